@@ -109,9 +109,11 @@ QStringList mensurationAnnulusWorking(float outerRadius, float innerRadius) {
     const QString areaA = mensurationCarriedArea(annulus.outerArea);
     const QString areaB = mensurationCarriedArea(annulus.innerArea);
     return {QStringLiteral("Area within A = ") + mensurationOperand(MensurationPi, areaA) +
-                QStringLiteral(" × ") + number(outerRadius) + QStringLiteral("² = ") + areaA,
+                QStringLiteral(" × ") + mensurationOperand(outerRadius, areaA) +
+                QStringLiteral("² = ") + areaA,
             QStringLiteral("Area within B = ") + mensurationOperand(MensurationPi, areaB) +
-                QStringLiteral(" × ") + number(innerRadius) + QStringLiteral("² = ") + areaB,
+                QStringLiteral(" × ") + mensurationOperand(innerRadius, areaB) +
+                QStringLiteral("² = ") + areaB,
             QStringLiteral("Annulus area = ") + number(annulus.outerArea) + QStringLiteral(" - ") +
                 number(annulus.innerArea) + QStringLiteral(" = ") + FormatArea(annulus.area)};
 }
@@ -121,9 +123,11 @@ QStringList mensurationCylinderSurfaceWorking(float radius, float length) {
     const QString endArea = mensurationCarriedArea(surface.endArea);
     const QString curvedArea = mensurationCarriedArea(surface.curvedArea);
     return {QStringLiteral("End Area = ") + mensurationOperand(MensurationPi, endArea) +
-                QStringLiteral(" × ") + number(radius) + QStringLiteral("² = ") + endArea,
+                QStringLiteral(" × ") + mensurationOperand(radius, endArea) +
+                QStringLiteral("² = ") + endArea,
             QStringLiteral("Curved area = 2 × ") + mensurationOperand(MensurationPi, curvedArea) +
-                QStringLiteral(" × ") + number(radius) + QStringLiteral(" × ") + number(length) +
+                QStringLiteral(" × ") + mensurationOperand(radius, curvedArea) +
+                QStringLiteral(" × ") + mensurationOperand(length, curvedArea) +
                 QStringLiteral(" = ") + curvedArea,
             QStringLiteral("Total surface area = ") + number(surface.curvedArea) +
                 QStringLiteral(" + (") + number(surface.endArea) + QStringLiteral(" × 2) = ") +

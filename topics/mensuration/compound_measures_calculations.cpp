@@ -4,6 +4,8 @@
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr float SecondsPerHour = 3600;
@@ -81,10 +83,14 @@ WorkedLine mensurationCompoundWorking(MensurationMeasure measure, float first, f
     case MensurationMeasure::Time:
         break;
     }
-    // The quotient in hours before the time text of the seconds.
+    // The quotient is in hours. The time text after it may be in minutes or seconds: the
+    // quotient then names its unit ("0.5hours = 30mins"), as a bare 0.5 is not 30.
+    const float hours = first / second;
+    const bool inHours = resultText.endsWith(QStringLiteral("hours")) ||
+                         resultText.endsWith(QStringLiteral("hour")) || !std::isfinite(hours);
+    const QString quotient = number(hours) + (inHours ? QString() : QStringLiteral("hours"));
     return {.label = QStringLiteral("T"),
             .numerator = number(first),
             .denominator = number(second),
-            .text =
-                QStringLiteral("= ") + number(first / second) + QStringLiteral(" = ") + resultText};
+            .text = QStringLiteral("= ") + quotient + QStringLiteral(" = ") + resultText};
 }

@@ -69,7 +69,7 @@ QList<WorkedLine> mensurationCylinderWorking(float radius, float length) {
     const QString area = mensurationCarriedArea(endArea);
     const QString volume = FormatVolume(mensurationCylinderVolume(radius, length));
     return {{.text = QStringLiteral("End Area = ") + mensurationOperand(MensurationPi, area) +
-                     Times + number(radius) + QStringLiteral("² = ") + area},
+                     Times + mensurationOperand(radius, area) + QStringLiteral("² = ") + area},
             {.text = QStringLiteral("Volume = ") + mensurationOperand(endArea, volume) + Times +
                      number(length) + QStringLiteral(" = ") + volume}};
 }
@@ -100,7 +100,7 @@ QList<WorkedLine> mensurationConeWorking(float radius, float height) {
     const QString area = mensurationCarriedArea(baseArea);
     const QString volume = FormatVolume(mensurationConeVolume(radius, height));
     return {{.text = QStringLiteral("base area = ") + mensurationOperand(MensurationPi, area) +
-                     Times + number(radius) + QStringLiteral("² = ") + area},
+                     Times + mensurationOperand(radius, area) + QStringLiteral("² = ") + area},
             {.label = QStringLiteral("Volume = ") + mensurationOperand(baseArea, volume) + Times,
              .numerator = number(height),
              .denominator = QStringLiteral("3"),
@@ -115,6 +115,6 @@ QList<WorkedLine> mensurationSphereWorking(float diameter) {
              .numerator = QStringLiteral("4"),
              .denominator = QStringLiteral("3"),
              .text = QStringLiteral("× ") + mensurationOperand(std::numbers::pi, volume) +
-                     QStringLiteral(" × ") + number(diameter / 2) + QStringLiteral("³ = ") +
-                     volume}};
+                     QStringLiteral(" × ") + mensurationOperand(diameter / 2.0, volume) +
+                     QStringLiteral("³ = ") + volume}};
 }

@@ -489,8 +489,8 @@ void MotionForce::DrawFriction() {
     const Values& v = values;
     surface(30, 170, 330);
     box(130, 110, 100, 60, Blue);
-    draw::textCentred(180, 133, QStringLiteral("μ = ") + FormatDecimal(v.frictionCoefficient, 0),
-                      LabelText);
+    draw::textCentred(
+        180, 133, QStringLiteral("μ = ") + motionCoefficientText(v.frictionCoefficient), LabelText);
     arrowUp(180, 110, 60, Green);
     draw::text(190, 50, QStringLiteral("R = ") + FormatForce(v.reaction), plainText(Green));
     arrowRight(230, 140, 90, Blue);

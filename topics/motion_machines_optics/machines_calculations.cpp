@@ -2,6 +2,7 @@
 #include "topics/motion_machines_optics/machines_calculations.h"
 
 #include "common/format/carried_operand.h"
+#include "common/format/exponent_form.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
@@ -70,15 +71,35 @@ MachinesEquilibrium machinesEquilibrium(const MachinesBeam& beam) {
     return result;
 }
 
+namespace {
+
+// F3 carried into a line that gives F1 or F2 back from it. Worked in single precision, a force
+// far smaller than the other is lost in F3 (48 - 1E-30 is 48, 48 - 1E+30 is -1E+30), and the
+// short text of F3 would make the step false (48 - 48 = 1E-30): F3 then shows the figures it is
+// held to, as a rounded value ("48.00", "(-1.000000E+30)"), for the step to hold as printed.
+QString carriedF3(float f3, bool exact) {
+    if (exact || !std::isfinite(f3))
+        return fv(f3);
+    const double magnitude = std::fabs(double(f3));
+    const QString text = NeedsExponentForm(magnitude) || (magnitude != 0 && magnitude < 0.01)
+                             ? QString::number(magnitude, 'E', 6)
+                             : QString::number(magnitude, 'f', 2);
+    return f3 < 0 ? QStringLiteral("(-") + text + u')' : text;
+}
+
+} // namespace
+
 QList<WorkedLine> machinesEquilibriumLines(const MachinesBeam& beam) {
     const MachinesEquilibrium e = machinesEquilibrium(beam);
     const QString equals = QStringLiteral(" = ");
     const QString times = QLatin1Char(' ') + Times + QLatin1Char(' ');
+    const bool f1Exact = double(beam.f2) - double(e.f3) == double(beam.f1);
+    const bool f2Exact = double(beam.f1) + double(e.f3) == double(beam.f2);
     return {
-        {.text = QStringLiteral("F1 = ") + fv(beam.f2) + QStringLiteral(" - ") + fv(e.f3) + equals +
-                 fv(beam.f1) + equals + FormatForce(beam.f1)},
-        {.text = QStringLiteral("F2 = ") + fv(beam.f1) + QStringLiteral(" + ") + fv(e.f3) + equals +
-                 fv(beam.f2) + equals + FormatForce(beam.f2)},
+        {.text = QStringLiteral("F1 = ") + fv(beam.f2) + QStringLiteral(" - ") +
+                 carriedF3(e.f3, f1Exact) + equals + fv(beam.f1) + equals + FormatForce(beam.f1)},
+        {.text = QStringLiteral("F2 = ") + fv(beam.f1) + QStringLiteral(" + ") +
+                 carriedF3(e.f3, f2Exact) + equals + fv(beam.f2) + equals + FormatForce(beam.f2)},
         {.text = QStringLiteral("F3 = ") + fv(beam.f2) + QStringLiteral(" - ") + fv(beam.f1) +
                  equals + fv(e.f3) + equals + FormatForce(e.f3)},
         {.text = QStringLiteral("Clockwise Moment about pivot = ") + fv(beam.f1) + times +
@@ -405,7 +426,10 @@ MachinesBeltDrive machinesBeltDrive(std::int16_t driverRpm, std::int16_t driverD
 MachinesBeltDriveLines machinesBeltDriveLines(std::int16_t driverRpm, std::int16_t driverDiameter,
                                               std::int16_t drivenDiameter) {
     const MachinesBeltDrive belt = machinesBeltDrive(driverRpm, driverDiameter, drivenDiameter);
-    const QString driven = belt.defined ? fv(belt.drivenRpm) : QStringLiteral("undefined");
+    const QString relativeSpeed = machinesDecimalText(belt.relativeSpeed, belt.defined);
+    // The driven speed over the driver's is worked to the relative speed's figures.
+    const QString driven =
+        belt.defined ? carried(belt.drivenRpm, relativeSpeed) : QStringLiteral("undefined");
     const QString drivenSpeed = machinesDecimalText(belt.drivenRpm, belt.defined) +
                                 (belt.defined ? QStringLiteral(" r.p.m.") : QString());
     return {
@@ -418,8 +442,7 @@ MachinesBeltDriveLines machinesBeltDriveLines(std::int16_t driverRpm, std::int16
             driverRpm == 0
                 ? WorkedLine{}
                 : WorkedLine{.label = QString(), .numerator = driven, .denominator = fv(driverRpm)},
-        .relativeSpeedText =
-            QStringLiteral(" = ") + machinesDecimalText(belt.relativeSpeed, belt.defined),
+        .relativeSpeedText = QStringLiteral(" = ") + relativeSpeed,
         .drivenSpeed = {.text = QStringLiteral("Driven speed = ") + fv(driverRpm) +
                                 QLatin1Char(' ') + Times + QLatin1Char(' ') +
                                 (belt.defined ? carried(belt.relativeSpeed, drivenSpeed)
@@ -594,12 +617,22 @@ float machinesDirection(float horizontal, float vertical) {
     return angle;
 }
 
-QString machinesQuadrantTurn(float degrees) {
-    if (degrees > 90)
-        return QStringLiteral(" + 180°");
-    if (degrees < -90)
-        return QStringLiteral(" - 180°");
-    return {};
+QString machinesQuadrantTurn(float horizontal, float degrees) {
+    if (horizontal >= 0)
+        return {};
+    return degrees > 0 ? QStringLiteral(" + 180°") : QStringLiteral(" - 180°");
+}
+
+QString machinesArctangentEnding(float horizontal, float vertical, float degrees,
+                                 const QString& angleText) {
+    if (horizontal != 0)
+        return machinesQuadrantTurn(horizontal, degrees) + QStringLiteral(" = ") + angleText;
+    if (vertical == 0)
+        return QStringLiteral(" = ") + vb::UndefinedText;
+    return QStringLiteral(" = ") + vb::UndefinedText +
+           (vertical > 0 ? QStringLiteral("; straight up: ")
+                         : QStringLiteral("; straight down: ")) +
+           QStringLiteral("ø = ") + angleText;
 }
 
 float machinesTurn(float degrees) {
@@ -776,8 +809,8 @@ MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const floa
     lines.angleDenominator = fv(sum.sumHorizontal);
     // The arctangent of the sums alone lies within 90° of 0: a resultant pointing left is
     // half a turn from it, and the line says so for its step to hold.
-    lines.angle = (sum.hasDirection() ? machinesQuadrantTurn(sum.angle) : QString()) +
-                  QStringLiteral(" = ") + sum.angleText();
+    lines.angle =
+        machinesArctangentEnding(sum.sumHorizontal, sum.sumVertical, sum.angle, sum.angleText());
     return lines;
 }
 
@@ -793,10 +826,16 @@ MachinesParallelogram machinesParallelogram(float forceA, float angleA, float fo
     const float v = vcA + vcB; // the horizontal sum
     result.resultant = float(std::hypot(double(d), double(v)));
     result.angle = machinesDirection(v, -d);
-    result.cosA = fv(forceA * float(vb::cosDegrees(angleA)));
-    result.sinA = fv(forceA * float(vb::sinDegrees(angleA)));
-    result.cosB = fv(forceB * float(vb::cosDegrees(angleB)));
-    result.sinB = fv(forceB * float(vb::sinDegrees(angleB)));
+    const float cosA = forceA * float(vb::cosDegrees(angleA));
+    const float sinA = forceA * float(vb::sinDegrees(angleA));
+    const float cosB = forceB * float(vb::cosDegrees(angleB));
+    const float sinB = forceB * float(vb::sinDegrees(angleB));
+    result.cosA = fv(cosA);
+    result.sinA = fv(sinA);
+    result.cosB = fv(cosB);
+    result.sinB = fv(sinB);
+    result.horizontal = cosA + cosB;
+    result.vertical = sinA + sinB;
     return result;
 }
 

@@ -221,9 +221,16 @@ float machinesDirection(float horizontal, float vertical);
 // The same direction as a turn from 0 up to 360 degrees: -132 is 228, 450 is 90.
 float machinesTurn(float degrees);
 // What a worked line adds to tan-1 (vc / hc), which lies within 90 degrees of 0, to reach the
-// direction `degrees` (in (-180, 180]) of a force pointing left: " + 180°" above the axis,
-// " - 180°" below it; nothing for a force pointing right, up or down.
-QString machinesQuadrantTurn(float degrees);
+// direction `degrees` (in (-180, 180]) of a force pointing left, by the hc the line prints:
+// " + 180°" for a direction above the axis or straight left, " - 180°" below it; nothing for a
+// force pointing right, up or down.
+QString machinesQuadrantTurn(float horizontal, float degrees);
+// What follows "tan-1 vc/hc" in a worked line, from the printed components and the direction:
+// the half turn and " = angle". A ratio with a zero hc has no value, so its step reads
+// "undefined"; the direction of a force straight up or down is then told apart
+// (" = undefined; straight up: ø = 90°"), and no force at all has none (" = undefined").
+QString machinesArctangentEnding(float horizontal, float vertical, float degrees,
+                                 const QString& angleText);
 // "Number text": a value's plain decimal form with up to seven significant digits (7.5).
 QString machinesNumberText(float value);
 
@@ -299,6 +306,9 @@ struct MachinesParallelogram {
     float resultant = 0;
     float angle = 0;
     QString cosA, sinA, cosB, sinB;
+    // The sums of the components as the lines print them: hcA + hcB and vcA + vcB.
+    float horizontal = 0;
+    float vertical = 0;
     // Two forces that cancel leave no resultant, and so no direction.
     bool hasDirection() const { return resultant != 0; }
     // The direction as the lines write it, or "undefined".

@@ -404,7 +404,8 @@ void Machines::ResolutionOfForces() {
         380, 295,
         QStringLiteral("Resultant Angle ") + AngleMark + QStringLiteral(" =  tansup(-1) "),
         QStringLiteral("vc"), QStringLiteral("hc"), plainText(LightRed, 7), draw::Equals::Hidden);
-    draw::text(afterLastItem(5), 295, QStringLiteral(" = ") + r.angleText(),
+    draw::text(afterLastItem(5), 295,
+               machinesQuadrantTurn(v.ForceA, r.angle) + QStringLiteral(" = ") + r.angleText(),
                plainText(LightRed, 7));
 
     useCalcbox();
@@ -418,7 +419,8 @@ void Machines::ResolutionOfForces() {
         10, 50, QStringLiteral("Resultant Angle ") + AngleMark + QStringLiteral(" = tansup(-1) "),
         FormatValue(v.ForceB, 0), FormatValue(v.ForceA, 0), plainText(LightBlue, 7),
         draw::Equals::Hidden);
-    draw::text(afterLastItem(5), 50, QStringLiteral(" = ") + r.angleText(),
+    draw::text(afterLastItem(5), 50,
+               machinesArctangentEnding(v.ForceA, v.ForceB, r.angle, r.angleText()),
                plainText(LightBlue, 7));
 }
 
@@ -476,7 +478,9 @@ void Machines::ParallelogramOfForces() {
     draw::fraction(350, 285, QStringLiteral("Resultant angle = tansup(-1)"),
                    QStringLiteral("vcA + vcB"), QStringLiteral("hcA + hcB"), boldText(Red),
                    draw::Equals::Hidden);
-    draw::text(afterLastItem(), 285, QStringLiteral(" = ") + p.angleText(), boldText(Red));
+    draw::text(afterLastItem(), 285,
+               machinesQuadrantTurn(p.horizontal, p.angle) + QStringLiteral(" = ") + p.angleText(),
+               boldText(Red));
     // The forces' labels come last, each on the nearest row clear of the texts and lines.
     if (total != 0) {
         const float perNewton = length / total;
@@ -525,7 +529,9 @@ void Machines::ParallelogramOfForces() {
     draw::fraction(10, 160, QStringLiteral("Resultant angle = tansup(-1)"),
                    p.sinA + QStringLiteral(" + ") + p.sinB, p.cosA + QStringLiteral(" + ") + p.cosB,
                    CalculationText, draw::Equals::Hidden);
-    draw::text(afterLastItem(), 160, QStringLiteral(" = ") + p.angleText(), CalculationText);
+    draw::text(afterLastItem(), 160,
+               machinesArctangentEnding(p.horizontal, p.vertical, p.angle, p.angleText()),
+               CalculationText);
 }
 
 // The root and angle fraction of the resultant of five forces, and the two sums above them.
@@ -549,7 +555,8 @@ void Machines::printResultantFormulas(const QString& resultant, const QString& a
                        QStringLiteral(" =  tansup(-1) "),
                    QStringLiteral("SUM vc"), QStringLiteral("SUM hc"), plainText(LightRed, 7),
                    draw::Equals::Hidden);
-    const QString turn = sum.hasDirection() ? machinesQuadrantTurn(sum.angle) : QString();
+    const QString turn =
+        sum.hasDirection() ? machinesQuadrantTurn(sum.sumHorizontal, sum.angle) : QString();
     draw::text(afterLastItem(5), 295, turn + QStringLiteral(" = ") + angle, plainText(LightRed, 7));
 }
 

@@ -173,13 +173,20 @@ WorkedLine motionWeightLine(float massGrams) {
                     motionResult(motionWeight(massGrams)) + QLatin1Char('N')};
 }
 
+QString motionCoefficientText(float coefficient) {
+    const QString decimal = FormatDecimal(coefficient, 0);
+    // Past the eight decimals of the plain form a coefficient would read 0.0, and the line
+    // would set 0 × R equal to a force: such a one is written with its figures.
+    return coefficient != 0 && FiguresShown(decimal) == 0 ? FormatCarried(coefficient) : decimal;
+}
+
 double motionFriction(float reactionNewtons, float coefficient) {
     return static_cast<double>(reactionNewtons) * coefficient;
 }
 
 WorkedLine motionFrictionLine(float reactionNewtons, float coefficient) {
     // The coefficient as its field and the picture show it (0.6, not 0.60).
-    return {.text = QStringLiteral("F = μ × R = ") + FormatDecimal(coefficient, 0) +
+    return {.text = QStringLiteral("F = μ × R = ") + motionCoefficientText(coefficient) +
                     QStringLiteral(" × ") + motionNumber(reactionNewtons) + QStringLiteral(" = ") +
                     motionResult(motionFriction(reactionNewtons, coefficient)) + QLatin1Char('N')};
 }

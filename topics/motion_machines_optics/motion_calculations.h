@@ -77,7 +77,8 @@ WorkedLine motionMomentumLine(float massGrams, float vCmPerS);
 double motionWeight(float massGrams);
 WorkedLine motionWeightLine(float massGrams);
 
-// Sub-topic 6: F = μR in N.
+// Sub-topic 6: F = μR in N. The coefficient as the picture and the line show it (0.6).
+QString motionCoefficientText(float coefficient);
 double motionFriction(float reactionNewtons, float coefficient);
 WorkedLine motionFrictionLine(float reactionNewtons, float coefficient);
 

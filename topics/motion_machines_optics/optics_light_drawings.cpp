@@ -257,6 +257,33 @@ QPoint Optics::drawMirrorRay(QPoint mirrorPoint, QPoint object, QPoint image, fl
     return end;
 }
 
+namespace {
+
+// The room kept under a reflected ray's arrowhead for its label.
+constexpr int RoomUnderTip = 25;
+
+// How long a reflected ray leaving the mirror at `from` and `angle` degrees below the
+// horizontal is drawn: `wanted`, or as long as keeps its arrowhead and a row under it inside
+// the picture.
+float reflectedLengthFrom(QPoint from, float angle, float wanted) {
+    const double fall = vb::sinDegrees(angle);
+    if (fall <= 0)
+        return wanted;
+    const double room = (draw::bottomEdge() - RoomUnderTip - from.y()) / fall;
+    return static_cast<float>(std::max(0.0, std::min(double(wanted), room)));
+}
+
+// Where a reflected ray's label stands: beside its arrowhead, from (x, y), or, where the right
+// edge leaves no room there, under the arrowhead, clear of the ray coming down to it.
+QPoint reflectedLabelAt(QPoint tip, int y, const QString& text, TextStyle style) {
+    constexpr int Gap = 10;
+    if (tip.x() + Gap + draw::textWidth(text, style) <= draw::rightEdge() - 2)
+        return {tip.x() + Gap, y};
+    return labelInside(tip.x(), std::max(y, tip.y() + 8), text, style);
+}
+
+} // namespace
+
 void Optics::DrawPlaneMirrorImage() {
     const OpticsMirror mirror = opticsMirror(useSlider(*Slider1), Slider2->Value());
     const float d = mirror.distance;
@@ -284,14 +311,19 @@ void Optics::DrawPlaneMirrorImage() {
     const QPoint image(whole(350 - d), 100);
     const float reflectedLength = 1.4f * d;
     const QPoint m1(350, 200);
-    const QPoint end1 = drawMirrorRay(m1, object, image, mirror.angleI, reflectedLength, LightCyan);
+    const QPoint end1 =
+        drawMirrorRay(m1, object, image, mirror.angleI,
+                      reflectedLengthFrom(m1, mirror.angleI, reflectedLength), LightCyan);
     const QPoint m2(350, whole(200 + e));
+    int firstLabelY = end1.y() - 5; // where the first reflected ray's label stands
     if (simple) {
         const QString i = FormatAngle(mirror.angleI);
         draw::text(object.x(), 120, QStringLiteral("Incident ray angle i = ") + i,
                    plainText(LightCyan));
-        textInside(end1.x() + 5, end1.y() - 5, QStringLiteral("Reflected ray r ") + i,
-                   plainText(LightCyan));
+        const QString label1 = QStringLiteral("Reflected ray r ") + i;
+        const QPoint at1 = reflectedLabelAt(end1, end1.y() - 5, label1, plainText(LightCyan));
+        firstLabelY = labelInside(at1.x(), at1.y(), label1, plainText(LightCyan)).y();
+        textInside(at1.x(), at1.y(), label1, plainText(LightCyan));
         const QPoint iMark = pointFrom(m1, 20, mirror.angleI / 2);
         draw::text(static_cast<std::int16_t>(iMark.x()), static_cast<std::int16_t>(iMark.y() - 8),
                    QStringLiteral("i"), plainText(LightCyan));
@@ -305,7 +337,9 @@ void Optics::DrawPlaneMirrorImage() {
         draw::step(DrawArrowDown, std::int16_t{500}, std::int16_t{200}, ButtonFace,
                    std::int16_t{6});
     }
-    const QPoint end2 = drawMirrorRay(m2, object, image, mirror.angleI2, reflectedLength, Yellow);
+    const QPoint end2 =
+        drawMirrorRay(m2, object, image, mirror.angleI2,
+                      reflectedLengthFrom(m2, mirror.angleI2, reflectedLength), Yellow);
     if (simple) {
         const QString i2 = FormatAngle(mirror.angleI2);
         draw::text(object.x(), 135, QStringLiteral("Incident ray angle i' = ") + i2,
@@ -313,10 +347,11 @@ void Optics::DrawPlaneMirrorImage() {
         // Rays that (nearly) coincide keep their labels apart: the second under the first, its
         // angle marks beside the first's.
         const bool together = std::abs(end2.y() - end1.y()) < 14;
-        const int labelY = together ? end1.y() + 9 : end2.y() - 5;
+        const int labelY = together ? firstLabelY + 14 : end2.y() - 5;
         const int markShift = m2.y() - m1.y() < 14 ? 10 : 0;
-        textInside(end2.x() + 5, labelY, QStringLiteral("Reflected ray r' ") + i2,
-                   plainText(Yellow));
+        const QString label2 = QStringLiteral("Reflected ray r' ") + i2;
+        const QPoint at2 = reflectedLabelAt(end2, labelY, label2, plainText(Yellow));
+        textInside(at2.x(), at2.y(), label2, plainText(Yellow));
         const QPoint iMark = pointFrom(m2, 20, mirror.angleI2 / 2);
         draw::text(static_cast<std::int16_t>(iMark.x() + markShift),
                    static_cast<std::int16_t>(iMark.y() - 8), QStringLiteral("i'"),

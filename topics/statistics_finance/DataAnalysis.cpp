@@ -9,6 +9,7 @@
 #include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
+#include "platform/forms/message_box.h"
 #include "platform/values/random.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/statistics_finance/DataAnalysisNotes.h"
@@ -555,14 +556,14 @@ void DataAnalysis::rewriteField(int index, float value) {
     InputLabel[index].SetCaption(plainNumber(value));
 }
 
-// A new number of dice or die value starts a new count with one throw.
+// A new number of dice or die value starts a new count with one throw. There is at least one
+// die, and a die's value is at least 1: a smaller entry is raised to 1 with the range message.
 void DataAnalysis::EnteredDice(int index) {
-    if (index == 0 && values.DiceCount < 1) {
-        values.DiceCount = 1;
-        rewriteField(0, values.DiceCount);
-    }
+    if (index == 0)
+        LimitInput(values.DiceCount, 1, 0);
     if (index == 1) {
-        const float whole = std::max(1.0f, static_cast<float>(vb::CInt(values.DiceValue)));
+        LimitInput(values.DiceValue, 1, 0);
+        const float whole = static_cast<float>(vb::CInt(values.DiceValue));
         if (whole != values.DiceValue) {
             values.DiceValue = whole;
             rewriteField(1, values.DiceValue);
@@ -571,7 +572,8 @@ void DataAnalysis::EnteredDice(int index) {
     SetUpDice();
 }
 
-// A maximum below the minimum exchanges the two; either entry makes new values, listed.
+// A maximum below the minimum exchanges the two, and says so, as the entry changed the other
+// field too; either entry makes new values, listed.
 void DataAnalysis::EnteredRange(int index) {
     Q_UNUSED(index);
     if (values.RangeMin > values.RangeMax) {
@@ -580,6 +582,11 @@ void DataAnalysis::EnteredRange(int index) {
         values.RangeMax = vb::CInt(static_cast<double>(oldMin));
         rewriteField(0, values.RangeMin);
         rewriteField(1, values.RangeMax);
+        vb::MsgBox(QStringLiteral("The maximum is below the minimum, so the two have been "
+                                  "exchanged: the range is now ") +
+                       plainNumber(values.RangeMin) + QStringLiteral(" to ") +
+                       plainNumber(values.RangeMax),
+                   vb::vbOKOnly, QStringLiteral("Input changed."));
     }
     SetUpQuartiles();
 }

@@ -35,10 +35,10 @@ ValuePair decimal(const QString& caption, Quantity quantity, ValueRef variable) 
         .caption = caption, .quantity = quantity, .variable = variable, .format = financeDecimal};
 }
 
-// A number of months or years: a negative entry is taken as its magnitude.
+// A number of months or years: below 0 it is held to 0 with the range message.
 ValuePair count(const QString& caption, ValueRef variable) {
     ValuePair pair = decimal(caption, Quantity::IntegerNumber, variable);
-    pair.magnitude = true;
+    pair.limit = InputLimit{0, 4};
     return pair;
 }
 

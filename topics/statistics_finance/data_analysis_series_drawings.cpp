@@ -316,7 +316,9 @@ void DataAnalysis::DrawMovingAverage() {
     draw::step(DrawVerticalLabelArrow, 160, static_cast<float>(12 * points + 18),
                static_cast<float>(6 * points - 15), LightRed, 0,
                fv(points) + QStringLiteral(" weeks"), -1, 0);
-    draw::text(157, at(12 * points + 17), QStringLiteral(" = "), boldText(LightRed));
+    // The weeks' arrow leads to their sum on the last week's row: an arrow, as an equals sign
+    // there would read as that week's data equal to the sum ("5.57 = 54.33").
+    draw::text(157, at(12 * points + 17), QStringLiteral("→"), boldText(LightRed));
 
     const int j = exampleWeek_;
     XOffset = 100;

@@ -40,6 +40,11 @@ void TestCompoundMeasuresCalculations::workedLines_data() {
                               << "D = 65 × (2500 / 3600) = 45.14 = 45.14miles";
     QTest::newRow("time") << int(M::Time) << 560.0f << 55.0f << "10.18hours"
                           << "T = 560/55 = 10.18 = 10.18hours";
+    // A time shown in minutes or seconds: the quotient names its hours.
+    QTest::newRow("time in minutes") << int(M::Time) << 10.0f << 20.0f << "30mins"
+                                     << "T = 10/20 = 0.50hours = 30mins";
+    QTest::newRow("time in seconds") << int(M::Time) << 1e30f << 55.0f << "6.545455E+31s"
+                                     << "T = 1E+30/55 = 1.818182E+28hours = 6.545455E+31s";
 }
 
 void TestCompoundMeasuresCalculations::workedLines() {

@@ -51,6 +51,10 @@ void TestVolumeCalculations::workedLines_data() {
     QTest::newRow("cylinder defaults")
         << int(Solid::Cylinder) << 2.5f << 4.0f
         << QStringList{"End Area = 3.142 × 2.50² = 19.63cm²", "Volume = 19.63 × 4 = 78.54cm³"};
+    // A radius entered with more figures than the page's two decimals carries them.
+    QTest::newRow("cylinder radius of four figures")
+        << int(Solid::Cylinder) << 0.6866f << 4.0f
+        << QStringList{"End Area = 3.14 × 0.687² = 1.48cm²", "Volume = 1.48 × 4 = 5.92cm³"};
     QTest::newRow("cylinder of no length")
         << int(Solid::Cylinder) << 2.5f << 0.0f
         << QStringList{"End Area = 3.142 × 2.50² = 19.63cm²", "Volume = 19.63 × 0 = 0cm³"};

@@ -1,5 +1,6 @@
 // The machines calculations as tables: moments, the beam in equilibrium, torque on two
 // pulleys and the lever, with their worked lines and the cases without a finite result.
+#include "common/format/number_format.h"
 #include "topics/motion_machines_optics/machines_calculations.h"
 
 #include <QTest>
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void forceSums();
     void resultantFromComponentsInFull_data();
     void resultantFromComponentsInFull();
+    void arctangentEndings_data();
+    void arctangentEndings();
     void directions();
 };
 
@@ -120,6 +123,12 @@ void TestMachinesCalculations::beamWorkedLines() {
     QCOMPARE(reversed.at(2).flattened(), QStringLiteral("F3 = 48 - 60 = (-12) = -12N"));
     QCOMPARE(reversed.at(4).flattened(),
              QStringLiteral("Anti-Clockwise Moment = (-12) × (480 - 240) = (-2880) = -2880N cm"));
+    // A force lost in F3's single precision: F3 shows the figures it is held to, so that
+    // F2 - F3 and F1 + F3 still give F1 and F2 back as printed.
+    QCOMPARE(machinesEquilibriumLines({480, 240, 140, 1e-30f, 48}).at(0).flattened(),
+             QStringLiteral("F1 = 48 - 48.00 = 1E-30 = 1E-30N"));
+    QCOMPARE(machinesEquilibriumLines({480, 240, 140, 1e30f, 48}).at(1).flattened(),
+             QStringLiteral("F2 = 1E+30 + (-1.000000E+30) = 48 = 48N"));
     // A beam of no length has no scale to place the pivot and the load on.
     const MachinesEquilibrium empty = machinesEquilibrium({0, 0, 0, 10, 48});
     QVERIFY(!empty.positionsDrawn);
@@ -410,6 +419,10 @@ void TestMachinesCalculations::beltDrive() {
           "drivenSpeed");
     // Two pulleys of no size have no scale to be drawn at.
     QVERIFY(!machinesBeltDrive(300, 0, 0).drawn);
+    // The driven speed over the driver's carries the relative speed's figures.
+    const MachinesBeltDriveLines slow = machinesBeltDriveLines(300, 5, 32767);
+    QCOMPARE(slow.speedFraction.numerator, QStringLiteral("0.04577776"));
+    QCOMPARE(slow.relativeSpeedText, QStringLiteral(" = 0.0001525925"));
 }
 
 void TestMachinesCalculations::gearing_data() {
@@ -555,9 +568,16 @@ void TestMachinesCalculations::resultantFromComponentsInFull_data() {
     QTest::newRow("one force straight left")
         << QList<float>{30, 0, 0, 0, 0} << QList<float>{180, 10, 210, 160, 320} << " = 30N"
         << " + 180° = 180°";
+    // The sum of no horizontal components divides nothing: the ratio has no value, the
+    // direction is straight down.
     QTest::newRow("one force straight down")
         << QList<float>{30, 0, 0, 0, 0} << QList<float>{270, 10, 210, 160, 320} << " = 30N"
-        << " = -90°";
+        << " = undefined; straight down: ø = -90°";
+    // The half turn follows the printed sums: a huge force straight up beside a small one
+    // pointing left is turned, though its direction rounds to 90°.
+    QTest::newRow("huge force up, small one left")
+        << QList<float>{1e30f, 20, 0, 0, 0} << QList<float>{90, 180, 210, 160, 320} << " = 1E+30N"
+        << " + 180° = 90°";
     // A negative angle is the same direction as its turn: -132° is 228°.
     QTest::newRow("-132° is 228°")
         << QList<float>{15, 28, 36, 20, 33} << QList<float>{-132, 10, 210, 160, 320} << " = 39.31N"
@@ -590,6 +610,35 @@ void TestMachinesCalculations::resultantFromComponentsInFull() {
             worked -= 180;
         QVERIFY2(qAbs(worked - sum.angle) < 0.05, qPrintable(QString::number(worked)));
     }
+}
+
+void TestMachinesCalculations::arctangentEndings_data() {
+    QTest::addColumn<float>("horizontal");
+    QTest::addColumn<float>("vertical");
+    QTest::addColumn<float>("degrees");
+    QTest::addColumn<QString>("ending");
+    QTest::newRow("right, up") << 10.0f << 5.0f << 26.57f << " = 26.57°";
+    QTest::newRow("left, up") << -10.0f << 5.0f << 153.43f << " + 180° = 153.43°";
+    QTest::newRow("left, down") << -10.0f << -5.0f << -153.43f << " - 180° = -153.43°";
+    QTest::newRow("straight left") << -10.0f << 0.0f << 180.0f << " + 180° = 180°";
+    // A hair below the axis, far to the left: the direction is held at 180°, not -180°, and
+    // the turn goes with it.
+    QTest::newRow("left, a hair down") << -1e30f << -39.39f << 180.0f << " + 180° = 180°";
+    QTest::newRow("straight up") << 0.0f << 50.0f << 90.0f << " = undefined; straight up: ø = 90°";
+    QTest::newRow("straight down")
+        << 0.0f << -50.0f << -90.0f << " = undefined; straight down: ø = -90°";
+    QTest::newRow("no force") << 0.0f << 0.0f << 0.0f << " = undefined";
+}
+
+// What follows tan-1 vc/hc: the half turn of a force pointing left, and "undefined" for a
+// ratio over a zero hc.
+void TestMachinesCalculations::arctangentEndings() {
+    QFETCH(float, horizontal);
+    QFETCH(float, vertical);
+    QFETCH(float, degrees);
+    const QString angle =
+        horizontal == 0 && vertical == 0 ? QStringLiteral("undefined") : FormatAngle(degrees);
+    QTEST(machinesArctangentEnding(horizontal, vertical, degrees, angle), "ending");
 }
 
 void TestMachinesCalculations::directions() {

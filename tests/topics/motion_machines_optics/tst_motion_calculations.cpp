@@ -92,6 +92,9 @@ void TestMotionCalculations::workedLines_data() {
                               << QStringList{"W = m × g = 0.001 × 9.81 = 0.01N"};
     QTest::newRow("6 the defaults")
         << 6 << QList<float>{200, 0.3f} << QStringList{"F = μ × R = 0.3 × 200 = 60N"};
+    // A coefficient past the plain form's decimals keeps its figures: "0.0 × 200" is no force.
+    QTest::newRow("6 a tiny coefficient")
+        << 6 << QList<float>{200, 1e-30f} << QStringList{"F = μ × R = 1E-30 × 200 = 2E-28N"};
     QTest::newRow("7 the defaults")
         << 7 << QList<float>{5000, 2}
         << QStringList{"A = 2cm² = 200mm²", "Stress = 5000/200 = 25N/mm²"};

@@ -341,21 +341,35 @@ void TestDataAnalysis::diceThrowsAndLimits() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("6"));
     QVERIFY(shows(*window.Picture1, QStringLiteral("Throws = 1")));
     QVERIFY(printedLine(*window.Calcbox).endsWith(QStringLiteral("= 1 46656")));
-    vb::test::MessageBoxResponder noBoxes;
-    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
-    vb::test::runPendingEvents();
+    // No dice, or a die's value of 0, is raised to 1 with the range message.
+    QVERIFY(enterWithBox(window, 0, QStringLiteral("0"), atLeast(QStringLiteral("1"))));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1"));
     QCOMPARE(printedLine(*window.Calcbox), QStringLiteral("1 6 = 1 6"));
-    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
-    vb::test::runPendingEvents();
+    QVERIFY(enterWithBox(window, 1, QStringLiteral("0"), atLeast(QStringLiteral("1"))));
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("1"));
     QCOMPARE(window.values.DiceValue, 1.0f);
+    // A value in range is taken without a word.
+    vb::test::MessageBoxResponder noBoxes;
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("4")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("4"));
+    QCOMPARE(window.values.DiceValue, 4.0f);
 }
 
 void TestDataAnalysis::quartileViewsAndTheCalculationsButton() {
     Fixture fixture;
     DataAnalysis& window = fixture.open(6);
-    QVERIFY(korvane::test::enterLimitedValue(window, 1, QStringLiteral("10"), {}));
+    // A maximum below the minimum exchanges the two, and the user is told so: the entry
+    // changed the other field too.
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input changed."), vb::vbOK,
+                            QStringLiteral("The maximum is below the minimum, so the two have "
+                                           "been exchanged: the range is now 10 to 25"));
+        QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("10")));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("10"));
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("25"));
     QVERIFY(shows(*window.Picture1, QStringLiteral("Random data values. Range  10 to  25.")));

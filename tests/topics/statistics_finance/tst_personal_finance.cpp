@@ -42,7 +42,9 @@ private Q_SLOTS:
     void exchangeRateOfNothingIsRefused();
     void deductionsEnteredAsPlainNumber();
     void taxFormulasNameWhatIsTaxed();
-    void choosingAgainRestoresDefaults(); // and months are a magnitude
+    void countsBelowZeroAreHeldToZero_data();
+    void countsBelowZeroAreHeldToZero();
+    void choosingAgainRestoresDefaults();
     void pairsStandSideBySide();
     void screenshots();
 };
@@ -226,6 +228,35 @@ void TestPersonalFinance::deductionsEnteredAsPlainNumber() {
                 {"Net monthly income = Gross monthly Income - deductions = -£541.67"});
 }
 
+void TestPersonalFinance::countsBelowZeroAreHeldToZero_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("months") << HirePurchasePosition << 3 << "-12";
+    QTest::newRow("years") << InterestPosition << 2 << "-1000000000000000000000000000000";
+}
+
+// A number of months or years below 0 is held to 0 with the range message; it is never made
+// positive without a word.
+void TestPersonalFinance::countsBelowZeroAreHeldToZero() {
+    QFETCH(int, position);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    Fixture fixture;
+    PersonalFinance& window = fixture.openPosition(position);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater "
+                                       "than or equal to 0"));
+    QVERIFY(vb::test::enterValue(window, index, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[index].Caption(), QStringLiteral("0"));
+    const float held = position == HirePurchasePosition ? window.values.RepaymentMonths
+                                                        : window.values.InvestmentYears;
+    QCOMPARE(held, 0.0f);
+}
+
 void TestPersonalFinance::choosingAgainRestoresDefaults() {
     Fixture fixture;
     vb::test::MessageBoxResponder noBoxes;
@@ -235,10 +266,6 @@ void TestPersonalFinance::choosingAgainRestoresDefaults() {
     QCOMPARE(window.values.RepaymentMonths, 10.0f);
     verifyShows(*window.Picture1, {"No. of Monthly Repayments = 10"});
     QVERIFY(printedTexts(*window.Calcbox).join('|').contains(QStringLiteral("= -£")));
-    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("-12")));
-    vb::test::runPendingEvents();
-    QCOMPARE(window.values.RepaymentMonths, 12.0f);
-    QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("12"));
     fixture.openPosition(HirePurchasePosition);
     QCOMPARE(window.values.RepaymentMonths, 24.0f);
     QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("24"));
