@@ -34,6 +34,12 @@ QString fv(float value) {
     return FormatValue(value, 0);
 }
 
+// An operand of a worked step with the figures the step's result shows (an entered 4.197 is
+// not 4.20 where the result shows five figures).
+QString carried(float value, const QString& resultText) {
+    return FormatCarriedFor(value, resultText);
+}
+
 // A label with one subscript group ("Vsub(TH)"), size 8.
 void richText(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
     draw::richText(x, y, text, plainText(colour));
@@ -203,26 +209,37 @@ void CircuitTheorems::Superposition1() {
     useCalcbox();
     const TextStyle calc = CalculationText;
     draw::text(10, 15, QStringLiteral("With V2 shorted."), calc);
-    draw::fraction(10, 45, QStringLiteral("R2 || R3"), fv(v.R2) + " × " + fv(v.R3),
-                   fv(v.R2) + " + " + fv(v.R3), calc);
-    textAfter(45, FormatRestated(s.r2ParallelR3, FormatResistance(s.r2ParallelR3)), calc);
-    draw::fraction(10, 80, "Vb = " + fv(v.V1) + " ×", fv(s.r2ParallelR3),
-                   fv(v.R1) + " + " + fv(s.r2ParallelR3), calc, draw::Equals::Hidden);
-    textAfter(80, FormatRestated(s.vb, FormatVoltage(s.vb)), calc);
+    const QString r23Text = FormatResistance(s.r2ParallelR3);
+    draw::fraction(10, 45, QStringLiteral("R2 || R3"),
+                   carried(v.R2, r23Text) + " × " + carried(v.R3, r23Text),
+                   carried(v.R2, r23Text) + " + " + carried(v.R3, r23Text), calc);
+    textAfter(45, FormatRestated(s.r2ParallelR3, r23Text), calc);
+    const QString vbText = FormatVoltage(s.vb);
+    draw::fraction(10, 80, "Vb = " + carried(v.V1, vbText) + " ×", carried(s.r2ParallelR3, vbText),
+                   carried(v.R1, vbText) + " + " + carried(s.r2ParallelR3, vbText), calc,
+                   draw::Equals::Hidden);
+    textAfter(80, FormatRestated(s.vb, vbText), calc);
     draw::text(10, 115, QStringLiteral("With V1 shorted."), calc);
-    draw::fraction(10, 145, QStringLiteral("R1 || R3"), fv(v.R1) + " × " + fv(v.R3),
-                   fv(v.R1) + " + " + fv(v.R3), calc);
-    textAfter(145, FormatRestated(s.r1ParallelR3, FormatResistance(s.r1ParallelR3)), calc);
-    draw::fraction(10, 180, "Va = " + fv(v.V2) + " ×", fv(s.r1ParallelR3),
-                   fv(v.R2) + " + " + fv(s.r1ParallelR3), calc, draw::Equals::Hidden);
-    textAfter(180, FormatRestated(s.va, FormatVoltage(s.va)), calc);
+    const QString r13Text = FormatResistance(s.r1ParallelR3);
+    draw::fraction(10, 145, QStringLiteral("R1 || R3"),
+                   carried(v.R1, r13Text) + " × " + carried(v.R3, r13Text),
+                   carried(v.R1, r13Text) + " + " + carried(v.R3, r13Text), calc);
+    textAfter(145, FormatRestated(s.r1ParallelR3, r13Text), calc);
+    const QString vaText = FormatVoltage(s.va);
+    draw::fraction(10, 180, "Va = " + carried(v.V2, vaText) + " ×", carried(s.r1ParallelR3, vaText),
+                   carried(v.R2, vaText) + " + " + carried(s.r1ParallelR3, vaText), calc,
+                   draw::Equals::Hidden);
+    textAfter(180, FormatRestated(s.va, vaText), calc);
+    const QString acrossText = FormatVoltage(s.acrossR3);
     draw::text(10, 210,
-               "Voltage across R3 = " + FormatCarriedFor(s.va, FormatVoltage(s.acrossR3)) + " +  " +
-                   FormatCarriedFor(s.vb, FormatVoltage(s.acrossR3)) +
-                   FormatRestated(s.acrossR3, FormatVoltage(s.acrossR3)),
+               "Voltage across R3 = " + FormatCarriedTerm(s.va, s.acrossR3, acrossText) + " +  " +
+                   FormatCarriedTerm(s.vb, s.acrossR3, acrossText) +
+                   FormatRestated(s.acrossR3, acrossText),
                calc);
-    draw::fraction(10, 240, QStringLiteral("Current through R3"), fv(s.acrossR3), fv(v.R3), calc);
-    textAfter(240, FormatRestated(s.throughR3, FormatCurrent(s.throughR3)), calc);
+    const QString throughText = FormatCurrent(s.throughR3);
+    draw::fraction(10, 240, QStringLiteral("Current through R3"), carried(s.acrossR3, throughText),
+                   carried(v.R3, throughText), calc);
+    textAfter(240, FormatRestated(s.throughR3, throughText), calc);
 }
 
 // The equivalent circuit of sub-topic 0 with V2 shorted: V1 drives R1 into R2 || R3.
@@ -304,27 +321,31 @@ void CircuitTheorems::Superposition2() {
     draw::line(0, 206, 50, 0, 0, 30, Grey);
     draw::line(0, 360, 50, 0, 0, 30, Grey);
     const QString sign = aiding ? QStringLiteral(" + ") : QStringLiteral(" - ");
-    draw::text(180, 130,
-               "VR = " + fv(c.vrFromV1) + sign + fv(c.vrFromV2) + " = " + FormatVoltage(c.vr), red);
-    draw::step(DrawHorizontalLabelArrow, 206, 80, 75, Red, FormatVoltage(c.vr), -1, -1);
+    const QString vrText = FormatVoltage(c.vr);
+    // The two shares with the figures their sum or difference needs.
+    const QString shares = "VR = " + FormatCarriedTerm(c.vrFromV1, c.vr, vrText) + sign +
+                           FormatCarriedTerm(c.vrFromV2, c.vr, vrText);
+    draw::text(180, 130, shares + " = " + vrText, red);
+    draw::step(DrawHorizontalLabelArrow, 206, 80, 75, Red, vrText, -1, -1);
 
     useCalcbox();
     const TextStyle calc = CalculationText;
     draw::text(10, 15, QStringLiteral("With V2 shorted."), calc);
-    draw::fraction(10, 40, "VR = " + fv(v.V1) + " ×", QStringLiteral("5"),
-                   fv(v.Ra) + " + 5 + " + fv(c.r1ParallelRb), calc, draw::Equals::Hidden);
-    textAfter(40, FormatRestated(c.vrFromV1, FormatVoltage(c.vrFromV1)), calc);
+    const QString fromV1 = FormatVoltage(c.vrFromV1);
+    draw::fraction(10, 40, "VR = " + carried(v.V1, fromV1) + " ×", QStringLiteral("5"),
+                   carried(v.Ra, fromV1) + " + 5 + " + carried(c.r1ParallelRb, fromV1), calc,
+                   draw::Equals::Hidden);
+    textAfter(40, FormatRestated(c.vrFromV1, fromV1), calc);
     draw::text(10, 70, QStringLiteral("With V1 shorted."), calc);
-    draw::fraction(10, 100, "VR = " + fv(v.V2) + " ×", QStringLiteral("5"), fv(v.Ra) + " +  5",
+    const QString fromV2 = FormatVoltage(c.vrFromV2);
+    draw::fraction(10, 100, "VR = " + carried(v.V2, fromV2) + " ×", QStringLiteral("5"),
+                   carried(v.Ra, fromV2) + " +  5", calc, draw::Equals::Hidden);
+    draw::fraction(draw::afterLast(5), 100, QStringLiteral("×"),
+                   carried(c.r1ParallelConductorAndRa, fromV2),
+                   carried(c.r1ParallelConductorAndRa, fromV2) + " + " + carried(v.Rb, fromV2),
                    calc, draw::Equals::Hidden);
-    draw::fraction(draw::afterLast(5), 100, QStringLiteral("×"), fv(c.r1ParallelConductorAndRa),
-                   fv(c.r1ParallelConductorAndRa) + " + " + fv(v.Rb), calc, draw::Equals::Hidden);
-    textAfter(100, FormatRestated(c.vrFromV2, FormatVoltage(c.vrFromV2)), calc);
-    draw::text(10, 135,
-               "VR = " + FormatCarriedFor(c.vrFromV1, FormatVoltage(c.vr)) + sign +
-                   FormatCarriedFor(c.vrFromV2, FormatVoltage(c.vr)) +
-                   FormatRestated(c.vr, FormatVoltage(c.vr)),
-               calc);
+    textAfter(100, FormatRestated(c.vrFromV2, fromV2), calc);
+    draw::text(10, 135, shares + FormatRestated(c.vr, vrText), calc);
 }
 
 // The two generators feeding the conductor, and the two equivalent circuits below them.
@@ -423,28 +444,31 @@ void CircuitTheorems::ConstantVoltageSource() {
 
     useCalcbox();
     const TextStyle calc = CalculationText;
-    draw::fraction(10, 25, QStringLiteral("Short circuit current Is"), fv(v.V1), fv(v.Rs), calc);
-    textAfter(25, FormatRestated(s.shortCircuitCurrent, FormatCurrent(s.shortCircuitCurrent)),
-              calc);
-    draw::fraction(
-        10, 55,
-        "Iload = " + FormatCarriedFor(s.shortCircuitCurrent, FormatCurrent(s.dividerCurrent)) +
-            " ×",
-        fv(v.Rs), fv(v.Rs) + " + " + fv(v.Rload), calc, draw::Equals::Hidden);
-    textAfter(55, FormatRestated(s.dividerCurrent, FormatCurrent(s.dividerCurrent)), calc);
+    const QString shortText = FormatCurrent(s.shortCircuitCurrent);
+    draw::fraction(10, 25, QStringLiteral("Short circuit current Is"), carried(v.V1, shortText),
+                   carried(v.Rs, shortText), calc);
+    textAfter(25, FormatRestated(s.shortCircuitCurrent, shortText), calc);
+    const QString dividerText = FormatCurrent(s.dividerCurrent);
+    draw::fraction(10, 55, "Iload = " + carried(s.shortCircuitCurrent, dividerText) + " ×",
+                   carried(v.Rs, dividerText),
+                   carried(v.Rs, dividerText) + " + " + carried(v.Rload, dividerText), calc,
+                   draw::Equals::Hidden);
+    textAfter(55, FormatRestated(s.dividerCurrent, dividerText), calc);
     draw::text(10, 85, QStringLiteral("or"), calc);
-    draw::fraction(10, 115, QStringLiteral("Iload"), fv(v.V1), fv(v.Rs) + " + " + fv(v.Rload),
-                   calc);
-    textAfter(115, FormatRestated(s.loadCurrent, FormatCurrent(s.loadCurrent)), calc);
+    const QString loadText = FormatCurrent(s.loadCurrent);
+    draw::fraction(10, 115, QStringLiteral("Iload"), carried(v.V1, loadText),
+                   carried(v.Rs, loadText) + " + " + carried(v.Rload, loadText), calc);
+    textAfter(115, FormatRestated(s.loadCurrent, loadText), calc);
+    const QString vloadText = FormatVoltage(s.loadVoltage);
     draw::text(10, 145,
-               "Vload = " + fv(v.Rload) + " × " +
-                   FormatCarriedFor(s.loadCurrent, FormatVoltage(s.loadVoltage)) + " = " +
-                   FormatVoltage(s.loadVoltage),
+               "Vload = " + carried(v.Rload, vloadText) + " × " +
+                   carried(s.loadCurrent, vloadText) + " = " + vloadText,
                calc);
+    const QString dropText = FormatVoltage(s.sourceDrop);
     draw::text(10, 175,
-               "Voltage appearing across Rs = " + fv(v.V1) + " - " +
-                   FormatCarriedFor(s.loadVoltage, FormatVoltage(s.sourceDrop)) +
-                   FormatRestated(s.sourceDrop, FormatVoltage(s.sourceDrop)),
+               "Voltage appearing across Rs = " + FormatCarriedTerm(v.V1, s.sourceDrop, dropText) +
+                   " - " + FormatCarriedTerm(s.loadVoltage, s.sourceDrop, dropText) +
+                   FormatRestated(s.sourceDrop, dropText),
                calc);
 }
 
@@ -484,21 +508,26 @@ void CircuitTheorems::ConstantCurrentGenerator() {
 
     useCalcbox();
     const TextStyle calc = CalculationText;
-    draw::fraction(10, 25, "V = " + fv(v.Is) + " ×", fv(v.Rp) + " × " + fv(v.Rload),
-                   fv(v.Rp) + " + " + fv(v.Rload), calc, draw::Equals::Hidden);
-    textAfter(25, FormatRestated(g.generatorVoltage, FormatVoltage(g.generatorVoltage)), calc);
-    draw::fraction(10, 65, QStringLiteral("Iload"),
-                   FormatCarriedFor(g.generatorVoltage, FormatCurrent(v.Iload)), fv(v.Rload), calc);
-    textAfter(65, FormatRestated(v.Iload, FormatCurrent(v.Iload)), calc);
-    draw::fraction(10, 105, QStringLiteral("IRp"),
-                   FormatCarriedFor(g.generatorVoltage, FormatCurrent(g.rpCurrent)), fv(v.Rp),
-                   calc);
-    textAfter(105, FormatRestated(g.rpCurrent, FormatCurrent(g.rpCurrent)), calc);
+    const QString vText = FormatVoltage(g.generatorVoltage);
+    draw::fraction(10, 25, "V = " + carried(v.Is, vText) + " ×",
+                   carried(v.Rp, vText) + " × " + carried(v.Rload, vText),
+                   carried(v.Rp, vText) + " + " + carried(v.Rload, vText), calc,
+                   draw::Equals::Hidden);
+    textAfter(25, FormatRestated(g.generatorVoltage, vText), calc);
+    const QString loadText = FormatCurrent(v.Iload);
+    draw::fraction(10, 65, QStringLiteral("Iload"), carried(g.generatorVoltage, loadText),
+                   carried(v.Rload, loadText), calc);
+    textAfter(65, FormatRestated(v.Iload, loadText), calc);
+    const QString rpText = FormatCurrent(g.rpCurrent);
+    draw::fraction(10, 105, QStringLiteral("IRp"), carried(g.generatorVoltage, rpText),
+                   carried(v.Rp, rpText), calc);
+    textAfter(105, FormatRestated(g.rpCurrent, rpText), calc);
+    const QString totalText = FormatCurrent(g.totalCurrent);
     draw::text(10, 140,
                "Total generator current Is = " +
-                   FormatCarriedFor(g.rpCurrent, FormatCurrent(g.totalCurrent)) + " + " +
-                   FormatCarriedFor(v.Iload, FormatCurrent(g.totalCurrent)) +
-                   FormatRestated(g.totalCurrent, FormatCurrent(g.totalCurrent)),
+                   FormatCarriedTerm(g.rpCurrent, g.totalCurrent, totalText) + " + " +
+                   FormatCarriedTerm(v.Iload, g.totalCurrent, totalText) +
+                   FormatRestated(g.totalCurrent, totalText),
                calc);
 }
 
@@ -575,24 +604,31 @@ void CircuitTheorems::Thevenin1() {
 
     useCalcbox();
     const TextStyle calc = CalculationText;
-    draw::fraction(10, 25, "Vout = " + fv(v.V1) + " ×", fv(v.R2), fv(v.R1) + " + " + fv(v.R2), calc,
+    const QString voutText = FormatVoltage(t.vout);
+    draw::fraction(10, 25, "Vout = " + carried(v.V1, voutText) + " ×", carried(v.R2, voutText),
+                   carried(v.R1, voutText) + " + " + carried(v.R2, voutText), calc,
                    draw::Equals::Hidden);
-    textAfter(25, FormatRestated(t.vout, FormatVoltage(t.vout)), calc);
-    draw::fraction(10, 55, QStringLiteral("Rsub(TH)"), fv(v.R1) + " × " + fv(v.R2),
-                   fv(v.R1) + " + " + fv(v.R2), calc);
-    textAfter(55, FormatRestated(t.rth, FormatResistance(t.rth)), calc);
+    textAfter(25, FormatRestated(t.vout, voutText), calc);
+    const QString rthText = FormatResistance(t.rth);
+    draw::fraction(10, 55, QStringLiteral("Rsub(TH)"),
+                   carried(v.R1, rthText) + " × " + carried(v.R2, rthText),
+                   carried(v.R1, rthText) + " + " + carried(v.R2, rthText), calc);
+    textAfter(55, FormatRestated(t.rth, rthText), calc);
     const QString vthText = FormatVoltage(t.vth);
     richText(10, 85,
-             "Vsub(TH) = " + FormatCarriedFor(t.vout, vthText) + "  - (" +
-                 FormatCarriedFor(v.Iload, vthText) + " × " + FormatCarriedFor(t.rth, vthText) +
-                 ")" + FormatRestated(t.vth, vthText),
+             "Vsub(TH) = " + FormatCarriedTerm(t.vout, t.vth, vthText) + "  - (" +
+                 FormatCarriedTerm(v.Iload, t.vth, vthText) + " × " +
+                 FormatCarriedTerm(t.rth, t.vth, vthText) + ")" + FormatRestated(t.vth, vthText),
              LightBlue);
+    // The load's number text, not its unit text, sets the figures: "= 1428.57 = 1.43k".
     const QString rloadText = fv(v.Rload);
-    draw::fraction(10, 115, QStringLiteral("Rload"), FormatCarriedFor(t.vth, rloadText),
-                   FormatCarriedFor(v.Iload, rloadText), calc);
+    draw::fraction(10, 115, QStringLiteral("Rload"), carried(t.vth, rloadText),
+                   carried(v.Iload, rloadText), calc);
+    // A load that would drive current against its own voltage is no resistor: said in words,
+    // not set equal to a value.
     textAfter(115,
               loadPossible ? FormatRestated(v.Rload, FormatResistance(v.Rload))
-                           : " = " + FormatResistance(v.Rload),
+                           : QStringLiteral("is no load, as it would be a negative resistance."),
               calc);
 }
 
@@ -814,22 +850,28 @@ void CircuitTheorems::MaximumPowerTransfer() {
 
     useCalcbox();
     const TextStyle calc = CalculationText;
-    draw::fraction(10, 25, QStringLiteral("I"), fv(v.V1), fv(v.Rs) + " + " + fv(v.Rload), calc);
-    textAfter(25, FormatRestated(t.current, FormatCurrent(t.current)), calc);
+    const QString currentText = FormatCurrent(t.current);
+    draw::fraction(10, 25, QStringLiteral("I"), carried(v.V1, currentText),
+                   carried(v.Rs, currentText) + " + " + carried(v.Rload, currentText), calc);
+    textAfter(25, FormatRestated(t.current, currentText), calc);
+    const QString powerText = FormatPower(t.power);
     draw::text(10, 50,
-               "Actual Power transfer = " + FormatCarriedFor(t.current, FormatPower(t.power)) +
-                   Squared + " × " + fv(v.Rload),
+               "Actual Power transfer = " + carried(t.current, powerText) + Squared + " × " +
+                   carried(v.Rload, powerText),
                calc);
-    textAfter(50, FormatRestated(t.power, FormatPower(t.power)), calc);
-    draw::fraction(10, 80, QStringLiteral("Imax"), fv(v.V1), fv(v.Rs), calc);
-    const float quotient = v.V1 / v.Rs;
-    textAfter(80, " = " + fv(quotient) + " = " + FormatCurrent(t.maximumCurrent), calc);
-    draw::fraction(10, 115, QStringLiteral("Max Available Power"), fv(v.V1) + Squared,
-                   "4 × " + fv(v.Rs), calc);
-    textAfter(115, FormatRestated(t.maximumPower, FormatPower(t.maximumPower)), calc);
+    textAfter(50, FormatRestated(t.power, powerText), calc);
+    const QString maximumText = FormatCurrent(t.maximumCurrent);
+    draw::fraction(10, 80, QStringLiteral("Imax"), carried(v.V1, maximumText),
+                   carried(v.Rs, maximumText), calc);
+    textAfter(80, FormatRestated(t.maximumCurrent, maximumText), calc);
+    const QString availableText = FormatPower(t.maximumPower);
+    draw::fraction(10, 115, QStringLiteral("Max Available Power"),
+                   carried(v.V1, availableText) + Squared, "4 × " + carried(v.Rs, availableText),
+                   calc);
+    textAfter(115, FormatRestated(t.maximumPower, availableText), calc);
 
     // The last step: a chart window that fails ends the drawing here, and the redraw goes on.
-    fillPowerChart(t.power, t.resistances, t.powers);
+    fillPowerChart(static_cast<float>(t.power), t.resistances, t.powers);
 }
 
 // The chart window's header and its table of load power against load resistance.

@@ -95,58 +95,58 @@ DCpower::DCpower()
 
 void DCpower::PowerVandI() {
     const DcPowerCircuit circuit = dcPowerFromVoltageAndCurrent(values.V, values.I);
-    values.R = circuit.r;
+    values.R = static_cast<float>(circuit.r);
     draw::text(400, 20, QStringLiteral("V = ") + FormatVoltage(values.V), boldText(Red));
     draw::text(400, 40, QStringLiteral("I = ") + FormatCurrent(values.I), boldText(Blue));
-    values.P = circuit.p;
-    draw::text(400, 60, QStringLiteral("P = ") + FormatPower(values.P), boldText(Magenta));
-    drawOneResistorCircuit();
+    values.P = static_cast<float>(circuit.p);
+    draw::text(400, 60, QStringLiteral("P = ") + FormatPower(circuit.p), boldText(Magenta));
+    drawOneResistorCircuit(circuit);
     draw::text(50, 200, QStringLiteral("Power P = V ") + Times + QStringLiteral(" I"),
                boldText(Magenta, 10));
     PowerWheel(425, 195);
     useCalcbox();
-    PowerWheelCalcs();
+    PowerWheelCalcs(circuit);
 }
 
 void DCpower::PowerIandR() {
     draw::text(400, 20, QStringLiteral("I = ") + FormatCurrent(values.I), boldText(Blue));
     draw::text(400, 40, QStringLiteral("R = ") + FormatResistance(values.R), boldText(Green));
     const DcPowerCircuit circuit = dcPowerFromCurrentAndResistance(values.I, values.R);
-    values.V = circuit.v;
-    values.P = circuit.p;
-    draw::text(400, 60, QStringLiteral("P = ") + FormatPower(values.P), boldText(Magenta));
-    drawOneResistorCircuit();
+    values.V = static_cast<float>(circuit.v);
+    values.P = static_cast<float>(circuit.p);
+    draw::text(400, 60, QStringLiteral("P = ") + FormatPower(circuit.p), boldText(Magenta));
+    drawOneResistorCircuit(circuit);
     draw::text(50, 200,
                QStringLiteral("Power P = I") + Squared + QLatin1Char(' ') + Times +
                    QStringLiteral(" R"),
                boldText(Magenta, 10));
     PowerWheel(425, 195);
     useCalcbox();
-    PowerWheelCalcs();
+    PowerWheelCalcs(circuit);
 }
 
 void DCpower::PowerVandR() {
     draw::text(400, 20, QStringLiteral("V = ") + FormatVoltage(values.V), boldText(Red));
     draw::text(400, 40, QStringLiteral("R = ") + FormatResistance(values.R), boldText(Green));
     const DcPowerCircuit circuit = dcPowerFromVoltageAndResistance(values.V, values.R);
-    values.I = circuit.i;
-    values.P = circuit.p;
-    draw::text(400, 60, QStringLiteral("P = ") + FormatPower(values.P), boldText(Magenta));
-    drawOneResistorCircuit();
+    values.I = static_cast<float>(circuit.i);
+    values.P = static_cast<float>(circuit.p);
+    draw::text(400, 60, QStringLiteral("P = ") + FormatPower(circuit.p), boldText(Magenta));
+    drawOneResistorCircuit(circuit);
     draw::fraction(50, 200, QStringLiteral("Power P"), QStringLiteral("V") + Squared,
                    QStringLiteral("R"), boldText(Magenta, 10));
     PowerWheel(425, 195);
     useCalcbox();
-    PowerWheelCalcs();
+    PowerWheelCalcs(circuit);
 }
 
-void DCpower::drawOneResistorCircuit() {
+void DCpower::drawOneResistorCircuit(const DcPowerCircuit& circuit) {
     draw::step(DrawBattery, 130, 70, 4, -1);
     draw::macro(130, 70, QStringLiteral("c0 U30 R120 D30"));
     draw::step(DrawResistorV, 250, 65, QString(), Green, values.R);
     draw::macro(250, 110, QStringLiteral("C0 D35 L120 U35"));
     draw::macro(137, 60, QStringLiteral("C1 U15 R100 D95 L100 U15"));
-    draw::text(160, 50, QStringLiteral("I = ") + FormatCurrent(values.I), plainText(Blue));
+    draw::text(160, 50, QStringLiteral("I = ") + FormatCurrent(circuit.i), plainText(Blue));
     draw::text(100, 85, QStringLiteral("V"), plainText(Red));
 }
 
@@ -213,10 +213,9 @@ void DCpower::PowerWheel(std::int16_t x, std::int16_t y) {
     formula(-230, 100, QStringLiteral("Power formula wheel"), Black);
 }
 
-// The twelve formulas worked out with the stored values, each ending with the stored result.
-void DCpower::PowerWheelCalcs() {
+// The twelve formulas worked out with the circuit's values, each ending with its result.
+void DCpower::PowerWheelCalcs(const DcPowerCircuit& circuit) {
     using Form = DcPowerWheelLine::Form;
-    const DcPowerCircuit circuit{.v = values.V, .i = values.I, .r = values.R, .p = values.P};
     const std::array<DcPowerWheelLine, 12> lines = dcPowerWheelLines(circuit);
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const DcPowerWheelLine& line = lines[k];
@@ -340,14 +339,15 @@ void DCpower::ParallelResistorPower() {
     draw::text(250, 300, QStringLiteral("|| shorthand for 'in parallel'."), RemarkText);
 
     useCalcbox();
-    const QString voltageSquared = FormatValue(V, 0) + Squared;
     for (std::size_t k = 0; k <= resistors.size(); ++k) {
         const bool total = k == resistors.size();
         const auto y = static_cast<std::int16_t>(30 + 30 * k);
-        draw::fraction(10, y, total ? QStringLiteral("Total P") : numbered("P", k), voltageSquared,
-                       FormatValue(total ? parallel.combined : resistors[k], 0), CalculationText);
-        draw::text(draw::afterLast(10), y,
-                   dcPowerEnding(total ? parallel.total : parallel.powers[k]), CalculationText);
+        const DcParallelPowerWorking working =
+            total ? dcParallelPowerWorking(V, parallel.combined, parallel.total)
+                  : dcParallelPowerWorking(V, resistors[k], parallel.powers[k]);
+        draw::fraction(10, y, total ? QStringLiteral("Total P") : numbered("P", k),
+                       working.numerator, working.denominator, CalculationText);
+        draw::text(draw::afterLast(10), y, working.ending, CalculationText);
     }
 }
 

@@ -5,6 +5,8 @@
 
 #include "common/framework/topic_window.h"
 
+struct DcPowerCircuit;
+
 class DCpower : public TopicWindow {
     Q_OBJECT
 public:
@@ -36,7 +38,7 @@ private:
     void ParallelResistorPower();
 
     // The circuit, wheel and calculations the three two-quantity sub-topics share.
-    void drawOneResistorCircuit();
+    void drawOneResistorCircuit(const DcPowerCircuit& circuit);
     void PowerWheel(std::int16_t x, std::int16_t y);
-    void PowerWheelCalcs();
+    void PowerWheelCalcs(const DcPowerCircuit& circuit);
 };

@@ -2,6 +2,7 @@
 #include "topics/dc_analysis/analogue_meter_calculations.h"
 
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
@@ -16,8 +17,9 @@ QString value(float v) {
     return FormatValue(v, 0);
 }
 
-QString value(double v) {
-    return FormatValue(v, 0);
+// An operand with the figures the step's result shows.
+QString carried(double v, const QString& resultText) {
+    return FormatCarriedFor(v, resultText);
 }
 
 } // namespace
@@ -42,20 +44,26 @@ float analogueMeterShunt(float currentRange, float fsdCurrent, float coilResista
 
 WorkedLine analogueMeterMultiplierLine(const QString& label, float range, float fsdCurrent,
                                        float coilResistance, float multiplier) {
+    const QString result = FormatResistance(multiplier);
     return {.label = label,
-            .numerator = value(range),
-            .denominator = value(fsdCurrent),
-            .text = QStringLiteral("- ") + value(coilResistance) + QStringLiteral(" = ") +
-                    value(multiplier) + QStringLiteral(" = ") + FormatResistance(multiplier)};
+            .numerator = carried(range, result),
+            .denominator = carried(fsdCurrent, result),
+            .text = QStringLiteral("- ") + carried(coilResistance, result) +
+                    FormatRestated(multiplier, result)};
 }
 
 WorkedLine analogueMeterShuntLine(float currentRange, float fsdCurrent, float coilResistance,
                                   float shunt) {
+    const QString result = FormatResistance(shunt);
+    // The difference below the bar keeps the figures the shunt needs.
+    const float difference = currentRange - fsdCurrent;
     return {.label = QStringLiteral("Resistance shunt Rs"),
-            .numerator = value(fsdCurrent),
-            .denominator = value(currentRange) + QStringLiteral(" - ") + value(fsdCurrent),
-            .text = QStringLiteral("× ") + value(coilResistance) + QStringLiteral(" = ") +
-                    value(shunt) + QStringLiteral(" = ") + FormatResistance(shunt)};
+            .numerator = carried(fsdCurrent, result),
+            .denominator = FormatCarriedTerm(currentRange, difference, result) +
+                           QStringLiteral(" - ") +
+                           FormatCarriedTerm(fsdCurrent, difference, result),
+            .text = QStringLiteral("× ") + carried(coilResistance, result) +
+                    FormatRestated(shunt, result)};
 }
 
 AnalogueMeterLoading analogueMeterLoading(float vin, float r2, float ohmsPerVolt) {
@@ -82,30 +90,36 @@ AnalogueMeterLoading analogueMeterLoading(float vin, float r2, float ohmsPerVolt
 
 std::array<WorkedLine, 6> analogueMeterLoadingLines(float vin, float r2, float ohmsPerVolt,
                                                     const AnalogueMeterLoading& loading) {
-    const QString equals = QStringLiteral(" = ");
-    const QString voutTimes = QStringLiteral("Vout = ") + value(vin) + QStringLiteral(" × ");
+    const QString unloadedText = FormatVoltage(loading.voutUnloaded);
+    const QString meterText = FormatResistance(loading.meterResistance);
+    const QString loadedText = FormatVoltage(loading.voutLoaded);
+    const QString errorText = vb::CStr(loading.percentageError);
+    const double drop = loading.voutUnloaded - loading.voutLoaded;
+    const auto voutTimes = [vin](const QString& resultText) {
+        return QStringLiteral("Vout = ") + carried(vin, resultText) + QStringLiteral(" × ");
+    };
     return {{
         {.text = QStringLiteral("'Meter disconnected.'")},
-        {.label = voutTimes,
-         .numerator = value(r2),
-         .denominator = value(loading.r1) + QStringLiteral(" + ") + value(r2),
-         .text =
-             equals + value(loading.voutUnloaded) + equals + FormatVoltage(loading.voutUnloaded)},
-        {.text = QStringLiteral("Effective meter resistance = ") + value(vin) +
-                 QStringLiteral(" × ") + value(ohmsPerVolt) + equals +
-                 value(loading.meterResistance) + equals +
-                 FormatResistance(loading.meterResistance)},
+        {.label = voutTimes(unloadedText),
+         .numerator = carried(r2, unloadedText),
+         .denominator =
+             carried(loading.r1, unloadedText) + QStringLiteral(" + ") + carried(r2, unloadedText),
+         .text = FormatRestated(loading.voutUnloaded, unloadedText)},
+        {.text = QStringLiteral("Effective meter resistance = ") + carried(vin, meterText) +
+                 QStringLiteral(" × ") + carried(ohmsPerVolt, meterText) +
+                 FormatRestated(loading.meterResistance, meterText)},
         {.text = QStringLiteral("'Meter connected.'")},
-        {.label = voutTimes,
-         .numerator = value(loading.r2WithMeter),
-         .denominator = value(loading.r1) + QStringLiteral(" + ") + value(loading.r2WithMeter),
-         .text = QStringLiteral("= ") + value(loading.voutLoaded) + equals +
-                 FormatVoltage(loading.voutLoaded)},
+        {.label = voutTimes(loadedText),
+         .numerator = carried(loading.r2WithMeter, loadedText),
+         .denominator = carried(loading.r1, loadedText) + QStringLiteral(" + ") +
+                        carried(loading.r2WithMeter, loadedText),
+         .text = FormatRestatedEnding(loading.voutLoaded, loadedText)},
         {.label = QStringLiteral("Percentage error"),
-         .numerator =
-             value(loading.voutUnloaded) + QStringLiteral(" - ") + value(loading.voutLoaded),
-         .denominator = value(loading.voutUnloaded),
-         .text = QStringLiteral("× 100 = ") + vb::CStr(loading.percentageError)},
+         .numerator = FormatCarriedTerm(loading.voutUnloaded, drop, errorText) +
+                      QStringLiteral(" - ") +
+                      FormatCarriedTerm(loading.voutLoaded, drop, errorText),
+         .denominator = carried(loading.voutUnloaded, errorText),
+         .text = QStringLiteral("× 100 = ") + errorText},
     }};
 }
 
@@ -119,12 +133,12 @@ AnalogueMeterOverload analogueMeterOverload(float peakToPeak, float multiplier) 
 
 WorkedLine analogueMeterOverloadLine(float peakToPeak, float multiplier,
                                      const AnalogueMeterOverload& overload) {
-    return {.label =
-                QStringLiteral("Volts across meter = ") + value(peakToPeak) + QStringLiteral(" × "),
+    const QString result = FormatVoltage(overload.movementVolts);
+    return {.label = QStringLiteral("Volts across meter = ") + carried(peakToPeak, result) +
+                     QStringLiteral(" × "),
             .numerator = QStringLiteral("1000"),
-            .denominator = value(multiplier) + QStringLiteral(" + 1000"),
-            .text = QStringLiteral("= ") + value(overload.movementVolts) + QStringLiteral(" = ") +
-                    FormatVoltage(overload.movementVolts)};
+            .denominator = carried(multiplier, result) + QStringLiteral(" + 1000"),
+            .text = FormatRestatedEnding(overload.movementVolts, result)};
 }
 
 float analogueMeterWave(int x, float amplitude) {

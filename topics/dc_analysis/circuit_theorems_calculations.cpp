@@ -94,9 +94,9 @@ TheoremNorton theoremNorton(float vin, float r1, float r2, float r3, float rload
 TheoremPowerTransfer theoremPowerTransfer(float vs, float rs, float rload) {
     TheoremPowerTransfer t;
     t.current = stored(vs / (static_cast<double>(rs) + rload));
-    t.power = stored(static_cast<double>(t.current) * t.current * rload);
+    t.power = static_cast<double>(t.current) * t.current * rload;
     t.maximumCurrent = stored(static_cast<double>(vs) / rs);
-    t.maximumPower = stored(static_cast<double>(vs) * vs / (4.0 * rs));
+    t.maximumPower = static_cast<double>(vs) * vs / (4.0 * rs);
     const float step = rload / 100;
     float r = 0;
     for (std::size_t n = 1; n <= 100; ++n) {

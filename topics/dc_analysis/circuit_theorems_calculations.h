@@ -83,9 +83,10 @@ TheoremNorton theoremNorton(float vin, float r1, float r2, float r3, float rload
 // in hundredths of Rload: rows 0 and 1 both hold 0, row 100 holds 0.99 × Rload.
 struct TheoremPowerTransfer {
     float current = 0;
-    float power = 0;
+    // The two powers in double: a huge source's power is a number, not infinite.
+    double power = 0;
     float maximumCurrent = 0; // Vs / Rs, into a short circuit
-    float maximumPower = 0;   // Vs² / (4 × Rs), into a load matched to Rs
+    double maximumPower = 0;  // Vs² / (4 × Rs), into a load matched to Rs
     std::array<float, 101> resistances{};
     std::array<float, 101> powers{};
 };

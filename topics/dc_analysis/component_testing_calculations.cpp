@@ -3,6 +3,7 @@
 #include "topics/dc_analysis/component_testing_calculations.h"
 
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 
 #include <cmath>
@@ -169,13 +170,15 @@ float componentTestReactance(float capacitance) {
 
 WorkedLine componentTestCapacitanceLine(float capacitance) {
     const QString times = QLatin1Char(' ') + Times + QLatin1Char(' ');
+    const QString result = FormatCapacitance(capacitance);
+    // π and the reactance with the figures the capacitance shows.
     return {.label = QStringLiteral("C"),
             .numerator = QStringLiteral("1"),
             .denominator = QStringLiteral("2") + times +
-                           FormatValue(static_cast<float>(std::numbers::pi), 0) + times +
+                           FormatCarriedFor(std::numbers::pi, result) + times +
                            QStringLiteral("1000") + times +
-                           FormatValue(componentTestReactance(capacitance), 0),
-            .text = QStringLiteral(" = ") + FormatCapacitance(capacitance)};
+                           FormatCarriedFor(componentTestReactance(capacitance), result),
+            .text = QStringLiteral(" = ") + result};
 }
 
 float componentTestCurveY(float curveX, bool discharging) {

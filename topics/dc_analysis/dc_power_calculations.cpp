@@ -2,49 +2,35 @@
 #include "topics/dc_analysis/dc_power_calculations.h"
 
 #include "common/drawing/signs.h"
-#include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 
 namespace {
 
-QString fv(float value) {
-    return FormatValue(value, 0);
-}
-
 QString times(const QString& a, const QString& b) {
     return a + QLatin1Char(' ') + Times + QLatin1Char(' ') + b;
-}
-
-// A double result stored as a Single; beyond the Single range it becomes infinite.
-float single(double value) {
-    return static_cast<float>(value);
-}
-
-QString resultEnding(float q, QString (*format)(float)) {
-    return FormatRestatedEnding(q, format(q));
 }
 
 } // namespace
 
 DcPowerCircuit dcPowerFromVoltageAndCurrent(float v, float i) {
     DcPowerCircuit circuit{.v = v, .i = i};
-    circuit.r = single(static_cast<double>(v) / i);
-    circuit.p = single(static_cast<double>(v) * i);
+    circuit.r = circuit.v / circuit.i;
+    circuit.p = circuit.v * circuit.i;
     return circuit;
 }
 
 DcPowerCircuit dcPowerFromCurrentAndResistance(float i, float r) {
     DcPowerCircuit circuit{.i = i, .r = r};
-    circuit.v = single(static_cast<double>(i) * r);
-    circuit.p = single(static_cast<double>(i) * i * r);
+    circuit.v = circuit.i * circuit.r;
+    circuit.p = circuit.i * circuit.i * circuit.r;
     return circuit;
 }
 
 DcPowerCircuit dcPowerFromVoltageAndResistance(float v, float r) {
     DcPowerCircuit circuit{.v = v, .r = r};
-    circuit.i = single(static_cast<double>(v) / r);
-    circuit.p = single(static_cast<double>(v) * v / r);
+    circuit.i = circuit.v / circuit.r;
+    circuit.p = circuit.v * circuit.v / circuit.r;
     return circuit;
 }
 
@@ -54,37 +40,55 @@ std::array<DcPowerWheelLine, 12> dcPowerWheelLines(const DcPowerCircuit& c) {
     const QString R = QStringLiteral("R");
     const QString V = QStringLiteral("V");
     const QString I = QStringLiteral("I");
-    const QString power = resultEnding(c.p, FormatPower);
-    const QString resistance = resultEnding(c.r, FormatResistance);
-    const QString voltage = resultEnding(c.v, FormatVoltage);
-    const QString current = resultEnding(c.i, FormatCurrent);
+    // Each quantity's line carries the other quantities with the figures its result shows.
+    const QString power = FormatPower(c.p);
+    const QString resistance = FormatResistance(c.r);
+    const QString voltage = FormatVoltage(c.v);
+    const QString current = FormatCurrent(c.i);
+    const auto into = [](const QString& result) {
+        return [result](double value) { return FormatCarriedFor(value, result); };
+    };
+    const auto forP = into(power);
+    const auto forR = into(resistance);
+    const auto forV = into(voltage);
+    const auto forI = into(current);
+    const QString powerEnding = FormatRestatedEnding(c.p, power);
+    const QString resistanceEnding = FormatRestatedEnding(c.r, resistance);
+    const QString voltageEnding = FormatRestatedEnding(c.v, voltage);
+    const QString currentEnding = FormatRestatedEnding(c.i, current);
     return {{
-        {Form::Text, {}, QStringLiteral("P = ") + times(fv(c.v), fv(c.i)), {}, power},
-        {Form::Fraction, P, fv(c.v) + QLatin1Char(' ') + Squared, QLatin1Char(' ') + fv(c.r),
-         power},
-        {Form::Text, {}, QStringLiteral("P = ") + times(fv(c.r), fv(c.i) + Squared), {}, power},
-        {Form::Fraction, R, fv(c.v), fv(c.i), resistance},
-        {Form::Fraction, R, fv(c.p), fv(c.i) + Squared, resistance},
-        {Form::Fraction, R, fv(c.v) + Squared, fv(c.p), resistance},
-        {Form::Text, {}, QStringLiteral("V = ") + times(fv(c.r), fv(c.i)), {}, voltage},
-        {Form::Fraction, V, fv(c.p), fv(c.i), voltage},
-        {Form::SquareRoot, V, times(fv(c.r), fv(c.p)), {}, voltage},
-        {Form::Fraction, I, fv(c.v), fv(c.r), current},
-        {Form::Fraction, I, fv(c.p), fv(c.v), current},
-        {Form::RootFraction, I, fv(c.p), fv(c.r), current},
+        {Form::Text, {}, QStringLiteral("P = ") + times(forP(c.v), forP(c.i)), {}, powerEnding},
+        {Form::Fraction, P, forP(c.v) + QLatin1Char(' ') + Squared, QLatin1Char(' ') + forP(c.r),
+         powerEnding},
+        {Form::Text,
+         {},
+         QStringLiteral("P = ") + times(forP(c.r), forP(c.i) + Squared),
+         {},
+         powerEnding},
+        {Form::Fraction, R, forR(c.v), forR(c.i), resistanceEnding},
+        {Form::Fraction, R, forR(c.p), forR(c.i) + Squared, resistanceEnding},
+        {Form::Fraction, R, forR(c.v) + Squared, forR(c.p), resistanceEnding},
+        {Form::Text, {}, QStringLiteral("V = ") + times(forV(c.r), forV(c.i)), {}, voltageEnding},
+        {Form::Fraction, V, forV(c.p), forV(c.i), voltageEnding},
+        {Form::SquareRoot, V, times(forV(c.r), forV(c.p)), {}, voltageEnding},
+        {Form::Fraction, I, forI(c.v), forI(c.r), currentEnding},
+        {Form::Fraction, I, forI(c.p), forI(c.v), currentEnding},
+        {Form::RootFraction, I, forI(c.p), forI(c.r), currentEnding},
     }};
 }
 
 DcSeriesPowers dcSeriesPowers(float i, float r1, float r2, float r3) {
     const double squared = static_cast<double>(i) * i;
     DcSeriesPowers series;
-    series.powers = {single(squared * r1), single(squared * r2), single(squared * r3)};
-    series.total = single(squared * (static_cast<double>(r1) + r2 + r3));
+    series.powers = {squared * r1, squared * r2, squared * r3};
+    series.total = squared * (static_cast<double>(r1) + r2 + r3);
     return series;
 }
 
-QString dcSeriesPowerWorking(float i, float r, float p) {
-    return times(fv(i) + Squared, fv(r)) + FormatRestated(p, FormatPower(p));
+QString dcSeriesPowerWorking(float i, double r, double p) {
+    const QString power = FormatPower(p);
+    return times(FormatCarriedFor(i, power) + Squared, FormatCarriedFor(r, power)) +
+           FormatRestated(p, power);
 }
 
 DcParallelPowers dcParallelPowers(float v, float r1, float r2, float r3) {
@@ -93,15 +97,18 @@ DcParallelPowers dcParallelPowers(float v, float r1, float r2, float r3) {
     DcParallelPowers parallel;
     double conductance = 0;
     for (std::size_t k = 0; k < resistors.size(); ++k) {
-        parallel.currents[k] = single(v / static_cast<double>(resistors[k]));
-        parallel.powers[k] = single(squared / resistors[k]);
+        parallel.currents[k] = v / static_cast<double>(resistors[k]);
+        parallel.powers[k] = squared / resistors[k];
         conductance += 1.0 / resistors[k];
     }
-    parallel.combined = single(1.0 / conductance);
-    parallel.total = single(squared / (1.0 / conductance));
+    parallel.combined = 1.0 / conductance;
+    parallel.total = squared / parallel.combined;
     return parallel;
 }
 
-QString dcPowerEnding(float p) {
-    return resultEnding(p, FormatPower);
+DcParallelPowerWorking dcParallelPowerWorking(float v, double r, double p) {
+    const QString power = FormatPower(p);
+    return {.numerator = FormatCarriedFor(v, power) + Squared,
+            .denominator = FormatCarriedFor(r, power),
+            .ending = FormatRestatedEnding(p, power)};
 }

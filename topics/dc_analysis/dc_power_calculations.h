@@ -6,20 +6,21 @@
 #include <QString>
 #include <array>
 
-// Voltage, current, resistance and power of one resistor, each stored in single precision.
-// A division by zero gives an infinite value.
+// Voltage, current, resistance and power of one resistor, worked out in double from the two
+// entered values, so that a result beyond single precision (1500 ohms carrying 1E+30 A) is the
+// number it is. A division by zero gives an infinite value.
 struct DcPowerCircuit {
-    float v = 0;
-    float i = 0;
-    float r = 0;
-    float p = 0;
+    double v = 0;
+    double i = 0;
+    double r = 0;
+    double p = 0;
 };
 DcPowerCircuit dcPowerFromVoltageAndCurrent(float v, float i);
 DcPowerCircuit dcPowerFromCurrentAndResistance(float i, float r);
 DcPowerCircuit dcPowerFromVoltageAndResistance(float v, float r);
 
-// One worked formula of the power wheel: the formula with the values put in, then the stored
-// result ("= 0.60 = 600mW").
+// One worked formula of the power wheel: the formula with the values put in, each with the
+// figures the result shows, then the result ("= 0.60 = 600mW").
 struct DcPowerWheelLine {
     enum class Form { Text, Fraction, SquareRoot, RootFraction };
     Form form = Form::Text;
@@ -31,23 +32,31 @@ struct DcPowerWheelLine {
 // The twelve lines: three for P, three for R, three for V, three for I.
 std::array<DcPowerWheelLine, 12> dcPowerWheelLines(const DcPowerCircuit& circuit);
 
-// Three resistors in series carrying the current I: each one's power and the total.
+// Three resistors in series carrying the current I: each one's power and the total, worked
+// out in double.
 struct DcSeriesPowers {
-    std::array<float, 3> powers{};
-    float total = 0;
+    std::array<double, 3> powers{};
+    double total = 0;
 };
 DcSeriesPowers dcSeriesPowers(float i, float r1, float r2, float r3);
 // "0.02² × 10 = 0.004 = 4mW": the worked power of resistance r carrying i.
-QString dcSeriesPowerWorking(float i, float r, float p);
+QString dcSeriesPowerWorking(float i, double r, double p);
 
 // Three resistors in parallel across the voltage V: branch currents, powers, the combined
-// resistance and the total power.
+// resistance and the total power, worked out in double.
 struct DcParallelPowers {
-    std::array<float, 3> currents{};
-    std::array<float, 3> powers{};
-    float combined = 0;
-    float total = 0;
+    std::array<double, 3> currents{};
+    std::array<double, 3> powers{};
+    double combined = 0;
+    double total = 0;
 };
 DcParallelPowers dcParallelPowers(float v, float r1, float r2, float r3);
-// "= 90 = 90W": the end of a worked power line.
-QString dcPowerEnding(float p);
+// The worked power of a resistance r across v, as a fraction V²/R: its numerator ("30²"), its
+// denominator (the resistance with the figures the power shows: "5.45") and its ending
+// ("= 165 = 165W").
+struct DcParallelPowerWorking {
+    QString numerator;
+    QString denominator;
+    QString ending;
+};
+DcParallelPowerWorking dcParallelPowerWorking(float v, double r, double p);

@@ -46,7 +46,7 @@ SeriesParallelCircuit seriesParallelCircuit(float v, float r1, float r2, float r
     SeriesParallelCircuit circuit;
     circuit.total =
         static_cast<float>(static_cast<double>(r2) * r3 / (static_cast<double>(r2) + r3) + r1);
-    circuit.current = static_cast<float>(static_cast<double>(v) / circuit.total);
+    circuit.current = static_cast<double>(v) / circuit.total;
     const double acrossPair = static_cast<double>(v) - static_cast<double>(r1) * circuit.current;
     circuit.i1 = static_cast<float>(acrossPair / r2);
     circuit.i2 = static_cast<float>(acrossPair / r3);

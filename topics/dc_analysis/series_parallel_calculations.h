@@ -26,7 +26,9 @@ float parallelThree(float a, float b, float c);
 // R1 in series with R2 || R3 across a battery, and the branch currents.
 struct SeriesParallelCircuit {
     float total = 0;
-    float current = 0;
+    // In double, so that the drop across R1 worked from it leaves the pair's share of V as
+    // the printed numbers give it (no stray remainder where R1 takes nearly all of V).
+    double current = 0;
     float i1 = 0; // through R2
     float i2 = 0; // through R3
 };

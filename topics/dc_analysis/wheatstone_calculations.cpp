@@ -1,7 +1,7 @@
 // The Wheatstone bridge's divider voltages, sense current and worked lines.
 #include "topics/dc_analysis/wheatstone_calculations.h"
 
-#include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 
 WheatstoneBridge wheatstoneBridge(const WheatstoneInputs& inputs) {
@@ -18,25 +18,29 @@ float wheatstoneBalancingR3(const WheatstoneInputs& inputs) {
 
 std::array<WorkedLine, 3> wheatstoneWorkedLines(const WheatstoneInputs& inputs,
                                                 const WheatstoneBridge& bridge) {
-    const auto value = [](float v) { return FormatValue(v, 0); };
+    // Each operand with the figures its step's result shows.
+    const auto value = [](float v, const QString& resultText) {
+        return FormatCarriedFor(v, resultText);
+    };
     const QString times = QStringLiteral(" × ");
     const QString plus = QStringLiteral(" + ");
-    const QString equals = QStringLiteral(" = ");
+    const QString vaText = FormatVoltage(bridge.va);
+    const QString vbText = FormatVoltage(bridge.vb);
+    const QString senseText = FormatCurrent(bridge.senseCurrent);
+    const float difference = bridge.va - bridge.vb;
     return {{
         {.label = QStringLiteral("Va"),
-         .numerator = value(inputs.vcc),
-         .denominator = value(inputs.r1r2) + plus + value(inputs.r1r2),
-         .text = times + value(inputs.r1r2) + equals + value(bridge.va) + equals +
-                 FormatVoltage(bridge.va)},
+         .numerator = value(inputs.vcc, vaText),
+         .denominator = value(inputs.r1r2, vaText) + plus + value(inputs.r1r2, vaText),
+         .text = times + value(inputs.r1r2, vaText) + FormatRestated(bridge.va, vaText)},
         {.label = QStringLiteral("Vb"),
-         .numerator = value(inputs.vcc),
-         .denominator = value(inputs.r3) + plus + value(inputs.r4),
-         .text = times + value(inputs.r4) + equals + value(bridge.vb) + equals +
-                 FormatVoltage(bridge.vb)},
+         .numerator = value(inputs.vcc, vbText),
+         .denominator = value(inputs.r3, vbText) + plus + value(inputs.r4, vbText),
+         .text = times + value(inputs.r4, vbText) + FormatRestated(bridge.vb, vbText)},
         {.label = QStringLiteral("Sense Current"),
-         .numerator = value(bridge.va) + QStringLiteral(" - ") + value(bridge.vb),
-         .denominator = value(inputs.r5),
-         .text = QStringLiteral("= ") + value(bridge.senseCurrent) + equals +
-                 FormatCurrent(bridge.senseCurrent)},
+         .numerator = FormatCarriedTerm(bridge.va, difference, senseText) + QStringLiteral(" - ") +
+                      FormatCarriedTerm(bridge.vb, difference, senseText),
+         .denominator = value(inputs.r5, senseText),
+         .text = FormatRestatedEnding(bridge.senseCurrent, senseText)},
     }};
 }

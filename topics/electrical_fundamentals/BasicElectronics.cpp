@@ -177,7 +177,7 @@ void BasicElectronics::DrawCircuitVoltages() {
 void BasicElectronics::DrawMeasuringCircuit() {
     const Values& v = values;
     draw::step(DrawBattery, 90, 110, 4, -1);
-    draw::macro(90, 110, QStringLiteral("c0 U50 R85 br60 r35 D58 bd25 d59 L180 U50"));
+    draw::macro(90, 110, QStringLiteral("c0 U50 R22 BR36 R27 br60 r35 D58 bd25 d59 L180 U50"));
     draw::step(DrawLamp, 270, 130, 14);
 
     draw::text(110, 30, QStringLiteral("Ammeter"), plainText(Black));

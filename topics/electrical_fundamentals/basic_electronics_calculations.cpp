@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
@@ -16,9 +17,21 @@ QString number(float value) {
     return FormatValue(value, 0);
 }
 
-// A negative number in brackets, as the signed worked lines write it: "(-0.02)".
-QString bracketed(float value) {
-    return FormatDecimal(value, -1);
+// A term of a signed sum or difference, a negative one in brackets ("(-0.02)"), with the
+// figures the result needs.
+QString carriedTerm(float term, float result, const QString& resultText) {
+    return FormatCarriedTerm(term, result, resultText);
+}
+
+// The size of a signed sum or difference, for a page that shows how large it is whatever its
+// sign: "20 - (-50) = 70 = 70V", and between bars where it is negative, so that no sign is
+// lost between two steps: "|20 - 40000| = |-39980| = 39.98kV".
+QString sizeOf(const QString& expression, float value, const QString& sizeText) {
+    const QString number = FormatCarried(value, FiguresShown(sizeText));
+    if (value < 0)
+        return u'|' + expression + QStringLiteral("| = ") + MagnitudeOf(number) +
+               QStringLiteral(" = ") + sizeText;
+    return expression + QStringLiteral(" = ") + number + QStringLiteral(" = ") + sizeText;
 }
 
 QString times(const QString& a, const QString& b) {
@@ -141,17 +154,21 @@ QList<WorkedLine> addingPositiveLines(float r1, float r2, float r3) {
 // as the example "-Itotal = (-I1) + (-I2) + (-I3)" has it, so that the sum keeps its sign.
 WorkedLine addingNegativeLine(float i1, float i2, float i3) {
     const float total = 0.0f - (i1 + i2 + i3);
-    return {.text = QStringLiteral("Itotal = ") +
-                    sumOf({bracketed(0.0f - i1), bracketed(0.0f - i2), bracketed(0.0f - i3)}) +
-                    QStringLiteral(" = ") + bracketed(total) + QStringLiteral(" = ") +
-                    FormatCurrent(total)};
+    const QString result = FormatCurrent(total);
+    return {.text =
+                QStringLiteral("Itotal = ") +
+                sumOf({carriedTerm(0.0f - i1, total, result), carriedTerm(0.0f - i2, total, result),
+                       carriedTerm(0.0f - i3, total, result)}) +
+                FormatRestated(total, result)};
 }
 
 QList<WorkedLine> addingSignedLines(float v1, float v2) {
     const float total = v1 + v2;
     const auto halfCycle = [](float a, float b, float sum) {
-        return QStringLiteral("vt = ") + sumOf({bracketed(a), bracketed(b)}) +
-               QStringLiteral(" = ") + bracketed(sum) + QStringLiteral(" = ") + FormatVoltage(sum);
+        const QString result = FormatVoltage(sum);
+        return QStringLiteral("vt = ") +
+               sumOf({carriedTerm(a, sum, result), carriedTerm(b, sum, result)}) +
+               FormatRestated(sum, result);
     };
     return {
         {.text = QStringLiteral("1st half of waveform.")},
@@ -163,18 +180,24 @@ QList<WorkedLine> addingSignedLines(float v1, float v2) {
 
 WorkedLine algebraicCurrentsLine(float i1, float i2) {
     const float resultant = i1 + i2;
-    return {.text = QStringLiteral("Resultant Current = ") + sumOf({bracketed(i1), bracketed(i2)}) +
-                    QStringLiteral(" = ") + bracketed(resultant) + QStringLiteral(" = ") +
-                    FormatCurrent(std::fabs(resultant))};
+    const QString result = FormatCurrent(std::fabs(resultant));
+    return {.text = QStringLiteral("Resultant Current = ") +
+                    sizeOf(sumOf({carriedTerm(i1, resultant, result),
+                                  carriedTerm(i2, resultant, result)}),
+                           resultant, result)};
 }
 
 WorkedLine subtractingVoltagesLine(float v1, float v2) {
-    return {.text = bracketed(v1) + QStringLiteral(" - ") + bracketed(v2) + QStringLiteral(" = ") +
-                    bracketed(v1 - v2) + QStringLiteral(" = ") + FormatVoltage(std::fabs(v1 - v2))};
+    const float difference = v1 - v2;
+    const QString result = FormatVoltage(std::fabs(difference));
+    return {.text = sizeOf(carriedTerm(v1, difference, result) + QStringLiteral(" - ") +
+                               carriedTerm(v2, difference, result),
+                           difference, result)};
 }
 
 WorkedLine subtractingCurrentsLine(float i1, float i2) {
-    const float result = i1 - i2;
-    return {.text = bracketed(i1) + QStringLiteral(" - ") + bracketed(i2) + QStringLiteral(" = ") +
-                    bracketed(result) + QStringLiteral(" = ") + FormatCurrent(result)};
+    const float difference = i1 - i2;
+    const QString result = FormatCurrent(difference);
+    return {.text = carriedTerm(i1, difference, result) + QStringLiteral(" - ") +
+                    carriedTerm(i2, difference, result) + FormatRestated(difference, result)};
 }

@@ -61,13 +61,15 @@ std::optional<CurrentBars> currentDifferenceBars(float i1, float i2);
 // The scale of a picture on which |a| + |b| spans `span` units; none when both are 0.
 std::optional<float> magnitudeScale(float a, float b, float span);
 
-// The worked lines of the signed-value sub-topics; a negative number is bracketed.
+// The worked lines of the signed-value sub-topics; a negative number is bracketed, and each
+// term carries the figures its result needs.
 //   adding positive   " 25 +  1000 +  5000 =  6025 = 6.03k", "25R + 1k + 5k = 6.03k"
 //   adding negative   "Itotal = (-0.02) + (-0.03) + (-0.04) = (-0.09) = -90mA" (each flows out)
 //   adding signed     "1st half of waveform.", "vt = 20 + (-50) = (-30) = -30V", and the same
 //                     for the 2nd half with both signs changed
-//   algebraic         "Resultant Current = 0.02 + 0.03 = 0.05 = 50mA" (the size of the sum)
-//   subtracting V     "20 - (-50) = 70 = 70V" (the size of the difference)
+//   algebraic         "Resultant Current = 0.02 + 0.03 = 0.05 = 50mA" (the size of the sum,
+//                     between bars where the sum is negative: "|0.02 + (-0.03)| = |-0.01| = 10mA")
+//   subtracting V     "20 - (-50) = 70 = 70V" (the size of the difference, as above)
 //   subtracting I     "0.02 - 0.03 = (-0.01) = -10mA"
 QList<WorkedLine> addingPositiveLines(float r1, float r2, float r3);
 WorkedLine addingNegativeLine(float i1, float i2, float i3);

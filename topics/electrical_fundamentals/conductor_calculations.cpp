@@ -41,24 +41,26 @@ CableResult solveCableRun(const CableRun& run) {
 }
 
 WorkedLine cableResistanceLine(const CableRun& run, const CableResult& result) {
-    return {.text =
-                QStringLiteral("Total Cable Resistance = (") +
-                FormatValue(run.resistancePerMetre, 0) + SpacedTimes +
-                FormatValue(run.lengthCm / CentimetresPerMetre, 0) + QStringLiteral(")") +
-                SpacedTimes + FormatValue(ConductorsPerCable, 0) +
-                FormatRestated(result.cableResistance, FormatResistance(result.cableResistance))};
+    const QString resistance = FormatResistance(result.cableResistance);
+    return {.text = QStringLiteral("Total Cable Resistance = (") +
+                    FormatCarriedFor(run.resistancePerMetre, resistance) + SpacedTimes +
+                    FormatCarriedFor(run.lengthCm / CentimetresPerMetre, resistance) +
+                    QStringLiteral(")") + SpacedTimes + FormatValue(ConductorsPerCable, 0) +
+                    FormatRestated(result.cableResistance, resistance)};
 }
 
 WorkedLine cableCurrentLine(const CableRun& run, const CableResult& result) {
+    const QString current = FormatCurrent(result.current);
     return {.label = QStringLiteral("I"),
-            .numerator = FormatValue(run.supplyVoltage, 0),
-            .denominator = FormatValue(result.cableResistance, 0) + QStringLiteral(" + ") +
-                           FormatValue(run.loadResistance, 0),
-            .text = FormatRestated(result.current, FormatCurrent(result.current))};
+            .numerator = FormatCarriedFor(run.supplyVoltage, current),
+            .denominator = FormatCarriedFor(result.cableResistance, current) +
+                           QStringLiteral(" + ") + FormatCarriedFor(run.loadResistance, current),
+            .text = FormatRestated(result.current, current)};
 }
 
 WorkedLine loadVoltageLine(const CableRun& run, const CableResult& result) {
-    return {.text = QStringLiteral("Vout = ") + FormatValue(result.current, 0) + SpacedTimes +
-                    FormatValue(run.loadResistance, 0) +
-                    FormatRestated(result.loadVoltage, FormatVoltage(result.loadVoltage))};
+    const QString voltage = FormatVoltage(result.loadVoltage);
+    return {.text = QStringLiteral("Vout = ") + FormatCarriedFor(result.current, voltage) +
+                    SpacedTimes + FormatCarriedFor(run.loadResistance, voltage) +
+                    FormatRestated(result.loadVoltage, voltage)};
 }

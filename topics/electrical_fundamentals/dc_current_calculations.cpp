@@ -2,26 +2,33 @@
 #include "topics/electrical_fundamentals/dc_current_calculations.h"
 
 #include "common/drawing/signs.h"
-#include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 
+#include <optional>
+
 namespace {
 
-// A line for each branch: "I1" and the label's tail, the numerator over the branch's
-// resistance, then `equals` and the branch current.
+// A line for each branch: "I1", then " = 0.10 × " when the total current `factor` is given,
+// the numerator over the branch's resistance, then `equals` and the branch current. The
+// numbers carry the figures each branch's current shows.
 std::array<WorkedLine, 3> branchLines(const BranchCurrents& divider, float r1, float r2, float r3,
-                                      const QString& labelTail, const QString& numerator,
+                                      std::optional<float> factor, float numerator,
                                       const QString& equals) {
     const float resistances[] = {r1, r2, r3};
     const float currents[] = {divider.i1, divider.i2, divider.i3};
     std::array<WorkedLine, 3> lines;
     for (std::size_t k = 0; k < lines.size(); ++k) {
+        const QString current = FormatCurrent(currents[k]);
+        QString labelTail;
+        if (factor)
+            labelTail = QStringLiteral(" = ") + FormatCarriedFor(*factor, current) +
+                        QLatin1Char(' ') + Times + QLatin1Char(' ');
         lines[k] = {.label = QStringLiteral("I%1").arg(k + 1) + labelTail,
-                    .numerator = numerator,
-                    .denominator = FormatValue(resistances[k], 0),
-                    .text = equals + FormatValue(currents[k], 0) + QStringLiteral(" = ") +
-                            FormatCurrent(currents[k])};
+                    .numerator = FormatCarriedFor(numerator, current),
+                    .denominator = FormatCarriedFor(resistances[k], current),
+                    .text = equals + FormatCarriedFor(currents[k], current) +
+                            QStringLiteral(" = ") + current};
     }
     return lines;
 }
@@ -34,10 +41,11 @@ WorkedLine sumLine(const QString& name, const BranchCurrents& branches) {
                     FormatCurrent(branches.total)};
 }
 
-// "IR1 = 0.50 - 0.30 = 0.20 = 200mA"
+// "IR1 = 0.50 - 0.30 = 0.20 = 200mA", each term with the figures the result needs.
 WorkedLine nodeLine(const QString& name, float a, const QString& sign, float b, float result) {
-    return {.text = name + QStringLiteral(" = ") + FormatValue(a, 0) + sign + FormatValue(b, 0) +
-                    FormatRestated(result, FormatCurrent(result))};
+    const QString resultText = FormatCurrent(result);
+    return {.text = name + QStringLiteral(" = ") + FormatCarriedTerm(a, result, resultText) + sign +
+                    FormatCarriedTerm(b, result, resultText) + FormatRestated(result, resultText)};
 }
 
 } // namespace
@@ -98,17 +106,14 @@ NodeCurrents solveNode(float ia, float ib) {
 DividerWorkedLines voltageDividerWorkedLines(float voltage, float r1, float r2, float r3) {
     const BranchCurrents divider = divideByVoltage(voltage, r1, r2, r3);
     return {.branches =
-                branchLines(divider, r1, r2, r3, {}, FormatValue(voltage, 0), QStringLiteral("= ")),
+                branchLines(divider, r1, r2, r3, std::nullopt, voltage, QStringLiteral("= ")),
             .total = sumLine(QStringLiteral("Total I"), divider)};
 }
 
 DividerWorkedLines currentDividerWorkedLines(float totalCurrent, float r1, float r2, float r3) {
     const BranchCurrents divider = divideByCurrent(totalCurrent, r1, r2, r3);
-    const QString factor = QStringLiteral(" = ") + FormatValue(totalCurrent, 0) + QLatin1Char(' ') +
-                           Times + QLatin1Char(' ');
-    return {.branches =
-                branchLines(divider, r1, r2, r3, factor,
-                            FormatValue(divider.equivalentResistance, 0), QStringLiteral(" = ")),
+    return {.branches = branchLines(divider, r1, r2, r3, totalCurrent, divider.equivalentResistance,
+                                    QStringLiteral(" = ")),
             .total = sumLine(QStringLiteral("I total"), divider)};
 }
 

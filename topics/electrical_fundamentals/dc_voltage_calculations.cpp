@@ -11,11 +11,13 @@ namespace {
 
 // "Vout = 30 × " lower over "R1 + lower", "= 9.59 = 9.59V".
 WorkedLine ratioLine(float inputVoltage, float r1, float lower, float outputVoltage) {
-    return {.label = QStringLiteral("Vout = ") + FormatValue(inputVoltage, 0) + QLatin1Char(' ') +
-                     Times + QLatin1Char(' '),
-            .numerator = FormatValue(lower, 0),
-            .denominator = FormatValue(r1, 0) + QStringLiteral(" + ") + FormatValue(lower, 0),
-            .text = FormatRestatedEnding(outputVoltage, FormatVoltage(outputVoltage))};
+    const QString output = FormatVoltage(outputVoltage);
+    return {.label = QStringLiteral("Vout = ") + FormatCarriedFor(inputVoltage, output) +
+                     QLatin1Char(' ') + Times + QLatin1Char(' '),
+            .numerator = FormatCarriedFor(lower, output),
+            .denominator = FormatCarriedFor(r1, output) + QStringLiteral(" + ") +
+                           FormatCarriedFor(lower, output),
+            .text = FormatRestatedEnding(outputVoltage, output)};
 }
 
 } // namespace
@@ -47,32 +49,33 @@ float unloadedOutputVoltage(float inputVoltage, float r1, float r2) {
 
 DividerWorkedLines voltageDividerWorkedLines(float inputVoltage, float r1, float r2) {
     const DividerResult divider = voltageDividerOutput(inputVoltage, r1, r2);
-    const QString Vin = FormatValue(inputVoltage, 0);
-    const QString totalText = FormatValue(divider.totalResistance, 0);
-    const QString outputText = FormatValue(divider.outputVoltage, 0);
-    // The current is carried into each step with the figures its result shows.
-    const auto I = [&](const QString& resultText) {
-        return FormatCarried(divider.current, FiguresShown(resultText));
+    const QString inputText = FormatVoltage(inputVoltage);
+    const QString currentText = FormatCurrent(divider.current);
+    const QString totalText = FormatResistance(divider.totalResistance);
+    const QString outputText = FormatVoltage(divider.outputVoltage);
+    // Each step carries its operands with the figures its result shows.
+    const auto series = [&](const QString& resultText) {
+        return FormatCarriedFor(r1, resultText) + QStringLiteral(" + ") +
+               FormatCarriedFor(r2, resultText);
     };
-    const QString series = FormatValue(r1, 0) + QStringLiteral(" + ") + FormatValue(r2, 0);
     return {
-        .supply = {.text = QStringLiteral("Vin = ") + I(Vin) + QLatin1Char(' ') + Times +
-                           QStringLiteral(" (") + series + QStringLiteral(") = ") + Vin +
-                           QStringLiteral(" = ") + FormatVoltage(inputVoltage)},
+        .supply = {.text = QStringLiteral("Vin = ") + FormatCarriedFor(divider.current, inputText) +
+                           QLatin1Char(' ') + Times + QStringLiteral(" (") + series(inputText) +
+                           QLatin1Char(')') + FormatRestated(inputVoltage, inputText)},
         .current = {.label = QStringLiteral("I"),
-                    .numerator = Vin,
-                    .denominator = series,
-                    .text = QStringLiteral("= ") + FormatCarried(divider.current) +
-                            QStringLiteral(" = ") + FormatCurrent(divider.current)},
-        .total = {.label = QStringLiteral("Rtotal = ") + series + QStringLiteral(" or "),
-                  .numerator = Vin,
-                  .denominator = I(totalText),
-                  .text = QStringLiteral("= ") + totalText + QStringLiteral(" = ") +
-                          FormatResistance(divider.totalResistance)},
-        .output = {.text = QStringLiteral("Vout = ") + I(outputText) + QLatin1Char(' ') + Times +
-                           QLatin1Char(' ') + FormatValue(r2, 0) + QStringLiteral(" = ") +
-                           outputText + QStringLiteral(" = ") +
-                           FormatVoltage(divider.outputVoltage)},
+                    .numerator = FormatCarriedFor(inputVoltage, currentText),
+                    .denominator = series(currentText),
+                    .text = FormatRestatedEnding(divider.current, currentText)},
+        .total = {.label = QStringLiteral("Rtotal = ") + series(totalText) + QStringLiteral(" or "),
+                  .numerator = FormatCarriedFor(inputVoltage, totalText),
+                  // As many figures as the restated total shows ("= 14700 = 14.70k").
+                  .denominator = FormatCarried(
+                      divider.current, FiguresShown(FormatValue(divider.totalResistance, 0))),
+                  .text = FormatRestatedEnding(divider.totalResistance, totalText)},
+        .output = {.text = QStringLiteral("Vout = ") +
+                           FormatCarriedFor(divider.current, outputText) + QLatin1Char(' ') +
+                           Times + QLatin1Char(' ') + FormatCarriedFor(r2, outputText) +
+                           FormatRestated(divider.outputVoltage, outputText)},
     };
 }
 

@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 
 #include <cmath>
@@ -101,24 +102,32 @@ QString resultSteps(double result, const QString& withUnit) {
 } // namespace
 
 WorkedLine ohmsLawWorkedLine(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
-    const QString Vn = FormatValue(circuit.V, 0);
-    const QString In = FormatValue(circuit.I, 0);
-    const QString Rn = FormatValue(circuit.R, 0);
     const double result = ohmsLawResult(circuit, unknown);
+    // The entered values carry the figures the result shows: an entered 0.0535 is not 0.054.
+    const auto operand = [](float value, const QString& resultText) {
+        return FormatCarriedFor(value, resultText);
+    };
     switch (unknown) {
-    case OhmsLawUnknown::Current:
+    case OhmsLawUnknown::Current: {
+        const QString current = FormatCurrent(result);
         return {.label = QStringLiteral("I"),
-                .numerator = Vn,
-                .denominator = Rn,
-                .text = resultSteps(result, FormatCurrent(result))};
-    case OhmsLawUnknown::Voltage:
-        return {.text = QStringLiteral("V = ") + In + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                        Rn + QLatin1Char(' ') + resultSteps(result, FormatVoltage(result))};
-    case OhmsLawUnknown::Resistance:
+                .numerator = operand(circuit.V, current),
+                .denominator = operand(circuit.R, current),
+                .text = resultSteps(result, current)};
+    }
+    case OhmsLawUnknown::Voltage: {
+        const QString voltage = FormatVoltage(result);
+        return {.text = QStringLiteral("V = ") + operand(circuit.I, voltage) + QLatin1Char(' ') +
+                        Times + QLatin1Char(' ') + operand(circuit.R, voltage) + QLatin1Char(' ') +
+                        resultSteps(result, voltage)};
+    }
+    case OhmsLawUnknown::Resistance: {
+        const QString resistance = FormatResistance(result);
         return {.label = QStringLiteral("R"),
-                .numerator = Vn,
-                .denominator = In,
-                .text = resultSteps(result, FormatResistance(result))};
+                .numerator = operand(circuit.V, resistance),
+                .denominator = operand(circuit.I, resistance),
+                .text = resultSteps(result, resistance)};
+    }
     }
     return {};
 }

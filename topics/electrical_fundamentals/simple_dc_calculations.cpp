@@ -2,14 +2,10 @@
 #include "topics/electrical_fundamentals/simple_dc_calculations.h"
 
 #include "common/drawing/signs.h"
-#include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 
 namespace {
-
-QString number(float value) {
-    return FormatValue(value, 0);
-}
 
 QString times(const QString& a, const QString& b) {
     return a + QLatin1Char(' ') + Times + QLatin1Char(' ') + b;
@@ -19,9 +15,14 @@ QString plus(const QString& a, const QString& b) {
     return a + QStringLiteral(" + ") + b;
 }
 
-// " = 0.008 = 7.97mA": a result as a number and with its unit.
+// " = 0.00797 = 7.97mA": a result as a number and with its unit, with the same figures.
 QString equalsResult(float result, const QString& withUnit) {
-    return QStringLiteral(" = ") + number(result) + QStringLiteral(" = ") + withUnit;
+    return FormatRestated(result, withUnit);
+}
+
+// An operand worked into a result shown as `withUnit`, with the figures that result needs.
+QString carried(float value, const QString& withUnit) {
+    return FormatCarriedFor(value, withUnit);
 }
 
 // "label = numerator/denominator = result = result with its unit".
@@ -66,60 +67,79 @@ PullOutputs pullOutputs(float supplyVoltage, bool switchesPressed) {
 
 QList<WorkedLine> seriesWorkedLines(float batteryVoltage, float r1, float r2, float r3) {
     const SeriesCircuit circuit = seriesCircuit(batteryVoltage, r1, r2, r3);
+    const QString totalText = FormatResistance(circuit.total);
+    const QString currentText = FormatCurrent(circuit.current);
     QList<WorkedLine> lines{
-        {.text = QStringLiteral("Total Resistance = ") +
-                 plus(plus(number(r1), number(r2)), number(r3)) +
-                 equalsResult(circuit.total, FormatResistance(circuit.total))},
-        fractionLine(QStringLiteral("I"), number(batteryVoltage), number(circuit.total),
-                     circuit.current, FormatCurrent(circuit.current)),
+        {.text =
+             QStringLiteral("Total Resistance = ") +
+             plus(plus(carried(r1, totalText), carried(r2, totalText)), carried(r3, totalText)) +
+             equalsResult(circuit.total, totalText)},
+        fractionLine(QStringLiteral("I"), carried(batteryVoltage, currentText),
+                     carried(circuit.total, currentText), circuit.current, currentText),
     };
     const float resistors[] = {r1, r2, r3};
     for (int k = 0; k < 3; ++k) {
-        lines.append({.text = QStringLiteral("VR%1 = ").arg(k + 1) +
-                              times(number(circuit.current), number(resistors[k])) +
-                              equalsResult(circuit.drops[k], FormatVoltage(circuit.drops[k]))});
+        const QString dropText = FormatVoltage(circuit.drops[k]);
+        lines.append(
+            {.text = QStringLiteral("VR%1 = ").arg(k + 1) +
+                     times(carried(circuit.current, dropText), carried(resistors[k], dropText)) +
+                     equalsResult(circuit.drops[k], dropText)});
     }
     return lines;
 }
 
 QList<WorkedLine> parallelWorkedLines(float batteryVoltage, float r1, float r2) {
     const ParallelCircuit circuit = parallelCircuit(batteryVoltage, r1, r2);
+    const QString equivalentText = FormatResistance(circuit.equivalent);
+    const QString currentText = FormatCurrent(circuit.current);
+    const QString branch1Text = FormatCurrent(circuit.branch1);
+    const QString branch2Text = FormatCurrent(circuit.branch2);
     return {
-        fractionLine(QStringLiteral("Equiv R"), times(number(r1), number(r2)),
-                     plus(number(r1), number(r2)), circuit.equivalent,
-                     FormatResistance(circuit.equivalent)),
-        fractionLine(QStringLiteral("I"), number(batteryVoltage), number(circuit.equivalent),
-                     circuit.current, FormatCurrent(circuit.current)),
-        fractionLine(QStringLiteral("I1"), number(batteryVoltage), number(r1), circuit.branch1,
-                     FormatCurrent(circuit.branch1)),
-        fractionLine(QStringLiteral("I2"), number(batteryVoltage), number(r2), circuit.branch2,
-                     FormatCurrent(circuit.branch2)),
+        fractionLine(QStringLiteral("Equiv R"),
+                     times(carried(r1, equivalentText), carried(r2, equivalentText)),
+                     plus(carried(r1, equivalentText), carried(r2, equivalentText)),
+                     circuit.equivalent, equivalentText),
+        fractionLine(QStringLiteral("I"), carried(batteryVoltage, currentText),
+                     carried(circuit.equivalent, currentText), circuit.current, currentText),
+        fractionLine(QStringLiteral("I1"), carried(batteryVoltage, branch1Text),
+                     carried(r1, branch1Text), circuit.branch1, branch1Text),
+        fractionLine(QStringLiteral("I2"), carried(batteryVoltage, branch2Text),
+                     carried(r2, branch2Text), circuit.branch2, branch2Text),
     };
 }
 
 QList<WorkedLine> potentialDividerWorkedLines(float inputVoltage, float ra, float rb) {
     const DividerCircuit divider = unloadedDivider(inputVoltage, ra, rb);
+    const QString currentText = FormatCurrent(divider.current);
+    const QString outputText = FormatVoltage(divider.output);
     return {
-        fractionLine(QStringLiteral("I"), number(inputVoltage), plus(number(ra), number(rb)),
-                     divider.current, FormatCurrent(divider.current)),
-        {.text = QStringLiteral("Vout = ") + times(number(divider.current), number(rb)) +
-                 equalsResult(divider.output, FormatVoltage(divider.output))},
+        fractionLine(QStringLiteral("I"), carried(inputVoltage, currentText),
+                     plus(carried(ra, currentText), carried(rb, currentText)), divider.current,
+                     currentText),
+        {.text = QStringLiteral("Vout = ") +
+                 times(carried(divider.current, outputText), carried(rb, outputText)) +
+                 equalsResult(divider.output, outputText)},
     };
 }
 
 QList<WorkedLine> loadedDividerWorkedLines(float inputVoltage, float ra, float rb, float rl) {
     const DividerCircuit divider = loadedDivider(inputVoltage, ra, rb, rl);
+    const QString lowerText = FormatResistance(divider.lowerArm);
+    const QString currentText = FormatCurrent(divider.current);
+    const QString outputText = FormatVoltage(divider.output);
+    const QString loadText = FormatCurrent(divider.loadCurrent);
     return {
-        fractionLine(QStringLiteral("Rx"), times(number(rb), number(rl)),
-                     plus(number(rb), number(rl)), divider.lowerArm,
-                     FormatResistance(divider.lowerArm)),
-        fractionLine(QStringLiteral("I"), number(inputVoltage),
-                     plus(number(ra), number(divider.lowerArm)), divider.current,
-                     FormatCurrent(divider.current)),
-        {.text = QStringLiteral("Vout = ") +
-                 times(number(divider.current), number(divider.lowerArm)) +
-                 equalsResult(divider.output, FormatVoltage(divider.output))},
-        fractionLine(QStringLiteral("Iout"), number(divider.output), number(rl),
-                     divider.loadCurrent, FormatCurrent(divider.loadCurrent)),
+        fractionLine(QStringLiteral("Rx"), times(carried(rb, lowerText), carried(rl, lowerText)),
+                     plus(carried(rb, lowerText), carried(rl, lowerText)), divider.lowerArm,
+                     lowerText),
+        fractionLine(QStringLiteral("I"), carried(inputVoltage, currentText),
+                     plus(carried(ra, currentText), carried(divider.lowerArm, currentText)),
+                     divider.current, currentText),
+        {.text =
+             QStringLiteral("Vout = ") +
+             times(carried(divider.current, outputText), carried(divider.lowerArm, outputText)) +
+             equalsResult(divider.output, outputText)},
+        fractionLine(QStringLiteral("Iout"), carried(divider.output, loadText),
+                     carried(rl, loadText), divider.loadCurrent, loadText),
     };
 }

@@ -44,23 +44,28 @@ LoadedBattery loadBattery(float emf, float load) {
 
 ChangeOverWorkedLines changeOverWorkedLines(float emf, float load) {
     const LoadedBattery battery = loadBattery(emf, load);
-    const QString E = FormatValue(emf, 0);
-    const QString I = FormatValue(battery.current, 0);
+    const QString currentText = FormatCurrent(battery.current);
+    const QString emfText = FormatVoltage(emf);
+    const QString terminalText = FormatVoltage(battery.terminalVoltage);
     const QString RL = FormatValue(load, 0);
     const QString r = constantText(InternalResistance);
     return {
         .current = {.label = QStringLiteral("Current I"),
-                    .numerator = E,
+                    .numerator = FormatCarriedFor(emf, currentText),
                     .denominator = RL + QStringLiteral(" + ") + r,
-                    .text = QStringLiteral(" = ") + I + QStringLiteral(" = ") +
-                            FormatCurrent(battery.current)},
-        .emf = {.text = QStringLiteral("E = ") + I + QLatin1Char(' ') + Times +
-                        QStringLiteral(" (") + RL + QStringLiteral(" + ") + r +
-                        QStringLiteral(") = ") + E + QStringLiteral(" = ") + FormatVoltage(emf)},
-        .terminalVoltage = {.text = QStringLiteral("PD across the load = ") + E +
-                                    QStringLiteral(" - (") + I + QLatin1Char(' ') + Times +
-                                    QLatin1Char(' ') + r + QStringLiteral(") = ") +
-                                    FormatVoltage(battery.terminalVoltage)},
+                    .text = FormatRestated(battery.current, currentText)},
+        .emf = {.text = QStringLiteral("E = ") + FormatCarriedFor(battery.current, emfText) +
+                        QLatin1Char(' ') + Times + QStringLiteral(" (") + RL +
+                        QStringLiteral(" + ") + r + QLatin1Char(')') +
+                        FormatRestated(emf, emfText)},
+        // The drop across r is taken from E: both carry the figures the difference needs.
+        .terminalVoltage = {.text = QStringLiteral("PD across the load = ") +
+                                    FormatCarriedTerm(emf, battery.terminalVoltage, terminalText) +
+                                    QStringLiteral(" - (") +
+                                    FormatCarriedTerm(battery.current, battery.terminalVoltage,
+                                                      terminalText) +
+                                    QLatin1Char(' ') + Times + QLatin1Char(' ') + r +
+                                    QStringLiteral(") = ") + terminalText},
     };
 }
 
@@ -83,8 +88,8 @@ float equivalentResistance(HeatSetting setting, float elementResistance) {
 HeaterPower heaterPower(HeatSetting setting, float supplyVoltage, float elementResistance) {
     HeaterPower result;
     result.equivalentResistance = equivalentResistance(setting, elementResistance);
-    result.power = static_cast<float>(std::pow(static_cast<double>(supplyVoltage), 2.0) /
-                                      static_cast<double>(result.equivalentResistance));
+    result.power = std::pow(static_cast<double>(supplyVoltage), 2.0) /
+                   static_cast<double>(result.equivalentResistance);
     return result;
 }
 
@@ -96,13 +101,14 @@ HeaterWorkedLines heaterWorkedLines(HeatSetting setting, float supplyVoltage,
     if (setting != HeatSetting::Med)
         resistance += factorText(setting) + QStringLiteral("  = ") + requiv;
     resistance += QStringLiteral(" = ") + FormatResistance(heater.equivalentResistance);
-    const QString supply = FormatValue(supplyVoltage, 0);
+    const QString powerText = FormatPower(heater.power);
+    const QString supply = FormatCarriedFor(supplyVoltage, powerText);
     return {
         .equivalentResistance = {.text = resistance},
         .power = {.label = QStringLiteral("Ptotal"),
                   .numerator = supply + QLatin1Char(' ') + Times + QLatin1Char(' ') + supply,
-                  .denominator = requiv,
-                  .text = QStringLiteral(" = ") + FormatPower(heater.power)},
+                  .denominator = FormatCarriedFor(heater.equivalentResistance, powerText),
+                  .text = QStringLiteral(" = ") + powerText},
     };
 }
 

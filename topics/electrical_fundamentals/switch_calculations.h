@@ -43,7 +43,7 @@ float equivalentResistance(HeatSetting setting, float elementResistance);
 
 struct HeaterPower {
     float equivalentResistance = 0;
-    float power = 0;
+    double power = 0; // in double: a huge supply's power is a number, not infinite
 };
 // Low: both elements in series; Med: one element; High: both in parallel.
 HeaterPower heaterPower(HeatSetting setting, float supplyVoltage, float elementResistance);

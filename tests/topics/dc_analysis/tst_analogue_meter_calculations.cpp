@@ -136,7 +136,7 @@ void TestAnalogueMeterCalculations::overload_data() {
     QTest::addColumn<bool>("clamped");
     QTest::newRow("defaults") << 100.0f << 10000.0f << 20.0f << "= 9.09 = 9.09V" << true;
     QTest::newRow("a large multiplier keeps the diodes off")
-        << 100.0f << 200000.0f << 20.0f << "= 0.50 = 497.51mV" << false;
+        << 100.0f << 200000.0f << 20.0f << "= 0.49751 = 497.51mV" << false;
     QTest::newRow("the limit of the input")
         << 200.0f << 10000.0f << 40.0f << "= 18.18 = 18.18V" << true;
     QTest::newRow("just under the clamp") << 6.0f << 9000.0f << 1.2f << "= 0.60 = 600mV" << false;

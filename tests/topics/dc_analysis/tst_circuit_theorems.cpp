@@ -92,24 +92,24 @@ void TestCircuitTheorems::subTopicsThroughTheContents_data() {
         << QStringList{"= 1.20k",    "= 4.84V",
                        "Vb = 4.84V", "= Va + Vb = 20.32V",
                        "= 6.77mA",   "Equivalent circuit with V2 shorted."}
-        << "Voltage across R3 = 15.48 +  4.839 = 20.32 = 20.32V";
+        << "Voltage across R3 = 15.484 +  4.8387 = 20.32 = 20.32V";
     QTest::newRow("superposition 2")
         << 1 << "Superposition Theorem 2."
         << QStringList{"V1=25V", "V2=32V", "R1=5k", "Ra=2R", "Rb=3R"} << "Voltage Aiding"
-        << QStringList{"= 12.50V", "= 15.99V", "VR = 12.50 - 15.99 = -3.49V", "-3.49V"}
-        << "VR = 12.50 - 15.99 = (-3.49) = -3.49V";
+        << QStringList{"= 12.50V", "= 15.99V", "VR = 12.502 - 15.993 = -3.49V", "-3.49V"}
+        << "VR = 12.502 - 15.993 = (-3.49) = -3.49V";
     QTest::newRow("voltage source")
         << 2 << "Constant Voltage Source." << QStringList{"Vs=25V", "Rs=4.20R", "Rload=500R"}
         << QString()
         << QStringList{"= 5.95A", "= 49.58mA", "Vload = Rload × Iload = 24.79V",
                        "Voltage appearing across Rs = Vs - Vload = 208.25mV"}
-        << "Voltage appearing across Rs = 25 - 24.792 = 0.20825 = 208.25mV";
+        << "Voltage appearing across Rs = 25 - 24.79175 = 0.20825 = 208.25mV";
     QTest::newRow("current generator")
         << 3 << "Constant Current Generator." << QStringList{"Is=300mA", "Rp=0.25R", "Rload=500R"}
         << QString()
         << QStringList{"= 74.96mV", "= 149.93µA", "= 299.85mA", "Open circuit current = 300mA",
                        "Total generator current Is = IRp + Iload = 300mA"}
-        << "Total generator current Is = 0.300 + 0.000149925 = 0.30 = 300mA";
+        << "Total generator current Is = 0.2999 + 0.000149925 = 0.30 = 300mA";
     QTest::newRow("thevenin 1") << 4 << "Thévenin's Theorem 1."
                                 << QStringList{"Vin=25V", "R1=5k", "R2=2k", "Iload=2.50mA"}
                                 << QString()
@@ -175,7 +175,7 @@ void TestCircuitTheorems::theToggleOutlivesSubTopicsUntilTheWindowIsUnloaded() {
     CircuitTheorems& same = fixture.openPosition(TheoremsPosition + 1);
     QCOMPARE(&same, &window);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Voltage Opposing"));
-    verifyShows(*window.Picture1, {"VR = 12.50 + 15.99 = 28.50V"});
+    verifyShows(*window.Picture1, {"VR = 12.502 + 15.993 = 28.50V"});
     window.Trigger[0].SetValue(true);
     vb::test::runPendingEvents();
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Voltage Aiding"));
@@ -244,7 +244,9 @@ void TestCircuitTheorems::aNegativeTheveninVoltageWarnsOnceAfterTheEntry() {
     // current: the load shows no value.
     verifyShows(*window.Picture1, {"-7.14V", "Thévenin", "circuit.", "= undefined"});
     QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("714.29")));
-    verifyCalculation(*window.Calcbox, QStringLiteral("Rload = (-7.14) 0.01 = undefined"));
+    verifyCalculation(
+        *window.Calcbox,
+        QStringLiteral("Rload = (-7.14) 0.01 is no load, as it would be a negative resistance."));
 
     // A resize or a toolbar redraw shows the same values without the box again (an unexpected
     // box fails the test).

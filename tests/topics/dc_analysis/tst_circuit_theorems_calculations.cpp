@@ -72,16 +72,18 @@ void TestCircuitTheoremsCalculations::resultsWithTheDefaults_data() {
 
     const TheoremPowerTransfer p = theoremPowerTransfer(25, 4.2f, 500);
     QTest::newRow("circuit current") << p.current << 49.58e-3 << 5e-6;
-    QTest::newRow("load power") << p.power << 1.23 << 0.005;
+    QTest::newRow("load power") << static_cast<float>(p.power) << 1.23 << 0.005;
     QTest::newRow("Imax") << p.maximumCurrent << 5.95 << 0.005;
-    QTest::newRow("Pmax: Vs² / 4Rs, a quarter of Imax² × Rs") << p.maximumPower << 37.20 << 0.005;
+    QTest::newRow("Pmax: Vs² / 4Rs, a quarter of Imax² × Rs")
+        << static_cast<float>(p.maximumPower) << 37.20 << 0.005;
     const TheoremPowerTransfer matched = theoremPowerTransfer(10, 10, 10);
-    QTest::newRow("matched load: Pmax") << matched.maximumPower << 2.5 << 1e-6;
+    QTest::newRow("matched load: Pmax") << static_cast<float>(matched.maximumPower) << 2.5 << 1e-6;
     QTest::newRow("matched load: the actual power is the maximum")
-        << matched.power << double(matched.maximumPower) << 1e-6;
+        << static_cast<float>(matched.power) << matched.maximumPower << 1e-6;
     const TheoremPowerTransfer small = theoremPowerTransfer(12, 0.5f, 0.1f);
-    QTest::newRow("a load below Rs draws less than Pmax") << small.power << 40.0 << 0.005;
-    QTest::newRow("Pmax beside it") << small.maximumPower << 72.0 << 0.005;
+    QTest::newRow("a load below Rs draws less than Pmax")
+        << static_cast<float>(small.power) << 40.0 << 0.005;
+    QTest::newRow("Pmax beside it") << static_cast<float>(small.maximumPower) << 72.0 << 0.005;
 }
 
 void TestCircuitTheoremsCalculations::resultsWithTheDefaults() {

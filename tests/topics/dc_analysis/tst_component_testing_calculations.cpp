@@ -167,7 +167,7 @@ void TestComponentTestingCalculations::capacitanceIsNeverZero() {
 
 void TestComponentTestingCalculations::capacitanceLine() {
     QCOMPARE(componentTestCapacitanceLine(0.0005f).flattened(),
-             QStringLiteral("C = 1/2 × 3.14 × 1000 × 0.32 = 500µF"));
+             QStringLiteral("C = 1/2 × 3.14 × 1000 × 0.318 = 500µF"));
     QCOMPARE(componentTestCapacitanceLine(0.0000005f).text, QStringLiteral(" = 500nF"));
 }
 

@@ -46,10 +46,10 @@ void TestDcPowerCalculations::powerFromTwoQuantities() {
     QFETCH(float, i);
     QFETCH(float, r);
     QFETCH(float, p);
-    QCOMPARE(circuit.v, v);
-    QCOMPARE(circuit.i, i);
-    QCOMPARE(circuit.r, r);
-    QCOMPARE(circuit.p, p);
+    QCOMPARE(static_cast<float>(circuit.v), v);
+    QCOMPARE(static_cast<float>(circuit.i), i);
+    QCOMPARE(static_cast<float>(circuit.r), r);
+    QCOMPARE(static_cast<float>(circuit.p), p);
 }
 
 void TestDcPowerCalculations::wheelLinesOfTheDefaults() {
@@ -107,21 +107,26 @@ void TestDcPowerCalculations::seriesPowers() {
     const DcSeriesPowers series = dcSeriesPowers(i, 10, 20, 30);
     QCOMPARE(dcSeriesPowerWorking(i, 10, series.powers[0]), first);
     QCOMPARE(dcSeriesPowerWorking(i, 60, series.total), total);
-    const float sum = series.powers[0] + series.powers[1] + series.powers[2];
-    QVERIFY(std::fabs(sum - series.total) <= 1e-6f * std::fabs(series.total));
+    const double sum = series.powers[0] + series.powers[1] + series.powers[2];
+    QVERIFY(std::fabs(sum - series.total) <= 1e-12 * std::fabs(series.total));
 }
 
 void TestDcPowerCalculations::parallelPowersOfTheDefaults() {
     const DcParallelPowers parallel = dcParallelPowers(30, 10, 20, 30);
-    QCOMPARE(parallel.currents[0], 3.0f);
-    QCOMPARE(parallel.currents[1], 1.5f);
-    QCOMPARE(parallel.currents[2], 1.0f);
-    QCOMPARE(parallel.powers[0], 90.0f);
-    QCOMPARE(parallel.powers[1], 45.0f);
-    QCOMPARE(parallel.powers[2], 30.0f);
-    QVERIFY(std::fabs(parallel.combined - 60.0f / 11) < 1e-5f);
-    QCOMPARE(parallel.total, 165.0f);
-    QCOMPARE(dcPowerEnding(parallel.total), QStringLiteral("= 165 = 165W"));
+    QCOMPARE(parallel.currents[0], 3.0);
+    QCOMPARE(parallel.currents[1], 1.5);
+    QCOMPARE(parallel.currents[2], 1.0);
+    QCOMPARE(parallel.powers[0], 90.0);
+    QCOMPARE(parallel.powers[1], 45.0);
+    QCOMPARE(parallel.powers[2], 30.0);
+    QVERIFY(std::fabs(parallel.combined - 60.0 / 11) < 1e-12);
+    QCOMPARE(parallel.total, 165.0);
+    // The combined resistance, 5.4545..., is carried with the figures the total shows.
+    const DcParallelPowerWorking total =
+        dcParallelPowerWorking(30, parallel.combined, parallel.total);
+    QCOMPARE(total.numerator, QStringLiteral("30²"));
+    QCOMPARE(total.denominator, QStringLiteral("5.45"));
+    QCOMPARE(total.ending, QStringLiteral("= 165 = 165W"));
 }
 
 void TestDcPowerCalculations::raisingOneParallelResistorLowersItsPower() {

@@ -103,17 +103,29 @@ void TestBasicElectronicsCalculations::workedLines_data() {
     QTest::newRow("algebraic currents in the same direction")
         << Sheet::AlgebraicCurrents << 0.02f << 0.03f << 0.0f
         << QStringList{"Resultant Current = 0.02 + 0.03 = 0.05 = 50mA"};
+    // The size of a negative sum is taken between bars: no sign vanishes between two steps.
     QTest::newRow("algebraic currents opposed: the result is the size of the sum")
         << Sheet::AlgebraicCurrents << 0.02f << -0.03f << 0.0f
-        << QStringList{"Resultant Current = 0.02 + (-0.03) = (-0.01) = 10mA"};
+        << QStringList{"Resultant Current = |0.02 + (-0.03)| = |-0.01| = 10mA"};
     QTest::newRow("subtracting a negative voltage") << Sheet::SubtractingVoltages << 20.0f << -50.0f
                                                     << 0.0f << QStringList{"20 - (-50) = 70 = 70V"};
     QTest::newRow("the potential difference has no sign")
         << Sheet::SubtractingVoltages << -50.0f << 20.0f << 0.0f
-        << QStringList{"(-50) - 20 = (-70) = 70V"};
+        << QStringList{"|(-50) - 20| = |-70| = 70V"};
+    QTest::newRow("a huge negative difference")
+        << Sheet::SubtractingVoltages << 20.0f << 40000.0f << 0.0f
+        << QStringList{"|20 - 40000| = |-39980| = 39.98kV"};
     QTest::newRow("subtracting currents keeps the sign")
         << Sheet::SubtractingCurrents << 0.02f << 0.03f << 0.0f
         << QStringList{"0.02 - 0.03 = (-0.01) = -10mA"};
+    // Entries with more figures than two decimals show are worked with them, and the
+    // result restated with the figures its unit text shows.
+    QTest::newRow("subtracting currents with their figures")
+        << Sheet::SubtractingCurrents << 0.0236f << 0.0812f << 0.0f
+        << QStringList{"0.0236 - 0.0812 = (-0.0576) = -57.60mA"};
+    QTest::newRow("adding negative currents with their figures")
+        << Sheet::AddingNegative << 0.00575f << 0.03f << 0.04f
+        << QStringList{"Itotal = (-0.00575) + (-0.03) + (-0.04) = (-0.07575) = -75.75mA"};
 }
 
 void TestBasicElectronicsCalculations::workedLines() {

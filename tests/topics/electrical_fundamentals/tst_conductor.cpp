@@ -331,7 +331,7 @@ void TestConductor::cableRunWorkedLines() {
     const QStringList calculations = printedTexts(*window.Calcbox);
     QVERIFY(calculations.contains(
         QStringLiteral("Total Cable Resistance = (2.5E-05 × 100) × 2 = 0.005 = 0.005R")));
-    QVERIFY(calculations.contains(QStringLiteral("Vout = 8.33 × 30 = 249.96 = 249.96V")));
+    QVERIFY(calculations.contains(QStringLiteral("Vout = 8.3319 × 30 = 249.96 = 249.96V")));
     const QStringList picture = printedTexts(*window.Picture1);
     QVERIFY(picture.contains(QStringLiteral("Cable Drum Length (L) = 100m")));
     QVERIFY(picture.contains(QStringLiteral("Effective Length = 200m")));

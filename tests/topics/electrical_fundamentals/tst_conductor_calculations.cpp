@@ -70,7 +70,7 @@ void TestConductorCalculations::cableRun_data() {
         << 2.5e-05f << 10000.0f << 250.0f << 30.0f << 0.005f << 8.331945f << 249.95834f
         << "Total Cable Resistance = (2.5E-05 × 100) × 2 = 0.005 = 0.005R"
         << "I = 250/0.005 + 30 = 8.33 = 8.33A"
-        << "Vout = 8.33 × 30 = 249.96 = 249.96V";
+        << "Vout = 8.3319 × 30 = 249.96 = 249.96V";
     QTest::newRow("no length: the load has the supply voltage")
         << 2.5e-05f << 0.0f << 250.0f << 30.0f << 0.0f << 8.333333f << 250.0f
         << "Total Cable Resistance = (2.5E-05 × 0) × 2 = 0 = 0R"
@@ -80,7 +80,7 @@ void TestConductorCalculations::cableRun_data() {
         << 1.0f << 10000.0f << 250.0f << 30.0f << 200.0f << 1.0869565f << 32.608696f
         << "Total Cable Resistance = (1 × 100) × 2 = 200 = 200R"
         << "I = 250/200 + 30 = 1.09 = 1.09A"
-        << "Vout = 1.09 × 30 = 32.61 = 32.61V";
+        << "Vout = 1.087 × 30 = 32.61 = 32.61V";
 }
 
 void TestConductorCalculations::cableRun() {

@@ -41,8 +41,8 @@ void TestDcCurrentCalculations::voltageDivider_data() {
 
     QTest::newRow("the defaults") << 12.0f << 1000.0f << 4700.0f << 5600.0f
                                   << QStringList{"I1 = 12/1000 = 0.012 = 12mA",
-                                                 "I2 = 12/4700 = 0.003 = 2.55mA",
-                                                 "I3 = 12/5600 = 0.002 = 2.14mA"}
+                                                 "I2 = 12/4700 = 0.00255 = 2.55mA",
+                                                 "I3 = 12/5600 = 0.00214 = 2.14mA"}
                                   << "Total I = 12mA + 2.55mA + 2.14mA = 16.70mA";
     QTest::newRow("equal branches share the current equally")
         << 10.0f << 10.0f << 10.0f << 10.0f
@@ -73,11 +73,12 @@ void TestDcCurrentCalculations::currentDivider_data() {
     QTest::addColumn<QStringList>("branches");
     QTest::addColumn<QString>("total");
 
-    QTest::newRow("the defaults") << 0.1f << 1000.0f << 4700.0f << 5600.0f
-                                  << QStringList{"I1 = 0.10 × | 718.73 | 1000 | = 0.072 = 71.87mA",
-                                                 "I2 = 0.10 × | 718.73 | 4700 | = 0.015 = 15.29mA",
-                                                 "I3 = 0.10 × | 718.73 | 5600 | = 0.013 = 12.83mA"}
-                                  << "I total = 71.87mA + 15.29mA + 12.83mA = 100mA";
+    QTest::newRow("the defaults")
+        << 0.1f << 1000.0f << 4700.0f << 5600.0f
+        << QStringList{"I1 = 0.10 × | 718.73 | 1000 | = 0.07187 = 71.87mA",
+                       "I2 = 0.10 × | 718.73 | 4700 | = 0.01529 = 15.29mA",
+                       "I3 = 0.10 × | 718.73 | 5600 | = 0.01283 = 12.83mA"}
+        << "I total = 71.87mA + 15.29mA + 12.83mA = 100mA";
     // In single precision a third of the equivalent resistance times three falls a little
     // short of 1A; rounded to its two decimals it reads 1, so the unit text reads it in amperes.
     QTest::newRow("equal branches take a third each, just short of 1A")

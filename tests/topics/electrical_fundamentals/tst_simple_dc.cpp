@@ -70,17 +70,17 @@ void TestSimpleDC::subTopicsThroughTheContents_data() {
                             << QStringList{"Total Resistance = 100 + 470 + 220 = 790 = 790R",
                                            "6.30",
                                            "790",
-                                           "= 0.008 = 7.97mA",
-                                           "VR1 = 0.008 × 100 = 0.80 = 797.47mV",
-                                           "VR2 = 0.008 × 470 = 3.75 = 3.75V",
-                                           "VR3 = 0.008 × 220 = 1.75 = 1.75V"}
+                                           "= 0.00797 = 7.97mA",
+                                           "VR1 = 0.0079747 × 100 = 0.79747 = 797.47mV",
+                                           "VR2 = 0.00797 × 470 = 3.75 = 3.75V",
+                                           "VR3 = 0.00797 × 220 = 1.75 = 1.75V"}
                             << 15;
     QTest::newRow("parallel") << 1 << "Two Parallel Resistors."
                               << QStringList{"6.30V", "100R", "470R"}
                               << QStringList{"Requiv (R1 || R2) = 82.46R", "I1 = 63mA",
                                              "I2 = 13.40mA", "I = 76.40mA"}
                               << QStringList{"100 × 470", "100 + 470", "= 82.46 = 82.46R",
-                                             "= 0.076 = 76.40mA", "= 0.063 = 63mA"}
+                                             "= 0.07640 = 76.40mA", "= 0.063 = 63mA"}
                               << 15;
     QTest::newRow("potential divider")
         << 2 << "Potential Divider." << QStringList{"6.30V", "47k", "2.20k"}

@@ -45,8 +45,9 @@ void TestSimpleDCCalculations::workedLines_data() {
     QTest::newRow("series at the defaults")
         << Circuit::Series << 6.3f << QList<float>{100, 470, 220}
         << QStringList{"Total Resistance = 100 + 470 + 220 = 790 = 790R",
-                       "I = 6.30/790 = 0.008 = 7.97mA", "VR1 = 0.008 × 100 = 0.80 = 797.47mV",
-                       "VR2 = 0.008 × 470 = 3.75 = 3.75V", "VR3 = 0.008 × 220 = 1.75 = 1.75V"};
+                       "I = 6.30/790 = 0.00797 = 7.97mA",
+                       "VR1 = 0.0079747 × 100 = 0.79747 = 797.47mV",
+                       "VR2 = 0.00797 × 470 = 3.75 = 3.75V", "VR3 = 0.00797 × 220 = 1.75 = 1.75V"};
     QTest::newRow("series of equal resistors share the voltage equally")
         << Circuit::Series << 9.0f << QList<float>{1000, 1000, 1000}
         << QStringList{"Total Resistance = 1000 + 1000 + 1000 = 3000 = 3k",
@@ -55,8 +56,8 @@ void TestSimpleDCCalculations::workedLines_data() {
     QTest::newRow("parallel at the defaults")
         << Circuit::Parallel << 6.3f << QList<float>{100, 470}
         << QStringList{"Equiv R = 100 × 470/100 + 470 = 82.46 = 82.46R",
-                       "I = 6.30/82.46 = 0.076 = 76.40mA", "I1 = 6.30/100 = 0.063 = 63mA",
-                       "I2 = 6.30/470 = 0.013 = 13.40mA"};
+                       "I = 6.30/82.46 = 0.07640 = 76.40mA", "I1 = 6.30/100 = 0.063 = 63mA",
+                       "I2 = 6.30/470 = 0.01340 = 13.40mA"};
     QTest::newRow("two equal resistors in parallel halve")
         << Circuit::Parallel << 10.0f << QList<float>{200, 200}
         << QStringList{"Equiv R = 200 × 200/200 + 200 = 100 = 100R", "I = 10/100 = 0.10 = 100mA",
@@ -64,12 +65,13 @@ void TestSimpleDCCalculations::workedLines_data() {
     // The current 0.0025 reads 0.002 in the lines: three places, halves to even.
     QTest::newRow("divider: a quarter of the input across the lower arm")
         << Circuit::Divider << 10.0f << QList<float>{3000, 1000}
-        << QStringList{"I = 10/3000 + 1000 = 0.002 = 2.50mA", "Vout = 0.002 × 1000 = 2.50 = 2.50V"};
+        << QStringList{"I = 10/3000 + 1000 = 0.0025 = 2.50mA",
+                       "Vout = 0.0025 × 1000 = 2.50 = 2.50V"};
     QTest::newRow("a load equal to Rb halves the lower arm")
         << Circuit::LoadedDivider << 6.0f << QList<float>{1000, 2000, 2000}
         << QStringList{"Rx = 2000 × 2000/2000 + 2000 = 1000 = 1k",
                        "I = 6/1000 + 1000 = 0.003 = 3mA", "Vout = 0.003 × 1000 = 3 = 3V",
-                       "Iout = 3/2000 = 0.002 = 1.50mA"};
+                       "Iout = 3/2000 = 0.0015 = 1.50mA"};
 }
 
 void TestSimpleDCCalculations::workedLines() {

@@ -47,13 +47,14 @@ void TestSwitchCalculations::changeOverLines_data() {
     QTest::addColumn<QString>("emfLine");
     QTest::addColumn<QString>("terminal");
 
-    QTest::newRow("the lamp's 25 ohms") << 9.0f << 25.0f << "Current I = 9/25 + 2 = 0.33 = 333.33mA"
-                                        << "E = 0.33 × (25 + 2) = 9 = 9V"
-                                        << "PD across the load = 9 - (0.33 × 2) = 8.33V";
+    QTest::newRow("the lamp's 25 ohms")
+        << 9.0f << 25.0f << "Current I = 9/25 + 2 = 0.33333 = 333.33mA"
+        << "E = 0.333 × (25 + 2) = 9 = 9V"
+        << "PD across the load = 9 - (0.3333 × 2) = 8.33V";
     QTest::newRow("the buzzer's heavier load pulls the battery down")
         << 9.0f << 3.25f << "Current I = 9/3.25 + 2 = 1.71 = 1.71A"
         << "E = 1.71 × (3.25 + 2) = 9 = 9V"
-        << "PD across the load = 9 - (1.71 × 2) = 5.57V";
+        << "PD across the load = 9 - (1.714 × 2) = 5.57V";
     QTest::newRow("a short circuit leaves only the internal resistance")
         << 9.0f << 0.0f << "Current I = 9/0 + 2 = 4.50 = 4.50A"
         << "E = 4.50 × (0 + 2) = 9 = 9V"

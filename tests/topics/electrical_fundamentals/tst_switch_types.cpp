@@ -47,10 +47,10 @@ void TestSwitchTypes::calculations() {
     const LoadedBattery lamp = loadBattery(9, 25);
     QVERIFY(qAbs(lamp.current - 1.0f / 3) < 1e-6f);
     QVERIFY(qAbs(lamp.terminalVoltage - 8.3333f) < 1e-3f);
-    QCOMPARE(heaterPower(HeatSetting::Low, 250, 62.5f).power, 500.0f);
-    QCOMPARE(heaterPower(HeatSetting::Med, 250, 62.5f).power, 1000.0f);
+    QCOMPARE(heaterPower(HeatSetting::Low, 250, 62.5f).power, 500.0);
+    QCOMPARE(heaterPower(HeatSetting::Med, 250, 62.5f).power, 1000.0);
     QCOMPARE(heaterPower(HeatSetting::High, 250, 62.5f).equivalentResistance, 31.25f);
-    QCOMPARE(heaterPower(HeatSetting::High, 250, 62.5f).power, 2000.0f);
+    QCOMPARE(heaterPower(HeatSetting::High, 250, 62.5f).power, 2000.0);
 }
 
 void TestSwitchTypes::pushSwitchClosesAndReleases() {
@@ -80,7 +80,8 @@ void TestSwitchTypes::changeOverSwitchesTheLoad() {
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Buzzer"));
     QVERIFY(pictureShows(window, QStringLiteral("Circuit Current I = 333.33mA")));
     QVERIFY(pictureShows(window, QStringLiteral("Loaded battery voltage PD = 8.33V")));
-    QVERIFY(printedTexts(*window.Calcbox).contains(QStringLiteral("E = 0.33 × (25 + 2) = 9 = 9V")));
+    QVERIFY(
+        printedTexts(*window.Calcbox).contains(QStringLiteral("E = 0.333 × (25 + 2) = 9 = 9V")));
     click(window, 0);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Lamp"));
     QVERIFY(pictureShows(window, QStringLiteral("Circuit Current I = 1.71A")));
