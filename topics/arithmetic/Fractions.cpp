@@ -406,7 +406,8 @@ void Fractions::DrawFractionPie(std::int16_t& x, std::int16_t y, std::int16_t n,
                       labelStyle);
     draw::textCentred(shifted(x, 35), shifted(y, 2), vb::Str(static_cast<std::int32_t>(d)),
                       labelStyle);
-    draw::line(0, static_cast<float>(x) + 28.0f, y, 0, 12, 1, LightRed, QStringLiteral("BF"));
+    // The fraction's bar between n and d, drawn as a line so that it reads as one.
+    draw::line(0, static_cast<float>(x) + 28.0f, y, 0, 12, 0, LightRed);
 }
 
 // ---- Adding and subtracting ----

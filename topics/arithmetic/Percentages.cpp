@@ -467,7 +467,8 @@ void Percentages::DrawCompoundInterest() {
                        QStringLiteral(" × [  1 + "),
                    plainDecimal(rate), QStringLiteral("100"), line, draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 30, QStringLiteral("]"), line);
-    draw::text(draw::afterLast(5), 22, plainDecimal(period), plainText(LightBlue, 7));
+    // The number of years is the bracket's index, set up against it as a power is written.
+    draw::text(draw::afterLast(), 26, plainDecimal(period), plainText(LightBlue, 7));
     draw::text(draw::afterLast(5), 30, QStringLiteral("= £") + moneyText(table.closing), line);
 }
 
@@ -543,26 +544,18 @@ void Percentages::drawValueChange(bool depreciate) {
         draw::text(220, static_cast<std::int16_t>(245 + 15 * k), explanation[k], plainText(Black));
     draw::text(20, 245, QStringLiteral("Example over four years."), underlinedText(Black));
 
-    // The formula filled in, between brackets drawn as arcs of large circles.
+    // The formula filled in, the fraction in brackets raised to the number of years.
     useCalcbox();
     const TextStyle line = plainText(LightBlue);
-    draw::text(10, 30,
-               QStringLiteral("Value after n years  =    ") + plainDecimal(initial) +
-                   QStringLiteral(" ×"),
-               line);
-    const std::int16_t x0 = draw::afterLast();
-    draw::circle(0, static_cast<float>(x0) + 95, 40, 85, LightBlue, vb::radiansFromDegrees(162),
-                 vb::radiansFromDegrees(198), 1);
-    draw::fraction(static_cast<std::int16_t>(x0 + 10), 30, {},
+    draw::fraction(10, 30,
+                   QStringLiteral("Value after n years  =    ") + plainDecimal(initial) +
+                       QStringLiteral(" × ("),
                    (depreciate ? QStringLiteral("100 - ") : QStringLiteral("100 + ")) +
                        plainDecimal(rate),
                    QStringLiteral("100"), line, draw::Equals::Hidden);
-    const std::int16_t x1 = draw::afterLast();
-    draw::text(static_cast<std::int16_t>(x1 + 15), 15, plainDecimal(period), line);
-    draw::circle(0, static_cast<float>(x1) - 70, 40, 80, LightBlue, vb::radiansFromDegrees(342),
-                 vb::radiansFromDegrees(18), 1);
-    draw::text(static_cast<std::int16_t>(x1 + 20), 30,
-               QStringLiteral("= £") + moneyText(table.closing), line);
+    draw::text(draw::afterLast(5), 30, QStringLiteral(")"), line);
+    draw::text(draw::afterLast(), 26, plainDecimal(period), plainText(LightBlue, 7));
+    draw::text(draw::afterLast(5), 30, QStringLiteral("= £") + moneyText(table.closing), line);
 }
 
 // ---- Product of percentages ----

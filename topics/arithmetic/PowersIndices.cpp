@@ -13,6 +13,7 @@
 #include "common/shared_state.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/number_text.h"
+#include "platform/values/val.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/arithmetic/PowersIndicesNotes.h"
 #include "topics/arithmetic/drawn_field.h"
@@ -332,13 +333,18 @@ void PowersIndices::drawIndexLaw(bool divide) {
     draw::text(150, 120, QStringLiteral(" = ") + baseText, boldText(resultColour, 10));
     textAfter(divide ? 2 : 0, 115, exponentText, boldText(resultColour));
     const QString product = powersExpandedProduct(baseText, exponent);
-    if (exponent < 0)
+    const bool baseReadsZero = vb::Val(baseText) == 0;
+    if (exponent < 0) {
         draw::fraction(150, 160, {}, QStringLiteral("1"), product, boldText(expandedColour, 10));
-    else if (exponent == 0)
+        // 0 to a negative index is 1 over 0: it has no value, and the working stops there.
+        if (baseReadsZero)
+            draw::text(draw::afterLast(10), 160, QStringLiteral(" = ") + vb::UndefinedText,
+                       boldText(expandedColour, 10));
+    } else if (exponent == 0)
         draw::text(150, 160, QStringLiteral(" = 1"), boldText(expandedColour, 10));
     const std::int16_t lastRow =
         exponent > 0 ? wrappedProduct(150, 160, product, expandedColour) : std::int16_t{160};
-    if (!divide || exponent > 0) {
+    if ((!divide || exponent > 0) && !(baseReadsZero && exponent < 0)) {
         if (const std::optional<QString> value = powersValueText(base, exponent))
             draw::text(150, std::max<std::int16_t>(200, lastRow + 20),
                        QStringLiteral(" = ") + *value, boldText(valueColour, 10));
@@ -391,21 +397,22 @@ void PowersIndices::DrawStandardFormProducts() {
         textAfter(1, static_cast<std::int16_t>(y - 2), indexTexts[k], boldText(colours[k]));
     }
 
-    // n1 × n2 over n3 ÷ n4, the bar as long as the longer row.
+    // n1 × n2 over n3 ÷ n4, the bar as long as the longer row. It stands between the rows of
+    // n2 and n3, level with n2 and clear of n3, so that it reads beside the one line only.
     const bool shifted = indices[2] < 0 && indices[3] < 0 && indices[0] >= 0;
-    draw::text(shifted ? 210 : 200, 40, baseTexts[0], boldText(colours[0], 10));
-    textAfter(1, 38, indexTexts[0], boldText(colours[0]));
-    textAfter(10, 40, Times, boldText(Black, 10));
-    textAfter(10, 40, baseTexts[1], boldText(colours[1], 10));
-    textAfter(1, 38, indexTexts[1], boldText(colours[1]));
+    draw::text(shifted ? 210 : 200, 33, baseTexts[0], boldText(colours[0], 10));
+    textAfter(1, 31, indexTexts[0], boldText(colours[0]));
+    textAfter(10, 33, Times, boldText(Black, 10));
+    textAfter(10, 33, baseTexts[1], boldText(colours[1], 10));
+    textAfter(1, 31, indexTexts[1], boldText(colours[1]));
     double barEnd = TargetPicture().CurrentX();
-    draw::text(200, 60, baseTexts[2], boldText(colours[2], 10));
-    textAfter(1, 58, indexTexts[2], boldText(colours[2]));
-    textAfter(10, 60, DividedBy, boldText(Black, 10));
-    textAfter(10, 60, baseTexts[3], boldText(colours[3], 10));
-    textAfter(1, 58, indexTexts[3], boldText(colours[3]));
+    draw::text(200, 53, baseTexts[2], boldText(colours[2], 10));
+    textAfter(1, 51, indexTexts[2], boldText(colours[2]));
+    textAfter(10, 53, DividedBy, boldText(Black, 10));
+    textAfter(10, 53, baseTexts[3], boldText(colours[3], 10));
+    textAfter(1, 51, indexTexts[3], boldText(colours[3]));
     barEnd = std::max(barEnd, TargetPicture().CurrentX());
-    draw::line(0, 200, 58, 0, static_cast<float>(barEnd - 200), 0, Black);
+    draw::line(0, 200, 51, 0, static_cast<float>(barEnd - 200), 0, Black);
 
     // Each power first, then the product, the quotient and the whole.
     const float baseValues[4] = {bases[0], bases[1], bases[2], bases[3]};

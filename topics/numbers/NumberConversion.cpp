@@ -66,19 +66,18 @@ void drawRules(std::int16_t x, std::int16_t y, const QStringList& lines, TextSty
 
 // A number beyond ten to the power 11 either way (where the chain of tens would run off the
 // picture), held there: the number in force and the usual message; none for a number within.
-// A 0 counts as within only where the lesson draws its own number for it.
 struct HeldToTens {
     double number;
     QString message;
 };
-std::optional<HeldToTens> heldToElevenTens(double number, bool zeroWithin) {
+std::optional<HeldToTens> heldToElevenTens(double number) {
     const double sign = number < 0 ? -1.0 : 1.0;
     if (std::abs(number) > 1e11)
         return HeldToTens{sign * 1e11,
                           QStringLiteral("Your input value is out of range and has been "
                                          "restricted to ") +
                               FormatScientific(static_cast<float>(sign * 1e11))};
-    if (std::abs(number) < 1e-11 && !(zeroWithin && number == 0))
+    if (std::abs(number) < 1e-11)
         return HeldToTens{sign * 1e-11,
                           QStringLiteral("Your input value is out of range and must be greater "
                                          "than ") +
@@ -104,16 +103,26 @@ NumberConversion::NumberConversion()
     ValuePair number = pair(QStringLiteral("Number"), Quantity::PositiveDecimalNumber,
                             values.ConversionNumber, generalField);
     number.exactFormat = exactGeneralField;
+    // 0 has no decimal places to round: it is refused in words, the number in force kept.
+    ValuePair numberToRound = number;
+    numberToRound.above = 0;
     ValuePair ordinaryForm = exactPair(QStringLiteral("Ordinary Form"), values.OrdinaryValue);
     ordinaryForm.limitByWindow =
         static_cast<EntryLimitProcedure>(&NumberConversion::holdOrdinaryToElevenTens);
+    // 0 has no standard form (no figure can stand before the point).
+    ordinaryForm.above = 0;
+    // A base of 0 is no number in standard form.
+    ValuePair standardBase = pair(QStringLiteral("Base Number"), Quantity::PositiveDecimalNumber,
+                                  values.StandardFormBase, generalField, InputLimit{9.9, -1});
+    standardBase.above = 0;
     const TriggerButtons editorButton{.shown = {true, false, false},
                                       .captions = {QStringLiteral("Equation Editor")}};
     setSubTopics({
         {.heading = QStringLiteral("Rounding Numbers."),
          .draw = procedure(&NumberConversion::DrawRounding),
-         .values = {number, pair(QStringLiteral("Decimal Places"), Quantity::PositiveIntegerNumber,
-                                 values.PlaceCount, wholeNumberField)},
+         .values = {numberToRound,
+                    pair(QStringLiteral("Decimal Places"), Quantity::PositiveIntegerNumber,
+                         values.PlaceCount, wholeNumberField)},
          .notes = NumberConversionNotes::Rounding,
          .xOffset = 60},
         {.heading = QStringLiteral("Significant Figures."),
@@ -132,10 +141,8 @@ NumberConversion::NumberConversion()
          .xOffset = 40},
         {.heading = QStringLiteral("Standard Form or Index (SI) To Ordinary Form."),
          .draw = procedure(&NumberConversion::DrawStandardToOrdinary),
-         .values = {pair(QStringLiteral("Base Number"), Quantity::PositiveDecimalNumber,
-                         values.StandardFormBase, generalField, InputLimit{9.9, -1}),
-                    pair(QStringLiteral("Index"), Quantity::IntegerNumber, values.PlaceCount,
-                         wholeNumberField, InputLimit{9, -1})},
+         .values = {standardBase, pair(QStringLiteral("Index"), Quantity::IntegerNumber,
+                                       values.PlaceCount, wholeNumberField, InputLimit{9, -1})},
          .triggers = editorButton,
          .notes = NumberConversionNotes::StandardForm},
         {.heading = QStringLiteral("Ordinary to Standard Form or Index (SI)."),
@@ -187,7 +194,7 @@ void NumberConversion::enterExponentText() {
     });
     const QString rangeTitle = QStringLiteral("Input range limited.");
     if (const std::optional<double> number = vb::parseNumber(text)) {
-        if (const std::optional<HeldToTens> held = heldToElevenTens(*number, false)) {
+        if (const std::optional<HeldToTens> held = heldToElevenTens(*number)) {
             // Held to the limit in exponent form, so that it is still drawn.
             text = vb::CStr(static_cast<float>(held->number));
             vb::MsgBox(held->message, vb::vbOKOnly, rangeTitle);
@@ -223,7 +230,7 @@ bool NumberConversion::rewriteNumberField(const QString& text) {
 }
 
 void NumberConversion::holdOrdinaryToElevenTens(int index) {
-    const std::optional<HeldToTens> held = heldToElevenTens(values.OrdinaryValue, true);
+    const std::optional<HeldToTens> held = heldToElevenTens(values.OrdinaryValue);
     if (!held)
         return;
     values.OrdinaryValue = held->number;

@@ -888,7 +888,12 @@ void CircleAngles::DrawCircumferenceAngle() {
     pointLabel(p2, e, QStringLiteral("End angle."), plainText(Green), disc, taken);
     draw::line(0, v.x, v.y, -1, p2.x, p2.y, Red);
     draw::angleMark(v.x, v.y, 30, Red, 90 + s / 2, 90 + s / 2 + d);
-    text(v.x - 10, v.y - 5, Phi, plainText(Blue));
+    // The angle's name inside its mark, turned from the bisector away from the radius to the
+    // vertex (which runs along 180 degrees), so that the radius does not run through it.
+    const float bisector = 90 + s / 2 + d / 2;
+    const float name = bisector <= 180 ? bisector - d / 4 : bisector + d / 4;
+    text(v.x + 18 * static_cast<float>(vb::cosDegrees(name)) - 4,
+         v.y - 18 * static_cast<float>(vb::sinDegrees(name)) / YScale - 6, Phi, plainText(Blue));
     draw::text(20, 115, circleCircumferenceKind(d), boldText(Blue));
     draw::text(20, 145, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + str(d) + Degree,
                boldText(Blue));

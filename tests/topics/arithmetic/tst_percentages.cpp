@@ -93,7 +93,7 @@ void TestPercentages::subTopicsThroughTheContents_data() {
         << QStringList{"Value year. 4.          £1174.24", "Appreciation year. 1.  =  £55",
                        "Total Appreciation = Value end of year  5.  £1306.96 - Initial cost of "
                        "£1000 = £306.96"}
-        << QStringList{"Value after n years  =    1000 ×", "100 + 5.50", "= £1306.96"};
+        << QStringList{"Value after n years  =    1000 × (", "100 + 5.50", ")", "5", "= £1306.96"};
     QTest::newRow("depreciation")
         << 7 << "PERCENTAGES:   Depreciation." << QStringList{"1000", "5.50", "5"}
         << QStringList{"Value year. 2.          £945", "Value year. 3.          £893.03",

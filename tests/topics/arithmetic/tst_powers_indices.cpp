@@ -141,6 +141,13 @@ void TestPowersIndices::enteredValues_data() {
         << QStringList{"2 - 3 - (-4)", "= 7 × 7 × 7", "=  343"} << QStringList{};
     QTest::newRow("dividing to 0")
         << 3 << QStringList{"7", "1", "1", "0"} << QStringList{"= 1"} << QStringList{"=  1"};
+    // 0 to a negative sum of indices is 1 over 0: the working ends "undefined".
+    QTest::newRow("multiplying 0 to a negative sum")
+        << 2 << QStringList{"0", "1", "-2", "-2"} << QStringList{"0 × 0 × 0", "= undefined"}
+        << QStringList{};
+    QTest::newRow("dividing 0 to a negative difference")
+        << 3 << QStringList{"0", "1", "2", "2"} << QStringList{"0 × 0 × 0", "= undefined"}
+        << QStringList{};
     QTest::newRow("indices of 1") << 4 << QStringList{"1", "1", "1", "1"}
                                   << QStringList{"3 × 5", "8 ÷ 6", "15", "1.33", "= 11.25"}
                                   << QStringList{};

@@ -48,7 +48,9 @@ private Q_SLOTS:
     void enteredValues();
     void roundingMessagesShowOnce_data();
     void roundingMessagesShowOnce();
-    void aZeroNumberIsReplacedInItsField();
+    void aZeroNumberIsRefused_data();
+    void aZeroNumberIsRefused();
+    void aNumberBelowOneKeepsItsField();
     void exponentEntryChecks();
     void standardFormRangeLimits();
     void ordinaryFormIsHeldToElevenTens_data();
@@ -213,17 +215,39 @@ void TestNumberConversion::roundingMessagesShowOnce() {
     QCOMPARE(printedTexts(*window.Picture1).last(), lastLine);
 }
 
-void TestNumberConversion::aZeroNumberIsReplacedInItsField() {
+void TestNumberConversion::aZeroNumberIsRefused_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("field"); // the number in force, kept
+    QTest::newRow("rounding") << 0 << "1.2345";
+    QTest::newRow("standard form base") << 3 << "2.123456";
+    QTest::newRow("ordinary to standard form") << 4 << "129.85";
+}
+
+// 0 has no decimal places to round and no standard form: it is refused with the range
+// message, the field and the drawing keeping the number in force (not replaced by another).
+void TestNumberConversion::aZeroNumberIsRefused() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, field);
+    Fixture fixture;
+    NumberConversion& window = fixture.open(subTopic);
+    const QStringList before = printedTexts(*window.Picture1);
+    QCOMPARE(window.InputLabel[0].Caption(), field);
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(RangeTitle, vb::vbOK,
+                            QStringLiteral("Your input value is out of range and must be greater "
+                                           "than 0"));
+        QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
+    QCOMPARE(window.InputLabel[0].Caption(), field);
+    QCOMPARE(printedTexts(*window.Picture1), before);
+}
+
+void TestNumberConversion::aNumberBelowOneKeepsItsField() {
     Fixture fixture;
     NumberConversion& window = fixture.open(0);
-    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
-    vb::test::runPendingEvents();
-    QCOMPARE(window.values.ConversionNumber, 1.123456);
-    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1.123456"));
-    verifyShows(*window.Picture1, {QStringLiteral("Number to be Rounded.... 1.123456"),
-                                   QStringLiteral("Rounded to  3 Decimal Places = 1.123")});
-    QCOMPARE(IgnoreInputChange, True);
-
     // A number below 1 is written in its field as the drawing writes it, so a redraw leaves
     // the field alone.
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0.1234")));

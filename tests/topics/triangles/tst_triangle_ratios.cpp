@@ -53,6 +53,8 @@ private Q_SLOTS:
     void anUprightTriangleStaysOnThePicture();
     void eachLessonWithItsDefaults_data();
     void eachLessonWithItsDefaults();
+    void aRoundedHypotenuseShowsItsFigures_data();
+    void aRoundedHypotenuseShowsItsFigures();
     void sineSidesHoldEachOther();
     void sineWithTheOppositeAsHypotenuse();
     void noAdjacentSideStandsUpright();
@@ -126,6 +128,43 @@ void TestTriangleRatios::eachLessonWithItsDefaults() {
         QVERIFY2(pictureShows(window, text), qPrintable(printedTexts(*window.Picture1).join('|')));
     for (const QString& text : calcs)
         QVERIFY2(calcsShow(window, text), qPrintable(printedLine(*window.Calcbox)));
+}
+
+void TestTriangleRatios::aRoundedHypotenuseShowsItsFigures_data() {
+    QTest::addColumn<QString>("opposite");
+    QTest::addColumn<QString>("adjacent");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("absent");
+    const QString tiny = QStringLiteral("0.000000000000000000000000000001");
+    // A side a billionth of the other leaves the hypotenuse at the other's length in single
+    // precision: carried into the root lines it shows three figures, so that c² - b² is not
+    // read as exactly 0 beside a side that is not.
+    QTest::newRow("tiny opposite") << tiny << "4"
+                                   << "4.00² - 4²"
+                                   << "+ 4² = 4.00";
+    QTest::newRow("tiny adjacent") << "3" << tiny << "3.00² - 3²"
+                                   << "3² + 1E-30² = 3.00";
+    // The results keep their own format; an exact hypotenuse stays as it is.
+    QTest::newRow("three four five") << "3"
+                                     << "4"
+                                     << "5² - 4²"
+                                     << "5.00";
+}
+
+void TestTriangleRatios::aRoundedHypotenuseShowsItsFigures() {
+    QFETCH(QString, opposite);
+    QFETCH(QString, adjacent);
+    QFETCH(QString, shown);
+    QFETCH(QString, absent);
+    TriangleRatiosFixture fixture;
+    TriangleRatios& window = fixture.openPosition(PythagorasPosition);
+    QVERIFY(vb::test::enterValue(window, 0, opposite));
+    vb::test::runPendingEvents();
+    QVERIFY(vb::test::enterValue(window, 1, adjacent));
+    vb::test::runPendingEvents();
+    const QString calcs = printedLine(*window.Calcbox);
+    QVERIFY2(calcs.contains(shown), qPrintable(calcs));
+    QVERIFY2(!calcs.contains(absent), qPrintable(calcs));
 }
 
 void TestTriangleRatios::sineSidesHoldEachOther() {
