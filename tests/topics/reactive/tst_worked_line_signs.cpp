@@ -89,9 +89,9 @@ void TestWorkedLineSigns::phaseLinesHoldAsPrinted_data() {
     QTest::newRow("121 RL parallel impedance")
         << 121 << QStringList{} << "ø = -(tan -1 0.3185 0.50 ) = -32.49°";
     QTest::newRow("155 power factor, lagging")
-        << 155 << QStringList{} << "Phase Angle ø = tan -1 0.079 - 0.32 0.50 = -25.62°";
+        << 155 << QStringList{} << "Phase Angle ø = tan -1 0.078540 - 0.31831 0.50 = -25.62°";
     QTest::newRow("155 power factor, leading")
-        << 155 << QStringList{"4=10"} << "Phase Angle ø = tan -1 0.79 - 0.32 0.50 = 43.05°";
+        << 155 << QStringList{"4=10"} << "Phase Angle ø = tan -1 0.78540 - 0.31831 0.50 = 43.05°";
 }
 
 void TestWorkedLineSigns::phaseLinesHoldAsPrinted() {
