@@ -348,10 +348,13 @@ QString forceText(Number value) {
                          {Test::Otherwise, 0.0f, 1.0, QStringLiteral("N")}});
 }
 
+// Given watt hours. The kilowatt hours are worked out first, so that a value written in
+// exponent form is kilowatt hours too (8E+26kWh), not the watt-hour number under "kWh".
 template <typename Number>
 QString kilowattHoursText(Number value) {
-    return prefixedText(value, Sign::Dropped, QStringLiteral("kWh"),
-                        {{Test::Otherwise, 0.0f, 1e-3, QStringLiteral("kWh")}});
+    const auto kilowattHours = static_cast<Number>(static_cast<double>(value) * 1e-3);
+    return prefixedText(kilowattHours, Sign::Dropped, QStringLiteral("kWh"),
+                        {{Test::Otherwise, 0.0f, 1.0, QStringLiteral("kWh")}});
 }
 
 template <typename Number>

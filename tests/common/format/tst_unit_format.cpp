@@ -324,6 +324,7 @@ void TestUnitFormat::numberFormatters_data() {
     row("force negative in kN keeps its minus", "Force", -120000, false, "-120kN");
     row("kilowatt hours", "KilowattHours", 1500, false, "1.50kWh");
     row("kilowatt hours 0", "KilowattHours", 0, true, "0kWh");
+    row("kilowatt hours past plain digits", "KilowattHours", 8e29f, false, "8E+26kWh");
 
     row("length 99", "Length", 99, false, "99cm");
     row("length 250", "Length", 250, false, "2.50m");
@@ -465,6 +466,8 @@ void TestUnitFormat::resultsComputedInDouble_data() {
     QTest::newRow("exactly a millisecond") << "Time" << 0.001 << "1ms";
     QTest::newRow("the double's own digits") << "Volume" << 220893.23 << "220893.23cm³";
     QTest::newRow("money") << "Money" << 4e40 << "£4E+40";
+    QTest::newRow("kilowatt hours from watt hours")
+        << "KilowattHours" << 2.058824e35 << "2.058824E+32kWh";
     QTest::newRow("infinity still undefined")
         << "Current" << std::numeric_limits<double>::infinity() << "undefined";
 }
@@ -480,6 +483,7 @@ void TestUnitFormat::resultsComputedInDouble() {
         {"Length", [](double v) { return FormatLength(v); }},
         {"Resistance", [](double v) { return FormatResistance(v); }},
         {"Money", [](double v) { return FormatMoney(v); }},
+        {"KilowattHours", [](double v) { return FormatKilowattHours(v); }},
         {"Volume", [](double v) { return FormatVolume(v); }},
         {"Capacitance", [](double v) { return FormatCapacitance(v); }},
         {"Frequency", [](double v) { return FormatFrequency(v, 0); }},
