@@ -96,6 +96,8 @@ void TestWorkedLineCheck::trueSteps_data() {
     QTest::newRow("the program's centimetres") << "End Area = 3.14 × 99² = 30790.75 = 3.08m²";
     QTest::newRow("sine in degrees") << "VC = 75 × Sin (53.13) = 60 = 60V";
     QTest::newRow("cosine in radians") << "v = cos(3.1416) = -1";
+    QTest::newRow("a quarter turn's cosine is exactly 0") << "hc F1 = Cos(90) × 1E+30 = 0";
+    QTest::newRow("three quarter turns' sine is exactly -1") << "v = 1E+30 × Sin(270) = (-1E+30)";
     QTest::newRow("a phase with its sign written") << "ø = -(tan⁻¹ 5000/3000) = -59.04°";
     QTest::newRow("a drawn fraction") << "I = {(125)/(100)} = 1.25 = 1.25A";
     QTest::newRow("a drawn root over a fraction") << "f = √{(4)/(16)} = 0.50";

@@ -74,12 +74,22 @@ std::optional<linecheck::Range> shownNumber(const QString& text) {
     return match.captured(1).isEmpty() ? range : linecheck::negate(range);
 }
 
-// The number a message names last ("... restricted to 32000", "... or equal to 100mV").
+// The number a message names last ("... restricted to 32000", "... or equal to 100mV"): after
+// the last " to " or " than " that a number follows, so that a closing remark in words
+// ("... increased to 1. Numbers less than one are valid.") does not hide it.
 std::optional<linecheck::Range> namedNumber(const QString& message) {
-    const qsizetype to = message.lastIndexOf(QStringLiteral(" to "));
-    const qsizetype than = message.lastIndexOf(QStringLiteral(" than "));
-    const qsizetype at = std::max(to, than);
-    return at < 0 ? std::nullopt : shownNumber(message.mid(at + 1));
+    qsizetype from = message.size();
+    while (from > 0) {
+        const qsizetype to = message.lastIndexOf(QStringLiteral(" to "), from - 1);
+        const qsizetype than = message.lastIndexOf(QStringLiteral(" than "), from - 1);
+        const qsizetype at = std::max(to, than);
+        if (at < 0)
+            break;
+        if (const auto number = shownNumber(message.mid(at + 1)))
+            return number;
+        from = at;
+    }
+    return std::nullopt;
 }
 
 bool shows(const linecheck::Range& shown, double value) {

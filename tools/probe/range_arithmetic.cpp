@@ -160,9 +160,17 @@ Range trigonometry(const QString& name, const Range& angle, bool radians) {
     }
     // sin peaks at 90° and dips at 270°; cos at 0° and 180°.
     const double peak = name == QStringLiteral("sin") ? quarter : 0;
+    const bool sine = name == QStringLiteral("sin");
     const auto value = [&](double x) {
-        return name == QStringLiteral("sin") ? std::sin(toRadians(x, radians))
-                                             : std::cos(toRadians(x, radians));
+        // The program's sine and cosine of whole quarter turns in degrees are exact: cos 90° is
+        // 0, not the 6E-17 of cos(π/2), which a huge factor would make a large number.
+        if (!radians && std::fmod(x, quarter) == 0) {
+            const double turns = std::fmod(x / quarter, 4.0);
+            const int quarterTurns = static_cast<int>(turns < 0 ? turns + 4 : turns);
+            static constexpr double Sines[] = {0, 1, 0, -1};
+            return sine ? Sines[quarterTurns] : Sines[(quarterTurns + 1) % 4];
+        }
+        return sine ? std::sin(toRadians(x, radians)) : std::cos(toRadians(x, radians));
     };
     double low = std::min(value(lo), value(hi));
     double high = std::max(value(lo), value(hi));
