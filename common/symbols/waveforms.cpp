@@ -16,6 +16,8 @@
 #include "platform/values/whole_numbers.h"
 
 #include <QPoint>
+#include <QPointF>
+#include <QSizeF>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -195,6 +197,52 @@ float phasorScaleInside(const vb::PictureBox& picture, QPoint origin, float scal
 
 } // namespace
 
+namespace {
+
+// The height of a row of text of this size, in picture units (11 at size 7, 12.8 at 8).
+double phaseSignHeight(std::int16_t size) {
+    return 1.6 * size;
+}
+
+// Where a phase sign goes when its angle is too steep for it within the figure's width: across
+// the horizontal side near the vertex, or on the angle's side of it before the vertex, where a
+// figure whose base label stands over the vertex has nothing.
+enum class SteepAngleSign { Across, BeforeVertex };
+
+// The top left of the phase sign in the angle between a horizontal side from `origin` and a
+// side `angle` degrees from it (0 to 180, above it when `above`), in picture units. Its box
+// stands on the bisector, as near the vertex as keeps it clear of both sides, inside the
+// rectangle of `room` (the figure's width and height from the vertex). An angle too narrow
+// for it there puts it outside the angle: across the horizontal side near the vertex, or as
+// `steep` says when the figure is too narrow.
+QPointF phaseSignCorner(QPointF origin, double angle, bool above, QSizeF room, std::int16_t size,
+                        SteepAngleSign steep) {
+    constexpr double Gap = 2;
+    const double halfWidth = RichTextWidth(PhaseSign, size, 0) / 2.0;
+    const double halfHeight = phaseSignHeight(size) / 2;
+    const double up = above ? -1 : 1; // the picture's y grows downwards
+    const double half = angle / 2;
+    // Clear of the horizontal side, and of the other side: the box's reach across that side.
+    const double acrossOther =
+        halfWidth * std::abs(vb::sinDegrees(angle)) + halfHeight * std::abs(vb::cosDegrees(angle));
+    const double clearance = std::max(halfHeight, acrossOther) + Gap;
+    const double sine = vb::sinDegrees(half);
+    const double cosine = vb::cosDegrees(half);
+    const double distance = sine > 0 ? std::max(clearance / sine, 10.0) : 0;
+    const bool fitsWidth = distance * std::abs(cosine) + halfWidth + Gap <= room.width();
+    const bool fitsHeight = distance * sine + halfHeight + Gap <= room.height();
+    QPointF centre;
+    if (sine > 0 && fitsWidth && fitsHeight)
+        centre = origin + QPointF(distance * cosine, up * distance * sine);
+    else if (!fitsWidth && steep == SteepAngleSign::BeforeVertex)
+        centre = origin + QPointF(-(halfWidth + 2 * Gap), up * (halfHeight + Gap));
+    else
+        centre = origin + QPointF(halfWidth + 2 * Gap + 4, -up * (halfHeight + Gap));
+    return centre - QPointF(halfWidth, halfHeight);
+}
+
+} // namespace
+
 float PhasorLengthWithin(float Length, float Part, float Total, float Room) {
     const float part = std::abs(Part);
     const float total = std::abs(Total);
@@ -221,20 +269,19 @@ void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, f
     const float r = Right * scale;
     const bool hasResultant = Right != 0 || Up != Down;
 
-    // The phase-angle sign stands beside a white guide line halfway along the angle, above the
-    // right phasor when the up phasor is the larger and below it otherwise.
+    // The phase-angle sign stands in the angle between the right phasor and the resultant,
+    // above the right phasor when the up phasor is the larger and below it otherwise.
     const bool resultantUp = Up > Down;
-    const float guideAngle =
-        resultantUp ? vb::atan2Degrees(Up, Right) / 2 : -vb::atan2Degrees(Down, Right) / 2;
-    const int signRaise = resultantUp ? 8 : 4;
     const float sense = resultantUp ? -1.0f : 1.0f;
     const auto theta = static_cast<float>(vb::atan2Degrees(std::abs(Up - Down), Right));
 
     vb::PictureBox& picture = TargetPicture();
+    QPointF signCorner;
     if (hasResultant) {
-        DrawPhasor(SolidLine, X, Y, 10, guideAngle, White, 0);
-        printLeft(callerX(picture.CurrentX()), whole(picture.CurrentY() - signRaise), PhaseSign,
-                  Black, 7);
+        const QSizeF room(Right != 0 ? std::abs(r) : RichTextWidth(PhaseSign, 7, 0) + 20.0,
+                          std::abs(d - u));
+        signCorner = phaseSignCorner(origin, theta, resultantUp, room, 7, SteepAngleSign::Across);
+        printLeft(callerX(signCorner.x()), callerY(signCorner.y()), PhaseSign, Black, 7);
     }
 
     const vb::PicturePoint start = at(origin.x(), origin.y());
@@ -281,7 +328,7 @@ void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, f
         // The right phasor's label starts after the phase sign, which a short phasor's middle
         // would put it on.
         const double signRight =
-            origin.x() + 10 * vb::cosDegrees(guideAngle) + RichTextWidth(PhaseSign, 7, 0) + 2;
+            hasResultant ? signCorner.x() + RichTextWidth(PhaseSign, 7, 0) + 2 : origin.x();
         printLeft(callerX(std::max(origin.x() + r / 2.0 - 6, signRight)), callerY(origin.y() - 17),
                   RightLabel, RightColour, 8);
     }
@@ -369,11 +416,14 @@ void DrawVectorTriangle(std::int16_t X, std::int16_t Y, float Length, float Hori
         printRight(whole(hypotenuseRight), whole(hypotenuseY), HypotenuseLabel, HypotenuseColour);
 
     // Without a horizontal side the angle is undefined: error 11 once the sides are drawn.
-    const float angle = vb::atanDegrees(divide(std::abs(v), h));
-    DrawPhasor(SolidLine, X, Y, guideLength, above ? angle / 2 : -angle / 2, White, 0);
-    const vb::PictureBox& picture = TargetPicture();
-    printLeft(callerX(picture.CurrentX()), whole(picture.CurrentY() - (above ? 10 : 5)), PhaseSign,
-              Blue, 8);
+    divide(std::abs(v), h);
+    // The sign stands in the angle at the origin, clear of the base and the hypotenuse.
+    const double upright = std::abs(v) * YScale;
+    const double angle = vb::atan2Degrees(upright, h);
+    const QPointF corner =
+        phaseSignCorner(pictureOrigin(X, Y), angle, above, QSizeF(std::abs(h), upright), 8,
+                        SteepAngleSign::BeforeVertex);
+    printLeft(callerX(corner.x()), callerY(corner.y()), PhaseSign, Blue, 8);
 }
 
 namespace {

@@ -52,6 +52,26 @@ QPointF meanDirection(const std::vector<vb::LineShape>& lines) {
     return length == 0 ? QPointF() : sum / length;
 }
 
+// Whether a drawn line runs through the text's box (sampled along the line).
+bool lineThroughText(const vb::PictureBox& picture, const vb::TextShape& text) {
+    const QRectF box(text.topLeft, QSizeF(text.width, text.height));
+    for (const vb::LineShape& line : picture.drawList().lines()) {
+        for (int k = 0; k <= 100; ++k) {
+            const QPointF at = line.from + (line.to - line.from) * (k / 100.0);
+            if (box.contains(at))
+                return true;
+        }
+    }
+    return false;
+}
+
+// The angle, in degrees above the horizontal, at which the centre of a text stands from a
+// point (below the horizontal is negative).
+double angleFrom(QPointF origin, const vb::TextShape& text) {
+    const QPointF centre = text.topLeft + QPointF(text.width / 2, text.height / 2);
+    return std::atan2(origin.y() - centre.y(), centre.x() - origin.x()) * 180 / std::numbers::pi;
+}
+
 } // namespace
 
 class TestWaveforms : public QObject {
@@ -153,9 +173,9 @@ void TestWaveforms::standardColourOutOfRange_data() {
         << Draw([] { DrawSineSymbol(100, 100, 10, -1, 0); }) << 0;
     QTest::newRow("sine wave, colour 16: the axes first")
         << Draw([] { DrawSineWave(100, 100, 10, 0, 1, 16); }) << 2;
-    QTest::newRow("phasor diagram, up colour 16: the white guide first")
+    QTest::newRow("phasor diagram, up colour 16: nothing but the sign first")
         << Draw([] { DrawPhasorDiagram(100, 100, 150, 3, 0, 4, 16, 15, 2, 6, "", "", "", ""); })
-        << 1;
+        << 0;
 }
 
 void TestWaveforms::standardColourOutOfRange() {
@@ -271,17 +291,13 @@ void TestWaveforms::phasorDiagramWithTheUpPhasorLarger() {
     DrawPhasorDiagram(100, 200, 140, 40, 0, 30, 12, 15, 2, 6, "VL", "", "VR", "Resultant.");
     const vb::PictureBox& picture = fixture.picture();
     const auto all = picture.drawList().lines();
-    // The guide: white, 10 long, upwards at half of arctan(40 / 30).
-    const vb::LineShape guide = all.front();
-    QCOMPARE(colour(guide.colour), QString("#ffffff"));
-    const double half = std::atan(40.0 / 30.0) / 2;
-    QVERIFY(std::abs(guide.to.x() - (100 + 10 * std::cos(half))) < 0.6);
-    QVERIFY(std::abs(guide.to.y() - (200 - 10 * std::sin(half))) < 0.6);
-    // The phase-angle sign stands 8 above the guide's end.
+    // The phase-angle sign stands inside the angle, on its bisector, clear of every line.
     const std::optional<vb::TextShape> sign = findText(picture, PhaseSign);
     QVERIFY(sign);
-    QCOMPARE(sign->topLeft,
-             QPointF(std::nearbyint(guide.to.x()), std::nearbyint(guide.to.y()) - 8));
+    const double half = std::atan(40.0 / 30.0) / 2 * 180 / std::numbers::pi;
+    QVERIFY2(std::abs(angleFrom(QPointF(100, 200), *sign) - half) < 3,
+             qPrintable(QString::number(angleFrom(QPointF(100, 200), *sign))));
+    QVERIFY(!lineThroughText(picture, *sign));
     QCOMPARE(sign->font.size, 8.0);
 
     const QStringList drawn = lines(picture);
@@ -354,12 +370,13 @@ void TestWaveforms::phasorDiagramWithUpEqualToDown() {
     DrawPhasorDiagram(100, 200, 100, 30, 30, 40, 12, 1, 2, 6, "VL", "VC", "VR", "Vs");
     const vb::PictureBox& picture = fixture.picture();
     const auto all = picture.drawList().lines();
-    // The downward branch: the guide points below the right phasor, the sign 4 above its end.
-    const vb::LineShape guide = all.front();
-    QVERIFY(guide.to.y() > 200);
-    const double half = std::atan(30.0 / 40.0) / 2;
-    QVERIFY(std::abs(guide.to.y() - (200 + 10 * std::sin(half))) < 0.6);
-    QCOMPARE(findText(picture, PhaseSign)->topLeft.y(), std::nearbyint(guide.to.y()) - 4);
+    // Up and down cancel: the resultant lies along the right phasor, an angle of 0 that holds
+    // no sign; the sign stands just across the right phasor by the vertex, clear of every line.
+    const std::optional<vb::TextShape> sign = findText(picture, PhaseSign);
+    QVERIFY(sign);
+    QVERIFY(sign->topLeft.y() + sign->height <= 200);
+    QVERIFY(sign->topLeft.x() > 100 && sign->topLeft.x() < 120);
+    QVERIFY(!lineThroughText(picture, *sign));
     // The resultant lies along the right phasor; its arrowhead points back to the left.
     QVERIFY(lines(picture).contains("L(100,200)-(140,200) " + standard(6)));
     std::vector<vb::LineShape> head;
@@ -412,25 +429,23 @@ void TestWaveforms::vectorTriangle_data() {
     QTest::addColumn<int>("up");
     QTest::addColumn<QStringList>("sides");
     QTest::addColumn<QString>("baseLabelTop");
-    QTest::addColumn<int>("signAbove");
     // Scale 2: base 80, height 60.
     QTest::newRow("above the base")
         << -1
         << QStringList{"L(180,200)-(180,140) #ff0000", "L(100,200)-(180,200) #008000",
                        "L(100,200)-(180,140) #000080"}
-        << "202" << 10;
+        << "202";
     QTest::newRow("below the base")
         << 0
         << QStringList{"L(180,260)-(180,200) #ff0000", "L(100,200)-(180,200) #008000",
                        "L(100,200)-(180,260) #000080"}
-        << "188" << 5;
+        << "188";
 }
 
 void TestWaveforms::vectorTriangle() {
     QFETCH(int, up);
     QFETCH(QStringList, sides);
     QFETCH(QString, baseLabelTop);
-    QFETCH(int, signAbove);
     DrawingFixture fixture;
     DrawVectorTriangle(100, 200, 140, 40, 30, 2, 12, 1, "R", "XL", "Z",
                        static_cast<std::int16_t>(up));
@@ -439,15 +454,15 @@ void TestWaveforms::vectorTriangle() {
     QCOMPARE(drawn.mid(0, 3), sides);
     QCOMPARE(num(findText(picture, "R")->topLeft.y()), baseLabelTop);
     QCOMPARE(colour(findText(picture, "R")->colour), standard(2));
-    // The white guide, 16 long, halfway along the angle; the blue sign above its end.
-    const vb::LineShape guide = picture.drawList().lines()[3];
-    QCOMPARE(colour(guide.colour), QString("#ffffff"));
-    QVERIFY(std::abs(std::hypot(guide.to.x() - 100, guide.to.y() - 200) - 16) < 0.6);
-    QCOMPARE(guide.to.y() < 200, up != 0);
+    // The blue sign stands inside the angle at the origin, on its bisector, clear of every line.
     const std::optional<vb::TextShape> sign = findText(picture, PhaseSign);
     QVERIFY(sign);
     QCOMPARE(colour(sign->colour), standard(1));
-    QCOMPARE(sign->topLeft.y(), std::nearbyint(guide.to.y()) - signAbove);
+    const double half = std::atan(30.0 / 40.0) / 2 * 180 / std::numbers::pi;
+    const double signAngle = angleFrom(QPointF(100, 200), *sign);
+    QVERIFY2(std::abs(std::abs(signAngle) - half) < 3, qPrintable(QString::number(signAngle)));
+    QCOMPARE(signAngle > 0, up != 0);
+    QVERIFY(!lineThroughText(picture, *sign));
 }
 
 void TestWaveforms::vectorTriangleWithoutHorizontalSide() {
