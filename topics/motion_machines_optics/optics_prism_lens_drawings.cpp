@@ -8,6 +8,7 @@
 #include "common/drawing/text_printing.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
@@ -248,11 +249,12 @@ void Optics::DrawIllumination() {
                calc);
     rootFraction(10, 85, QStringLiteral("Cos ") + AngleSign, d, slant, LightBlue);
     draw::text(afterLast(10), 85, QStringLiteral(" = ") + cosine, calc);
+    // The cosine carried into EQ shows the figures EQ is worked from.
+    const QString beside = FormatDecimal(light.beside, -1);
     draw::fraction(10, 135, QStringLiteral("EQ"), intensity, slant, calc);
-    draw::text(afterLast(5), 135, Times + QLatin1Char(' ') + cosine, calc);
-    draw::text(afterLast(10), 135,
-               QStringLiteral(" = ") + FormatDecimal(light.beside, -1) + QStringLiteral(" lx"),
+    draw::text(afterLast(5), 135, Times + QLatin1Char(' ') + FormatCarriedFor(light.cosine, beside),
                calc);
+    draw::text(afterLast(10), 135, QStringLiteral(" = ") + beside + QStringLiteral(" lx"), calc);
 }
 
 namespace {
