@@ -54,6 +54,36 @@ void boldSign(std::int16_t x, std::int16_t y, const QString& sign) {
     draw::text(x, y, sign, boldText(Black));
 }
 
+// One source's share with the other source shorted, from row y: the two resistors in
+// parallel, then the source's voltage across them by the divider with the third resistor.
+struct ShortedSource {
+    QString heading;      // "With V2 shorted."
+    QString parallelName; // "R2 || R3"
+    float first;          // the two resistors in parallel
+    float second;
+    float parallel;
+    QString shareName; // "Vb"
+    float source;
+    float seriesR; // the divider's other resistor
+    float share;
+};
+
+void printShortedSource(std::int16_t y, const ShortedSource& s, TextStyle calc) {
+    draw::text(10, y, s.heading, calc);
+    const QString parallelText = FormatResistance(s.parallel);
+    draw::fraction(10, static_cast<std::int16_t>(y + 30), s.parallelName,
+                   carried(s.first, parallelText) + " × " + carried(s.second, parallelText),
+                   carried(s.first, parallelText) + " + " + carried(s.second, parallelText), calc);
+    textAfter(static_cast<std::int16_t>(y + 30), FormatRestated(s.parallel, parallelText), calc);
+    const QString shareText = FormatVoltage(s.share);
+    draw::fraction(10, static_cast<std::int16_t>(y + 65),
+                   s.shareName + " = " + carried(s.source, shareText) + " ×",
+                   carried(s.parallel, shareText),
+                   carried(s.seriesR, shareText) + " + " + carried(s.parallel, shareText), calc,
+                   draw::Equals::Hidden);
+    textAfter(static_cast<std::int16_t>(y + 65), FormatRestated(s.share, shareText), calc);
+}
+
 const QString Thev = QStringLiteral("Thévenin");
 
 } // namespace
@@ -208,28 +238,14 @@ void CircuitTheorems::Superposition1() {
 
     useCalcbox();
     const TextStyle calc = CalculationText;
-    draw::text(10, 15, QStringLiteral("With V2 shorted."), calc);
-    const QString r23Text = FormatResistance(s.r2ParallelR3);
-    draw::fraction(10, 45, QStringLiteral("R2 || R3"),
-                   carried(v.R2, r23Text) + " × " + carried(v.R3, r23Text),
-                   carried(v.R2, r23Text) + " + " + carried(v.R3, r23Text), calc);
-    textAfter(45, FormatRestated(s.r2ParallelR3, r23Text), calc);
-    const QString vbText = FormatVoltage(s.vb);
-    draw::fraction(10, 80, "Vb = " + carried(v.V1, vbText) + " ×", carried(s.r2ParallelR3, vbText),
-                   carried(v.R1, vbText) + " + " + carried(s.r2ParallelR3, vbText), calc,
-                   draw::Equals::Hidden);
-    textAfter(80, FormatRestated(s.vb, vbText), calc);
-    draw::text(10, 115, QStringLiteral("With V1 shorted."), calc);
-    const QString r13Text = FormatResistance(s.r1ParallelR3);
-    draw::fraction(10, 145, QStringLiteral("R1 || R3"),
-                   carried(v.R1, r13Text) + " × " + carried(v.R3, r13Text),
-                   carried(v.R1, r13Text) + " + " + carried(v.R3, r13Text), calc);
-    textAfter(145, FormatRestated(s.r1ParallelR3, r13Text), calc);
-    const QString vaText = FormatVoltage(s.va);
-    draw::fraction(10, 180, "Va = " + carried(v.V2, vaText) + " ×", carried(s.r1ParallelR3, vaText),
-                   carried(v.R2, vaText) + " + " + carried(s.r1ParallelR3, vaText), calc,
-                   draw::Equals::Hidden);
-    textAfter(180, FormatRestated(s.va, vaText), calc);
+    printShortedSource(15,
+                       {QStringLiteral("With V2 shorted."), QStringLiteral("R2 || R3"), v.R2, v.R3,
+                        s.r2ParallelR3, QStringLiteral("Vb"), v.V1, v.R1, s.vb},
+                       calc);
+    printShortedSource(115,
+                       {QStringLiteral("With V1 shorted."), QStringLiteral("R1 || R3"), v.R1, v.R3,
+                        s.r1ParallelR3, QStringLiteral("Va"), v.V2, v.R2, s.va},
+                       calc);
     const QString acrossText = FormatVoltage(s.acrossR3);
     draw::text(10, 210,
                "Voltage across R3 = " + FormatCarriedTerm(s.va, s.acrossR3, acrossText) + " +  " +
