@@ -321,12 +321,9 @@ void PrintSquareRoot(std::int16_t X, std::int16_t Y, std::int16_t Size, const QS
 
 namespace {
 
-// What the two root-of-a-fraction printers place differently.
-enum class RootRise { WithTextHeight, Fixed };
-
 void printRootFraction(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
                        std::int32_t Colour, std::int16_t Equals, const QString& Num,
-                       const QString& Den, std::int16_t& Bold, RootRise rise) {
+                       const QString& Den, std::int16_t& Bold) {
     const PenResetOnError resetOnError;
     vb::PictureBox& picture = TargetPicture();
     const std::int16_t bold = Bold;
@@ -343,24 +340,60 @@ void printRootFraction(std::int16_t X, std::int16_t Y, std::int16_t Size, const 
 
     const FractionLayout layout = layOutFraction(numeratorWidth, denominatorWidth);
     const std::int16_t start = sum16(sum16(X, labelWidth), height);
-    const bool fixed = rise == RootRise::Fixed;
-    const std::int16_t numeratorTop = fixed ? sum16(base, -height) : sum16(base, 2 - height);
-    const std::int16_t denominatorTop = fixed ? vb::CInt(base + height / 3.0) : sum16(base, 1);
-    PrintText(sum16(start, layout.numeratorIndent), numeratorTop, Num, Colour, Size,
+    PrintText(sum16(start, layout.numeratorIndent), sum16(base, 2 - height), Num, Colour, Size,
               std::int16_t{bold}, 0);
-    PrintText(sum16(start, layout.denominatorIndent), denominatorTop, Den, Colour, Size,
+    PrintText(sum16(start, layout.denominatorIndent), sum16(base, 1), Den, Colour, Size,
               std::int16_t{bold}, 0);
     DrawLine(0, start, base, 0, layout.barLength, 0, Colour, QString());
 
-    const std::int16_t labelEnd = sum16(X, labelWidth);
-    if (fixed) {
-        DrawMacro(labelEnd + height / 3.0f, sum16(base, height),
-                  "c" + NumText(Colour) + " f5 m+5,-18 r" + NumText(layout.barLength));
-    } else {
-        DrawMacro(labelEnd, base + height / 2.0f,
-                  "c" + NumText(Colour) + "f5 m+5,-" + NumText(vb::CInt(1.8 * height)) + "r" +
-                      NumText(std::int32_t{layout.barLength} + 5));
-    }
+    DrawMacro(sum16(X, labelWidth), base + height / 2.0f,
+              "c" + NumText(Colour) + "f5 m+5,-" + NumText(vb::CInt(1.8 * height)) + "r" +
+                  NumText(std::int32_t{layout.barLength} + 5));
+}
+
+// The width the radical's tick and rising stroke take before its bar ("f5 m+5,…").
+constexpr std::int16_t RadicalSignWidth = 10;
+
+// Label, then Num over the square root of Den: the root stands over the denominator alone,
+// its bar between the fraction's bar and the denominator, so that what is drawn is the
+// number the callers work out (a correlation over the root of its variances, a side over
+// the root of its square).
+void printDenominatorRootFraction(std::int16_t X, std::int16_t Y, std::int16_t Size,
+                                  const QString& Label, std::int32_t Colour, std::int16_t Equals,
+                                  const QString& Num, const QString& Den, std::int16_t& Bold) {
+    const PenResetOnError resetOnError;
+    vb::PictureBox& picture = TargetPicture();
+    const std::int16_t bold = Bold;
+    SetPrinterFont(picture, Size, bold != 0);
+    const std::int16_t numeratorWidth = RoundedTextWidth(picture, TrimBlanks(Num));
+    const std::int16_t denominatorWidth = RoundedTextWidth(picture, TrimBlanks(Den));
+    const std::int16_t height = vb::CInt(picture.TextHeight(Label));
+    const std::int16_t base = vb::CInt(Y + height / 2.0);
+
+    std::int16_t labelWidth = bold;
+    PrintText(X, vb::CInt(base - height / 2.0), labelText(Label, Equals), Colour, Size, labelWidth,
+              0);
+    Bold = labelWidth;
+
+    // The root's bar is as long as the denominator and a little over, past its sign.
+    const std::int16_t rootBarLength = sum16(denominatorWidth, 2);
+    const FractionLayout layout =
+        layOutFraction(numeratorWidth, sum16(RadicalSignWidth, rootBarLength));
+    const std::int16_t start = sum16(sum16(X, labelWidth), height);
+    const std::int16_t rootLeft = sum16(start, layout.denominatorIndent);
+    const std::int16_t rootBarY = sum16(base, 3);
+    const std::int16_t denominatorTop = sum16(rootBarY, 2);
+    const std::int16_t strokeBottom = sum16(denominatorTop, height);
+
+    PrintText(sum16(start, layout.numeratorIndent), sum16(base, -height), Num, Colour, Size,
+              std::int16_t{bold}, 0);
+    PrintText(sum16(rootLeft, RadicalSignWidth + 1), denominatorTop, Den, Colour, Size,
+              std::int16_t{bold}, 0);
+    DrawMacro(rootLeft, sum16(strokeBottom, -5),
+              "c" + NumText(Colour) + " f5 m+5,-" + NumText(strokeBottom - rootBarY) + " r" +
+                  NumText(rootBarLength));
+    DrawLine(0, start, base, 0, layout.barLength, 0, Colour, QString());
+    picture.SetCurrentX(sum16(start, layout.barLength));
 }
 
 } // namespace
@@ -368,7 +401,7 @@ void printRootFraction(std::int16_t X, std::int16_t Y, std::int16_t Size, const 
 void PrintRootFraction(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
                        std::int32_t Colour, std::int16_t Equals, const QString& Num,
                        const QString& Den, std::int16_t& Bold) {
-    printRootFraction(X, Y, Size, Label, Colour, Equals, Num, Den, Bold, RootRise::WithTextHeight);
+    printRootFraction(X, Y, Size, Label, Colour, Equals, Num, Den, Bold);
 }
 
 void PrintRootFraction(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
@@ -380,7 +413,7 @@ void PrintRootFraction(std::int16_t X, std::int16_t Y, std::int16_t Size, const 
 void PrintRootFractionFixed(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
                             std::int32_t Colour, std::int16_t Equals, const QString& Num,
                             const QString& Den, std::int16_t& Bold) {
-    printRootFraction(X, Y, Size, Label, Colour, Equals, Num, Den, Bold, RootRise::Fixed);
+    printDenominatorRootFraction(X, Y, Size, Label, Colour, Equals, Num, Den, Bold);
 }
 
 void PrintRootFractionFixed(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,

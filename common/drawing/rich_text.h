@@ -63,8 +63,9 @@ void PrintRootFraction(std::int16_t X, std::int16_t Y, std::int16_t Size, const 
 void PrintRootFraction(std::int16_t, std::int16_t, std::int16_t, const QString&, std::int32_t,
                        std::int16_t, const QString&, const QString&, int&) = delete;
 
-// As PrintRootFraction with the radical rising a fixed 18 units and the terms placed apart
-// by the text height. Bold receives the width of the printed label.
+// Label (and " = "), then Num over the square root of Den: the radical stands over the
+// denominator alone, under the fraction's bar. The current x is left at the end of the
+// fraction's bar. Bold receives the width of the printed label.
 void PrintRootFractionFixed(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
                             std::int32_t Colour, std::int16_t Equals, const QString& Num,
                             const QString& Den, std::int16_t& Bold);

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void layoutReadsAFraction();
     void layoutReadsNestedFractions();
     void layoutReadsARootAndAnIndex();
+    void layoutReadsWhereARootStands_data();
+    void layoutReadsWhereARootStands();
     void layoutPartsTextsFarApart();
     void layoutLeavesADividerAlone();
 };
@@ -187,6 +189,35 @@ void TestWorkedLineCheck::layoutReadsARootAndAnIndex() {
     QCOMPARE(linecheck::workedRows(texts, lines),
              QStringList({"Z = √{9 + 16} = 5", "ø = tan^{-1} 1 = 45°"}));
     QVERIFY(linecheck::checkWorkedLine(QStringLiteral("ø = tan^{-1} 1 = 45°")).problems.isEmpty());
+}
+
+void TestWorkedLineCheck::layoutReadsWhereARootStands_data() {
+    // "Cos ø = 4.71 over 32.82" with a fraction bar at y 10 and a radical whose bar is at
+    // rootBarY: just under the fraction's bar it is the root of the denominator alone; above
+    // the numerator it is the root of the whole fraction.
+    QTest::addColumn<double>("rootBarY");
+    QTest::addColumn<double>("strokeBottom");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("under the bar: the denominator's root")
+        << 13.0 << 25.0 << "Cos ø = {(4.71)/(√{32.82})} = 0.82" << true;
+    QTest::newRow("over the numerator: the whole fraction's root")
+        << -3.0 << 25.0 << "Cos ø = √{{(4.71)/(32.82)}} = 0.82" << false;
+}
+
+void TestWorkedLineCheck::layoutReadsWhereARootStands() {
+    QFETCH(double, rootBarY);
+    QFETCH(double, strokeBottom);
+    QFETCH(QString, row);
+    QFETCH(bool, holds);
+    const QList<linecheck::LaidText> texts{piece("Cos ø =", 0, 5, 35), piece("4.71", 52, -1, 18),
+                                           piece("32.82", 56, 15, 23), piece("= 0.82", 90, 5, 26)};
+    const QList<QLineF> lines{
+        QLineF(52, 10, 80, 10), QLineF(40, strokeBottom - 5, 45, strokeBottom),
+        QLineF(45, strokeBottom, 50, rootBarY), QLineF(50, rootBarY, 82, rootBarY)};
+    const QStringList rows = linecheck::workedRows(texts, lines);
+    QCOMPARE(rows, QStringList({row}));
+    QCOMPARE(linecheck::checkWorkedLine(rows.first()).problems.isEmpty(), holds);
 }
 
 void TestWorkedLineCheck::layoutPartsTextsFarApart() {

@@ -209,6 +209,22 @@ void takeRadical(std::vector<Item>& items, const Radical& radical) {
     items.push_back(root);
 }
 
+// How far under a fraction's bar a radical's bar may run and still be the root of that
+// fraction's denominator, in logical units.
+constexpr double DenominatorRootGap = 6;
+
+// A radical whose bar runs just under a fraction's bar is the root of that fraction's
+// denominator ("a/√b"): it is read before the fraction, so that the numerator stays outside
+// the root.
+bool inDenominator(const Radical& radical, const std::vector<QLineF>& bars) {
+    const double y = radical.bar.y1();
+    return std::any_of(bars.begin(), bars.end(), [&](const QLineF& bar) {
+        const bool overlaps =
+            leftOf(bar) <= rightOf(radical.bar) && rightOf(bar) >= leftOf(radical.bar);
+        return overlaps && y > bar.y1() && y - bar.y1() <= DenominatorRootGap;
+    });
+}
+
 // The smallest set that holds `index` among sets joined by shared rows.
 int rootOf(std::vector<int>& parent, int index) {
     while (parent[static_cast<std::size_t>(index)] != index)
@@ -243,10 +259,19 @@ QStringList workedRows(const QList<LaidText>& texts, const QList<QLineF>& lines)
     }
     std::sort(bars.begin(), bars.end(),
               [](const QLineF& a, const QLineF& b) { return a.length() < b.length(); });
+    std::vector<bool> rootRead(radicals.size(), false);
+    for (std::size_t i = 0; i < radicals.size(); ++i) {
+        if (inDenominator(radicals[i], bars)) {
+            takeRadical(items, radicals[i]);
+            rootRead[i] = true;
+        }
+    }
     for (const QLineF& bar : bars)
         takeFraction(items, bar);
-    for (const Radical& radical : radicals)
-        takeRadical(items, radical);
+    for (std::size_t i = 0; i < radicals.size(); ++i) {
+        if (!rootRead[i])
+            takeRadical(items, radicals[i]);
+    }
 
     std::vector<const Item*> shown;
     for (const Item& item : items) {

@@ -34,8 +34,9 @@ private Q_SLOTS:
     void stackedFractionsStandApart_data();
     void stackedFractionsStandApart();
     void squareRootRadical();
-    void rootFraction_data();
     void rootFraction();
+    void rootOverTheDenominator_data();
+    void rootOverTheDenominator();
     void overflowStopsWithBlackPen();
 };
 
@@ -463,21 +464,11 @@ void TestRichText::squareRootRadical() {
     QCOMPARE(picture.drawList().texts().back().topLeft, QPointF(100 + labelWidth + 16, 200));
 }
 
-void TestRichText::rootFraction_data() {
-    QTest::addColumn<bool>("fixed");
-    QTest::newRow("rising with the text height") << false;
-    QTest::newRow("fixed rise of 18") << true;
-}
-
 void TestRichText::rootFraction() {
-    QFETCH(bool, fixed);
     DrawingFixture fixture;
     vb::PictureBox& picture = fixture.picture();
     std::int16_t bold = 0;
-    if (fixed)
-        PrintRootFractionFixed(100, 200, 8, "f", 0, -1, "1", "LC", bold);
-    else
-        PrintRootFraction(100, 200, 8, "f", 0, -1, "1", "LC", bold);
+    PrintRootFraction(100, 200, 8, "f", 0, -1, "1", "LC", bold);
     const int labelWidth = printedWidth(picture, "f =", 9);
     QCOMPARE(bold, labelWidth);
     const int h = lineHeight(picture, 9);
@@ -490,20 +481,64 @@ void TestRichText::rootFraction() {
     const std::vector<vb::TextShape> texts = picture.drawList().texts();
     QCOMPARE(texts.size(), std::size_t{3});
     QCOMPARE(texts[0].topLeft, QPointF(100, std::nearbyint(base - h / 2.0)));
-    QCOMPARE(texts[1].topLeft, QPointF(start + numIndent, fixed ? base - h : base - h + 2));
-    QCOMPARE(texts[2].topLeft.y(), fixed ? std::nearbyint(base + h / 3.0) : base + 1.0);
+    QCOMPARE(texts[1].topLeft, QPointF(start + numIndent, base - h + 2));
+    QCOMPARE(texts[2].topLeft.y(), base + 1.0);
 
     const std::vector<vb::LineShape> drawn = picture.drawList().lines();
     QCOMPARE(drawn.size(), std::size_t{4}); // the bar, then the radical's three strokes
     QCOMPARE(describe(drawn[0]), "L" + point({double(start), double(base)}) + "-" +
                                      point({double(start + bar), double(base)}) + " #000000");
-    const QPointF radicalStart = fixed ? QPointF(100 + labelWidth + h / 3.0f, base + h)
-                                       : QPointF(100 + labelWidth, base + h / 2.0f);
-    QCOMPARE(point(drawn[1].from), point(radicalStart));
+    QCOMPARE(point(drawn[1].from), point(QPointF(100 + labelWidth, base + h / 2.0f)));
     QCOMPARE(point(drawn[1].to - drawn[1].from), point({5, 5}));
-    const double rise = fixed ? 18 : std::nearbyint(1.8 * h);
-    QCOMPARE(point(drawn[2].to - drawn[2].from), point({5, -rise}));
-    QCOMPARE(point(drawn[3].to - drawn[3].from), point({fixed ? bar : bar + 5.0, 0}));
+    QCOMPARE(point(drawn[2].to - drawn[2].from), point({5, -std::nearbyint(1.8 * h)}));
+    QCOMPARE(point(drawn[3].to - drawn[3].from), point({bar + 5.0, 0}));
+}
+
+void TestRichText::rootOverTheDenominator_data() {
+    QTest::addColumn<QString>("numerator");
+    QTest::addColumn<QString>("denominator");
+    QTest::newRow("a short numerator") << "4.71"
+                                       << "32.82";
+    QTest::newRow("a long numerator") << "(5 × 228.30) - (38.53 × 28.74)"
+                                      << "17.3";
+}
+
+// The fixed printer draws a numerator over the root of its denominator: the radical's bar
+// runs under the fraction's bar and over the denominator only, clear of both terms.
+void TestRichText::rootOverTheDenominator() {
+    QFETCH(QString, numerator);
+    QFETCH(QString, denominator);
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    std::int16_t bold = 0;
+    PrintRootFractionFixed(100, 200, 8, "r", 0, -1, numerator, denominator, bold);
+    QCOMPARE(bold, printedWidth(picture, "r =", 9));
+
+    const std::vector<vb::TextShape> texts = picture.drawList().texts();
+    QCOMPARE(texts.size(), std::size_t{3});
+    const QRectF numeratorBox(texts[1].topLeft, QSizeF(texts[1].width, texts[1].height));
+    const QRectF denominatorBox(texts[2].topLeft, QSizeF(texts[2].width, texts[2].height));
+    const std::vector<vb::LineShape> drawn = picture.drawList().lines();
+    QCOMPARE(drawn.size(), std::size_t{4}); // the radical's three strokes, then the bar
+    const vb::LineShape& fractionBar = drawn[3];
+    const vb::LineShape& rising = drawn[1];
+    const vb::LineShape& rootBar = drawn[2];
+    QCOMPARE(fractionBar.from.y(), fractionBar.to.y());
+    QCOMPARE(rootBar.from.y(), rootBar.to.y());
+
+    // Numerator above the fraction's bar, the root's bar below it and above the denominator.
+    QVERIFY(numeratorBox.bottom() <= fractionBar.from.y());
+    QVERIFY(rootBar.from.y() > fractionBar.from.y());
+    QVERIFY(rootBar.from.y() < denominatorBox.top());
+    // The root covers the denominator: its stroke ends before it, its bar reaches past it.
+    QVERIFY(rising.to.x() <= denominatorBox.left());
+    QCOMPARE(rising.to, rootBar.from);
+    QVERIFY(rootBar.to.x() >= denominatorBox.right());
+    QVERIFY(rising.from.y() >= denominatorBox.bottom() - 1);
+    // The fraction's bar spans both terms, and the next text starts after it.
+    QVERIFY(fractionBar.from.x() <= std::min(numeratorBox.left(), rising.from.x()));
+    QVERIFY(fractionBar.to.x() >= std::max(numeratorBox.right(), rootBar.to.x()));
+    QCOMPARE(picture.CurrentX(), fractionBar.to.x());
 }
 
 void TestRichText::overflowStopsWithBlackPen() {
