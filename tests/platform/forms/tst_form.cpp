@@ -566,6 +566,21 @@ void TestForm::popUpsOfferNeitherMinimiseNorMaximise() {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         QVERIFY(dialog->windowHandle() != nullptr);
         QCOMPARE(dialog->windowHandle()->property("_q_xcb_wm_window_type").toInt(), 0x8);
+        // The type is set before the native window is made, so it is made once, when shown,
+        // and no other window is made native with it.
+        QVERIFY(!dialog->testAttribute(Qt::WA_WState_Created));
+        QVERIFY(!dialog->testAttribute(Qt::WA_NativeWindow));
+        QVERIFY(!QCoreApplication::testAttribute(Qt::AA_DontCreateNativeWidgetSiblings));
+        for (const QWidget* other : fixture.frame.findChildren<QWidget*>()) {
+            if (!other->isWindow())
+                QVERIFY2(!other->testAttribute(Qt::WA_NativeWindow),
+                         qPrintable(other->metaObject()->className()));
+        }
+        QWindow* window = dialog->windowHandle();
+        dialog->show();
+        QCOMPARE(dialog->windowHandle(), window);
+        QVERIFY(dialog->testAttribute(Qt::WA_WState_Created));
+        QCOMPARE(window->property("_q_xcb_wm_window_type").toInt(), 0x8);
     }
 }
 
