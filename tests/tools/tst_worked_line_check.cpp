@@ -103,6 +103,8 @@ void TestWorkedLineCheck::trueSteps_data() {
     QTest::newRow("a phase with its sign written") << "ø = -(tan⁻¹ 5000/3000) = -59.04°";
     QTest::newRow("a drawn fraction") << "I = {(125)/(100)} = 1.25 = 1.25A";
     QTest::newRow("a drawn root over a fraction") << "f = √{(4)/(16)} = 0.50";
+    QTest::newRow("mixed numbers") << "2 {(1)/(3)} + {(1)/(8)} = 2 {(11)/(24)}";
+    QTest::newRow("a number times a drawn improper fraction") << "x = 2 {(7)/(2)} = 7";
     QTest::newRow("a raised index") << "A = 10^{3} = 1000";
     QTest::newRow("a magnitude between bars") << "Ro = |-120000| = 120k";
     QTest::newRow("a negative kept") << "Ro = 1/(-8.333334E-06) = (-120000) = -120k";

@@ -590,10 +590,30 @@ std::optional<PrintedNumber> loneNumber(const std::vector<Token>& tokens) {
     return number;
 }
 
+// A whole number, a blank and a drawn proper fraction of whole numbers is a mixed number
+// ("2 1/3" with a bar): it is read as their sum, not as a product.
+QString withMixedNumbersAsSums(const QString& text) {
+    static const QRegularExpression mixed(
+        QStringLiteral(R"((?<![\d.,])(\d+) \{\((\d+)\)/\((\d+)\)\})"));
+    QString read;
+    qsizetype from = 0;
+    QRegularExpressionMatchIterator matches = mixed.globalMatch(text);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        read += text.mid(from, match.capturedStart() - from);
+        const bool proper = match.captured(2).toLongLong() < match.captured(3).toLongLong();
+        read += proper ? QStringLiteral("(%1 + {(%2)/(%3)})")
+                             .arg(match.captured(1), match.captured(2), match.captured(3))
+                       : match.captured(0);
+        from = match.capturedEnd();
+    }
+    return read + text.mid(from);
+}
+
 Side readSide(const QString& text) {
     Side side;
     side.text = text.trimmed();
-    const std::vector<Token> tokens = Tokenizer(side.text).tokens();
+    const std::vector<Token> tokens = Tokenizer(withMixedNumbersAsSums(side.text)).tokens();
     if (tokens.size() == 1 && tokens[0].kind == TokenKind::Undefined) {
         side.saysUndefined = true;
         side.workable = true;
