@@ -435,7 +435,9 @@ void SeriesParallelResistors::TriangleMethod() {
     const TextStyle style = CalculationText;
     const QString R1 = valueText(r1);
     const QString R2 = valueText(r2);
-    const QString Requ = valueText(reading.requ);
+    // Requ is worked into products with R1 and R2 of up to 250 ohms, so it carries four
+    // figures: the nearest ohm would leave the equations of the proof false by several ohms.
+    const QString Requ = FormatCarried(reading.requWorked, 4);
     const QString x = QLatin1Char(' ') + Times + QLatin1Char(' ');
     draw::fraction(10, 25, QString(), R1, Requ, style, draw::Equals::Hidden);
     draw::fraction(draw::afterLast(5), 25, QString(),
