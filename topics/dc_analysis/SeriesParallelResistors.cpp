@@ -512,7 +512,9 @@ void SeriesParallelResistors::drawNomogram() {
     const QString sixty = QStringLiteral("60") + DegreeSign;
     draw::text(220, 260, sixty, RemarkText);
     draw::text(250, 235, sixty, RemarkText);
-    draw::text(285, 255, sixty, RemarkText);
+    // Out along the R1 scale, where the line joining the pointers at their defaults leaves it
+    // clear.
+    draw::text(305, 256, sixty, RemarkText);
     draw::text(120, 40, QStringLiteral("R2"), plainText(LightBlue));
     draw::text(330, 30, QStringLiteral("Requ"), plainText(Green));
     draw::text(520, 270, QStringLiteral("R1"), plainText(LightRed));
@@ -532,32 +534,34 @@ void SeriesParallelResistors::placePointers() {
                          reading.r2Pointer.y() - Picture4->height() * unitsDown / 2);
 }
 
-// The formula proved by similar triangles, with the names.
+// The formula proved by similar triangles, with the names, below the nomogram's baseline: the
+// dotted drop from the R2 scale's end comes down to that baseline at x 135, through the space
+// the derivation would otherwise share with it.
 void SeriesParallelResistors::drawTriangleDerivation() {
     const TextStyle style = RemarkText;
     const QString x = QLatin1Char(' ') + Times + QLatin1Char(' ');
-    draw::fraction(3, 235, QString(), QStringLiteral("R1"), QStringLiteral("Requ"), style,
+    draw::fraction(3, 292, QString(), QStringLiteral("R1"), QStringLiteral("Requ"), style,
                    draw::Equals::Hidden);
-    draw::fraction(draw::afterLast(5), 235, QString(),
+    draw::fraction(draw::afterLast(5), 292, QString(),
                    QStringLiteral("(.5") + x + QStringLiteral("R1) + R2"),
                    QStringLiteral("R2 - (.5") + x + QStringLiteral("Requ)"), style);
-    draw::text(10, 265,
+    draw::text(10, 320,
                QStringLiteral("(R1") + x + QStringLiteral("R2) - .5") + x + QStringLiteral("(R1") +
                    x + QStringLiteral("Requ)"),
                style);
-    draw::text(10, 285,
+    draw::text(10, 338,
                QStringLiteral("= .5") + x + QStringLiteral("(R1") + x +
                    QStringLiteral("Requ) + (Requ") + x + QStringLiteral("R2)"),
                style);
-    draw::text(10, 315,
+    draw::text(10, 360,
                QStringLiteral("(R1") + x + QStringLiteral("R2) = (R1") + x +
                    QStringLiteral("Requ) + (Requ") + x + QStringLiteral("R2)"),
                style);
-    draw::fraction(3, 350, QString(), QStringLiteral("1"), QStringLiteral("Requ"), style,
+    draw::fraction(3, 392, QString(), QStringLiteral("1"), QStringLiteral("Requ"), style,
                    draw::Equals::Hidden);
-    draw::fraction(draw::afterLast(5), 350, QString(), QStringLiteral("1"), QStringLiteral("R1"),
+    draw::fraction(draw::afterLast(5), 392, QString(), QStringLiteral("1"), QStringLiteral("R1"),
                    style);
-    draw::fraction(draw::afterLast(5), 350, QStringLiteral("+"), QStringLiteral("1"),
+    draw::fraction(draw::afterLast(5), 392, QStringLiteral("+"), QStringLiteral("1"),
                    QStringLiteral("R2"), style, draw::Equals::Hidden);
 }
 
