@@ -610,8 +610,12 @@ void AnalogueMeter::OverloadProtection() {
         previousX = float(x);
         previousY = y;
     }
-    draw::step(DrawVerticalLabelArrow, 20, 100 + a, a - 8, Black, 0, FormatVoltage(values.vin), -1,
-               -1);
+    // The height arrow stands left of the wave (from x 50) with its value in its gap; a value
+    // too long for that room moves the arrow left rather than run into the wave.
+    const QString input = FormatVoltage(values.vin);
+    const auto arrowX = static_cast<float>(
+        std::min(20, 47 - static_cast<int>(draw::textWidth(input, plainText(Black)))));
+    draw::step(DrawVerticalLabelArrow, arrowX, 100 + a, a - 8, Black, 0, input, -1, -1);
     draw::text(20, 240,
                QStringLiteral("Peak-to-Peak measured AC voltage = ") + FormatVoltage(values.vin),
                boldText(Red));
