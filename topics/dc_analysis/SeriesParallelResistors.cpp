@@ -439,10 +439,17 @@ void SeriesParallelResistors::TriangleMethod() {
     // figures: the nearest ohm would leave the equations of the proof false by several ohms.
     const QString Requ = FormatCarried(reading.requWorked, 4);
     const QString x = QLatin1Char(' ') + Times + QLatin1Char(' ');
+    // A pointer at 0 is a short circuit across the other resistor: Requ is 0, so the steps
+    // that divide by it are undefined and say so, and Requ itself is given in words.
+    const bool shorted = reading.r1 == 0 || reading.r2 == 0;
+    const QString undefinedStep = QStringLiteral("= undefined");
     draw::fraction(10, 25, QString(), R1, Requ, style, draw::Equals::Hidden);
-    draw::fraction(draw::afterLast(5), 25, QString(),
-                   QStringLiteral("(.5") + x + R1 + QStringLiteral(") + ") + R2,
-                   R2 + QStringLiteral(" - (.5") + x + Requ + QLatin1Char(')'), style);
+    if (shorted)
+        draw::text(draw::afterLast(5), 25, undefinedStep, style);
+    else
+        draw::fraction(draw::afterLast(5), 25, QString(),
+                       QStringLiteral("(.5") + x + R1 + QStringLiteral(") + ") + R2,
+                       R2 + QStringLiteral(" - (.5") + x + Requ + QLatin1Char(')'), style);
     draw::text(10, 55,
                QLatin1Char('(') + R1 + x + R2 + QStringLiteral(") - .5") + x + QLatin1Char('(') +
                    R1 + x + Requ + QLatin1Char(')'),
@@ -456,6 +463,14 @@ void SeriesParallelResistors::TriangleMethod() {
                    QStringLiteral(") + (") + Requ + x + R2 + QLatin1Char(')'),
                style);
     draw::fraction(10, 100, QString(), QStringLiteral("1"), Requ, style, draw::Equals::Hidden);
+    if (shorted) {
+        draw::text(draw::afterLast(5), 100, undefinedStep, style);
+        draw::text(10, 132,
+                   QStringLiteral("A 0R resistor shorts the other one out: Requ = ") +
+                       FormatResistance(reading.requ),
+                   plainText(LightBlue));
+        return;
+    }
     draw::fraction(draw::afterLast(5), 100, QString(), QStringLiteral("1"), R1, style);
     draw::fraction(draw::afterLast(5), 100, QStringLiteral("+"), QStringLiteral("1"), R2, style,
                    draw::Equals::Hidden);
