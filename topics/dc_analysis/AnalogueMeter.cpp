@@ -47,7 +47,6 @@ struct MovementLayout {
     std::int32_t scaleColour;
     bool filledFace;
     const char* caption;
-    std::int16_t captionX, captionY;
     std::int16_t caseX, caseY;
     std::int16_t needleDx;
 };
@@ -73,11 +72,9 @@ constexpr MovementLayout VoltmeterLayout{.firstTitleX = 350,
                                          .scaleColour = Red,
                                          .filledFace = false,
                                          .caption = "Volts",
-                                         .captionX = 385,
-                                         .captionY = 230,
                                          .caseX = 350,
                                          .caseY = 210,
-                                         .needleDx = 15};
+                                         .needleDx = 11};
 constexpr MovementLayout AmmeterLayout{.firstTitleX = 150,
                                        .firstTitleY = 5,
                                        .secondTitleX = 120,
@@ -99,11 +96,9 @@ constexpr MovementLayout AmmeterLayout{.firstTitleX = 150,
                                        .scaleColour = Blue,
                                        .filledFace = true,
                                        .caption = "Current",
-                                       .captionX = 400,
-                                       .captionY = 130,
                                        .caseX = 370,
                                        .caseY = 110,
-                                       .needleDx = 15};
+                                       .needleDx = 11};
 constexpr MovementLayout OhmmeterLayout{.firstTitleX = 250,
                                         .firstTitleY = 15,
                                         .secondTitleX = 230,
@@ -125,11 +120,9 @@ constexpr MovementLayout OhmmeterLayout{.firstTitleX = 250,
                                         .scaleColour = Magenta,
                                         .filledFace = true,
                                         .caption = "Resistance",
-                                        .captionX = 270,
-                                        .captionY = 230,
                                         .caseX = 250,
                                         .caseY = 210,
-                                        .needleDx = -15};
+                                        .needleDx = -11};
 
 // The titles, the body of the movement and its coil.
 void drawMovement(const MovementLayout& at) {
@@ -166,10 +159,12 @@ void drawDial(const MovementLayout& at) {
     }
     draw::circle(0, at.dialX, at.dialY, 53, White);
     picture.SetFillStyle(vb::FillStyle::Transparent);
-    draw::text(at.captionX, at.captionY, QString::fromLatin1(at.caption),
-               plainText(at.scaleColour));
+    // The caption stands centred under the scale and the needle stops below it, so that the
+    // needle never runs through the word.
+    draw::textCentred(at.dialX, static_cast<std::int16_t>(at.dialY - 41),
+                      QString::fromLatin1(at.caption), plainText(at.scaleColour));
     draw::line(12, at.caseX, at.caseY, 0, 100, 60, Grey, QStringLiteral("B"));
-    draw::line(12, at.dialX, at.dialY, 0, at.needleDx, -40, Black);
+    draw::line(12, at.dialX, at.dialY, 0, at.needleDx, -30, Black);
     draw::dotLarge(at.dialX, at.dialY, Black);
 }
 
@@ -615,8 +610,12 @@ void AnalogueMeter::OverloadProtection() {
         previousX = float(x);
         previousY = y;
     }
-    draw::step(DrawVerticalLabelArrow, 20, 100 + a, a - 8, Black, 0, FormatVoltage(values.vin), -1,
-               -1);
+    // The height arrow stands left of the wave (from x 50) with its value in its gap; a value
+    // too long for that room moves the arrow left rather than run into the wave.
+    const QString input = FormatVoltage(values.vin);
+    const auto arrowX = static_cast<float>(
+        std::min(20, 47 - static_cast<int>(draw::textWidth(input, plainText(Black)))));
+    draw::step(DrawVerticalLabelArrow, arrowX, 100 + a, a - 8, Black, 0, input, -1, -1);
     draw::text(20, 240,
                QStringLiteral("Peak-to-Peak measured AC voltage = ") + FormatVoltage(values.vin),
                boldText(Red));

@@ -208,7 +208,13 @@ void CircuitTheorems::Superposition1() {
     draw::text(320, 22, QStringLiteral("AC and DC supplies are interchangeable."), RemarkText);
     draw::line(2, 138, 10, 0, 0, 40, ButtonFace);
     draw::line(2, 138, 150, 0, 0, 30, ButtonFace);
-    draw::text(58, 110, QStringLiteral("V1 = ") + FormatVoltage(v.V1), plainText(Cyan));
+    // V1's value stands between its lead and R3's current arrow (x 125) where it fits; a
+    // longer one on the lead's free left side, rather than across the arrow.
+    const QString v1Text = QStringLiteral("V1 = ") + FormatVoltage(v.V1);
+    if (58 + draw::textWidth(v1Text, plainText(Cyan)) < 122)
+        draw::text(58, 110, v1Text, plainText(Cyan));
+    else
+        draw::textRight(45, 110, v1Text, plainText(Cyan));
     draw::text(235, 110, QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
     draw::step(DrawResistorH, 55, 40, QStringLiteral("1"), LightBlue, v.R1);
     draw::step(DrawResistorH, 150, 40, QStringLiteral("2"), LightRed, v.R2);
@@ -382,7 +388,8 @@ void CircuitTheorems::conductorCircuits() {
     draw::line(2, 415, 10, 0, 135, 140, Grey, QStringLiteral("B"));
     draw::step(DrawResistorV, 380, 53, QStringLiteral("1"), Green, v.R1);
     draw::text(58, 100, QStringLiteral("V1 = ") + FormatVoltage(v.V1), plainText(Cyan));
-    draw::text(455, 100, QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
+    // V2's value ends short of its source's lead (x 520), as V1's starts just after its own.
+    draw::textRight(512, 100, QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
     draw::circle(0, 50, 80, 18, Black);
     draw::step(DrawSineSymbol, 35, 80, 8, Cyan, 0);
     draw::circle(0, 520, 80, 18, Black);
@@ -415,7 +422,7 @@ void CircuitTheorems::conductorCircuits() {
     draw::step(DrawResistorH, 340, 180, QString(), Red, TheoremConductorOhms);
     draw::step(DrawResistorV, 420, 205, QStringLiteral("1"), Green, v.R1);
     draw::step(DrawResistorV, 340, 205, QStringLiteral("a"), LightBlue, v.Ra);
-    draw::text(455, 245, QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
+    draw::textRight(512, 245, QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
     draw::circle(0, 520, 220, 18, Black);
     draw::step(DrawSineSymbol, 505, 220, 8, Cyan, 0);
 }
@@ -549,6 +556,22 @@ void CircuitTheorems::ConstantCurrentGenerator() {
 
 // ---- Thévenin and Norton ----
 
+// The Thévenin source's voltage arrow, left of the source (its circle starts at x 283). The
+// value stands in the arrow's gap where it fits before the circle; a longer one stands above
+// the arrow's head, in the box's free top-left corner, and the arrow is drawn whole.
+namespace {
+void drawSourceVoltageArrow(const QString& voltage) {
+    const TextStyle style = plainText(Red);
+    if (240 + draw::textWidth(voltage, style) < 280) {
+        draw::step(DrawVerticalLabelArrow, 240, 300, 20, Red, 0, voltage, 0, -1);
+        return;
+    }
+    draw::line(0, 240, 300, 0, 0, -55, Red);
+    draw::step(DrawArrowUp, 240, 245, Red, 7);
+    draw::text(224, 229, voltage, style);
+}
+} // namespace
+
 void CircuitTheorems::Thevenin1() {
     const TheoremDividerThevenin t =
         theoremDividerThevenin(values.V1, values.R1, values.R2, values.Iload);
@@ -580,7 +603,7 @@ void CircuitTheorems::Thevenin1() {
     draw::dotLarge(410, 306, Grey);
     draw::dot(335, 45, Black);
     draw::dot(335, 121, Black);
-    draw::step(DrawVerticalLabelArrow, 240, 300, 20, Red, 0, FormatVoltage(t.vout), 0, -1);
+    drawSourceVoltageArrow(FormatVoltage(t.vout));
     draw::macro(438, 245, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
     draw::step(DrawHorizontalLabelArrow, 420, 230, 60, Blue, "Iload = " + FormatCurrent(v.Iload), 0,
                -1);

@@ -77,7 +77,9 @@ void DrawOhmmeter(float x, float y, float angle, std::size_t leads) {
     draw::line(0, x, y, 0, 140, 130, Black, QStringLiteral("B"));
     draw::line(0, x + 10, y + 10, 0, 120, 70, White, QStringLiteral("BF"));
     const auto at = [](float value) { return static_cast<std::int16_t>(value); };
-    draw::text(at(x + 42), at(y + 35), QStringLiteral("Ohmmeter"), plainText(Red));
+    // The meter's name stands between the face's top and its scale, clear of the needle at any
+    // reading.
+    draw::text(at(x + 42), at(y + 13), QStringLiteral("Ohmmeter"), plainText(Red));
     draw::text(at(x + 35), at(y + 85), QStringLiteral("Range ") + Times + QStringLiteral(" 100"),
                plainText(Black));
     draw::circle(0, x + 70, y + 70, 60, Red, vb::radiansFromDegrees(32),

@@ -146,7 +146,13 @@ void DCpower::drawOneResistorCircuit(const DcPowerCircuit& circuit) {
     draw::step(DrawResistorV, 250, 65, QString(), Green, values.R);
     draw::macro(250, 110, QStringLiteral("C0 D35 L120 U35"));
     draw::macro(137, 60, QStringLiteral("C1 U15 R100 D95 L100 U15"));
-    draw::text(160, 50, QStringLiteral("I = ") + FormatCurrent(circuit.i), plainText(Blue));
+    // The current inside its loop where it fits before the loop's right side (x 237); a longer
+    // value above the circuit, rather than across the loop and the wire.
+    const QString current = QStringLiteral("I = ") + FormatCurrent(circuit.i);
+    if (160 + draw::textWidth(current, plainText(Blue)) < 234)
+        draw::text(160, 50, current, plainText(Blue));
+    else
+        draw::text(137, 22, current, plainText(Blue));
     draw::text(100, 85, QStringLiteral("V"), plainText(Red));
 }
 

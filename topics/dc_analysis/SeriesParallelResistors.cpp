@@ -435,12 +435,21 @@ void SeriesParallelResistors::TriangleMethod() {
     const TextStyle style = CalculationText;
     const QString R1 = valueText(r1);
     const QString R2 = valueText(r2);
-    const QString Requ = valueText(reading.requ);
+    // Requ is worked into products with R1 and R2 of up to 250 ohms, so it carries four
+    // figures: the nearest ohm would leave the equations of the proof false by several ohms.
+    const QString Requ = FormatCarried(reading.requWorked, 4);
     const QString x = QLatin1Char(' ') + Times + QLatin1Char(' ');
+    // A pointer at 0 is a short circuit across the other resistor: Requ is 0, so the steps
+    // that divide by it are undefined and say so, and Requ itself is given in words.
+    const bool shorted = reading.r1 == 0 || reading.r2 == 0;
+    const QString undefinedStep = QStringLiteral("= undefined");
     draw::fraction(10, 25, QString(), R1, Requ, style, draw::Equals::Hidden);
-    draw::fraction(draw::afterLast(5), 25, QString(),
-                   QStringLiteral("(.5") + x + R1 + QStringLiteral(") + ") + R2,
-                   R2 + QStringLiteral(" - (.5") + x + Requ + QLatin1Char(')'), style);
+    if (shorted)
+        draw::text(draw::afterLast(5), 25, undefinedStep, style);
+    else
+        draw::fraction(draw::afterLast(5), 25, QString(),
+                       QStringLiteral("(.5") + x + R1 + QStringLiteral(") + ") + R2,
+                       R2 + QStringLiteral(" - (.5") + x + Requ + QLatin1Char(')'), style);
     draw::text(10, 55,
                QLatin1Char('(') + R1 + x + R2 + QStringLiteral(") - .5") + x + QLatin1Char('(') +
                    R1 + x + Requ + QLatin1Char(')'),
@@ -454,6 +463,14 @@ void SeriesParallelResistors::TriangleMethod() {
                    QStringLiteral(") + (") + Requ + x + R2 + QLatin1Char(')'),
                style);
     draw::fraction(10, 100, QString(), QStringLiteral("1"), Requ, style, draw::Equals::Hidden);
+    if (shorted) {
+        draw::text(draw::afterLast(5), 100, undefinedStep, style);
+        draw::text(10, 132,
+                   QStringLiteral("A 0R resistor shorts the other one out: Requ = ") +
+                       FormatResistance(reading.requ),
+                   plainText(LightBlue));
+        return;
+    }
     draw::fraction(draw::afterLast(5), 100, QString(), QStringLiteral("1"), R1, style);
     draw::fraction(draw::afterLast(5), 100, QStringLiteral("+"), QStringLiteral("1"), R2, style,
                    draw::Equals::Hidden);
@@ -510,7 +527,9 @@ void SeriesParallelResistors::drawNomogram() {
     const QString sixty = QStringLiteral("60") + DegreeSign;
     draw::text(220, 260, sixty, RemarkText);
     draw::text(250, 235, sixty, RemarkText);
-    draw::text(285, 255, sixty, RemarkText);
+    // Out along the R1 scale, where the line joining the pointers at their defaults leaves it
+    // clear.
+    draw::text(305, 256, sixty, RemarkText);
     draw::text(120, 40, QStringLiteral("R2"), plainText(LightBlue));
     draw::text(330, 30, QStringLiteral("Requ"), plainText(Green));
     draw::text(520, 270, QStringLiteral("R1"), plainText(LightRed));
@@ -530,32 +549,34 @@ void SeriesParallelResistors::placePointers() {
                          reading.r2Pointer.y() - Picture4->height() * unitsDown / 2);
 }
 
-// The formula proved by similar triangles, with the names.
+// The formula proved by similar triangles, with the names, below the nomogram's baseline: the
+// dotted drop from the R2 scale's end comes down to that baseline at x 135, through the space
+// the derivation would otherwise share with it.
 void SeriesParallelResistors::drawTriangleDerivation() {
     const TextStyle style = RemarkText;
     const QString x = QLatin1Char(' ') + Times + QLatin1Char(' ');
-    draw::fraction(3, 235, QString(), QStringLiteral("R1"), QStringLiteral("Requ"), style,
+    draw::fraction(3, 292, QString(), QStringLiteral("R1"), QStringLiteral("Requ"), style,
                    draw::Equals::Hidden);
-    draw::fraction(draw::afterLast(5), 235, QString(),
+    draw::fraction(draw::afterLast(5), 292, QString(),
                    QStringLiteral("(.5") + x + QStringLiteral("R1) + R2"),
                    QStringLiteral("R2 - (.5") + x + QStringLiteral("Requ)"), style);
-    draw::text(10, 265,
+    draw::text(10, 320,
                QStringLiteral("(R1") + x + QStringLiteral("R2) - .5") + x + QStringLiteral("(R1") +
                    x + QStringLiteral("Requ)"),
                style);
-    draw::text(10, 285,
+    draw::text(10, 338,
                QStringLiteral("= .5") + x + QStringLiteral("(R1") + x +
                    QStringLiteral("Requ) + (Requ") + x + QStringLiteral("R2)"),
                style);
-    draw::text(10, 315,
+    draw::text(10, 360,
                QStringLiteral("(R1") + x + QStringLiteral("R2) = (R1") + x +
                    QStringLiteral("Requ) + (Requ") + x + QStringLiteral("R2)"),
                style);
-    draw::fraction(3, 350, QString(), QStringLiteral("1"), QStringLiteral("Requ"), style,
+    draw::fraction(3, 392, QString(), QStringLiteral("1"), QStringLiteral("Requ"), style,
                    draw::Equals::Hidden);
-    draw::fraction(draw::afterLast(5), 350, QString(), QStringLiteral("1"), QStringLiteral("R1"),
+    draw::fraction(draw::afterLast(5), 392, QString(), QStringLiteral("1"), QStringLiteral("R1"),
                    style);
-    draw::fraction(draw::afterLast(5), 350, QStringLiteral("+"), QStringLiteral("1"),
+    draw::fraction(draw::afterLast(5), 392, QStringLiteral("+"), QStringLiteral("1"),
                    QStringLiteral("R2"), style, draw::Equals::Hidden);
 }
 

@@ -22,6 +22,30 @@ QString carried(double v, const QString& resultText) {
     return FormatCarriedFor(v, resultText);
 }
 
+// The number a printed operand stands for, a bracketed negative one included.
+double printedNumber(QString text) {
+    text.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
+    return vb::Val(text);
+}
+
+// A percentage error as the page shows it, with the figures of its number text: 0.6, 37.5.
+float shownError(double error) {
+    return static_cast<float>(vb::Val(value(static_cast<float>(error))));
+}
+
+// The two voltages the percentage error is worked from, as its line prints them: a figure more
+// than the error shows, and as many more as the voltages are decades above their difference.
+struct ErrorTerms {
+    QString unloaded;
+    QString loaded;
+};
+ErrorTerms percentageErrorTerms(double unloaded, double loaded) {
+    const double drop = unloaded - loaded;
+    const QString errorText = vb::CStr(shownError(drop / unloaded * 100));
+    return {FormatCarriedTerm(unloaded, drop, errorText),
+            FormatCarriedTerm(loaded, drop, errorText)};
+}
+
 } // namespace
 
 float analogueMeterMultiplier(float range, float fsdCurrent, float coilResistance) {
@@ -82,9 +106,14 @@ AnalogueMeterLoading analogueMeterLoading(float vin, float r2, float ohmsPerVolt
     loading.meterResistance = meter;
     loading.r2WithMeter = withMeter;
     loading.voutLoaded = loaded;
-    const auto error = static_cast<float>((unloaded - loaded) / unloaded * 100);
-    // The error is shown, and kept, with the figures its number text has.
-    loading.percentageError = static_cast<float>(vb::Val(value(error)));
+    // The error is worked from the voltages as its line prints them: two voltages closer than
+    // their printed digits tell apart (a meter that hardly loads R2) give an error of 0, not
+    // the double's rounding noise that no printed figure would show. It is shown, and kept,
+    // with the figures its number text has.
+    const ErrorTerms terms = percentageErrorTerms(unloaded, loaded);
+    const double printedUnloaded = printedNumber(terms.unloaded);
+    loading.percentageError =
+        shownError((printedUnloaded - printedNumber(terms.loaded)) / printedUnloaded * 100);
     return loading;
 }
 
@@ -94,7 +123,7 @@ std::array<WorkedLine, 6> analogueMeterLoadingLines(float vin, float r2, float o
     const QString meterText = FormatResistance(loading.meterResistance);
     const QString loadedText = FormatVoltage(loading.voutLoaded);
     const QString errorText = vb::CStr(loading.percentageError);
-    const double drop = loading.voutUnloaded - loading.voutLoaded;
+    const ErrorTerms errorTerms = percentageErrorTerms(loading.voutUnloaded, loading.voutLoaded);
     const auto voutTimes = [vin](const QString& resultText) {
         return QStringLiteral("Vout = ") + carried(vin, resultText) + QStringLiteral(" × ");
     };
@@ -115,10 +144,8 @@ std::array<WorkedLine, 6> analogueMeterLoadingLines(float vin, float r2, float o
                         carried(loading.r2WithMeter, loadedText),
          .text = FormatRestatedEnding(loading.voutLoaded, loadedText)},
         {.label = QStringLiteral("Percentage error"),
-         .numerator = FormatCarriedTerm(loading.voutUnloaded, drop, errorText) +
-                      QStringLiteral(" - ") +
-                      FormatCarriedTerm(loading.voutLoaded, drop, errorText),
-         .denominator = carried(loading.voutUnloaded, errorText),
+         .numerator = errorTerms.unloaded + QStringLiteral(" - ") + errorTerms.loaded,
+         .denominator = errorTerms.unloaded,
          .text = QStringLiteral("× 100 = ") + errorText},
     }};
 }

@@ -75,6 +75,7 @@ TriangleReading triangleReading(QPointF r1Pointer, QPointF r2Pointer) {
     reading.r2 = static_cast<int>(std::nearbyint(along));
     const long long sum = static_cast<long long>(reading.r1) + reading.r2;
     const double q = sum == 0 ? 0.0 : static_cast<double>(reading.r1) * reading.r2 / sum;
+    reading.requWorked = q;
     reading.mark = static_cast<float>(q * 0.5);
     reading.requ = static_cast<float>(std::nearbyint(q));
     return reading;

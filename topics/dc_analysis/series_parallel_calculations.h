@@ -47,11 +47,12 @@ inline constexpr double NomogramOriginY = 275;
 
 // The pointers as placed, after snapping onto their scales, and what they read.
 struct TriangleReading {
-    QPointF r1Pointer; // on the R1 scale: y 276, x not left of the origin
-    QPointF r2Pointer; // on the R2 scale at the height it was dropped, not below the origin
-    int r1 = 0;        // whole ohms along the R1 scale
-    int r2 = 0;        // whole ohms along the R2 scale
-    float requ = 0;    // R1 x R2 / (R1 + R2) to the nearest ohm; 0 when both are 0
-    float mark = 0;    // half of the unrounded Requ: the x of its point on the Requ scale
+    QPointF r1Pointer;     // on the R1 scale: y 276, x not left of the origin
+    QPointF r2Pointer;     // on the R2 scale at the height it was dropped, not below the origin
+    int r1 = 0;            // whole ohms along the R1 scale
+    int r2 = 0;            // whole ohms along the R2 scale
+    float requ = 0;        // R1 x R2 / (R1 + R2) to the nearest ohm; 0 when both are 0
+    double requWorked = 0; // R1 x R2 / (R1 + R2) unrounded, as the worked lines carry it
+    float mark = 0;        // half of the unrounded Requ: the x of its point on the Requ scale
 };
 TriangleReading triangleReading(QPointF r1Pointer, QPointF r2Pointer);

@@ -110,7 +110,8 @@ void DcCurrent::DrawCurrentDivider() {
     draw::text(217, 70, QStringLiteral("I1"), plainText(LightRed));
     draw::text(259, 70, QStringLiteral("I2"), plainText(Green));
     draw::text(305, 70, QStringLiteral("I3"), plainText(Magenta));
-    draw::text(60, 95, FormatVoltage(values.BatteryVoltage), plainText(Red));
+    // Ends short of the battery's plates (x 87), however long the value.
+    draw::textRight(84, 95, FormatVoltage(values.BatteryVoltage), plainText(Red));
     draw::dot(280, 60, Black);
     draw::dot(280, 155, Black);
 

@@ -155,7 +155,14 @@ void SimpleDC::DrawParallelResistors() {
     draw::step(DrawArrowDown, 357, 88, LightRed, 7);
     draw::dot(280, 30, Black);
     draw::dot(280, 165, Black);
-    draw::text(210, 95, QStringLiteral("V = ") + FormatVoltage(v.BatteryVoltage), plainText(Red));
+    // The voltage stands between the battery and the I1 wire (x 267) where it fits; a longer
+    // one on the battery's free left side, rather than across the wire.
+    const QString voltage = QStringLiteral("V = ") + FormatVoltage(v.BatteryVoltage);
+    const TextStyle voltageStyle = plainText(Red);
+    if (210 + draw::textWidth(voltage, voltageStyle) < 264)
+        draw::text(210, 95, voltage, voltageStyle);
+    else
+        draw::textRight(172, 95, voltage, voltageStyle);
     draw::step(DrawResistorV, 280, 90, QStringLiteral("1"), Grey, v.R1);
     draw::step(DrawResistorV, 370, 90, QStringLiteral("2"), Grey, v.R2);
 

@@ -228,8 +228,10 @@ void VariableVoltages::DrawAlternatingDcVoltage() {
     draw::dotLarge(107, 141, Blue);
     draw::dotLarge(132, 141, Blue);
     draw::text(103, 146, QStringLiteral("Output"), plainText(Blue));
-    draw::text(35, 62, QStringLiteral("+") + FormatVoltage(values.BatteryVoltage), plainText(Red));
-    draw::text(35, 210, QStringLiteral("-") + FormatVoltage(values.BatteryVoltage), plainText(Red));
+    // Each supply rail's voltage ends short of the batteries' lead (x 70), however long it is.
+    const QString voltage = FormatVoltage(values.BatteryVoltage);
+    draw::textRight(65, 62, QStringLiteral("+") + voltage, plainText(Red));
+    draw::textRight(65, 210, QStringLiteral("-") + voltage, plainText(Red));
     draw::text(45, 140, QStringLiteral("0V"), plainText(Black));
     draw::text(530, 150, QStringLiteral("TIME"), plainText(Black));
     draw::line(0, 280, 46, 0, 0, 200, Black);

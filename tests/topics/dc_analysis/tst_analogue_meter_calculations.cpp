@@ -18,6 +18,8 @@ private Q_SLOTS:
     void loading_data();
     void loading();
     void theLoadingLinesOfTheDefaults();
+    void theErrorIsWorkedFromTheVoltagesAsPrinted_data();
+    void theErrorIsWorkedFromTheVoltagesAsPrinted();
     void overload_data();
     void overload();
     void theWaveIsOneCycleFirstHalfAbove();
@@ -126,6 +128,38 @@ void TestAnalogueMeterCalculations::theLoadingLinesOfTheDefaults() {
                                "Percentage error = 60 - 59.64/60 × 100 = 0.6"};
     for (std::size_t k = 0; k < lines.size(); ++k)
         QCOMPARE(lines[k].flattened(), expected[qsizetype(k)]);
+}
+
+void TestAnalogueMeterCalculations::theErrorIsWorkedFromTheVoltagesAsPrinted_data() {
+    QTest::addColumn<float>("vin");
+    QTest::addColumn<float>("r2");
+    QTest::addColumn<float>("ohmsPerVolt");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<float>("error");
+    QTest::newRow("a voltage with more figures than the error")
+        << 1.0f << 15000.0f << 10000.0f << "Percentage error = 0.60 - 0.375/0.60 × 100 = 37.5"
+        << 37.5f;
+    // The two voltages differ by far less than a double holds: worked unprinted, the error
+    // came out as rounding noise (1.368456E-14) that "1E-32 - 1E-32" does not give.
+    QTest::newRow("a meter that hardly loads a tiny R2")
+        << 100.0f << 1e-30f << 10000.0f << "Percentage error = 1E-32 - 1E-32/1E-32 × 100 = 0"
+        << 0.0f;
+    QTest::newRow("a small drop against its voltages")
+        << 100.0f << 1.0f << 10000.0f
+        << "Percentage error = 0.00999900009999 - 0.009998990102/0.00999900009999 × 100 = "
+           "9.99899E-05"
+        << 9.99899e-05f;
+}
+
+void TestAnalogueMeterCalculations::theErrorIsWorkedFromTheVoltagesAsPrinted() {
+    QFETCH(float, vin);
+    QFETCH(float, r2);
+    QFETCH(float, ohmsPerVolt);
+    QFETCH(QString, line);
+    QFETCH(float, error);
+    const auto l = analogueMeterLoading(vin, r2, ohmsPerVolt);
+    QCOMPARE(analogueMeterLoadingLines(vin, r2, ohmsPerVolt, l)[5].flattened(), line);
+    QCOMPARE(l.percentageError, error);
 }
 
 void TestAnalogueMeterCalculations::overload_data() {

@@ -112,6 +112,8 @@ void TestSeriesParallelCalculations::triangleReadings() {
     // The Requ mark lies where the joining line crosses the Requ scale.
     const double q = r1 + r2 == 0 ? 0.0 : double(r1) * r2 / (r1 + r2);
     QVERIFY(qAbs(reading.mark - q / 2) < 1e-4);
+    // The worked lines carry Requ unrounded, not the nearest ohm the picture shows.
+    QVERIFY(qAbs(reading.requWorked - q) < 1e-9);
 }
 
 QTEST_GUILESS_MAIN(TestSeriesParallelCalculations)

@@ -48,6 +48,8 @@ private Q_SLOTS:
     void dropsSnapOntoTheScales_data();
     void dropsSnapOntoTheScales();
     void aDropOutsideThePictureChangesNothing();
+    void aPointerAtZeroShortsTheOther_data();
+    void aPointerAtZeroShortsTheOther();
     void screenshots();
 };
 
@@ -216,6 +218,34 @@ void TestSeriesParallelResistors::aDropOutsideThePictureChangesNothing() {
     vb::test::runPendingEvents();
     QCOMPARE(window.values.pointerR1, QPointF(300, 275));
     QVERIFY(shows(*window.Picture1, QStringLiteral("R1 = 40R")));
+}
+
+void TestSeriesParallelResistors::aPointerAtZeroShortsTheOther_data() {
+    QTest::addColumn<bool>("r1Pointer");
+    QTest::addColumn<QPointF>("drop");
+    QTest::addColumn<QString>("calculations");
+    QTest::newRow("R1 at 0") << true << QPointF(200, 300)
+                             << "0 0 = undefined (0 × 191) - .5 × (0 × 0) = .5 × (0 × 0) + "
+                                "(0 × 191) (0 × 191 ) = (0 × 0) + (0 × 191) 1 0 = undefined "
+                                "A 0R resistor shorts the other one out: Requ = 0R";
+    QTest::newRow("R2 at 0") << false << QPointF(100, 350)
+                             << "40 0 = undefined (40 × 0) - .5 × (40 × 0) = .5 × (40 × 0) + "
+                                "(0 × 0) (40 × 0 ) = (40 × 0) + (0 × 0) 1 0 = undefined "
+                                "A 0R resistor shorts the other one out: Requ = 0R";
+}
+
+// Dividing by a Requ of 0 is undefined: those steps say so and stop, and Requ is given in
+// words, never as "1/0 + 1/191" set equal to a number.
+void TestSeriesParallelResistors::aPointerAtZeroShortsTheOther() {
+    QFETCH(bool, r1Pointer);
+    QFETCH(QPointF, drop);
+    QFETCH(QString, calculations);
+    SeriesParallelFixture fixture;
+    SeriesParallelResistors& window = fixture.openPosition(TrianglePosition);
+    Q_EMIT window.Picture1->DragDrop(r1Pointer ? window.Picture3 : window.Picture4, drop.x(),
+                                     drop.y());
+    vb::test::runPendingEvents();
+    QCOMPARE(printedLine(*window.Calcbox), calculations);
 }
 
 void TestSeriesParallelResistors::screenshots() {
