@@ -20,6 +20,7 @@
 #include <QSizeF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 using symbol_steps::divide;
@@ -541,50 +542,51 @@ void DrawPhaseScale(std::int16_t X, std::int16_t Y, float Length, float A, float
         // With an arrowhead the phasor leaves its tip's y divided by YScale once more.
         return QPoint(whole(picture.CurrentX()), whole(picture.CurrentY() * YScale));
     };
-    // A phasor's label beside its tip, `rowsDown` text rows below the usual place.
-    const auto labelY = [&](QPoint tip, int rowsDown) {
-        return vb::checkedInteger(tip.y() - 5 + rowsDown * LabelRowStep);
-    };
-    const auto label = [&](QPoint tip, const QString& text, std::int32_t colour, int rowsDown) {
-        printLeft(vb::checkedInteger(tip.x() + 5), labelY(tip, rowsDown), text, colour, 8);
-    };
-    // A label that would meet the 0° mark moves a row at a time away from the axis, up from a
-    // tip above it and down from one on it or below, until the two stand apart.
-    const int zeroMarkRight = zeroMarkX + RichTextWidth(zeroMark, 8, 0);
-    const auto rowsClearOfZeroMark = [&](QPoint tip, const QString& text, int rows) {
-        const int step = tip.y() < Y ? -1 : 1;
-        const int right = tip.x() + 5 + RichTextWidth(text, 8, 0);
-        const bool reachesMark = tip.x() + 5 < zeroMarkRight && right > zeroMarkX;
-        while (reachesMark && std::abs(labelY(tip, rows) - zeroMarkY) < LabelRowStep)
-            rows += step;
-        return rows;
-    };
     const QPoint tipA = phasor(lengthA, AngleA, ColourA);
-    const int rowsA = rowsClearOfZeroMark(tipA, LabelA, 0);
-    if (drawn(lengthA))
-        label(tipA, LabelA, ColourA, rowsA);
     const QPoint tipB = phasor(lengthB, AngleB, ColourB);
-    const int rowsB = rowsClearOfZeroMark(tipB, LabelB, 0);
+    const QPoint tipR = drawn(lengthR) ? phasor(lengthR, theta, ColourR) : QPoint(X, Y);
+    // The parallelogram's far sides, where there are two phasors to make one.
+    if (drawn(lengthA) && drawn(lengthB) && drawn(lengthR)) {
+        DrawLine(DottedLine, tipA.x(), tipA.y(), AbsoluteEnd, tipR.x(), tipR.y(), Grey, QString());
+        DrawLine(DottedLine, tipB.x(), tipB.y(), AbsoluteEnd, tipR.x(), tipR.y(), Grey, QString());
+    }
+
+    // The labels come last, so that each keeps clear of every line and of the labels before
+    // it: beside its tip, 5 right and 5 up, or rows further from the 0° axis, or left of the
+    // tip, wherever it first stands apart from them. `start` is the row it tries first.
+    const int zeroMarkRight = zeroMarkX + RichTextWidth(zeroMark, 8, 0);
+    const auto label = [&](QPoint tip, std::int16_t start, const QString& text,
+                           std::int32_t colour) {
+        const std::int16_t step = tip.y() < Y ? -LabelRowStep : LabelRowStep;
+        // A label that would reach the 0° mark's column keeps a whole row from it.
+        const int labelEnd = tip.x() + 5 + RichTextWidth(text, 8, 0);
+        const bool reachesMark = tip.x() + 5 < zeroMarkRight && labelEnd > zeroMarkX;
+        while (reachesMark && std::abs(start - zeroMarkY) < LabelRowStep)
+            start = vb::checkedInteger(start + step);
+        const LabelPlace right{vb::checkedInteger(tip.x() + 5), start, 0};
+        const LabelPlace left{vb::checkedInteger(tip.x() - 5), start, 1};
+        const LabelPlace place = labelPlace(right, left, text, step);
+        PrintTextAligned(place.x, place.y, text, colour, place.alignment);
+        return place;
+    };
+    const auto usualRow = [](QPoint tip) { return vb::checkedInteger(tip.y() - 5); };
+    std::optional<LabelPlace> placeA;
+    std::optional<LabelPlace> placeB;
+    if (drawn(lengthA))
+        placeA = label(tipA, usualRow(tipA), LabelA, ColourA);
     if (drawn(lengthB))
-        label(tipB, LabelB, ColourB, rowsB);
+        placeB = label(tipB, usualRow(tipB), LabelB, ColourB);
     if (!drawn(lengthR))
         return;
-    const QPoint tipR = phasor(lengthR, theta, ColourR);
     // Where one current is nothing the resultant ends on the other one's tip: its label then
-    // takes the next row rather than covering that phasor's own.
+    // starts on the row below that phasor's own.
     const auto near = [&](QPoint tip) { return (tip - tipR).manhattanLength() < LabelRowStep; };
-    int rowsR = 0;
-    if (drawn(lengthA) && near(tipA))
-        rowsR = rowsA + 1;
-    else if (drawn(lengthB) && near(tipB))
-        rowsR = rowsB + 1;
-    label(tipR, LabelR, ColourR, rowsClearOfZeroMark(tipR, LabelR, rowsR));
-
-    // The parallelogram's far sides, where there are two phasors to make one.
-    if (!drawn(lengthA) || !drawn(lengthB))
-        return;
-    DrawLine(DottedLine, tipA.x(), tipA.y(), AbsoluteEnd, tipR.x(), tipR.y(), Grey, QString());
-    DrawLine(DottedLine, tipB.x(), tipB.y(), AbsoluteEnd, tipR.x(), tipR.y(), Grey, QString());
+    std::int16_t startR = usualRow(tipR);
+    if (placeA && near(tipA))
+        startR = vb::checkedInteger(placeA->y + LabelRowStep);
+    else if (placeB && near(tipB))
+        startR = vb::checkedInteger(placeB->y + LabelRowStep);
+    label(tipR, startR, LabelR, ColourR);
 }
 
 void DrawForceArrow(std::int16_t X, std::int16_t Y, std::int32_t Colour, const QString& Label1,

@@ -233,7 +233,8 @@ void ACmeasurement::AngularValues() {
     draw::text(155, 63, QStringLiteral("---------- V Peak"), plainText(Green));
     draw::line(0, 100, 120, 0, 180, 0, Black);
     draw::line(2, 145, 120, 0, 0, -75, Black);
-    draw::line(2, 190, 60, 0, 0, 110, Black);
+    // The half-period mark starts below the peak's label, whose leader it would cut.
+    draw::line(2, 190, 76, 0, 0, 94, Black);
     draw::line(2, 235, 120, 0, 0, 60, Black);
     draw::line(2, 280, 120, 0, 0, 60, Black);
     draw::step(DrawHorizontalLabelArrow, 100, 183, 88, Blue, QStringLiteral("t"), -1, -1);
@@ -326,8 +327,9 @@ void ACmeasurement::PeriodOfSineWave() {
                QStringLiteral("Period ") + FormatTime(periods.period), -1, -1);
     draw::step(DrawHorizontalLabelArrow, 150, 83, 59, Magenta,
                QStringLiteral("Period ") + FormatTime(periods.halfPeriod), -1, -1);
-    draw::text(105, 85, QLatin1Char('+') + FormatVoltage(V), plainText(LightBlue));
-    draw::text(110, 205, QLatin1Char('-') + FormatVoltage(V), plainText(LightBlue));
+    // The peak values end short of the voltage axis, however many figures they take.
+    draw::textRight(145, 85, QLatin1Char('+') + FormatVoltage(V), plainText(LightBlue));
+    draw::textRight(145, 205, QLatin1Char('-') + FormatVoltage(V), plainText(LightBlue));
     draw::fraction(0, 270, QStringLiteral("Period of Half Cycle"), QStringLiteral("1"),
                    QStringLiteral("Freq ") + Times + QStringLiteral(" 2"), boldText(Magenta));
     draw::fraction(0, 295, QStringLiteral("Period of Sine Wave"), QStringLiteral("1"),

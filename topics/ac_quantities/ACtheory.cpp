@@ -385,10 +385,12 @@ void ACtheory::CurrentPhasors() {
     const float B = values.CurrentB;
     const float phaseA = values.PhaseA;
     const float phaseB = values.PhaseB;
-    draw::text(20, 30, QStringLiteral("Capacitive"), underlinedText(Grey));
-    draw::text(20, 45, QStringLiteral("Currents."), underlinedText(Grey));
-    draw::text(20, 180, QStringLiteral("Inductive"), underlinedText(Grey));
-    draw::text(20, 195, QStringLiteral("Currents."), underlinedText(Grey));
+    // The quadrants' captions stand at the left edge, leaving room for a phasor's label left
+    // of the upright axis.
+    draw::text(-20, 30, QStringLiteral("Capacitive"), underlinedText(Grey));
+    draw::text(-20, 45, QStringLiteral("Currents."), underlinedText(Grey));
+    draw::text(-20, 180, QStringLiteral("Inductive"), underlinedText(Grey));
+    draw::text(-20, 195, QStringLiteral("Currents."), underlinedText(Grey));
     draw::text(380, 60, QStringLiteral("Ia = ") + FormatCurrent(A), boldText(LightBlue));
     draw::text(380, 80, QStringLiteral("Ia angle = ") + FormatAngle(phaseA), boldText(LightBlue));
     draw::text(380, 100, QStringLiteral("Ib = ") + FormatCurrent(B), boldText(Green));

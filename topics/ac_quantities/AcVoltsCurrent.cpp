@@ -246,10 +246,11 @@ void AcVoltsCurrent::AngleOfRotation() {
     draw::line(0, 372, 220, 0, 140, 0, Red);
     draw::line(0, 442, 160, 0, 0, 120, Red);
     draw::step(DrawPhasor, 0, 442, 220, 85, values.RotationAngle, LightRed, -1);
-    draw::text(520, 215, QStringLiteral("0") + DegreeSign, boldText(Black));
-    draw::text(335, 215, QStringLiteral("180") + DegreeSign, boldText(Black));
-    draw::text(435, 145, QStringLiteral("90") + DegreeSign, boldText(Black));
-    draw::text(435, 285, QStringLiteral("270") + DegreeSign, boldText(Black));
+    // The phasor reaches past the axes' ends: their marks stand beyond its tip at any angle.
+    draw::text(533, 214, QStringLiteral("0") + DegreeSign, boldText(Black));
+    draw::textRight(352, 214, QStringLiteral("180") + DegreeSign, boldText(Black));
+    draw::textCentred(442, 140, QStringLiteral("90") + DegreeSign, boldText(Black));
+    draw::textCentred(442, 288, QStringLiteral("270") + DegreeSign, boldText(Black));
     draw::text(350, 50, QStringLiteral("Phase Angle = ") + FormatAngle(values.RotationAngle),
                boldText(LightRed));
     draw::segmentChain(

@@ -546,9 +546,11 @@ void TestWaveforms::phaseScale() {
              QStringList({"L(100,200)-(250,200) #000000", "L(100,100)-(100,300) #000000"}));
     QCOMPARE(placedTexts(picture).mid(0, 3),
              QStringList({"'+90°'@(70,95)", "'0°'@(255,194)", "'-90°'@(70,295)"}));
-    // Labels 5 right and 5 above each tip.
+    // Labels 5 right and 5 above each tip, or a row further from the 0° axis where a line runs
+    // through that place: V's tip lies on the axis, and the dotted side from I's tip runs
+    // along its row.
     QCOMPARE(placedTexts(picture).mid(3),
-             QStringList({"'V'@(165,195)", "'I'@(105,115)", "'Z'@(165,115)"}));
+             QStringList({"'V'@(165,206)", "'I'@(105,104)", "'Z'@(165,115)"}));
     // The parallelogram's dotted sides join the tips to the resultant's tip.
     QVERIFY(drawn.contains("L(160,200)-(160,120) #808080 s2"));
     QVERIFY(drawn.contains("L(100,120)-(160,120) #808080 s2"));
@@ -633,11 +635,18 @@ void TestWaveforms::phaseScaleResultantInItsOwnQuadrant() {
     DrawingFixture fixture;
     // A 30 at +90 and B 40 at 180: the resultant, 50 at 143.13 degrees, points up and left.
     DrawPhaseScale(100, 200, 140, 30, 40, 90, 180, "A", "B", "R", 2, 12, 1);
+    // Scale 2: the tip lies 100 units from the origin, at (20, 140).
+    const std::vector<vb::LineShape> drawn = fixture.picture().drawList().lines();
+    const auto resultant = std::find_if(drawn.begin(), drawn.end(), [](const vb::LineShape& line) {
+        return line.colour == vb::standardColour(1) && line.from == QPointF(100, 200);
+    });
+    QVERIFY(resultant != drawn.end());
+    const QPointF tip = resultant->to;
+    QVERIFY2(std::abs(tip.x() - 20) <= 2 && std::abs(tip.y() - 140) <= 2, qPrintable(point(tip)));
+    // Its label stands right of the tip, a row up, clear of the dotted side along its row.
     const std::optional<vb::TextShape> label = findText(fixture.picture(), "R");
     QVERIFY(label);
-    const QPointF tip = label->topLeft - QPointF(5, -5);
-    // Scale 2: the tip lies 100 units from the origin, at (20, 140).
-    QVERIFY2(std::abs(tip.x() - 20) <= 2 && std::abs(tip.y() - 140) <= 2, qPrintable(point(tip)));
+    QCOMPARE(label->topLeft, QPointF(25, 124));
 }
 
 void TestWaveforms::phaseScaleShrinksToKeepItsTipsInside() {

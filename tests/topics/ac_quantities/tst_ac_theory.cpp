@@ -12,6 +12,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/ac_quantities/ACtheory.h"
 
 #include <QPushButton>
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void theExerciseStaysForRedrawsAndNewValuesChangesIt();
     void theMarkerStandsOnTheDrawnCycle_data();
     void theMarkerStandsOnTheDrawnCycle();
+    void thePhasorLabelsStandClearOfEveryLine_data();
+    void thePhasorLabelsStandClearOfEveryLine();
     void screenshots();
 };
 
@@ -231,6 +234,53 @@ void TestAcTheory::thePhaseMarkerLeavesTheCycleEndReadable() {
     QVERIFY(vb::test::enterValue(window, 2, phase));
     vb::test::runPendingEvents();
     QCOMPARE(korvane::test::linesThroughText(*window.Picture1, QStringLiteral("360°")), 0);
+}
+
+// Each current's label keeps clear of the axes, the other phasors and the parallelogram's
+// dotted sides: on an axis, near the 0° mark, straight down.
+void TestAcTheory::thePhasorLabelsStandClearOfEveryLine_data() {
+    QTest::addColumn<QString>("ia");
+    QTest::addColumn<QString>("phaseA");
+    QTest::addColumn<QString>("ib");
+    QTest::addColumn<QString>("phaseB");
+    QTest::newRow("Ia up, Ib down") << "8.2"
+                                    << "45"
+                                    << "12.5"
+                                    << "-72";
+    QTest::newRow("resultant just above the 0° axis") << "20"
+                                                      << "30"
+                                                      << "10"
+                                                      << "-60";
+    QTest::newRow("Ia along the 0° axis") << "8.2"
+                                          << "0"
+                                          << "12.5"
+                                          << "-72";
+    QTest::newRow("Ia straight down") << "8.2"
+                                      << "-90"
+                                      << "12.5"
+                                      << "-72";
+    QTest::newRow("both along the 0° axis") << "8.2"
+                                            << "0"
+                                            << "12.5"
+                                            << "0";
+}
+
+void TestAcTheory::thePhasorLabelsStandClearOfEveryLine() {
+    QFETCH(QString, ia);
+    QFETCH(QString, phaseA);
+    QFETCH(QString, ib);
+    QFETCH(QString, phaseB);
+    Fixture fixture;
+    ACtheory& window = fixture.openPosition(PhasorsPosition);
+    QVERIFY(vb::test::enterValue(window, 0, ia, QStringLiteral("mA")));
+    QVERIFY(vb::test::enterValue(window, 1, phaseA));
+    QVERIFY(vb::test::enterValue(window, 2, ib, QStringLiteral("mA")));
+    QVERIFY(vb::test::enterValue(window, 3, phaseB));
+    vb::test::runPendingEvents();
+    const QStringList crossings = korvane::test::linesThroughTexts(
+        *window.Picture1,
+        {QStringLiteral("Current I"), QStringLiteral("Resultant"), QStringLiteral("0°")});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(" | "))));
 }
 
 KORVANE_TEST_MAIN(TestAcTheory)

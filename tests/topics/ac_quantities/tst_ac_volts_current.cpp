@@ -8,6 +8,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/ac_quantities/AcVoltsCurrent.h"
 
 #include <QTest>
@@ -32,6 +33,10 @@ private Q_SLOTS:
     void parallelogramDefaultsAndOppositeVerticals();
     void theMarkerStandsOnTheDrawnCycle_data();
     void theMarkerStandsOnTheDrawnCycle();
+    void theRotationMarksStandClearOfThePhasor_data();
+    void theRotationMarksStandClearOfThePhasor();
+    void theParallelogramLabelsStandClearOfEveryLine_data();
+    void theParallelogramLabelsStandClearOfEveryLine();
     void screenshots();
 };
 
@@ -175,6 +180,64 @@ void TestAcVoltsCurrent::theMarkerStandsOnTheDrawnCycle() {
                qAbs(line.from.y() - 50 * 1.28) < 1e-2;
     });
     QVERIFY(marker);
+}
+
+// The rotating phasor is longer than its axes: at every angle the axes' marks stand beyond it.
+void TestAcVoltsCurrent::theRotationMarksStandClearOfThePhasor_data() {
+    QTest::addColumn<QString>("angle");
+    for (const char* angle : {"0", "45", "90", "180", "270", "-360", "360"})
+        QTest::newRow(angle) << QString::fromLatin1(angle);
+}
+
+void TestAcVoltsCurrent::theRotationMarksStandClearOfThePhasor() {
+    QFETCH(QString, angle);
+    Fixture fixture;
+    AcVoltsCurrent& window = fixture.openPosition(71);
+    QVERIFY(vb::test::enterValue(window, 0, angle));
+    vb::test::runPendingEvents();
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1);
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(" | "))));
+}
+
+// Each voltage's label keeps clear of the axes, the other phasors and the parallelogram's
+// dotted sides, which start at its tip.
+void TestAcVoltsCurrent::theParallelogramLabelsStandClearOfEveryLine_data() {
+    QTest::addColumn<QString>("va");
+    QTest::addColumn<QString>("phaseA");
+    QTest::addColumn<QString>("voltageB");
+    QTest::addColumn<QString>("phaseB");
+    QTest::newRow("defaults") << "100"
+                              << "60"
+                              << "50"
+                              << "-30";
+    QTest::newRow("Va along the 0° axis") << "100"
+                                          << "0"
+                                          << "50"
+                                          << "-30";
+    QTest::newRow("resultant along the 0° axis") << "50"
+                                                 << "30"
+                                                 << "50"
+                                                 << "-30";
+    QTest::newRow("both along the 0° axis") << "100"
+                                            << "0"
+                                            << "50"
+                                            << "0";
+}
+
+void TestAcVoltsCurrent::theParallelogramLabelsStandClearOfEveryLine() {
+    QFETCH(QString, va);
+    QFETCH(QString, phaseA);
+    QFETCH(QString, voltageB);
+    QFETCH(QString, phaseB);
+    Fixture fixture;
+    AcVoltsCurrent& window = fixture.openPosition(72);
+    QVERIFY(vb::test::enterValue(window, 0, va));
+    QVERIFY(vb::test::enterValue(window, 1, phaseA));
+    QVERIFY(vb::test::enterValue(window, 2, voltageB));
+    QVERIFY(vb::test::enterValue(window, 3, phaseB));
+    vb::test::runPendingEvents();
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1);
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(" | "))));
 }
 
 void TestAcVoltsCurrent::screenshots() {
