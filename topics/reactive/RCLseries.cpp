@@ -45,6 +45,16 @@ void squareRoot(std::int16_t x, std::int16_t y, const QString& label, std::int32
 constexpr int NoTriangleUp = 0;
 constexpr int TriangleUp = -1;
 
+// The circuits' phasor diagrams start at x 50 and the circuits' sources at x 215. The
+// resultant's label stands 5 units beyond its tip: a long right phasor is drawn short enough
+// that the label ends before the source.
+float diagramLengthLeftOfCircuit(float length, float right, float total, const QString& label) {
+    constexpr float DiagramX = 50;
+    constexpr float LabelsEnd = 210;
+    const float room = LabelsEnd - 5 - static_cast<float>(RichTextWidth(label, 8, 0)) - DiagramX;
+    return PhasorLengthWithin(length, right, total, room);
+}
+
 } // namespace
 
 RCLseries::RCLseries()
@@ -242,9 +252,11 @@ void RCLseries::drawSeriesCircuit(Circuit circuit) {
     // The phasor diagram and the formulas.
     const bool lFirst = VL > VC;
     if (rc) {
-        draw::step(DrawPhasorDiagram, 50, 70, 150, 0, VC, VR, White, Magenta, Green, LightBlue,
-                   QString(), QStringLiteral("VC"), QStringLiteral("VR"),
-                   QStringLiteral("Resultant"));
+        const QString label = QStringLiteral("Resultant");
+        const float length =
+            diagramLengthLeftOfCircuit(150, VR, std::abs(VC) + std::abs(VR), label);
+        draw::step(DrawPhasorDiagram, 50, 70, length, 0, VC, VR, White, Magenta, Green, LightBlue,
+                   QString(), QStringLiteral("VC"), QStringLiteral("VR"), label);
         squareRoot(20, 250, QStringLiteral("Resultant"), LightBlue,
                    squareOf(QStringLiteral("VC")) + QStringLiteral(" + ") +
                        squareOf(QStringLiteral("VR")),
@@ -255,9 +267,11 @@ void RCLseries::drawSeriesCircuit(Circuit circuit) {
             phaseAngleLine(PhaseName, QStringLiteral("VC"), QStringLiteral("VR"), true, {}),
             boldText(Brown));
     } else if (circuit == Circuit::RL) {
-        draw::step(DrawPhasorDiagram, 50, 180, 150, VL, 0, VR, LightRed, White, Green, Brown,
-                   QStringLiteral("VL"), QString(), QStringLiteral("VR"),
-                   QStringLiteral("Resultant."));
+        const QString label = QStringLiteral("Resultant.");
+        const float length =
+            diagramLengthLeftOfCircuit(150, VR, std::abs(VL) + std::abs(VR), label);
+        draw::step(DrawPhasorDiagram, 50, 180, length, VL, 0, VR, LightRed, White, Green, Brown,
+                   QStringLiteral("VL"), QString(), QStringLiteral("VR"), label);
         squareRoot(20, 260, QStringLiteral("Resultant"), Brown,
                    squareOf(QStringLiteral("VL")) + QStringLiteral(" + ") +
                        squareOf(QStringLiteral("VR")),
@@ -267,9 +281,12 @@ void RCLseries::drawSeriesCircuit(Circuit circuit) {
             phaseAngleLine(PhaseName, QStringLiteral("VL"), QStringLiteral("VR"), false, {}),
             boldText(Red));
     } else {
-        draw::step(DrawPhasorDiagram, 50, 160, 230, VL, VC, VR, LightRed, Magenta, Green, LightBlue,
-                   QStringLiteral("VL"), QStringLiteral("VC"), QStringLiteral("VR"),
-                   QStringLiteral("Resultant"));
+        const QString label = QStringLiteral("Resultant");
+        const float length =
+            diagramLengthLeftOfCircuit(230, VR, std::abs(VL) + std::abs(VC) + std::abs(VR), label);
+        draw::step(DrawPhasorDiagram, 50, 160, length, VL, VC, VR, LightRed, Magenta, Green,
+                   LightBlue, QStringLiteral("VL"), QStringLiteral("VC"), QStringLiteral("VR"),
+                   label);
         const std::int16_t fx = lFirst ? 420 : 320;
         const QString difference = lFirst ? QStringLiteral("VL - VC") : QStringLiteral("VC - VL");
         squareRoot(fx, 260, QStringLiteral("Resultant"), LightBlue,
