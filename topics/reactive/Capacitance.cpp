@@ -43,6 +43,23 @@ std::int16_t rounded(double value) {
     return vb::CInt(value);
 }
 
+// R1's value under its body (x 107 to 149, centred on 130), size 7 as a resistor's value is
+// printed. A long one, in exponent form, would reach left over the top right corner of the
+// charging current's loop (x 115): it starts right of the loop instead, and ends short of the
+// wire down from the junction (x 190) where it can.
+void printChargeResistorValue(float ohms) {
+    if (ohms == 0)
+        return;
+    constexpr double ValueCentre = 130;
+    constexpr double LeftmostStart = 118;
+    constexpr double RightmostEnd = 187;
+    const QString value = FormatResistance(ohms);
+    const double width = RichTextWidth(value, 7, 0);
+    const double left =
+        std::max(LeftmostStart, std::min(ValueCentre - width / 2, RightmostEnd - width));
+    PrintText(rounded(left), 64, value, Brown, 7, 0, 0);
+}
+
 } // namespace
 
 Capacitance::Capacitance()
@@ -297,7 +314,8 @@ void Capacitance::ChargeDischargeCycle() {
     const Values& v = values;
     draw::macro(50, 95,
                 QStringLiteral("C0 U38 R50 BR50 R85 BR30 R47 D42 BD39 D55 L177 BL30 L55 U48"));
-    draw::step(DrawResistorH, 93, 57, QStringLiteral("1"), Brown, v.ResistorR1);
+    draw::step(DrawResistorH, 93, 57, QStringLiteral("1"), Brown, 0.0f);
+    draw::step(printChargeResistorValue, v.ResistorR1);
     draw::step(DrawResistorV, 312, 90, QStringLiteral("2"), Green, v.ResistorR2);
     draw::line(0, 400, 185, 0, 180, 0, Black);
     draw::line(0, 400, 135, 0, 0, 100, Black);

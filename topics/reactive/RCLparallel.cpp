@@ -382,13 +382,16 @@ void RCLparallel::DrawRclWaveforms() {
                    kinds[k], colours[k]);
     }
     // Each label sits 10 right of and 10 above the end of its dotted leader. A low wave's
-    // leader climbs further, so that its label stays above the axes' "360°" (at y 168).
+    // leader climbs further, so that its label stays above the axes' "360°" (at y 168); a
+    // tall wave's leader runs level or slightly down, so that its label stays below the
+    // circuit's lowest wires (at y 94).
     const float leaderX[3] = {70, 170, 340};
     const float leaderLength[3] = {30, 30, 10};
     constexpr float LowestLeaderEnd = 164;
+    constexpr float HighestLeaderEnd = 108;
     for (int k = 0; k < 3; ++k) {
         const float startY = 180 - amplitudes[k];
-        const float endY = std::min(startY - 7, LowestLeaderEnd);
+        const float endY = std::max(std::min(startY - 7, LowestLeaderEnd), HighestLeaderEnd);
         draw::line(2, leaderX[k], startY, -1, leaderX[k] + leaderLength[k], endY, colours[k]);
         draw::step([&] {
             draw::text(vb::CInt(leaderX[k] + leaderLength[k] + 10), vb::CInt(endY - 10), names[k],

@@ -8,6 +8,7 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_printing.h"
 #include "common/format/number_format.h"
 #include "common/format/phase_angle_line.h"
 #include "common/format/restated_result.h"
@@ -17,6 +18,7 @@
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/waveforms.h"
 #include "platform/values/degree_trigonometry.h"
+#include "platform/values/whole_numbers.h"
 #include "topics/reactive/RCLseriesNotes.h"
 #include "topics/reactive/phase_chart.h"
 #include "topics/reactive/rcl_series_calculations.h"
@@ -44,6 +46,39 @@ void squareRoot(std::int16_t x, std::int16_t y, const QString& label, std::int32
 
 constexpr int NoTriangleUp = 0;
 constexpr int TriangleUp = -1;
+
+// The circuits' phasor diagrams start at x 50 and the circuits' sources at x 215. The
+// resultant's label stands 5 units beyond its tip: a long right phasor is drawn short enough
+// that the label ends before the source.
+float diagramLengthLeftOfCircuit(float length, float right, float total, const QString& label) {
+    constexpr float DiagramX = 50;
+    constexpr float LabelsEnd = 210;
+    const float room = LabelsEnd - 5 - static_cast<float>(RichTextWidth(label, 8, 0)) - DiagramX;
+    return PhasorLengthWithin(length, right, total, room);
+}
+
+// The triangle of VR and VC, below its base from (X, Y): it names its hypotenuse "V" ending at
+// the line's middle, where a steep hypotenuse runs down along the letter. Here "V" ends a few
+// units short of the middle instead. A triangle too flat to hold a label beside its hypotenuse
+// places "V" itself, beyond the phase sign.
+void drawVoltageTriangle(std::int16_t X, std::int16_t Y, float length, float VR, float VC) {
+    const float scale = length / (std::abs(VR) + std::abs(VC));
+    const float h = VR * scale;
+    const float v = VC * scale / YScale;
+    constexpr float FlatBelow = 12; // a label row
+    const bool besideTheLine = std::abs(v) >= FlatBelow;
+    const QString name = QStringLiteral("V");
+    draw::step(DrawVectorTriangle, X, Y, length, VR, VC, LightRed, LightBlue, Brown,
+               QStringLiteral("Vr"), QStringLiteral("Vc"), besideTheLine ? QString() : name,
+               NoTriangleUp);
+    if (besideTheLine) {
+        constexpr float Gap = 3;
+        draw::step([&] {
+            PrintTextRight(vb::CInt(X + h / 2 - Gap), vb::CInt(Y + v / 2), name, Brown, 8,
+                           std::int16_t{0});
+        });
+    }
+}
 
 } // namespace
 
@@ -242,9 +277,11 @@ void RCLseries::drawSeriesCircuit(Circuit circuit) {
     // The phasor diagram and the formulas.
     const bool lFirst = VL > VC;
     if (rc) {
-        draw::step(DrawPhasorDiagram, 50, 70, 150, 0, VC, VR, White, Magenta, Green, LightBlue,
-                   QString(), QStringLiteral("VC"), QStringLiteral("VR"),
-                   QStringLiteral("Resultant"));
+        const QString label = QStringLiteral("Resultant");
+        const float length =
+            diagramLengthLeftOfCircuit(150, VR, std::abs(VC) + std::abs(VR), label);
+        draw::step(DrawPhasorDiagram, 50, 70, length, 0, VC, VR, White, Magenta, Green, LightBlue,
+                   QString(), QStringLiteral("VC"), QStringLiteral("VR"), label);
         squareRoot(20, 250, QStringLiteral("Resultant"), LightBlue,
                    squareOf(QStringLiteral("VC")) + QStringLiteral(" + ") +
                        squareOf(QStringLiteral("VR")),
@@ -255,9 +292,11 @@ void RCLseries::drawSeriesCircuit(Circuit circuit) {
             phaseAngleLine(PhaseName, QStringLiteral("VC"), QStringLiteral("VR"), true, {}),
             boldText(Brown));
     } else if (circuit == Circuit::RL) {
-        draw::step(DrawPhasorDiagram, 50, 180, 150, VL, 0, VR, LightRed, White, Green, Brown,
-                   QStringLiteral("VL"), QString(), QStringLiteral("VR"),
-                   QStringLiteral("Resultant."));
+        const QString label = QStringLiteral("Resultant.");
+        const float length =
+            diagramLengthLeftOfCircuit(150, VR, std::abs(VL) + std::abs(VR), label);
+        draw::step(DrawPhasorDiagram, 50, 180, length, VL, 0, VR, LightRed, White, Green, Brown,
+                   QStringLiteral("VL"), QString(), QStringLiteral("VR"), label);
         squareRoot(20, 260, QStringLiteral("Resultant"), Brown,
                    squareOf(QStringLiteral("VL")) + QStringLiteral(" + ") +
                        squareOf(QStringLiteral("VR")),
@@ -267,9 +306,12 @@ void RCLseries::drawSeriesCircuit(Circuit circuit) {
             phaseAngleLine(PhaseName, QStringLiteral("VL"), QStringLiteral("VR"), false, {}),
             boldText(Red));
     } else {
-        draw::step(DrawPhasorDiagram, 50, 160, 230, VL, VC, VR, LightRed, Magenta, Green, LightBlue,
-                   QStringLiteral("VL"), QStringLiteral("VC"), QStringLiteral("VR"),
-                   QStringLiteral("Resultant"));
+        const QString label = QStringLiteral("Resultant");
+        const float length =
+            diagramLengthLeftOfCircuit(230, VR, std::abs(VL) + std::abs(VC) + std::abs(VR), label);
+        draw::step(DrawPhasorDiagram, 50, 160, length, VL, VC, VR, LightRed, Magenta, Green,
+                   LightBlue, QStringLiteral("VL"), QStringLiteral("VC"), QStringLiteral("VR"),
+                   label);
         const std::int16_t fx = lFirst ? 420 : 320;
         const QString difference = lFirst ? QStringLiteral("VL - VC") : QStringLiteral("VC - VL");
         squareRoot(fx, 260, QStringLiteral("Resultant"), LightBlue,
@@ -377,8 +419,7 @@ void RCLseries::DrawSeriesRcVoltages() {
     draw::step(DrawVectorTriangle, 50, 200, 150, VR, VC, Black, Black, Black,
                QStringLiteral("Base"), QStringLiteral("Opposite"), QStringLiteral("Hypotenuse"),
                NoTriangleUp);
-    draw::step(DrawVectorTriangle, 250, 200, 150, VR, VC, LightRed, LightBlue, Brown,
-               QStringLiteral("Vr"), QStringLiteral("Vc"), QStringLiteral("V"), NoTriangleUp);
+    drawVoltageTriangle(250, 200, 150, VR, VC);
     draw::phaseAngleLine(450, 205,
                          phaseAngleLine(QStringLiteral("Phase angle ") + Phi, QStringLiteral("VC"),
                                         QStringLiteral("VR"), true, {}),

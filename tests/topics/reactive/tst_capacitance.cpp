@@ -10,6 +10,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/reactive/Capacitance.h"
@@ -64,6 +65,8 @@ private Q_SLOTS:
     void theChargingBatteryIsLimitedTo12V();
     void dischargingSwitchChangesOver();
     void cycleSwitchAndPolarity();
+    void aLongR1ValueStaysOffTheChargingLoop_data();
+    void aLongR1ValueStaysOffTheChargingLoop();
     void waveformsStepOnAndWipeAfterTheSixth();
     void redrawsRepeatTheStepsSinceTheLastWipe();
     void anEntryRestartsTheWaveforms();
@@ -215,6 +218,29 @@ void TestCapacitance::cycleSwitchAndPolarity() {
     for (const vb::PointShape& point : window.Picture1->drawList().points())
         QVERIFY(point.at.y() > 185 * 1.28);
     QCOMPARE(window.Picture1->drawList().points().front().sizePixels, 2);
+}
+
+void TestCapacitance::aLongR1ValueStaysOffTheChargingLoop_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("tiny") << "0." + QString(29, '0') + "1"
+                          << "1E-30R";
+    QTest::newRow("huge") << "1" + QString(30, '0') << "1E+30R";
+    QTest::newRow("default") << QString() << "1k";
+}
+
+// R1's value stands under the resistor, next to the top right corner of the charging
+// current's loop: a long value starts right of the loop, not over its corner.
+void TestCapacitance::aLongR1ValueStaysOffTheChargingLoop() {
+    QFETCH(const QString, typed);
+    QFETCH(const QString, shown);
+    Fixture fixture;
+    Capacitance& window = fixture.open(2);
+    if (!typed.isEmpty())
+        QVERIFY(vb::test::enterValue(window, 1, typed));
+    vb::test::runPendingEvents();
+    QCOMPARE(printedTextBoxes(*window.Picture1, shown).size(), 1);
+    QCOMPARE(korvane::test::linesThroughText(*window.Picture1, shown), 0);
 }
 
 void TestCapacitance::waveformsStepOnAndWipeAfterTheSixth() {

@@ -7,6 +7,7 @@
 #include "platform/graphics/picture_box.h"
 #include "shell/plotform.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/reactive/RCLparallel.h"
@@ -58,6 +59,8 @@ private Q_SLOTS:
     void noResistorCurrentInTheThreeBranchCircuit();
     void waveformsAreRescaledToTheSameSize();
     void aLowWaveKeepsItsLabelAboveThe360Mark();
+    void aTallWaveKeepsItsLabelBelowTheCircuit_data();
+    void aTallWaveKeepsItsLabelBelowTheCircuit();
     void screenshots();
 };
 
@@ -271,6 +274,26 @@ void TestRclParallel::aLowWaveKeepsItsLabelAboveThe360Mark() {
         for (const QRectF& label : printedTextBoxes(*window.Picture1, name))
             for (const QRectF& mark : marks)
                 QVERIFY2(!label.intersects(mark), qPrintable(name));
+}
+
+void TestRclParallel::aTallWaveKeepsItsLabelBelowTheCircuit_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("Xc 1R") << 2 << "IC";
+    QTest::newRow("XL 1R") << 3 << "IL";
+}
+
+// A reactance of 1 ohm makes its current a thousand times the others: its wave fills the
+// whole height, and its label still stands below the circuit's wires, not on them.
+void TestRclParallel::aTallWaveKeepsItsLabelBelowTheCircuit() {
+    QFETCH(const int, field);
+    QFETCH(const QString, label);
+    ChartFixture fixture;
+    RCLparallel& window = fixture.openPosition(RclParallelPosition + 3);
+    QVERIFY(vb::test::enterValue(window, field, QStringLiteral("1")));
+    vb::test::runPendingEvents();
+    QCOMPARE(printedTextBoxes(*window.Picture1, label).size(), 2);
+    QCOMPARE(korvane::test::linesThroughText(*window.Picture1, label), 0);
 }
 
 void TestRclParallel::screenshots() {

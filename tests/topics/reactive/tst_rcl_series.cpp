@@ -8,6 +8,7 @@
 #include "shell/plotform.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/reactive/RCLseries.h"
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void redrawsWriteBackTheirResults();
     void diagramLabelsStayApartAndInside_data();
     void diagramLabelsStayApartAndInside();
+    void diagramLabelsStayOffTheLines_data();
+    void diagramLabelsStayOffTheLines();
     void screenshots();
 };
 
@@ -329,6 +332,39 @@ void TestRclSeries::diagramLabelsStayApartAndInside() {
         for (const QRectF& otherBox : others)
             QVERIFY2(!box.intersects(otherBox), qPrintable(label + " over " + other));
     }
+}
+
+void TestRclSeries::diagramLabelsStayOffTheLines_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("label");
+    const QString huge = QStringLiteral("1") + QString(30, u'0');
+    // A long VR would carry the resultant's label into the circuit's source and wires.
+    QTest::newRow("RC, huge VR") << 82 << 0 << huge << "Resultant";
+    QTest::newRow("RL, huge VR") << 83 << 0 << huge << "Resultant.";
+    QTest::newRow("RCL, huge VR") << 84 << 0 << huge << "Resultant";
+}
+
+// No line of the picture runs through the label.
+void TestRclSeries::diagramLabelsStayOffTheLines() {
+    QFETCH(int, position);
+    QFETCH(int, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, label);
+    korvane::test::TopicFixture<RCLseries> fixture;
+    RCLseries& window = fixture.openPosition(position);
+    if (field >= 0) {
+        // 0 V is put up to the least voltage, 1 V, with a box saying so.
+        vb::test::MessageBoxResponder boxes;
+        if (keys == QStringLiteral("0"))
+            boxes.expectMessage(QStringLiteral("Input changed."), vb::vbOK);
+        QVERIFY(vb::test::enterValue(window, field, keys));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
+    QVERIFY(!printedTextBoxes(*window.Picture1, label).isEmpty());
+    QCOMPARE(korvane::test::linesThroughText(*window.Picture1, label), 0);
 }
 
 void TestRclSeries::screenshots() {
