@@ -8,6 +8,7 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_placement.h"
 #include "common/drawing/text_printing.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
@@ -22,6 +23,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -128,6 +131,41 @@ void logicTerms(std::int16_t x, std::int16_t y, const QString& terms) {
 void phasor(std::int16_t style, std::int16_t x, std::int16_t y, std::int16_t length, float angle,
             std::int32_t colour) {
     draw::step(DrawPhasor, style, x, y, length, angle, colour, std::int16_t{0});
+}
+
+// The box a conductor's letter covers, in the drawing's own frame, a unit wider each way.
+QRectF letterBox(const Letter& l) {
+    const QRectF ink = TextInkBox(l.at.x, l.at.y, l.text, 8, false, 0);
+    const double scale = YScale != 0 ? YScale : 1.0;
+    return QRectF(QPointF(ink.left() - XOffset, ink.top() / scale),
+                  QPointF(ink.right() - XOffset, ink.bottom() / scale))
+        .adjusted(-1, -1, 1, 1);
+}
+
+// The stretch of the segment from `from` to `to` that lies inside `box`, as fractions of its
+// length, or nothing when it passes by.
+std::optional<std::pair<double, double>> stretchInside(QPointF from, QPointF to,
+                                                       const QRectF& box) {
+    double enter = 0;
+    double leave = 1;
+    const double start[2] = {from.x(), from.y()};
+    const double delta[2] = {to.x() - from.x(), to.y() - from.y()};
+    const double low[2] = {box.left(), box.top()};
+    const double high[2] = {box.right(), box.bottom()};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (delta[axis] == 0) {
+            if (start[axis] <= low[axis] || start[axis] >= high[axis])
+                return std::nullopt;
+            continue;
+        }
+        const double a = (low[axis] - start[axis]) / delta[axis];
+        const double b = (high[axis] - start[axis]) / delta[axis];
+        enter = std::max(enter, std::min(a, b));
+        leave = std::min(leave, std::max(a, b));
+    }
+    if (enter >= leave)
+        return std::nullopt;
+    return std::make_pair(enter, leave);
 }
 
 } // namespace
@@ -260,14 +298,36 @@ void ElectricalMachines::drawPoleBlocks() {
                                "m-60,20 m-100,-20 "));
 }
 
-void ElectricalMachines::drawFluxGrid(std::int32_t colour) {
+void ElectricalMachines::drawFluxGrid(std::int32_t colour, std::span<const QRectF> gaps) {
+    // An arrowhead is left out when a gap reaches into its last stretch of the line.
+    constexpr double HeadShare = 8.0 / 82.0;
     for (int i = 1; i <= 21; i += 5) {
         for (int j = 1; j <= 21; j += 5) {
-            const int x = 210 - 3 * i;
-            const int y = 55 + i + 2 * j;
-            draw::line(0, static_cast<float>(x), static_cast<float>(y), 0, 80, 18, colour);
-            draw::step(DrawArrowHeadAt, static_cast<std::int16_t>(x + 80),
-                       static_cast<std::int16_t>(y + 18), 135.0f, colour, std::int16_t{6});
+            const QPointF from(210 - 3 * i, 55 + i + 2 * j);
+            const QPointF to = from + QPointF(80, 18);
+            std::vector<std::pair<double, double>> covered;
+            for (const QRectF& gap : gaps) {
+                if (const auto stretch = stretchInside(from, to, gap))
+                    covered.push_back(*stretch);
+            }
+            std::sort(covered.begin(), covered.end());
+            const auto piece = [&](double a, double b) {
+                const QPointF p = from + a * (to - from);
+                const QPointF q = from + b * (to - from);
+                draw::line(0, static_cast<float>(p.x()), static_cast<float>(p.y()), -1,
+                           static_cast<float>(q.x()), static_cast<float>(q.y()), colour);
+            };
+            double next = 0;
+            for (const auto& [enter, leave] : covered) {
+                if (enter > next)
+                    piece(next, enter);
+                next = std::max(next, leave);
+            }
+            if (next < 1)
+                piece(next, 1);
+            if (next < 1 - HeadShare)
+                draw::step(DrawArrowHeadAt, static_cast<std::int16_t>(to.x()),
+                           static_cast<std::int16_t>(to.y()), 135.0f, colour, std::int16_t{6});
         }
     }
 }
@@ -284,7 +344,13 @@ void ElectricalMachines::drawPoleLettersAndSlipRings() {
 void ElectricalMachines::DrawSimpleAcGenerator() {
     const Values& v = values;
     drawPoleBlocks();
-    drawFluxGrid(Grey);
+    // The flux runs behind the loop's letters: each line breaks where a letter stands on it.
+    std::vector<QRectF> letterGaps;
+    if (v.RotorPosition >= 0 && v.RotorPosition <= 3) {
+        const LoopPosition& p = LoopPositions[v.RotorPosition];
+        letterGaps = {letterBox(p.first), letterBox(p.second)};
+    }
+    drawFluxGrid(Grey, letterGaps);
     drawPoleLettersAndSlipRings();
     arc(0, 60, 150, 25, ButtonFace, 85, 315, 1.4f);
     draw::step(DrawArrowRight, 66, 131, ButtonFace, 6);
@@ -444,7 +510,7 @@ void ElectricalMachines::drawSimpleArmature() {
 void ElectricalMachines::DrawGreaterEmfGenerator() {
     const Values& v = values;
     drawPoleBlocks();
-    drawFluxGrid(Cyan);
+    drawFluxGrid(Cyan, {});
     draw::text(250, 300,
                QStringLiteral("Lines of force are cut four times during each revolution."),
                plainText(Black));
@@ -628,8 +694,10 @@ void ElectricalMachines::DrawDcMotor() {
     box(408, 195, 5, 10, Black, QStringLiteral("BF"));
     box(497, 195, 5, 10, Black, QStringLiteral("BF"));
     draw::step(DrawResistorH, 320, 200, QStringLiteral("series"), LightRed, v.SeriesResistance);
-    draw::line(0, 320, 220, 0, 55, -45, LightRed);
-    draw::step(DrawArrowHeadAt, 375, 175, 205.0f, LightRed, 8);
+    // The arrow that makes it variable crosses the body at a slant that passes between its
+    // name above and its value below, clear of both.
+    draw::line(0, 314, 220, 0, 80, -34, LightRed);
+    draw::step(DrawArrowHeadAt, 394, 186, 186.0f, LightRed, 8);
     for (int k = 1; k <= 65; k += 16)
         arc(0, static_cast<float>(385 + k), 275, 8, Magenta, 1, 185);
     draw::macro(300, 305, QStringLiteral("c0 u30 nr78 u75 r30 br50 r40 br60 r60 d75 nd30 l83"));
@@ -707,8 +775,9 @@ void ElectricalMachines::DrawStepperMotor() {
     box(115, 140, 165, 20, LightBlue, QStringLiteral("BF"));
     box(189, 75, 22, 150, LightBlue, QStringLiteral("BF"));
     draw::circle(0, 200, 150, 5, Black);
+    // The slanting pole pieces end under the yoke, short of the letters that stand on it.
     for (const float angle : {45.0f, 315.0f, 135.0f, 225.0f})
-        phasor(30, 200, 150, 75, angle, LightBlue);
+        phasor(30, 200, 150, 70, angle, LightBlue);
     draw::circle(30, 200, 150, 83, Cyan);
     draw::circle(4, 200, 150, 86, LightCyan);
     draw::circle(4, 200, 150, 82, LightCyan);
@@ -729,27 +798,28 @@ void ElectricalMachines::DrawStepperMotor() {
     draw::step(&ElectricalMachines::DrawStepperRotor, this);
     draw::dotLarge(200, 150, Black);
 
-    // The flux path through the energised poles.
+    // The flux path through the energised poles, from the yoke on one side to the yoke on the
+    // other: it stops short of the poles' letters, which stand on the yoke at its ends.
     switch (v.RotorPosition) {
     case 0:
     case 180:
-        draw::line(4, 115, 148, 0, 170, 0, LightCyan);
-        draw::line(4, 115, 152, 0, 170, 0, LightCyan);
+        draw::line(4, 127, 148, 0, 146, 0, LightCyan);
+        draw::line(4, 127, 152, 0, 146, 0, LightCyan);
         break;
     case 45:
     case 225:
-        phasor(4, 140, 206, 165, 45, LightCyan);
-        phasor(4, 140, 211, 165, 45, LightCyan);
+        phasor(4, 153, 193, 128, 45, LightCyan);
+        phasor(4, 153, 198, 128, 45, LightCyan);
         break;
     case 90:
     case 270:
-        draw::line(4, 197, 72, 0, 0, 160, LightCyan);
-        draw::line(4, 203, 72, 0, 0, 160, LightCyan);
+        draw::line(4, 197, 78, 0, 0, 140, LightCyan);
+        draw::line(4, 203, 78, 0, 0, 140, LightCyan);
         break;
     case 135:
     case 315:
-        phasor(4, 142, 88, 165, 315, LightCyan);
-        phasor(4, 142, 94, 165, 315, LightCyan);
+        phasor(4, 153, 101, 128, 315, LightCyan);
+        phasor(4, 153, 107, 128, 315, LightCyan);
         break;
     default:
         break;

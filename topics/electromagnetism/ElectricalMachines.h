@@ -5,6 +5,9 @@
 
 #include "common/framework/topic_window.h"
 
+#include <QRectF>
+#include <span>
+
 class ElectricalMachines : public TopicWindow {
     Q_OBJECT
 public:
@@ -54,7 +57,8 @@ private:
     QStringList StepperCaptions() const;
 
     void drawPoleBlocks();
-    void drawFluxGrid(std::int32_t colour);
+    // The flux lines between the poles, broken where they would cross one of `gaps`.
+    void drawFluxGrid(std::int32_t colour, std::span<const QRectF> gaps);
     void drawPoleLettersAndSlipRings();
     void drawSimpleArmature();
     void drawEndViewFlux();

@@ -98,7 +98,8 @@ private:
     void drawCoredCoil(bool airGap);
     void drawCircuitFormulas(bool airGap);
     void drawCoilAndMeterLeads();
-    void drawSecondaryTurns();
+    // The secondary coil's turns, broken off behind the primary's turn ends when it has one.
+    void drawSecondaryTurns(bool behindPrimaryEnds);
     void drawTurnEnds();
     void drawInducedCharges(bool plusAtTop, std::int16_t lowerOffset);
     void DrawGalvanometer(float angle);

@@ -15,21 +15,35 @@
 #include "topics/electromagnetism/magnetism_calculations.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 using namespace electromagnetism_drawing;
 
 // ---- the coil and meter of sub-topics 7 and 8 ----
 
 void ElectroMagnetism::drawCoilAndMeterLeads() {
-    draw::macro(250, 225, QStringLiteral("c4 u20 br81 u5 d25"));
+    // The left lead ends at its turn's end circle rather than running through its sign.
+    draw::macro(250, 225, QStringLiteral("c4 u5 br81 u20 d25"));
     draw::macro(250, 225, QStringLiteral("c0 l70 d60 r60 br100 r60 u60 l70"));
     draw::dotLarge(250, 225, Magenta);
     draw::dotLarge(330, 225, Magenta);
 }
 
-void ElectroMagnetism::drawSecondaryTurns() {
-    for (int i = 1; i <= 8; ++i)
-        draw::line(12, static_cast<float>(240 + 10 * i), 205, 0, 12, -140, Red);
+void ElectroMagnetism::drawSecondaryTurns(bool behindPrimaryEnds) {
+    // The primary's turn ends (circles about y 95 and 175) stand in front of the secondary:
+    // its turns pass behind them, broken off across those rows.
+    constexpr float Bottom = 205;
+    constexpr float Top = 65;
+    const std::vector<std::pair<float, float>> pieces =
+        behindPrimaryEnds ? std::vector<std::pair<float, float>>{{205, 181}, {169, 101}, {89, 65}}
+                          : std::vector<std::pair<float, float>>{{Bottom, Top}};
+    for (int i = 1; i <= 8; ++i) {
+        const auto x = static_cast<float>(240 + 10 * i);
+        const auto xAt = [&](float y) { return x + 12 * (Bottom - y) / (Bottom - Top); };
+        for (const auto& [from, to] : pieces)
+            draw::line(12, xAt(from), from, -1, xAt(to), to, Red);
+    }
 }
 
 void ElectroMagnetism::drawTurnEnds() {
@@ -94,7 +108,7 @@ void ElectroMagnetism::DrawPermanentMagnetInduction() {
     text(p + 7, 125, QStringLiteral("S"), Yellow, 14, true);
     text(p + 116, 125, QStringLiteral("N"), Yellow, 14, true);
     box(240, 70, 100, 130, Black, QStringLiteral("B"));
-    drawSecondaryTurns();
+    drawSecondaryTurns(false);
     text(380, 160, QStringLiteral("The meter is shown to indicate"), Black);
     text(380, 170, QStringLiteral("the direction of current only, "), Black);
     text(380, 180, QStringLiteral("see topic notes."), Black);
@@ -144,7 +158,13 @@ void ElectroMagnetism::DrawPermanentMagnetInduction() {
 void ElectroMagnetism::DrawElectromagneticInduction() {
     const bool falling = SwitchClosed != 0;
     DrawPrimaryCurrentCurves();
-    box(240, 70, 100, 130, Black, QStringLiteral("B"));
+    // The secondary's outline; its sides break off behind the primary's lower turn ends.
+    draw::line(0, 240, 70, 0, 100, 0, Black);
+    draw::line(0, 240, 200, 0, 100, 0, Black);
+    for (const float side : {240.0f, 340.0f}) {
+        draw::line(0, side, 70, -1, side, 169, Black);
+        draw::line(0, side, 181, -1, side, 200, Black);
+    }
     box(210, 120, 165, 30, ButtonFace);
     drawCoilAndMeterLeads();
     for (int i = 1; i <= 16; ++i)
@@ -163,7 +183,7 @@ void ElectroMagnetism::DrawElectromagneticInduction() {
     }
     text(380, 150, QStringLiteral("N"), LightBlue, 8, true);
     text(190, 150, QStringLiteral("S"), LightRed, 8, true);
-    drawSecondaryTurns();
+    drawSecondaryTurns(true);
     text(145, 304, QStringLiteral("Galvanometer"), Black);
     drawTurnEnds();
     const std::int32_t currentColour = falling ? Green : Blue;

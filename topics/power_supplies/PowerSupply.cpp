@@ -698,9 +698,10 @@ void PowerSupply::ZenerPowerRating() {
     draw::macro(150, 68, QStringLiteral("C1 R32 D120"));
     draw::step(DrawArrowDown, 182, 188, Blue, 7);
     draw::text(155, 120, QStringLiteral("Iz."), text(Blue));
-    draw::macro(150, 58, QStringLiteral("C5 R62 D60 R25 D70"));
+    // The load current's path runs down clear of R1's name and value, and is named beside it.
+    draw::macro(150, 58, QStringLiteral("C5 R77 D60 R10 D70"));
     draw::step(DrawArrowDown, 237, 188, Magenta, 7);
-    draw::text(215, 65, QStringLiteral("Iload."), text(Magenta));
+    draw::text(232, 65, QStringLiteral("Iload."), text(Magenta));
     draw::text(100, 40, QStringLiteral("Voltage Source Vin."), text(LightBlue));
     draw::text(260, 100, QStringLiteral("Regulated Output"), text(Brown));
     draw::text(260, 113, QStringLiteral("Vout"), text(Brown));

@@ -985,8 +985,7 @@ void ThreePhase::ShowPhasorOutput() {
         return result;
     };
     phasor(length(m.ir), 105, LightRed, QStringLiteral("IR"), -10, -10);
-    phasor(length(m.iy), static_cast<float>(330 - m.branchAngle), Yellow, QStringLiteral("IY"), -10,
-           2, vbyLabel);
+    phasor(length(m.iy), 330 - m.branchAngle, Yellow, QStringLiteral("IY"), -10, 2, vbyLabel);
     phasor(length(m.ib), 300, LightBlue, QStringLiteral("IB"), -10, 2);
 }
 

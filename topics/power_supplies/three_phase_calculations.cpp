@@ -85,10 +85,12 @@ ThreePhaseMixedDelta threePhaseMixedDelta(float lineVoltage, float r1, float r2,
     m.branch = static_cast<float>(std::sqrt(double(r2) * r2 + double(m.xl) * m.xl));
     m.iyb = lineVoltage / m.branch;
     m.ibr = lineVoltage / m.xc;
-    const double branchDegrees = std::floor(vb::atanDegrees(double(m.xl / r2)));
-    m.branchAngle = std::isfinite(branchDegrees) ? static_cast<int>(branchDegrees) : 0;
+    // The angles are worked in full: a branch angle cut to whole degrees would move IY's and
+    // IB's angles, and the currents with them, by up to a degree.
+    const double branchDegrees = vb::atanDegrees(double(m.xl / r2));
+    m.branchAngle = std::isfinite(branchDegrees) ? static_cast<float>(branchDegrees) : 0.0f;
     m.angleY = static_cast<float>(branchDegrees - 60);
-    m.angleB = std::floor(150 - m.angleY);
+    m.angleB = 150 - m.angleY;
     const auto lineCurrent = [](float a, float b, float degrees) {
         const double angle = vb::cosDegrees(degrees);
         return static_cast<float>(

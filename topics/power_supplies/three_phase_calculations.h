@@ -62,7 +62,7 @@ struct ThreePhaseMixedDelta {
     float angleY = 0, angleB = 0; // degrees
     float ir = 0, iy = 0, ib = 0;
     double phasorScale = 0;
-    int branchAngle = 0; // whole degrees of the R2-L branch
+    float branchAngle = 0; // degrees of the R2-L branch
 };
 // R1 between R and Y, R2 in series with L between Y and B, C between B and R, at 50 Hz.
 ThreePhaseMixedDelta threePhaseMixedDelta(float lineVoltage, float r1, float r2, float inductance,

@@ -11,6 +11,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/electromagnetism/ElectricalMachines.h"
 
 #include <QTest>
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void noFluxLineCrossesAConductorsLetter();
     void theDcMarkerMovesOnlyWithClicks();
     void theStepperStepsBothWays();
+    void noLineCrossesALabel_data();
+    void noLineCrossesALabel();
     void aNegativeBackEmfIsReportedOnce();
     void rangeLimits_data();
     void rangeLimits();
@@ -129,8 +132,8 @@ void TestElectricalMachines::theArmatureTurnsAQuarterPerClick() {
     }
 }
 
-// In the end view the conductors' letters stand on the flux lines' rows: at every quarter turn
-// each flux line breaks off around them.
+// In the end view the conductors' letters stand on the flux lines' rows, in perspective among
+// the slanting flux lines: at every quarter turn each flux line breaks off around them.
 void TestElectricalMachines::noFluxLineCrossesAConductorsLetter() {
     korvane::test::TopicFixture<ElectricalMachines> fixture;
     ElectricalMachines& window = fixture.openPosition(MachinesPosition);
@@ -157,6 +160,13 @@ void TestElectricalMachines::noFluxLineCrossesAConductorsLetter() {
             }
         }
         QCOMPARE(letters, 4); // "A" and "B" in perspective and end on
+        // In perspective the slanting flux lines break around the letters too; nothing else
+        // runs through them.
+        for (const QString& crossing : korvane::test::linesThroughTexts(picture, {"A", "B"})) {
+            const bool aLetter = crossing.startsWith(QLatin1String("A:")) ||
+                                 crossing.startsWith(QLatin1String("B:"));
+            QVERIFY2(!aLetter, qPrintable(QStringLiteral("turn %1: %2").arg(turn).arg(crossing)));
+        }
         korvane::test::clickButton(window.Trigger[0]);
     }
 }
@@ -211,6 +221,32 @@ void TestElectricalMachines::theStepperStepsBothWays() {
     QCOMPARE(window.SequenceStep, 0);
     // The stepper draws with its own scale; the redraw leaves the window's.
     QCOMPARE(YScale, 1.28f);
+}
+
+// The labels lines used to run through: the stepper's pole letters at every step of the rotor
+// (the flux path stops short of them), and the series resistor's name, which the arrow making
+// it variable passes beside.
+void TestElectricalMachines::noLineCrossesALabel_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("stepper") << MachinesPosition + 4 << 8 << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("DC motor") << MachinesPosition + 3 << 0 << QStringList{"Rseries", "22R"};
+}
+
+void TestElectricalMachines::noLineCrossesALabel() {
+    QFETCH(int, position);
+    QFETCH(int, steps);
+    QFETCH(QStringList, labels);
+    korvane::test::TopicFixture<ElectricalMachines> fixture;
+    ElectricalMachines& window = fixture.openPosition(position);
+    for (int step = 0; step <= steps; ++step) {
+        const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, labels);
+        QVERIFY2(crossings.isEmpty(),
+                 qPrintable(QStringLiteral("step %1: %2").arg(step).arg(crossings.join(" | "))));
+        if (step < steps)
+            korvane::test::clickButton(window.Trigger[0]);
+    }
 }
 
 void TestElectricalMachines::aNegativeBackEmfIsReportedOnce() {

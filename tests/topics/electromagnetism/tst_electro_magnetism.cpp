@@ -13,6 +13,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/electromagnetism/ElectroMagnetism.h"
 
 #include <QDir>
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void rangeLimits_data();
     void rangeLimits();
     void theMagnetStaysBetweenItsStops();
+    void noWireRunsThroughATurnsSign_data();
+    void noWireRunsThroughATurnsSign();
     void theCopiedPictureShowsTheMagnets();
     void thePrintedPage();
     void screenshots();
@@ -275,6 +278,36 @@ void TestElectroMagnetism::theMagnetStaysBetweenItsStops() {
     korvane::test::clickButton(window.Trigger[1]);
     QCOMPARE(window.values.MagnetPosition, 215);
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("<< direction of movement")));
+}
+
+// The signs in the turns' end circles read clear: the meter's lead ends at its turn's circle,
+// and the secondary's turns pass behind the primary's end circles, in either direction of
+// change.
+void TestElectroMagnetism::noWireRunsThroughATurnsSign_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::newRow("permanent magnet") << 7;
+    QTest::newRow("primary coil") << 8;
+}
+
+void TestElectroMagnetism::noWireRunsThroughATurnsSign() {
+    QFETCH(int, subTopic);
+    korvane::test::TopicFixture<ElectroMagnetism> fixture;
+    ElectroMagnetism& window = fixture.openPosition(MagnetismPosition + subTopic);
+    for (int state = 0; state < 2; ++state) {
+        int signs = 0;
+        for (const QString& text : printedTexts(*window.Picture1))
+            signs += text == QLatin1String("+") || text == QLatin1String("-") ? 1 : 0;
+        QVERIFY(signs >= 16);
+        QStringList crossings;
+        for (const QString& crossing : korvane::test::linesThroughTexts(*window.Picture1)) {
+            if (crossing.startsWith(QLatin1String("+:")) ||
+                crossing.startsWith(QLatin1String("-:")))
+                crossings << crossing;
+        }
+        QVERIFY2(crossings.isEmpty(),
+                 qPrintable(QStringLiteral("state %1: %2").arg(state).arg(crossings.join(" | "))));
+        korvane::test::clickButton(window.Trigger[0]);
+    }
 }
 
 void TestElectroMagnetism::theCopiedPictureShowsTheMagnets() {

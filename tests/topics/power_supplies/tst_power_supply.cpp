@@ -2,14 +2,18 @@
 // dialog: each sub-topic's results, the ripple's "Result error." shown once for the entry and
 // never for a redraw, the limits the values set each other, the transformer's two drawings,
 // every set-up restoring the defaults, and screenshots.
+#include "common/drawing/colour_numbers.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
+#include "platform/forms/convert.h"
+#include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/power_supplies/PowerSupply.h"
 
 #include <QTest>
@@ -63,6 +67,7 @@ private Q_SLOTS:
     void theRatedZenerHeldAtItsLimitCarriesNothing_data();
     void theRatedZenerHeldAtItsLimitCarriesNothing();
     void theTransformerStepsUp();
+    void theLoadCurrentPathPassesBesideR1();
     void turnsPerVoltEntries_data();
     void turnsPerVoltEntries();
     void everySetUpRestoresTheDefaults();
@@ -320,6 +325,28 @@ void TestPowerSupply::theRatedZenerHeldAtItsLimitCarriesNothing() {
     QVERIFY(boxes.allAnswered());
     verifyShows(*window.Picture1, picture);
     verifyShows(*window.Calcbox, {ratingLine});
+}
+
+// The Zener rating circuit: the load current's path runs down beside R1, not through its
+// name and value (nor through its own name).
+void TestPowerSupply::theLoadCurrentPathPassesBesideR1() {
+    Fixture fixture;
+    PowerSupply& window = fixture.openPosition(RatingPosition);
+    const vb::PictureBox& picture = *window.Picture1;
+    const vb::ColourValue magenta = vb::standardColour(Magenta);
+    int labels = 0;
+    for (const QString& label :
+         {QStringLiteral("R1"), QStringLiteral("1k"), QStringLiteral("Iload.")}) {
+        for (const QRectF& box : printedTextBoxes(picture, label)) {
+            ++labels;
+            for (const vb::LineShape& line : picture.drawList().lines()) {
+                if (line.colour == magenta)
+                    QVERIFY2(!korvane::test::segmentCrosses(line.from, line.to, box),
+                             qPrintable(label));
+            }
+        }
+    }
+    QVERIFY(labels >= 3);
 }
 
 void TestPowerSupply::theTransformerStepsUp() {

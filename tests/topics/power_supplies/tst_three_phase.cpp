@@ -87,12 +87,14 @@ void TestThreePhase::subTopicResults_data() {
     QTest::newRow("phasors") << PhasorPosition << 15 << 5 << false
                              << QStringList{"Xc of 250µF at 50Hz = 12.73R",
                                             "XL of 195mH at 50Hz = 61.26R",
-                                            "IBø = 180° - 30° - IY = 130°",
+                                            "- 60°  = 20.73°",
+                                            "IBø = 180° - 30° - IY = 129.27°",
                                             "= 34.41A",
                                             "= 8.66A",
-                                            "= 28.76A",
+                                            "= 28.83A",
                                             "Iry = 2.08A"}
-                             << QStringList{"IBø = 180 - 30 - 20 = 130°", "= 62.07R", "= 32.59A"};
+                             << QStringList{"- 60 = 20.73°", "IBø = 180 - 30 - 20.73 = 129.27°",
+                                            "= 62.07R", "= 32.59A"};
 }
 
 void TestThreePhase::subTopicResults() {

@@ -1,6 +1,7 @@
 // Three-phase formulas as tables: star generator both ways, balanced star and delta loads,
 // the unbalanced star's neutral current, star-delta transformations and their round trip, and
 // the mixed delta load's angles, line currents and phasor lengths.
+#include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "topics/power_supplies/three_phase_calculations.h"
 
@@ -150,9 +151,15 @@ void TestThreePhaseCalculations::mixedDelta_data() {
     QTest::addColumn<float>("ir");
     QTest::addColumn<float>("iy");
     QTest::addColumn<float>("ib");
-    QTest::newRow("defaults") << 10.0f << 0.00025f << 20.0f << 130.0f << 34.41f << 8.66f << 28.76f;
-    // The branch angle 31.49° is cut to 31 before the 60 is taken off.
-    QTest::newRow("R2 100") << 100.0f << 0.00025f << -29.0f << 179.0f << 34.41f << 5.45f << 29.06f;
+    // The branch angle is worked in full: 80.73° (not 80) gives IY 20.73° and IB 129.27°, and
+    // IB follows the true angle (28.83A, where a whole-degree 130° gives 28.76A).
+    QTest::newRow("defaults") << 10.0f << 0.00025f << 20.73f << 129.27f << 34.41f << 8.66f
+                              << 28.83f;
+    QTest::newRow("R2 100") << 100.0f << 0.00025f << -28.51f << 178.51f << 34.41f << 5.45f
+                            << 29.06f;
+    // 56.69°: a branch angle that ends in a large fraction of a degree.
+    QTest::newRow("R2 40.26") << 40.26f << 0.00025f << -3.31f << 153.31f << 34.41f << 7.73f
+                              << 27.65f;
 }
 
 void TestThreePhaseCalculations::mixedDelta() {
@@ -166,8 +173,9 @@ void TestThreePhaseCalculations::mixedDelta() {
     const ThreePhaseMixedDelta m = threePhaseMixedDelta(415, 200, r2, 0.195f, capacitance);
     QVERIFY(near(m.xc, 12.732f, 1e-3f));
     QVERIFY(near(m.xl, 61.261f, 1e-3f));
-    QCOMPARE(m.angleY, angleY);
-    QCOMPARE(m.angleB, angleB);
+    QVERIFY2(near(m.angleY, angleY, 0.005f), qPrintable(QString::number(m.angleY)));
+    QVERIFY2(near(m.angleB, angleB, 0.005f), qPrintable(QString::number(m.angleB)));
+    QCOMPARE(FormatAngle(m.angleY), FormatAngle(angleY));
     QVERIFY2(near(m.ir, ir, 0.01f), qPrintable(QString::number(m.ir)));
     QVERIFY2(near(m.iy, iy, 0.01f), qPrintable(QString::number(m.iy)));
     QVERIFY2(near(m.ib, ib, 0.01f), qPrintable(QString::number(m.ib)));
@@ -178,7 +186,7 @@ void TestThreePhaseCalculations::phasorLengthsAddUpTo200() {
     QCOMPARE(threePhasePhasorLength(m.ir, m.phasorScale), 96);
     QCOMPARE(threePhasePhasorLength(m.iy, m.phasorScale), 24);
     QCOMPARE(threePhasePhasorLength(m.ib, m.phasorScale), 80);
-    QCOMPARE(m.branchAngle, 80);
+    QVERIFY(near(m.branchAngle, 80.73f, 0.005f));
     // The supply voltage scales every current but no length.
     const ThreePhaseMixedDelta doubled = threePhaseMixedDelta(830, 200, 10, 0.195f, 0.00025f);
     QCOMPARE(threePhasePhasorLength(doubled.ir, doubled.phasorScale), 96);
