@@ -4,6 +4,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_placement.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
@@ -13,9 +14,13 @@
 #include "platform/graphics/picture_box.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
+#include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/transistor_circuits/BipolarTransistors.h"
 
+#include <QPointF>
+#include <QRectF>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,8 +33,34 @@ QString number(float value) {
 void timeLabelAtPen() {
     const vb::PictureBox& picture = TargetPicture();
     const auto x = static_cast<std::int16_t>(vb::CInt(picture.CurrentX() - XOffset));
-    const auto y = static_cast<std::int16_t>(vb::CInt(picture.CurrentY() / YScale + 2));
+    // A pen command leaves the current point in the drawing's frame, already unscaled.
+    const auto y = static_cast<std::int16_t>(vb::CInt(picture.CurrentY() + 2));
     draw::textRight(x, y, QStringLiteral("Time."), plainText(Black));
+}
+
+// The box a text's glyphs take printed at (x, y), in the drawing's frame.
+QRectF inkInDrawing(std::int16_t x, std::int16_t y, const QString& text, TextStyle style) {
+    QRectF box;
+    vb::skipOnError([&] {
+        const QRectF ink = TextInkBox(x, y, text, style.size, style.bold, 0);
+        const double scale = YScale != 0 ? YScale : 1.0;
+        box = QRectF(QPointF(ink.left() - XOffset, ink.top() / scale),
+                     QPointF(ink.right() - XOffset, ink.bottom() / scale));
+    });
+    return box;
+}
+
+// Where a line from `from` towards `to` ends: short of `box` where it would run into it, at
+// `to` where it passes clear.
+QPointF endShortOf(QPointF from, QPointF to, const QRectF& box) {
+    const QRectF kept = box.adjusted(-1.5, -1.5, 1.5, 1.5);
+    constexpr int Steps = 200;
+    for (int step = 1; step <= Steps; ++step) {
+        const double t = static_cast<double>(step) / Steps;
+        if (kept.contains(from + t * (to - from)))
+            return from + std::max(0.0, t - 1.0 / Steps) * (to - from);
+    }
+    return to;
 }
 
 } // namespace
@@ -87,6 +118,7 @@ void BipolarTransistors::DrawSignalClipping() {
     // The output graph, its DC level and the warnings.
     draw::macro(436, 85, QStringLiteral("c0 d100 u50 r120"));
     draw::text(540, 137, QStringLiteral("Time."), plainText(Black));
+    const QRectF zeroInk = inkInDrawing(420, 130, QStringLiteral("0"), plainText(Black));
     draw::text(420, 130, QStringLiteral("0"), plainText(Black));
     const auto level = static_cast<float>(138 + 12 * vb::sinDegrees(-1) - 4 * bias.baseVoltage);
     draw::macro(426, level, QStringLiteral("y2 c5 r120"));
@@ -96,8 +128,13 @@ void BipolarTransistors::DrawSignalClipping() {
     if (bias.emitterVoltage < 1.5f)
         draw::text(440, vb::CInt(level + 15), QStringLiteral("Clipping neg peaks."),
                    plainText(Blue));
-    draw::macro(360, 180,
-                QStringLiteral("c5 m+65,-") + QString::number(vb::CLng(180 - vb::CInt(level))));
+    // The emitter's lead to the output's DC level stops short of the axis's "0" when the level
+    // lies by it.
+    const QPointF leadFrom(360, 180);
+    const QPointF leadEnd =
+        endShortOf(leadFrom, QPointF(425, static_cast<double>(vb::CInt(level))), zeroInk);
+    draw::line(0, static_cast<float>(leadFrom.x()), static_cast<float>(leadFrom.y()), -1,
+               static_cast<float>(leadEnd.x()), static_cast<float>(leadEnd.y()), Magenta);
 
     // Three cycles in one-degree steps.
     float previousX = 0;
