@@ -5,6 +5,7 @@
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
@@ -17,6 +18,7 @@
 #include "topics/semiconductor_devices/DiodeTheoryNotes.h"
 #include "topics/semiconductor_devices/diode_theory_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -401,7 +403,12 @@ void DiodeTheory::DrawReverseBiasedJunction() {
 
     const QString biasText = FormatVoltage(bias);
     draw::line(2, junction.markerX, 93, 0, 0, 50, Red);
-    draw::text(junction.markerX, 145, biasText, plainText(Red));
+    // The bias stands over the marker's top, held left of the current axis: below the marker
+    // the axis and the reverse curve's knee run through where it would stand.
+    const std::int16_t currentAxisX = 472;
+    const std::int16_t biasRight = static_cast<std::int16_t>(std::min(
+        junction.markerX + draw::textWidth(biasText, plainText(Red)) / 2, currentAxisX - 3));
+    draw::textRight(biasRight, 81, biasText, plainText(Red));
 
     draw::line(0, 370, 210, 0, 190, 60, ButtonFace, QStringLiteral("BF"));
     draw::line(0, 370, 210, 0, 190, 60, Black, QStringLiteral("B"));
@@ -470,13 +477,21 @@ void DiodeTheory::DrawForwardResistance() {
     vb::skipOnError([&] { DrawDot(vb::CInt(pointX), vb::CInt(pointY), Blue); });
 
     const float resistance = diodePointResistance(voltage, current);
-    draw::line(0, 120, 60, 0, 240, 100, White, QStringLiteral("BF"));
+    const QString resistanceText = QStringLiteral(" = ") + FormatResistance(resistance);
+    const TextStyle resultStyle = plainText(Green);
+    // The white panel reaches past the resistance wherever its figures run long (an exponent
+    // form), so that no grid line runs through them.
+    const std::int16_t fractionWidth =
+        FractionWidth(resultStyle.size, QStringLiteral("Forward resistance"), -1,
+                      QStringLiteral("V"), QStringLiteral("I"), 0);
+    const int resultEnd = 140 + fractionWidth + 10 + draw::textWidth(resistanceText, resultStyle);
+    const float panelWidth = static_cast<float>(std::max(240, resultEnd + 10 - 120));
+    draw::line(0, 120, 60, 0, panelWidth, 100, White, QStringLiteral("BF"));
     draw::text(140, 80, QStringLiteral("V = ") + FormatVoltage(voltage), plainText(Red));
     draw::text(140, 100, QStringLiteral("I = ") + FormatCurrent(current), plainText(Blue));
     draw::fraction(140, 125, QStringLiteral("Forward resistance"), QStringLiteral("V"),
-                   QStringLiteral("I"), plainText(Green));
-    draw::text(draw::afterLast(10), 125, QStringLiteral(" = ") + FormatResistance(resistance),
-               plainText(Green));
+                   QStringLiteral("I"), resultStyle);
+    draw::text(draw::afterLast(10), 125, resistanceText, resultStyle);
 
     useCalcbox();
     draw::workedLine(10, 30, diodeResistanceLine(voltage, current), plainText(LightBlue));

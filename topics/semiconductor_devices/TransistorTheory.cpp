@@ -17,6 +17,7 @@
 #include "common/symbols/semiconductor_symbols.h"
 #include "common/symbols/switch_symbols.h"
 #include "common/symbols/symbol_aliases.h"
+#include "platform/forms/message_box.h"
 #include "topics/semiconductor_devices/TransistorTheoryNotes.h"
 #include "topics/semiconductor_devices/transistor_theory_calculations.h"
 
@@ -99,8 +100,12 @@ TransistorTheory::TransistorTheory()
          .values = {{.caption = QStringLiteral("Base IB"),
                      .quantity = Q::Current,
                      .variable = v.BaseCurrent,
+                     .limitByWindow = procedure(&TransistorTheory::refuseCurrentsApart),
                      .above = 0},
-                    {QStringLiteral("Collector IC"), Q::Current, v.CollectorCurrent}},
+                    {.caption = QStringLiteral("Collector IC"),
+                     .quantity = Q::Current,
+                     .variable = v.CollectorCurrent,
+                     .limitByWindow = procedure(&TransistorTheory::refuseCurrentsApart)}},
          .notes = Configurations,
          .calcboxHeight = 267},
         {.heading = QStringLiteral("DC Operating Conditions."),
@@ -226,6 +231,33 @@ void TransistorTheory::limitDesignEntry(int index) {
                           TransistorDesignMostCurrent);
 }
 
+// An IB or IC more than a hundred thousand times the other current, or less than a
+// hundred-thousandth of it, is refused with the range message naming the bound, and the current in
+// force is kept.
+void TransistorTheory::refuseCurrentsApart(int index) {
+    float& entered = index == 0 ? values.BaseCurrent : values.CollectorCurrent;
+    const float other = index == 0 ? values.CollectorCurrent : values.BaseCurrent;
+    const std::optional<TransistorCurrentBound> broken =
+        transistorCurrentRatioBroken(entered, other);
+    if (!broken)
+        return;
+    // A negative IC is bounded by its size: the bound turns negative and its side with it.
+    const bool negative = entered < 0;
+    const bool lessThan = broken->upper != negative;
+    const double bound = negative ? -broken->bound : broken->bound;
+    const QString otherName = index == 0 ? QStringLiteral("IC") : QStringLiteral("IB");
+    const QString ratio = broken->upper ? QStringLiteral("a hundred thousand times ") + otherName
+                                        : QStringLiteral("a hundred-thousandth of ") + otherName;
+    IgnoreInputChange = True;
+    vb::MsgBox(QStringLiteral("Your input value is out of range and must be ") +
+                   (lessThan ? QStringLiteral("less than ") : QStringLiteral("greater than ")) +
+                   FormatCurrent(static_cast<float>(bound)) + QStringLiteral(", ") + ratio +
+                   QStringLiteral(", so that IE = IC + IB shows both currents."),
+               vb::vbOKOnly, QStringLiteral("Input range limited."));
+    entered = index == 0 ? baseCurrentInForce_ : collectorCurrentInForce_;
+    showFieldValue(index, FormatCurrent(entered));
+}
+
 // A value field rewritten with the value the drawing works with, without taking it as an
 // entry.
 void TransistorTheory::showFieldValue(int index, const QString& text) {
@@ -337,6 +369,8 @@ void TransistorTheory::NpnPrinciple() {
 void TransistorTheory::ThreeConfigurations() {
     const float baseCurrent = values.BaseCurrent;
     const float collectorCurrent = values.CollectorCurrent;
+    baseCurrentInForce_ = baseCurrent;
+    collectorCurrentInForce_ = collectorCurrent;
     const TransistorConfigurationGains gains =
         transistorConfigurationGains(baseCurrent, collectorCurrent);
     values.EmitterCurrent = gains.emitterCurrent;
@@ -407,6 +441,9 @@ void TransistorTheory::ThreeConfigurations() {
 
     useCalcbox();
     const QString equals = QStringLiteral(" = ");
+    // IE is worked in double for the lines, so that a small current beside a large one still
+    // shows in it.
+    const double emitterSum = double{collectorCurrent} + double{baseCurrent};
     const QString emitterText = FormatCurrent(emitterCurrent);
     const QString baseText = FormatCurrent(baseCurrent);
     const QString collectorText = FormatCurrent(collectorCurrent);
@@ -416,10 +453,10 @@ void TransistorTheory::ThreeConfigurations() {
     // Each current is carried into a gain with a figure more than the gain shows, and into a
     // sum or difference with the decimal places its result needs, so that every step holds
     // from the printed numbers, also when the two currents of a difference lie close.
-    const auto intoGain = [](float current, const QString& gain) {
+    const auto intoGain = [](double current, const QString& gain) {
         return FormatCarried(current, FiguresShown(gain) + 1);
     };
-    const auto difference = [&](const QString& name, float minuend, float subtrahend, float result,
+    const auto difference = [&](const QString& name, double minuend, float subtrahend, float result,
                                 const QString& resultText) {
         return name + FormatCarriedTerm(minuend, result, resultText) + QStringLiteral(" - ") +
                FormatCarriedTerm(subtrahend, result, resultText) +
@@ -430,21 +467,21 @@ void TransistorTheory::ThreeConfigurations() {
                          intoGain(baseCurrent, commonEmitterGain),
                          QStringLiteral("= ") + commonEmitterGain});
     calculationLine(70, {.text = QStringLiteral("IE = ") +
-                                 FormatCarriedTerm(collectorCurrent, emitterCurrent, emitterText) +
+                                 FormatCarriedTerm(collectorCurrent, emitterSum, emitterText) +
                                  QStringLiteral(" + ") +
-                                 FormatCarriedTerm(baseCurrent, emitterCurrent, emitterText) +
-                                 FormatRestated(emitterCurrent, emitterText)});
+                                 FormatCarriedTerm(baseCurrent, emitterSum, emitterText) +
+                                 FormatRestated(emitterSum, emitterText)});
     calculationLine(100, {.text = QStringLiteral("Common base.")});
-    calculationLine(125, {QStringLiteral("hsub(FB)"), intoGain(collectorCurrent, commonBaseGain),
-                          intoGain(emitterCurrent, commonBaseGain),
-                          QStringLiteral("= ") + commonBaseGain});
-    calculationLine(150, {.text = difference(QStringLiteral("IB = "), emitterCurrent,
-                                             collectorCurrent, baseCurrent, baseText)});
+    calculationLine(125,
+                    {QStringLiteral("hsub(FB)"), intoGain(collectorCurrent, commonBaseGain),
+                     intoGain(emitterSum, commonBaseGain), QStringLiteral("= ") + commonBaseGain});
+    calculationLine(150, {.text = difference(QStringLiteral("IB = "), emitterSum, collectorCurrent,
+                                             baseCurrent, baseText)});
     calculationLine(175, {.text = QStringLiteral("Common collector.")});
-    calculationLine(200, {QStringLiteral("hsub(FC)"), intoGain(emitterCurrent, commonCollectorGain),
+    calculationLine(200, {QStringLiteral("hsub(FC)"), intoGain(emitterSum, commonCollectorGain),
                           intoGain(baseCurrent, commonCollectorGain),
                           QStringLiteral("= ") + commonCollectorGain});
-    calculationLine(225, {.text = difference(QStringLiteral("IC = "), emitterCurrent, baseCurrent,
+    calculationLine(225, {.text = difference(QStringLiteral("IC = "), emitterSum, baseCurrent,
                                              collectorCurrent, collectorText)});
 }
 

@@ -51,6 +51,7 @@ private:
     void takeBiasRequests();
     void stepBias(int index);
     void limitDesignEntry(int index);
+    void refuseCurrentsApart(int index);
     void flipSwitch(int index);
     QStringList biasCaptions() const;
     QStringList switchCaptions() const;
@@ -67,4 +68,8 @@ private:
     void TwoPortModel();
     void HybridCircuit();
     void EquivalentCircuit();
+
+    // The configurations' IB and IC as last drawn: what a refused entry gives way to.
+    float baseCurrentInForce_ = Values{}.BaseCurrent;
+    float collectorCurrentInForce_ = Values{}.CollectorCurrent;
 };

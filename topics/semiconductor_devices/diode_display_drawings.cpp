@@ -3,10 +3,12 @@
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_placement.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/semiconductor_symbols.h"
 #include "common/symbols/switch_symbols.h"
+#include "platform/values/vb_error.h"
 #include "topics/semiconductor_devices/DiodeApplications.h"
 #include "topics/semiconductor_devices/diode_applications_calculations.h"
 
@@ -109,6 +111,22 @@ void DrawScopeScreen() {
         draw::line(0, static_cast<float>(x), 75, 0, 0, 120, Grey);
 }
 
+// A label on the scope screen, on a patch of the screen's colour that hides the grid under its
+// figures, so that no grid line runs through them. The trace is drawn after it.
+void screenLabel(std::int16_t x, std::int16_t y, const QString& text) {
+    const TextStyle style = plainText(Blue);
+    vb::skipOnError([&] {
+        // The ink box is in the picture's frame; the patch is drawn in the drawing's.
+        const QRectF ink = TextInkBox(x, y, text, style.size, style.bold, 0);
+        const double scale = YScale != 0 ? YScale : 1.0;
+        draw::line(0, static_cast<float>(ink.left() - XOffset - 1),
+                   static_cast<float>(ink.top() / scale - 1), -1,
+                   static_cast<float>(ink.right() - XOffset + 1),
+                   static_cast<float>(ink.bottom() / scale + 1), LightCyan, QStringLiteral("BF"));
+    });
+    draw::text(x, y, text, style);
+}
+
 // D1 across the coil, with its current path; drawn in white, a removed diode is wiped out.
 void DrawProtectionDiode(bool connected) {
     const std::int32_t c = connected ? LightBlue : White;
@@ -200,21 +218,20 @@ void DiodeApplications::DrawRelayProtectionDiode() {
         draw::dot(150, 70, LightBlue);
         draw::dot(150, 211, LightBlue);
     }
-    const TextStyle label = plainText(Blue);
     if (energized) {
+        screenLabel(450, 105, QStringLiteral("+6V"));
+        screenLabel(450, 125, QStringLiteral("0V"));
         draw::macro(430, 118, QStringLiteral("c12 r55"));
-        draw::text(450, 105, QStringLiteral("+6V"), label);
-        draw::text(450, 125, QStringLiteral("0V"), label);
     } else if (connected) {
+        screenLabel(450, 105, QStringLiteral("+6V"));
+        screenLabel(523, 132, QStringLiteral("0V"));
+        screenLabel(490, 120, QStringLiteral("-0.732V"));
         draw::macro(430, 118, QStringLiteral("c12 r55 d10 m+2,5 m+10,-2 r30"));
-        draw::text(450, 105, QStringLiteral("+6V"), label);
-        draw::text(523, 132, QStringLiteral("0V"), label);
-        draw::text(490, 120, QStringLiteral("-0.732V"), label);
     } else {
+        screenLabel(450, 105, QStringLiteral("+6V"));
+        screenLabel(523, 108, QStringLiteral("0V"));
+        screenLabel(490, 180, QStringLiteral("-301V"));
         draw::macro(430, 118, QStringLiteral("c12 r55 d70 m+7,-55 m+10,-5 m+20,-5 r30"));
-        draw::text(450, 105, QStringLiteral("+6V"), label);
-        draw::text(523, 108, QStringLiteral("0V"), label);
-        draw::text(490, 180, QStringLiteral("-301V"), label);
         draw::text(440, 200, QStringLiteral("Diode Disconnected."), plainText(Red));
     }
     draw::step(DrawPushButton, 110, 55, state.TriggerState0, QStringLiteral("S1"));

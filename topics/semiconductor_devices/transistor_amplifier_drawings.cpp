@@ -123,9 +123,10 @@ void TransistorTheory::DcAmplifier() {
     draw::dotLarge(70, 145, Cyan);
     draw::dotLarge(70, 180, Cyan);
     draw::dotLarge(250, 95, Cyan);
-    draw::macro(238, 195, QStringLiteral("C2 U40"));
+    // The emitter current's arrow stands right of Re's value, however long its figures.
+    draw::macro(266, 195, QStringLiteral("C2 U40"));
     draw::macro(193, 90, QStringLiteral("c4 U50"));
-    draw::step(DrawArrowDown, 238, 195, Green, 6);
+    draw::step(DrawArrowDown, 266, 195, Green, 6);
     draw::step(DrawArrowDown, 193, 90, Red, 6);
     draw::step(DrawArrowDown, 190, 185, Blue, 6);
     draw::step(DrawResistorV, 210, 148, QStringLiteral("e"), LightBlue, 0.0f);

@@ -99,6 +99,27 @@ TransistorConfigurationGains transistorConfigurationGains(float baseCurrent,
     return gains;
 }
 
+std::optional<TransistorCurrentBound> transistorCurrentRatioBroken(double entered, double other) {
+    const double size = std::fabs(entered);
+    const double otherSize = std::fabs(other);
+    if (size == 0 || otherSize == 0 || !std::isfinite(size))
+        return std::nullopt;
+    // The bounds as a Single holds them, so that a current exactly a million times the other
+    // (1 A over 10 µA) is taken, though the Single 1E-05 is a shade under it.
+    const auto held = [](double bound) {
+        return std::fabs(bound) > std::numeric_limits<float>::max()
+                   ? bound
+                   : static_cast<double>(static_cast<float>(bound));
+    };
+    const double most = held(otherSize * TransistorCurrentRatioLimit);
+    const double least = held(otherSize / TransistorCurrentRatioLimit);
+    if (size > most)
+        return TransistorCurrentBound{most, true};
+    if (size < least)
+        return TransistorCurrentBound{least, false};
+    return std::nullopt;
+}
+
 TransistorOperatingPoint transistorOperatingPoint(float baseResistor, float collectorResistor) {
     TransistorOperatingPoint point;
     // In double on the values as written, so that 0.9 V over 100k reads 9E-06, not the

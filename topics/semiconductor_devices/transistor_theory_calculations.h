@@ -7,6 +7,7 @@
 
 #include <QList>
 #include <cstdint>
+#include <optional>
 
 // A quotient that is infinite for a zero divisor (and not a number for 0 / 0) instead of
 // failing, so the window's texts show "undefined" there.
@@ -33,6 +34,21 @@ struct TransistorConfigurationGains {
 };
 TransistorConfigurationGains transistorConfigurationGains(float baseCurrent,
                                                           float collectorCurrent);
+
+// How many times the larger of IB and IC may be the smaller: past it the smaller current is
+// under a millionth or so of IE = IC + IB, where the figures the pages carry read IE as the
+// larger current alone, and the differences that give back each current would read as a
+// current equal to nothing.
+inline constexpr double TransistorCurrentRatioLimit = 1e5;
+// The bound an entered IB or IC breaks against the other current in force, that current a
+// hundred thousand times it or a hundred-thousandth of it: `upper` when the entry must be less
+// than `bound`, else greater. None when the entry keeps within the ratio, or either current is
+// 0 (the other then stands alone in IE).
+struct TransistorCurrentBound {
+    double bound = 0;
+    bool upper = false;
+};
+std::optional<TransistorCurrentBound> transistorCurrentRatioBroken(double entered, double other);
 
 // The common emitter stage on 9 V and 1.5 V batteries, gain 100: the collector voltage is
 // clamped at 0 when the stage saturates.

@@ -42,6 +42,26 @@ QString number(float value) {
 
 const QString X = QStringLiteral(" × ");
 const QString Beta = QStringLiteral("ß");
+const QString Pi = QStringLiteral("π");
+
+// "numerator over (before √term)": the fraction's bar at height y from x, the numerator centred
+// over it and the denominator under it, the root's stroke standing in a gap of its own before
+// the term and its bar over the term alone, so that the stroke crosses no figure and the root
+// reads over what it covers. Returns the x where the fraction ends.
+std::int16_t drawFractionOverRoot(std::int16_t x, std::int16_t y, const QString& numerator,
+                                  const QString& before, const QString& term, TextStyle style,
+                                  std::int32_t colour) {
+    const std::int16_t denominatorTop = y + 5;
+    draw::text(x, denominatorTop, before, style);
+    const std::int16_t termX = draw::afterLast(8);
+    draw::text(termX, denominatorTop, term, style);
+    const std::int16_t end = draw::afterLast(2);
+    draw::line(0, x, y, 0, static_cast<float>(end - x), 0, colour);
+    draw::textCentred(static_cast<std::int16_t>((x + end) / 2), y - 15, numerator, style);
+    draw::macro(static_cast<float>(termX - 8), static_cast<float>(denominatorTop + 10),
+                QStringLiteral("c%1 m+3,+3 m+5,-15 r%2").arg(colour).arg(end - termX));
+    return end;
+}
 
 } // namespace
 
@@ -311,7 +331,7 @@ void Oscillators::DrawRfOscillator() {
     draw::step(DrawSineSymbol, 190, 180, -5.0f, Brown, 0);
     draw::step(DrawNpnTransistor, 200, 165, QStringLiteral("T1"));
     draw::step(DrawCapacitorV, 310, 61, QStringLiteral("1"), LightRed, v.CapacitanceC);
-    draw::step(DrawPhasor, 0, 300, 105, 45, 60.0f, LightRed, 1);
+    draw::step(DrawPhasor, 0, 322, 106, 45, 120.0f, LightRed, 1);
     draw::step(DrawInductorV, 239, 60, 1, QStringLiteral("1"), 4, Black, 0.0f);
     draw::text(245, 90, QStringLiteral("L1"), plainText(Black));
     draw::text(245, 100, FormatInductance(v.InductorL1), plainText(LightBlue));
@@ -338,13 +358,10 @@ void Oscillators::DrawRfOscillator() {
                                {330, 295}})
         draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
     const TextStyle formula = boldText(Brown);
-    draw::text(440, 153, QStringLiteral("1"), formula);
     draw::text(375, 160, QStringLiteral("f = "), formula);
-    draw::line(0, 400, 168, 0, 100, 0, Brown);
-    draw::text(400, 173,
-               QStringLiteral("2") + X + QStringLiteral("pi   L1") + X + QStringLiteral("C1"),
-               formula);
-    draw::macro(435 - FontStep, 184, QStringLiteral("c6 m+3,+3 m+5,-15 R53"));
+    drawFractionOverRoot(400, 168, QStringLiteral("1"),
+                         QStringLiteral("2") + X + QStringLiteral("pi"),
+                         QStringLiteral("L1") + X + QStringLiteral("C1"), formula, Brown);
     if (const std::optional<float> frequency = oscillatorRfFrequency(v.InductorL1, v.CapacitanceC))
         v.FrequencyF = *frequency;
     draw::text(420, 200, QStringLiteral("f = ") + FormatFrequency(v.FrequencyF, 0),
@@ -353,19 +370,13 @@ void Oscillators::DrawRfOscillator() {
     useCalcbox();
     const TextStyle style = CalculationText;
     draw::text(10, 25, QStringLiteral("f = "), style);
-    draw::text(30, 35,
-               QStringLiteral("2") + X + number(3.141593f) + X + QStringLiteral("  ") +
-                   number(v.InductorL1) + X + number(v.CapacitanceC),
-               style);
-    const int width = draw::afterLast() - 50;
-    draw::line(0, 30, 30, 0, static_cast<float>(width), 0, LightBlue);
-    draw::text(draw::afterLast(10), 25,
+    const std::int16_t end =
+        drawFractionOverRoot(30, 30, QStringLiteral("1"), QStringLiteral("2") + X + Pi + X,
+                             number(v.InductorL1) + X + number(v.CapacitanceC), style, LightBlue);
+    draw::text(static_cast<std::int16_t>(end + 10), 25,
                QStringLiteral(" = ") + number(v.FrequencyF) + QStringLiteral(" = ") +
                    FormatFrequency(v.FrequencyF, 0),
                style);
-    draw::text(vb::CInt(width / 2.0 + 50), 15, QStringLiteral("1"), style);
-    draw::macro(80 - FontStep, 45, QStringLiteral("c9 m+3,+3 m+5,-15"));
-    draw::line(-2, 0, 0, 0, static_cast<float>(width - 60), 0, LightBlue);
 }
 
 // ---- phase shift ----
@@ -401,8 +412,17 @@ void Oscillators::DrawPhaseShiftOscillator() {
     draw::step(DrawVerticalLabelArrow, 320, 295, 56, Blue, 0, QStringLiteral("Vout"), 0, -1);
     draw::line(2, 30, 165, 0, 20, 0, Grey);
     draw::line(2, 30, 295, 0, 100, 0, Grey);
-    for (std::int16_t x : {70, 170, 270, 370})
-        draw::line(2, x, 140, 0, 0, 170, ButtonFace);
+    // The dotted section marks break where the resistors' names and values stand beside them
+    // and, at the last, where the transistor's base letter does.
+    for (std::int16_t x : {70, 170, 270, 370}) {
+        if (x == 370) {
+            draw::line(2, x, 140, -1, x, 149, ButtonFace);
+            draw::line(2, x, 168, -1, x, 220, ButtonFace);
+        } else {
+            draw::line(2, x, 140, -1, x, 220, ButtonFace);
+        }
+        draw::line(2, x, 256, -1, x, 310, ButtonFace);
+    }
 
     if (const std::optional<float> frequency =
             oscillatorPhaseShiftFrequency(v.ResistanceR, v.CapacitanceC))
@@ -433,14 +453,11 @@ void Oscillators::DrawPhaseShiftOscillator() {
         draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
 
     const TextStyle formula = boldText(Brown);
-    draw::text(70, 8, QStringLiteral("1"), formula);
     draw::text(-20, 15, QStringLiteral("f = "), formula);
-    draw::line(0, 10, 23, 0, 125 - 5 * FontStep, 0, Brown);
-    draw::text(10, 28,
-               QStringLiteral("2") + X + QStringLiteral("pi") + X + QStringLiteral("R") + X +
-                   QStringLiteral("C") + X + QStringLiteral("  6"),
-               formula);
-    draw::macro(draw::afterLast() - 20, 39, QStringLiteral("c6 m+3,+3 m+5,-15 R20"));
+    drawFractionOverRoot(10, 23, QStringLiteral("1"),
+                         QStringLiteral("2") + X + QStringLiteral("pi") + X + QStringLiteral("R") +
+                             X + QStringLiteral("C") + X,
+                         QStringLiteral("6"), formula, Brown);
     draw::fraction(200, 20, QStringLiteral("ø = tansup(-1)"), QStringLiteral("1"),
                    QStringLiteral("2") + X + QStringLiteral("pi") + X + QStringLiteral("f") + X +
                        QStringLiteral("C") + X + QStringLiteral("R"),
@@ -452,21 +469,16 @@ void Oscillators::DrawPhaseShiftOscillator() {
     useCalcbox();
     const TextStyle style = CalculationText;
     draw::text(10, 25, QStringLiteral("f = "), style);
-    draw::text(50, 35,
-               QStringLiteral("2") + X + number(3.141593f) + X + number(v.ResistanceR) + X +
-                   number(v.CapacitanceC) + X + QStringLiteral("  ") + number(6),
-               style);
-    const int end = draw::afterLast();
-    const int width = end - 50;
-    draw::line(0, 50, 30, 0, static_cast<float>(width), 0, LightBlue);
-    draw::text(vb::CInt(width / 2.0 + 50), 15, QStringLiteral("1"), style);
-    draw::macro(static_cast<float>(end - 18), 45, QStringLiteral("c9 m+3,+3 m+5,-15 r12"));
-    draw::text(draw::afterLast(10), 25,
+    const std::int16_t end = drawFractionOverRoot(
+        50, 30, QStringLiteral("1"),
+        QStringLiteral("2") + X + Pi + X + number(v.ResistanceR) + X + number(v.CapacitanceC) + X,
+        number(6), style, LightBlue);
+    draw::text(static_cast<std::int16_t>(end + 10), 25,
                QStringLiteral("= ") + number(v.FrequencyF) + QStringLiteral(" = ") +
                    FormatFrequency(v.FrequencyF, 0),
                style);
     draw::fraction(10, 60, QStringLiteral("phase = tansup(-1)"), QStringLiteral("1"),
-                   QStringLiteral("2") + X + number(3.141593f) + X + number(v.FrequencyF) + X +
+                   QStringLiteral("2") + X + Pi + X + number(v.FrequencyF) + X +
                        number(v.ResistanceR) + X + number(v.CapacitanceC),
                    style, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 60,
@@ -531,7 +543,7 @@ void Oscillators::DrawWienBridgeOscillator() {
                    plainText(Grey));
         useCalcbox();
         draw::fraction(10, 25, QStringLiteral("f"), QStringLiteral("1"),
-                       QStringLiteral("2") + x + number(3.141593f) + x + number(v.ResistanceR) + x +
+                       QStringLiteral("2") + x + Pi + x + number(v.ResistanceR) + x +
                            number(v.CapacitanceC),
                        CalculationText);
         draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + FormatFrequency(natural, 0),
@@ -583,7 +595,7 @@ void Oscillators::DrawWienBridgeOscillator() {
     const QString zTerm = number(v.ResistanceR) + QLatin1Char(' ') + Squared +
                           QStringLiteral(" + ") + number(w.reactance) + Squared;
     draw::fraction(10, 25, QStringLiteral("Xsub(c)"), QStringLiteral("1"),
-                   QStringLiteral("2") + x + number(3.141593f) + x + number(v.FrequencyF) + x +
+                   QStringLiteral("2") + x + Pi + x + number(v.FrequencyF) + x +
                        number(v.CapacitanceC),
                    style);
     draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + FormatResistance(w.reactance),

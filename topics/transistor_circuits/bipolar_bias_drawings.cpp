@@ -4,6 +4,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_placement.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
@@ -13,9 +14,13 @@
 #include "platform/graphics/picture_box.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
+#include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/transistor_circuits/BipolarTransistors.h"
 
+#include <QPointF>
+#include <QRectF>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -28,8 +33,67 @@ QString number(float value) {
 void timeLabelAtPen() {
     const vb::PictureBox& picture = TargetPicture();
     const auto x = static_cast<std::int16_t>(vb::CInt(picture.CurrentX() - XOffset));
-    const auto y = static_cast<std::int16_t>(vb::CInt(picture.CurrentY() / YScale + 2));
+    // A pen command leaves the current point in the drawing's frame, already unscaled.
+    const auto y = static_cast<std::int16_t>(vb::CInt(picture.CurrentY() + 2));
     draw::textRight(x, y, QStringLiteral("Time."), plainText(Black));
+}
+
+// The box a text's glyphs take printed at (x, y), in the drawing's frame: its left edge at x,
+// or its right edge when `rightAligned`.
+QRectF inkInDrawing(std::int16_t x, std::int16_t y, const QString& text, TextStyle style,
+                    bool rightAligned = false) {
+    QRectF box;
+    vb::skipOnError([&] {
+        const QRectF ink = TextInkBox(x, y, text, style.size, style.bold, rightAligned ? 1 : 0);
+        const double scale = YScale != 0 ? YScale : 1.0;
+        box = QRectF(QPointF(ink.left() - XOffset, ink.top() / scale),
+                     QPointF(ink.right() - XOffset, ink.bottom() / scale));
+    });
+    return box;
+}
+
+// Where a line from `from` towards `to` ends: short of `box` where it would run into it, at
+// `to` where it passes clear.
+QPointF endShortOf(QPointF from, QPointF to, const QRectF& box) {
+    const QRectF kept = box.adjusted(-1.5, -1.5, 1.5, 1.5);
+    constexpr int Steps = 200;
+    for (int step = 1; step <= Steps; ++step) {
+        const double t = static_cast<double>(step) / Steps;
+        if (kept.contains(from + t * (to - from)))
+            return from + std::max(0.0, t - 1.0 / Steps) * (to - from);
+    }
+    return to;
+}
+
+// A line from `from` to `to` in this style, drawn in two pieces that leave out where it would
+// run through `box`; whole where it passes clear.
+void lineAround(std::int16_t style, QPointF from, QPointF to, const QRectF& box,
+                std::int32_t colour) {
+    const QRectF kept = box.adjusted(-1.5, -1.5, 1.5, 1.5);
+    constexpr int Steps = 200;
+    int enter = -1;
+    int leave = -1;
+    for (int step = 0; step <= Steps; ++step) {
+        if (kept.contains(from + (static_cast<double>(step) / Steps) * (to - from))) {
+            if (enter < 0)
+                enter = step;
+            leave = step;
+        }
+    }
+    const auto piece = [&](double t0, double t1) {
+        const QPointF a = from + t0 * (to - from);
+        const QPointF b = from + t1 * (to - from);
+        draw::line(style, static_cast<float>(a.x()), static_cast<float>(a.y()), -1,
+                   static_cast<float>(b.x()), static_cast<float>(b.y()), colour);
+    };
+    if (enter < 0) {
+        piece(0, 1);
+        return;
+    }
+    if (enter > 1)
+        piece(0, static_cast<double>(enter - 1) / Steps);
+    if (leave < Steps - 1)
+        piece(static_cast<double>(leave + 1) / Steps, 1);
 }
 
 } // namespace
@@ -87,6 +151,7 @@ void BipolarTransistors::DrawSignalClipping() {
     // The output graph, its DC level and the warnings.
     draw::macro(436, 85, QStringLiteral("c0 d100 u50 r120"));
     draw::text(540, 137, QStringLiteral("Time."), plainText(Black));
+    const QRectF zeroInk = inkInDrawing(420, 130, QStringLiteral("0"), plainText(Black));
     draw::text(420, 130, QStringLiteral("0"), plainText(Black));
     const auto level = static_cast<float>(138 + 12 * vb::sinDegrees(-1) - 4 * bias.baseVoltage);
     draw::macro(426, level, QStringLiteral("y2 c5 r120"));
@@ -96,8 +161,13 @@ void BipolarTransistors::DrawSignalClipping() {
     if (bias.emitterVoltage < 1.5f)
         draw::text(440, vb::CInt(level + 15), QStringLiteral("Clipping neg peaks."),
                    plainText(Blue));
-    draw::macro(360, 180,
-                QStringLiteral("c5 m+65,-") + QString::number(vb::CLng(180 - vb::CInt(level))));
+    // The emitter's lead to the output's DC level stops short of the axis's "0" when the level
+    // lies by it.
+    const QPointF leadFrom(360, 180);
+    const QPointF leadEnd =
+        endShortOf(leadFrom, QPointF(425, static_cast<double>(vb::CInt(level))), zeroInk);
+    draw::line(0, static_cast<float>(leadFrom.x()), static_cast<float>(leadFrom.y()), -1,
+               static_cast<float>(leadEnd.x()), static_cast<float>(leadEnd.y()), Magenta);
 
     // Three cycles in one-degree steps.
     float previousX = 0;
@@ -256,6 +326,7 @@ void BipolarTransistors::DrawAcCurrentGain() {
     draw::text(165, 40, QStringLiteral("Ic"), plainText(LightRed));
     draw::text(320, 155, QStringLiteral("VCE(V)"), plainText(Magenta));
     draw::text(185, 35, QStringLiteral("p1"), plainText(LightRed));
+    const QRectF p2Ink = inkInDrawing(300, 135, QStringLiteral("p2"), plainText(LightRed));
     draw::text(300, 135, QStringLiteral("p2"), plainText(LightRed));
 
     // The values.
@@ -263,7 +334,9 @@ void BipolarTransistors::DrawAcCurrentGain() {
     draw::text(350, 215, QStringLiteral("Ib = ") + FormatCurrent(values.Ib), plainText(LightBlue));
     draw::text(450, 20, QStringLiteral("Ib = ") + FormatCurrent(values.Ib), boldText(LightBlue));
     values.IC = values.Ib * BipolarCurrentGain;
-    draw::text(420, 135, QStringLiteral("Ic = ") + FormatCurrent(values.IC), plainText(LightRed));
+    // Beside the collector's arrow, ending short of the supply wire however long its figures.
+    draw::textRight(484, 135, QStringLiteral("Ic = ") + FormatCurrent(values.IC),
+                    plainText(LightRed));
     draw::text(450, 40, QStringLiteral("Ic = ") + FormatCurrent(values.IC), boldText(LightRed));
     const float output = values.IC * values.RL;
     draw::text(450, 60, QStringLiteral("Output v = ") + FormatVoltage(output), boldText(Magenta));
@@ -305,17 +378,27 @@ void BipolarTransistors::DrawAcCurrentGain() {
     draw::line(2, 250, 100, 0, 0, 140, Cyan);
     draw::line(2, 250, 100, 0, 70, -35, Cyan);
     draw::line(2, 55, 100 - projected, 0, 200 - projected, 0, LightRed);
-    draw::line(2, 55, 100 + projected, 0, 200 + projected, 0, LightRed);
-    draw::line(2, 250 - projected, 100 - projected, -1, 250 - projected, 250, Magenta);
+    // "Q point" stands below Q on the left, between the projections and the next
+    // characteristic; the swing's dotted limits that pass it leave it out.
+    const QRectF qPointInk =
+        inkInDrawing(246, 100, QStringLiteral("Q point"), plainText(Red), true);
+    lineAround(2, QPointF(55, 100 + projected), QPointF(255 + projected, 100 + projected),
+               qPointInk, LightRed);
+    lineAround(2, QPointF(250 - projected, 100 - projected), QPointF(250 - projected, 250),
+               qPointInk, Magenta);
     draw::line(2, 250 + projected, 100 + projected, -1, 250 + projected, 250, Magenta);
     draw::line(2, 250 - projected, 100 - projected, 0, 70, -35, LightBlue);
-    draw::line(2, 250 + projected, 100 + projected, 0, 70, -35, LightBlue);
+    // A large swing's projection passes by "p2": it leaves the label out.
+    lineAround(2, QPointF(250 + projected, 100 + projected),
+               QPointF(320 + projected, 65 + projected), p2Ink, LightBlue);
 
     draw::text(40, 150, QStringLiteral("Output Current mA"), plainText(LightRed));
-    draw::text(280, 180, QStringLiteral("Output Voltage V"), plainText(Magenta));
+    // Right of the output voltage swing's dotted limit.
+    draw::text(static_cast<std::int16_t>(std::max(280, int{vb::CInt(255 + projected)})), 180,
+               QStringLiteral("Output Voltage V"), plainText(Magenta));
     draw::text(300, 30, QStringLiteral("Input Current ") + Micro + QStringLiteral("A"),
                plainText(LightBlue));
-    draw::text(260, 90, QStringLiteral("Q point"), plainText(Red));
+    draw::textRight(246, 100, QStringLiteral("Q point"), plainText(Red));
     draw::dotLarge(250, 100, Red);
     draw::fraction(20, 270, QStringLiteral("Stage Gain (hsub(fe))"), QStringLiteral("Ic"),
                    QStringLiteral("Ib"), boldText(Red));

@@ -138,7 +138,8 @@ void BipolarTransistors::DrawCrossoverDistortion() {
         previousY = s + 129;
     }
     draw::line(0, 414, 129, 0, 9, 12, Green);
-    draw::text(480, 150, QStringLiteral("Distorted Output Signal."), plainText(Green));
+    // Above the axis by the output's end, where neither wave runs.
+    draw::text(470, 98, QStringLiteral("Distorted Output Signal."), plainText(Green));
 
     draw::line(0, 552, 282, 0, 60, 15, Yellow, QStringLiteral("BF"));
     draw::text(450, 280, QStringLiteral("Non-linear region."), plainText(Grey));

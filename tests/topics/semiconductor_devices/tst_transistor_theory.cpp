@@ -37,6 +37,8 @@ private Q_SLOTS:
     void zeroInputCurrentIsRefused();
     void closeCurrentsWorkOutFromThePrintedNumbers_data();
     void closeCurrentsWorkOutFromThePrintedNumbers();
+    void currentsTooFarApartAreRefused_data();
+    void currentsTooFarApartAreRefused();
     void theInputWaveStaysInItsArea_data();
     void theInputWaveStaysInItsArea();
     void screenshots();
@@ -151,6 +153,67 @@ void TestTransistorTheory::closeCurrentsWorkOutFromThePrintedNumbers() {
     const QString printed = printedLine(*window.Calcbox);
     for (const QString& line : lines)
         QVERIFY2(printed.contains(line), qPrintable(line + " in " + printed));
+}
+
+// IB and IC may stand a hundred thousand times apart at most: past that IE = IC + IB could not
+// show the smaller current, and the differences giving it back would read as nothing. A current
+// beyond is refused with the bound, both currents kept; one within is taken and its lines hold.
+void TestTransistorTheory::currentsTooFarApartAreRefused_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("refusal"); // empty: taken
+    QTest::addColumn<QString>("line");    // a line the calculations show after it
+    // Typed as digits, as the dialog takes them.
+    const QString huge = QStringLiteral("1") + QString(30, u'0');
+    const QString tiny = QStringLiteral("0.") + QString(29, u'0') + u'1';
+    QTest::newRow("huge IB over 1mA")
+        << 0 << huge << QStringLiteral("must be less than 100A, a hundred thousand times IC")
+        << QString();
+    QTest::newRow("tiny IB under 1mA")
+        << 0 << tiny << QStringLiteral("must be greater than 10nA, a hundred-thousandth of IC")
+        << QString();
+    QTest::newRow("huge IC over 10µA")
+        << 1 << huge << QStringLiteral("must be less than 1A, a hundred thousand times IB")
+        << QString();
+    QTest::newRow("tiny IC under 10µA")
+        << 1 << tiny << QStringLiteral("must be greater than 100pA, a hundred-thousandth of IB")
+        << QString();
+    QTest::newRow("IC exactly a hundred thousand times IB")
+        << 1 << QStringLiteral("1") << QString()
+        << QStringLiteral("IB = 1.00001 - 1 = 1E-05 = 10µA");
+    QTest::newRow("IC fifty thousand times IB")
+        << 1 << QStringLiteral("0.5") << QString()
+        << QStringLiteral("IB = 0.50001 - 0.50 = 1E-05 = 10µA");
+    QTest::newRow("no collector current")
+        << 1 << QStringLiteral("0") << QString() << QStringLiteral("IC = 1E-05 - 1E-05 = 0");
+}
+
+void TestTransistorTheory::currentsTooFarApartAreRefused() {
+    QFETCH(int, field);
+    QFETCH(QString, typed);
+    QFETCH(QString, refusal);
+    QFETCH(QString, line);
+    Fixture fixture;
+    TransistorTheory& window = fixture.open(2);
+    const float base = window.values.BaseCurrent;
+    const float collector = window.values.CollectorCurrent;
+    const QString fieldBefore = window.InputLabel[field].Caption();
+    vb::test::MessageBoxResponder boxes;
+    if (!refusal.isEmpty())
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, refusal);
+    QVERIFY(vb::test::enterValue(window, field, typed));
+    vb::test::runPendingEvents();
+    QVERIFY2(boxes.allAnswered(), qPrintable(boxes.shown().join(u'\n')));
+    QVERIFY2(boxes.shown().size() == (refusal.isEmpty() ? 0 : 1),
+             qPrintable(boxes.shown().join(u'\n')));
+    if (!refusal.isEmpty()) {
+        QCOMPARE(window.values.BaseCurrent, base);
+        QCOMPARE(window.values.CollectorCurrent, collector);
+        QCOMPARE(window.InputLabel[field].Caption(), fieldBefore);
+        return;
+    }
+    const QString printed = printedLine(*window.Calcbox);
+    QVERIFY2(printed.contains(line), qPrintable(line + " in " + printed));
 }
 
 void TestTransistorTheory::biasStepsWithinTheirRangeAndLast() {
