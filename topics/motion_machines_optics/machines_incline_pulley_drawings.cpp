@@ -51,8 +51,15 @@ void Machines::InclinedPlane() {
                         QStringLiteral(" at ") + FormatAngle(angle),
                     plainText(Blue));
     const float halfHeight = float((200 - top.y()) / 2 - 8);
-    draw::step(DrawVerticalLabelArrow, float(top.x()), 200.0f, halfHeight, LightBlue,
-               std::int16_t(-1), FormatLength(incline.height), std::int16_t(-1), std::int16_t(-1));
+    // An incline too low for the height's figure between the arrow's halves has no arrow (its
+    // pieces would only cross the figure), and the figure stands right of the top.
+    if (halfHeight >= 2)
+        draw::step(DrawVerticalLabelArrow, float(top.x()), 200.0f, halfHeight, LightBlue,
+                   std::int16_t(-1), FormatLength(incline.height), std::int16_t(-1),
+                   std::int16_t(-1));
+    else
+        draw::text(vb::CInt(top.x() + 6), vb::CInt((top.y() + 200) / 2 - 6),
+                   FormatLength(incline.height), plainText(LightBlue));
     draw::step(DrawPhasor, 0, 65, 215, 450, angle, Blue, -1);
 
     // The ball's centre B, on an invisible line parallel to the surface.
