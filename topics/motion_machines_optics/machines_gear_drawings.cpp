@@ -96,12 +96,21 @@ void Machines::SimpleBeltDrive() {
         // The diameters.
         draw::line(0, 200, 150 - r1, 0, -(r1 + 50), 0, Black);
         draw::line(0, 200, 150 + r1, 0, -(r1 + 50), 0, Black);
-        draw::step(DrawVerticalLabelArrow, 150 - r1, 150 + r1, r1 - 8, Blue, std::int16_t(-1),
-                   FormatLength(v.DriverDiameter), std::int16_t(-1), std::int16_t(-1));
+        // A diameter too small for its figure between the arrow's halves has the figure beside
+        // its lines instead of an arrow crossing it.
+        if (r1 - 8 >= 2)
+            draw::step(DrawVerticalLabelArrow, 150 - r1, 150 + r1, r1 - 8, Blue, std::int16_t(-1),
+                       FormatLength(v.DriverDiameter), std::int16_t(-1), std::int16_t(-1));
+        else
+            draw::textRight(vb::CInt(150 - r1 - 4), 144, FormatLength(v.DriverDiameter),
+                            plainText(Blue));
         draw::line(0, 400, 150 - r2, 0, r2 + 50, 0, Black);
         draw::line(0, 400, 150 + r2, 0, r2 + 50, 0, Black);
-        draw::step(DrawVerticalLabelArrow, 450 + r2, 150 + r2, r2 - 8, Red, std::int16_t(-1),
-                   FormatLength(v.DrivenDiameter), std::int16_t(-1), std::int16_t(-1));
+        if (r2 - 8 >= 2)
+            draw::step(DrawVerticalLabelArrow, 450 + r2, 150 + r2, r2 - 8, Red, std::int16_t(-1),
+                       FormatLength(v.DrivenDiameter), std::int16_t(-1), std::int16_t(-1));
+        else
+            draw::text(vb::CInt(450 + r2 + 4), 144, FormatLength(v.DrivenDiameter), plainText(Red));
     }
 
     const QString relative =
@@ -121,12 +130,14 @@ void Machines::SimpleBeltDrive() {
                        QStringLiteral(" Diameter of driver pulley"),
                    QStringLiteral("Diameter of driven pulley"), boldText(Magenta));
     draw::text(afterLastItem(), 380, QStringLiteral(" = ") + drivenText, boldText(Magenta));
-    draw::textCentred(200, vb::CInt(150 - r1 - 30),
+    // Both speeds stand above the larger pulley's top: over the smaller pulley the belt climbs
+    // to the larger one's top.
+    const auto speedsY = vb::CInt(150 - std::max(r1, r2) - 30);
+    draw::textCentred(200, speedsY,
                       QStringLiteral("Driver = ") + FormatDecimal(v.DriverRpm, -1) +
                           QStringLiteral(" r.p.m."),
                       boldText(LightBlue));
-    draw::textCentred(400, vb::CInt(150 - r2 - 30), QStringLiteral("Driven = ") + drivenText,
-                      boldText(LightRed));
+    draw::textCentred(400, speedsY, QStringLiteral("Driven = ") + drivenText, boldText(LightRed));
 
     useCalcbox();
     const MachinesBeltDriveLines lines =
