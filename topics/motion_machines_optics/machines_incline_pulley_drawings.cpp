@@ -196,6 +196,11 @@ void Machines::DrawLoadWeight(std::int16_t X, std::int16_t Y, const QString& Lab
         DrawLine(12, X - 15, Y + 5, 0, float(-i), 41, Grey, QString());
         DrawLine(12, X + 15, Y + 5, 0, float(i), 41, Grey, QString());
     }
+    // A name wider than the weight's top stands on a grey patch of its own width, painted
+    // over the strokes that fill the weight's sloping sides.
+    const std::int16_t width = draw::textWidth(Label, plainText(White));
+    if (width > 28)
+        DrawLine(0, X - width / 2.0f - 2, Y + 25, 0, width + 4.0f, 13, Grey, QStringLiteral("BF"));
     draw::textCentred(X, Y + 25, Label, plainText(White));
 }
 
@@ -268,11 +273,12 @@ void Machines::SinglePulleyBlockAndTackle() {
     draw::step(DrawForceArrow, 295, effortTip, LightBlue, QString(), QStringLiteral("Effort"), -1,
                0);
 
-    // The effort's movement.
-    draw::line(0, 255, 153, 0, 100, 0, LightBlue);
+    // The effort's movement, its marks starting right of the velocity ratio's fraction, which
+    // the upper mark reaches at the longest movement.
+    draw::line(0, 262, 153, 0, 93, 0, LightBlue);
     draw::line(0, 355, 153, 0, 0, 25, LightBlue);
     draw::step(DrawArrowUp, 355, vb::CInt(178 - 25 / YScale), LightBlue, 8);
-    draw::line(0, 255, effortTip, 0, 100, 0, LightBlue);
+    draw::line(0, 262, effortTip, 0, 93, 0, LightBlue);
     draw::line(0, 355, effortTip, 0, 0, -25, LightBlue);
     draw::step(DrawArrowDown, 355, effortTip, LightBlue, 8);
     draw::text(360, vb::CInt(effortTip - 5 + m / 2),
