@@ -150,6 +150,30 @@ Place centredPlace(double x, double y, const QString& text) {
     return place;
 }
 
+// A white line, upright or level, from `from` to `to` in pieces that leave out `gap`.
+void whiteLineAround(QPointF from, QPointF to, const QRectF& gap) {
+    const bool upright = from.x() == to.x();
+    const double across = upright ? from.x() : from.y();
+    const double low = upright ? gap.left() : gap.top();
+    const double high = upright ? gap.right() : gap.bottom();
+    if (!(across > low && across < high)) {
+        lineBetween(0, from, to, White);
+        return;
+    }
+    const auto along = [&](const QPointF& p) { return upright ? p.y() : p.x(); };
+    const auto at = [&](double value) {
+        return upright ? QPointF(across, value) : QPointF(value, across);
+    };
+    const double start = std::min(along(from), along(to));
+    const double end = std::max(along(from), along(to));
+    const double gapStart = upright ? gap.top() : gap.left();
+    const double gapEnd = upright ? gap.bottom() : gap.right();
+    if (gapStart > start)
+        lineBetween(0, at(start), at(std::min(gapStart, end)), White);
+    if (gapEnd < end)
+        lineBetween(0, at(std::max(gapEnd, start)), at(end), White);
+}
+
 // The drawing scale that makes `sum` fill `room` units; 0 when there is nothing to scale,
 // and the figure then collapses to its first corner.
 float scaleFor(float room, float sum) {
@@ -326,10 +350,23 @@ void AreaOccupied::DrawParallelogramArea() {
         draw::textCentred(vb::CInt(250 + T / 2), 245, QStringLiteral("base"), plainText(Brown));
         outline(corners, Black);
 
-        letter(255, 226, QStringLiteral("a"), Cyan);
-        letter(corners[1].x() + 5, corners[1].y() + 3, QStringLiteral("b"), Green);
-        letter(corners[2].x() - 15, corners[2].y() + 1, QStringLiteral("c"), LightRed);
-        letter(250 + T - 15, 226, QStringLiteral("d"), Magenta);
+        // Each letter inside its corner, clear of both sides however sharp the angle; a figure
+        // too narrow to hold them apart has them beside its corners instead.
+        Place letterA = cornerLetter(corners, 0, QStringLiteral("a"));
+        Place letterB = cornerLetter(corners, 1, QStringLiteral("b"));
+        Place letterC = cornerLetter(corners, 2, QStringLiteral("c"));
+        Place letterD = cornerLetter(corners, 3, QStringLiteral("d"));
+        if (letterA.meets(letterD) || letterB.meets(letterC) || letterA.meets(letterB) ||
+            letterC.meets(letterD)) {
+            letterA = {255, 226, letterA.text};
+            letterB = {corners[1].x() + 5, corners[1].y() + 3, letterB.text};
+            letterC = {corners[2].x() - 15, corners[2].y() + 1, letterC.text};
+            letterD = {250 + T - 15, 226, letterD.text};
+        }
+        letter(letterA.x, letterA.y, letterA.text, Cyan);
+        letter(letterB.x, letterB.y, letterB.text, Green);
+        letter(letterC.x, letterC.y, letterC.text, LightRed);
+        letter(letterD.x, letterD.y, letterD.text, Magenta);
     }
     draw::text(250, 260, QStringLiteral("Area decreases as a rectangle becomes a rhomboid"),
                plainText(Grey, 7));
@@ -454,6 +491,9 @@ void AreaOccupied::DrawTrapeziumArea() {
             letterB = {corners[1].x() - 6 - letterB.width(), aboveY, letterB.text};
             letterC = {corners[2].x() + 6, aboveY, letterC.text};
         }
+        // A wide angle a puts its letter over the dotted upright from a: it stands right of it.
+        if (letterA.x < corners[0].x() + 1 && letterA.x + letterA.width() > corners[0].x() - 1)
+            letterA.x = corners[0].x() + 2;
         Place letterD = cornerLetter(corners, 3, QStringLiteral("d"));
         // A base of no length makes a and d one corner: a stands below it on the left and d on
         // the right, where no side of the figure runs, and "base" below them.
@@ -472,6 +512,10 @@ void AreaOccupied::DrawTrapeziumArea() {
             }
         }
         Place height{196, 250 - D / 2 - 10, QStringLiteral("height")};
+        // A figure leaning left over its base has its slant side (and the arc at c) where
+        // "height" stands: the name then stands left of them.
+        const double figureLeft = std::min({corners[1].x(), corners[2].x() - 25, 240.0});
+        height.x = std::min(height.x, figureLeft - 4 - height.width());
         // The arcs at b and d then ring the corners too: the names stand outside them.
         constexpr double ArcRadius = 25;
         if (height.meets(letterD))
@@ -706,9 +750,15 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
         draw::step(DrawArrowLeft, tip, vb::CInt(250), LightRed, vb::CInt(5));
         draw::text(static_cast<std::int16_t>(tip - 45), 245, QStringLiteral("radius"),
                    plainText(LightRed));
-        draw::textCentred(400, vb::CInt(250 - (S + R / 2) - 20), QStringLiteral("circumference"),
+        // A thin cylinder brings the length arrow under "circumference": the name then stands
+        // left of the arrow.
+        const QString circumference = QStringLiteral("circumference");
+        const float lengthArrowX = 400 + R + 14;
+        const double halfName = draw::textWidth(circumference, plainText(Red)) / 2;
+        const double nameCentre = std::min(400.0, lengthArrowX - 4 - halfName);
+        draw::textCentred(vb::CInt(nameCentre), vb::CInt(250 - (S + R / 2) - 20), circumference,
                           plainText(Red));
-        draw::step(DrawVerticalLabelArrow, 400 + R + 14, 250.0f, S / 2, LightBlue, 0,
+        draw::step(DrawVerticalLabelArrow, lengthArrowX, 250.0f, S / 2, LightBlue, 0,
                    QStringLiteral("length"), 1, 1);
     }
 
@@ -790,12 +840,27 @@ void AreaOccupied::DrawPyramidNet() {
         for (const Side& side : sides) {
             const QPointF apex = side.middle + side.outwards * D;
             const QPointF halfway = side.middle + side.outwards * (D / 2);
-            lineBetween(0, side.middle, apex, White);
+            // The white lines along the triangle's height leave out its letter.
+            Place name = centredPlace(halfway.x(), vb::CInt(halfway.y() - side.lift), side.name);
+            // A triangle narrower than its letter at half height (a base far shorter than the
+            // slant height) has the letter beside it, clear of its edges.
+            const bool beside = half < name.width() + 2;
+            if (beside && side.outwards.x() == 0)
+                name.x = halfway.x() + half / 2 + 3;
+            else if (beside)
+                name.y = vb::CInt(halfway.y() - half / 2 - LetterRow - 2);
+            const QRectF gap(name.x - 1, name.y - 1, name.width() + 2, LetterRow + 2);
+            // Both white lines go under the edges: a triangle too narrow to show its inside
+            // keeps its edges whole.
+            whiteLineAround(side.middle, apex, gap);
+            whiteLineAround(side.middle, halfway, gap);
             lineBetween(0, side.end1, apex, Black);
             lineBetween(0, side.end2, apex, Black);
-            lineBetween(0, side.middle, halfway, White);
-            draw::textCentred(vb::CInt(halfway.x()), vb::CInt(halfway.y() - side.lift), side.name,
-                              plainText(LightBlue));
+            if (beside)
+                letter(name.x, name.y, name.text, LightBlue);
+            else
+                draw::textCentred(vb::CInt(halfway.x()), vb::CInt(name.y), name.text,
+                                  plainText(LightBlue));
         }
     }
 

@@ -452,7 +452,9 @@ void Geometry::BisectAngle() {
     const Point O{vertexClearing(150, magnitude, 285, 153), mirror.y(275)};
     const auto list = [&](int y) { return mirror.listY(y, 30, 110); };
 
-    draw::text(static_cast<std::int16_t>(O.x + 20), mirror.labelBy(O.y, -17, 16), AngleSign,
+    // The angle's sign stands under the first arm by the arc: inside the angle the bisector
+    // drawn last would run through it.
+    draw::text(static_cast<std::int16_t>(O.x + 20), mirror.labelBy(O.y, 3, 16), AngleSign,
                boldText(Blue, 10));
     mirror.arc(O, 40, Blue, 0.001f, magnitude, Dotted);
     stepHeading(20, list(30), QStringLiteral("Steps to bisect an angle of ") + angleText(a));
@@ -469,10 +471,15 @@ void Geometry::BisectAngle() {
     Point B = O;
     if (shows(1)) {
         stepText(20, list(70), QStringLiteral("2. Scribe two lines at A and B."));
-        A = vector(Solid, O, radius, a, Magenta, QStringLiteral("A"), Bold);
+        // A stands left of its arm and B under its own, clear of the lines drawn on from them.
+        A = vector(Solid, O, radius, a, Magenta);
         dotAt(A, Magenta);
-        B = vector(Solid, O, radius, 0, Magenta, QStringLiteral("B"), Bold);
+        label(static_cast<std::int16_t>(A.x - 14), mirror.labelBy(A.y, -12), QStringLiteral("A"),
+              Magenta);
+        B = vector(Solid, O, radius, 0, Magenta);
         dotAt(B, Magenta);
+        label(static_cast<std::int16_t>(B.x + 4), mirror.labelBy(B.y, 3), QStringLiteral("B"),
+              Magenta);
         mirror.arc(O, radius, LightRed, magnitude - 10, magnitude + 10);
         mirror.arc(O, radius, LightRed, 350, 10);
     }
@@ -505,16 +512,22 @@ void Geometry::RhombusCentre() {
 
     stepHeading(20, list(30), QStringLiteral("Steps to find centre."));
     stepText(20, list(50), QStringLiteral("1. Construct the Rhombus."));
-    draw::text(static_cast<std::int16_t>(A.x + 20), mirror.labelBy(A.y, -17, 16), AngleSign,
+    // The angle's sign stands under the base by the arc: the diagonal from A halves the angle.
+    draw::text(static_cast<std::int16_t>(A.x + 20), mirror.labelBy(A.y, 3, 16), AngleSign,
                boldText(Blue, 10));
     mirror.arc(A, 40, Blue, 0.001f, magnitude, Dotted);
     dotAt(A, LightBlue);
     plainLabel(static_cast<std::int16_t>(A.x - 15), mirror.labelBy(A.y, -5), QStringLiteral("A"),
                Black);
-    const Point B = vector(Solid, A, side, theta, Black, QStringLiteral("B"));
+    // B stands left of its corner and D under the base, clear of the sides and diagonals.
+    const Point B = vector(Solid, A, side, theta, Black);
     dotAt(B, LightBlue);
-    const Point D = vector(Solid, A, side, 0, Black, QStringLiteral("D"));
+    plainLabel(static_cast<std::int16_t>(B.x - 14), mirror.labelBy(B.y, -12), QStringLiteral("B"),
+               Black);
+    const Point D = vector(Solid, A, side, 0, Black);
     dotAt(D, LightBlue);
+    plainLabel(static_cast<std::int16_t>(D.x + 4), mirror.labelBy(D.y, 3), QStringLiteral("D"),
+               Black);
     if (shows(1))
         lineBetween(Dashed, B, D, LightRed);
     const Point C = vector(Solid, B, side, 0, Black, QStringLiteral("C"));
@@ -623,8 +636,14 @@ void Geometry::RepeatAngle() {
                  QStringLiteral("6. Draw arc using distance X to Y to cut radius at R."));
         const float chord = compassChord(r, magnitude);
         const std::int16_t direction = chordDirection(magnitude);
-        vector(Dotted, Q, chord, mirror.on() ? -direction : direction, Grey, QStringLiteral("R"),
-               Bold);
+        // Mirrored, the chord reaches R from above: its name stands below the tip instead.
+        if (mirror.on()) {
+            const Point R = vector(Dotted, Q, chord, -direction, Grey);
+            label(static_cast<std::int16_t>(R.x + 9), static_cast<std::int16_t>(R.y + 7),
+                  QStringLiteral("R"), Grey);
+        } else {
+            vector(Dotted, Q, chord, direction, Grey, QStringLiteral("R"), Bold);
+        }
         mirror.arc(Q, chord, LightRed, direction - 10, direction + 10);
     }
     if (shows(6)) {

@@ -19,6 +19,8 @@
 #include "topics/mensuration/VolumeNotes.h"
 #include "topics/mensuration/volume_calculations.h"
 
+#include <QLineF>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 
@@ -42,6 +44,19 @@ bool scaleFor(float room, float first, float second, float& scale) {
         return false;
     scale = room / sum;
     return true;
+}
+
+// Whether a straight line runs into or through a box.
+bool lineMeetsBox(const QLineF& line, const QRectF& box) {
+    if (box.contains(line.p1()) || box.contains(line.p2()))
+        return true;
+    const QLineF sides[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    return std::any_of(std::begin(sides), std::end(sides), [&](const QLineF& side) {
+        return line.intersects(side) == QLineF::BoundedIntersection;
+    });
 }
 
 void valueLine(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
@@ -137,12 +152,22 @@ void Volume::DrawCylinderVolume() {
             ellipse(0, 450, 200, r, White, static_cast<float>(a), static_cast<float>(a + 5));
         ellipse(0, 450, 198, r, Grey, 180, 360);
 
-        draw::step(DrawPhasor, 0, vb::CInt(450), vb::CInt(200 - l), vb::CInt(r - 15), 30.0f, Blue,
-                   1);
+        // The radius arrow stops short of the rim; a narrow end keeps it pointing outwards.
+        const float arrowLength = std::max(r - 15, r / 2);
+        draw::step(DrawPhasor, 0, vb::CInt(450), vb::CInt(200 - l), vb::CInt(arrowLength), 30.0f,
+                   Blue, 1);
         const vb::PictureBox& picture = TargetPicture();
-        draw::text(vb::CInt(picture.CurrentX() + 10), vb::CInt((picture.CurrentY() - 10) * YScale),
-                   QStringLiteral("radius"), plainText(LightBlue));
-        draw::step(DrawVerticalLabelArrow, 450 + r + 10, 200.0f, l / 2 - 5, Red, 0,
+        // The name stands right of the arrow's tip, or left of it where the length arrow
+        // beside a narrow cylinder would run through it.
+        const QString radius = QStringLiteral("radius");
+        const float lengthArrowX = 450 + r + 10;
+        const double nameX = picture.CurrentX() + 10;
+        const std::int16_t nameY = vb::CInt((picture.CurrentY() - 10) * YScale);
+        if (nameX + draw::textWidth(radius, plainText(LightBlue)) + 2 < lengthArrowX)
+            draw::text(vb::CInt(nameX), nameY, radius, plainText(LightBlue));
+        else
+            draw::textRight(vb::CInt(picture.CurrentX() - 10), nameY, radius, plainText(LightBlue));
+        draw::step(DrawVerticalLabelArrow, lengthArrowX, 200.0f, l / 2 - 5, Red, 0,
                    QStringLiteral("length"), 1, 1);
     }
 
@@ -254,10 +279,34 @@ void Volume::DrawPyramidVolume() {
         draw::line(2, ApexX, ApexY, -1, backLeftX, backLeftY, Black);
         draw::line(0, ApexX, ApexY, -1, backRightX, backLeftY, Black);
 
-        draw::step(DrawHorizontalLabelArrow, frontLeftX, ApexY + h + 10, vb::CInt(b / 2 - 2), Blue,
-                   QStringLiteral("base"), 1, 1);
-        draw::step(DrawVerticalLabelArrow, frontLeftX + b + 10, ApexY + h, h / 2.2f, LightRed, 0,
-                   QStringLiteral("vertical height"), 1, 1);
+        // A base too short to hold its name between the arrow's halves has the name below it.
+        const QString base = QStringLiteral("base");
+        const float baseY = ApexY + h + 10;
+        if (b / 2 - 2 >= draw::textWidth(base, plainText(Blue)) / 2 + 4) {
+            draw::step(DrawHorizontalLabelArrow, frontLeftX, baseY, vb::CInt(b / 2 - 2), Blue, base,
+                       1, 1);
+        } else {
+            if (b > 4)
+                draw::line(0, frontLeftX, baseY, -1, frontLeftX + b, baseY, Blue);
+            draw::textCentred(vb::CInt(frontLeftX + b / 2), vb::CInt(baseY + 3), base,
+                              plainText(Blue));
+        }
+        // The height's name stands beside its arrow, or below the arrow's foot where a low
+        // pyramid's back edge would run through it.
+        const QString height = QStringLiteral("vertical height");
+        const float arrowX = frontLeftX + b + 10;
+        const float halfArrow = h / 2.2f;
+        const std::int16_t heightTop = vb::CInt(ApexY + h - (halfArrow + 13));
+        const double heightWidth = draw::textWidth(height, plainText(LightRed));
+        const QLineF backEdge(backRightX, backLeftY, frontRightX, frontLeftY);
+        const QRectF heightBox(arrowX, heightTop, heightWidth, 12);
+        const bool backEdgeThrough = lineMeetsBox(backEdge, heightBox);
+        draw::step(DrawVerticalLabelArrow, arrowX, ApexY + h, halfArrow, LightRed, 0, QString(), 1,
+                   1);
+        if (backEdgeThrough)
+            draw::text(vb::CInt(arrowX + 4), vb::CInt(frontLeftY + 4), height, plainText(LightRed));
+        else
+            draw::text(vb::CInt(arrowX), heightTop, height, plainText(LightRed));
     }
 
     valueLine(20, 335, QStringLiteral("Volume is the space occupied by a solid pyramid."), Magenta);
@@ -346,8 +395,10 @@ void Volume::DrawSphereVolume() {
     vb::skipOnError([&] { picture.SetFillStyle(vb::FillStyle::Transparent); });
     draw::circle(2, 500, 165, 75, LightBlue, 0, 0, 0.25f);
     draw::step(DrawPhasor, 0, vb::CInt(500), vb::CInt(165), vb::CInt(75), 45.0f, Red, 1);
-    draw::text(vb::CInt(picture.CurrentX() + 5), vb::CInt(picture.CurrentY() - 10),
-               QStringLiteral("radius."), plainText(Green));
+    // The name stands left of the radius's tip: the diameter's upright at the right runs
+    // close beside the tip.
+    draw::textRight(vb::CInt(picture.CurrentX() - 5), vb::CInt(picture.CurrentY() - 10),
+                    QStringLiteral("radius."), plainText(Green));
     draw::step(DrawHorizontalLabelArrow, 425.0f, 165 - 93.75f, vb::CInt(74), Red, FormatLength(D),
                1, 1);
     draw::line(0, 425, 165, 0, 0, -93.75f, Magenta);

@@ -96,12 +96,21 @@ void Machines::SimpleBeltDrive() {
         // The diameters.
         draw::line(0, 200, 150 - r1, 0, -(r1 + 50), 0, Black);
         draw::line(0, 200, 150 + r1, 0, -(r1 + 50), 0, Black);
-        draw::step(DrawVerticalLabelArrow, 150 - r1, 150 + r1, r1 - 8, Blue, std::int16_t(-1),
-                   FormatLength(v.DriverDiameter), std::int16_t(-1), std::int16_t(-1));
+        // A diameter too small for its figure between the arrow's halves has the figure beside
+        // its lines instead of an arrow crossing it.
+        if (r1 - 8 >= 2)
+            draw::step(DrawVerticalLabelArrow, 150 - r1, 150 + r1, r1 - 8, Blue, std::int16_t(-1),
+                       FormatLength(v.DriverDiameter), std::int16_t(-1), std::int16_t(-1));
+        else
+            draw::textRight(vb::CInt(150 - r1 - 4), 144, FormatLength(v.DriverDiameter),
+                            plainText(Blue));
         draw::line(0, 400, 150 - r2, 0, r2 + 50, 0, Black);
         draw::line(0, 400, 150 + r2, 0, r2 + 50, 0, Black);
-        draw::step(DrawVerticalLabelArrow, 450 + r2, 150 + r2, r2 - 8, Red, std::int16_t(-1),
-                   FormatLength(v.DrivenDiameter), std::int16_t(-1), std::int16_t(-1));
+        if (r2 - 8 >= 2)
+            draw::step(DrawVerticalLabelArrow, 450 + r2, 150 + r2, r2 - 8, Red, std::int16_t(-1),
+                       FormatLength(v.DrivenDiameter), std::int16_t(-1), std::int16_t(-1));
+        else
+            draw::text(vb::CInt(450 + r2 + 4), 144, FormatLength(v.DrivenDiameter), plainText(Red));
     }
 
     const QString relative =
@@ -121,12 +130,14 @@ void Machines::SimpleBeltDrive() {
                        QStringLiteral(" Diameter of driver pulley"),
                    QStringLiteral("Diameter of driven pulley"), boldText(Magenta));
     draw::text(afterLastItem(), 380, QStringLiteral(" = ") + drivenText, boldText(Magenta));
-    draw::textCentred(200, vb::CInt(150 - r1 - 30),
+    // Both speeds stand above the larger pulley's top: over the smaller pulley the belt climbs
+    // to the larger one's top.
+    const auto speedsY = vb::CInt(150 - std::max(r1, r2) - 30);
+    draw::textCentred(200, speedsY,
                       QStringLiteral("Driver = ") + FormatDecimal(v.DriverRpm, -1) +
                           QStringLiteral(" r.p.m."),
                       boldText(LightBlue));
-    draw::textCentred(400, vb::CInt(150 - r2 - 30), QStringLiteral("Driven = ") + drivenText,
-                      boldText(LightRed));
+    draw::textCentred(400, speedsY, QStringLiteral("Driven = ") + drivenText, boldText(LightRed));
 
     useCalcbox();
     const MachinesBeltDriveLines lines =
@@ -148,23 +159,30 @@ void Machines::DrawGearWheel(std::int16_t X, std::int16_t Y, std::int16_t Teeth,
     const float offset = HalfToothOffset != 0 ? 180 - pitch / 2 : 0;
     // Each tooth tapers: 21 strokes from the centre, the wider ones shorter, all smaller with a
     // wheel drawn smaller. The vertical part is divided by YScale so that the wheel stays round.
+    // The solid middle painted over them hides every stroke's inner part: each starts just
+    // inside its rim, so that none runs under the wheel's texts.
+    const float middleRadius = 2.5f * Teeth * Scale;
+    const float strokeStart = std::max(0.0f, middleRadius - 2);
     for (float A = 0; A <= 360; A += pitch) {
         const float angle = A + offset;
+        const float c = vb::cosDegrees(angle);
+        const float s = -vb::sinDegrees(angle) / YScale;
         for (int i = 4; i <= 24; ++i) {
             const float length = R - 2.0f * i * Scale;
+            if (length <= strokeStart)
+                continue;
             const auto width = std::max<std::int16_t>(1, vb::CInt(i * Scale));
-            DrawLine(std::int16_t(10 + width), X, Y, 0, length * vb::cosDegrees(angle),
-                     -length * vb::sinDegrees(angle) / YScale, Colour, QString());
+            DrawLine(std::int16_t(10 + width), X + strokeStart * c, Y + strokeStart * s, 0,
+                     (length - strokeStart) * c, (length - strokeStart) * s, Colour, QString());
         }
     }
-    DrawCircle(-2, X, Y, 2.5f * Teeth * Scale, Colour, 0, 0, 0.0f);
+    DrawCircle(-2, X, Y, middleRadius, Colour, 0, 0, 0.0f);
     DrawCircle(12, X, Y, R / 2, White, vb::radiansFromDegrees(20), vb::radiansFromDegrees(160),
                0.0f);
     const float end = Clockwise != 0 ? 20 : 160;
-    DrawLine(0, X, Y, 0, R / 2 * vb::cosDegrees(end), -R / 2 * vb::sinDegrees(end) / YScale, Colour,
-             QString());
-    const double endX = TargetPicture().CurrentX() - XOffset;
-    const double endY = TargetPicture().CurrentY() / YScale;
+    // The arrowhead at the arc's end (a radius there, in the wheel's own colour, would not show).
+    const double endX = X + R / 2 * vb::cosDegrees(end);
+    const double endY = Y - R / 2 * vb::sinDegrees(end) / YScale;
     DrawArrowHeadAt(vb::CInt(endX), vb::CInt(endY), Clockwise != 0 ? 90.0f : 35.0f, White, 10);
     // The three rows stand on the wheel's solid middle where they fit across it; a wheel of
     // few teeth is too small for them, and they stand under it in its colour instead.
@@ -174,8 +192,9 @@ void Machines::DrawGearWheel(std::int16_t X, std::int16_t Y, std::int16_t Teeth,
     std::int16_t widest = 0;
     for (const QString& row : rows)
         widest = std::max(widest, draw::textWidth(row, onTheWheel));
-    const float middleRadius = 2.5f * Teeth * Scale;
-    if (widest <= 1.6f * middleRadius) {
+    // The rows reach about 24 units above and below the centre: their corners too stay on the
+    // solid middle.
+    if (std::hypot(widest / 2.0f, 24.0f) <= strokeStart) {
         draw::textCentred(X, Y - 18, rows.at(0), onTheWheel);
         draw::textCentred(X - 2, Y - 5, rows.at(1), onTheWheel);
         draw::textCentred(X, Y + 9, rows.at(2), onTheWheel);
@@ -305,8 +324,17 @@ void Machines::CompoundGearTrain() {
                    LightBlue, -1, -1, QStringLiteral("Driver ") + FormatValue(v.DriverTeeth, 0));
         draw::step(&Machines::DrawTrainWheel, this, 300, 150, r1, Green, 0, 0,
                    QStringLiteral("I1 ") + FormatValue(v.I1Teeth, 0));
+        // I2's name above its wheel stands on I1's upright centre line where I1 is the larger:
+        // it then starts just right of that line.
+        const QString i2Name = QStringLiteral("I2 ") + FormatValue(v.I2Teeth, 0);
+        int i2NameY = 150 - (r2 + 40);
+        if (i2NameY < 0)
+            i2NameY = 150 - r2 + 4;
+        const bool onI1Line = i2NameY + 12 > 150 - r1 / 2.0 && i2NameY < 150 + r1 / 2.0;
         draw::step(&Machines::DrawTrainWheel, this, 300, 150, r2, Magenta, 0, 0,
-                   QStringLiteral("I2 ") + FormatValue(v.I2Teeth, 0));
+                   onI1Line ? QString() : i2Name);
+        if (onI1Line)
+            draw::text(304, std::int16_t(i2NameY), i2Name, plainText(Magenta));
         draw::step(&Machines::DrawTrainWheel, this, std::int16_t(300 + r2 + rB + 10), 150, rB,
                    LightRed, -1, -1, QStringLiteral("Driven ") + FormatValue(v.DrivenTeeth, 0));
     }

@@ -51,8 +51,15 @@ void Machines::InclinedPlane() {
                         QStringLiteral(" at ") + FormatAngle(angle),
                     plainText(Blue));
     const float halfHeight = float((200 - top.y()) / 2 - 8);
-    draw::step(DrawVerticalLabelArrow, float(top.x()), 200.0f, halfHeight, LightBlue,
-               std::int16_t(-1), FormatLength(incline.height), std::int16_t(-1), std::int16_t(-1));
+    // An incline too low for the height's figure between the arrow's halves has no arrow (its
+    // pieces would only cross the figure), and the figure stands right of the top.
+    if (halfHeight >= 2)
+        draw::step(DrawVerticalLabelArrow, float(top.x()), 200.0f, halfHeight, LightBlue,
+                   std::int16_t(-1), FormatLength(incline.height), std::int16_t(-1),
+                   std::int16_t(-1));
+    else
+        draw::text(vb::CInt(top.x() + 6), vb::CInt((top.y() + 200) / 2 - 6),
+                   FormatLength(incline.height), plainText(LightBlue));
     draw::step(DrawPhasor, 0, 65, 215, 450, angle, Blue, -1);
 
     // The ball's centre B, on an invisible line parallel to the surface.
@@ -189,6 +196,11 @@ void Machines::DrawLoadWeight(std::int16_t X, std::int16_t Y, const QString& Lab
         DrawLine(12, X - 15, Y + 5, 0, float(-i), 41, Grey, QString());
         DrawLine(12, X + 15, Y + 5, 0, float(i), 41, Grey, QString());
     }
+    // A name wider than the weight's top stands on a grey patch of its own width, painted
+    // over the strokes that fill the weight's sloping sides.
+    const std::int16_t width = draw::textWidth(Label, plainText(White));
+    if (width > 28)
+        DrawLine(0, X - width / 2.0f - 2, Y + 25, 0, width + 4.0f, 13, Grey, QStringLiteral("BF"));
     draw::textCentred(X, Y + 25, Label, plainText(White));
 }
 
@@ -261,11 +273,12 @@ void Machines::SinglePulleyBlockAndTackle() {
     draw::step(DrawForceArrow, 295, effortTip, LightBlue, QString(), QStringLiteral("Effort"), -1,
                0);
 
-    // The effort's movement.
-    draw::line(0, 255, 153, 0, 100, 0, LightBlue);
+    // The effort's movement, its marks starting right of the velocity ratio's fraction, which
+    // the upper mark reaches at the longest movement.
+    draw::line(0, 262, 153, 0, 93, 0, LightBlue);
     draw::line(0, 355, 153, 0, 0, 25, LightBlue);
     draw::step(DrawArrowUp, 355, vb::CInt(178 - 25 / YScale), LightBlue, 8);
-    draw::line(0, 255, effortTip, 0, 100, 0, LightBlue);
+    draw::line(0, 262, effortTip, 0, 93, 0, LightBlue);
     draw::line(0, 355, effortTip, 0, 0, -25, LightBlue);
     draw::step(DrawArrowDown, 355, effortTip, LightBlue, 8);
     draw::text(360, vb::CInt(effortTip - 5 + m / 2),

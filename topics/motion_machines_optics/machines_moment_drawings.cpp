@@ -6,6 +6,7 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
@@ -75,6 +76,25 @@ std::int16_t loadDrawnAt(std::int16_t pivotX, std::int16_t loadX, const QString&
     return vb::CInt(std::min(needed, 495.0));
 }
 
+enum class NameWhenShort { Before, After };
+
+// A distance's arrow from `from` to `to` with its name between the halves; a distance too
+// short for its name has no arrow (its pieces would only cross the name), and the name stands
+// before its start or after its end.
+void distanceArrow(float from, float to, float y, std::int32_t colour, const QString& name,
+                   NameWhenShort side) {
+    const std::int16_t half = vb::CInt((to - from) / 2.0);
+    if (2 * half >= RichTextWidth(name, 8, 0) + 4)
+        draw::step(DrawHorizontalLabelArrow, from, y, half, colour, name, -1, -1);
+    else if (side == NameWhenShort::Before) {
+        // How far right of its x the name's glyphs reach, as printed.
+        const double reach = TextInkBox(0, 0, name, 8, false, 0).right() - PictureX(0);
+        draw::text(vb::CInt(std::min(from, to) - 6 - reach), vb::CInt(y - 6), name,
+                   plainText(colour));
+    } else
+        draw::text(vb::CInt(std::max(from, to) + 6), vb::CInt(y - 6), name, plainText(colour));
+}
+
 } // namespace
 
 void Machines::MomentsInEquilibrium() {
@@ -93,20 +113,15 @@ void Machines::MomentsInEquilibrium() {
     draw::step(DrawHorizontalLabelArrow, 65, 130, 214, LightBlue,
                QStringLiteral("L1 = ") + FormatLength(v.LengthL1), -1, -1);
     if (e.positionsDrawn) {
-        const std::int16_t d1Half = vb::CInt((X1 - 65) / 2.0);
-        const std::int16_t d1Width = RichTextWidth(d1Label, 8, 0);
-        if (2 * d1Half >= d1Width + 4) {
-            draw::step(DrawHorizontalLabelArrow, 65, 182, d1Half, Cyan, d1Label, -1, -1);
-        } else {
-            // A distance too short beside the beam for its name has no arrow to draw: its
-            // arrow's pieces would only cross the name, which stands where it always does.
-            const std::int16_t nameX = vb::CInt(65 + vb::CInt(d1Half - d1Width / 2.0f) + 2);
-            draw::richText(nameX, 176, d1Label, plainText(Cyan));
-        }
-        draw::step(DrawHorizontalLabelArrow, X1, 182, vb::CInt((X2 - X1) / 2.0), LightBlue, d2Label,
-                   -1, -1);
+        // A short d1's name stands left of the pivot, a short d2's right of the load.
+        distanceArrow(65, X1, 182, Cyan, d1Label, NameWhenShort::Before);
+        distanceArrow(X1, X2, 182, LightBlue, d2Label, NameWhenShort::After);
     }
-    draw::line(2, 65, 40, 0, 0, 155, Grey);
+    // F1's line reaches down to d1's arrow; with no arrow drawn it stops at the beam, clear of
+    // d1's name below.
+    const bool d1ArrowDrawn =
+        e.positionsDrawn && 2 * vb::CInt((X1 - 65) / 2.0) >= RichTextWidth(d1Label, 8, 0) + 4;
+    draw::line(2, 65, 40, 0, 0, d1ArrowDrawn || !e.positionsDrawn ? 155 : 105, Grey);
     if (e.positionsDrawn)
         draw::line(2, X2, 155, 0, 0, 105, Grey);
     draw::step(DrawForceArrow, 65, 40, LightRed, QStringLiteral("Pull F1"), FormatForce(v.ForceF1),
@@ -219,10 +234,10 @@ void Machines::sub3() {
     const float q = lever.drawnD2;
     draw::step(&Machines::DrawPivot, this, vb::CInt(65 + p), 137, Black, QStringLiteral("Fulcrum"));
     draw::line(0, 63 + p, 145, 0, 4, 25, Black, QStringLiteral("BF"));
-    draw::step(DrawHorizontalLabelArrow, 65, 200, vb::CInt(p / 2), Cyan,
-               QStringLiteral("d1 = ") + FormatLength(v.DistanceD1), -1, -1);
-    draw::step(DrawHorizontalLabelArrow, 65 + p, 200, vb::CInt(q / 2), LightBlue,
-               QStringLiteral("d2 = ") + FormatLength(v.DistanceD2), -1, -1);
+    distanceArrow(65, 65 + p, 200, Cyan, QStringLiteral("d1 = ") + FormatLength(v.DistanceD1),
+                  NameWhenShort::Before);
+    distanceArrow(65 + p, 65 + p + q, 200, LightBlue,
+                  QStringLiteral("d2 = ") + FormatLength(v.DistanceD2), NameWhenShort::After);
     draw::step(DrawForceArrow, 65, 133, LightRed, QStringLiteral("Load"), FormatMass(v.LoadValue),
                0, -1);
     draw::line(12, 65, 135, 0, 430, 0, Green);
