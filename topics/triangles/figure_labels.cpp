@@ -84,8 +84,25 @@ QPointF cornerLabelPoint(QPointF corner, QPointF first, QPointF second, const QS
     const QRectF box = glyphBox(text, style);
     const QPointF toFirst = unit(first - corner);
     const QPointF toSecond = unit(second - corner);
+    const double halfWidth = box.width() / 2;
+    const double halfHeight = box.height() / 2;
+    const double opening = std::abs(toFirst.x() * toSecond.y() - toFirst.y() * toSecond.x());
+    const bool sidesApart = toFirst.x() * toSecond.x() + toFirst.y() * toSecond.y() < 0;
+    if (toFirst.isNull() || toSecond.isNull() || (opening < 0.05 && !sidesApart)) {
+        // A flat figure: the corner has no opening to stand in, so the name stands beside
+        // its line, a corner whose first side has no length on the other side from one whose
+        // second side has none, so that two corners at one point keep apart.
+        QPointF along = toFirst.isNull() ? toSecond : toFirst;
+        if (along.isNull())
+            along = QPointF(1, 0);
+        QPointF across(along.y(), -along.x());
+        if (toFirst.isNull())
+            across = -across;
+        const double reach = reachAlong(across, halfWidth, halfHeight) + gap;
+        return printPointFor(corner + along * distance + across * reach, box);
+    }
     QPointF bisector = unit(toFirst + toSecond);
-    if (bisector.isNull()) // a straight angle: stand off the line on the first side's left
+    if (sidesApart && opening < 0.05) // a straight angle: stand off the line
         bisector = QPointF(toFirst.y(), -toFirst.x());
     // The centre's distance from each side is its distance along the bisector times the sine
     // of half the corner's angle.
@@ -93,9 +110,8 @@ QPointF cornerLabelPoint(QPointF corner, QPointF first, QPointF second, const QS
     double along = distance;
     for (const QPointF side : {toFirst, toSecond}) {
         const QPointF normal(-side.y(), side.x());
-        const double needed = reachAlong(normal, box.width() / 2, box.height() / 2) + gap;
-        if (halfAngleSine > 0.01)
-            along = std::max(along, needed / halfAngleSine);
+        const double needed = reachAlong(normal, halfWidth, halfHeight) + gap;
+        along = std::max(along, needed / halfAngleSine);
     }
     return printPointFor(corner + bisector * along, box);
 }
@@ -171,4 +187,13 @@ void drawLabels(const QList<FigureLabel>& labels) {
 
 bool lineMeetsBox(QPointF from, QPointF to, const QRectF& box) {
     return stretchInside(from, to, box).has_value();
+}
+
+QPointF endShortOf(QPointF from, QPointF to, std::span<const QRectF> labels) {
+    double end = 1;
+    for (const QRectF& label : labels) {
+        if (const auto inside = stretchInside(from, to, label))
+            end = std::min(end, inside->first);
+    }
+    return from + (to - from) * end;
 }

@@ -56,3 +56,7 @@ void drawLabels(const QList<FigureLabel>& labels);
 
 // Whether the line from `from` to `to` passes through the box.
 bool lineMeetsBox(QPointF from, QPointF to, const QRectF& box);
+
+// Where a line from `from` towards `to` must end to stop short of the first of `labels` it
+// would meet: `to` when it meets none.
+QPointF endShortOf(QPointF from, QPointF to, std::span<const QRectF> labels);
