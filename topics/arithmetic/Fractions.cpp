@@ -7,6 +7,7 @@
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
 #include "common/framework/window_factory.h"
@@ -376,6 +377,46 @@ void Fractions::SimplifyFraction(float n, float d) {
     }
 }
 
+namespace {
+
+// The box the glyphs of `text` take centred on x and printed from y, a unit and a half wider
+// each way, in the drawing's own frame (before XOffset and YScale).
+QRectF centredLabelBox(float x, std::int16_t y, const QString& text, TextStyle style) {
+    const QRectF ink = TextInkBox(0, y, text, style.size, style.bold, 0);
+    const double scale = YScale != 0 ? YScale : 1.0;
+    const double halfWidth = ink.width() / 2;
+    return QRectF(QPointF(x - halfWidth, ink.top() / scale),
+                  QPointF(x + halfWidth, ink.bottom() / scale))
+        .adjusted(-1.5, -1.5, 1.5, 1.5);
+}
+
+// A radius of the disc about (centreX, centreY) at `angle` degrees, drawn from the rim in to
+// where it would enter `clear` (a box about the centre).
+void drawRadiusOutsideOf(float centreX, std::int16_t centreY, float radius, float angle,
+                         const QRectF& clear) {
+    const double scale = YScale != 0 ? YScale : 1.0;
+    const double dx = vb::cosDegrees(angle);
+    const double dy = -vb::sinDegrees(angle) / scale;
+    // How far out along the radius the box reaches.
+    double inner = radius;
+    if (dx > 0)
+        inner = std::min(inner, (clear.right() - centreX) / dx);
+    else if (dx < 0)
+        inner = std::min(inner, (clear.left() - centreX) / dx);
+    if (dy > 0)
+        inner = std::min(inner, (clear.bottom() - centreY) / dy);
+    else if (dy < 0)
+        inner = std::min(inner, (clear.top() - centreY) / dy);
+    inner = std::max(inner, 0.0);
+    if (inner >= radius)
+        return;
+    draw::line(
+        0, static_cast<float>(centreX + dx * inner), static_cast<float>(centreY + dy * inner), -1,
+        static_cast<float>(centreX + dx * radius), static_cast<float>(centreY + dy * radius), Grey);
+}
+
+} // namespace
+
 void Fractions::DrawFractionPie(std::int16_t& x, std::int16_t y, std::int16_t n, std::int16_t d,
                                 std::int32_t fillColour, std::int32_t restColour) {
     if (d == 0)
@@ -395,17 +436,21 @@ void Fractions::DrawFractionPie(std::int16_t& x, std::int16_t y, std::int16_t n,
     // (a radius is drawn only at a non-zero angle), leaving the fraction's sector from 0.
     draw::circle(-4, centreX, y, 20, restColour, vb::radiansFromDegrees(angle),
                  vb::radiansFromDegrees(0.0001));
+    const TextStyle labelStyle = boldText(LightRed, 8);
+    const QString numeratorText = vb::Str(static_cast<std::int32_t>(n));
+    const QString denominatorText = vb::Str(static_cast<std::int32_t>(d));
+    // The sectors' radii run in from the rim only as far as the fraction printed over the
+    // centre, so that its figures read whole.
+    const QRectF fractionBox =
+        centredLabelBox(centreX, shifted(y, -12), numeratorText, labelStyle)
+            .united(centredLabelBox(centreX, shifted(y, 2), denominatorText, labelStyle));
     const std::int32_t step = fractionPieRadiusStep(d);
     if (step > 0) {
         for (std::int32_t a = 0; a <= 360; a += step)
-            draw::step(DrawPhasor, std::int16_t{0}, shifted(x, 35), y, std::int16_t{20},
-                       static_cast<float>(a), Grey, std::int16_t{0});
+            drawRadiusOutsideOf(centreX, y, 20, static_cast<float>(a), fractionBox);
     }
-    const TextStyle labelStyle = boldText(LightRed, 8);
-    draw::textCentred(shifted(x, 35), shifted(y, -12), vb::Str(static_cast<std::int32_t>(n)),
-                      labelStyle);
-    draw::textCentred(shifted(x, 35), shifted(y, 2), vb::Str(static_cast<std::int32_t>(d)),
-                      labelStyle);
+    draw::textCentred(shifted(x, 35), shifted(y, -12), numeratorText, labelStyle);
+    draw::textCentred(shifted(x, 35), shifted(y, 2), denominatorText, labelStyle);
     // The fraction's bar between n and d, drawn as a line so that it reads as one.
     draw::line(0, static_cast<float>(x) + 28.0f, y, 0, 12, 0, LightRed);
 }

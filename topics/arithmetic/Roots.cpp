@@ -202,12 +202,17 @@ void Roots::DrawCubeRoot() {
     draw::line(0, 100 + CubeEdge, 70 + height, 0, CubeEdge / 3, -rise, Black);
 
     // Its three dimensions, each marked with the side.
-    vb::skipOnError(
-        [&] { draw::text(85, vb::CInt(75 - CubeEdge / 3), sideText, plainText(LightRed)); });
-    // The height's label is centred on its arrow: the arrow stands far enough left of the
-    // cube's front edge (x 100) for the label to clear it.
     std::int16_t labelWidth = 0;
     vb::skipOnError([&] { labelWidth = RichTextWidth(sideText, 8, 0); });
+    // The depth's label stands in the gap of its slanting arrow, ending short of the arrow's
+    // upper half (from x 116), so a long length reaches out to the left instead.
+    const float depthLabelX = std::min(85.0f, 113.0f - labelWidth);
+    vb::skipOnError([&] {
+        draw::text(vb::CInt(depthLabelX), vb::CInt(75 - CubeEdge / 3), sideText,
+                   plainText(LightRed));
+    });
+    // The height's label is centred on its arrow: the arrow stands far enough left of the
+    // cube's front edge (x 100) for the label to clear it.
     const float heightArrowX = std::min(92.0f, 100.0f - 4 - labelWidth / 2.0f);
     draw::step(DrawVerticalLabelArrow, heightArrowX, 154.0f, 40 / RootsYScale, LightRed,
                std::int16_t{-1}, sideText, std::int16_t{-1}, std::int16_t{-1});

@@ -19,10 +19,14 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/graphs/CurvesAngleConversionNotes.h"
 #include "topics/graphs/curves_calculations.h"
+#include "topics/graphs/grid_gaps.h"
 
+#include <QList>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <span>
 
 namespace {
 
@@ -50,55 +54,69 @@ QString degreesText(const QString& number) {
     return number + DegreeSign;
 }
 
-// The angle labels of a frame whose 0° lies at x0: 0, 90 and 180 on the axis, 270 and 360
-// just above it. 90 and 180 end just before their quarter marks: a curve crosses the axis at
-// one or the other, and the 180 mark runs on below the axis.
-void drawAngleLabels(float x0, float axisY) {
-    const TextStyle style = plainText(LightBlue);
-    const auto at = [](float x) { return vb::CInt(x); };
-    draw::text(at(x0 + 2), at(axisY), degreesText(QStringLiteral("0")), style);
-    draw::textRight(at(x0 + 43), at(axisY), degreesText(QStringLiteral("90")), style);
-    draw::textRight(at(x0 + 88), at(axisY), degreesText(QStringLiteral("180")), style);
-    draw::text(at(x0 + 125), at(axisY - 12), degreesText(QStringLiteral("270")), style);
-    draw::text(at(x0 + 170), at(axisY - 12), degreesText(QStringLiteral("360")), style);
+// A label of a curve's frame, and the gap the curves leave for it.
+QRectF frameText(std::int16_t x, std::int16_t y, const QString& text, TextStyle style,
+                 bool rightAligned = false) {
+    if (rightAligned)
+        draw::textRight(x, y, text, style);
+    else
+        draw::text(x, y, text, style);
+    return labelGap(x, y, text, style, rightAligned);
 }
 
-// The axes and quarter marks of the sine and cosine curves, in grey.
-void drawCurveFrame(std::int16_t markStyle) {
+// The angle labels of a frame whose 0° lies at x0: 0, 90 and 180 on the axis, 270 and 360
+// just above it. 90 and 180 end just before their quarter marks: a curve crosses the axis at
+// one or the other, and the 180 mark runs on below the axis. Returns the gaps the curves leave
+// for them.
+QList<QRectF> drawAngleLabels(float x0, float axisY) {
+    const TextStyle style = plainText(LightBlue);
+    const auto at = [](float x) { return vb::CInt(x); };
+    return {frameText(at(x0 + 2), at(axisY), degreesText(QStringLiteral("0")), style),
+            frameText(at(x0 + 43), at(axisY), degreesText(QStringLiteral("90")), style, true),
+            frameText(at(x0 + 88), at(axisY), degreesText(QStringLiteral("180")), style, true),
+            frameText(at(x0 + 125), at(axisY - 12), degreesText(QStringLiteral("270")), style),
+            frameText(at(x0 + 170), at(axisY - 12), degreesText(QStringLiteral("360")), style)};
+}
+
+// The axes and quarter marks of the sine and cosine curves, in grey. Returns the gaps the
+// curves leave for the frame's labels.
+QList<QRectF> drawCurveFrame(std::int16_t markStyle) {
     draw::line(0, CurveOriginX, CurveOriginY, 0, 225, 0, Grey);
-    draw::text(330, 133, QStringLiteral("x"), plainText(Grey));
+    QList<QRectF> gaps{frameText(330, 133, QStringLiteral("x"), plainText(Grey))};
     draw::line(0, CurveOriginX, 215, 0, 0, -150, Grey);
-    draw::text(100, 65, QStringLiteral("+y"), plainText(Grey));
-    draw::text(100, 205, QStringLiteral("-y"), plainText(Grey));
+    gaps.append(frameText(100, 65, QStringLiteral("+y"), plainText(Grey)));
+    gaps.append(frameText(100, 205, QStringLiteral("-y"), plainText(Grey)));
     draw::line(markStyle, 145, CurveOriginY, 0, 0, -75, Grey);
     draw::line(markStyle, 190, 65, 0, 0, 150, Grey);
     draw::line(markStyle, 235, CurveOriginY, 0, 0, 75, Grey);
     draw::line(markStyle, 280, CurveOriginY, 0, 0, 75, Grey);
-    drawAngleLabels(CurveOriginX, CurveOriginY);
+    return gaps + drawAngleLabels(CurveOriginX, CurveOriginY);
 }
 
 // One cycle in 90 segments of 4 degrees from the origin: `height(i)` is the drawn height at
-// 4i degrees (upwards positive), `colour(i)` the colour of segment i.
+// 4i degrees (upwards positive), `colour(i)` the colour of segment i. The curve leaves the
+// frame's labels (`gaps`) clear.
 void drawCycle(float x0, float y0, float shift, const std::function<float(int)>& height,
-               const std::function<std::int32_t(int)>& colour) {
+               const std::function<std::int32_t(int)>& colour, std::span<const QRectF> gaps) {
     float previousX = 0;
     float previousY = 0;
     for (int i = 1; i <= 90; ++i) {
         const float x = static_cast<float>(2 * i);
         const float y = -height(i);
-        draw::line(0, x0 + shift + previousX, y0 + previousY, -1, x0 + shift + x, y0 + y,
-                   colour(i));
+        lineAroundGaps(0, {x0 + shift + previousX, y0 + previousY}, {x0 + shift + x, y0 + y},
+                       colour(i), gaps);
         previousX = x;
         previousY = y;
     }
 }
 
 // The dotted reading at an angle: up (or down) from the axis to the curve, then back to the
-// y axis.
-void drawReading(float angle, float scaledValue) {
+// y axis, leaving the frame's labels (`gaps`) clear.
+void drawReading(float angle, float scaledValue, std::span<const QRectF> gaps) {
     const float x = CurveOriginX + angle / 2;
-    draw::line(2, x, CurveOriginY, 0, 0, -scaledValue, Green);
-    draw::line(2, x, CurveOriginY - scaledValue, 0, -angle / 2, 0, Green);
+    const float y = CurveOriginY - scaledValue;
+    lineAroundGaps(2, {x, CurveOriginY}, {x, y}, Green, gaps);
+    lineAroundGaps(2, {x, y}, {x - angle / 2, y}, Green, gaps);
 }
 
 // The facts beside the conversions. The sums use 57.3 degrees to the radian, so the radian
@@ -185,7 +203,7 @@ CurvesAngleConversion::CurvesAngleConversion()
 
 void CurvesAngleConversion::DrawSineCurve() {
     const Values& v = values;
-    drawCurveFrame(3);
+    const QList<QRectF> gaps = drawCurveFrame(3);
     draw::text(350, 30, QStringLiteral("Peak amplitude = ") + FormatLength(v.PeakAmplitude),
                boldText(LightRed));
     draw::text(350, 60,
@@ -202,8 +220,8 @@ void CurvesAngleConversion::DrawSineCurve() {
     drawCycle(
         CurveOriginX, CurveOriginY, 0,
         [&](int i) { return static_cast<float>(-amplitude * graphsSineOf(-4.0f * i)); },
-        [](int) { return LightRed; });
-    drawReading(v.PhaseAngle, reading * scale);
+        [](int) { return LightRed; }, gaps);
+    drawReading(v.PhaseAngle, reading * scale, gaps);
     const TextStyle note = boldText(Brown);
     draw::text(-20, 265, QStringLiteral("The sine curve is made up of instantaneous values "),
                note);
@@ -242,12 +260,12 @@ void CurvesAngleConversion::CombineSineCurves() {
     draw::line(3, 185, y0, 0, 0, 75, Grey);
     draw::line(3, 230, y0, 0, 0, 75, Grey);
     const TextStyle label = plainText(LightBlue);
-    draw::text(45, 130, degreesText(QStringLiteral("0")), label);
-    draw::text(95, 130, degreesText(QStringLiteral("90")), label);
-    // Before the 180 mark, which runs on below the axis.
-    draw::textRight(138, 130, degreesText(QStringLiteral("180")), label);
-    draw::text(175, 118, degreesText(QStringLiteral("270")), label);
-    draw::text(220, 118, degreesText(QStringLiteral("360")), label);
+    const QList<QRectF> gaps{frameText(45, 130, degreesText(QStringLiteral("0")), label),
+                             frameText(95, 130, degreesText(QStringLiteral("90")), label),
+                             // Before the 180 mark, which runs on below the axis.
+                             frameText(138, 130, degreesText(QStringLiteral("180")), label, true),
+                             frameText(175, 118, degreesText(QStringLiteral("270")), label),
+                             frameText(220, 118, degreesText(QStringLiteral("360")), label)};
 
     draw::text(350, 20, QStringLiteral("Sine Curve A. Amplitude = ") + FormatLength(v.AmplitudeA),
                boldText(LightRed));
@@ -268,7 +286,7 @@ void CurvesAngleConversion::CombineSineCurves() {
         drawCycle(
             x0, y0, shift,
             [&](int i) { return static_cast<float>(-vb::CInt(scaled * graphsSineOf(-4.0f * i))); },
-            [colour](int) { return colour; });
+            [colour](int) { return colour; }, gaps);
     };
     curve(v.AmplitudeA, 0, LightRed);
     curve(v.AmplitudeB, v.AngleAB / 2, Magenta);
@@ -325,7 +343,7 @@ void CurvesAngleConversion::CombineSineCurves() {
 
 void CurvesAngleConversion::DrawCosineCurve() {
     const Values& v = values;
-    drawCurveFrame(3);
+    const QList<QRectF> gaps = drawCurveFrame(3);
     draw::text(400, 30, QStringLiteral("Peak amplitude = ") + FormatLength(v.PeakAmplitude),
                boldText(LightRed));
     draw::text(400, 60,
@@ -343,9 +361,9 @@ void CurvesAngleConversion::DrawCosineCurve() {
     drawCycle(
         CurveOriginX, CurveOriginY, 0,
         [&](int i) { return static_cast<float>(amplitude * graphsCosineOf(-4.0f * i)); },
-        [](int i) { return i == 1 ? White : Blue; });
+        [](int i) { return i == 1 ? White : Blue; }, gaps);
     draw::line(0, CurveOriginX, 215, 0, 0, -150, Grey);
-    drawReading(v.PhaseAngle, reading * scale);
+    drawReading(v.PhaseAngle, reading * scale, gaps);
     const TextStyle note = boldText(Cyan);
     draw::text(-20, 265, QStringLiteral("Throughout the curve instantaneous values of amplitude "),
                note);
@@ -374,15 +392,15 @@ void CurvesAngleConversion::DrawCosineCurve() {
 void CurvesAngleConversion::DrawTangentCurve() {
     const Values& v = values;
     draw::line(0, CurveOriginX, CurveOriginY, 0, 225, 0, Grey);
-    draw::text(330, 133, QStringLiteral("x"), plainText(Grey));
+    QList<QRectF> gaps{frameText(330, 133, QStringLiteral("x"), plainText(Grey))};
     draw::line(0, CurveOriginX, TangentAxisBottom, 0, 0, TangentAxisTop - TangentAxisBottom, Grey);
-    draw::text(105, 25, QStringLiteral("+y"), plainText(Grey));
-    draw::text(105, 238, QStringLiteral("-y"), plainText(Grey));
+    gaps.append(frameText(105, 25, QStringLiteral("+y"), plainText(Grey)));
+    gaps.append(frameText(105, 238, QStringLiteral("-y"), plainText(Grey)));
     draw::line(2, 145, CurveOriginY, 0, 0, -75, Grey);
     draw::line(2, 190, 65, 0, 0, 150, Grey);
     draw::line(2, 234, CurveOriginY, 0, 0, 75, Grey);
     draw::line(2, 280, CurveOriginY, 0, 0, 75, Grey);
-    drawAngleLabels(CurveOriginX, CurveOriginY);
+    gaps += drawAngleLabels(CurveOriginX, CurveOriginY);
     draw::text(400, 30, QStringLiteral("Y Scale = 10"), boldText(LightRed));
     draw::text(400, 50,
                QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + FormatAngle(v.PhaseAngle),
@@ -401,8 +419,8 @@ void CurvesAngleConversion::DrawTangentCurve() {
             const float y = static_cast<float>(-graphsTangentOf(-4.0f * i) * 10);
             return std::clamp(y, TangentAxisTop - CurveOriginY, TangentAxisBottom - CurveOriginY);
         },
-        [](int) { return LightRed; });
-    drawReading(v.PhaseAngle, reading * 1000);
+        [](int) { return LightRed; }, gaps);
+    drawReading(v.PhaseAngle, reading * 1000, gaps);
     const TextStyle note = boldText(Magenta);
     draw::text(320, 255,
                QStringLiteral("The Tan curve is drawn through 360") + DegreeSign +

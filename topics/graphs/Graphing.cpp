@@ -7,6 +7,7 @@
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/carried_operand.h"
@@ -24,11 +25,14 @@
 #include "topics/graphs/graphing_calculations.h"
 #include "topics/graphs/grid_gaps.h"
 
+#include <QLineF>
 #include <QPointF>
 #include <QRectF>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -99,63 +103,70 @@ void fillChart(const vb::ChartTable& table, const std::vector<std::int16_t>& col
                static_cast<std::int16_t>(columns), title, QString());
 }
 
-// A point's coordinates above and left of it. Near the left end of the x axis they would
-// stand on its "-x", so they rise a line higher there.
+// A point's coordinates by it, as `pointName` places them.
 struct PointName {
-    std::int16_t right = 0; // where the name ends
+    std::int16_t x = 0; // where the name ends, or starts when it is not right-aligned
     std::int16_t y = 0;
     QString text;
+    bool rightAligned = true;
 };
 
-PointName pointName(float x, float y, float valueX, float valueY) {
-    const bool onAxisName = x < 200 && std::abs(y - 15 - 156) < 12;
-    return {vb::CInt(x - 10), vb::CInt(onAxisName ? y - 29 : y - 15),
-            QStringLiteral("(") + plainNumber(valueX) + QStringLiteral(", ") + plainNumber(valueY) +
-                QStringLiteral(")")};
+QRectF nameGap(const PointName& name) {
+    return labelGap(name.x, name.y, name.text, plainText(Black), name.rightAligned);
 }
 
 // The grid of the gradient lessons, 24 by 24 squares about O (295, 164), and the curve: a
-// parabola whose lowest point lies 97 units below O, y = 0.12x² - 8.08 in grid squares. The
-// grid's lines leave the axis names and the points' names (`names`) clear.
-void drawGradientGridAndCurve(std::span<const PointName> names = {}) {
-    struct AxisName {
-        std::int16_t x;
-        std::int16_t y;
-        QString text;
-        std::int32_t colour;
-    };
-    const AxisName axisNames[] = {{292, 3, QStringLiteral("+y"), Red},
-                                  {292, 310, QStringLiteral("-y"), Red},
-                                  {128, 156, QStringLiteral("-x"), Blue},
-                                  {447, 156, QStringLiteral("+x"), Blue}};
+// parabola whose lowest point lies 97 units below O, y = 0.12x² - 8.08 in grid squares.
+struct AxisName {
+    std::int16_t x;
+    std::int16_t y;
+    QString text;
+    std::int32_t colour;
+};
+
+const AxisName GradientAxisNames[] = {{292, 3, QStringLiteral("+y"), Red},
+                                      {292, 310, QStringLiteral("-y"), Red},
+                                      {128, 156, QStringLiteral("-x"), Blue},
+                                      {447, 156, QStringLiteral("+x"), Blue}};
+
+QList<QRectF> gradientAxisGaps() {
     QList<QRectF> gaps;
-    for (const AxisName& name : axisNames)
+    for (const AxisName& name : GradientAxisNames)
         gaps.append(labelGap(name.x, name.y, name.text, plainText(name.colour)));
-    for (const PointName& name : names)
-        gaps.append(labelGap(name.right, name.y, name.text, plainText(Black), true));
+    return gaps;
+}
+
+// The curve's height below O at u units right of O.
+float gradientCurveY(float u) {
+    return 164 + 97 - u * u / 100;
+}
+
+// The grid and the curve. The grid's lines leave the axis names and the texts set on the grid
+// (`gaps`) clear.
+void drawGradientGridAndCurve(std::span<const QRectF> texts = {}) {
+    QList<QRectF> gaps = gradientAxisGaps();
+    for (const QRectF& text : texts)
+        gaps.append(text);
     for (int k = 1; k <= 289; k += 12)
         gridLine({150.0 + k, 18}, {150.0 + k, 306}, ButtonFace, gaps);
     for (int k = 10; k <= 299; k += 12)
         gridLine({150, 10.0 + k}, {438, 10.0 + k}, ButtonFace, gaps);
     gridLine({295, 15}, {295, 313}, Grey, gaps);
     gridLine({148, 164}, {443, 164}, Grey, gaps);
-    for (const AxisName& name : axisNames)
+    for (const AxisName& name : GradientAxisNames)
         draw::text(name.x, name.y, name.text, plainText(name.colour));
     float previousU = -120;
-    float previousV = 97 - previousU * previousU / 100;
-    for (int u = -120; u <= 120; ++u) {
-        const float v = 97 - static_cast<float>(u * u) / 100;
-        draw::line(0, 295 + previousU, 164 + previousV, -1, static_cast<float>(295 + u), 164 + v,
-                   LightRed);
+    for (int u = -119; u <= 120; ++u) {
+        draw::line(0, 295 + previousU, gradientCurveY(previousU), -1, static_cast<float>(295 + u),
+                   gradientCurveY(static_cast<float>(u)), LightRed);
         previousU = static_cast<float>(u);
-        previousV = v;
     }
 }
 
-// The line from `from` to `to`, cut at the edges of the grid it is drawn on; nothing where it
-// lies wholly off the grid. Beyond the grid it would run through the axis names, the values and
-// the lines of words round it.
-void lineOnGrid(QPointF from, QPointF to, const QRectF& grid, std::int32_t colour) {
+// The line from `from` to `to` cut at the edges of the grid it is drawn on; none where it lies
+// wholly off the grid. Beyond the grid it would run through the axis names, the values and the
+// lines of words round it.
+std::optional<QLineF> onGrid(QPointF from, QPointF to, const QRectF& grid) {
     const double low[2] = {grid.left(), grid.top()};
     const double high[2] = {grid.right(), grid.bottom()};
     const double start[2] = {from.x(), from.y()};
@@ -165,7 +176,7 @@ void lineOnGrid(QPointF from, QPointF to, const QRectF& grid, std::int32_t colou
     for (int axis = 0; axis < 2; ++axis) {
         if (step[axis] == 0) {
             if (start[axis] < low[axis] || start[axis] > high[axis])
-                return;
+                return std::nullopt;
             continue;
         }
         double t1 = (low[axis] - start[axis]) / step[axis];
@@ -176,11 +187,8 @@ void lineOnGrid(QPointF from, QPointF to, const QRectF& grid, std::int32_t colou
         leave = std::min(leave, t2);
     }
     if (enter > leave)
-        return;
-    const QPointF a = from + (to - from) * enter;
-    const QPointF b = from + (to - from) * leave;
-    draw::line(0, static_cast<float>(a.x()), static_cast<float>(a.y()), -1,
-               static_cast<float>(b.x()), static_cast<float>(b.y()), colour);
+        return std::nullopt;
+    return QLineF(from + (to - from) * enter, from + (to - from) * leave);
 }
 
 // The squares of the gradient lessons' grid, and of the distance / time grid, in their frames.
@@ -189,16 +197,29 @@ const QRectF DistanceTimeGrid(QPointF(50, 20), QPointF(531, 308));
 
 // The line through two points, three chords long: the chord and a chord's length past each
 // point, as far as the grid shows it.
-void drawChordLine(float p1x, float p1y, float p2x, float p2y, const QRectF& grid) {
+QList<QLineF> chordLine(float p1x, float p1y, float p2x, float p2y, const QRectF& grid) {
     const QPointF p1(p1x, p1y);
     const QPointF p2(p2x, p2y);
-    lineOnGrid(p1, p2, grid, Blue);
-    lineOnGrid(p1, p1 + (p1 - p2), grid, Blue);
-    lineOnGrid(p2, p2 + (p2 - p1), grid, Blue);
+    QList<QLineF> pieces;
+    for (const auto& [from, to] :
+         {std::pair{p1, p2}, std::pair{p1, p1 + (p1 - p2)}, std::pair{p2, p2 + (p2 - p1)}}) {
+        if (const auto piece = onGrid(from, to, grid))
+            pieces.append(*piece);
+    }
+    return pieces;
+}
+
+// The chord line, leaving out where it would run through the names on the grid (`gaps`).
+void drawChordLine(const QList<QLineF>& pieces, std::span<const QRectF> gaps) {
+    for (const QLineF& piece : pieces)
+        lineAroundGaps(0, piece.p1(), piece.p2(), Blue, gaps);
 }
 
 void drawPointName(const PointName& name, std::int32_t colour) {
-    draw::textRight(name.right, name.y, name.text, plainText(colour));
+    if (name.rightAligned)
+        draw::textRight(name.x, name.y, name.text, plainText(colour));
+    else
+        draw::text(name.x, name.y, name.text, plainText(colour));
 }
 
 // Two lines under the values, from y, saying that an entered point is not on the curve.
@@ -208,9 +229,14 @@ void drawOffTheCurve(std::int16_t y, const QString& first, const QString& second
 }
 
 // The dotted lines from a point down to the time or x scale and left to the y scale.
-void drawProjections(float x, float y) {
-    draw::line(2, x, y, -1, x, 290, Grey);
-    draw::line(2, x, y, -1, 100, y, Grey);
+QList<QLineF> projections(float x, float y) {
+    return {QLineF(x, y, x, 290), QLineF(x, y, 100, y)};
+}
+
+// The dotted projections, leaving the texts they pass (`gaps`) clear.
+void drawProjections(float x, float y, std::span<const QRectF> gaps) {
+    for (const QLineF& line : projections(x, y))
+        lineAroundGaps(2, line.p1(), line.p2(), Grey, gaps);
 }
 
 // The two dimension arrows between P1 and P2: across at y 290, up at x 100.
@@ -220,6 +246,76 @@ void drawChangeArrows(float p1x, float p1y, float p2x, float p2y, const QString&
                vb::CInt(std::abs(p1x - p2x) / 2), Magenta, across, -1, -1);
     draw::step(DrawVerticalLabelArrow, 100.0f, std::max(p1y, p2y), (std::abs(p1y - p2y) - 15) / 2,
                Magenta, -1, up, -1, -1);
+}
+
+// Where a level dimension arrow from x, `half` units each side of its value, prints the value,
+// as a gap to keep lines out of.
+QRectF acrossArrowLabelGap(float x, float y, std::int16_t half, const QString& label) {
+    std::int16_t labelWidth = 0;
+    vb::skipOnError([&] { labelWidth = RichTextWidth(label, 8, 0); });
+    const std::int16_t f = vb::CInt(half - labelWidth / 2.0f);
+    return labelGap(vb::CInt(x + f + 2), vb::CInt(y - 6), label, plainText(Black))
+        .adjusted(-1, -1, 1, 1);
+}
+
+// Where an upright dimension arrow up from (x, y), `height` units to its value, prints the
+// value centred on its line, as a gap to keep lines out of.
+QRectF upArrowLabelGap(float x, float y, float height, const QString& label) {
+    std::int16_t labelWidth = 0;
+    vb::skipOnError([&] { labelWidth = RichTextWidth(label, 8, 0); });
+    return labelGap(vb::CInt(x - labelWidth / 2.0f), vb::CInt(y - (height + 13)), label,
+                    plainText(Black))
+        .adjusted(-2, -1, 2, 1);
+}
+
+// The values of the change arrows between P1 and P2, as gaps.
+QList<QRectF> changeArrowGaps(float p1x, float p1y, float p2x, float p2y, const QString& across,
+                              const QString& up) {
+    return {acrossArrowLabelGap(std::min(p1x, p2x), 290, vb::CInt(std::abs(p1x - p2x) / 2), across),
+            upArrowLabelGap(100, std::max(p1y, p2y), (std::abs(p1y - p2y) - 15) / 2, up)};
+}
+
+// The lines of the chord drawing that a point's name must keep clear of: the chord line, the
+// projections, the change arrows and the curve.
+QList<QLineF> chordFigureLines(const QList<QLineF>& chord, float p1x, float p1y, float p2x,
+                               float p2y) {
+    QList<QLineF> lines = chord;
+    lines += projections(p1x, p1y);
+    lines += projections(p2x, p2y);
+    lines.append(QLineF(std::min(p1x, p2x), 290, std::max(p1x, p2x), 290));
+    lines.append(QLineF(100, std::min(p1y, p2y), 100, std::max(p1y, p2y)));
+    for (int u = -119; u <= 120; ++u)
+        lines.append(QLineF(295 + u - 1, gradientCurveY(static_cast<float>(u - 1)), 295 + u,
+                            gradientCurveY(static_cast<float>(u))));
+    return lines;
+}
+
+// A point's name, "(x, y)", in the first corner round the point at (x, y) that keeps clear of
+// the drawing's lines and the texts already placed (`taken`): above it, left and then right,
+// below it, then a line further above and below, and so on.
+PointName pointName(float x, float y, float valueX, float valueY, const QList<QLineF>& lines,
+                    const QList<QRectF>& taken) {
+    const QString text = QStringLiteral("(") + plainNumber(valueX) + QStringLiteral(", ") +
+                         plainNumber(valueY) + QStringLiteral(")");
+    const auto left = vb::CInt(x - 10);
+    const auto right = vb::CInt(x + 10);
+    QList<PointName> places;
+    for (const float rise : {15.0f, -5.0f, 29.0f, -19.0f, 43.0f, -33.0f}) {
+        places.append({left, vb::CInt(y - rise), text, true});
+        places.append({right, vb::CInt(y - rise), text, false});
+    }
+    for (const PointName& place : places) {
+        const QRectF gap = nameGap(place);
+        const bool crossed = std::any_of(lines.cbegin(), lines.cend(), [&](const QLineF& line) {
+            const QRectF box[] = {gap};
+            return lineMeetsAny(line.p1(), line.p2(), box);
+        });
+        const bool onText = std::any_of(taken.cbegin(), taken.cend(),
+                                        [&](const QRectF& text) { return text.intersects(gap); });
+        if (!crossed && !onText)
+            return place;
+    }
+    return places[0];
 }
 
 } // namespace
@@ -623,7 +719,6 @@ void Graphing::DrawSimultaneous() {
 
 void Graphing::DrawPointGradient() {
     Values& v = values;
-    drawGradientGridAndCurve();
     v.TangentAngle = graphsWrappedTangentAngle(v.TangentAngle);
     const float angle = v.TangentAngle;
     draw::text(490, 10, QStringLiteral("x = ") + plainNumber(v.GraphX1), boldText(Blue, 10));
@@ -635,31 +730,37 @@ void Graphing::DrawPointGradient() {
     const GraphsTangent t = graphsTangent(
         v.GraphX1, v.GraphY1, angle,
         static_cast<float>(std::min(TargetPicture().ScaleHeight() / YScale, GradientTextsTop)));
-    // The legs of the right-angled triangle whose hypotenuse is the tangent.
-    draw::line(2, t.x1, t.y1, 0, 0, static_cast<float>(2 * (t.middleY - t.y1)), Grey);
-    draw::line(2, t.x2, t.y2, -1, t.x1, static_cast<float>(2 * t.middleY - t.y1), Grey);
-    draw::step(DrawPhasor, 0, t.pointX, t.pointY, t.forwardLength, angle, Blue, 0);
-    draw::step(DrawPhasor, 0, t.pointX, t.pointY, t.backwardLength, angle + 180, Blue, 0);
-    draw::dot(t.pointX, t.pointY, Blue);
 
     const int whole = static_cast<int>(angle);
     const float x1 = t.x1;
     const float y1 = t.y1;
     const float x2 = t.x2;
     const float y2 = t.y2;
-    const auto arrows = [&](float hx, float hy, float half, float vx, float vy, float height) {
-        draw::step(DrawHorizontalLabelArrow, hx, hy, vb::CInt(half), LightBlue, t.horizontalText,
-                   -1, -1);
-        draw::step(DrawVerticalLabelArrow, vx, vy, height, LightBlue, -1, t.verticalText, -1, -1);
+    // The dimension arrows along the legs: where they stand for each quarter of the turn.
+    struct Arrows {
+        float hx, hy, half, vx, vy, height;
     };
-    if (whole <= 90)
-        arrows(x2, y2 + 10, (x1 - x2) / 2, x1 + 10, y2, (y2 - y1) / 2 - 8);
-    else if (whole <= 180)
-        arrows(x1, y2 + 10, (x2 - x1) / 2, x1 - 10, y2, (y2 - y1) / 2 - 8);
-    else if (whole <= 270)
-        arrows(x1, y2 - 10, (x2 - x1) / 2, x1 - 10, y1, (y1 - y2) / 2 - 8);
-    else
-        arrows(x2, y2 - 10, (x1 - x2) / 2, x1 + 10, y1, (y1 - y2) / 2 - 8);
+    const Arrows arrows =
+        whole <= 90    ? Arrows{x2, y2 + 10, (x1 - x2) / 2, x1 + 10, y2, (y2 - y1) / 2 - 8}
+        : whole <= 180 ? Arrows{x1, y2 + 10, (x2 - x1) / 2, x1 - 10, y2, (y2 - y1) / 2 - 8}
+        : whole <= 270 ? Arrows{x1, y2 - 10, (x2 - x1) / 2, x1 - 10, y1, (y1 - y2) / 2 - 8}
+                       : Arrows{x2, y2 - 10, (x1 - x2) / 2, x1 + 10, y1, (y1 - y2) / 2 - 8};
+    // The grid leaves the curve's equation and the arrows' values clear.
+    const QRectF texts[] = {
+        labelGap(200, 90, GradientCurveLabel, plainText(LightRed)),
+        acrossArrowLabelGap(arrows.hx, arrows.hy, vb::CInt(arrows.half), t.horizontalText),
+        upArrowLabelGap(arrows.vx, arrows.vy, arrows.height, t.verticalText)};
+    drawGradientGridAndCurve(texts);
+    // The legs of the right-angled triangle whose hypotenuse is the tangent.
+    draw::line(2, t.x1, t.y1, 0, 0, static_cast<float>(2 * (t.middleY - t.y1)), Grey);
+    draw::line(2, t.x2, t.y2, -1, t.x1, static_cast<float>(2 * t.middleY - t.y1), Grey);
+    draw::step(DrawPhasor, 0, t.pointX, t.pointY, t.forwardLength, angle, Blue, 0);
+    draw::step(DrawPhasor, 0, t.pointX, t.pointY, t.backwardLength, angle + 180, Blue, 0);
+    draw::dot(t.pointX, t.pointY, Blue);
+    draw::step(DrawHorizontalLabelArrow, arrows.hx, arrows.hy, vb::CInt(arrows.half), LightBlue,
+               t.horizontalText, -1, -1);
+    draw::step(DrawVerticalLabelArrow, arrows.vx, arrows.vy, arrows.height, LightBlue, -1,
+               t.verticalText, -1, -1);
     Label2->SetCaption(FormatAngle(angle));
 
     draw::text(200, 90, GradientCurveLabel, plainText(LightRed));
@@ -685,9 +786,18 @@ void Graphing::DrawChordGradient() {
     const float p1y = -12 * v.GraphY1 + 164;
     const float p2x = 12 * v.GraphX2 + 295;
     const float p2y = -12 * v.GraphY2 + 164;
-    const PointName names[] = {pointName(p1x, p1y, v.GraphX1, v.GraphY1),
-                               pointName(p2x, p2y, v.GraphX2, v.GraphY2)};
-    drawGradientGridAndCurve(names);
+    const QString across = wholeValue(std::abs(p1x - p2x) / 12);
+    const QString up = wholeValue(std::abs(p1y - p2y) / 12);
+    // The points' names keep clear of the figure's lines, the axis names, the arrows' values
+    // and each other; the grid and the projections leave them clear.
+    const QList<QLineF> chord = chordLine(p1x, p1y, p2x, p2y, GradientGrid);
+    const QList<QLineF> figure = chordFigureLines(chord, p1x, p1y, p2x, p2y);
+    QList<QRectF> texts = gradientAxisGaps() + changeArrowGaps(p1x, p1y, p2x, p2y, across, up);
+    const PointName name1 = pointName(p1x, p1y, v.GraphX1, v.GraphY1, figure, texts);
+    texts.append(nameGap(name1));
+    const PointName name2 = pointName(p2x, p2y, v.GraphX2, v.GraphY2, figure, texts);
+    texts.append(nameGap(name2));
+    drawGradientGridAndCurve(texts);
     draw::text(490, 10, QStringLiteral("x1 = ") + plainNumber(v.GraphX1), boldText(Red, 10));
     draw::text(490, 35, QStringLiteral("y1 = ") + plainNumber(v.GraphY1), boldText(Red, 10));
     draw::text(490, 60, QStringLiteral("x2 = ") + plainNumber(v.GraphX2), boldText(Green, 10));
@@ -695,15 +805,14 @@ void Graphing::DrawChordGradient() {
     if (!graphsPointOnCurve(v.GraphX1, v.GraphY1) || !graphsPointOnCurve(v.GraphX2, v.GraphY2))
         drawOffTheCurve(110, QStringLiteral("A point is not on the curve:"),
                         QStringLiteral("the line is not a chord of it."));
-    drawChordLine(p1x, p1y, p2x, p2y, GradientGrid);
+    drawChordLine(chord, texts);
     draw::dot(vb::CInt(p1x), vb::CInt(p1y), Red);
     draw::dot(vb::CInt(p2x), vb::CInt(p2y), Green);
-    drawPointName(names[0], Red);
-    drawPointName(names[1], Green);
-    drawProjections(p1x, p1y);
-    drawProjections(p2x, p2y);
-    drawChangeArrows(p1x, p1y, p2x, p2y, wholeValue(std::abs(p1x - p2x) / 12),
-                     wholeValue(std::abs(p1y - p2y) / 12));
+    drawPointName(name1, Red);
+    drawPointName(name2, Green);
+    drawProjections(p1x, p1y, texts);
+    drawProjections(p2x, p2y, texts);
+    drawChangeArrows(p1x, p1y, p2x, p2y, across, up);
 
     const std::optional<float> angle = graphsChordAngle(v.GraphX1, v.GraphY1, v.GraphX2, v.GraphY2);
     if (angle.has_value())
@@ -748,10 +857,18 @@ void Graphing::DrawDistanceTime() {
                                 {235, 160, QStringLiteral("B")},
                                 {295, 155, QStringLiteral("C")},
                                 {420, 80, QStringLiteral("D")}};
-    QList<QRectF> stagePlaces;
+    // The times stand where their hours and minutes fall: 1330 half way through the hour.
+    const float p1x = graphsClockTimeX(v.GraphX1);
+    const float p1y = -12 * (v.GraphY1 / 10) + 308;
+    const float p2x = graphsClockTimeX(v.GraphX2);
+    const float p2y = -12 * (v.GraphY2 / 10) + 308;
+    const GraphsJourney journey = graphsJourney(v.GraphX1, v.GraphX2, v.GraphY1, v.GraphY2);
+    // The grid, the chord line and the projections leave the stages' names and the arrows'
+    // values clear.
+    QList<QRectF> texts = changeArrowGaps(p1x, p1y, p2x, p2y, journey.hoursText, journey.milesText);
     for (const StageName& stage : stages)
-        stagePlaces.append(labelGap(stage.x, stage.y, stage.text, plainText(Blue)));
-    drawValueGrid(QStringLiteral("Distance"), 240, 20, stagePlaces);
+        texts.append(labelGap(stage.x, stage.y, stage.text, plainText(Blue)));
+    drawValueGrid(QStringLiteral("Distance"), 240, 20, texts);
     for (int i = 9; i <= 17; ++i)
         draw::text(static_cast<std::int16_t>(60 * i - 500), 310, QString::number(100 * i),
                    plainText(Blue));
@@ -764,17 +881,11 @@ void Graphing::DrawDistanceTime() {
     draw::macro(51, 308,
                 QStringLiteral("c12 m60,-50 m60,-20 m60,-80 r60 m60,-45 m60,-40 m60,-25 m60,-28"));
 
-    // The times stand where their hours and minutes fall: 1330 half way through the hour.
-    const float p1x = graphsClockTimeX(v.GraphX1);
-    const float p1y = -12 * (v.GraphY1 / 10) + 308;
-    const float p2x = graphsClockTimeX(v.GraphX2);
-    const float p2y = -12 * (v.GraphY2 / 10) + 308;
-    drawChordLine(p1x, p1y, p2x, p2y, DistanceTimeGrid);
+    drawChordLine(chordLine(p1x, p1y, p2x, p2y, DistanceTimeGrid), texts);
     draw::dot(vb::CInt(p1x), vb::CInt(p1y), Red);
     draw::dot(vb::CInt(p2x), vb::CInt(p2y), Green);
-    drawProjections(p1x, p1y);
-    drawProjections(p2x, p2y);
-    const GraphsJourney journey = graphsJourney(v.GraphX1, v.GraphX2, v.GraphY1, v.GraphY2);
+    drawProjections(p1x, p1y, texts);
+    drawProjections(p2x, p2y, texts);
     drawChangeArrows(p1x, p1y, p2x, p2y, journey.hoursText, journey.milesText);
     const bool noSpeed = journey.speedText == vb::UndefinedText;
     const QString speed = QStringLiteral(" = ") + journey.speedText +

@@ -72,8 +72,8 @@ QRectF labelPlace(GridPoint point, const QString& text) {
 
 // A box's name hangs below and right of its corner. Moved by less than the names' width and
 // height, the translated box's name would stand on the original's: it then goes above its
-// corner when the box moved up or along its row, else (and on the grid's top row, where "+y"
-// stands) under its box and the original's name.
+// corner and the corners' marks when the box moved up or along its row, else (and on the grid's top
+// row, where "+y" stands) under its box and the original's name.
 GridPoint translatedNamePlace(GridPoint start, const QString& startName, GridPoint moved,
                               const QString& movedName, float boxHeight) {
     constexpr float NameHeight = 12;
@@ -86,8 +86,10 @@ GridPoint translatedNamePlace(GridPoint start, const QString& startName, GridPoi
                              start.x < moved.x + draw::textWidth(movedName, style) + Gap;
     if (!rowsMeet || !columnsMeet)
         return moved;
-    if (moved.y <= start.y && moved.y - NameHeight >= GridTop)
-        return {moved.x, moved.y - NameHeight};
+    // Above, the name clears the top of the corners' cross marks, which reach 5 units up.
+    constexpr float CrossReach = 5;
+    if (moved.y <= start.y && moved.y - NameHeight - CrossReach >= GridTop)
+        return {moved.x, moved.y - NameHeight - CrossReach};
     const float below = std::max(GridUnit * boxHeight / YScale, start.y + NameHeight - moved.y);
     return {moved.x, moved.y + below + 2};
 }
@@ -397,8 +399,9 @@ void SlopeTranslation::DrawSlopeOfLine() {
     const GraphsSlope slope = graphsSlope(v.PointX1, v.PointY1, v.PointX2, v.PointY2);
     const GridPoint p1 = gridPoint(296, GridOriginY, v.PointX1, v.PointY1);
     const GridPoint p2 = gridPoint(296, GridOriginY, v.PointX2, v.PointY2);
-    // A point's name stands above it; on the grid's top row, where the "+y" stands, below it,
-    // on the side away from the line.
+    // A point's name stands above it and to its right, or in the first other corner round it
+    // that the line and the other name leave clear; never on the grid's top row, where the
+    // "+y" stands.
     struct PointName {
         std::int16_t x = 0;
         std::int16_t y = 0;
@@ -406,16 +409,35 @@ void SlopeTranslation::DrawSlopeOfLine() {
         QString text;
         std::int32_t colour = Black;
     };
-    const auto pointName = [](GridPoint point, GridPoint other, const QString& text,
-                              std::int32_t colour) {
-        if (point.y - 10 >= 15)
-            return PointName{vb::CInt(point.x + 5), vb::CInt(point.y - 10), false, text, colour};
-        if (other.x >= point.x)
-            return PointName{vb::CInt(point.x - 5), vb::CInt(point.y + 3), true, text, colour};
-        return PointName{vb::CInt(point.x + 5), vb::CInt(point.y + 3), false, text, colour};
+    const auto nameBox = [](const PointName& name) {
+        return labelGap(name.x, name.y, name.text, plainText(name.colour), name.rightAligned);
     };
-    const PointName names[] = {pointName(p1, p2, graphsPointLabel(v.PointX1, v.PointY1), Green),
-                               pointName(p2, p1, graphsPointLabel(v.PointX2, v.PointY2), Blue)};
+    const auto pointName = [&](GridPoint point, const QString& text, std::int32_t colour,
+                               std::span<const QRectF> taken) {
+        const bool topRow = point.y - 10 < 15;
+        const auto right = vb::CInt(point.x + 5);
+        const auto left = vb::CInt(point.x - 5);
+        const auto above = vb::CInt(point.y - 10);
+        const auto below = vb::CInt(point.y + 3);
+        QList<PointName> places;
+        if (!topRow)
+            places += {{right, above, false, text, colour}, {left, above, true, text, colour}};
+        places += {{right, below, false, text, colour}, {left, below, true, text, colour}};
+        for (const PointName& place : places) {
+            const QRectF box = nameBox(place);
+            const QRectF boxes[] = {box};
+            const bool onName = std::any_of(taken.begin(), taken.end(), [&](const QRectF& other) {
+                return other.intersects(box);
+            });
+            if (!onName && !lineMeetsAny({p1.x, p1.y}, {p2.x, p2.y}, boxes))
+                return place;
+        }
+        return places.first();
+    };
+    const PointName first = pointName(p1, graphsPointLabel(v.PointX1, v.PointY1), Green, {});
+    const QRectF firstBox[] = {nameBox(first)};
+    const PointName names[] = {
+        first, pointName(p2, graphsPointLabel(v.PointX2, v.PointY2), Blue, firstBox)};
     QList<QRectF> nameBoxes;
     for (const PointName& name : names)
         nameBoxes.append(

@@ -8,6 +8,7 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_placement.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
@@ -18,10 +19,12 @@
 #include "topics/graphs/VectorsNotes.h"
 #include "topics/graphs/vectors_calculations.h"
 
+#include <QLineF>
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -42,13 +45,71 @@ QString wholeMiles(float value) {
     return FormatDecimal(value, -1);
 }
 
-// A point's letter 3 units right of and 5 below the point. A point near the chart's bottom
-// edge would push its letter onto the mile scale, so there the letter stands above it.
-void pointLetter(std::int16_t x, std::int16_t y, const QString& letter, std::int32_t colour) {
+// Whether the segment from a to b passes through the box.
+bool segmentMeets(const QLineF& segment, const QRectF& box) {
+    // Clipped to the box one axis at a time (Liang-Barsky).
+    double enter = 0;
+    double leave = 1;
+    const double delta[2] = {segment.dx(), segment.dy()};
+    const double start[2] = {segment.x1(), segment.y1()};
+    const double low[2] = {box.left(), box.top()};
+    const double high[2] = {box.right(), box.bottom()};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (delta[axis] == 0) {
+            if (start[axis] <= low[axis] || start[axis] >= high[axis])
+                return false;
+            continue;
+        }
+        double t1 = (low[axis] - start[axis]) / delta[axis];
+        double t2 = (high[axis] - start[axis]) / delta[axis];
+        if (t1 > t2)
+            std::swap(t1, t2);
+        enter = std::max(enter, t1);
+        leave = std::min(leave, t2);
+    }
+    return enter < leave;
+}
+
+bool meetsAny(const std::vector<QLineF>& strokes, const QRectF& box) {
+    return std::any_of(strokes.begin(), strokes.end(),
+                       [&](const QLineF& stroke) { return segmentMeets(stroke, box); });
+}
+
+// The box a text's glyphs take printed at (x, y), a unit wider each way, in the drawing's own
+// frame.
+QRectF letterBox(std::int16_t x, std::int16_t y, const QString& text, TextStyle style) {
+    QRectF ink;
+    vb::skipOnError([&] { ink = TextInkBox(x, y, text, style.size, style.bold, 0); });
+    const double scale = YScale != 0 ? YScale : 1.0;
+    return QRectF(QPointF(ink.left() - XOffset, ink.top() / scale),
+                  QPointF(ink.right() - XOffset, ink.bottom() / scale))
+        .adjusted(-1, -1, 1, 1);
+}
+
+// A point's letter beside its point: 3 units right of and 5 below it, or, where one of the
+// lines joining the points (`strokes`) would run through it, in the first other corner round
+// the point that they leave clear. A letter below a point near the chart's bottom edge would
+// stand on the mile scale, so such a point has its letter above.
+void pointLetter(std::int16_t x, std::int16_t y, const QString& letter, std::int32_t colour,
+                 const std::vector<QLineF>& strokes) {
+    const TextStyle style = boldText(colour);
+    std::int16_t width = 0;
+    vb::skipOnError([&] { width = RichTextWidth(letter, style.size, 1); });
     const bool onScale = y + 5 + PointLetterHeight > ChartBottom;
-    draw::text(static_cast<std::int16_t>(x + 3),
-               static_cast<std::int16_t>(onScale ? y - 5 - PointLetterHeight : y + 5), letter,
-               boldText(colour));
+    const auto below = static_cast<std::int16_t>(y + 5);
+    const auto above = static_cast<std::int16_t>(y - 5 - PointLetterHeight);
+    const auto right = static_cast<std::int16_t>(x + 3);
+    const auto left = static_cast<std::int16_t>(x - 3 - width);
+    const std::int16_t firstRow = onScale ? above : below;
+    const std::pair<std::int16_t, std::int16_t> places[] = {
+        {right, firstRow}, {left, firstRow}, {right, above}, {left, above}};
+    for (const auto& [px, py] : places) {
+        if (!meetsAny(strokes, letterBox(px, py, letter, style))) {
+            draw::text(px, py, letter, style);
+            return;
+        }
+    }
+    draw::text(right, firstRow, letter, style); // every corner crossed: where it always stood
 }
 
 struct Tip {
@@ -62,11 +123,18 @@ Tip currentTip() {
     return {vb::CInt(picture.CurrentX()), vb::CInt(picture.CurrentY())};
 }
 
+// Where an arrow from the origin `length` units long at `angle` degrees ends.
+QPointF arrowTip(float length, float angle) {
+    const double drawn = vb::CInt(length);
+    return {OriginX + drawn * vb::cosDegrees(angle), OriginY - drawn * vb::sinDegrees(angle)};
+}
+
 // The arrow from the origin and its name by its tip: above it, or where that meets a name
-// already placed (names holds them), below it, then further above or below. A vector of no
-// length has no arrow (an arrowhead alone would point nowhere), only its name at O.
+// already placed (names holds them) or one of the figure's lines (`strokes`), below it, then
+// further above or below, right of the tip and else left of it. A vector of no length has no
+// arrow (an arrowhead alone would point nowhere), only its name at O.
 Tip drawVectorArrow(float length, float angle, std::int32_t colour, const QString& label,
-                    std::vector<QRectF>& names) {
+                    std::vector<QRectF>& names, const std::vector<QLineF>& strokes) {
     Tip tip{OriginX, OriginY};
     if (vb::CInt(length) != 0)
         draw::step([&] {
@@ -76,13 +144,28 @@ Tip drawVectorArrow(float length, float angle, std::int32_t colour, const QStrin
     const TextStyle style = plainText(colour);
     const double width = draw::textWidth(label, style);
     constexpr double Height = 12;
-    const auto x = static_cast<std::int16_t>(tip.x + 5);
+    const auto right = static_cast<std::int16_t>(tip.x + 5);
+    const auto left = static_cast<std::int16_t>(tip.x - 5 - width);
+    std::int16_t x = right;
     std::int16_t y = static_cast<std::int16_t>(tip.y - 15);
-    for (const int offset : {-15, 3, -30, 18, -45, 33}) {
-        y = static_cast<std::int16_t>(tip.y + offset);
-        const QRectF place(x, y, width, Height);
-        if (std::none_of(names.begin(), names.end(),
-                         [&](const QRectF& named) { return named.intersects(place); }))
+    const auto takes = [&](std::int16_t atX, std::int16_t atY) {
+        const QRectF place(atX, atY, width, Height);
+        return std::any_of(names.begin(), names.end(),
+                           [&](const QRectF& named) { return named.intersects(place); }) ||
+               meetsAny(strokes, letterBox(atX, atY, label, style));
+    };
+    bool placed = false;
+    for (const std::int16_t side : {right, left}) {
+        for (const int offset : {-15, 3, -30, 18, -45, 33}) {
+            const auto row = static_cast<std::int16_t>(tip.y + offset);
+            if (!takes(side, row)) {
+                x = side;
+                y = row;
+                placed = true;
+                break;
+            }
+        }
+        if (placed)
             break;
     }
     names.emplace_back(x, y, width, Height);
@@ -207,9 +290,11 @@ void Vectors::DrawBearings() {
     draw::line(0, ax, ay, -1, bx, by, LightRed);
     draw::line(0, bx, by, -1, cx, cy, Magenta);
     draw::line(0, cx, cy, -1, ax, ay, Green);
-    pointLetter(ax, ay, QStringLiteral("A"), LightRed);
-    pointLetter(bx, by, QStringLiteral("B"), Magenta);
-    pointLetter(cx, cy, QStringLiteral("C"), Green);
+    const std::vector<QLineF> sides{QLineF(ax, ay, bx, by), QLineF(bx, by, cx, cy),
+                                    QLineF(cx, cy, ax, ay)};
+    pointLetter(ax, ay, QStringLiteral("A"), LightRed, sides);
+    pointLetter(bx, by, QStringLiteral("B"), Magenta, sides);
+    pointLetter(cx, cy, QStringLiteral("C"), Green, sides);
 
     const auto coordinateLine = [](const QString& name, std::int32_t x, std::int32_t y) {
         return name + QStringLiteral("  x = ") + graphsSignedText(x) + QStringLiteral(" , y = ") +
@@ -336,13 +421,26 @@ void Vectors::DrawVectorParallelogram() {
     const float scale = parallelogramScale(v.LengthOA, v.AngleOA, v.LengthOB, v.AngleOB, resultant);
 
     draw::text(210, 130, QStringLiteral("O"), plainText(Blue));
+    // The figure's lines, known before any name is placed: the axes, the three arrows and the
+    // parallelogram's dashed sides.
+    const QPointF origin(OriginX, OriginY);
+    const QPointF endA = arrowTip(v.LengthOA * scale, v.AngleOA);
+    const QPointF endB = arrowTip(v.LengthOB * scale, v.AngleOB);
+    const QPointF endR = arrowTip(resultant.length * scale, resultant.phase);
+    const std::vector<QLineF> strokes{QLineF(100, OriginY, 350, OriginY),
+                                      QLineF(OriginX, 25, OriginX, 265),
+                                      QLineF(origin, endA),
+                                      QLineF(origin, endB),
+                                      QLineF(origin, endR),
+                                      QLineF(endA, endR),
+                                      QLineF(endB, endR)};
     std::vector<QRectF> names;
-    const Tip tipA =
-        drawVectorArrow(v.LengthOA * scale, v.AngleOA, LightRed, QStringLiteral("O to A."), names);
-    const Tip tipB =
-        drawVectorArrow(v.LengthOB * scale, v.AngleOB, Magenta, QStringLiteral("O to B."), names);
+    const Tip tipA = drawVectorArrow(v.LengthOA * scale, v.AngleOA, LightRed,
+                                     QStringLiteral("O to A."), names, strokes);
+    const Tip tipB = drawVectorArrow(v.LengthOB * scale, v.AngleOB, Magenta,
+                                     QStringLiteral("O to B."), names, strokes);
     const Tip tipR = drawVectorArrow(resultant.length * scale, resultant.phase, LightBlue,
-                                     QStringLiteral("Resultant line."), names);
+                                     QStringLiteral("Resultant line."), names, strokes);
     draw::line(2, tipA.x, tipA.y, -1, tipR.x, tipR.y, Brown);
     draw::line(2, tipB.x, tipB.y, -1, tipR.x, tipR.y, Brown);
     draw::text(420, 300,

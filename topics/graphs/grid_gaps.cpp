@@ -5,6 +5,7 @@
 #include "common/shared_state.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -54,4 +55,64 @@ void gridLine(QPointF from, QPointF to, std::int32_t colour, std::span<const QRe
             return;
     }
     drawPiece(point(next), point(end));
+}
+
+namespace {
+
+// The part of the segment from a to b inside the box, as the fractions of its length where it
+// enters and leaves it (Liang-Barsky clipping); none when it passes outside.
+std::optional<std::pair<double, double>> stretchInside(QPointF a, QPointF b, const QRectF& box) {
+    double enter = 0;
+    double leave = 1;
+    const double delta[2] = {b.x() - a.x(), b.y() - a.y()};
+    const double start[2] = {a.x(), a.y()};
+    const double low[2] = {box.left(), box.top()};
+    const double high[2] = {box.right(), box.bottom()};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (delta[axis] == 0) {
+            if (start[axis] <= low[axis] || start[axis] >= high[axis])
+                return std::nullopt;
+            continue;
+        }
+        double t1 = (low[axis] - start[axis]) / delta[axis];
+        double t2 = (high[axis] - start[axis]) / delta[axis];
+        if (t1 > t2)
+            std::swap(t1, t2);
+        enter = std::max(enter, t1);
+        leave = std::min(leave, t2);
+    }
+    if (enter >= leave)
+        return std::nullopt;
+    return std::make_pair(enter, leave);
+}
+
+} // namespace
+
+void lineAroundGaps(std::int16_t style, QPointF from, QPointF to, std::int32_t colour,
+                    std::span<const QRectF> gaps) {
+    std::vector<std::pair<double, double>> covered;
+    for (const QRectF& gap : gaps) {
+        if (const auto inside = stretchInside(from, to, gap))
+            covered.push_back(*inside);
+    }
+    std::sort(covered.begin(), covered.end());
+    const auto drawPiece = [&](double start, double end) {
+        const QPointF a = from + (to - from) * start;
+        const QPointF b = from + (to - from) * end;
+        draw::line(style, static_cast<float>(a.x()), static_cast<float>(a.y()), -1,
+                   static_cast<float>(b.x()), static_cast<float>(b.y()), colour);
+    };
+    double next = 0;
+    for (const auto& [enter, leave] : covered) {
+        if (enter > next)
+            drawPiece(next, enter);
+        next = std::max(next, leave);
+    }
+    if (next < 1)
+        drawPiece(next, 1);
+}
+
+bool lineMeetsAny(QPointF from, QPointF to, std::span<const QRectF> boxes) {
+    return std::any_of(boxes.begin(), boxes.end(),
+                       [&](const QRectF& box) { return stretchInside(from, to, box).has_value(); });
 }

@@ -4,6 +4,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
 #include "common/shared_state.h"
@@ -75,6 +76,14 @@ std::array<SignCombination, 4> signCombinations(float a, float b, const QString&
 
 QString plainNumber(float value) {
     return FormatDecimal(value, -1);
+}
+
+// A box in the picture's units (a text's ink) in the drawing's own frame, before XOffset and
+// YScale.
+QRectF drawingFrameBox(const QRectF& box) {
+    const double scale = YScale != 0 ? YScale : 1.0;
+    return QRectF(QPointF(box.left() - XOffset, box.top() / scale),
+                  QPointF(box.right() - XOffset, box.bottom() / scale));
 }
 
 } // namespace
@@ -277,8 +286,19 @@ void NumberSystems::DrawFurtherSubtraction() {
     const Bar bars[] = {{70, barLength(scale, x), Magenta, 128, xText},
                         {80, barLength(scale, y), LightRed, 140, yText},
                         {90, barLength(scale, difference), LightBlue, 152, dText}};
-    for (const Bar& bar : bars)
-        draw::line(2, 195 + bar.length, bar.top, 0, 0, 60, ButtonFace);
+    // A guide that runs down through the origin's "0" leaves it a gap, so the 0 reads.
+    const QRectF zeroLabel = drawingFrameBox(
+        TextInkBox(192, 115, QStringLiteral("0"), 8, false, 0).adjusted(-1, -1, 1, 1));
+    for (const Bar& bar : bars) {
+        const float x = 195 + bar.length;
+        const float bottom = bar.top + 60;
+        if (x > zeroLabel.left() && x < zeroLabel.right()) {
+            draw::line(2, x, bar.top, -1, x, static_cast<float>(zeroLabel.top()), ButtonFace);
+            draw::line(2, x, static_cast<float>(zeroLabel.bottom()), -1, x, bottom, ButtonFace);
+        } else {
+            draw::line(2, x, bar.top, 0, 0, 60, ButtonFace);
+        }
+    }
     for (const Bar& bar : bars) {
         draw::line(0, 195, bar.top, -1, 195 + bar.length, bar.top + 10, bar.colour,
                    QStringLiteral("BF"));

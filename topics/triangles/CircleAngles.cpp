@@ -23,6 +23,7 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/triangles/CircleAnglesNotes.h"
 #include "topics/triangles/circle_angles_calculations.h"
+#include "topics/triangles/figure_labels.h"
 #include "topics/triangles/triangle_ratios_calculations.h"
 
 #include <algorithm>
@@ -569,14 +570,28 @@ void CircleAngles::DrawTangent() {
     Values& v = values;
     constexpr float X = 450, Y = 140;
     v.Radius = 100;
-    scaleLabels(Magenta, {560, 130}, {440, 40}, {315, 125}, {440, 230});
+    const std::vector<QRectF> scaleInks =
+        scaleLabels(Magenta, {560, 130}, {440, 40}, {315, 125}, {440, 230});
     filledCircle(X, Y, v.Radius, Black, LightCyan);
     const float contact = example.start;
     draw::text(20, 50, QStringLiteral("Contact point. ") + str(contact) + Degree,
                boldText(LightRed));
     const PenPoint c = phasor(12, X, Y, v.Radius, contact, LightBlue);
-    phasor(12, c.x, c.y, 100, contact + 90, LightRed);
-    phasor(12, c.x, c.y, 100, contact - 90, LightRed);
+    // The tangent runs 100 units each way from the contact point, ending short of a scale
+    // label in its way.
+    const double scale = YScale != 0 ? YScale : 1.0;
+    std::vector<QRectF> scaleBoxes;
+    for (const QRectF& ink : scaleInks)
+        scaleBoxes.emplace_back(QPointF(ink.left() - XOffset - 2, ink.top() / scale - 2),
+                                QPointF(ink.right() - XOffset + 2, ink.bottom() / scale + 2));
+    for (const float direction : {contact + 90, contact - 90}) {
+        const QPointF from(c.x, c.y);
+        const QPointF to = from + QPointF(vb::cosDegrees(direction) * 100,
+                                          -vb::sinDegrees(direction) * 100 / scale);
+        const QPointF end = endShortOf(from, to, scaleBoxes);
+        draw::line(12, static_cast<float>(from.x()), static_cast<float>(from.y()), -1,
+                   static_cast<float>(end.x()), static_cast<float>(end.y()), LightRed);
+    }
     draw::text(20, 260, QStringLiteral("A line drawn which touches one point on the circle."),
                boldText(LightRed));
     draw::text(20, 275,
@@ -674,7 +689,16 @@ void CircleAngles::DrawSegment() {
     const TextStyle minorStyle = boldText(LightRed);
     const QString minorLabel = QStringLiteral("Minor segment");
     const QPointF inside = minor.centre + minor.towardArc * ((minor.chordDistance + r) / 2);
-    if (segmentHolds(minor, inside, draw::textWidth(minorLabel, minorStyle))) {
+    const double minorLabelWidth = draw::textWidth(minorLabel, minorStyle);
+    if (segmentHolds(minor, inside, minorLabelWidth)) {
+        // The fill's strokes stop short of the name: a block of the fill's colour stands
+        // under it, so that no stroke runs through its letters.
+        const QRectF under(inside - QPointF(minorLabelWidth / 2 + 1, 7),
+                           inside + QPointF(minorLabelWidth / 2 + 1, 7));
+        draw::line(0, static_cast<float>(under.left() - XOffset),
+                   static_cast<float>(under.top() / YScale), -1,
+                   static_cast<float>(under.right() - XOffset),
+                   static_cast<float>(under.bottom() / YScale), Yellow, QStringLiteral("BF"));
         textCentredOn(inside, minorLabel, minorStyle);
     } else {
         const TextStyle letters = boldText(Blue);
@@ -841,10 +865,12 @@ void CircleAngles::DrawCircleTheorem() {
     draw::text(20, 75, QStringLiteral("angle b = 90") + Degree, boldText(LightBlue));
     draw::text(20, 100, QStringLiteral("angle c = ") + str(90 - a) + Degree, boldText(Magenta));
     draw::text(20, 125, QStringLiteral("angle = 'a = ") + str(90 - a) + Degree, boldText(Cyan));
-    draw::text(415, 125, QStringLiteral("a") + Degree, plainText(LightRed));
-    draw::text(static_cast<std::int16_t>(p.x - 10), static_cast<std::int16_t>(p.y + 5),
-               QStringLiteral("b") + Degree, plainText(LightBlue));
-    draw::text(585, 125, QStringLiteral("c") + Degree, plainText(Magenta));
+    // Each angle's name inside its corner of the triangle, clear of both its sides.
+    const QPointF corners[] = {{400, 135}, QPointF(p.x, p.y), {600, 135}};
+    const FigureText cornerTexts[] = {{QStringLiteral("a") + Degree, LightRed},
+                                      {QStringLiteral("b") + Degree, LightBlue},
+                                      {QStringLiteral("c") + Degree, Magenta}};
+    drawLabels(polygonLabels(corners, cornerTexts, {}));
     draw::text(380, 120, QStringLiteral("'a") + Degree, plainText(Cyan));
     draw::text(20, 245, QStringLiteral("The angles formed from a triangle drawn within a circle."),
                boldText(Brown));

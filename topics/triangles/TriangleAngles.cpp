@@ -17,6 +17,7 @@
 #include "platform/values/random.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/triangles/TriangleAnglesNotes.h"
+#include "topics/triangles/figure_labels.h"
 #include "topics/triangles/triangle_ratios_calculations.h"
 
 #include <algorithm>
@@ -246,22 +247,24 @@ void TriangleAngles::DrawTriangleInteriorAngles() {
     arc(Ax, Ay, LightBlue, 0, t.a);
     arc(bx, Ay, Magenta, 180 - t.c, 180);
     arc(cx, cy, LightRed, t.a + 180, t.a + t.b + 180);
-    draw::text(215, 185, QStringLiteral("a"), plainText(LightBlue));
-    draw::text(nearest(cx - 2), nearest(cy + 5), QStringLiteral("b"), plainText(LightRed));
-    draw::text(nearest(Ax + t.side1 - 15), 185, QStringLiteral("c"), plainText(Magenta));
+    // Corners in the order A, C, B: sides 2 (A to C), 3 (C to B) and 1 (B to A).
+    const QPointF corners[] = {{Ax, Ay}, {cx, cy}, {bx, Ay}};
+    const FigureText cornerTexts[] = {{QStringLiteral("a"), LightBlue},
+                                      {QStringLiteral("b"), LightRed},
+                                      {QStringLiteral("c"), Magenta}};
+    const FigureText sideTexts[] = {
+        {QStringLiteral("2"), Red}, {QStringLiteral("3"), Red}, {QStringLiteral("1"), Red}};
+    const QList<FigureLabel> labels = polygonLabels(corners, cornerTexts, sideTexts);
+    const QList<QRectF> labelBoxes = boxesOf(labels);
     for (const float x : {Ax, bx, cx})
-        draw::line(2, x, cy - 20, -1, x, 220, Grey);
-    draw::line(2, 150, cy, -1, 250 + t.side1, cy, Grey);
-    draw::line(2, cx - 50, Ay, -1, 250 + t.side1, Ay, Grey);
-    draw::line(2, cx - 50, cy, -1, 250 + t.side1, cy, Grey);
+        lineAroundLabels(2, {x, cy - 20}, {x, 220}, Grey, labelBoxes);
+    lineAroundLabels(2, {150, cy}, {250 + t.side1, cy}, Grey, labelBoxes);
+    lineAroundLabels(2, {cx - 50, Ay}, {250 + t.side1, Ay}, Grey, labelBoxes);
+    lineAroundLabels(2, {cx - 50, cy}, {250 + t.side1, cy}, Grey, labelBoxes);
     draw::line(0, Ax, Ay, -1, bx, Ay, Red);
     draw::line(0, Ax, Ay, -1, cx, cy, Red);
     draw::line(0, cx, cy, -1, bx, Ay, Red);
-    draw::text(nearest(Ax + t.side1 / 2), 205, QStringLiteral("1"), plainText(Red));
-    draw::text(nearest(Ax + t.across / 2 - 5), nearest(Ay - t.height / 2), QStringLiteral("2"),
-               plainText(Red));
-    draw::text(nearest(Ax + t.side1 + 5 - (t.side1 - t.across) / 2), nearest(Ay - t.height / 2),
-               QStringLiteral("3"), plainText(Red));
+    drawLabels(labels);
     draw::text(50, 340, QStringLiteral("3 sided polygon angles added = 180") + Degree,
                boldText(Blue, 10));
     useCalcbox();
@@ -293,17 +296,16 @@ void TriangleAngles::DrawCongruentTriangles() {
     arc(xa, Y, LightBlue, 0, t.a);
     arc(xa + t.side1, Y, Green, 180 - t.c, 180);
     arc(cx, cy, LightRed, t.a + 180, t.a + t.b + 180);
-    draw::text(nearest(xa + 15), 180, QStringLiteral("a"), plainText(LightBlue));
-    draw::text(nearest(cx - 2), nearest(cy + 5), QStringLiteral("b"), plainText(LightRed));
-    draw::text(nearest(xa + t.side1 - 15), 180, QStringLiteral("c"), plainText(Green));
     draw::line(0, xa, Y, -1, xa + t.side1, Y, Blue);
     draw::line(0, xa, Y, -1, cx, cy, Red);
     draw::line(0, cx, cy, -1, xa + t.side1, Y, Magenta);
-    draw::text(nearest(xa + t.side1 / 2), 200, QStringLiteral("1"), plainText(Blue));
-    draw::text(nearest(xa + t.across / 2 - 5), nearest(Y - t.height / 2), QStringLiteral("2"),
-               plainText(Red));
-    draw::text(nearest(xa + t.side1 + 5 - (t.side1 - t.across) / 2), nearest(Y - t.height / 2),
-               QStringLiteral("3"), plainText(Magenta));
+    const FigureText cornerTexts[] = {{QStringLiteral("a"), LightBlue},
+                                      {QStringLiteral("b"), LightRed},
+                                      {QStringLiteral("c"), Green}};
+    const FigureText sideTexts[] = {
+        {QStringLiteral("2"), Red}, {QStringLiteral("3"), Magenta}, {QStringLiteral("1"), Blue}};
+    const QPointF cornersA[] = {{xa, Y}, {cx, cy}, {xa + t.side1, Y}};
+    drawLabels(polygonLabels(cornersA, cornerTexts, sideTexts));
     // Triangle B, its mirror image about x 276.
     const float xb = nearest(276 + t.side1);
     const float mx = xb - t.across;
@@ -313,14 +315,8 @@ void TriangleAngles::DrawCongruentTriangles() {
     arc(xb, Y, LightBlue, 180 - t.a, 180);
     arc(xb - t.side1, Y, Green, 0, t.c);
     arc(mx, cy, LightRed, 180 + t.c, 180 + t.c + t.b);
-    draw::text(nearest(xb - 15), 180, QStringLiteral("a"), plainText(LightBlue));
-    draw::text(nearest(mx - 2), nearest(cy + 5), QStringLiteral("b"), plainText(LightRed));
-    draw::text(nearest(xb - t.side1 + 15), 180, QStringLiteral("c"), plainText(Green));
-    draw::text(nearest(xb - t.side1 / 2), 200, QStringLiteral("1"), plainText(Blue));
-    draw::text(nearest(xb - t.across / 2), nearest(Y - t.height / 2), QStringLiteral("2"),
-               plainText(Red));
-    draw::text(nearest(xb - t.side1 - 8 + (t.side1 - t.across) / 2), nearest(Y - t.height / 2),
-               QStringLiteral("3"), plainText(Magenta));
+    const QPointF cornersB[] = {{xb, Y}, {mx, cy}, {xb - t.side1, Y}};
+    drawLabels(polygonLabels(cornersB, cornerTexts, sideTexts));
     draw::text(175, 210, QStringLiteral("A"), boldText(Blue, 10));
     draw::text(375, 210, QStringLiteral("B"), boldText(Blue, 10));
     for (const float y : {214.0f, 217.0f, 220.0f})
@@ -364,29 +360,26 @@ void TriangleAngles::DrawQuadrilateralAngles() {
     const float e = std::abs(float(vb::atanDegrees(q.run3 / rise))) + 90;
     arc(qx, qy, LightRed, e, e + q.c);
     arc(bx, Ay, LightBlue, 180 - q.d, 180);
+    const QPointF corners[] = {{Ax, Ay}, {px, py}, {qx, qy}, {bx, Ay}};
+    const FigureText cornerTexts[] = {{QStringLiteral("a"), Magenta},
+                                      {QStringLiteral("b"), Green},
+                                      {QStringLiteral("c"), LightRed},
+                                      {QStringLiteral("d"), LightBlue}};
+    const FigureText sideTexts[] = {{QStringLiteral("2"), Blue},
+                                    {QStringLiteral("3"), Blue},
+                                    {QStringLiteral("4"), Blue},
+                                    {QStringLiteral("1"), Blue}};
+    const QList<FigureLabel> labels = polygonLabels(corners, cornerTexts, sideTexts);
+    const QList<QRectF> labelBoxes = boxesOf(labels);
     for (const float x : {Ax, px, qx, bx})
-        draw::line(3, x, py - 20, 0, 0, q.height2 + 20, Grey);
-    for (const float y : {py, py, Ay, qy})
-        draw::line(3, 150, y, 0, q.side1 + 100, 0, Grey);
+        lineAroundLabels(3, {x, py - 20}, {x, Ay}, Grey, labelBoxes);
+    for (const float y : {py, Ay, qy})
+        lineAroundLabels(3, {150, y}, {250 + q.side1, y}, Grey, labelBoxes);
     draw::line(0, Ax, Ay, -1, bx, Ay, Blue);
     draw::line(0, Ax, Ay, -1, px, py, Blue);
     draw::line(0, px, py, -1, qx, qy, Blue);
     draw::line(0, qx, qy, -1, bx, Ay, Blue);
-    draw::text(205, 208, QStringLiteral("a"), plainText(Magenta));
-    draw::text(nearest(px + 5), nearest(py + 3), QStringLiteral("b"), plainText(Green));
-    draw::text(nearest(qx - 15), nearest(qy + 1), QStringLiteral("c"), plainText(LightRed));
-    draw::text(nearest(Ax + q.side1 - 15), 208, QStringLiteral("d"), plainText(LightBlue));
-    draw::text(nearest(Ax + q.side1 / 2), 225, QStringLiteral("1"), plainText(Blue));
-    draw::text(nearest(px - 10 - q.across2 / 2), nearest(Ay - q.height2 / 2), QStringLiteral("2"),
-               plainText(Blue));
-    // Side 3 is the top of the figure. Where it falls from P to Q, the rule that lifts its label
-    // above a rising side would drop the label below the figure: it stands above the side's
-    // middle instead.
-    const float side3LabelY = qy > py ? (py + qy) / 2 - 15 : qy + (qy - py);
-    draw::text(nearest(px + q.run3 / 2), nearest(side3LabelY), QStringLiteral("3"),
-               plainText(Blue));
-    draw::text(nearest(qx + 5 + q.across4 / 2), nearest(Ay - q.height4 / 2), QStringLiteral("4"),
-               plainText(Blue));
+    drawLabels(labels);
     draw::text(50, 320, QStringLiteral("4 sided polygon angles added = 360") + Degree,
                boldText(Brown, 10));
     useCalcbox();
@@ -432,9 +425,10 @@ void TriangleAngles::DrawExteriorAngles() {
     const double extended = 1.05 * (static_cast<double>(t.side2) + 50);
     draw::line(0, Ax, Ay, 0, static_cast<float>(extended * triangleCosine(t.a)),
                static_cast<float>(-extended * triangleSine(t.a)), Magenta);
-    draw::text(215, 215, QStringLiteral("a"), plainText(Green));
-    draw::text(nearest(cx - 2), nearest(cy + 5), QStringLiteral("b"), plainText(Green));
-    draw::text(nearest(Ax + t.side1 - 15), 215, QStringLiteral("c"), plainText(Green));
+    const QPointF corners[] = {{Ax, Ay}, {cx, cy}, {bx, Ay}};
+    const FigureText cornerTexts[] = {
+        {QStringLiteral("a"), Green}, {QStringLiteral("b"), Green}, {QStringLiteral("c"), Green}};
+    drawLabels(polygonLabels(corners, cornerTexts, {}));
     draw::text(50, 280, QStringLiteral("In each case when an external angle is "), boldText(Cyan));
     draw::text(50, 300, QStringLiteral("added to an internal angle = 180") + Degree,
                boldText(Cyan));
@@ -585,16 +579,32 @@ void TriangleAngles::DrawEnlargement() {
     draw::text(190, 30, QStringLiteral("Image."), boldText(Green));
     draw::macro(90, 125, QStringLiteral("C1") + Staircase);
     draw::text(70, 160, QStringLiteral("50"), plainText(Cyan));
-    draw::text(110, 175, QStringLiteral("50"), plainText(Cyan));
+    // The object's width stands low enough to clear the ray leaving its lower corner.
+    draw::text(110, 181, QStringLiteral("50"), plainText(Cyan));
     draw::macro(240, 50, QStringLiteral("C0s") + NumText(s) + Staircase);
     const struct {
         float a, b;
     } pairs[] = {{0, 0},   {50, 50}, {10, 0},  {10, 10}, {20, 10}, {20, 20},
                  {30, 30}, {30, 20}, {40, 30}, {40, 40}, {50, 40}};
+    QList<std::pair<QPointF, QPointF>> rays;
     for (const auto& pair : pairs)
-        draw::line(2, 100 + pair.a, 120 + pair.b, -1, 240 + pair.a * s, 50 + pair.b * s, Brown);
-    draw::line(2, 90, 175, -1, 240, 50 + 50.0f * s, Brown);
-    draw::text(220, static_cast<std::int16_t>(50 + 40 * s), value(50 * s), plainText(Cyan));
+        rays.append({{100 + pair.a, 120 + pair.b}, {240 + pair.a * s, 50 + pair.b * s}});
+    rays.append({{90, 175}, {240, 50.0f + 50.0f * s}});
+    for (const auto& [from, to] : rays)
+        draw::line(2, static_cast<float>(from.x()), static_cast<float>(from.y()), -1,
+                   static_cast<float>(to.x()), static_cast<float>(to.y()), Brown);
+    // The image's height stands left of its left side, as near its middle as the rays allow.
+    const QString height = value(50 * s);
+    const auto rayThrough = [&](float y) {
+        const QRectF box = labelBox({220, y}, height, plainText(Cyan));
+        return std::any_of(rays.cbegin(), rays.cend(), [&](const auto& ray) {
+            return lineMeetsBox(ray.first, ray.second, box);
+        });
+    };
+    float heightY = 45 + 25.0f * s;
+    for (int step = 1; step <= 60 && rayThrough(heightY); ++step)
+        heightY += (step % 2 == 1 ? step : -step);
+    draw::text(220, nearest(heightY), height, plainText(Cyan));
     draw::text(250, static_cast<std::int16_t>(50 + 52 * s), value(50 * s), plainText(Cyan));
     draw::text(380, 320, QStringLiteral("Multiplies all lengths by the same scale factor."),
                boldText(Red));

@@ -69,6 +69,8 @@ private Q_SLOTS:
     void aPointOffTheCurveIsSaidToBe();
     void theTangentKeepsOffTheGradientText_data();
     void theTangentKeepsOffTheGradientText();
+    void noLineRunsThroughAGradientGraphsTexts_data();
+    void noLineRunsThroughAGradientGraphsTexts();
 };
 
 void TestGraphing::subTopics_data() {
@@ -540,6 +542,33 @@ void TestGraphing::theTangentKeepsOffTheGradientText() {
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
     QVERIFY(!korvane::test::textsOverlap(*window.Picture1, QStringLiteral("4.83"),
                                          QStringLiteral("Gradient (ratio)")));
+}
+
+void TestGraphing::noLineRunsThroughAGradientGraphsTexts_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("point gradient") << 7 << QStringList{};
+    QTest::newRow("point gradient, bottom left") << 7 << QStringList{"0=-12", "1=-12"};
+    QTest::newRow("chord") << 8 << QStringList{};
+    QTest::newRow("chord from the grid's left edge") << 8 << QStringList{"0=-12"};
+    QTest::newRow("chord from the y axis") << 8 << QStringList{"0=0"};
+    QTest::newRow("chord from the x axis") << 8 << QStringList{"0=5", "1=0"};
+    QTest::newRow("chord to the grid's right edge") << 8 << QStringList{"0=12"};
+    QTest::newRow("journey") << 9 << QStringList{};
+    QTest::newRow("journey to the day's end") << 9 << QStringList{"0=1300", "1=1700"};
+    QTest::newRow("journey from nought miles") << 9 << QStringList{"0=1300", "1=1400", "2=0"};
+}
+
+// The grid, the projections, the chord and the curve leave the points' names, the axis names,
+// the curve's equation and the arrows' values legible.
+void TestGraphing::noLineRunsThroughAGradientGraphsTexts() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + subTopic);
+    enterAll(window, entries);
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1);
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
 
 KORVANE_TEST_MAIN(TestGraphing)

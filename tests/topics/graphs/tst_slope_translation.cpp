@@ -45,6 +45,8 @@ private Q_SLOTS:
     void theTriangleFitsThePicture();
     void anUprightLine();
     void namesKeepOffANarrowTriangle();
+    void noLineRunsThroughAPointsName_data();
+    void noLineRunsThroughAPointsName();
     void theContentsRestoresTheDefaults();
     void aRedrawChangesNothing();
     void screenshots();
@@ -395,6 +397,30 @@ void TestSlopeTranslation::translatedNamesStandApart() {
     const QStringList faults =
         korvane::test::pictureLayoutFaults(*window.Picture1, {startName, movedName, "+y"});
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(" | ")));
+}
+
+void TestSlopeTranslation::noLineRunsThroughAPointsName_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // "index=value"
+    QTest::newRow("slope") << 3 << QStringList{};
+    QTest::newRow("slope from the left edge") << 3 << QStringList{"0=-12"};
+    QTest::newRow("slope to the top row") << 3 << QStringList{"1=12"};
+    QTest::newRow("slope from the right edge") << 3 << QStringList{"2=12"};
+    QTest::newRow("slope to the bottom row") << 3 << QStringList{"3=-12"};
+    QTest::newRow("translation along its row") << 4 << QStringList{"5=0"};
+}
+
+// The line and the corners' marks leave the points' names legible.
+void TestSlopeTranslation::noLineRunsThroughAPointsName() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    SlopeTranslation& window = fixture.openPosition(GradientPosition + subTopic);
+    for (const QString& entry : entries)
+        QVERIFY(vb::test::enterValue(window, entry.section(u'=', 0, 0).toInt(),
+                                     entry.section(u'=', 1)));
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {","});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
 
 KORVANE_TEST_MAIN(TestSlopeTranslation)
