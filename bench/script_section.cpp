@@ -1,7 +1,9 @@
 // Times the script engine on the programs in bench/scripts, and python3 and Lua 5.4 on their
 // twins, in the same run. All three are timed alike: warm, in their own process, a freshly
 // loaded program timed after one untimed run of it, so that neither start-up nor a first
-// run's cold caches and allocations count for one of them and not for the others.
+// run's cold caches and allocations count for one of them and not for the others. Then each
+// is timed again as a user runs it, a whole process from start to end (korvane-probe
+// --script, python3 FILE.py, lua5.4 FILE.lua), the median of the runs compared.
 #include "script_section.h"
 
 #include "platform/script/script_engine.h"
@@ -110,6 +112,67 @@ std::optional<double> timeLua(const QString& lua, const QString& path, QString& 
         return std::nullopt;
     answer = parts[0];
     return parts[1].toDouble();
+}
+
+// The wall time of a whole process, start-up and exit included; nothing when it fails.
+std::optional<double> timeProcess(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.setStandardOutputFile(QProcess::nullDevice());
+    QElapsedTimer timer;
+    timer.start();
+    process.start(program, arguments);
+    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        return std::nullopt;
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+double median(QList<double> values) {
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    const qsizetype middle = values.size() / 2;
+    return values.size() % 2 != 0 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+QString spread(const QList<double>& values) {
+    if (values.isEmpty())
+        return QStringLiteral("-");
+    return QStringLiteral("%1/%2/%3")
+        .arg(*std::min_element(values.begin(), values.end()), 0, 'f', 0)
+        .arg(median(values), 0, 'f', 0)
+        .arg(*std::max_element(values.begin(), values.end()), 0, 'f', 0);
+}
+
+// The whole-process rows of one program: the probe's median wall time against each
+// reference's, with the min/median/max of all three.
+QList<Result> wholeProcessResults(const QString& name, const QList<double>& engine,
+                                  const QList<double>& python, const QList<double>& lua,
+                                  const QString& pythonName, const QString& luaName) {
+    QList<Result> results;
+    const QString runs = QStringLiteral("%1 runs; min/median/max engine %2").arg(engine.size());
+    const auto row = [&](const QString& rowName, const QList<double>& reference,
+                         const QString& referenceName, double target) {
+        Result result{rowName, median(engine), std::nullopt, referenceName, true, {}};
+        if (reference.isEmpty()) {
+            result.note = referenceName + QStringLiteral(" not run");
+            return result;
+        }
+        result.referenceMilliseconds = median(reference);
+        const bool onTarget = median(engine) <= target * median(reference);
+        result.note = runs.arg(spread(engine)) +
+                      QStringLiteral(", reference %1 ms; goal ratio %2%3")
+                          .arg(spread(reference))
+                          .arg(target)
+                          .arg(onTarget ? QString() : QStringLiteral("; OVER TARGET"));
+        return result;
+    };
+    results.append(
+        row(name + QStringLiteral(" whole process"), python, pythonName, PythonTargetRatio));
+    if (!luaName.isEmpty())
+        results.append(
+            row(name + QStringLiteral(" whole process vs Lua"), lua, luaName, LuaTargetRatio));
+    return results;
 }
 
 bool sameNumber(const QString& a, const QString& b) {
@@ -237,6 +300,37 @@ QList<Result> runScriptSection(const Options& options) {
             results.append(compared(name + QStringLiteral(" vs Lua"), engine, luaTimes, lua,
                                     LuaTargetRatio, sameNumber(engineAnswer, luaAnswer),
                                     engineAnswer + QStringLiteral(" against ") + luaAnswer));
+
+        // As a user runs them, taking turns as above.
+        QList<double> engineProcesses;
+        QList<double> pythonProcesses;
+        QList<double> luaProcesses;
+        const QString probe = QStringLiteral(KORVANE_BENCH_PROBE);
+        for (int i = 0; i < options.repetitions; ++i) {
+            if (const auto time =
+                    timeProcess(probe, {QStringLiteral("--script"), scripts.filePath(file)}))
+                engineProcesses.append(*time);
+            if (withPython) {
+                if (const auto time = timeProcess(python, {pythonPath}))
+                    pythonProcesses.append(*time);
+            }
+            if (withLua) {
+                if (const auto time = timeProcess(lua, {luaPath}))
+                    luaProcesses.append(*time);
+            }
+        }
+        if (engineProcesses.isEmpty()) {
+            results.append({name + QStringLiteral(" whole process"),
+                            0,
+                            std::nullopt,
+                            {},
+                            false,
+                            QStringLiteral("korvane-probe --script failed")});
+            continue;
+        }
+        results.append(wholeProcessResults(name, engineProcesses, pythonProcesses, luaProcesses,
+                                           withPython ? python : QString(),
+                                           withLua ? lua : QString()));
     }
 
     Result redraw;

@@ -647,6 +647,10 @@ private:
             {
                 ExpressionPtr target = assignmentTarget(*statement.target);
                 ExpressionPtr value = compile(*statement.value);
+                if (statement.kind == StmtKind::Assign) {
+                    if (StatementPtr total = makeRunningTotalStatement(location, target, value))
+                        return total;
+                }
                 const auto* local = dynamic_cast<const LocalExpression*>(target.get());
                 if (local && statement.kind == StmtKind::Assign)
                     return std::make_unique<AssignLocalStatement>(location, local->slot(),

@@ -1035,6 +1035,61 @@ ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, Express
 
 // --- Statements ---------------------------------------------------------------------------
 
+namespace {
+
+template <Operator op>
+class RunningTotalStatement final : public Statement {
+public:
+    RunningTotalStatement(SourceLocation location, ExpressionPtr target,
+                          std::unique_ptr<BinaryExpression> sum)
+        : Statement(location)
+        , target_(std::move(target))
+        , sum_(std::move(sum)) {}
+
+    Flow execute(Frame& frame) const override {
+        ScriptValue* variable = target_->variableInPlace(frame);
+        // The sum's first operand must be the variable itself: inside a Function, its own name
+        // on the right is a call, not the result being assigned.
+        if (variable && sum_->leftOperand().inPlace(frame) == variable) {
+            if (const ScriptValue* operand = sum_->rightOperand().inPlace(frame)) {
+                ScriptValue result;
+                if (quickOperation<op>(*variable, *operand, result)) {
+                    *variable = result;
+                    return Flow::Next;
+                }
+            }
+        }
+        ScriptValue value = sum_->evaluate(frame);
+        if (ScriptValue* stored = target_->variableInPlace(frame))
+            *stored = std::move(value);
+        else
+            target_->assign(frame, std::move(value));
+        return Flow::Next;
+    }
+
+private:
+    const ExpressionPtr target_;
+    const std::unique_ptr<BinaryExpression> sum_;
+};
+
+} // namespace
+
+StatementPtr makeRunningTotalStatement(SourceLocation location, ExpressionPtr& target,
+                                       ExpressionPtr& value) {
+    const auto* sum = dynamic_cast<const BinaryExpression*>(value.get());
+    if (!sum || !target->namesVariableInPlace() || !sum->leftOperand().namesVariableInPlace())
+        return nullptr;
+    const Operator op = sum->binaryOperator();
+    if (op != Operator::Add && op != Operator::Subtract)
+        return nullptr;
+    std::unique_ptr<BinaryExpression> owned(static_cast<BinaryExpression*>(value.release()));
+    if (op == Operator::Add)
+        return std::make_unique<RunningTotalStatement<Operator::Add>>(location, std::move(target),
+                                                                      std::move(owned));
+    return std::make_unique<RunningTotalStatement<Operator::Subtract>>(location, std::move(target),
+                                                                       std::move(owned));
+}
+
 Flow AssignLocalElementStatement::execute(Frame& frame) const {
     if (target_->storeInPlace(frame, *value_))
         return Flow::Next;

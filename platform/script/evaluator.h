@@ -105,6 +105,12 @@ public:
         }
         return nullptr;
     }
+    // The expression names a variable that `variableInPlace` can find (a local variable, a
+    // parameter, or a name left undeclared while it is no global).
+    bool namesVariableInPlace() const {
+        return storage_ == Storage::Local || storage_ == Storage::Reference ||
+               storage_ == Storage::ImplicitLocal;
+    }
     // The value, copied from where it is stored without a call where it can be.
     ScriptValue value(Frame& frame) const {
         if (const ScriptValue* stored = inPlace(frame))
@@ -609,6 +615,10 @@ public:
         , rightLiteral_(rightLiteral) {}
     ScriptValue evaluate(Frame& frame) const override;
 
+    Operator binaryOperator() const { return op_; }
+    const Expression& leftOperand() const { return *left_; }
+    const Expression& rightOperand() const { return *right_; }
+
 protected:
     // The operator by the language's general rules.
     ScriptValue general(Frame& frame, const ScriptValue& left, const ScriptValue& right) const;
@@ -727,6 +737,13 @@ private:
     const ExpressionPtr value_;
     const bool set_;
 };
+
+// x = x + e or x = x - e, a learner's running total or count, when x is a variable found in
+// place: the sum is worked on the variable itself where x and e are stored whole numbers or
+// Doubles, and assigned as any other value otherwise. Null, leaving `target` and `value` as
+// they are, for any other assignment.
+StatementPtr makeRunningTotalStatement(SourceLocation location, ExpressionPtr& target,
+                                       ExpressionPtr& value);
 
 // An assignment to an element of a procedure's own array, a(i) = x, the heart of most loops
 // over an array.

@@ -3,6 +3,7 @@
 // the last dimension keeps every element in place.
 #pragma once
 
+#include "element_storage.h"
 #include "script_value.h"
 
 #include <memory>
@@ -112,7 +113,7 @@ private:
     void reserveElements(qint64 count);
 
     std::vector<Dimension> dimensions_;
-    std::vector<ScriptValue> items_;
+    std::vector<ScriptValue, ElementAllocator<ScriptValue>> items_;
     qint64 firstLower_ = 0;   // the lower bound, for one dimension
     qint64 singleLength_ = 0; // the elements of one dimension; 0 for other shapes
     std::shared_ptr<Gauge> gauge_;

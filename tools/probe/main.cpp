@@ -1,7 +1,8 @@
-// korvane-probe: opens a contents position or a window by name offscreen as a user would,
-// enters values, clicks, drags, types and chooses on it, and prints what the window shows as
-// JSON; also lists the contents, runs script files and converts teaching-language programs.
-// A developer's tool, never installed.
+// korvane-probe-windows, which korvane-probe starts for every command but the script ones:
+// opens a contents position or a window by name offscreen as a user would, enters values,
+// clicks, drags, types and chooses on it, and prints what the window shows as JSON; also lists
+// the contents, runs script files and converts teaching-language programs. A developer's tool,
+// never installed.
 #include "contents/contents_dispatch.h"
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/application_setup.h"
@@ -9,8 +10,6 @@
 #include "platform/forms/form_registry.h"
 #include "platform/forms/tree_node.h"
 #include "platform/forms/tree_view.h"
-#include "platform/script/program_conversion.h"
-#include "platform/script/script_limits.h"
 #include "platform/values/random.h"
 #include "tools/probe/control_actions.h"
 #include "tools/probe/script_runner.h"
@@ -18,18 +17,17 @@
 #include "tools/probe/window_snapshot.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
-#include <QTextStream>
 #include <cstdio>
 #include <optional>
 
 namespace {
 
-// A step the window cannot take (no such window, control, option or sub-topic; a text that
-// cannot be typed) is NotPossible; a command line that does not parse is BadOption.
-enum ExitCode { Success = 0, BadOption = 1, NotPossible = 2, BadFile = 3, ScriptFailed = 4 };
+using probe::BadFile;
+using probe::BadOption;
+using probe::NotPossible;
+using probe::Success;
 
 const char* const Usage =
     "Usage:\n"
@@ -281,28 +279,6 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString& error
     return options;
 }
 
-// The text of a file the script engine is to read: at most as many characters as the engine
-// takes in one text, read without reading more of the file than such a text can fill (a
-// device such as /dev/zero never ends). A larger file is refused.
-std::optional<QString> readSourceText(const QString& path, QString& error) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
-        return std::nullopt;
-    }
-    const qint64 maxCharacters = vb::ScriptLimits{}.maxSourceLength;
-    const qint64 maxBytes = 4 * maxCharacters; // the longest UTF-8 form of that many
-    const QByteArray bytes = file.read(maxBytes + 1);
-    QString text = QString::fromUtf8(bytes);
-    if (bytes.size() > maxBytes || text.size() > maxCharacters) {
-        error = QStringLiteral("%1 is longer than the %2 characters a script may hold")
-                    .arg(path)
-                    .arg(maxCharacters);
-        return std::nullopt;
-    }
-    return text;
-}
-
 void writeOut(const QByteArray& bytes) {
     std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stdout);
     std::fflush(stdout);
@@ -405,29 +381,6 @@ int probeWindow(const Options& options) {
     return Success;
 }
 
-int runScriptFile(const Options& options) {
-    QString error;
-    const std::optional<QString> code = readSourceText(options.scriptFile, error);
-    if (!code)
-        return fail(BadFile, error);
-    QTextStream out(stdout);
-    out.setEncoding(QStringConverter::Utf8);
-    return probe::runScript(*code, options.answers, out) == 0 ? Success : ScriptFailed;
-}
-
-int convertFile(const Options& options) {
-    QString error;
-    const std::optional<QString> program = readSourceText(options.convertFile, error);
-    if (!program)
-        return fail(BadFile, error);
-    // Programs are kept with CR LF line ends; a file with bare LF is read the same way.
-    QString text = *program;
-    if (!text.contains(QLatin1String("\r\n")))
-        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    writeOut(vb::ConvertProgram(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).toUtf8());
-    return Success;
-}
-
 // The offscreen platform says on every window that it cannot raise it or hint its size;
 // that is noise here, and everything else still reaches standard error.
 void filterPlatformNoise(QtMsgType type, const QMessageLogContext& context,
@@ -463,9 +416,9 @@ int main(int argc, char* argv[]) {
     if (options->seed)
         vb::seedRandomForTests(*options->seed);
     if (!options->scriptFile.isEmpty())
-        return runScriptFile(*options);
+        return probe::runScriptFile(options->scriptFile, options->answers);
     if (!options->convertFile.isEmpty())
-        return convertFile(*options);
+        return probe::convertProgramFile(options->convertFile);
     if (options->list)
         return listContents();
     return probeWindow(*options);

@@ -1,10 +1,15 @@
 // Running a script file for the probe, with a writing "Output" object and scripted answers.
 #include "tools/probe/script_runner.h"
 
+#include "platform/script/program_conversion.h"
 #include "platform/script/script_engine.h"
+#include "platform/script/script_limits.h"
 
+#include <QFile>
 #include <QTextStream>
+#include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace probe {
 
@@ -62,6 +67,33 @@ private:
     QStringList answers_;
 };
 
+// The text of a file the script engine is to read: at most as many characters as the engine
+// takes in one text, read without reading more of the file than such a text can fill (a
+// device such as /dev/zero never ends). A larger file is refused.
+std::optional<QString> readSourceText(const QString& path, QString& error) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        error = QStringLiteral("cannot read %1: %2").arg(path, file.errorString());
+        return std::nullopt;
+    }
+    const qint64 maxCharacters = vb::ScriptLimits{}.maxSourceLength;
+    const qint64 maxBytes = 4 * maxCharacters; // the longest UTF-8 form of that many
+    const QByteArray bytes = file.read(maxBytes + 1);
+    QString text = QString::fromUtf8(bytes);
+    if (bytes.size() > maxBytes || text.size() > maxCharacters) {
+        error = QStringLiteral("%1 is longer than the %2 characters a script may hold")
+                    .arg(path)
+                    .arg(maxCharacters);
+        return std::nullopt;
+    }
+    return text;
+}
+
+int failToRead(const QString& message) {
+    std::fprintf(stderr, "korvane-probe: %s\n", message.toLocal8Bit().constData());
+    return BadFile;
+}
+
 } // namespace
 
 int runScript(const QString& code, const QStringList& answers, QTextStream& out) {
@@ -81,6 +113,32 @@ int runScript(const QString& code, const QStringList& answers, QTextStream& out)
         return error.Number != 0 ? error.Number : 1;
     }
     return 0;
+}
+
+int runScriptFile(const QString& path, const QStringList& answers) {
+    QString error;
+    const std::optional<QString> code = readSourceText(path, error);
+    if (!code)
+        return failToRead(error);
+    QTextStream out(stdout);
+    out.setEncoding(QStringConverter::Utf8);
+    return runScript(*code, answers, out) == 0 ? Success : ScriptFailed;
+}
+
+int convertProgramFile(const QString& path) {
+    QString error;
+    const std::optional<QString> program = readSourceText(path, error);
+    if (!program)
+        return failToRead(error);
+    // Programs are kept with CR LF line ends; a file with bare LF is read the same way.
+    QString text = *program;
+    if (!text.contains(QLatin1String("\r\n")))
+        text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    const QByteArray converted =
+        vb::ConvertProgram(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).toUtf8();
+    std::fwrite(converted.constData(), 1, static_cast<std::size_t>(converted.size()), stdout);
+    std::fflush(stdout);
+    return Success;
 }
 
 } // namespace probe

@@ -967,6 +967,29 @@ void TestScriptLanguage::procedures_data() {
     QTest::newRow("a variable assigned to itself")
         << "s = \"x\" & 1\ns = s\nt = 2\nt = t\nShow s & t"
         << "x12";
+
+    // x = x + e is worked on x in place; it must give what the operator gives anywhere else.
+    const QString runningTotal =
+        "Function Total(start, step)\nx = start\nx = x + step\ny = start + step\n"
+        "If IsNull(x) Then Total = \"Null \" & IsNull(y): Exit Function\n"
+        "Total = TypeName(x) & \" \" & x & \" \" & (TypeName(x) = TypeName(y) And x = y)\n"
+        "End Function\n";
+    QTest::newRow("running totals give the operator's types")
+        << runningTotal + "Show Total(32766, 1)\nShow Total(32767, 1)\nShow Total(2147483647, 1)\n"
+                          "Show Total(1.5, 2)\nShow Total(Empty, 1)\nShow Total(\"a\", \"b\")\n"
+                          "Show Total(Null, 1)\nShow Total(CByte(200), CByte(100))"
+        << "Integer 32767 True|Long 32768 True|Double 2147483648 True|Double 3.5 True|"
+           "Integer 1 True|String ab True|Null True|Integer 300 True";
+    QTest::newRow("running totals of parameters, elements and calls")
+        << "Sub AddTo(total, n)\ntotal = total + n\nEnd Sub\n"
+           "Function Twice(n)\nTwice = 2 * n\nEnd Function\n"
+           "Sub Main()\nDim a(3)\nFor i = 0 To 3\na(i) = i\nNext\nt = 0\n"
+           "For i = 0 To 3\nt = t + a(i)\nNext\nAddTo t, 10\nt = t - Twice(t)\n"
+           "d = 10\nd = d - a(3) - 1\nShow t & \" \" & d\nEnd Sub\nMain"
+        << "-16 6";
+    QTest::newRow("a running total past an array's bounds fails on its line")
+        << "Sub Main()\nDim a(2)\nt = 0\nt = t + a(3)\nEnd Sub\nMain"
+        << "Error 9 at 4";
 }
 
 void TestScriptLanguage::procedures() {
