@@ -78,7 +78,9 @@ BranchCurrents divideByCurrent(float totalCurrent, float r1, float r2, float r3)
 
 KirchhoffNetwork solveKirchhoffNetwork(float supplyVoltage, const float (&r)[6]) {
     const float section1 = parallelEquivalent(r[0], r[1], r[2]);
-    const float section2 = r[3] * r[4] / (r[3] + r[4]);
+    // Worked in double: R4 × R5 of two huge entries overflows a Single, the pair does not.
+    const auto section2 =
+        static_cast<float>(static_cast<double>(r[3]) * r[4] / (static_cast<double>(r[3]) + r[4]));
     const float section3 = r[5];
     KirchhoffNetwork result;
     result.totalResistance = section1 + section2 + section3;

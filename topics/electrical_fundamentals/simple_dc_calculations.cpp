@@ -34,6 +34,12 @@ WorkedLine fractionLine(const QString& label, const QString& numerator, const QS
             .text = equalsResult(result, withUnit)};
 }
 
+// Two resistances in parallel, worked in double: the product of two huge entries (1E+30 ×
+// 1E+30) overflows a Single although the result, half of either, does not.
+float parallelPair(float a, float b) {
+    return static_cast<float>(static_cast<double>(a) * b / (static_cast<double>(a) + b));
+}
+
 } // namespace
 
 SeriesCircuit seriesCircuit(float batteryVoltage, float r1, float r2, float r3) {
@@ -43,7 +49,7 @@ SeriesCircuit seriesCircuit(float batteryVoltage, float r1, float r2, float r3) 
 }
 
 ParallelCircuit parallelCircuit(float batteryVoltage, float r1, float r2) {
-    const float equivalent = (r1 * r2) / (r1 + r2);
+    const float equivalent = parallelPair(r1, r2);
     return {equivalent, batteryVoltage / equivalent, batteryVoltage / r1, batteryVoltage / r2};
 }
 
@@ -53,7 +59,7 @@ DividerCircuit unloadedDivider(float inputVoltage, float ra, float rb) {
 }
 
 DividerCircuit loadedDivider(float inputVoltage, float ra, float rb, float rl) {
-    const float lowerArm = (rb * rl) / (rb + rl);
+    const float lowerArm = parallelPair(rb, rl);
     const float current = inputVoltage / (lowerArm + ra);
     const float output = lowerArm * current;
     return {lowerArm, current, output, output / rl};

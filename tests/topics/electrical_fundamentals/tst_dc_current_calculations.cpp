@@ -112,6 +112,11 @@ void TestDcCurrentCalculations::kirchhoffSections() {
     QCOMPARE(flattened(kirchhoffWorkedLines(100, r)),
              (QStringList{"I (IR1 + IR2 + IR3) = 19.42mA + 4.13mA + 3.47mA = 27.03mA",
                           "I (IR4 + IR5) = 15.57mA + 11.45mA = 27.03mA", "I (IR6) = 27.03mA"}));
+    // Every entry huge: R4 × R5 is beyond a Single, the currents are not.
+    const float huge[6] = {1e30f, 1e30f, 1e30f, 1e30f, 1e30f, 1e30f};
+    QCOMPARE(flattened(kirchhoffWorkedLines(1e30f, huge)),
+             (QStringList{"I (IR1 + IR2 + IR3) = 181.82mA + 181.82mA + 181.82mA = 545.45mA",
+                          "I (IR4 + IR5) = 272.73mA + 272.73mA = 545.45mA", "I (IR6) = 545.45mA"}));
 }
 
 void TestDcCurrentCalculations::node_data() {

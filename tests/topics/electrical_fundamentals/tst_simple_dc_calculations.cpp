@@ -62,6 +62,18 @@ void TestSimpleDCCalculations::workedLines_data() {
         << Circuit::Parallel << 10.0f << QList<float>{200, 200}
         << QStringList{"Equiv R = 200 × 200/200 + 200 = 100 = 100R", "I = 10/100 = 0.10 = 100mA",
                        "I1 = 10/200 = 0.05 = 50mA", "I2 = 10/200 = 0.05 = 50mA"};
+    // R1 × R2 is beyond a Single; the pair in parallel, half of either, is not.
+    QTest::newRow("two huge equal resistors in parallel still halve")
+        << Circuit::Parallel << 1e30f << QList<float>{1e30f, 1e30f}
+        << QStringList{"Equiv R = 1E+30 × 1E+30/1E+30 + 1E+30 = 5E+29 = 5E+29R",
+                       "I = 1E+30/5E+29 = 2 = 2A", "I1 = 1E+30/1E+30 = 1 = 1A",
+                       "I2 = 1E+30/1E+30 = 1 = 1A"};
+    QTest::newRow("a huge load across a huge lower arm")
+        << Circuit::LoadedDivider << 1e30f << QList<float>{1e30f, 1e30f, 1e30f}
+        << QStringList{"Rx = 1E+30 × 1E+30/1E+30 + 1E+30 = 5E+29 = 5E+29R",
+                       "I = 1E+30/1E+30 + 5E+29 = 0.66667 = 666.67mA",
+                       "Vout = 0.6666666 × 5E+29 = 3.333333E+29 = 3.333333E+29V",
+                       "Iout = 3.333333E+29/1E+30 = 0.33333 = 333.33mA"};
     // The current 0.0025 reads 0.002 in the lines: three places, halves to even.
     QTest::newRow("divider: a quarter of the input across the lower arm")
         << Circuit::Divider << 10.0f << QList<float>{3000, 1000}
