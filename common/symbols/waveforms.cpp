@@ -456,17 +456,22 @@ LabelPlace labelPlace(LabelPlace own, LabelPlace other, const QString& label, st
 
 } // namespace
 
-void DrawArgandVector(std::int16_t X, std::int16_t Y, float Scale, float Magnitude, float Angle,
-                      const QString& RealText, const QString& ImaginaryText, std::int32_t Colour) {
+void DrawArgandVectorLines(std::int16_t X, std::int16_t Y, float Scale, float Magnitude,
+                           float Angle, std::int32_t Colour) {
     const float real = Magnitude * vb::sinDegrees(90.0 - Angle) * Scale;
     const float imaginary = Magnitude * vb::cosDegrees(90.0 - Angle) * Scale / YScale;
-
     DrawLine(SolidLine, X, Y, RelativeEnd, real, -imaginary, Colour, QString());
     DrawPolarRadius(Magnitude < 0 ? Angle + 180 : Angle, Colour, 7);
+    DrawLine(DottedLine, X + real, Y, RelativeEnd, 0, -imaginary, Grey, QString());
+    DrawLine(DottedLine, X, Y - imaginary, RelativeEnd, real, 0, Grey, QString());
+}
 
+void LabelArgandVector(std::int16_t X, std::int16_t Y, float Scale, float Magnitude, float Angle,
+                       const QString& RealText, const QString& ImaginaryText, std::int32_t Colour) {
+    const float real = Magnitude * vb::sinDegrees(90.0 - Angle) * Scale;
+    const float imaginary = Magnitude * vb::cosDegrees(90.0 - Angle) * Scale / YScale;
     // Each projection is labelled beside its dotted line, away from the other axis, on the
     // first row down that no other label holds.
-    DrawLine(DottedLine, X + real, Y, RelativeEnd, 0, -imaginary, Grey, QString());
     const QString realLabel = bracketed(RealText);
     const LabelPlace leftOfLine{whole(X + real - 2), Y, 1};
     const LabelPlace rightOfLine{whole(X + real + 2), Y, 0};
@@ -474,7 +479,6 @@ void DrawArgandVector(std::int16_t X, std::int16_t Y, float Scale, float Magnitu
                                      ? labelPlace(leftOfLine, rightOfLine, realLabel, LabelRowStep)
                                      : labelPlace(rightOfLine, leftOfLine, realLabel, LabelRowStep);
     PrintTextAligned(realPlace.x, realPlace.y, realLabel, Colour, realPlace.alignment);
-    DrawLine(DottedLine, X, Y - imaginary, RelativeEnd, real, 0, Grey, QString());
     const QString imaginaryLabel = bracketed(ImaginaryText);
     const std::int16_t imaginaryY = whole(Y - imaginary);
     const LabelPlace leftOfAxis{vb::checkedInteger(X - 2), imaginaryY, 1};
@@ -485,6 +489,12 @@ void DrawArgandVector(std::int16_t X, std::int16_t Y, float Scale, float Magnitu
                  : labelPlace(leftOfAxis, rightOfAxis, imaginaryLabel, imaginaryStep);
     PrintTextAligned(imaginaryPlace.x, imaginaryPlace.y, imaginaryLabel, Colour,
                      imaginaryPlace.alignment);
+}
+
+void DrawArgandVector(std::int16_t X, std::int16_t Y, float Scale, float Magnitude, float Angle,
+                      const QString& RealText, const QString& ImaginaryText, std::int32_t Colour) {
+    DrawArgandVectorLines(X, Y, Scale, Magnitude, Angle, Colour);
+    LabelArgandVector(X, Y, Scale, Magnitude, Angle, RealText, ImaginaryText, Colour);
 }
 
 void DrawPhaseScale(std::int16_t X, std::int16_t Y, float Length, float A, float B, float AngleA,

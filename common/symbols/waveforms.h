@@ -61,6 +61,12 @@ void DrawVectorTriangle(std::int16_t X, std::int16_t Y, float Length, float Hori
 // "(RealText)" and "(ImaginaryText)" at their ends.
 void DrawArgandVector(std::int16_t X, std::int16_t Y, float Scale, float Magnitude, float Angle,
                       const QString& RealText, const QString& ImaginaryText, std::int32_t Colour);
+// The two halves of DrawArgandVector, for a diagram of several vectors: every vector's lines
+// first, then each one's labels, placed clear of all of them.
+void DrawArgandVectorLines(std::int16_t X, std::int16_t Y, float Scale, float Magnitude,
+                           float Angle, std::int32_t Colour);
+void LabelArgandVector(std::int16_t X, std::int16_t Y, float Scale, float Magnitude, float Angle,
+                       const QString& RealText, const QString& ImaginaryText, std::int32_t Colour);
 
 // Axes from (X, Y) marked +90, 0 and -90 degrees; phasors A at AngleA and B at AngleB, scaled
 // together to Length (less where a tip would leave the picture), and their resultant, each

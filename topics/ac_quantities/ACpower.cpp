@@ -32,6 +32,22 @@ QString frequencyField(float value) {
     return FormatFrequency(value, 0);
 }
 
+// The RL series power triangle rises from y 230 toward the circuit, whose inductor voltage
+// reaches down to about y 152: a reactance that dwarfs the resistance would carry its upright
+// side through the circuit's values, so its top stays at y 160 at the highest.
+float inductiveTriangleLength(float R, float XL) {
+    constexpr float HighestTop = 160;
+    return PhasorLengthWithin(180, XL, std::abs(R) + std::abs(XL), (230 - HighestTop) * YScale);
+}
+
+// The correction's phasor diagram has IC rising from y 230 toward the circuit, whose wires
+// reach down to about y 190: IC ends at y 185 at the highest, its label below the wires.
+float correctionDiagramLength(float IC, float IL, float IR) {
+    constexpr float HighestTip = 185;
+    return PhasorLengthWithin(250, IC, std::abs(IC) + std::abs(IL) + std::abs(IR),
+                              (230 - HighestTip) * YScale);
+}
+
 // The x after rich text, which leaves the current point in the picture's frame.
 std::int16_t afterRichText(double gap) {
     return draw::afterLast(gap - XOffset);
@@ -305,8 +321,9 @@ void ACpower::drawSeriesPower(bool inductive) {
                QStringLiteral("@ ") + frequencyText + QStringLiteral(" = ") +
                    FormatResistance(power.reactance),
                boldText(reactanceColour));
-    draw::step(DrawVectorTriangle, 220, inductive ? 230 : 180, 180.0f, R, power.reactance, Brown,
-               reactiveColour, inductive ? Red : LightBlue, QStringLiteral("VR(True)"),
+    draw::step(DrawVectorTriangle, 220, inductive ? 230 : 180,
+               inductive ? inductiveTriangleLength(R, power.reactance) : 180.0f, R, power.reactance,
+               Brown, reactiveColour, inductive ? Red : LightBlue, QStringLiteral("VR(True)"),
                inductive ? QStringLiteral("VL(Reactive)") : QStringLiteral("VC(Reactive)"),
                QStringLiteral("V(Apparent)"), inductive ? -1 : 0);
     const QString reactiveName = inductive ? QStringLiteral("VL") : QStringLiteral("VC");
@@ -454,9 +471,9 @@ void ACpower::PowerFactorCorrection() {
     draw::text(300, 240, QStringLiteral("Resultant IT = ") + itText, boldText(Blue));
     draw::step(DrawHorizontalLabelArrow, 10, 30, 60, Blue, QStringLiteral("IT = ") + itText, 0, -1);
     draw::text(300, 260, QStringLiteral("Phase Angle = ") + FormatAngle(pf.angle), boldText(Blue));
-    draw::step(DrawPhasorDiagram, 50, 230, 250.0f, pf.ic, pf.il, pf.ir, LightBlue, LightRed, Green,
-               Blue, QStringLiteral("IC"), QStringLiteral("IL"), QStringLiteral("IR"),
-               QStringLiteral("IT"));
+    draw::step(DrawPhasorDiagram, 50, 230, correctionDiagramLength(pf.ic, pf.il, pf.ir), pf.ic,
+               pf.il, pf.ir, LightBlue, LightRed, Green, Blue, QStringLiteral("IC"),
+               QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("IT"));
     // The correction panel and the load, each on its shadow.
     draw::line(0, 322, 32, 0, 220, 160, Black, QStringLiteral("BF"));
     draw::line(0, 320, 30, 0, 220, 160, LightCyan, QStringLiteral("BF"));

@@ -9,6 +9,7 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_placement.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -40,12 +42,61 @@ void textAt(double x, double y, const QString& text, TextStyle style) {
 // A complex number's vector from the origin; a number of no size, one no finite scale can
 // draw, or one drawn shorter than a unit beside a far larger one, has none: its projection
 // lines and part labels would only pile up on the axes at the origin.
+bool hasVector(float scale, float amplitude) {
+    const float length = scale * amplitude;
+    return std::isfinite(length) && std::abs(length) >= 1;
+}
+
 void drawVector(std::int16_t x, std::int16_t y, float scale, float amplitude, float angle,
                 const QString& realText, const QString& imaginaryText, std::int32_t colour) {
-    const float length = scale * amplitude;
-    if (!std::isfinite(length) || std::abs(length) < 1)
-        return;
-    draw::step(DrawArgandVector, x, y, scale, amplitude, angle, realText, imaginaryText, colour);
+    if (hasVector(scale, amplitude))
+        draw::step(DrawArgandVector, x, y, scale, amplitude, angle, realText, imaginaryText,
+                   colour);
+}
+
+// An axis's name at its usual place, or at its other place beside the axis where a vector or
+// a projection runs through the usual one.
+void nameAxis(std::int16_t x, std::int16_t y, std::int16_t otherX, std::int16_t otherY,
+              const QString& name) {
+    const auto clear = [&](std::int16_t atX, std::int16_t atY) {
+        std::optional<std::int16_t> row;
+        draw::step([&] { row = ClearTextRow(atX, atY, name, 8, 0, 0, 1, 0); });
+        return row.has_value();
+    };
+    if (!clear(x, y) && clear(otherX, otherY))
+        draw::text(otherX, otherY, name, boldText(Black));
+    else
+        draw::text(x, y, name, boldText(Black));
+}
+
+// A number's vector on the Argand diagram about (200, 140), with the texts of its parts.
+struct ArgandVector {
+    float scale;
+    float amplitude;
+    float angle;
+    QString realText;
+    QString imaginaryText;
+    std::int32_t colour;
+};
+
+// The vectors of the Argand diagram: every vector's lines first, then the axes' names and each
+// vector's part labels, so that no vector or projection runs through a label set before it.
+// The names stand beside the axes' ends, off the lines, where a vector along an axis (90°, or a
+// real number) does not run through them; on the axis's other side where a projection does.
+void drawArgandVectors(const std::vector<ArgandVector>& vectors) {
+    for (const ArgandVector& v : vectors) {
+        if (hasVector(v.scale, v.amplitude))
+            draw::step(DrawArgandVectorLines, 200, 140, v.scale, v.amplitude, v.angle, v.colour);
+    }
+    nameAxis(206, 32, 180, 32, QStringLiteral("+j"));
+    nameAxis(206, 236, 180, 236, QStringLiteral("-j"));
+    nameAxis(64, 124, 64, 144, QStringLiteral("-r"));
+    nameAxis(306, 124, 306, 144, QStringLiteral("+r"));
+    for (const ArgandVector& v : vectors) {
+        if (hasVector(v.scale, v.amplitude))
+            draw::step(LabelArgandVector, 200, 140, v.scale, v.amplitude, v.angle, v.realText,
+                       v.imaginaryText, v.colour);
+    }
 }
 
 // The room of the Argand diagram about its origin (200, 140), in drawing units: up to the
@@ -258,15 +309,9 @@ void ComplexNumbers::PrintPolarForm(std::int16_t X, std::int16_t Y, const QStrin
     draw::text(static_cast<std::int16_t>(end + 8), Y, FormatAngle(Angle), style);
 }
 
-// The axis names stand beside the axes' ends, off the lines, where a vector along an axis
-// (90°, or a real number) does not run through them.
 void ComplexNumbers::DrawArgandAxes() {
     draw::line(0, 75, 140, 0, 240, 0, Black);
     draw::line(0, 200, 40, 0, 0, 200, Black);
-    draw::text(206, 32, QStringLiteral("+j"), boldText(Black));
-    draw::text(206, 236, QStringLiteral("-j"), boldText(Black));
-    draw::text(64, 124, QStringLiteral("-r"), boldText(Black));
-    draw::text(306, 124, QStringLiteral("+r"), boldText(Black));
 }
 
 void ComplexNumbers::drawCircuitArgandAxes() {
@@ -296,7 +341,7 @@ void ComplexNumbers::PolarToRectangular() {
     QString jt;
     FormatComplexPart(parts.real, rt, RealPartFlag);
     FormatComplexPart(parts.imaginary, jt, ImaginaryPartFlag);
-    drawVector(200, 140, 100 / std::abs(A), A, theta, rt, jt, Blue);
+    drawArgandVectors({{100 / std::abs(A), A, theta, rt, jt, Blue}});
     draw::text(280, 240, QStringLiteral("Rectangular form = ") + rt + QLatin1Char(' ') + jt,
                boldText(LightRed));
     draw::text(-20, 270,
@@ -334,7 +379,7 @@ void ComplexNumbers::RectangularToPolar() {
     draw::text(400, 140, QStringLiteral("Phase Angle = ") + FormatAngle(polar.angle),
                boldText(Brown));
     PrintPolarForm(400, 160, mt, polar.angle, boldText(Red));
-    drawVector(200, 140, 100 / polar.amplitude, polar.amplitude, polar.angle, rt, jt, Blue);
+    drawArgandVectors({{100 / polar.amplitude, polar.amplitude, polar.angle, rt, jt, Blue}});
     draw::text(300, 285, QStringLiteral("Note. Angles are calculated from +r as 0") + DegreeSign,
                boldText(Black));
     draw::text(-20, 200, QStringLiteral("±r = Real Number."), boldText(LightBlue));
@@ -392,17 +437,16 @@ void ComplexNumbers::drawRectangularSum(bool subtract) {
                boldText(colours.second));
     draw::line(2, 400, 156, 0, 175, 0, Grey);
     const ComplexSum sum = complexSum(r1, j1, r2, j2, subtract);
-    drawVector(200, 140, sum.scale, sum.first.amplitude, sum.first.angle, r1t, j1t, colours.first);
-    drawVector(200, 140, sum.scale, sum.second.amplitude, sum.second.angle, r2t, j2t,
-               colours.second);
     QString rRt;
     QString jRt;
     QString aRt;
     FormatComplexPart(sum.result.real, rRt, RealPartFlag);
     FormatComplexPart(sum.result.imaginary, jRt, ImaginaryPartFlag);
     FormatComplexPart(sum.resultPolar.amplitude, aRt, RealPartFlag);
-    drawVector(200, 140, sum.scale, sum.resultPolar.amplitude, sum.resultPolar.angle, rRt, jRt,
-               colours.result);
+    drawArgandVectors(
+        {{sum.scale, sum.first.amplitude, sum.first.angle, r1t, j1t, colours.first},
+         {sum.scale, sum.second.amplitude, sum.second.angle, r2t, j2t, colours.second},
+         {sum.scale, sum.resultPolar.amplitude, sum.resultPolar.angle, rRt, jRt, colours.result}});
     draw::text(400, 160, QStringLiteral("Result = ") + rRt + QLatin1Char(' ') + jRt,
                boldText(colours.result));
     PrintPolarForm(400, 180, aRt, sum.resultPolar.angle, boldText(colours.polar));
@@ -456,6 +500,7 @@ void ComplexNumbers::drawPolarProduct(bool divide) {
          {B, b, realPartText(B, b)},
          {product.amplitude, product.angle, realPartText(product.amplitude, product.angle)}});
     DrawArgandAxes();
+    std::vector<ArgandVector> vectors;
     // One number's lines from y, its polar form in brown, and its vector.
     const auto drawNumber = [&](std::int16_t y, const QString& amplitudeLabel,
                                 const QString& angleLabel, float amplitude, float angle,
@@ -475,7 +520,7 @@ void ComplexNumbers::drawPolarProduct(bool divide) {
         textWithinRightEdge(400, static_cast<std::int16_t>(y + 60),
                             QStringLiteral("Rectangular form ") + realText + imaginaryText,
                             boldText(colour[2]));
-        drawVector(200, 140, scale, amplitude, angle, realText, imaginaryText, colour[3]);
+        vectors.push_back({scale, amplitude, angle, realText, imaginaryText, colour[3]});
         return amplitudeText;
     };
     drawNumber(20, QStringLiteral("Polar Amplitude A = "), QStringLiteral("Phase Angle A = "), A, a,
@@ -487,6 +532,7 @@ void ComplexNumbers::drawPolarProduct(bool divide) {
     const QString art = drawNumber(180, QStringLiteral("Resultant Amplitude = "),
                                    QStringLiteral("Resultant Phase = "), product.amplitude,
                                    product.angle, colours.result);
+    drawArgandVectors(vectors);
     if (divide) {
         draw::fraction(-20, 280, QStringLiteral("Resultant Amplitude"),
                        QStringLiteral("Polar Amplitude A"), QStringLiteral("Polar Amplitude B"),

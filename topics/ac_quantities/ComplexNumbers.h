@@ -59,7 +59,7 @@ private:
     // "Polar form = " and the amplitude, the angle sign and the angle.
     void PrintPolarForm(std::int16_t X, std::int16_t Y, const QString& AmplitudeText, float Angle,
                         TextStyle style);
-    // The axes of the Argand diagram about (200, 140), with their labels.
+    // The axes of the Argand diagram about (200, 140); their names come with the vectors.
     void DrawArgandAxes();
     // The axes the two circuit sub-topics draw about (430, 220).
     void drawCircuitArgandAxes();

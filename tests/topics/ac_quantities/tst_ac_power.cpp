@@ -8,6 +8,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/ac_quantities/ACpower.h"
 
 #include <QTest>
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void capacitiveWarningOncePerEntry();
     void reactivePowerFigureStaysInside_data();
     void reactivePowerFigureStaysInside();
+    void diagramsStayClearOfTheCircuit_data();
+    void diagramsStayClearOfTheCircuit();
     void screenshots();
 };
 
@@ -227,6 +230,44 @@ void TestAcPower::screenshots() {
         QVERIFY(saveScreenshot(window, name));
         QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
     }
+}
+
+// A reactance or a current that dwarfs the others shortens its diagram, whose upright side
+// would otherwise run up through the circuit and its values.
+void TestAcPower::diagramsStayClearOfTheCircuit_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");   // empty: the defaults
+    QTest::addColumn<QString>("warning"); // the message the entry gives; empty: none
+    const QString huge = QStringLiteral("1000000000000000000000000000000");
+    const QString capacitive =
+        QStringLiteral("The circuit has become capacitive, you should reduce the value of C");
+    QTest::newRow("RL series") << 152 << 0 << ""
+                               << "";
+    QTest::newRow("RL series, huge L") << 152 << 2 << huge << "";
+    QTest::newRow("RL series, huge frequency") << 152 << 3 << huge << "";
+    QTest::newRow("correction") << 155 << 0 << ""
+                                << "";
+    QTest::newRow("correction, IC dwarfing the others") << 155 << 1 << "100000" << capacitive;
+}
+
+void TestAcPower::diagramsStayClearOfTheCircuit() {
+    QFETCH(int, position);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, warning);
+    Fixture fixture;
+    ACpower& window = fixture.openPosition(position);
+    if (!entry.isEmpty()) {
+        vb::test::MessageBoxResponder boxes;
+        if (!warning.isEmpty())
+            boxes.expectMessage(QStringLiteral("Input error."), vb::vbOK, warning);
+        QVERIFY(vb::test::enterValue(window, index, entry));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1);
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(" | "))));
 }
 
 KORVANE_TEST_MAIN(TestAcPower)

@@ -9,6 +9,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/ac_quantities/ComplexNumbers.h"
 
 #include <QTest>
@@ -42,6 +43,8 @@ private Q_SLOTS:
     void everySetUpRestoresTheDefaults();
     void extremeValuesStayInThePicture_data();
     void extremeValuesStayInThePicture();
+    void argandLabelsStandClearOfEveryVector_data();
+    void argandLabelsStandClearOfEveryVector();
     void screenshots();
 };
 
@@ -271,6 +274,39 @@ void TestComplexNumbers::screenshots() {
         QVERIFY(saveScreenshot(window, name));
         QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
     }
+}
+
+// The part labels and the axes' names keep clear of every vector and projection of the
+// diagram, those drawn after them too: a part of 0, a vector along an axis, a projection at
+// the axis's end.
+void TestComplexNumbers::argandLabelsStandClearOfEveryVector_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry"); // empty: the defaults
+    QTest::newRow("subtraction") << 137 << 0 << "";
+    QTest::newRow("subtraction, 1st real 0") << 137 << 0 << "0";
+    QTest::newRow("subtraction, 2nd real 0") << 137 << 2 << "0";
+    QTest::newRow("multiplication") << 138 << 0 << "";
+    QTest::newRow("multiplication, B at 0°") << 138 << 3 << "0";
+    QTest::newRow("multiplication, B of 1V") << 138 << 2 << "1";
+    QTest::newRow("division") << 139 << 0 << "";
+    QTest::newRow("division, A at 0°") << 139 << 1 << "0";
+}
+
+void TestComplexNumbers::argandLabelsStandClearOfEveryVector() {
+    QFETCH(int, position);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    Fixture fixture;
+    ComplexNumbers& window = fixture.openPosition(position);
+    if (!entry.isEmpty()) {
+        QVERIFY(vb::test::enterValue(window, index, entry));
+        vb::test::runPendingEvents();
+    }
+    const QStringList crossings = korvane::test::linesThroughTexts(
+        *window.Picture1, {QStringLiteral("("), QStringLiteral("+r"), QStringLiteral("-r"),
+                           QStringLiteral("+j"), QStringLiteral("-j")});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(" | "))));
 }
 
 KORVANE_TEST_MAIN(TestComplexNumbers)
