@@ -327,10 +327,13 @@ void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, f
     if (Right != 0) {
         rightLine();
         // The right phasor's label starts after the phase sign, which a short phasor's middle
-        // would put it on.
+        // would put it on. It stands on the side away from the resultant, whose line and
+        // dotted sides would otherwise run through it where the angle is small or the phasor
+        // short: below the right phasor when the resultant rises, above it otherwise.
         const double signRight =
             hasResultant ? signCorner.x() + RichTextWidth(PhaseSign, 7, 0) + 2 : origin.x();
-        printLeft(callerX(std::max(origin.x() + r / 2.0 - 6, signRight)), callerY(origin.y() - 17),
+        const double labelTop = resultantUp ? origin.y() + 4 : origin.y() - 17;
+        printLeft(callerX(std::max(origin.x() + r / 2.0 - 6, signRight)), callerY(labelTop),
                   RightLabel, RightColour, 8);
     }
     if (!hasResultant)

@@ -30,10 +30,11 @@ void DrawSineWave(std::int16_t X, std::int16_t Y, float Amplitude, float Offset,
 void DrawAmplitudeWave(std::int16_t X, std::int16_t Y, double Amplitude, std::int32_t Colour);
 
 // Up, down and right phasors from (X, Y), scaled together to Length, their resultant with an
-// arrowhead, dotted construction lines, labels and the phase-angle sign. Colours are standard
-// colours. A phasor of 0 is not drawn, nor is its label: without a right phasor the resultant
-// stands upright, and a resultant of 0 (up and down cancelling, nothing to the right) has no
-// arrow, label or sign. All three 0 draw nothing.
+// arrowhead, dotted construction lines, labels and the phase-angle sign; the right phasor's
+// label stands on the side away from the resultant. Colours are standard colours. A phasor of 0 is
+// not drawn, nor is its label: without a right phasor the resultant stands upright, and a resultant
+// of 0 (up and down cancelling, nothing to the right) has no arrow, label or sign. All three 0 draw
+// nothing.
 void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, float Down,
                        float Right, std::int32_t UpColour, std::int32_t DownColour,
                        std::int32_t RightColour, std::int32_t ResultantColour,

@@ -402,9 +402,10 @@ void TestWaveforms::phasorDiagramLabelsInTopicFrame() {
     QVERIFY(up);
     QVERIFY(std::abs(up->topLeft.x() + up->width - 106) <= 0.5);
     QVERIFY(std::abs(up->topLeft.y() - (230 - 30 - 10)) <= 1);
+    // The resultant rises: the right phasor's label stands below its line, away from it.
     const std::optional<vb::TextShape> right = findText(picture, "VR");
     QVERIFY(std::abs(right->topLeft.x() - (110 + 45 - 6)) <= 0.5);
-    QVERIFY(std::abs(right->topLeft.y() - (230 - 17)) <= 1);
+    QVERIFY(std::abs(right->topLeft.y() - (230 + 4)) <= 1);
     const std::optional<vb::TextShape> resultant = findText(picture, "Resultant.");
     QVERIFY(std::abs(resultant->topLeft.x() - 205) <= 0.5);
     QVERIFY(std::abs(resultant->topLeft.y() - 166) <= 1);
