@@ -9,6 +9,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/power_supplies/ThreePhase.h"
 
 #include <QTest>
@@ -50,6 +51,8 @@ private Q_SLOTS:
     void everySubTopicRestoresTheDefaults();
     void entriesAreStoredAsMagnitudes();
     void aCurrentInPhaseWithItsVoltageIsLabelledApart();
+    void noPhasorRunsThroughALabel_data();
+    void noPhasorRunsThroughALabel();
     void theWavesLeaveTheirLabelsClear();
     void screenshots();
 };
@@ -206,6 +209,36 @@ void TestThreePhase::aCurrentInPhaseWithItsVoltageIsLabelledApart() {
     verifyShows(*window.Picture1, {"IY", "Vby"});
     const QStringList faults = korvane::test::pictureLayoutFaults(*window.Picture1, {"IY", "Vby"});
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
+}
+
+// Each phasor's label stands where no phasor or axis runs through it: beside its tip when
+// that is clear, else around it (a short IY among the others, a vanishing IB or IY).
+void TestThreePhase::noPhasorRunsThroughALabel_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("defaults") << -1 << QString();
+    QTest::newRow("R1 1") << 1 << QStringLiteral("1");
+    QTest::newRow("R2 huge") << 2 << QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    QTest::newRow("L 1") << 3 << QStringLiteral("1");
+}
+
+void TestThreePhase::noPhasorRunsThroughALabel() {
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    Fixture fixture;
+    vb::test::MessageBoxResponder boxes;
+    ThreePhase& window = fixture.openPosition(PhasorPosition);
+    if (field >= 0) {
+        QVERIFY(vb::test::enterValue(window, field, value));
+        vb::test::runPendingEvents();
+    }
+    const QStringList names{"IR", "IY", "IB", "Vyr", "Vrb", "Vby"};
+    QStringList crossed;
+    for (const QString& crossing : korvane::test::linesThroughTexts(*window.Picture1, names)) {
+        if (names.contains(crossing.section(QLatin1Char(':'), 0, 0)))
+            crossed << crossing;
+    }
+    QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(" | ")));
 }
 
 // The generation graphs' waves cross the axis at every zero: the angles stand under the
