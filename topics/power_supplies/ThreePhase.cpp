@@ -845,8 +845,18 @@ void ThreePhase::ShowPhasorOutput() {
                QStringLiteral("Line voltages = ") + voltageText + QStringLiteral(" @ ") +
                    frequencyText,
                text(White));
-    textEndingAt(295, 160, QStringLiteral("R1 = ") + FormatResistance(v.ResistanceR1),
-                 LightMagenta);
+    // R1's value ends by the resistor; a value long enough to reach the Vyr arrow at x 230 is
+    // set under its name instead.
+    const QString r1Value = FormatResistance(v.ResistanceR1);
+    const QString r1Text = QStringLiteral("R1 = ") + r1Value;
+    std::int16_t r1Width = 0;
+    vb::skipOnError([&] { r1Width = RichTextWidth(r1Text, 8, 0); });
+    if (295 - r1Width > 236) {
+        textEndingAt(295, 160, r1Text, LightMagenta);
+    } else {
+        textEndingAt(295, 148, QStringLiteral("R1 ="), LightMagenta);
+        textEndingAt(295, 160, r1Value, LightMagenta);
+    }
     draw::text(310, 198, QStringLiteral("R2 = ") + FormatResistance(v.ResistanceR2), text(Cyan));
     draw::text(370, 227, QStringLiteral("L = ") + FormatInductance(v.InductanceL), text(LightCyan));
     draw::text(350, 180, QStringLiteral("C = ") + FormatCapacitance(v.CapacitanceC),

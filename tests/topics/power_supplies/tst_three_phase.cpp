@@ -2,6 +2,7 @@
 // dialog and its action button: each sub-topic's results and buttons on the black picture,
 // the coils stepped by Rotate and kept by a resize, the generator's voltage read either way,
 // star and delta swapped, entries stored as magnitudes, phasor labels apart, and screenshots.
+#include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
@@ -220,6 +221,8 @@ void TestThreePhase::noPhasorRunsThroughALabel_data() {
     QTest::newRow("R1 1") << 1 << QStringLiteral("1");
     QTest::newRow("R2 huge") << 2 << QStringLiteral("1") + QString(30, QLatin1Char('0'));
     QTest::newRow("L 1") << 3 << QStringLiteral("1");
+    // R1's long value stands under its name, clear of the Vyr arrow.
+    QTest::newRow("R1 huge") << 1 << QStringLiteral("1") + QString(30, QLatin1Char('0'));
 }
 
 void TestThreePhase::noPhasorRunsThroughALabel() {
@@ -233,9 +236,12 @@ void TestThreePhase::noPhasorRunsThroughALabel() {
         vb::test::runPendingEvents();
     }
     const QStringList names{"IR", "IY", "IB", "Vyr", "Vrb", "Vby"};
+    const QString r1Value = FormatResistance(window.values.ResistanceR1);
     QStringList crossed;
-    for (const QString& crossing : korvane::test::linesThroughTexts(*window.Picture1, names)) {
-        if (names.contains(crossing.section(QLatin1Char(':'), 0, 0)))
+    for (const QString& crossing :
+         korvane::test::linesThroughTexts(*window.Picture1, names + QStringList{"R1", r1Value})) {
+        const QString text = crossing.section(QLatin1Char(':'), 0, 0);
+        if (names.contains(text) || text.startsWith(QLatin1String("R1 ")) || text == r1Value)
             crossed << crossing;
     }
     QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(" | ")));
