@@ -584,8 +584,16 @@ void ThreePhase::ShowUnbalancedStarLoad() {
     draw::text(399, 118, QStringLiteral("Iy phase"), text(Yellow));
     draw::step(DrawVerticalLabelArrow, 170.0f, 190.0f, 71.0f, LightRed, -1,
                QStringLiteral("Vrb line = ") + lineText, -1, 0);
-    fractionResult(-60, 150, QStringLiteral("Phase Voltage"), QStringLiteral("Line Voltage"), Blank,
-                   QStringLiteral(" = ") + phaseText, LightBlue);
+    // The phase voltage follows its fraction, or, when it would reach the Vrb arrow at x 170,
+    // stands on the row under its name.
+    draw::fraction(-60, 150, QStringLiteral("Phase Voltage"), QStringLiteral("Line Voltage"), Blank,
+                   text(LightBlue));
+    const QString phaseResult = QStringLiteral(" = ") + phaseText;
+    const std::int16_t resultX = after(10);
+    if (resultX + draw::textWidth(phaseResult, text(LightBlue)) < 166)
+        draw::text(resultX, 150, phaseResult, text(LightBlue));
+    else
+        draw::text(-60, 172, phaseResult, text(LightBlue));
     rootThreeUnder(63, 162, 52, 173, LightBlue);
     fractionResult(-13, 285, QStringLiteral("Ir"), QStringLiteral("Pr"), QStringLiteral("Vr"),
                    QStringLiteral(" = ") + irText, LightRed);

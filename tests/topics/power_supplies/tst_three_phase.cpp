@@ -54,6 +54,8 @@ private Q_SLOTS:
     void aCurrentInPhaseWithItsVoltageIsLabelledApart();
     void noPhasorRunsThroughALabel_data();
     void noPhasorRunsThroughALabel();
+    void theUnbalancedPhaseVoltageStandsClear_data();
+    void theUnbalancedPhaseVoltageStandsClear();
     void theWavesLeaveTheirLabelsClear();
     void screenshots();
 };
@@ -245,6 +247,32 @@ void TestThreePhase::noPhasorRunsThroughALabel() {
             crossed << crossing;
     }
     QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(" | ")));
+}
+
+// The unbalanced star's phase voltage follows its fraction, or stands under its name when it
+// would reach the Vrb arrow.
+void TestThreePhase::theUnbalancedPhaseVoltageStandsClear_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("defaults") << QString() << QStringLiteral("= 239.60V");
+    QTest::newRow("1V") << QStringLiteral("1") << QStringLiteral("= 577.35mV");
+    QTest::newRow("huge") << QStringLiteral("1") + QString(30, QLatin1Char('0'))
+                          << QStringLiteral("= 5.773503E+29V");
+}
+
+void TestThreePhase::theUnbalancedPhaseVoltageStandsClear() {
+    QFETCH(QString, line);
+    QFETCH(QString, result);
+    Fixture fixture;
+    vb::test::MessageBoxResponder boxes;
+    ThreePhase& window = fixture.openPosition(201);
+    if (!line.isEmpty()) {
+        QVERIFY(vb::test::enterValue(window, 0, line));
+        vb::test::runPendingEvents();
+    }
+    verifyShows(*window.Picture1, {result});
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {result});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
 
 // The generation graphs' waves cross the axis at every zero: the angles stand under the
