@@ -457,34 +457,56 @@ void PowerSupply::BridgeRectifier() {
 
 void PowerSupply::ZenerCharacteristics() {
     const float zener = values.CurveZenerVoltage;
+    std::int16_t knee = 0;
+    vb::skipOnError([&] { knee = vb::CInt(365 - 20 * zener); });
+    // The breakdown line drops at knee - 11 and the Zener-voltage marker rises at knee - 13: a
+    // voltage label either would run through stands just before them instead.
+    const int kneeLine = knee - 11;
+    const int marker = knee - 13;
     float volts = -8;
     for (std::int16_t x = 185; x <= 530; x += 40, volts += 2) {
-        if (volts != 0)
-            draw::text(x, 168, FormatVoltage(std::fabs(volts)), text(Red));
+        if (volts != 0) {
+            const QString label = FormatVoltage(std::fabs(volts));
+            const int width = draw::textWidth(label, text(Red));
+            const bool crossed = (kneeLine >= x - 1 && kneeLine <= x + width + 1) ||
+                                 (marker >= x - 1 && marker <= x + width + 1);
+            const int labelX = crossed ? marker - 3 - width : x;
+            draw::text(static_cast<std::int16_t>(labelX), 168, label, text(Red));
+        }
         draw::line(0, x + 5, 165, 0, 0, -6, Grey);
     }
+    // The forward currents stand left of the current axis, the reverse ones right of it, where
+    // the breakdown line never runs.
     float amps = -0.025f;
+    int topLabelRight = 0;
     for (std::int16_t y = 285; y >= 20; y -= 25, amps += 0.005f) {
-        if (!(amps > -0.005f && amps < 0.005f))
-            draw::text(315, y, FormatCurrent(std::fabs(amps)), text(Blue));
+        if (!(amps > -0.005f && amps < 0.005f)) {
+            const QString label = FormatCurrent(std::fabs(amps));
+            const std::int16_t labelX = amps < 0 ? 360 : 315;
+            draw::text(labelX, y, label, text(Blue));
+            if (y == 135)
+                topLabelRight = labelX + draw::textWidth(label, text(Blue));
+        }
         draw::line(0, 350, y + 5, 0, 7, 0, Grey);
     }
     draw::richText(400, 20, QStringLiteral("Isub(Forward)"), RemarkText);
     draw::richText(400, 295, QStringLiteral("Isub(Reverse)"), RemarkText);
     draw::richText(510, 145, QStringLiteral("Vsub(Forward)"), RemarkText);
-    draw::richText(150, 145, QStringLiteral("Vsub(Reverse)"), RemarkText);
+    // Clear of the Zener-voltage marker even at the largest Zener voltage.
+    draw::richText(125, 145, QStringLiteral("Vsub(Reverse)"), RemarkText);
     draw::line(0, 350, 40, 0, 0, 250, Grey);
     draw::line(0, 175, 165, 0, 350, 0, Grey);
     draw::circle(12, 350, 157, 10, LightRed, vb::radiansFromDegrees(270),
                  vb::radiansFromDegrees(350));
     draw::line(12, 360, 161, 0, 20, -120, LightRed);
     draw::line(12, 350, 165, 0, 15 - 20 * zener, 0, LightBlue);
-    std::int16_t knee = 0;
-    vb::skipOnError([&] { knee = vb::CInt(365 - 20 * zener); });
-    draw::line(12, knee - 11, 173, 0, 0, 120, LightBlue);
+    draw::line(12, kneeLine, 173, 0, 0, 120, LightBlue);
     draw::circle(12, knee, 173, 11, LightBlue, vb::radiansFromDegrees(90),
                  vb::radiansFromDegrees(180));
-    draw::line(2, knee - 13, 173, 0, 0, -40, Grey);
+    // The marker rises to the caption; by the current axis it stops under the first forward
+    // current's label.
+    const bool underTopLabel = marker >= 314 && marker <= topLabelRight + 1;
+    draw::line(2, marker, 173, 0, 0, underTopLabel ? -25 : -40, Grey);
     // Near the current axis the caption keeps left of the current scale it would cover.
     const auto captionKnee = static_cast<std::int16_t>(std::min<int>(knee, 308));
     draw::text(static_cast<std::int16_t>(captionKnee - 30), 113, QStringLiteral("Zener"),

@@ -402,7 +402,9 @@ void SCR::TriacAndDiac() {
     timeAxis(30, 110, QStringLiteral("c0 d50 r200"), 228, 160, 215, 162, 7);
     draw::text(10, 110, QStringLiteral("(+)"), sign);
     draw::text(100, 115, QStringLiteral("Diac breakover voltage"), text(Brown));
-    draw::text(30, 170, QStringLiteral("Capacitor charge."), text(LightBlue));
+    // Under the breakover level, where the charge never runs: a short ramp of the negative
+    // half starts at x 120, where a caption under the axis would end.
+    draw::text(30, 193, QStringLiteral("Capacitor charge."), text(LightBlue));
     draw::line(2, 30, 130, 0, 200, 0, Brown);
     draw::line(2, 30, 190, 0, 200, 0, Brown);
     draw::line(0, 30, 160, 0, triac.rampLength, -30, LightBlue);

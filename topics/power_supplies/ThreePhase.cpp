@@ -22,10 +22,14 @@
 #include "topics/power_supplies/three_phase_calculations.h"
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -176,6 +180,28 @@ void drawTerminals(const Terminal (&terminals)[3]) {
     for (int k = 0; k < 3; ++k)
         draw::dotLarge(static_cast<std::int16_t>(terminals[k].dot.x()),
                        static_cast<std::int16_t>(terminals[k].dot.y()), colours[k]);
+}
+
+// Whether the segment from a to b runs through the inside of `box`.
+bool segmentMeetsBox(QPointF a, QPointF b, const QRectF& box) {
+    double enter = 0;
+    double leave = 1;
+    const double start[2] = {a.x(), a.y()};
+    const double delta[2] = {b.x() - a.x(), b.y() - a.y()};
+    const double low[2] = {box.left(), box.top()};
+    const double high[2] = {box.right(), box.bottom()};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (delta[axis] == 0) {
+            if (start[axis] <= low[axis] || start[axis] >= high[axis])
+                return false;
+            continue;
+        }
+        const double t1 = (low[axis] - start[axis]) / delta[axis];
+        const double t2 = (high[axis] - start[axis]) / delta[axis];
+        enter = std::max(enter, std::min(t1, t2));
+        leave = std::min(leave, std::max(t1, t2));
+    }
+    return enter < leave;
 }
 
 } // namespace
@@ -558,8 +584,16 @@ void ThreePhase::ShowUnbalancedStarLoad() {
     draw::text(399, 118, QStringLiteral("Iy phase"), text(Yellow));
     draw::step(DrawVerticalLabelArrow, 170.0f, 190.0f, 71.0f, LightRed, -1,
                QStringLiteral("Vrb line = ") + lineText, -1, 0);
-    fractionResult(-60, 150, QStringLiteral("Phase Voltage"), QStringLiteral("Line Voltage"), Blank,
-                   QStringLiteral(" = ") + phaseText, LightBlue);
+    // The phase voltage follows its fraction, or, when it would reach the Vrb arrow at x 170,
+    // stands on the row under its name.
+    draw::fraction(-60, 150, QStringLiteral("Phase Voltage"), QStringLiteral("Line Voltage"), Blank,
+                   text(LightBlue));
+    const QString phaseResult = QStringLiteral(" = ") + phaseText;
+    const std::int16_t resultX = after(10);
+    if (resultX + draw::textWidth(phaseResult, text(LightBlue)) < 166)
+        draw::text(resultX, 150, phaseResult, text(LightBlue));
+    else
+        draw::text(-60, 172, phaseResult, text(LightBlue));
     rootThreeUnder(63, 162, 52, 173, LightBlue);
     fractionResult(-13, 285, QStringLiteral("Ir"), QStringLiteral("Pr"), QStringLiteral("Vr"),
                    QStringLiteral(" = ") + irText, LightRed);
@@ -819,8 +853,18 @@ void ThreePhase::ShowPhasorOutput() {
                QStringLiteral("Line voltages = ") + voltageText + QStringLiteral(" @ ") +
                    frequencyText,
                text(White));
-    textEndingAt(295, 160, QStringLiteral("R1 = ") + FormatResistance(v.ResistanceR1),
-                 LightMagenta);
+    // R1's value ends by the resistor; a value long enough to reach the Vyr arrow at x 230 is
+    // set under its name instead.
+    const QString r1Value = FormatResistance(v.ResistanceR1);
+    const QString r1Text = QStringLiteral("R1 = ") + r1Value;
+    std::int16_t r1Width = 0;
+    vb::skipOnError([&] { r1Width = RichTextWidth(r1Text, 8, 0); });
+    if (295 - r1Width > 236) {
+        textEndingAt(295, 160, r1Text, LightMagenta);
+    } else {
+        textEndingAt(295, 148, QStringLiteral("R1 ="), LightMagenta);
+        textEndingAt(295, 160, r1Value, LightMagenta);
+    }
     draw::text(310, 198, QStringLiteral("R2 = ") + FormatResistance(v.ResistanceR2), text(Cyan));
     draw::text(370, 227, QStringLiteral("L = ") + FormatInductance(v.InductanceL), text(LightCyan));
     draw::text(350, 180, QStringLiteral("C = ") + FormatCapacitance(v.CapacitanceC),
@@ -948,35 +992,8 @@ void ThreePhase::ShowPhasorOutput() {
     CurrentPicture = Picture1;
     XOffset = 30;
     YScale = 1.0f;
-    // Each phasor's label by its tip; the label's box is returned.
-    const auto labelBox = [](std::int16_t x, std::int16_t y, const QString& label) {
-        return QRect(x, y, draw::textWidth(label, plainText(Black)), 13);
-    };
-    const auto phasor = [&](std::int16_t length, float angle, std::int32_t colour,
-                            const QString& label, std::int16_t dx, std::int16_t dy,
-                            const QRect& clearOf = {}) {
-        draw::step(DrawPhasor, 0, 90, 130, length, angle, colour, 0);
-        // The tip's x is in the picture's frame, so the label stands XOffset further right.
-        std::int16_t tx = 0;
-        std::int16_t ty = 0;
-        vb::skipOnError([&] { tx = vb::CInt(TargetPicture().CurrentX()); });
-        vb::skipOnError([&] { ty = vb::CInt(TargetPicture().CurrentY()); });
-        QRect box =
-            labelBox(static_cast<std::int16_t>(tx + dx), static_cast<std::int16_t>(ty + dy), label);
-        // A current in phase with a voltage ends on its phasor: its label then stands above
-        // and beyond its own tip, off the line, rather than on the voltage's.
-        if (box.intersects(clearOf))
-            box = labelBox(static_cast<std::int16_t>(tx + 2), static_cast<std::int16_t>(ty - 14),
-                           label);
-        draw::text(static_cast<std::int16_t>(box.x()), static_cast<std::int16_t>(box.y()), label,
-                   plainText(colour));
-        return box;
-    };
-    phasor(75, 90, White, QStringLiteral("Vyr"), -10, -15);
-    phasor(75, 210, White, QStringLiteral("Vrb"), -10, 2);
-    const QRect vbyLabel = phasor(75, 330, White, QStringLiteral("Vby"), -10, 2);
-    draw::line(2, 20, 130, 0, 140, 0, Grey);
-    draw::line(2, 90, 60, 0, 0, 140, Grey);
+    // Each phasor's label by its tip, where it crosses no phasor, axis or label before it: in
+    // its own place beside the tip if it can, else the nearest clear place around the tip.
     const auto length = [&](float current) {
         std::int16_t result = 0;
         vb::skipOnError([&] {
@@ -984,9 +1001,71 @@ void ThreePhase::ShowPhasorOutput() {
         });
         return result;
     };
-    phasor(length(m.ir), 105, LightRed, QStringLiteral("IR"), -10, -10);
-    phasor(length(m.iy), 330 - m.branchAngle, Yellow, QStringLiteral("IY"), -10, 2, vbyLabel);
-    phasor(length(m.ib), 300, LightBlue, QStringLiteral("IB"), -10, 2);
+    struct Phasor {
+        std::int16_t length;
+        float angle;
+        std::int32_t colour;
+        QString label;
+        std::int16_t dx, dy;
+    };
+    const Phasor phasors[] = {
+        {75, 90, White, QStringLiteral("Vyr"), -10, -15},
+        {75, 210, White, QStringLiteral("Vrb"), -10, 2},
+        {75, 330, White, QStringLiteral("Vby"), -10, 2},
+        {length(m.ir), 105, LightRed, QStringLiteral("IR"), -10, -10},
+        {length(m.iy), 330 - m.branchAngle, Yellow, QStringLiteral("IY"), -10, 2},
+        {length(m.ib), 300, LightBlue, QStringLiteral("IB"), -10, 2},
+    };
+    const QPointF origin(90, 130);
+    std::vector<std::pair<QPointF, QPointF>> strokes{{QPointF(20, 130), QPointF(160, 130)},
+                                                     {QPointF(90, 60), QPointF(90, 200)}};
+    for (const Phasor& p : phasors) {
+        const double dx = vb::cosDegrees(p.angle) * p.length;
+        const double dy = vb::sinDegrees(p.angle) * p.length;
+        if (std::isfinite(dx) && std::isfinite(dy))
+            strokes.emplace_back(origin, origin + QPointF(dx, -dy));
+    }
+    std::vector<QRect> labels;
+    const auto labelBox = [](int x, int y, const QString& label) {
+        return QRect(x, y, draw::textWidth(label, plainText(Black)), 13);
+    };
+    const auto clear = [&](const QRect& box) {
+        const QRectF clearance = QRectF(box).adjusted(-2, -2, 2, 2);
+        for (const auto& [from, to] : strokes) {
+            if (segmentMeetsBox(from, to, clearance))
+                return false;
+        }
+        return std::none_of(labels.begin(), labels.end(),
+                            [&](const QRect& other) { return other.intersects(box); });
+    };
+    for (const Phasor& p : phasors) {
+        draw::step(DrawPhasor, 0, 90, 130, p.length, p.angle, p.colour, 0);
+        // The tip's x is in the picture's frame: a label at tx + dx stands XOffset further right.
+        std::int16_t tx = 0;
+        std::int16_t ty = 0;
+        vb::skipOnError([&] { tx = vb::CInt(TargetPicture().CurrentX()); });
+        vb::skipOnError([&] { ty = vb::CInt(TargetPicture().CurrentY()); });
+        const int width = draw::textWidth(p.label, plainText(Black));
+        // Across from the tip (its own place first), then before it, then further out.
+        const int across[] = {tx + p.dx, tx - XOffset - 4 - width, tx + 2, tx + p.dx + 16,
+                              tx - XOffset - 20 - width};
+        const int down[] = {ty + p.dy, ty - 14, ty + 14, ty - 26, ty + 26};
+        std::vector<QRect> candidates;
+        for (const int y : down) {
+            for (const int x : across)
+                candidates.push_back(labelBox(x, y, p.label));
+        }
+        const auto chosen = std::find_if(candidates.begin(), candidates.end(), clear);
+        const QRect box = chosen != candidates.end() ? *chosen : candidates.front();
+        draw::text(static_cast<std::int16_t>(box.x()), static_cast<std::int16_t>(box.y()), p.label,
+                   plainText(p.colour));
+        labels.push_back(box);
+        // The dotted axes come after the voltages, under the currents.
+        if (&p == &phasors[2]) {
+            draw::line(2, 20, 130, 0, 140, 0, Grey);
+            draw::line(2, 90, 60, 0, 0, 140, Grey);
+        }
+    }
 }
 
 KORVANE_WINDOW_FACTORY(ThreePhase)

@@ -68,6 +68,8 @@ private Q_SLOTS:
     void theRatedZenerHeldAtItsLimitCarriesNothing();
     void theTransformerStepsUp();
     void theLoadCurrentPathPassesBesideR1();
+    void theCharacteristicsScaleReadsClear_data();
+    void theCharacteristicsScaleReadsClear();
     void turnsPerVoltEntries_data();
     void turnsPerVoltEntries();
     void everySetUpRestoresTheDefaults();
@@ -347,6 +349,31 @@ void TestPowerSupply::theLoadCurrentPathPassesBesideR1() {
         }
     }
     QVERIFY(labels >= 3);
+}
+
+// The characteristic's scale labels stand clear of the breakdown line and the Zener-voltage
+// marker wherever the knee falls, from 1V to 8V: the reverse currents right of the current
+// axis, a voltage label the knee would cross just before it.
+void TestPowerSupply::theCharacteristicsScaleReadsClear_data() {
+    QTest::addColumn<QString>("zener");
+    for (const char* volts : {"1", "1.5", "2", "4", "6", "8"})
+        QTest::newRow(volts) << QString::fromLatin1(volts);
+}
+
+void TestPowerSupply::theCharacteristicsScaleReadsClear() {
+    QFETCH(QString, zener);
+    Fixture fixture;
+    vb::test::MessageBoxResponder boxes;
+    PowerSupply& window = fixture.openPosition(CharacteristicsPosition);
+    QVERIFY(vb::test::enterValue(window, 0, zener));
+    vb::test::runPendingEvents();
+    const QStringList scale{"2V", "4V", "6V", "8V", "5mA", "10mA", "15mA", "20mA", "25mA"};
+    QStringList crossed;
+    for (const QString& crossing : korvane::test::linesThroughTexts(*window.Picture1, scale)) {
+        if (scale.contains(crossing.section(QLatin1Char(':'), 0, 0)))
+            crossed << crossing;
+    }
+    QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(" | ")));
 }
 
 void TestPowerSupply::theTransformerStepsUp() {

@@ -8,6 +8,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/power_supplies/SCR.h"
 
 #include <QTest>
@@ -171,6 +172,8 @@ void TestScr::triacEntries_data() {
     QTest::newRow("250") << "250"
                          << QStringList{"R,C time constant = R1 × C1 = 2.50ms", "× 100 ) = 75%"};
     QTest::newRow("1000") << "1000" << QStringList{"R,C time constant = R1 × C1 = 10ms"};
+    // The charge ramps are as short as they get: the negative half drops at its start.
+    QTest::newRow("1") << "1" << QStringList{"R,C time constant = R1 × C1 = 10µs"};
 }
 
 void TestScr::triacEntries() {
@@ -184,6 +187,11 @@ void TestScr::triacEntries() {
     verifyShows(*window.Picture1, picture);
     // The load shown is the phase controller's default: this sub-topic has no load entry.
     verifyShows(*window.Picture1, {"500R"});
+    // No charge ramp runs through the graph's caption.
+    verifyShows(*window.Picture1, {"Capacitor charge."});
+    const QStringList crossings =
+        korvane::test::linesThroughTexts(*window.Picture1, {"Capacitor charge."});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
 
 void TestScr::screenshots() {

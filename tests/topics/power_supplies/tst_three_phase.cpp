@@ -2,6 +2,7 @@
 // dialog and its action button: each sub-topic's results and buttons on the black picture,
 // the coils stepped by Rotate and kept by a resize, the generator's voltage read either way,
 // star and delta swapped, entries stored as magnitudes, phasor labels apart, and screenshots.
+#include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
@@ -9,6 +10,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/power_supplies/ThreePhase.h"
 
 #include <QTest>
@@ -50,6 +52,10 @@ private Q_SLOTS:
     void everySubTopicRestoresTheDefaults();
     void entriesAreStoredAsMagnitudes();
     void aCurrentInPhaseWithItsVoltageIsLabelledApart();
+    void noPhasorRunsThroughALabel_data();
+    void noPhasorRunsThroughALabel();
+    void theUnbalancedPhaseVoltageStandsClear_data();
+    void theUnbalancedPhaseVoltageStandsClear();
     void theWavesLeaveTheirLabelsClear();
     void screenshots();
 };
@@ -206,6 +212,67 @@ void TestThreePhase::aCurrentInPhaseWithItsVoltageIsLabelledApart() {
     verifyShows(*window.Picture1, {"IY", "Vby"});
     const QStringList faults = korvane::test::pictureLayoutFaults(*window.Picture1, {"IY", "Vby"});
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
+}
+
+// Each phasor's label stands where no phasor or axis runs through it: beside its tip when
+// that is clear, else around it (a short IY among the others, a vanishing IB or IY).
+void TestThreePhase::noPhasorRunsThroughALabel_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("defaults") << -1 << QString();
+    QTest::newRow("R1 1") << 1 << QStringLiteral("1");
+    QTest::newRow("R2 huge") << 2 << QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    QTest::newRow("L 1") << 3 << QStringLiteral("1");
+    // R1's long value stands under its name, clear of the Vyr arrow.
+    QTest::newRow("R1 huge") << 1 << QStringLiteral("1") + QString(30, QLatin1Char('0'));
+}
+
+void TestThreePhase::noPhasorRunsThroughALabel() {
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    Fixture fixture;
+    vb::test::MessageBoxResponder boxes;
+    ThreePhase& window = fixture.openPosition(PhasorPosition);
+    if (field >= 0) {
+        QVERIFY(vb::test::enterValue(window, field, value));
+        vb::test::runPendingEvents();
+    }
+    const QStringList names{"IR", "IY", "IB", "Vyr", "Vrb", "Vby"};
+    const QString r1Value = FormatResistance(window.values.ResistanceR1);
+    QStringList crossed;
+    for (const QString& crossing :
+         korvane::test::linesThroughTexts(*window.Picture1, names + QStringList{"R1", r1Value})) {
+        const QString text = crossing.section(QLatin1Char(':'), 0, 0);
+        if (names.contains(text) || text.startsWith(QLatin1String("R1 ")) || text == r1Value)
+            crossed << crossing;
+    }
+    QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(" | ")));
+}
+
+// The unbalanced star's phase voltage follows its fraction, or stands under its name when it
+// would reach the Vrb arrow.
+void TestThreePhase::theUnbalancedPhaseVoltageStandsClear_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("defaults") << QString() << QStringLiteral("= 239.60V");
+    QTest::newRow("1V") << QStringLiteral("1") << QStringLiteral("= 577.35mV");
+    QTest::newRow("huge") << QStringLiteral("1") + QString(30, QLatin1Char('0'))
+                          << QStringLiteral("= 5.773503E+29V");
+}
+
+void TestThreePhase::theUnbalancedPhaseVoltageStandsClear() {
+    QFETCH(QString, line);
+    QFETCH(QString, result);
+    Fixture fixture;
+    vb::test::MessageBoxResponder boxes;
+    ThreePhase& window = fixture.openPosition(201);
+    if (!line.isEmpty()) {
+        QVERIFY(vb::test::enterValue(window, 0, line));
+        vb::test::runPendingEvents();
+    }
+    verifyShows(*window.Picture1, {result});
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {result});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
 
 // The generation graphs' waves cross the axis at every zero: the angles stand under the
