@@ -271,7 +271,8 @@ void Oscillators::DrawPositiveFeedback() {
     draw::step(DrawVerticalLabelArrow, 190, 145, 7, Blue, 0, FormatVoltage(f.effectiveInput), 0,
                -1);
     draw::step(DrawVerticalLabelArrow, 500, 145, 7, LightRed, 0, FormatVoltage(f.newOutput), 0, -1);
-    draw::step(DrawVerticalLabelArrow, 160, 250, 12, Magenta, 0, f.feedbackText, 0, -1);
+    // Centred in its arrow's gap, so that a long figure stays clear of the feedback sine.
+    draw::step(DrawVerticalLabelArrow, 160, 250, 12, Magenta, -1, f.feedbackText, 0, -1);
 
     draw::text(-20, 10, QStringLiteral("Original Output = Input") + X + QStringLiteral("Av"),
                plainText(Cyan));
