@@ -155,7 +155,7 @@ void TestOscillators::astableTicksSwapAndRestartTheTraces() {
 void TestOscillators::unijunctionAndItsOscillator() {
     Fixture fixture;
     Oscillators& window = fixture.openByName(5);
-    QVERIFY(shows(window, QStringLiteral("= Vd + (n × VBB) = 4.10V")));
+    QVERIFY(shows(window, QStringLiteral("= Vd + (η × VBB) = 4.10V")));
     QVERIFY(shows(window, QStringLiteral("RB2 = 3kOhms")));
     QVERIFY(shows(window, QStringLiteral("RB1 = 7kOhms")));
     QVERIFY(calcsShow(window, QStringLiteral("= 500µA")));
