@@ -179,7 +179,8 @@ void FieldEffectTransistors::ShowBasicJfet() {
     draw::line(0, 244, 85, 0, -60, -20, Brown);
     draw::text(120, 50, QStringLiteral("p-type gate (+)"), boldText(Brown));
     draw::line(0, 325, 197, 0, 120, 25, Green);
-    draw::text(400, 228, QStringLiteral("n-type channel (-)"), boldText(Green));
+    // Right of the VDD wire (x 420), under its pointer's end.
+    draw::text(426, 228, QStringLiteral("n-type channel (-)"), boldText(Green));
     draw::macro(300, 70, QStringLiteral("c7 u10 r30"));
     // Over the pointer's hook, inside the VDD loop (wire at y 40, x 420), clear of both.
     draw::text(305, 46, QStringLiteral("Electron flow."), boldText(Grey));

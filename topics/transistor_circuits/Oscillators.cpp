@@ -9,6 +9,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "common/framework/kept_state.h"
 #include "common/framework/window_factory.h"
@@ -271,7 +272,8 @@ void Oscillators::DrawPositiveFeedback() {
     draw::step(DrawVerticalLabelArrow, 190, 145, 7, Blue, 0, FormatVoltage(f.effectiveInput), 0,
                -1);
     draw::step(DrawVerticalLabelArrow, 500, 145, 7, LightRed, 0, FormatVoltage(f.newOutput), 0, -1);
-    draw::step(DrawVerticalLabelArrow, 160, 250, 12, Magenta, 0, f.feedbackText, 0, -1);
+    // Centred in its arrow's gap, so that a long figure stays clear of the feedback sine.
+    draw::step(DrawVerticalLabelArrow, 160, 250, 12, Magenta, -1, f.feedbackText, 0, -1);
 
     draw::text(-20, 10, QStringLiteral("Original Output = Input") + X + QStringLiteral("Av"),
                plainText(Cyan));
@@ -606,19 +608,19 @@ void Oscillators::DrawWienBridgeOscillator() {
                style);
     draw::richText(10, 100, QStringLiteral("Z2 = Zsub(R2,C2) = "), style);
     const int calcZ2x = draw::afterLast(10);
+    // The root stands over the denominator alone, written, so that the line reads as worked.
     draw::fraction(static_cast<std::int16_t>(calcZ2x - 5), 100, QString(),
-                   number(v.ResistanceR) + x + number(w.reactance), QString(17, QLatin1Char(' ')),
-                   style, draw::Equals::Hidden);
-    const int afterFraction = draw::afterLast(10);
-    draw::step(PrintSquareRoot, static_cast<std::int16_t>(calcZ2x - 10), 112, 8, QString(),
-               LightBlue, 0, zTerm, 0);
-    draw::text(static_cast<std::int16_t>(std::max(afterFraction, int(draw::afterLast(10)))), 100,
-               QStringLiteral(" = ") + FormatResistance(w.parallelArm), style);
+                   number(v.ResistanceR) + x + number(w.reactance),
+                   QStringLiteral("√(") + zTerm + QStringLiteral(")"), style, draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), 100, QStringLiteral(" = ") + FormatResistance(w.parallelArm),
+               style);
     draw::fraction(10, 150, QStringLiteral("I"), number(v.AppliedVoltage),
                    number(w.seriesArm) + QStringLiteral(" + ") + number(w.parallelArm), style);
     draw::text(draw::afterLast(10), 150, QStringLiteral(" = ") + FormatCurrent(w.current), style);
     draw::richText(10, 180,
-                   QStringLiteral("Vsub(out) = ") + number(w.current) + x + number(w.parallelArm),
+                   QStringLiteral("Vsub(out) = ") +
+                       FormatCarriedFor(w.current, FormatVoltage(w.output)) + x +
+                       number(w.parallelArm),
                    style);
     draw::text(draw::afterLast(10), 180, QStringLiteral(" = ") + FormatVoltage(w.output), style);
 }

@@ -4,7 +4,6 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
-#include "common/drawing/text_placement.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
@@ -17,6 +16,7 @@
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/transistor_circuits/BipolarTransistors.h"
+#include "topics/transistor_circuits/label_clearance.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -36,64 +36,6 @@ void timeLabelAtPen() {
     // A pen command leaves the current point in the drawing's frame, already unscaled.
     const auto y = static_cast<std::int16_t>(vb::CInt(picture.CurrentY() + 2));
     draw::textRight(x, y, QStringLiteral("Time."), plainText(Black));
-}
-
-// The box a text's glyphs take printed at (x, y), in the drawing's frame: its left edge at x,
-// or its right edge when `rightAligned`.
-QRectF inkInDrawing(std::int16_t x, std::int16_t y, const QString& text, TextStyle style,
-                    bool rightAligned = false) {
-    QRectF box;
-    vb::skipOnError([&] {
-        const QRectF ink = TextInkBox(x, y, text, style.size, style.bold, rightAligned ? 1 : 0);
-        const double scale = YScale != 0 ? YScale : 1.0;
-        box = QRectF(QPointF(ink.left() - XOffset, ink.top() / scale),
-                     QPointF(ink.right() - XOffset, ink.bottom() / scale));
-    });
-    return box;
-}
-
-// Where a line from `from` towards `to` ends: short of `box` where it would run into it, at
-// `to` where it passes clear.
-QPointF endShortOf(QPointF from, QPointF to, const QRectF& box) {
-    const QRectF kept = box.adjusted(-1.5, -1.5, 1.5, 1.5);
-    constexpr int Steps = 200;
-    for (int step = 1; step <= Steps; ++step) {
-        const double t = static_cast<double>(step) / Steps;
-        if (kept.contains(from + t * (to - from)))
-            return from + std::max(0.0, t - 1.0 / Steps) * (to - from);
-    }
-    return to;
-}
-
-// A line from `from` to `to` in this style, drawn in two pieces that leave out where it would
-// run through `box`; whole where it passes clear.
-void lineAround(std::int16_t style, QPointF from, QPointF to, const QRectF& box,
-                std::int32_t colour) {
-    const QRectF kept = box.adjusted(-1.5, -1.5, 1.5, 1.5);
-    constexpr int Steps = 200;
-    int enter = -1;
-    int leave = -1;
-    for (int step = 0; step <= Steps; ++step) {
-        if (kept.contains(from + (static_cast<double>(step) / Steps) * (to - from))) {
-            if (enter < 0)
-                enter = step;
-            leave = step;
-        }
-    }
-    const auto piece = [&](double t0, double t1) {
-        const QPointF a = from + t0 * (to - from);
-        const QPointF b = from + t1 * (to - from);
-        draw::line(style, static_cast<float>(a.x()), static_cast<float>(a.y()), -1,
-                   static_cast<float>(b.x()), static_cast<float>(b.y()), colour);
-    };
-    if (enter < 0) {
-        piece(0, 1);
-        return;
-    }
-    if (enter > 1)
-        piece(0, static_cast<double>(enter - 1) / Steps);
-    if (leave < Steps - 1)
-        piece(static_cast<double>(leave + 1) / Steps, 1);
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/transistor_circuits/BipolarTransistors.h"
+#include "topics/transistor_circuits/label_clearance.h"
 
 #include <cmath>
 
@@ -400,7 +401,7 @@ void BipolarTransistors::DrawCouplingCapacitors() {
     draw::step(DrawNpnTransistor, 281, 103, QString());
     draw::macro(390, 20,
                 QStringLiteral("c0 L125 BD50 D33 R30 L55 BL30 l10 D20 BD36 D30 R150 U10 BU100 "
-                               "R20 BL105 BD20 D40 BD40 D10 R170"));
+                               "R20 BL105 BD20 BD40 BD40 D10 R170"));
     draw::macro(350, 130, QStringLiteral("C0 R60 D20"));
     draw::macro(390, 20, QStringLiteral("c0 r100 d70 bd30 d69 l90"));
     draw::step(DrawCapacitorV, 490, 70, QStringLiteral("supply"), Brown, 0.0025f);
@@ -428,6 +429,11 @@ void BipolarTransistors::DrawCouplingCapacitors() {
         bipolarCoupling(values.Fc, values.R1, values.R2, values.Rc, values.Re);
     draw::step(DrawCapacitorH, 210, 103, QStringLiteral("in"), Magenta,
                static_cast<double>(k.inputCapacitor), -1);
+    // The base's bias wire leaves out where a long Cin value, centred under the capacitor,
+    // reaches it.
+    const QRectF inputValueInk = inkInDrawing(237, 113, FormatCapacitance(k.inputCapacitor),
+                                              plainText(Magenta, 7), false, true);
+    lineAround(0, QPointF(265, 99), QPointF(265, 139), inputValueInk, Black);
     draw::step(DrawCapacitorV, 75, 165, QStringLiteral("in"), Magenta, k.inputCapacitor);
     draw::line(0, 30, 165, 0, 45, 0, Black);
     draw::step(DrawArrowRight, 50, 165, Magenta, 7);

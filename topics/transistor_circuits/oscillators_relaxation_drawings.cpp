@@ -273,15 +273,13 @@ void Oscillators::DrawUnijunctionTransistor() {
 
     const float peak = oscillatorUjtPeakVoltage(vbb);
     const float base2 = oscillatorUjtBase2Current(vbb);
-    draw::fraction(-20, 240, QStringLiteral("Intrinsic stand-off ratio ( n )"),
+    draw::fraction(-20, 240, QStringLiteral("Intrinsic stand-off ratio ( η )"),
                    QStringLiteral("RB1"), QStringLiteral("RB1 + RB2"), plainText(LightRed));
     draw::text(draw::afterLast(10), 240, QStringLiteral(" = .7"), plainText(LightRed));
-    draw::line(0, 166, 249, 0, 0, 3, LightRed);
     draw::richText(10, 270, QStringLiteral("Vsub(Epeak)"), plainText(LightMagenta));
     draw::text(penX(), 270,
-               QStringLiteral("= Vd + (n") + X + QStringLiteral("VBB) = ") + FormatVoltage(peak),
+               QStringLiteral("= Vd + (η") + X + QStringLiteral("VBB) = ") + FormatVoltage(peak),
                plainText(LightMagenta));
-    draw::line(0, 96, 279, 0, 0, 3, LightMagenta);
     draw::fraction(-20, 295, QStringLiteral("IB2"), QStringLiteral("VBB"),
                    QStringLiteral("RB1 + RB2"), plainText(Blue));
     draw::text(draw::afterLast(10), 295, QStringLiteral(" = ") + FormatCurrent(base2),
@@ -289,10 +287,9 @@ void Oscillators::DrawUnijunctionTransistor() {
 
     useCalcbox();
     const TextStyle style = CalculationText;
-    draw::fraction(10, 30, QStringLiteral("Intrinsic stand-off ratio ( n )"),
+    draw::fraction(10, 30, QStringLiteral("Intrinsic stand-off ratio ( η )"),
                    QStringLiteral("7000"), QStringLiteral("7000 + 3000"), style);
     draw::text(draw::afterLast(10), 30, QStringLiteral(" = .7"), style);
-    draw::line(0, 146, 39, 0, 0, 6, LightBlue);
     draw::richText(10, 60, QStringLiteral("Vsub(Epeak)"), style);
     draw::text(draw::afterLast(10), 60,
                QStringLiteral("= .6 + (.7") + X + number(vbb) + QStringLiteral(") = ") +

@@ -96,6 +96,10 @@ void TestOscillators::wienBridgeModes() {
     vb::test::runPendingEvents();
     QVERIFY(calcsShow(window, QStringLiteral("= 1.59k")));
     QVERIFY(calcsShow(window, QStringLiteral("= 935.33mV")));
+    // The parallel arm's root covers its denominator alone, and the current is carried into the
+    // output with the figures the output is worked to.
+    QVERIFY(calcsShow(window, QStringLiteral("√(2500 ² + 1591.55²)")));
+    QVERIFY(calcsShow(window, QStringLiteral("0.00069667 × 1342.57 = 935.33mV")));
     korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Resistance R"));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Change Freq"));
@@ -155,7 +159,7 @@ void TestOscillators::astableTicksSwapAndRestartTheTraces() {
 void TestOscillators::unijunctionAndItsOscillator() {
     Fixture fixture;
     Oscillators& window = fixture.openByName(5);
-    QVERIFY(shows(window, QStringLiteral("= Vd + (n × VBB) = 4.10V")));
+    QVERIFY(shows(window, QStringLiteral("= Vd + (η × VBB) = 4.10V")));
     QVERIFY(shows(window, QStringLiteral("RB2 = 3kOhms")));
     QVERIFY(shows(window, QStringLiteral("RB1 = 7kOhms")));
     QVERIFY(calcsShow(window, QStringLiteral("= 500µA")));
