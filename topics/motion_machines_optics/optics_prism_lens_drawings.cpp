@@ -180,7 +180,11 @@ void Optics::DrawIllumination() {
         draw::line(0, 170, sourceY + 30, -1, 170, 300, LightCyan);
         draw::step(DrawArrowUp, std::int16_t{170}, whole(sourceY + 30), LightCyan, std::int16_t{6});
         draw::step(DrawArrowDown, std::int16_t{170}, std::int16_t{300}, LightCyan, std::int16_t{6});
-        draw::textRight(162, whole((sourceY + 330) / 2 - 7), dText, plainText(LightCyan));
+        // Left of the light's cone too, which widens down to the patch.
+        const int dTop = whole((sourceY + 330) / 2 - 7);
+        const float coneLeft = 170 - halfWidth * (dTop + 12 - sourceY) / (300 - sourceY);
+        draw::textRight(whole(std::min(162.0f, coneLeft - 4)), static_cast<std::int16_t>(dTop),
+                        dText, plainText(LightCyan));
     }
     draw::textRight(whole(170 - halfWidth - 4), 294, QStringLiteral("EP"), plainText(LightRed));
 
