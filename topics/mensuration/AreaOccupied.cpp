@@ -492,8 +492,14 @@ void AreaOccupied::DrawTrapeziumArea() {
             letterC = {corners[2].x() + 6, aboveY, letterC.text};
         }
         // A wide angle a puts its letter over the dotted upright from a: it stands right of it.
-        if (letterA.x < corners[0].x() + 1 && letterA.x + letterA.width() > corners[0].x() - 1)
+        // It keeps under the dotted top line too, or, in a figure too low for it, goes under
+        // the base.
+        if (letterA.x < corners[0].x() + 1 && letterA.x + letterA.width() > corners[0].x() - 1) {
             letterA.x = corners[0].x() + 2;
+            letterA.y = std::max(letterA.y, topY + 2);
+            if (letterA.y + LetterRow > corners[0].y() - 1)
+                letterA.y = corners[0].y() + 2;
+        }
         Place letterD = cornerLetter(corners, 3, QStringLiteral("d"));
         // A base of no length makes a and d one corner: a stands below it on the left and d on
         // the right, where no side of the figure runs, and "base" below them.

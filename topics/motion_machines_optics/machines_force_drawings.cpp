@@ -60,7 +60,8 @@ std::int16_t currentX(double gap = 0) {
 // corner, and of the formulas below them.
 constexpr QRectF ParallelogramBox(QPointF(60, 40), QPointF(560, 222));
 constexpr QRectF AdditionBox(QPointF(20, 30), QPointF(600, 270));
-constexpr QRectF PolygonBox(QPointF(380, 30), QPointF(690, 265));
+// The polygon stays above the sums printed under it from y 240.
+constexpr QRectF PolygonBox(QPointF(380, 30), QPointF(690, 236));
 // Labels may reach to the picture's edges, clear of the sliders above.
 constexpr QRectF LabelBox(QPointF(0, 30), QPointF(700, 270));
 // No force arrow drawn from an object is longer than the reference arms of the addition.
@@ -450,8 +451,23 @@ void Machines::ParallelogramOfForces() {
     // over their labels.
     const float length = 300.0f * place.scale;
     if (p.hasDirection()) {
+        // The reference axes, each named at its tip unless a force runs along it past the tip,
+        // through the name: the force's own label then names the angle.
+        const float perNewton = total != 0 ? length / total : 0;
+        const auto runsAlong = [&](float force, float angle, int axisAngle) {
+            return force > 0 && std::abs(machinesTurn(angle) - float(axisAngle)) < 1 &&
+                   perNewton * force > 90;
+        };
+        for (const auto& [axisAngle, reference] :
+             {std::pair{90, "+90°"}, std::pair{270, "-90°"}, std::pair{0, "0°"}}) {
+            const bool crossed = runsAlong(v.ForceA, v.AngleA, axisAngle) ||
+                                 runsAlong(v.ForceB, v.AngleB, axisAngle) ||
+                                 runsAlong(p.resultant, p.angle, axisAngle);
+            drawVector(0, X0, Y0, 100, float(axisAngle), Black, 0,
+                       crossed ? QString() : QString::fromUtf8(reference));
+        }
         draw::step(DrawVectorResolution, X0, Y0, length, v.ForceA, v.ForceB, v.AngleA, v.AngleB,
-                   QString(), QString(), QString(), LightBlue, Green, LightRed, std::int16_t(-1));
+                   QString(), QString(), QString(), LightBlue, Green, LightRed, std::int16_t(0));
     } else if (total != 0) {
         // Forces that cancel: the reference lines and the two forces, with no resultant arrow.
         for (const auto& [angle, reference] :
@@ -768,11 +784,13 @@ void Machines::PolygonOfForces() {
     float s = total != 0 ? 400 / total : 0;
     if (longest * s > LongestArrow)
         s = LongestArrow / longest;
+    // The forces' labels wait until every line and formula stands (below): a force short
+    // beside a long one would have its label at the anchor, where the other arrows run.
     for (int i = 0; i < 5; ++i)
         if (v.ForceSize[i] != 0)
-            drawVector(
-                0, 250, 150, vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], std::int32_t(i), -1,
-                QStringLiteral("F%1").arg(i + 1) + spacedNumber(v.ForceSize[i]) + QLatin1Char('N'));
+            drawVector(0, 250, 150, vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], std::int32_t(i),
+                       -1, QString());
+    const float arrowScale = s;
     printObjectName(250, 150);
     // The polygon, the forces laid end to end, stands on the right, moved by the sliders.
     QList<MachinesFigurePoint> corners;
@@ -808,6 +826,16 @@ void Machines::PolygonOfForces() {
     // The polygon keeps its resultant's direction in the incline's angle.
     v.InclineAngle = sum.angle;
     printResultantFormulas(FormatForce(sum.resultant), sum.angleText());
+    for (int i = 0; i < 5; ++i) {
+        if (v.ForceSize[i] == 0)
+            continue;
+        const QPointF tip = QPointF(250, 150) +
+                            forceTip(float(vb::CInt(arrowScale * v.ForceSize[i])), v.ForceAngle[i]);
+        draw::step(printForceLabel, vb::CInt(tip.x()), vb::CInt(tip.y()), v.ForceAngle[i],
+                   QStringLiteral("F%1").arg(i + 1) + spacedNumber(v.ForceSize[i]) +
+                       QLatin1Char('N'),
+                   std::int32_t(i));
+    }
     // The sides' names at their first corners, once the sides and the formulas stand: a side
     // too short to part its corners would print its name over the next one's.
     for (int i = 0; i < int(starts.size()); ++i) {

@@ -19,6 +19,8 @@
 #include "topics/motion_machines_optics/optics_calculations.h"
 #include "topics/motion_machines_optics/optics_drawing.h"
 
+#include <QLineF>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 
@@ -208,9 +210,13 @@ void Optics::DrawReflection() {
                static_cast<std::int16_t>(head.y()), static_cast<float>(incident - 23), Yellow,
                std::int16_t{7});
     const QPoint mark = pointFrom(incidence, 20, whole(angle / 2 + 90));
+    // Close rays leave no room for the signs between them: each stands outside its own ray,
+    // the rays' spread measured at the signs' top row.
+    const double raySpread =
+        (250 - (mark.y() - 15)) * vb::sinDegrees(angle) / vb::cosDegrees(angle);
     if (raysClose)
-        draw::textRight(299, static_cast<std::int16_t>(mark.y() - 15), AngleSign,
-                        plainText(Yellow));
+        draw::textRight(vb::CInt(300 - raySpread - 3), static_cast<std::int16_t>(mark.y() - 15),
+                        AngleSign, plainText(Yellow));
     else
         draw::text(static_cast<std::int16_t>(mark.x() - 5),
                    static_cast<std::int16_t>(mark.y() - 15), AngleSign, plainText(Yellow));
@@ -222,7 +228,8 @@ void Optics::DrawReflection() {
                static_cast<std::int16_t>(reflectedEnd.y() - 15), QStringLiteral("Reflected ray"),
                plainText(LightCyan));
     const QPoint reflectedMark = pointFrom(incidence, 20, whole(90 - angle / 2));
-    draw::text(static_cast<std::int16_t>(raysClose ? 301 : reflectedMark.x() - 3),
+    draw::text(raysClose ? vb::CInt(300 + raySpread + 3)
+                         : static_cast<std::int16_t>(reflectedMark.x() - 3),
                static_cast<std::int16_t>(reflectedMark.y() - 15), AngleSign + QLatin1Char('\''),
                plainText(LightCyan));
 
@@ -258,6 +265,19 @@ QPoint Optics::drawMirrorRay(QPoint mirrorPoint, QPoint object, QPoint image, fl
 }
 
 namespace {
+
+// Whether a straight line runs into or through a box.
+bool lineMeetsBox(const QLineF& line, const QRectF& box) {
+    if (box.contains(line.p1()) || box.contains(line.p2()))
+        return true;
+    const QLineF sides[] = {{box.topLeft(), box.topRight()},
+                            {box.topRight(), box.bottomRight()},
+                            {box.bottomRight(), box.bottomLeft()},
+                            {box.bottomLeft(), box.topLeft()}};
+    return std::any_of(std::begin(sides), std::end(sides), [&](const QLineF& side) {
+        return line.intersects(side) == QLineF::BoundedIntersection;
+    });
+}
 
 // The room kept under a reflected ray's arrowhead for its label.
 constexpr int RoomUnderTip = 25;
@@ -352,7 +372,17 @@ void Optics::DrawPlaneMirrorImage() {
         const QString label2 = QStringLiteral("Reflected ray r' ") + i2;
         const QPoint at2 = reflectedLabelAt(end2, labelY, label2, plainText(Yellow));
         textInside(at2.x(), at2.y(), label2, plainText(Yellow));
-        const QPoint iMark = pointFrom(m2, 20, mirror.angleI2 / 2);
+        // i' moves out along its angle's bisector where the first reflected ray crosses the
+        // angle near the mirror.
+        QPoint iMark = pointFrom(m2, 20, mirror.angleI2 / 2);
+        const QLineF firstReflected(m1, end1);
+        const double iWidth = draw::textWidth(QStringLiteral("i'"), plainText(Yellow));
+        for (const int reach : {20, 28, 36, 44, 52}) {
+            iMark = pointFrom(m2, float(reach), mirror.angleI2 / 2);
+            const QRectF box(iMark.x() + markShift - 1, iMark.y() - 9, iWidth + 2, 14);
+            if (!lineMeetsBox(firstReflected, box))
+                break;
+        }
         draw::text(static_cast<std::int16_t>(iMark.x() + markShift),
                    static_cast<std::int16_t>(iMark.y() - 8), QStringLiteral("i'"),
                    plainText(Yellow));

@@ -180,15 +180,23 @@ void Optics::DrawIllumination() {
         draw::line(0, 170, sourceY + 30, -1, 170, 300, LightCyan);
         draw::step(DrawArrowUp, std::int16_t{170}, whole(sourceY + 30), LightCyan, std::int16_t{6});
         draw::step(DrawArrowDown, std::int16_t{170}, std::int16_t{300}, LightCyan, std::int16_t{6});
-        draw::textRight(162, whole((sourceY + 330) / 2 - 7), dText, plainText(LightCyan));
+        // Left of the light's cone too, which widens down to the patch.
+        const int dTop = whole((sourceY + 330) / 2 - 7);
+        const float coneLeft = 170 - halfWidth * (dTop + 12 - sourceY) / (300 - sourceY);
+        draw::textRight(whole(std::min(162.0f, coneLeft - 4)), static_cast<std::int16_t>(dTop),
+                        dText, plainText(LightCyan));
     }
     draw::textRight(whole(170 - halfWidth - 4), 294, QStringLiteral("EP"), plainText(LightRed));
 
     // The cosine rule beside the source.
     draw::text(550, 45, QStringLiteral("Cosine rule"), underlinedText(White));
     draw::line(0, 400, 220, -1, 600, 220, Cyan);
+    // The ground's hatching leaves out the strokes that would run through "EQ" under it.
+    const int eqLeft = whole(398 + light.offsetUnits);
+    const double eqRight = eqLeft + draw::textWidth(QStringLiteral("EQ"), plainText(LightMagenta));
     for (int x = 400; x <= 600; x += 5)
-        draw::line(0, static_cast<float>(x), 220, 0, -8, 12, Cyan);
+        if (x - 8 > eqRight + 1 || x < eqLeft - 1)
+            draw::line(0, static_cast<float>(x), 220, 0, -8, 12, Cyan);
     draw::line(0, 400, 50, -1, 400, 220, LightCyan);
     const QPoint source(400, 50);
     ray(source, whole(light.slantUnits), -light.slantAngle, LightMagenta);
@@ -200,7 +208,8 @@ void Optics::DrawIllumination() {
     // worked out.
     draw::text(405, 200, QStringLiteral("not to scale"), plainText(Grey, 7));
     draw::text(402, 65, AngleSign, plainText(White));
-    draw::text(whole(398 + light.offsetUnits), 228, QStringLiteral("EQ"), plainText(LightMagenta));
+    draw::text(static_cast<std::int16_t>(eqLeft), 228, QStringLiteral("EQ"),
+               plainText(LightMagenta));
     // d runs straight down from the lamp and h down to the right: its name stands below it on
     // the left.
     draw::step(&Optics::DrawLightSourceNamedAt, this, 400.0f, 50.0f, Yellow, 396.0f, 80.0f);

@@ -182,9 +182,17 @@ void Optics::DrawApparentDistance() {
                float(300 + sourceDistance * vb::cosDegrees(incident)),
                float(250 - sourceDistance * vb::sinDegrees(incident)), Yellow);
     const QPoint incidentEnd = ray(point, 150, incident, Yellow);
-    draw::text(static_cast<std::int16_t>(incidentEnd.x() - 40),
-               static_cast<std::int16_t>(incidentEnd.y() - 15), QStringLiteral("Incident ray"),
-               plainText(Yellow));
+    // A ray close to the normal would have its name across the normal: the name then ends
+    // left of both.
+    const QString incidentName = QStringLiteral("Incident ray");
+    const auto nameY = static_cast<std::int16_t>(incidentEnd.y() - 15);
+    const double nameLeft = incidentEnd.x() - 40;
+    if (slanting && nameLeft < 301 &&
+        nameLeft + draw::textWidth(incidentName, plainText(Yellow)) > 299)
+        draw::textRight(vb::CInt(std::min(incidentEnd.x(), 300) - 6), nameY, incidentName,
+                        plainText(Yellow));
+    else
+        draw::text(vb::CInt(nameLeft), nameY, incidentName, plainText(Yellow));
     const QPoint head = pointFrom(point, 50, incident);
     draw::step(DrawArrowHeadAt, static_cast<std::int16_t>(head.x()),
                static_cast<std::int16_t>(head.y()), incident - 23, Yellow, std::int16_t{11});

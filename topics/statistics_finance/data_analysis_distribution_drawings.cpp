@@ -327,11 +327,13 @@ void DataAnalysis::DrawPieChart() {
     for (std::size_t i = 0; i < pie.slices.size(); ++i) {
         const DataAnalysisPieSlice& slice = pie.slices[i];
         const auto colour = static_cast<std::int32_t>(i + 1);
-        // An invisible radius to the middle of the slice leaves the pen where the label goes.
+        // The label stands 140 out along the middle of the slice (worked out, not drawn: a
+        // radius there, even in white, would run through it).
         const float middle = slice.startDegrees + static_cast<float>(slice.labelDegrees) / 2;
-        draw::step(DrawPhasor, 0, 450, 120, 140, middle, White, 0);
-        const std::int16_t labelX = at(Picture1->CurrentX() - XOffset);
-        const std::int16_t labelY = at(Picture1->CurrentY());
+        const double outX = vb::cosDegrees(middle) * 140.0;
+        const double outY = vb::sinDegrees(middle) * 140.0 / YScale;
+        const std::int16_t labelX = at(vb::CInt(450 + outX + XOffset) - XOffset);
+        const std::int16_t labelY = at(vb::CInt((120 - outY) * YScale) / YScale);
         draw::textCentred(labelX, labelY, QString::number(slice.labelDegrees) + DegreeSign,
                           RemarkText);
         draw::circle(-4, 450, 120, 120, colour, vb::radiansFromDegrees(slice.startDegrees),
@@ -561,14 +563,16 @@ void DataAnalysis::DrawEvenDistribution() {
                plainText(Grey, 6));
     draw::text(380, 20, QStringLiteral("20 Random Data Values"), boldText(LightRed));
     draw::text(60, 150, QStringLiteral("n"), RemarkText);
-    draw::text(420, 170, QStringLiteral("Values"), RemarkText);
+    // The axis's names and numbers stand between the grid's lines (every 10 from 55), not on
+    // them.
+    draw::text(420, 165, QStringLiteral("Values"), RemarkText);
     for (int i = 1; i <= 21; ++i) {
         draw::textRight(100, at(10 * i + 40), shortText(55 - 5 * i), plainText(Black, 6));
         draw::line(0, 100, static_cast<float>(10 * i + 45), 0, 330, 0, ButtonFace);
     }
     for (int i = 1; i <= 20; ++i) {
         const float r = randomFractions_[static_cast<std::size_t>(i)];
-        draw::text(at(15 * i + 97), 160, shortText(i), plainText(Black, 6));
+        draw::text(at(15 * i + 97), 156, shortText(i), plainText(Black, 6));
         if (rounded)
             draw::dotLarge(at(15 * i + 100),
                            at(155 - 2 * dataAnalysisRoundedDownValue(lower, upper, r)), LightBlue);

@@ -65,10 +65,15 @@ void DataAnalysis::DrawCoinBranches(std::int16_t x, std::int16_t y, std::int16_t
                       QStringLiteral("H"), boldText(Blue));
     draw::textCentred(static_cast<std::int16_t>(x + 76), static_cast<std::int16_t>(y + spread - 6),
                       QStringLiteral("T"), boldText(Red));
-    draw::text(static_cast<std::int16_t>(x + 45), vb::CInt(y + spread - spread / 3.0), Half,
-               plainText(Grey));
-    draw::text(static_cast<std::int16_t>(x + 45), vb::CInt(y - spread + spread / 3.0), Half,
-               plainText(Grey));
+    // Each branch's chance stands on the outside of its branch, two thirds along: the lower
+    // one under it, the upper one over it, clear of the line at both ends of the figure.
+    const double labelLeft = x + 45;
+    const double labelRight = labelLeft + draw::textWidth(Half, plainText(Grey));
+    const double fall = spread / 70.0;
+    draw::text(static_cast<std::int16_t>(labelLeft), vb::CInt(y + fall * (labelRight - x) + 1),
+               Half, plainText(Grey));
+    draw::text(static_cast<std::int16_t>(labelLeft), vb::CInt(y - fall * (labelRight - x) - 13),
+               Half, plainText(Grey));
 }
 
 void DataAnalysis::DrawProbabilityTree() {

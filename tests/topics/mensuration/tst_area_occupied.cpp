@@ -332,6 +332,15 @@ void TestAreaOccupied::figuresKeepClearOfTheTexts_data() {
     QTest::newRow("trapezium, tall and leaning back") << 1 << QStringList{"", "80", "", "30"};
     QTest::newRow("triangle") << 2 << QStringList{};
     QTest::newRow("triangle, a long side") << 2 << QStringList{"", "100"};
+    // Corner letters once stood on the sides of a sharp or wide corner.
+    QTest::newRow("parallelogram, the sharpest angle") << 0 << QStringList{"", "", "30"};
+    QTest::newRow("trapezium, leaning far back") << 1 << QStringList{"", "", "", "170"};
+    // The net's letters once stood on its height lines, and on the edges of a thin triangle.
+    const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    QTest::newRow("pyramid net") << 5 << QStringList{};
+    QTest::newRow("pyramid net, a huge slant height") << 5 << QStringList{"", huge};
+    // A thin cylinder's length arrow once ran through "circumference".
+    QTest::newRow("cylinder, a huge length") << 4 << QStringList{"", huge};
 }
 
 // A figure keeps its scale until it would reach a text around it, then shrinks to the free

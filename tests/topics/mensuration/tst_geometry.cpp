@@ -13,6 +13,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/arithmetic/picture_checks.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/mensuration/Geometry.h"
 
 #include <QTest>
@@ -71,8 +72,44 @@ private Q_SLOTS:
     void constructedPointsLieWhereTheyShould();
     void negativeAngleDrawsTheMirrorImage();
     void smallestAngleKeepsItsArcs();
+    void linesKeepOffThePointNames_data();
+    void linesKeepOffThePointNames();
     void screenshots();
 };
+
+void TestGeometry::linesKeepOffThePointNames_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("angle"); // entered when given
+
+    // The bisector ran through the angle sign, the arms drawn on from A and B through their
+    // names; a rhombus's diagonal through its sign, its sides through B and D.
+    QTest::newRow("bisecting 50°") << 3 << QString();
+    QTest::newRow("bisecting 10°") << 3 << "10";
+    QTest::newRow("bisecting 90°") << 3 << "90";
+    QTest::newRow("rhombus of 50°") << 4 << QString();
+    QTest::newRow("rhombus of 10°") << 4 << "10";
+    QTest::newRow("rhombus of -90°") << 4 << "-90";
+    // Mirrored, the chord to R ran through its name.
+    QTest::newRow("copying -90°") << 6 << "-90";
+}
+
+// No line of a construction runs through the names of its points or its angle sign.
+void TestGeometry::linesKeepOffThePointNames() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, angle);
+    Fixture fixture;
+    Geometry& window = fixture.open(subTopic);
+    if (!angle.isEmpty())
+        QVERIFY(enterAngle(window, angle, QString()));
+    const QStringList names{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("D"),
+                            QStringLiteral("R"), QStringLiteral("ø")};
+    QStringList crossings;
+    for (const QString& crossing : korvane::test::linesThroughTexts(*window.Picture1, names)) {
+        if (names.contains(crossing.section(QStringLiteral(": "), 0, 0)))
+            crossings.append(crossing);
+    }
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+}
 
 void TestGeometry::constructionsThroughTheContents_data() {
     QTest::addColumn<int>("subTopic");

@@ -10,6 +10,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/arithmetic/picture_checks.h"
+#include "tests/topics/lines_through_texts.h"
 #include "tests/topics/mensuration/line_checks.h"
 #include "topics/mensuration/Volume.h"
 
@@ -35,6 +36,8 @@ private Q_SLOTS:
     void lengthsAreLimitedTo99cm();
     void aWideFlatConeStaysOnThePicture();
     void aFlatPyramidStaysOnThePicture();
+    void namesStandClearOfTheLines_data();
+    void namesStandClearOfTheLines();
     void choosingASubTopicRestoresTheDefaults();
     void screenshots();
 };
@@ -156,6 +159,38 @@ void TestVolume::aWideFlatConeStaysOnThePicture() {
                  qPrintable(text.text));
     for (const vb::CircleShape& circle : window.Picture1->drawList().circles())
         QVERIFY(circle.centre.x() - circle.radius > 300); // clear of the formulas on the left
+}
+
+void TestVolume::namesStandClearOfTheLines_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // by field; empty ones are left as they are
+    QTest::addColumn<QStringList>("names");
+
+    // A thin cylinder's radius arrow once pointed back and its name stood on the length arrow.
+    QTest::newRow("cylinder of no radius") << 0 << QStringList{"0"} << QStringList{"radius"};
+    // A short base's arrow crossed "base"; a low pyramid's back edge crossed its height's name.
+    QTest::newRow("pyramid of no base") << 2 << QStringList{"0"} << QStringList{"base"};
+    QTest::newRow("pyramid of no height")
+        << 2 << QStringList{"", "0"} << QStringList{"vertical height"};
+    QTest::newRow("pyramid of the widest base")
+        << 2 << QStringList{"99"} << QStringList{"vertical height"};
+    // The diameter's upright ran through the sphere's "radius.".
+    QTest::newRow("sphere") << 4 << QStringList{} << QStringList{"radius."};
+}
+
+// No edge, arrow or upright runs through the solids' names.
+void TestVolume::namesStandClearOfTheLines() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, names);
+    Fixture fixture;
+    Volume& window = fixture.open(subTopic);
+    for (int i = 0; i < entries.size(); ++i)
+        if (!entries[i].isEmpty())
+            QVERIFY(vb::test::enterValue(window, i, entries[i]));
+    vb::test::runPendingEvents();
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, names);
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
 
 // A pyramid of no height shows its base's back edge above the apex: that edge stays on the

@@ -755,6 +755,19 @@ void TestMachines::noLineRunsThroughALabel_data() {
     // Forces leave the object along all four axes: its name stands past a corner.
     QTest::newRow("polygon, F3 along 0° beside forces up, left and down")
         << 17 << QStringList{"5=360"} << QStringList{};
+    // Distances and heights too short for their figures once had arrows crossing them.
+    const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    QTest::newRow("moments, no d1") << 1 << QStringList{"1=0"} << QStringList{};
+    QTest::newRow("moments, no d2") << 1 << QStringList{"2=0"} << QStringList{};
+    QTest::newRow("lever, d1 of 1cm") << 3 << QStringList{"1=1"} << QStringList{};
+    QTest::newRow("inclined plane at 1°") << 4 << QStringList{"1=1"} << QStringList{};
+    QTest::newRow("belt drive, no driver diameter") << 9 << QStringList{"1=0"} << QStringList{};
+    // The teeth's strokes once ran from the centre under the wheel's rows.
+    QTest::newRow("gears, the defaults") << 10 << QStringList{} << QStringList{};
+    QTest::newRow("compound train, a small I2") << 12 << QStringList{"3=10"} << QStringList{};
+    QTest::newRow("parallelogram, B along 0°") << 14 << QStringList{"3=0"} << QStringList{};
+    QTest::newRow("polygon, no F1") << 17 << QStringList{"0=0"} << QStringList{};
+    QTest::newRow("polygon, a huge F1") << 17 << QStringList{"0=" + huge} << QStringList{};
 }
 
 // The labels of the force diagrams and gears stand where no line of the figure runs through

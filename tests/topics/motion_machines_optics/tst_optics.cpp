@@ -17,6 +17,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/motion_machines_optics/Optics.h"
 
 #include <QDir>
@@ -123,6 +124,8 @@ private Q_SLOTS:
     void totalInternalReflection();
     void prisms();
     void illumination();
+    void noLineRunsThroughALabel_data();
+    void noLineRunsThroughALabel();
     void lampNameStandsClear_data();
     void lampNameStandsClear();
     void lenses();
@@ -515,6 +518,45 @@ void TestOptics::illumination() {
         QVERIFY2(text.topLeft.y() >= 0, qPrintable(text.text));
     for (const vb::LineShape& line : window.Picture1->drawList().lines())
         QVERIFY(line.from.y() >= 0 && line.to.y() >= 0);
+}
+
+void TestOptics::noLineRunsThroughALabel_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("angle"); // entered in field 0 when given
+    QTest::addColumn<int>("height");    // Slider1, when above 0
+    QTest::addColumn<QStringList>("labels");
+
+    // The angle signs once stood between rays too close for them.
+    QTest::newRow("reflection at the smallest angle")
+        << ReflectionPosition << "10" << 0 << QStringList{QStringLiteral("ø")};
+    // i' once stood on the first mirror's reflected ray.
+    QTest::newRow("plane mirror") << MirrorPosition << QString() << 0
+                                  << QStringList{QStringLiteral("i'")};
+    // The incident ray's name once lay across the normal.
+    QTest::newRow("apparent distance, a ray along the normal")
+        << ApparentPosition << "0.0001" << 0 << QStringList{QStringLiteral("Incident ray")};
+    // The ground's hatching once ran through EQ, and the cone through d's length.
+    QTest::newRow("illumination") << IlluminationPosition << QString() << 0
+                                  << QStringList{QStringLiteral("EQ")};
+    QTest::newRow("illumination, the lowest lamp")
+        << IlluminationPosition << QString() << 50 << QStringList{QStringLiteral("d = ")};
+}
+
+// No ray, normal, cone or hatching runs through these labels of the optics figures.
+void TestOptics::noLineRunsThroughALabel() {
+    QFETCH(int, position);
+    QFETCH(QString, angle);
+    QFETCH(int, height);
+    QFETCH(QStringList, labels);
+
+    OpticsFixture fixture;
+    Optics& window = fixture.openPosition(position);
+    if (!angle.isEmpty())
+        QVERIFY(enterQuietly(window, 0, angle));
+    if (height > 0)
+        moveSlider(*window.Slider1, height);
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, labels);
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
 
 void TestOptics::lampNameStandsClear_data() {
