@@ -305,18 +305,23 @@ void TriangleAngles::DrawCongruentTriangles() {
     const FigureText sideTexts[] = {
         {QStringLiteral("2"), Red}, {QStringLiteral("3"), Magenta}, {QStringLiteral("1"), Blue}};
     const QPointF cornersA[] = {{xa, Y}, {cx, cy}, {xa + t.side1, Y}};
-    drawLabels(polygonLabels(cornersA, cornerTexts, sideTexts));
-    // Triangle B, its mirror image about x 276.
+    // The two triangles meet at x 276: each one's side labels keep off the other's sides.
     const float xb = nearest(276 + t.side1);
     const float mx = xb - t.across;
+    const QPointF cornersB[] = {{xb, Y}, {mx, cy}, {xb - t.side1, Y}};
+    const QLineF sidesA[] = {
+        {cornersA[0], cornersA[1]}, {cornersA[1], cornersA[2]}, {cornersA[2], cornersA[0]}};
+    const QLineF sidesB[] = {
+        {cornersB[0], cornersB[1]}, {cornersB[1], cornersB[2]}, {cornersB[2], cornersB[0]}};
+    drawLabels(polygonLabels(cornersA, cornerTexts, sideTexts, sidesB));
+    // Triangle B, its mirror image about x 276.
     draw::line(0, xb, Y, -1, xb - t.side1, Y, Blue);
     draw::line(0, xb, Y, -1, mx, cy, Red);
     draw::line(0, mx, cy, -1, xb - t.side1, Y, Magenta);
     arc(xb, Y, LightBlue, 180 - t.a, 180);
     arc(xb - t.side1, Y, Green, 0, t.c);
     arc(mx, cy, LightRed, 180 + t.c, 180 + t.c + t.b);
-    const QPointF cornersB[] = {{xb, Y}, {mx, cy}, {xb - t.side1, Y}};
-    drawLabels(polygonLabels(cornersB, cornerTexts, sideTexts));
+    drawLabels(polygonLabels(cornersB, cornerTexts, sideTexts, sidesA));
     draw::text(175, 210, QStringLiteral("A"), boldText(Blue, 10));
     draw::text(375, 210, QStringLiteral("B"), boldText(Blue, 10));
     for (const float y : {214.0f, 217.0f, 220.0f})
