@@ -584,8 +584,6 @@ void TriangleAngles::DrawEnlargement() {
     draw::text(190, 30, QStringLiteral("Image."), boldText(Green));
     draw::macro(90, 125, QStringLiteral("C1") + Staircase);
     draw::text(70, 160, QStringLiteral("50"), plainText(Cyan));
-    // The object's width stands low enough to clear the ray leaving its lower corner.
-    draw::text(110, 181, QStringLiteral("50"), plainText(Cyan));
     draw::macro(240, 50, QStringLiteral("C0s") + NumText(s) + Staircase);
     const struct {
         float a, b;
@@ -598,19 +596,25 @@ void TriangleAngles::DrawEnlargement() {
     for (const auto& [from, to] : rays)
         draw::line(2, static_cast<float>(from.x()), static_cast<float>(from.y()), -1,
                    static_cast<float>(to.x()), static_cast<float>(to.y()), Brown);
-    // The image's height stands left of its left side, as near its middle as the rays allow.
-    const QString height = value(50 * s);
-    const auto rayThrough = [&](float y) {
-        const QRectF box = labelBox({220, y}, height, plainText(Cyan));
-        return std::any_of(rays.cbegin(), rays.cend(), [&](const auto& ray) {
-            return lineMeetsBox(ray.first, ray.second, box);
-        });
+    // The lengths stand where the rays leave them clear: each from its place by its side,
+    // stepping down (or, by turns, down and up) a unit at a time until no ray crosses it.
+    const auto lengthLabel = [&](float x, float y, const QString& text, bool bothWays) {
+        const auto rayThrough = [&](float atY) {
+            const QRectF box = labelBox({x, atY}, text, plainText(Cyan));
+            return std::any_of(rays.cbegin(), rays.cend(), [&](const auto& ray) {
+                return lineMeetsBox(ray.first, ray.second, box);
+            });
+        };
+        float labelY = y;
+        for (int step = 1; step <= 60 && rayThrough(labelY); ++step)
+            labelY = bothWays ? labelY + (step % 2 == 1 ? step : -step) : y + step;
+        draw::text(nearest(x), nearest(labelY), text, plainText(Cyan));
     };
-    float heightY = 45 + 25.0f * s;
-    for (int step = 1; step <= 60 && rayThrough(heightY); ++step)
-        heightY += (step % 2 == 1 ? step : -step);
-    draw::text(220, nearest(heightY), height, plainText(Cyan));
-    draw::text(250, static_cast<std::int16_t>(50 + 52 * s), value(50 * s), plainText(Cyan));
+    // The object's width under its bottom; the image's height by the middle of its left side
+    // and its width under its bottom.
+    lengthLabel(110, 177, QStringLiteral("50"), false);
+    lengthLabel(220, 45 + 25.0f * s, value(50 * s), true);
+    lengthLabel(250, 50 + 52.0f * s, value(50 * s), false);
     draw::text(380, 320, QStringLiteral("Multiplies all lengths by the same scale factor."),
                boldText(Red));
     draw::text(380, 335, QStringLiteral("Scale factors greater than 1 result in enlargement"),

@@ -289,13 +289,15 @@ void TestTriangleAngles::toolbarAndButtons() {
 void TestTriangleAngles::noLineRunsThroughAFiguresLabels_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("scaleClicks"); // Scale UP clicks, or Scale DOWN ones when negative
     const char* const figures[] = {"interior", "congruent", "quadrilateral", "exterior"};
     for (int subTopic = 0; subTopic < 4; ++subTopic) {
         for (const int seed : {1, 8, 36, 56}) {
-            QTest::addRow("%s, seed %d", figures[subTopic], seed) << subTopic << seed;
+            QTest::addRow("%s, seed %d", figures[subTopic], seed) << subTopic << seed << 0;
         }
     }
-    QTest::newRow("enlargement") << 6 << 1;
+    for (const int clicks : {-2, -1, 0, 1, 2})
+        QTest::addRow("enlargement, scale factor %d", 3 + clicks) << 6 << 1 << clicks;
 }
 
 // The sides, the dashed guides and the enlargement's rays leave the corners' and sides' names
@@ -303,9 +305,12 @@ void TestTriangleAngles::noLineRunsThroughAFiguresLabels_data() {
 void TestTriangleAngles::noLineRunsThroughAFiguresLabels() {
     QFETCH(int, subTopic);
     QFETCH(int, seed);
+    QFETCH(int, scaleClicks);
     vb::seedRandomForTests(seed);
     korvane::test::TopicFixture<TriangleAngles> fixture;
     TriangleAngles& window = fixture.openPosition(InteriorPosition + subTopic);
+    for (int click = 0; click < std::abs(scaleClicks); ++click)
+        window.Trigger[scaleClicks > 0 ? 0 : 1].Click();
     const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1);
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
