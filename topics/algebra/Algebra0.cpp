@@ -11,6 +11,7 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_placement.h"
 #include "common/drawing/text_printing.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
@@ -25,6 +26,8 @@
 #include "topics/algebra/algebra_single_calculations.h"
 #include "topics/algebra/shorthand_rules.h"
 
+#include <QRectF>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -140,7 +143,16 @@ void DrawHangingWeight(std::int16_t X, std::int16_t Y, const QString& Label) {
         DrawLine(12, X - half, static_cast<float>(Y + 5) + row, -1, X + half,
                  static_cast<float>(Y + 5) + row, Grey, QString());
     }
-    PrintTextCentred(X, static_cast<std::int16_t>(Y + 25), Label, White, 7, 0, 0);
+    // The label stands on a block of the weight's grey, the rows stopping short of it; a value
+    // wider than the weight reads on the block where it runs past the sides.
+    const auto labelY = static_cast<std::int16_t>(Y + 25);
+    const QRectF ink = TextInkBox(0, labelY, Label, 7, false, 0);
+    const double scale = YScale != 0 ? YScale : 1.0;
+    const double halfWidth = ink.width() / 2 + 2;
+    DrawLine(0, static_cast<float>(X - halfWidth), static_cast<float>(ink.top() / scale - 1), -1,
+             static_cast<float>(X + halfWidth), static_cast<float>(ink.bottom() / scale + 1), Grey,
+             QStringLiteral("BF"));
+    PrintTextCentred(X, labelY, Label, White, 7, 0, 0);
 }
 
 // The end of the arm DrawPhasor just drew.
@@ -358,16 +370,26 @@ void Algebra0::NewLikeTerms(int index) {
 void Algebra0::DrawPerimeterAndArea() {
     const float width = values.RectangleWidth;
     const float height = values.RectangleHeight;
-    const float scale = 250.0f / (width + height);
+    // The rectangle's sides share 250 units; a tall one is held to 130 units high, so that it
+    // and its width's arrow stay above the texts from y 180.
+    constexpr float TallestSide = 130;
+    const float scale = std::min(250.0f / (width + height), TallestSide / (height * 0.75f));
     const float w = scale * width;
     const float h = scale * height * 0.75f;
     // Zero sizes have no scale: the rectangle and its arrows are left out, the texts drawn.
     if (std::isfinite(w) && std::isfinite(h)) {
         draw::line(0, 250, 25, 0, w, h, LightRed, QStringLiteral("BF"));
         draw::line(12, 250, 25, 0, w, h, Green, QStringLiteral("B"));
+        // The width's value stands in a gap of its arrow, or, where the arrow is too short to
+        // hold it, just right of the arrow.
+        const QString widthText = QStringLiteral("a = ") + FormatLength(width);
+        std::int16_t widthTextSize = 0;
+        vb::skipOnError([&] { widthTextSize = RichTextWidth(widthText, 8, 0); });
+        const bool holdsText = w >= widthTextSize + 12;
         draw::step(DrawHorizontalLabelArrow, 250.0f, 25 + h + 10, vb::CInt(w / 2), Green,
-                   QStringLiteral("a = ") + FormatLength(width), std::int16_t{-1},
-                   std::int16_t{-1});
+                   holdsText ? widthText : QString(), std::int16_t{-1}, std::int16_t{-1});
+        if (!holdsText)
+            draw::text(vb::CInt(250 + w + 6), vb::CInt(25 + h + 4), widthText, plainText(Green));
         draw::step(DrawVerticalLabelArrow, 250 + w + 10, 25 + h, h / 2 - 8, Green, std::int16_t{0},
                    QStringLiteral("b = ") + FormatLength(height), std::int16_t{-1},
                    std::int16_t{-1});

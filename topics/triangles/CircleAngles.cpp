@@ -69,6 +69,15 @@ PenPoint phasor(std::int16_t style, float x, float y, float length, float angle,
     return end;
 }
 
+// Where phasor() would end, found without drawing: a point's letter stands there, beyond the
+// circle, where no line should lead.
+PenPoint phasorEnd(float x, float y, float length, float angle) {
+    const double scale = YScale != 0 ? YScale : 1.0;
+    const double drawn = rounded(length);
+    return {rounded(rounded(x) + vb::cosDegrees(angle) * drawn),
+            rounded(rounded(y) - vb::sinDegrees(angle) * drawn / scale)};
+}
+
 void text(float x, float y, const QString& words, TextStyle style) {
     draw::text(rounded(x), rounded(y), words, style);
 }
@@ -669,9 +678,9 @@ void CircleAngles::DrawSegment() {
     const float r = example.radius;
     const float s = example.start;
     const float e = example.end;
-    const PenPoint a = phasor(0, X, Y, r * 1.1f, s, White);
+    const PenPoint a = phasorEnd(X, Y, r * 1.1f, s);
     draw::text(a.x, a.y, QStringLiteral("A"), boldText(Blue));
-    const PenPoint b = phasor(0, X, Y, r * 1.15f, e, White);
+    const PenPoint b = phasorEnd(X, Y, r * 1.15f, e);
     draw::text(b.x, b.y, QStringLiteral("B"), boldText(Blue));
     // The major segment in teal, the minor one in yellow, so that the two regions read apart.
     draw::circle(-2, X, Y, r, Cyan);

@@ -305,18 +305,23 @@ void TriangleAngles::DrawCongruentTriangles() {
     const FigureText sideTexts[] = {
         {QStringLiteral("2"), Red}, {QStringLiteral("3"), Magenta}, {QStringLiteral("1"), Blue}};
     const QPointF cornersA[] = {{xa, Y}, {cx, cy}, {xa + t.side1, Y}};
-    drawLabels(polygonLabels(cornersA, cornerTexts, sideTexts));
-    // Triangle B, its mirror image about x 276.
+    // The two triangles meet at x 276: each one's side labels keep off the other's sides.
     const float xb = nearest(276 + t.side1);
     const float mx = xb - t.across;
+    const QPointF cornersB[] = {{xb, Y}, {mx, cy}, {xb - t.side1, Y}};
+    const QLineF sidesA[] = {
+        {cornersA[0], cornersA[1]}, {cornersA[1], cornersA[2]}, {cornersA[2], cornersA[0]}};
+    const QLineF sidesB[] = {
+        {cornersB[0], cornersB[1]}, {cornersB[1], cornersB[2]}, {cornersB[2], cornersB[0]}};
+    drawLabels(polygonLabels(cornersA, cornerTexts, sideTexts, sidesB));
+    // Triangle B, its mirror image about x 276.
     draw::line(0, xb, Y, -1, xb - t.side1, Y, Blue);
     draw::line(0, xb, Y, -1, mx, cy, Red);
     draw::line(0, mx, cy, -1, xb - t.side1, Y, Magenta);
     arc(xb, Y, LightBlue, 180 - t.a, 180);
     arc(xb - t.side1, Y, Green, 0, t.c);
     arc(mx, cy, LightRed, 180 + t.c, 180 + t.c + t.b);
-    const QPointF cornersB[] = {{xb, Y}, {mx, cy}, {xb - t.side1, Y}};
-    drawLabels(polygonLabels(cornersB, cornerTexts, sideTexts));
+    drawLabels(polygonLabels(cornersB, cornerTexts, sideTexts, sidesA));
     draw::text(175, 210, QStringLiteral("A"), boldText(Blue, 10));
     draw::text(375, 210, QStringLiteral("B"), boldText(Blue, 10));
     for (const float y : {214.0f, 217.0f, 220.0f})
@@ -579,8 +584,6 @@ void TriangleAngles::DrawEnlargement() {
     draw::text(190, 30, QStringLiteral("Image."), boldText(Green));
     draw::macro(90, 125, QStringLiteral("C1") + Staircase);
     draw::text(70, 160, QStringLiteral("50"), plainText(Cyan));
-    // The object's width stands low enough to clear the ray leaving its lower corner.
-    draw::text(110, 181, QStringLiteral("50"), plainText(Cyan));
     draw::macro(240, 50, QStringLiteral("C0s") + NumText(s) + Staircase);
     const struct {
         float a, b;
@@ -593,19 +596,25 @@ void TriangleAngles::DrawEnlargement() {
     for (const auto& [from, to] : rays)
         draw::line(2, static_cast<float>(from.x()), static_cast<float>(from.y()), -1,
                    static_cast<float>(to.x()), static_cast<float>(to.y()), Brown);
-    // The image's height stands left of its left side, as near its middle as the rays allow.
-    const QString height = value(50 * s);
-    const auto rayThrough = [&](float y) {
-        const QRectF box = labelBox({220, y}, height, plainText(Cyan));
-        return std::any_of(rays.cbegin(), rays.cend(), [&](const auto& ray) {
-            return lineMeetsBox(ray.first, ray.second, box);
-        });
+    // The lengths stand where the rays leave them clear: each from its place by its side,
+    // stepping down (or, by turns, down and up) a unit at a time until no ray crosses it.
+    const auto lengthLabel = [&](float x, float y, const QString& text, bool bothWays) {
+        const auto rayThrough = [&](float atY) {
+            const QRectF box = labelBox({x, atY}, text, plainText(Cyan));
+            return std::any_of(rays.cbegin(), rays.cend(), [&](const auto& ray) {
+                return lineMeetsBox(ray.first, ray.second, box);
+            });
+        };
+        float labelY = y;
+        for (int step = 1; step <= 60 && rayThrough(labelY); ++step)
+            labelY = bothWays ? labelY + (step % 2 == 1 ? step : -step) : y + step;
+        draw::text(nearest(x), nearest(labelY), text, plainText(Cyan));
     };
-    float heightY = 45 + 25.0f * s;
-    for (int step = 1; step <= 60 && rayThrough(heightY); ++step)
-        heightY += (step % 2 == 1 ? step : -step);
-    draw::text(220, nearest(heightY), height, plainText(Cyan));
-    draw::text(250, static_cast<std::int16_t>(50 + 52 * s), value(50 * s), plainText(Cyan));
+    // The object's width under its bottom; the image's height by the middle of its left side
+    // and its width under its bottom.
+    lengthLabel(110, 177, QStringLiteral("50"), false);
+    lengthLabel(220, 45 + 25.0f * s, value(50 * s), true);
+    lengthLabel(250, 50 + 52.0f * s, value(50 * s), false);
     draw::text(380, 320, QStringLiteral("Multiplies all lengths by the same scale factor."),
                boldText(Red));
     draw::text(380, 335, QStringLiteral("Scale factors greater than 1 result in enlargement"),

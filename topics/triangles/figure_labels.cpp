@@ -147,7 +147,8 @@ void lineAroundLabels(std::int16_t style, QPointF from, QPointF to, std::int32_t
 
 QList<FigureLabel> polygonLabels(std::span<const QPointF> corners,
                                  std::span<const FigureText> cornerTexts,
-                                 std::span<const FigureText> sideTexts) {
+                                 std::span<const FigureText> sideTexts,
+                                 std::span<const QLineF> others) {
     QList<FigureLabel> labels;
     const std::size_t count = corners.size();
     if (count < 3)
@@ -165,9 +166,16 @@ QList<FigureLabel> polygonLabels(std::span<const QPointF> corners,
     }
     for (std::size_t k = 0; k < count && k < sideTexts.size(); ++k) {
         const TextStyle style = plainText(sideTexts[k].colour);
-        labels.append(
-            {sideLabelPoint(corners[k], corners[(k + 1) % count], inside, sideTexts[k].text, style),
-             sideTexts[k].text, style});
+        const QPointF from = corners[k];
+        const QPointF to = corners[(k + 1) % count];
+        QPointF at = sideLabelPoint(from, to, inside, sideTexts[k].text, style);
+        const QRectF box = labelBox(at, sideTexts[k].text, style);
+        const bool crossed = std::any_of(others.begin(), others.end(), [&](const QLineF& line) {
+            return lineMeetsBox(line.p1(), line.p2(), box);
+        });
+        if (crossed) // inside the side: a point beyond the side stands for the figure's inside
+            at = sideLabelPoint(from, to, from + to - inside, sideTexts[k].text, style);
+        labels.append({at, sideTexts[k].text, style});
     }
     return labels;
 }

@@ -4,6 +4,7 @@
 
 #include "common/drawing/text_style.h"
 
+#include <QLineF>
 #include <QList>
 #include <QPointF>
 #include <QRectF>
@@ -47,10 +48,13 @@ struct FigureLabel {
 };
 
 // The labels of a convex polygon: each corner's inside its corner, each side's outside it,
-// side k running from corner k to corner k + 1 (the last back to the first).
+// side k running from corner k to corner k + 1 (the last back to the first). A side's label
+// that one of `others` (lines of the drawing beside the polygon) would run through stands
+// inside its side instead.
 QList<FigureLabel> polygonLabels(std::span<const QPointF> corners,
                                  std::span<const FigureText> cornerTexts,
-                                 std::span<const FigureText> sideTexts);
+                                 std::span<const FigureText> sideTexts,
+                                 std::span<const QLineF> others = {});
 QList<QRectF> boxesOf(const QList<FigureLabel>& labels);
 void drawLabels(const QList<FigureLabel>& labels);
 

@@ -17,6 +17,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/algebra/algebra_window_checks.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/algebra/Algebra0.h"
 #include "topics/algebra/Laws.h"
 
@@ -73,6 +74,8 @@ private Q_SLOTS:
     void balance();
     void aWeightIsOneSolidShape_data();
     void aWeightIsOneSolidShape();
+    void noLineRunsThroughTheRectanglesTexts_data();
+    void noLineRunsThroughTheRectanglesTexts();
     void rulesWorkedLines();
     void orderOfOperations();
     void likeTerms();
@@ -469,6 +472,26 @@ void TestAlgebra0Window::stepNotesStayOnThePicture() {
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("N6 = (-1E+30)")));
     const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
     QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
+}
+
+void TestAlgebra0Window::noLineRunsThroughTheRectanglesTexts_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    const QString huge = QStringLiteral("1") + QString(30, u'0');
+    QTest::newRow("a very tall rectangle") << 1 << huge;
+    QTest::newRow("a very wide rectangle") << 0 << huge;
+}
+
+// The rectangle stays above the perimeter's and area's lines, its width's value clear of its
+// arrow.
+void TestAlgebra0Window::noLineRunsThroughTheRectanglesTexts() {
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    Fixture fixture;
+    Algebra0& window = fixture.open(0);
+    enter(window, index, entry);
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1);
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
 
 KORVANE_TEST_MAIN(TestAlgebra0Window)

@@ -8,6 +8,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/triangles/TriangleAngles.h"
 
 #include <QApplication>
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void scaleFactors();
     void negativeScaleLabelsClearTheImage();
     void locusLabelsClearThePathAndObject();
+    void noLineRunsThroughAFiguresLabels_data();
+    void noLineRunsThroughAFiguresLabels();
     void toolbarAndButtons_data();
     void toolbarAndButtons();
 };
@@ -281,6 +284,35 @@ void TestTriangleAngles::toolbarAndButtons() {
     QVERIFY(saveScreenshot(window, QStringLiteral("triangle_angles_%1").arg(subTopic)));
     QVERIFY(
         saveScreenshot(*window.Calcbox, QStringLiteral("triangle_angles_%1_calcs").arg(subTopic)));
+}
+
+void TestTriangleAngles::noLineRunsThroughAFiguresLabels_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("seed");
+    QTest::addColumn<int>("scaleClicks"); // Scale UP clicks, or Scale DOWN ones when negative
+    const char* const figures[] = {"interior", "congruent", "quadrilateral", "exterior"};
+    for (int subTopic = 0; subTopic < 4; ++subTopic) {
+        for (const int seed : {1, 8, 36, 56}) {
+            QTest::addRow("%s, seed %d", figures[subTopic], seed) << subTopic << seed << 0;
+        }
+    }
+    for (const int clicks : {-2, -1, 0, 1, 2})
+        QTest::addRow("enlargement, scale factor %d", 3 + clicks) << 6 << 1 << clicks;
+}
+
+// The sides, the dashed guides and the enlargement's rays leave the corners' and sides' names
+// and the lengths legible, whatever figure is drawn.
+void TestTriangleAngles::noLineRunsThroughAFiguresLabels() {
+    QFETCH(int, subTopic);
+    QFETCH(int, seed);
+    QFETCH(int, scaleClicks);
+    vb::seedRandomForTests(seed);
+    korvane::test::TopicFixture<TriangleAngles> fixture;
+    TriangleAngles& window = fixture.openPosition(InteriorPosition + subTopic);
+    for (int click = 0; click < std::abs(scaleClicks); ++click)
+        window.Trigger[scaleClicks > 0 ? 0 : 1].Click();
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1);
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
 
 KORVANE_TEST_MAIN(TestTriangleAngles)
