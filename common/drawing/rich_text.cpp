@@ -321,32 +321,56 @@ void PrintSquareRoot(std::int16_t X, std::int16_t Y, std::int16_t Size, const QS
 
 namespace {
 
+// What both root-of-a-fraction printers measure, and the label they print first.
+struct RootFractionStart {
+    std::int16_t bold = 0;
+    std::int16_t numeratorWidth = 0;
+    std::int16_t denominatorWidth = 0;
+    std::int16_t height = 0;
+    std::int16_t base = 0;  // the fraction's bar
+    std::int16_t start = 0; // the fraction's left end
+};
+
+// Sets the font, measures the terms and prints Label (and " = "); Bold receives its width.
+RootFractionStart printRootFractionLabel(std::int16_t X, std::int16_t Y, std::int16_t Size,
+                                         const QString& Label, std::int32_t Colour,
+                                         std::int16_t Equals, const QString& Num,
+                                         const QString& Den, std::int16_t& Bold) {
+    vb::PictureBox& picture = TargetPicture();
+    RootFractionStart at;
+    at.bold = Bold;
+    SetPrinterFont(picture, Size, at.bold != 0);
+    at.numeratorWidth = RoundedTextWidth(picture, TrimBlanks(Num));
+    at.denominatorWidth = RoundedTextWidth(picture, TrimBlanks(Den));
+    at.height = vb::CInt(picture.TextHeight(Label));
+    at.base = vb::CInt(Y + at.height / 2.0);
+    std::int16_t labelWidth = at.bold;
+    PrintText(X, vb::CInt(at.base - at.height / 2.0), labelText(Label, Equals), Colour, Size,
+              labelWidth, 0);
+    Bold = labelWidth;
+    at.start = sum16(sum16(X, labelWidth), at.height);
+    return at;
+}
+
 void printRootFraction(std::int16_t X, std::int16_t Y, std::int16_t Size, const QString& Label,
                        std::int32_t Colour, std::int16_t Equals, const QString& Num,
                        const QString& Den, std::int16_t& Bold) {
     const PenResetOnError resetOnError;
-    vb::PictureBox& picture = TargetPicture();
-    const std::int16_t bold = Bold;
-    SetPrinterFont(picture, Size, bold != 0);
-    const std::int16_t numeratorWidth = RoundedTextWidth(picture, TrimBlanks(Num));
-    const std::int16_t denominatorWidth = RoundedTextWidth(picture, TrimBlanks(Den));
-    const std::int16_t height = vb::CInt(picture.TextHeight(Label));
-    const std::int16_t base = vb::CInt(Y + height / 2.0);
+    const RootFractionStart at =
+        printRootFractionLabel(X, Y, Size, Label, Colour, Equals, Num, Den, Bold);
+    const std::int16_t bold = at.bold;
+    const std::int16_t height = at.height;
+    const std::int16_t base = at.base;
+    const std::int16_t start = at.start;
 
-    std::int16_t labelWidth = bold;
-    PrintText(X, vb::CInt(base - height / 2.0), labelText(Label, Equals), Colour, Size, labelWidth,
-              0);
-    Bold = labelWidth;
-
-    const FractionLayout layout = layOutFraction(numeratorWidth, denominatorWidth);
-    const std::int16_t start = sum16(sum16(X, labelWidth), height);
+    const FractionLayout layout = layOutFraction(at.numeratorWidth, at.denominatorWidth);
     PrintText(sum16(start, layout.numeratorIndent), sum16(base, 2 - height), Num, Colour, Size,
               std::int16_t{bold}, 0);
     PrintText(sum16(start, layout.denominatorIndent), sum16(base, 1), Den, Colour, Size,
               std::int16_t{bold}, 0);
     DrawLine(0, start, base, 0, layout.barLength, 0, Colour, QString());
 
-    DrawMacro(sum16(X, labelWidth), base + height / 2.0f,
+    DrawMacro(sum16(X, Bold), base + height / 2.0f,
               "c" + NumText(Colour) + "f5 m+5,-" + NumText(vb::CInt(1.8 * height)) + "r" +
                   NumText(std::int32_t{layout.barLength} + 5));
 }
@@ -362,24 +386,17 @@ void printDenominatorRootFraction(std::int16_t X, std::int16_t Y, std::int16_t S
                                   const QString& Label, std::int32_t Colour, std::int16_t Equals,
                                   const QString& Num, const QString& Den, std::int16_t& Bold) {
     const PenResetOnError resetOnError;
-    vb::PictureBox& picture = TargetPicture();
-    const std::int16_t bold = Bold;
-    SetPrinterFont(picture, Size, bold != 0);
-    const std::int16_t numeratorWidth = RoundedTextWidth(picture, TrimBlanks(Num));
-    const std::int16_t denominatorWidth = RoundedTextWidth(picture, TrimBlanks(Den));
-    const std::int16_t height = vb::CInt(picture.TextHeight(Label));
-    const std::int16_t base = vb::CInt(Y + height / 2.0);
-
-    std::int16_t labelWidth = bold;
-    PrintText(X, vb::CInt(base - height / 2.0), labelText(Label, Equals), Colour, Size, labelWidth,
-              0);
-    Bold = labelWidth;
+    const RootFractionStart at =
+        printRootFractionLabel(X, Y, Size, Label, Colour, Equals, Num, Den, Bold);
+    const std::int16_t bold = at.bold;
+    const std::int16_t height = at.height;
+    const std::int16_t base = at.base;
+    const std::int16_t start = at.start;
 
     // The root's bar is as long as the denominator and a little over, past its sign.
-    const std::int16_t rootBarLength = sum16(denominatorWidth, 2);
+    const std::int16_t rootBarLength = sum16(at.denominatorWidth, 2);
     const FractionLayout layout =
-        layOutFraction(numeratorWidth, sum16(RadicalSignWidth, rootBarLength));
-    const std::int16_t start = sum16(sum16(X, labelWidth), height);
+        layOutFraction(at.numeratorWidth, sum16(RadicalSignWidth, rootBarLength));
     const std::int16_t rootLeft = sum16(start, layout.denominatorIndent);
     const std::int16_t rootBarY = sum16(base, 3);
     const std::int16_t denominatorTop = sum16(rootBarY, 2);
@@ -393,7 +410,7 @@ void printDenominatorRootFraction(std::int16_t X, std::int16_t Y, std::int16_t S
               "c" + NumText(Colour) + " f5 m+5,-" + NumText(strokeBottom - rootBarY) + " r" +
                   NumText(rootBarLength));
     DrawLine(0, start, base, 0, layout.barLength, 0, Colour, QString());
-    picture.SetCurrentX(sum16(start, layout.barLength));
+    TargetPicture().SetCurrentX(sum16(start, layout.barLength));
 }
 
 } // namespace

@@ -372,11 +372,16 @@ void Oscillators::DrawRfOscillator() {
     useCalcbox();
     const TextStyle style = CalculationText;
     draw::text(10, 25, QStringLiteral("f = "), style);
+    // L1 and C1 carry the figures the frequency is worked from, not only the field's two
+    // decimals.
+    const QString frequencyText = number(v.FrequencyF);
     const std::int16_t end =
         drawFractionOverRoot(30, 30, QStringLiteral("1"), QStringLiteral("2") + X + Pi + X,
-                             number(v.InductorL1) + X + number(v.CapacitanceC), style, LightBlue);
+                             FormatCarriedFor(v.InductorL1, frequencyText) + X +
+                                 FormatCarriedFor(v.CapacitanceC, frequencyText),
+                             style, LightBlue);
     draw::text(static_cast<std::int16_t>(end + 10), 25,
-               QStringLiteral(" = ") + number(v.FrequencyF) + QStringLiteral(" = ") +
+               QStringLiteral(" = ") + frequencyText + QStringLiteral(" = ") +
                    FormatFrequency(v.FrequencyF, 0),
                style);
 }
