@@ -4,6 +4,7 @@
 
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
+#include "common/drawing/line_gaps.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
@@ -140,32 +141,6 @@ QRectF letterBox(const Letter& l) {
     return QRectF(QPointF(ink.left() - XOffset, ink.top() / scale),
                   QPointF(ink.right() - XOffset, ink.bottom() / scale))
         .adjusted(-1, -1, 1, 1);
-}
-
-// The stretch of the segment from `from` to `to` that lies inside `box`, as fractions of its
-// length, or nothing when it passes by.
-std::optional<std::pair<double, double>> stretchInside(QPointF from, QPointF to,
-                                                       const QRectF& box) {
-    double enter = 0;
-    double leave = 1;
-    const double start[2] = {from.x(), from.y()};
-    const double delta[2] = {to.x() - from.x(), to.y() - from.y()};
-    const double low[2] = {box.left(), box.top()};
-    const double high[2] = {box.right(), box.bottom()};
-    for (int axis = 0; axis < 2; ++axis) {
-        if (delta[axis] == 0) {
-            if (start[axis] <= low[axis] || start[axis] >= high[axis])
-                return std::nullopt;
-            continue;
-        }
-        const double a = (low[axis] - start[axis]) / delta[axis];
-        const double b = (high[axis] - start[axis]) / delta[axis];
-        enter = std::max(enter, std::min(a, b));
-        leave = std::min(leave, std::max(a, b));
-    }
-    if (enter >= leave)
-        return std::nullopt;
-    return std::make_pair(enter, leave);
 }
 
 } // namespace
@@ -305,27 +280,8 @@ void ElectricalMachines::drawFluxGrid(std::int32_t colour, std::span<const QRect
         for (int j = 1; j <= 21; j += 5) {
             const QPointF from(210 - 3 * i, 55 + i + 2 * j);
             const QPointF to = from + QPointF(80, 18);
-            std::vector<std::pair<double, double>> covered;
-            for (const QRectF& gap : gaps) {
-                if (const auto stretch = stretchInside(from, to, gap))
-                    covered.push_back(*stretch);
-            }
-            std::sort(covered.begin(), covered.end());
-            const auto piece = [&](double a, double b) {
-                const QPointF p = from + a * (to - from);
-                const QPointF q = from + b * (to - from);
-                draw::line(0, static_cast<float>(p.x()), static_cast<float>(p.y()), -1,
-                           static_cast<float>(q.x()), static_cast<float>(q.y()), colour);
-            };
-            double next = 0;
-            for (const auto& [enter, leave] : covered) {
-                if (enter > next)
-                    piece(next, enter);
-                next = std::max(next, leave);
-            }
-            if (next < 1)
-                piece(next, 1);
-            if (next < 1 - HeadShare)
+            const double lastGapEnd = lineAroundGaps(0, from, to, colour, gaps);
+            if (lastGapEnd < 1 - HeadShare)
                 draw::step(DrawArrowHeadAt, static_cast<std::int16_t>(to.x()),
                            static_cast<std::int16_t>(to.y()), 135.0f, colour, std::int16_t{6});
         }

@@ -2,6 +2,7 @@
 // the picture's white and no grid line runs through its figures.
 #pragma once
 
+#include "common/drawing/line_gaps.h"
 #include "common/drawing/text_style.h"
 
 #include <QPointF>
@@ -19,11 +20,3 @@ QRectF labelGap(std::int16_t x, std::int16_t y, const QString& text, TextStyle s
 // An upright or level line of a grid, in the drawing's own frame, drawn in pieces that leave
 // out where it would cross one of `gaps`. A slanting line is drawn whole.
 void gridLine(QPointF from, QPointF to, std::int32_t colour, std::span<const QRectF> gaps);
-
-// A line of any slant from `from` to `to`, in the drawing's own frame and the given
-// draw::line style, drawn in pieces that leave out where it would pass through one of `gaps`.
-void lineAroundGaps(std::int16_t style, QPointF from, QPointF to, std::int32_t colour,
-                    std::span<const QRectF> gaps);
-
-// Whether the line from `from` to `to` passes through one of the boxes.
-bool lineMeetsAny(QPointF from, QPointF to, std::span<const QRectF> boxes);

@@ -1,5 +1,6 @@
 #include "topics/triangles/figure_labels.h"
 
+#include "common/drawing/line_gaps.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_placement.h"
 #include "common/shared_state.h"
@@ -35,33 +36,6 @@ double reachAlong(QPointF normal, double halfWidth, double halfHeight) {
 
 QPointF printPointFor(QPointF centre, const QRectF& box) {
     return centre - box.center();
-}
-
-// The part of the segment from a to b inside the box, as the fractions of its length where it
-// enters and leaves it; none when it passes outside.
-std::optional<std::pair<double, double>> stretchInside(QPointF a, QPointF b, const QRectF& box) {
-    double enter = 0;
-    double leave = 1;
-    const double delta[2] = {b.x() - a.x(), b.y() - a.y()};
-    const double start[2] = {a.x(), a.y()};
-    const double low[2] = {box.left(), box.top()};
-    const double high[2] = {box.right(), box.bottom()};
-    for (int axis = 0; axis < 2; ++axis) {
-        if (delta[axis] == 0) {
-            if (start[axis] <= low[axis] || start[axis] >= high[axis])
-                return std::nullopt;
-            continue;
-        }
-        double t1 = (low[axis] - start[axis]) / delta[axis];
-        double t2 = (high[axis] - start[axis]) / delta[axis];
-        if (t1 > t2)
-            std::swap(t1, t2);
-        enter = std::max(enter, t1);
-        leave = std::min(leave, t2);
-    }
-    if (enter >= leave)
-        return std::nullopt;
-    return std::make_pair(enter, leave);
 }
 
 } // namespace
@@ -122,27 +96,7 @@ QRectF labelBox(QPointF printPoint, const QString& text, TextStyle style) {
 
 void lineAroundLabels(std::int16_t style, QPointF from, QPointF to, std::int32_t colour,
                       std::span<const QRectF> labels) {
-    // The stretches of the line, as fractions of its length, that the labels cover.
-    std::vector<std::pair<double, double>> covered;
-    for (const QRectF& label : labels) {
-        if (const auto inside = stretchInside(from, to, label))
-            covered.push_back(*inside);
-    }
-    std::sort(covered.begin(), covered.end());
-    const auto drawPiece = [&](double start, double end) {
-        const QPointF a = from + (to - from) * start;
-        const QPointF b = from + (to - from) * end;
-        draw::line(style, static_cast<float>(a.x()), static_cast<float>(a.y()), -1,
-                   static_cast<float>(b.x()), static_cast<float>(b.y()), colour);
-    };
-    double next = 0;
-    for (const auto& [enter, leave] : covered) {
-        if (enter > next)
-            drawPiece(next, enter);
-        next = std::max(next, leave);
-    }
-    if (next < 1)
-        drawPiece(next, 1);
+    lineAroundGaps(style, from, to, colour, labels);
 }
 
 QList<FigureLabel> polygonLabels(std::span<const QPointF> corners,
