@@ -4,6 +4,7 @@
 
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/drawing_target.h"
+#include "common/drawing/line_gaps.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
@@ -47,27 +48,7 @@ QString wholeMiles(float value) {
 
 // Whether the segment from a to b passes through the box.
 bool segmentMeets(const QLineF& segment, const QRectF& box) {
-    // Clipped to the box one axis at a time (Liang-Barsky).
-    double enter = 0;
-    double leave = 1;
-    const double delta[2] = {segment.dx(), segment.dy()};
-    const double start[2] = {segment.x1(), segment.y1()};
-    const double low[2] = {box.left(), box.top()};
-    const double high[2] = {box.right(), box.bottom()};
-    for (int axis = 0; axis < 2; ++axis) {
-        if (delta[axis] == 0) {
-            if (start[axis] <= low[axis] || start[axis] >= high[axis])
-                return false;
-            continue;
-        }
-        double t1 = (low[axis] - start[axis]) / delta[axis];
-        double t2 = (high[axis] - start[axis]) / delta[axis];
-        if (t1 > t2)
-            std::swap(t1, t2);
-        enter = std::max(enter, t1);
-        leave = std::min(leave, t2);
-    }
-    return enter < leave;
+    return stretchInside(segment.p1(), segment.p2(), box).has_value();
 }
 
 bool meetsAny(const std::vector<QLineF>& strokes, const QRectF& box) {

@@ -5,6 +5,7 @@
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/drawing_target.h"
+#include "common/drawing/line_gaps.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
@@ -184,24 +185,7 @@ void drawTerminals(const Terminal (&terminals)[3]) {
 
 // Whether the segment from a to b runs through the inside of `box`.
 bool segmentMeetsBox(QPointF a, QPointF b, const QRectF& box) {
-    double enter = 0;
-    double leave = 1;
-    const double start[2] = {a.x(), a.y()};
-    const double delta[2] = {b.x() - a.x(), b.y() - a.y()};
-    const double low[2] = {box.left(), box.top()};
-    const double high[2] = {box.right(), box.bottom()};
-    for (int axis = 0; axis < 2; ++axis) {
-        if (delta[axis] == 0) {
-            if (start[axis] <= low[axis] || start[axis] >= high[axis])
-                return false;
-            continue;
-        }
-        const double t1 = (low[axis] - start[axis]) / delta[axis];
-        const double t2 = (high[axis] - start[axis]) / delta[axis];
-        enter = std::max(enter, std::min(t1, t2));
-        leave = std::min(leave, std::max(t1, t2));
-    }
-    return enter < leave;
+    return stretchInside(a, b, box).has_value();
 }
 
 } // namespace
