@@ -91,17 +91,10 @@ std::optional<double> correctionFor(double value, double limit, std::int16_t mod
     }
 }
 
-// The message of a correction: a value held to an upper limit was restricted to it; one raised
-// to a lower limit (which passes itself) must be at least that.
-QString messagePrefix(std::int16_t mode) {
-    switch (mode) {
-    case -1:
-    case 1:
-        return QStringLiteral("Your input value is out of range and has been restricted to ");
-    default:
-        return QStringLiteral(
-            "Your input value is out of range and must be greater than or equal to ");
-    }
+// The message of a correction: the value was changed to the limit, at either end, so the
+// message says it was restricted to it; "must be" is kept for an entry that is refused.
+QString messagePrefix() {
+    return QStringLiteral("Your input value is out of range and has been restricted to ");
 }
 
 // The message of a refusal: the limit itself is refused too.
@@ -147,9 +140,9 @@ QString formatByKeyword(const QString& keyword, double value, const QString& val
 }
 
 // Tells the user of the correction and rewrites the value field; the caller has stored it.
-void reportCorrection(double corrected, const QString& correctedText, std::int16_t mode) {
+void reportCorrection(double corrected, const QString& correctedText) {
     const QString text = formatByKeyword(currentKeyword(), corrected, correctedText);
-    vb::MsgBox(messagePrefix(mode) + text, vb::vbOKOnly, QStringLiteral("Input range limited."));
+    vb::MsgBox(messagePrefix() + text, vb::vbOKOnly, QStringLiteral("Input range limited."));
     if (CurrentInputLabel.isNull())
         throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
     CurrentInputLabel->SetCaption(text);
@@ -230,7 +223,7 @@ void LimitInput(float& value, double limit, std::int16_t mode) {
         return;
     IgnoreInputChange = True;
     value = static_cast<float>(*corrected);
-    reportCorrection(value, vb::CStr(value), mode);
+    reportCorrection(value, vb::CStr(value));
 }
 
 void LimitInput(double& value, double limit, std::int16_t mode) {
@@ -239,7 +232,7 @@ void LimitInput(double& value, double limit, std::int16_t mode) {
         return;
     IgnoreInputChange = True;
     value = *corrected;
-    reportCorrection(value, vb::CStr(value), mode);
+    reportCorrection(value, vb::CStr(value));
 }
 
 void LimitInput(std::int16_t& value, double limit, std::int16_t mode) {
@@ -248,7 +241,7 @@ void LimitInput(std::int16_t& value, double limit, std::int16_t mode) {
         return;
     IgnoreInputChange = True;
     value = vb::CInt(*corrected);
-    reportCorrection(value, vb::CStr(std::int32_t{value}), mode);
+    reportCorrection(value, vb::CStr(std::int32_t{value}));
 }
 
 void LimitInput(std::int32_t& value, double limit, std::int16_t mode) {
@@ -257,14 +250,14 @@ void LimitInput(std::int32_t& value, double limit, std::int16_t mode) {
         return;
     IgnoreInputChange = True;
     value = vb::CLng(*corrected);
-    reportCorrection(value, vb::CStr(value), mode);
+    reportCorrection(value, vb::CStr(value));
 }
 
 void LimitInputBetween(float& value, double low, double high) {
     if (const auto end = nearerEnd(value, heldAsSingle(low), heldAsSingle(high))) {
         IgnoreInputChange = True;
         value = static_cast<float>(*end);
-        reportCorrection(value, vb::CStr(value), -1);
+        reportCorrection(value, vb::CStr(value));
     }
 }
 
@@ -272,7 +265,7 @@ void LimitInputBetween(double& value, double low, double high) {
     if (const auto end = nearerEnd(value, low, high)) {
         IgnoreInputChange = True;
         value = *end;
-        reportCorrection(value, vb::CStr(value), -1);
+        reportCorrection(value, vb::CStr(value));
     }
 }
 
@@ -280,7 +273,7 @@ void LimitInputBetween(std::int16_t& value, double low, double high) {
     if (const auto end = nearerEnd(value, low, high)) {
         IgnoreInputChange = True;
         value = vb::CInt(*end);
-        reportCorrection(value, vb::CStr(std::int32_t{value}), -1);
+        reportCorrection(value, vb::CStr(std::int32_t{value}));
     }
 }
 
@@ -288,6 +281,6 @@ void LimitInputBetween(std::int32_t& value, double low, double high) {
     if (const auto end = nearerEnd(value, low, high)) {
         IgnoreInputChange = True;
         value = vb::CLng(*end);
-        reportCorrection(value, vb::CStr(value), -1);
+        reportCorrection(value, vb::CStr(value));
     }
 }

@@ -31,8 +31,7 @@ double InputFormValue();
 // A value that fails sets IgnoreInputChange, is written back, is shown in a message box
 // titled "Input range limited." and is written into CurrentInputLabel, formatted by the
 // keyword the dialog's heading holds. The message says what the value was held to: "Your
-// input value is out of range and has been restricted to " the limit (modes -1 and 1), or
-// "... must be greater than or equal to " it (the others, whose limit itself passes). A
+// input value is out of range and has been restricted to " the limit, in every mode. A
 // Single is compared with the limit as a Single holds it, so that the limit itself passes. A
 // value that passes, a value that is not a number and an unknown mode change nothing.
 void LimitInput(float& value, double limit, std::int16_t mode);

@@ -21,8 +21,6 @@ const QString Restricted =
     QStringLiteral("Your input value is out of range and has been restricted to ");
 const QString Greater =
     QStringLiteral("Your input value is out of range and must be greater than ");
-const QString GreaterOrEqual =
-    QStringLiteral("Your input value is out of range and must be greater than or equal to ");
 
 } // namespace
 
@@ -125,37 +123,35 @@ void TestValueEntry::limitModes_data() {
                                      << "old";
     QTest::newRow("1 limits as -1") << 1 << 100.0 << 101.0f << 100.0f << title + Restricted + "100"
                                     << "100";
-    // Mode 0 passes the limit itself, so its message says "or equal to".
-    QTest::newRow("0: 0 becomes 1") << 0 << 1.0 << 0.0f << 1.0f << title + GreaterOrEqual + "1"
+    // Mode 0 passes the limit itself; a value below it is raised to it, and says so.
+    QTest::newRow("0: 0 becomes 1") << 0 << 1.0 << 0.0f << 1.0f << title + Restricted + "1"
                                     << "1";
-    QTest::newRow("0: 0.5 becomes 1") << 0 << 1.0 << 0.5f << 1.0f << title + GreaterOrEqual + "1"
+    QTest::newRow("0: 0.5 becomes 1") << 0 << 1.0 << 0.5f << 1.0f << title + Restricted + "1"
                                       << "1";
-    QTest::newRow("0: -0.5 becomes -1")
-        << 0 << 1.0 << -0.5f << -1.0f << title + GreaterOrEqual + "(-1)"
-        << "(-1)";
+    QTest::newRow("0: -0.5 becomes -1") << 0 << 1.0 << -0.5f << -1.0f << title + Restricted + "(-1)"
+                                        << "(-1)";
     QTest::newRow("0: 1 passes") << 0 << 1.0 << 1.0f << 1.0f << ""
                                  << "old";
     QTest::newRow("0: -1 passes") << 0 << 1.0 << -1.0f << -1.0f << ""
                                   << "old";
     QTest::newRow("0: 7 passes") << 0 << 1.0 << 7.0f << 7.0f << ""
                                  << "old";
-    QTest::newRow("2: 3 becomes 10") << 2 << 10.0 << 3.0f << 10.0f << title + GreaterOrEqual + "10"
+    QTest::newRow("2: 3 becomes 10") << 2 << 10.0 << 3.0f << 10.0f << title + Restricted + "10"
                                      << "10";
-    QTest::newRow("2: -3 becomes 10")
-        << 2 << 10.0 << -3.0f << 10.0f << title + GreaterOrEqual + "10"
-        << "10";
+    QTest::newRow("2: -3 becomes 10") << 2 << 10.0 << -3.0f << 10.0f << title + Restricted + "10"
+                                      << "10";
     QTest::newRow("2: -20 passes by its magnitude") << 2 << 10.0 << -20.0f << -20.0f << ""
                                                     << "old";
     QTest::newRow("3: 5 passes") << 3 << 0.0 << 5.0f << 5.0f << ""
                                  << "old";
-    QTest::newRow("3: -2 becomes 0") << 3 << 0.0 << -2.0f << 0.0f << title + GreaterOrEqual + "0"
+    QTest::newRow("3: -2 becomes 0") << 3 << 0.0 << -2.0f << 0.0f << title + Restricted + "0"
                                      << "0";
     QTest::newRow("3: 0 brings the message and stays 0")
-        << 3 << 0.0 << 0.0f << 0.0f << title + GreaterOrEqual + "0"
+        << 3 << 0.0 << 0.0f << 0.0f << title + Restricted + "0"
         << "0";
     // A value set to its limit is never set without a word.
     QTest::newRow("4: -2 becomes 0 with the message")
-        << 4 << 0.0 << -2.0f << 0.0f << title + GreaterOrEqual + "0"
+        << 4 << 0.0 << -2.0f << 0.0f << title + Restricted + "0"
         << "0";
     // A Single is compared with its limit as a Single holds it: 6.28 is 6.2800002 either way.
     QTest::newRow("-1: the limit itself passes in single precision")
@@ -214,7 +210,7 @@ void TestValueEntry::limitFormatsByTheDialogHeading() {
 
     // A capacitance variable holds farads.
     InputForm::loadedInstance()->Heading->SetCaption(QStringLiteral("Capacitance."));
-    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, GreaterOrEqual + "1nF");
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, Restricted + "1nF");
     double farads = 1e-12;
     LimitInput(farads, 1e-9, 0);
     QCOMPARE(field_->Caption(), QStringLiteral("1nF"));
@@ -263,7 +259,7 @@ void TestValueEntry::wholeNumberVariables() {
     std::int16_t tooSmall = 5;
     QCOMPARE(errorNumber([&] { LimitInput(tooSmall, 40000, 0); }), 6);
     QCOMPARE(tooSmall, std::int16_t{5});
-    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, GreaterOrEqual + "0");
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, Restricted + "0");
     std::int32_t large = -3;
     LimitInput(large, 0, 4);
     QCOMPARE(large, 0);

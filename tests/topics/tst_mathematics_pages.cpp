@@ -191,10 +191,9 @@ void TestMathematicsPages::entriesAreTakenAsTypedOrRefusedInWords_data() {
         << QStringList{"Variable a = 6"};
     QTest::newRow("no factors of 0")
         << 392 << QStringList{"set 0=0"}
-        << QStringList{limited + "must be greater than or equal to 1", "field Value N: 1"}
-        << QStringList{};
+        << QStringList{limited + "has been restricted to 1", "field Value N: 1"} << QStringList{};
     QTest::newRow("no prime 0") << 393 << QStringList{"set 0=0"}
-                                << QStringList{limited + "must be greater than or equal to 1"}
+                                << QStringList{limited + "has been restricted to 1"}
                                 << QStringList{"Number 0 has 0 factors."};
     QTest::newRow("fields show the figures entered")
         << 489 << QStringList{"set 0=1.001", "set 1=1.004", "toolbar 4"}

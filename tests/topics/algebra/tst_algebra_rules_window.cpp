@@ -177,9 +177,9 @@ void TestAlgebraRulesWindow::aNegativeEntryIsRefusedInWords() {
     korvane::test::TopicFixture<AlgebraRules> fixture;
     AlgebraRules& window = fixture.openPosition(Position);
     vb::test::MessageBoxResponder boxes;
-    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
-                        QStringLiteral("Your input value is out of range and must be greater "
-                                       "than or equal to 0"));
+    boxes.expectMessage(
+        QStringLiteral("Input range limited."), vb::vbOK,
+        QStringLiteral("Your input value is out of range and must be greater than or equal to 0"));
     QVERIFY(vb::test::clickValueButton(window, 0) != nullptr);
     vb::test::typeKeys(QStringLiteral("6"));
     QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));

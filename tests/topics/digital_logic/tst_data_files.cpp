@@ -55,9 +55,9 @@ bool enterCorrected(DataFiles& window, int index, const QString& entry, const QS
 }
 
 const QString AtLeast =
-    QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+    QStringLiteral("Your input value is out of range and has been restricted to ");
 const QString RaisedTo =
-    QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+    QStringLiteral("Your input value is out of range and has been restricted to ");
 const QString RestrictedTo =
     QStringLiteral("Your input value is out of range and has been restricted to ");
 
@@ -239,9 +239,9 @@ void TestDataFiles::bucketEntriesAreHeldToTheirRanges() {
     QCOMPARE(window.values.FirstBucketKey, 20000.0f);
     QVERIFY(enterCorrected(window, 1, QStringLiteral("20001"), RestrictedTo + "20000"));
     // No records a bucket is refused with the range message: the field shows the 1 in use.
-    QVERIFY(enterCorrected(window, 2, QStringLiteral("0"),
-                           QStringLiteral("Your input value is out of range and must be greater "
-                                          "than or equal to 1")));
+    QVERIFY(enterCorrected(
+        window, 2, QStringLiteral("0"),
+        QStringLiteral("Your input value is out of range and has been restricted to 1")));
     QCOMPARE(window.values.RecordsPerBucket, 1.0f);
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("1"));
     QVERIFY(texts(window).contains(QStringLiteral("Record is No. 1 in Bucket  20000")));
@@ -536,9 +536,9 @@ void TestDataFiles::packetChecksum() {
     QCOMPARE(window.PacketBytes, bytes);
     QVERIFY(texts(window).contains(QStringLiteral("Address =  1023")));
     QVERIFY(texts(window).contains(QStringLiteral("11111111")));
-    QVERIFY(enterCorrected(window, 1, QStringLiteral("0"),
-                           QStringLiteral("Your input value is out of range and must be greater "
-                                          "than or equal to 1")));
+    QVERIFY(enterCorrected(
+        window, 1, QStringLiteral("0"),
+        QStringLiteral("Your input value is out of range and has been restricted to 1")));
     QCOMPARE(window.PacketCoefficient, std::int16_t(1));
     QVERIFY(enterCorrected(window, 1, QStringLiteral("12"), RestrictedTo + "9"));
     QCOMPARE(window.PacketCoefficient, std::int16_t(9));

@@ -240,7 +240,7 @@ void TestElectroMagnetism::rangeLimits_data() {
                                                     << "1m²";
     QTest::newRow("air gap path below the gap") << 5 << 1 << "0.2"
                                                 << ""
-                                                << "must be greater than or equal to 0.50cm"
+                                                << "has been restricted to 0.50cm"
                                                 << "0.50cm";
     QTest::newRow("closed path may be short") << 4 << 1 << "0.2"
                                               << ""

@@ -241,7 +241,7 @@ void TestGraphing::entriesAreLimited_data() {
                                          << "has been restricted to 12"
                                          << "12";
     QTest::newRow("before the working day") << 9 << 0 << "800"
-                                            << "must be greater than or equal to 900"
+                                            << "has been restricted to 900"
                                             << "900";
     QTest::newRow("after the working day") << 9 << 1 << "1800"
                                            << "has been restricted to 1700"

@@ -229,11 +229,11 @@ void TestGeometry::anglesAreHeldToTheirRange_data() {
     QTest::addColumn<QString>("heading"); // the bisection's heading, where checked
 
     QTest::newRow("below 10") << 3 << "5"
-                              << "must be greater than or equal to 10°"
+                              << "has been restricted to 10°"
                               << "10°"
                               << "Steps to bisect an angle of  10°";
     QTest::newRow("0 becomes 10") << 3 << "0"
-                                  << "must be greater than or equal to 10°"
+                                  << "has been restricted to 10°"
                                   << "10°"
                                   << "Steps to bisect an angle of  10°";
     QTest::newRow("above 90") << 3 << "120"
@@ -245,7 +245,7 @@ void TestGeometry::anglesAreHeldToTheirRange_data() {
                                    << "-45°"
                                    << "Steps to bisect an angle of -45°";
     QTest::newRow("small negative keeps its sign") << 3 << "-5"
-                                                   << "must be greater than or equal to -10°"
+                                                   << "has been restricted to -10°"
                                                    << "-10°"
                                                    << "Steps to bisect an angle of -10°";
     QTest::newRow("large negative keeps its sign") << 3 << "-95"
@@ -265,7 +265,7 @@ void TestGeometry::anglesAreHeldToTheirRange_data() {
                                       << "90°"
                                       << "";
     QTest::newRow("copy below 10") << 6 << "9"
-                                   << "must be greater than or equal to 10°"
+                                   << "has been restricted to 10°"
                                    << "10°"
                                    << "";
 }

@@ -29,14 +29,13 @@ struct Fixture : korvane::test::TopicFixture<SurfaceAreaSymmetry> {
     SurfaceAreaSymmetry& open(int subTopic) { return openPosition(FirstPosition + subTopic); }
 };
 
-// Enters a value the window raises to a limit it may equal, answering its "must be greater
-// than or equal to" box.
+// Enters a value the window raises to a limit it may equal, answering its "has been
+// restricted to" box.
 bool enterRaisedValue(vb::Form& window, int index, const QString& entry, const QString& raisedTo) {
     vb::test::MessageBoxResponder boxes;
-    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
-                        QStringLiteral("Your input value is out of range and must be greater "
-                                       "than or equal to ") +
-                            raisedTo);
+    boxes.expectMessage(
+        QStringLiteral("Input range limited."), vb::vbOK,
+        QStringLiteral("Your input value is out of range and has been restricted to ") + raisedTo);
     const bool entered = vb::test::enterValue(window, index, entry);
     vb::test::runPendingEvents();
     return entered && boxes.allAnswered();
@@ -158,7 +157,7 @@ void TestSurfaceAreaSymmetry::coneLengthsLimitEachOther_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("restrictedTo"); // the "restricted to" message, if any
-    QTest::addColumn<QString>("raisedTo"); // the "must be greater than or equal to" message, if any
+    QTest::addColumn<QString>("raisedTo");     // the "has been restricted to" message, if any
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("sectorAngle");
 

@@ -92,7 +92,7 @@ const QString Huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
 const QString Tiny = QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1');
 
 const QString AtLeast =
-    QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+    QStringLiteral("Your input value is out of range and has been restricted to ");
 // A refused limit: the entry must exceed it.
 const QString Above = QStringLiteral("Your input value is out of range and must be greater than ");
 const QString Restricted =
@@ -267,8 +267,7 @@ void TestMachines::inclineAngleLimits() {
     // No angle, no height: the incline is raised to 1 degree.
     QVERIFY(enterExpectingLimit(
         window, 1, QStringLiteral("0"),
-        QStringLiteral(
-            "Your input value is out of range and must be greater than or equal to 1°")));
+        QStringLiteral("Your input value is out of range and has been restricted to 1°")));
     QCOMPARE(window.values.InclineAngle, 1.0f);
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("1°"));
     QVERIFY(shows(window, QStringLiteral("Length of incline 5m at 1°")));
@@ -499,8 +498,7 @@ void TestMachines::gearTrainWithIdler() {
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("250"));
     QVERIFY(enterExpectingLimit(
         window, 1, QStringLiteral("5"),
-        QStringLiteral(
-            "Your input value is out of range and must be greater than or equal to 10")));
+        QStringLiteral("Your input value is out of range and has been restricted to 10")));
     QCOMPARE(window.values.DriverTeeth, std::int16_t{10});
 }
 

@@ -179,7 +179,7 @@ void TestMotionForce::theOutputPowerIsNeverAboveTheInput_data() {
     QTest::addColumn<QString>("field");
     // The defaults: 500N over 10m in 20s, 250W out of 400W in.
     const QString atLeast =
-        QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+        QStringLiteral("Your input value is out of range and has been restricted to ");
     const QString restricted =
         QStringLiteral("Your input value is out of range and has been restricted to ");
     QTest::newRow("input power below the output") << 3 << "100" << atLeast + "250W"

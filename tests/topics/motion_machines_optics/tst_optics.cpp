@@ -99,8 +99,8 @@ bool drewCircle(const Optics& window, QPointF centre, vb::ColourValue colour) {
 
 const QString Restricted =
     QStringLiteral("Your input value is out of range and has been restricted to ");
-const QString AtLeastOrEqual =
-    QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+const QString RaisedTo =
+    QStringLiteral("Your input value is out of range and has been restricted to ");
 
 } // namespace
 
@@ -324,8 +324,7 @@ void TestOptics::reflection() {
         enterExpectingLimit(window, 0, QStringLiteral("80"), Restricted + QStringLiteral("70°")));
     QCOMPARE(window.values.IncidentAngle, 70.0f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("70°"));
-    QVERIFY(enterExpectingLimit(window, 0, QStringLiteral("5"),
-                                AtLeastOrEqual + QStringLiteral("10°")));
+    QVERIFY(enterExpectingLimit(window, 0, QStringLiteral("5"), RaisedTo + QStringLiteral("10°")));
     QCOMPARE(window.values.IncidentAngle, 10.0f);
     QVERIFY(enterQuietly(window, 0, QStringLiteral("30")));
     QCOMPARE(window.values.IncidentAngle, 30.0f);
@@ -412,8 +411,7 @@ void TestOptics::refractionLimits() {
     QVERIFY(
         enterExpectingLimit(window, 0, QStringLiteral("80"), Restricted + QStringLiteral("75°")));
     QCOMPARE(window.values.IncidentAngle, 75.0f);
-    QVERIFY(enterExpectingLimit(window, 1, QStringLiteral("0.5"),
-                                AtLeastOrEqual + QStringLiteral("1")));
+    QVERIFY(enterExpectingLimit(window, 1, QStringLiteral("0.5"), RaisedTo + QStringLiteral("1")));
     QCOMPARE(window.values.RefractiveIndex, 1.0f);
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("1"));
     // With n = 1 the ray passes straight on.

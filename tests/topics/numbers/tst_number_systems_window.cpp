@@ -265,12 +265,12 @@ void TestNumberSystems::rangeChecks_data() {
     QTest::addColumn<QString>("field");
 
     const QString restricted = OutOfRange + QStringLiteral("has been restricted to ");
-    const QString greater = OutOfRange + QStringLiteral("must be greater than or equal to ");
+    const QString raised = OutOfRange + QStringLiteral("has been restricted to ");
     QTest::newRow("eight digits") << 0 << false << 0 << "10000000" << restricted + "9999999"
                                   << "9999999";
     QTest::newRow("a above b") << 1 << false << 1 << "3000" << restricted + "2700"
                                << "2700";
-    QTest::newRow("a below b") << 1 << false << 0 << "100" << greater + "132"
+    QTest::newRow("a below b") << 1 << false << 0 << "100" << raised + "132"
                                << "132";
     QTest::newRow("five-digit factor") << 2 << false << 0 << "12345" << restricted + "9999"
                                        << "9999";
@@ -295,21 +295,18 @@ void TestNumberSystems::rangeChecks_data() {
                                 << "99";
     QTest::newRow("nine terms") << 10 << false << 2 << "9" << restricted + "8"
                                 << "8";
-    QTest::newRow("one term") << 10 << false << 2 << "1"
-                              << OutOfRange + "must be greater than or equal to 2"
+    QTest::newRow("one term") << 10 << false << 2 << "1" << OutOfRange + "has been restricted to 2"
                               << "2";
-    QTest::newRow("no terms") << 10 << false << 2 << "0"
-                              << OutOfRange + "must be greater than or equal to 2"
+    QTest::newRow("no terms") << 10 << false << 2 << "0" << OutOfRange + "has been restricted to 2"
                               << "2";
-    QTest::newRow("below freezing in C") << 11 << true << 0 << "-5" << greater + "0°C"
+    QTest::newRow("below freezing in C") << 11 << true << 0 << "-5" << raised + "0°C"
                                          << "0°C";
     QTest::newRow("above boiling in C") << 11 << true << 0 << "150" << restricted + "100°C"
                                         << "100°C";
-    QTest::newRow("below freezing in F") << 11 << false << 0 << "20" << greater + "32°F"
+    QTest::newRow("below freezing in F") << 11 << false << 0 << "20" << raised + "32°F"
                                          << "32°F";
-    QTest::newRow("negative below freezing in F")
-        << 11 << false << 0 << "-20" << greater + "(-32)°F"
-        << "(-32)°F";
+    QTest::newRow("negative below freezing in F") << 11 << false << 0 << "-20" << raised + "(-32)°F"
+                                                  << "(-32)°F";
     QTest::newRow("-40 F") << 11 << false << 0 << "-40"
                            << ""
                            << "(-40)°F";

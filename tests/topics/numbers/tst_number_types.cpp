@@ -212,10 +212,10 @@ void TestNumberTypes::rangeLimits_data() {
     // lowest common multiple and the highest common factor.
     QTest::newRow("no factors of 0") << 1 << 0 << "0"
                                      << "1"
-                                     << "must be greater than or equal to 1";
+                                     << "has been restricted to 1";
     QTest::newRow("no prime 0") << 2 << 0 << "0"
                                 << "1"
-                                << "must be greater than or equal to 1";
+                                << "has been restricted to 1";
 }
 
 void TestNumberTypes::rangeLimits() {
@@ -274,7 +274,7 @@ void TestNumberTypes::zeroIsRaisedToOne() {
     vb::test::MessageBoxResponder boxes;
     boxes.expectMessage(
         QStringLiteral("Input range limited."), vb::vbOK,
-        QStringLiteral("Your input value is out of range and must be greater than or equal to 1"));
+        QStringLiteral("Your input value is out of range and has been restricted to 1"));
     QVERIFY(vb::test::enterValue(window, button, QStringLiteral("0")));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());

@@ -44,8 +44,7 @@ void verifyShows(vb::PictureBox& picture, const QStringList& expected) {
 // The message of a value held at most to the limit ("8V"), or, after "+", at least to it.
 QString limitMessage(const QString& limit) {
     if (limit.startsWith(u'+'))
-        return QStringLiteral(
-                   "Your input value is out of range and must be greater than or equal to ") +
+        return QStringLiteral("Your input value is out of range and has been restricted to ") +
                limit.mid(1);
     return QStringLiteral("Your input value is out of range and has been restricted to ") + limit;
 }

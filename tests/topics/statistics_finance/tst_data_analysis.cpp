@@ -88,9 +88,7 @@ QString restricted(const QString& value) {
 }
 
 QString atLeast(const QString& value) {
-    return QStringLiteral(
-               "Your input value is out of range and must be greater than or equal to ") +
-           value;
+    return QStringLiteral("Your input value is out of range and has been restricted to ") + value;
 }
 
 } // namespace

@@ -179,9 +179,9 @@ void TestPersonalFinance::exchangeRateOfNothingIsRefused() {
     Fixture fixture;
     PersonalFinance& window = fixture.openPosition(CurrencyPosition);
     vb::test::MessageBoxResponder boxes;
-    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
-                        QStringLiteral("Your input value is out of range and must be greater "
-                                       "than or equal to 0.01"));
+    boxes.expectMessage(
+        QStringLiteral("Input range limited."), vb::vbOK,
+        QStringLiteral("Your input value is out of range and has been restricted to 0.01"));
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
@@ -245,9 +245,9 @@ void TestPersonalFinance::countsBelowZeroAreHeldToZero() {
     Fixture fixture;
     PersonalFinance& window = fixture.openPosition(position);
     vb::test::MessageBoxResponder boxes;
-    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
-                        QStringLiteral("Your input value is out of range and must be greater "
-                                       "than or equal to 0"));
+    boxes.expectMessage(
+        QStringLiteral("Input range limited."), vb::vbOK,
+        QStringLiteral("Your input value is out of range and has been restricted to 0"));
     QVERIFY(vb::test::enterValue(window, index, entry));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());

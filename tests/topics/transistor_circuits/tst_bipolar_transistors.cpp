@@ -248,8 +248,7 @@ void TestBipolarTransistors::powerStageLimitsNameOtherValues() {
     BipolarTransistors& window = fixture.open(6);
     QVERIFY(enterExpectingLimit(
         window, 1, QStringLiteral("2"),
-        QStringLiteral(
-            "Your input value is out of range and must be greater than or equal to 3.85A")));
+        QStringLiteral("Your input value is out of range and has been restricted to 3.85A")));
     QCOMPARE(window.values.AmplifierI, 3.85f);
     QVERIFY(
         korvane::test::enterLimitedValue(window, 2, QStringLiteral("30"), QStringLiteral("12V")));

@@ -50,7 +50,7 @@ bool enterExpecting(TransistorConfigurations& window, int index, const QString& 
 const QString Restricted =
     QStringLiteral("Your input value is out of range and has been restricted to ");
 const QString AtLeast =
-    QStringLiteral("Your input value is out of range and must be greater than or equal to ");
+    QStringLiteral("Your input value is out of range and has been restricted to ");
 
 } // namespace
 

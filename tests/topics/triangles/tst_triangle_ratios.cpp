@@ -192,9 +192,9 @@ void TestTriangleRatios::sineWithTheOppositeAsHypotenuse() {
     TriangleRatiosFixture fixture;
     TriangleRatios& window = fixture.openPosition(PythagorasPosition + 1);
     // A hypotenuse shorter than the opposite is raised to it, and the triangle closes.
-    QVERIFY(enterHeldValue(window, 1, QStringLiteral("2"),
-                           QStringLiteral("Your input value is out of range and must be greater "
-                                          "than or equal to 3cm")));
+    QVERIFY(enterHeldValue(
+        window, 1, QStringLiteral("2"),
+        QStringLiteral("Your input value is out of range and has been restricted to 3cm")));
     QCOMPARE(window.values.Hypotenuse, 3.0f);
     QCOMPARE(window.values.Adjacent, 0.0f);
     QVERIFY(pictureShows(window, QStringLiteral("angle ø = 90°")));
