@@ -91,7 +91,7 @@ void stepNote(std::int16_t y, const QString& text, std::int32_t colour) {
 std::int16_t fractionWidth(const QString& numerator, const QString& denominator, TextStyle style,
                            draw::Equals equals = draw::Equals::Hidden) {
     std::int16_t width = 0;
-    vb::skipOnError([&] {
+    draw::step([&] {
         width = FractionWidth(style.size, QString(), equals == draw::Equals::Shown ? -1 : 0,
                               numerator, denominator, style.bold ? -1 : 0);
     });
@@ -384,7 +384,7 @@ void Algebra0::DrawPerimeterAndArea() {
         // hold it, just right of the arrow.
         const QString widthText = QStringLiteral("a = ") + FormatLength(width);
         std::int16_t widthTextSize = 0;
-        vb::skipOnError([&] { widthTextSize = RichTextWidth(widthText, 8, 0); });
+        draw::step([&] { widthTextSize = RichTextWidth(widthText, 8, 0); });
         const bool holdsText = w >= widthTextSize + 12;
         draw::step(DrawHorizontalLabelArrow, 250.0f, 25 + h + 10, vb::CInt(w / 2), Green,
                    holdsText ? widthText : QString(), std::int16_t{-1}, std::int16_t{-1});
@@ -442,12 +442,12 @@ void Algebra0::DrawBalancedEquation() {
     const float right = algebra0BalanceSide(n[4], n[5], n[6], n[7]);
     const std::int16_t tilt = algebra0Tilt(left, right);
     // The arm of the larger side goes down, and each weight carries its own side's value.
-    vb::skipOnError([&] {
+    draw::step([&] {
         DrawPhasor(16, 350, 47, 150, tilt, Cyan, 0);
         const auto [x, y] = armEnd();
         DrawHangingWeight(x, static_cast<std::int16_t>(y + 40), algebra0WeightText(right));
     });
-    vb::skipOnError([&] {
+    draw::step([&] {
         DrawPhasor(16, 350, 47, 150, tilt + 180.0f, Cyan, 0);
         const auto [x, y] = armEnd();
         DrawHangingWeight(x, static_cast<std::int16_t>(y + 40), algebra0WeightText(left));
@@ -673,7 +673,7 @@ void Algebra0::DrawMultiplicationEquations() {
     const QString timesN1 = Times + QStringLiteral(" ") + a;
     draw::textRight(200, 225, timesN1, division);
     std::int16_t textWidth = 0;
-    vb::skipOnError([&] { textWidth = RichTextWidth(timesN1, division.size, -1); });
+    draw::step([&] { textWidth = RichTextWidth(timesN1, division.size, -1); });
     draw::fraction(static_cast<std::int16_t>(
                        200 - (fractionWidth(QStringLiteral("a"), a, division) + textWidth) - 5),
                    225, QString(), QStringLiteral("a"), a, division, draw::Equals::Hidden);

@@ -203,11 +203,11 @@ void Roots::DrawCubeRoot() {
 
     // Its three dimensions, each marked with the side.
     std::int16_t labelWidth = 0;
-    vb::skipOnError([&] { labelWidth = RichTextWidth(sideText, 8, 0); });
+    draw::step([&] { labelWidth = RichTextWidth(sideText, 8, 0); });
     // The depth's label stands in the gap of its slanting arrow, ending short of the arrow's
     // upper half (from x 116), so a long length reaches out to the left instead.
     const float depthLabelX = std::min(85.0f, 113.0f - labelWidth);
-    vb::skipOnError([&] {
+    draw::step([&] {
         draw::text(vb::CInt(depthLabelX), vb::CInt(75 - CubeEdge / 3), sideText,
                    plainText(LightRed));
     });
@@ -224,7 +224,7 @@ void Roots::DrawCubeRoot() {
                std::int16_t{7});
     draw::step(DrawPhasor, std::int16_t{0}, std::int16_t{116}, std::int16_t{43}, std::int16_t{15},
                44.0f, LightRed, std::int16_t{0});
-    vb::skipOnError([&] {
+    draw::step([&] {
         const vb::PictureBox& picture = TargetPicture();
         DrawArrowHeadAt(vb::CInt(picture.CurrentX()), vb::CInt(picture.CurrentY()), 205, LightRed,
                         7);

@@ -252,7 +252,7 @@ void drawChangeArrows(float p1x, float p1y, float p2x, float p2y, const QString&
 // as a gap to keep lines out of.
 QRectF acrossArrowLabelGap(float x, float y, std::int16_t half, const QString& label) {
     std::int16_t labelWidth = 0;
-    vb::skipOnError([&] { labelWidth = RichTextWidth(label, 8, 0); });
+    draw::step([&] { labelWidth = RichTextWidth(label, 8, 0); });
     const std::int16_t f = vb::CInt(half - labelWidth / 2.0f);
     return labelGap(vb::CInt(x + f + 2), vb::CInt(y - 6), label, plainText(Black))
         .adjusted(-1, -1, 1, 1);
@@ -262,7 +262,7 @@ QRectF acrossArrowLabelGap(float x, float y, std::int16_t half, const QString& l
 // value centred on its line, as a gap to keep lines out of.
 QRectF upArrowLabelGap(float x, float y, float height, const QString& label) {
     std::int16_t labelWidth = 0;
-    vb::skipOnError([&] { labelWidth = RichTextWidth(label, 8, 0); });
+    draw::step([&] { labelWidth = RichTextWidth(label, 8, 0); });
     return labelGap(vb::CInt(x - labelWidth / 2.0f), vb::CInt(y - (height + 13)), label,
                     plainText(Black))
         .adjusted(-2, -1, 2, 1);
@@ -474,7 +474,7 @@ void Graphing::results() {
     // all its height at every size of the window. The chart is placed in the form's units, so
     // the picture's own size is taken in them (its logical scale stays 701 units wide however
     // large it is drawn).
-    vb::skipOnError([&] { MSChart1->Move(50, 0, Picture1->Width() * 0.85, Picture1->Height()); });
+    draw::step([&] { MSChart1->Move(50, 0, Picture1->Width() * 0.85, Picture1->Height()); });
     TopicWindow::results();
 }
 

@@ -60,7 +60,7 @@ bool meetsAny(const std::vector<QLineF>& strokes, const QRectF& box) {
 // frame.
 QRectF letterBox(std::int16_t x, std::int16_t y, const QString& text, TextStyle style) {
     QRectF ink;
-    vb::skipOnError([&] { ink = TextInkBox(x, y, text, style.size, style.bold, 0); });
+    draw::step([&] { ink = TextInkBox(x, y, text, style.size, style.bold, 0); });
     const double scale = YScale != 0 ? YScale : 1.0;
     return QRectF(QPointF(ink.left() - XOffset, ink.top() / scale),
                   QPointF(ink.right() - XOffset, ink.bottom() / scale))
@@ -75,7 +75,7 @@ void pointLetter(std::int16_t x, std::int16_t y, const QString& letter, std::int
                  const std::vector<QLineF>& strokes) {
     const TextStyle style = boldText(colour);
     std::int16_t width = 0;
-    vb::skipOnError([&] { width = RichTextWidth(letter, style.size, 1); });
+    draw::step([&] { width = RichTextWidth(letter, style.size, 1); });
     const bool onScale = y + 5 + PointLetterHeight > ChartBottom;
     const auto below = static_cast<std::int16_t>(y + 5);
     const auto above = static_cast<std::int16_t>(y - 5 - PointLetterHeight);

@@ -310,7 +310,7 @@ void PowerSupply::HalfWaveRectifier() {
         draw::line(0, 360.0f + i - 1, 100, -1, 360.0f + i, 100, Black);
     }
     std::int16_t rippleY = 0;
-    vb::skipOnError([&] { rippleY = vb::CInt(100 - h); });
+    draw::step([&] { rippleY = vb::CInt(100 - h); });
     draw::text(470, rippleY, QStringLiteral("Ripple Voltage."), text(Brown));
     const int end = powerSupplyRippleEnd(h, ripple, a);
     const float endX = end > 0 ? 360.0f + end : 0.0f;
@@ -411,7 +411,7 @@ void PowerSupply::BridgeRectifier() {
         draw::line(0, 400.0f + i - 1, 100, -1, 400.0f + i, 100, Black);
     }
     std::int16_t rippleY = 0;
-    vb::skipOnError([&] { rippleY = vb::CInt(80 - h); });
+    draw::step([&] { rippleY = vb::CInt(80 - h); });
     draw::text(450, rippleY, QStringLiteral("Ripple Voltage."), text(Brown));
     const int end = powerSupplyRippleEnd(h, ripple, h);
     const float endX = end > 0 ? 400.0f + end : 0.0f;
@@ -458,7 +458,7 @@ void PowerSupply::BridgeRectifier() {
 void PowerSupply::ZenerCharacteristics() {
     const float zener = values.CurveZenerVoltage;
     std::int16_t knee = 0;
-    vb::skipOnError([&] { knee = vb::CInt(365 - 20 * zener); });
+    draw::step([&] { knee = vb::CInt(365 - 20 * zener); });
     // The breakdown line drops at knee - 11 and the Zener-voltage marker rises at knee - 13: a
     // voltage label either would run through stands just before them instead.
     const int kneeLine = knee - 11;

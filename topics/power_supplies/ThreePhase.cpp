@@ -104,7 +104,7 @@ void rootThreeHeading() {
 void rootThreeUnder(double textX, std::int16_t textY, double signX, double signY,
                     std::int32_t colour) {
     std::int16_t x = 0;
-    vb::skipOnError([&] { x = vb::CInt(textX - 5 * FontStep); });
+    draw::step([&] { x = vb::CInt(textX - 5 * FontStep); });
     draw::text(x, textY, QStringLiteral("3"), text(colour));
     rootSign(signX - 5 * FontStep, signY, colour);
 }
@@ -112,7 +112,7 @@ void rootThreeUnder(double textX, std::int16_t textY, double signX, double signY
 // A text that ends at x: its width is measured first.
 void textEndingAt(std::int16_t x, std::int16_t y, const QString& label, std::int32_t colour) {
     std::int16_t width = 0;
-    vb::skipOnError([&] { width = RichTextWidth(label, 8, 0); });
+    draw::step([&] { width = RichTextWidth(label, 8, 0); });
     draw::text(static_cast<std::int16_t>(x - width), y, label, text(colour));
 }
 
@@ -306,8 +306,8 @@ void ThreePhase::drawCoilSides(std::int16_t centreX, bool threePhase) const {
             draw::step(DrawPhasor, 0, centreX, 65, 22, angle, Black, 0);
             std::int16_t x = 0;
             std::int16_t y = 0;
-            vb::skipOnError([&] { x = vb::CInt(TargetPicture().CurrentX()); });
-            vb::skipOnError([&] { y = vb::CInt(TargetPicture().CurrentY()); });
+            draw::step([&] { x = vb::CInt(TargetPicture().CurrentX()); });
+            draw::step([&] { y = vb::CInt(TargetPicture().CurrentY()); });
             draw::dotLarge(x, y, colours[pair + 1]);
         }
     }
@@ -384,11 +384,11 @@ void ThreePhase::ShowStarGenerator() {
     draw::line(3, 10, 40, 0, 180, 210, Grey, QStringLiteral("B"));
     const bool lineEntered = TriggerState != 0;
     const ThreePhaseVoltages v = threePhaseStarGenerator(values.SupplyVoltage, lineEntered);
-    vb::skipOnError([&] {
+    draw::step([&] {
         Trigger[0].SetCaption(lineEntered ? QStringLiteral("Phase Voltage")
                                           : QStringLiteral("Line Voltage"));
     });
-    vb::skipOnError([&] {
+    draw::step([&] {
         SelectButton[0].SetCaption(lineEntered ? QStringLiteral("Line Voltage.")
                                                : QStringLiteral("Phase Voltage."));
     });
@@ -739,8 +739,8 @@ void ThreePhase::ShowStarDeltaTransformation() {
     const QStringList captions =
         starToDelta ? QStringList{"Z1.", "Z2.", "Z3."} : QStringList{"Za.", "Zb.", "Zc."};
     for (int i = 0; i < 3; ++i)
-        vb::skipOnError([&] { SelectButton[i].SetCaption(captions[i]); });
-    vb::skipOnError([&] {
+        draw::step([&] { SelectButton[i].SetCaption(captions[i]); });
+    draw::step([&] {
         Trigger[0].SetCaption(starToDelta ? QStringLiteral("Delta to Star")
                                           : QStringLiteral("Star to Delta"));
     });
@@ -842,7 +842,7 @@ void ThreePhase::ShowPhasorOutput() {
     const QString r1Value = FormatResistance(v.ResistanceR1);
     const QString r1Text = QStringLiteral("R1 = ") + r1Value;
     std::int16_t r1Width = 0;
-    vb::skipOnError([&] { r1Width = RichTextWidth(r1Text, 8, 0); });
+    draw::step([&] { r1Width = RichTextWidth(r1Text, 8, 0); });
     if (295 - r1Width > 236) {
         textEndingAt(295, 160, r1Text, LightMagenta);
     } else {
@@ -980,7 +980,7 @@ void ThreePhase::ShowPhasorOutput() {
     // its own place beside the tip if it can, else the nearest clear place around the tip.
     const auto length = [&](float current) {
         std::int16_t result = 0;
-        vb::skipOnError([&] {
+        draw::step([&] {
             result = static_cast<std::int16_t>(threePhasePhasorLength(current, m.phasorScale));
         });
         return result;
@@ -1027,8 +1027,8 @@ void ThreePhase::ShowPhasorOutput() {
         // The tip's x is in the picture's frame: a label at tx + dx stands XOffset further right.
         std::int16_t tx = 0;
         std::int16_t ty = 0;
-        vb::skipOnError([&] { tx = vb::CInt(TargetPicture().CurrentX()); });
-        vb::skipOnError([&] { ty = vb::CInt(TargetPicture().CurrentY()); });
+        draw::step([&] { tx = vb::CInt(TargetPicture().CurrentX()); });
+        draw::step([&] { ty = vb::CInt(TargetPicture().CurrentY()); });
         const int width = draw::textWidth(p.label, plainText(Black));
         // Across from the tip (its own place first), then before it, then further out.
         const int across[] = {tx + p.dx, tx - XOffset - 4 - width, tx + 2, tx + p.dx + 16,

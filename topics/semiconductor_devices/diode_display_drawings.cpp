@@ -115,7 +115,7 @@ void DrawScopeScreen() {
 // figures, so that no grid line runs through them. The trace is drawn after it.
 void screenLabel(std::int16_t x, std::int16_t y, const QString& text) {
     const TextStyle style = plainText(Blue);
-    vb::skipOnError([&] {
+    draw::step([&] {
         // The ink box is in the picture's frame; the patch is drawn in the drawing's.
         const QRectF ink = TextInkBox(x, y, text, style.size, style.bold, 0);
         const double scale = YScale != 0 ? YScale : 1.0;

@@ -10,7 +10,7 @@
 QRectF inkInDrawing(std::int16_t x, std::int16_t y, const QString& text, TextStyle style,
                     bool rightAligned, bool centred) {
     QRectF box;
-    vb::skipOnError([&] {
+    draw::step([&] {
         QRectF ink = TextInkBox(x, y, text, style.size, style.bold, rightAligned ? 1 : 0);
         // A centred text is centred on its printed width.
         if (centred)
