@@ -72,8 +72,8 @@ struct ValuePair {
     // The field's text when it is not the quantity's own (FormatDecimal for a plain number).
     ValueFormatter format = nullptr;
     std::optional<InputLimit> limit = std::nullopt;
-    // The field stores and shows the entered value's magnitude (a negative entry is made
-    // positive).
+    // The field holds a magnitude: a negative entry is refused with the usual range message
+    // ("... must be greater than or equal to 0") and the field keeps the value in force.
     bool magnitude = false;
     // Corrects the stored value; each change's message is shown in an "Input changed." box and
     // the field then shows the value in use.

@@ -406,16 +406,20 @@ void TopicWindow::InputLabel_Change(int index) {
         const double inForce = pair->variable.value();
         bool stored = false;
         bool limited = false;
+        bool refusedAsNegative = false;
         vb::skipOnError([&] {
             const double entered = enteredValue();
-            const double value = pair->magnitude ? std::abs(entered) : entered;
+            if (pair->magnitude && RefuseNegative(entered)) {
+                refusedAsNegative = true;
+                return;
+            }
             try {
-                pair->variable.store(value);
+                pair->variable.store(entered);
             } catch (const vb::Error&) {
                 // Too large for the variable: held to the pair's range, and where that still
                 // does not fit (or there is none) to the variable's own, with the range message
                 // either way, as any other value beyond the range is.
-                double inRange = value;
+                double inRange = entered;
                 if (pair->limit.has_value())
                     LimitInput(inRange, pair->limit->limitInForce(), pair->limit->mode);
                 pair->variable.storeEntry(inRange);
@@ -423,6 +427,11 @@ void TopicWindow::InputLabel_Change(int index) {
             }
             stored = true;
         });
+        if (refusedAsNegative) {
+            vb::skipOnError([&] { showValueInForce(index, *pair); });
+            redrawForUser();
+            return;
+        }
         if (stored && refusedEntry(index, *pair, inForce)) {
             redrawForUser();
             return;

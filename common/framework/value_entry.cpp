@@ -187,6 +187,16 @@ bool RefuseZero(double value) {
     return true;
 }
 
+bool RefuseNegative(double value) {
+    if (!(value < 0))
+        return false;
+    IgnoreInputChange = True;
+    vb::MsgBox(QStringLiteral("Your input value is out of range and must be greater than or "
+                              "equal to 0"),
+               vb::vbOKOnly, QStringLiteral("Input range limited."));
+    return true;
+}
+
 void OpenInputFormCaptioned(const QString& frameCaption, const QString& quantityType) {
     // Every entry starts from a fresh load. A dialog still open from an entry the user left
     // (its window was clicked, and the deactivation is still on its way) is abandoned first,

@@ -61,3 +61,7 @@ bool RefuseUnlessAbove(double value, double limit);
 // The same for a value of either sign that divides: an entered 0 is refused with "Your input
 // value is out of range and must not be 0".
 bool RefuseZero(double value);
+
+// The same for a field that holds a magnitude: a negative entry is refused with "Your input
+// value is out of range and must be greater than or equal to 0", never made positive unsaid.
+bool RefuseNegative(double value);

@@ -128,8 +128,11 @@ PowerSupply::PowerSupply()
     const auto resistance = [&](const QString& caption, float& variable) {
         return pair(caption, Quantity::Resistance, variable);
     };
+    // The regulator's currents flow one way only: a negative one is refused.
     const auto current = [&](const QString& caption, float& variable) {
-        return pair(caption, Quantity::Current, variable);
+        ValuePair flowing = pair(caption, Quantity::Current, variable);
+        flowing.magnitude = true;
+        return flowing;
     };
     Values& v = values;
     const ValuePair acInput = voltage(QStringLiteral("AC Input V"), v.SourceVoltage);

@@ -90,7 +90,7 @@ private Q_SLOTS:
     void aWarningIsShownOnceAfterTheUsersRedraw();
     void aFourthActionButtonAndACaptionThatFollowsTheState();
     void extraControlsShowOnlyForTheRowsThatNameThem();
-    void aMagnitudeFieldStoresThePositiveValue();
+    void aMagnitudeFieldRefusesANegativeValueInWords();
 
     void loadSetsUpAndDrawsTheCurrentSubTopic();
     void proc1RunsItsStepsInOrder();
@@ -752,11 +752,23 @@ void TestTopicWindowSteps::extraControlsShowOnlyForTheRowsThatNameThem() {
     }
 }
 
-void TestTopicWindowSteps::aMagnitudeFieldStoresThePositiveValue() {
+void TestTopicWindowSteps::aMagnitudeFieldRefusesANegativeValueInWords() {
     TopicBaseFixture fixture;
     TestTopicWindow& window = fixture.openTestWindow(3);
+    const float inForce = window.Size;
+    const QString field = window.InputLabel[0].Caption();
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and must be greater than "
+                                       "or equal to 0"));
     window.SelectButton[0].SetValue(true);
     fixture.commitEntry(window.InputLabel[0], QStringLiteral("-7"), QStringLiteral("-7V"));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.Size, inForce);
+    QCOMPARE(window.InputLabel[0].Caption(), field);
+    // A positive entry is taken as it stands.
+    window.SelectButton[0].SetValue(true);
+    fixture.commitEntry(window.InputLabel[0], QStringLiteral("7"), QStringLiteral("7V"));
     QCOMPARE(window.Size, 7.0f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("7V"));
 }

@@ -1,5 +1,5 @@
 // The AC measurements window opened through the contents and worked through the value-entry
-// dialog: each sub-topic's results, the entries stored as magnitudes, the three limits, the
+// dialog: each sub-topic's results, negative entries refused, the three limits, the
 // values the drawings write back, the defaults restored, and screenshots of every sub-topic.
 #include "common/shared_state.h"
 #include "platform/graphics/picture_box.h"
@@ -28,7 +28,7 @@ private Q_SLOTS:
     void wavesAreWholeStepChains();
     void limits_data();
     void limits();
-    void aNegativeAngleIsStoredAsItsMagnitude();
+    void aNegativeAngleIsRefusedInWords();
     void drawingsWriteBackTheirResults();
     void aZeroPeriodIsRefused();
     void choosingAgainRestoresTheDefaults();
@@ -138,16 +138,24 @@ void TestAcMeasurement::limits() {
     QCOMPARE(window.InputLabel[index].Caption(), field);
 }
 
-void TestAcMeasurement::aNegativeAngleIsStoredAsItsMagnitude() {
+void TestAcMeasurement::aNegativeAngleIsRefusedInWords() {
     Fixture fixture;
     ACmeasurement& window = fixture.openPosition(62);
-    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("-30")));
-    vb::test::runPendingEvents();
-    QCOMPARE(window.values.WavePhase, 30.0f);
-    QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("30°"));
+    const float inForce = window.values.WavePhase;
+    const QString field = window.InputLabel[2].Caption();
     vb::test::MessageBoxResponder boxes;
+    for (const QString& negative : {QStringLiteral("-30"), QStringLiteral("-120")}) {
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("Your input value is out of range and must be greater "
+                                           "than or equal to 0"));
+        QVERIFY(vb::test::enterValue(window, 2, negative));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+        QCOMPARE(window.values.WavePhase, inForce);
+        QCOMPARE(window.InputLabel[2].Caption(), field);
+    }
     boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK);
-    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("-120")));
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("120")));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
     QCOMPARE(window.values.WavePhase, 90.0f);

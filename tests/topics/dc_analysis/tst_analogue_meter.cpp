@@ -48,7 +48,7 @@ class TestAnalogueMeter : public QObject {
 private Q_SLOTS:
     void subTopicsThroughTheContents_data();
     void subTopicsThroughTheContents();
-    void aNegativeEntryIsStoredAsItsMagnitude();
+    void aNegativeEntryIsRefusedInWords();
     void aRangeNotAboveTheMovementsIsRefused();
     void noRangeBelowTheMovementsOwn_data();
     void noRangeBelowTheMovementsOwn();
@@ -126,13 +126,27 @@ void TestAnalogueMeter::subTopicsThroughTheContents() {
              qPrintable(printedLine(*window.Calcbox)));
 }
 
-void TestAnalogueMeter::aNegativeEntryIsStoredAsItsMagnitude() {
+void TestAnalogueMeter::aNegativeEntryIsRefusedInWords() {
     Fixture fixture;
     AnalogueMeter& window = fixture.open(1);
-    QVERIFY(vb::test::clickValueButton(window, 2) != nullptr);
-    vb::test::typeKeys(QStringLiteral("0.001"));
-    QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
-    QVERIFY(vb::test::confirm());
+    const float inForce = window.values.currentRange;
+    const QString field = window.InputLabel[2].Caption();
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("Your input value is out of range and must be greater "
+                                           "than or equal to 0"));
+        QVERIFY(vb::test::clickValueButton(window, 2) != nullptr);
+        vb::test::typeKeys(QStringLiteral("0.001"));
+        QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
+        QVERIFY(vb::test::confirm());
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
+    QCOMPARE(window.values.currentRange, inForce);
+    QCOMPARE(window.InputLabel[2].Caption(), field);
+    // The same current entered without its sign is taken.
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0.001")));
     vb::test::runPendingEvents();
     QCOMPARE(window.values.currentRange, 0.001f);
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("1mA"));

@@ -218,7 +218,16 @@ void TestCircuitTheorems::enteredValuesAreSharedByCaptionButResetAtEachSetUp() {
 void TestCircuitTheorems::magnitudesAreStoredOnlyWhereTheSubTopicAsksForThem() {
     TheoremsFixture fixture;
     CircuitTheorems& window = fixture.openPosition(TheoremsPosition + 3);
-    enterNegativeCurrent(window, 0, QStringLiteral("0.3"));
+    // The generator's current is a magnitude: a negative one is refused in words, and the
+    // current in force stays.
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("Your input value is out of range and must be greater "
+                                           "than or equal to 0"));
+        enterNegativeCurrent(window, 0, QStringLiteral("0.5"));
+        QVERIFY(boxes.allAnswered());
+    }
     QCOMPARE(window.values.Is, 0.3f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("300mA"));
     verifyShows(*window.Picture1, {"Is = 300mA", "= 74.96mV"});
