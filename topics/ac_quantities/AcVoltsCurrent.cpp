@@ -39,12 +39,13 @@ AcVoltsCurrent::AcVoltsCurrent()
          .quantity = Quantity::PositiveVoltage,
          .variable = values.AcVoltage,
          .limit = InputLimit{100, -1}},
-        // The opposition is V over I, for a current of either sign.
+        // The opposition is V over I: with the voltage positive, a current of 0 or below
+        // would leave no opposition or a negative one, which no component has.
         {.caption = QStringLiteral("Current"),
          .quantity = Quantity::Current,
          .variable = values.AcCurrent,
          .limit = InputLimit{0.1, -1},
-         .nonZero = true},
+         .above = 0},
     };
     const auto angle = [](const QString& caption, float& variable, double limit) {
         return ValuePair{.caption = caption,

@@ -33,6 +33,13 @@ double phasorAngle(double y, double x) {
     return vb::atan2Degrees(y, x);
 }
 
+QString resultantPhaseLabel(double va, double vb) {
+    QString label = QStringLiteral("Resultant Phase = ");
+    if (vb < 0)
+        label += va < 0 ? QStringLiteral("-180 + ") : QStringLiteral("180 + ");
+    return label + QStringLiteral("tansup(-1)");
+}
+
 float angleOnOneCycle(float degrees) {
     if (degrees >= 0 && degrees <= 360)
         return degrees;
@@ -164,7 +171,7 @@ CombiningWorkedLines combiningWorkedLines(float v1, float v2, float phaseDegrees
     // The two parts carry a figure more than the angle shows: a small part over a large one
     // ("0.87/100.50") would otherwise carry the rounding of its second figure into the angle.
     const QString phaseText = FormatAngle(sum.resultantPhase);
-    lines.phase = {.label = QStringLiteral("Resultant Phase = tansup(-1)"),
+    lines.phase = {.label = resultantPhaseLabel(sum.va, sum.vb),
                    .numerator = FormatCarried(sum.va, FiguresShown(phaseText) + 1),
                    .denominator = FormatCarried(sum.vb, FiguresShown(phaseText) + 1),
                    .text = QStringLiteral(" = ") + phaseText,

@@ -16,6 +16,10 @@ QString functionArgumentText(float degrees);
 // its own quadrant. A phasor of 0 points nowhere: its angle has no value (not a number, which
 // the formatters show as "undefined").
 double phasorAngle(double y, double x);
+// "Resultant Phase = tan⁻¹" for a resultant's angle worked from its parts va/vb (y/x): the
+// arctangent alone gives -90 to 90 degrees, so a resultant with a negative x part, in the second
+// or third quadrant, has 180 added or taken ("Resultant Phase = 180 + tan⁻¹ …").
+QString resultantPhaseLabel(double va, double vb);
 
 // Where an angle falls on one drawn cycle of 0° to 360°: angles outside it come round into it,
 // so that -90° marks the 270° point.

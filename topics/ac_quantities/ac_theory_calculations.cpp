@@ -63,7 +63,7 @@ CombiningCurrentsWorkedLines combiningCurrentsWorkedLines(float current1, float 
                     QStringLiteral(" = ") + ibText;
     lines.rootTerm = iaText + SquaredSign + QStringLiteral(" + ") + ibText + SquaredSign;
     lines.rootResult = FormatRestated(sum.combined, combinedText);
-    lines.phase = {.label = QStringLiteral("Resultant Phase = tansup(-1)"),
+    lines.phase = {.label = resultantPhaseLabel(sum.va, sum.vb),
                    .numerator = iaText,
                    .denominator = ibText,
                    .text = QStringLiteral(" = ") + phaseText,
@@ -179,7 +179,7 @@ CurrentPhasorWorkedLines currentPhasorWorkedLines(float currentA, float phaseA, 
                      QStringLiteral(")") + SquaredSign + QStringLiteral(" + (") + iaText +
                      QStringLiteral(" + ") + ibText + QStringLiteral(")") + SquaredSign;
     lines.rootResult = QStringLiteral(" = ") + resultantText;
-    lines.phase = {.label = QStringLiteral("Resultant Phase = tansup(-1)"),
+    lines.phase = {.label = resultantPhaseLabel(across, along),
                    .numerator = iaText + QStringLiteral(" + ") + ibText,
                    .denominator = raText + QStringLiteral(" + ") + rbText,
                    .text = QStringLiteral(" = ") + phaseText,

@@ -46,6 +46,11 @@ DCpower::DCpower()
                             .quantity = Quantity::Current,
                             .variable = values.I,
                             .nonZero = true};
+    // With the voltage positive, a negative current would make R = V/I a negative resistance,
+    // which no resistor has: beside V, the current must be greater than 0.
+    ValuePair currentWithVoltage = current;
+    currentWithVoltage.nonZero = false;
+    currentWithVoltage.above = 0;
     const ValuePair resistance{.caption = QStringLiteral("Resistance R"),
                                .quantity = Quantity::Resistance,
                                .variable = values.R,
@@ -61,7 +66,7 @@ DCpower::DCpower()
     setSubTopics({
         {.heading = QStringLiteral("DC Power V and I."),
          .draw = procedure(&DCpower::PowerVandI),
-         .values = {voltage, current},
+         .values = {voltage, currentWithVoltage},
          .notes = Notes::PowerFormulas,
          .calcboxHeight = 234,
          .xOffset = 0},
@@ -227,6 +232,10 @@ void DCpower::PowerWheelCalcs(const DcPowerCircuit& circuit) {
         const DcPowerWheelLine& line = lines[k];
         const auto x = static_cast<std::int16_t>(k < 6 ? 10 : 250);
         const auto y = static_cast<std::int16_t>(30 + 30 * (k % 6));
+        const QString rootLabel =
+            line.negativeRoot ? line.label + QStringLiteral(" = -") : line.label;
+        const draw::Equals rootEquals =
+            line.negativeRoot ? draw::Equals::Hidden : draw::Equals::Shown;
         switch (line.form) {
         case Form::Text:
             draw::text(x, y, line.numerator, CalculationText);
@@ -235,10 +244,12 @@ void DCpower::PowerWheelCalcs(const DcPowerCircuit& circuit) {
             draw::fraction(x, y, line.label, line.numerator, line.denominator, CalculationText);
             break;
         case Form::SquareRoot:
-            draw::step(PrintSquareRoot, x, y, 8, line.label, LightBlue, -1, line.numerator, 0);
+            draw::step(PrintSquareRoot, x, y, 8, rootLabel, LightBlue,
+                       rootEquals == draw::Equals::Shown ? -1 : 0, line.numerator, 0);
             break;
         case Form::RootFraction:
-            draw::rootFraction(x, y, line.label, line.numerator, line.denominator, CalculationText);
+            draw::rootFraction(x, y, rootLabel, line.numerator, line.denominator, CalculationText,
+                               rootEquals);
             break;
         }
         draw::text(draw::afterLast(10), y, line.ending, CalculationText);

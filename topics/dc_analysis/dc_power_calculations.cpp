@@ -70,10 +70,10 @@ std::array<DcPowerWheelLine, 12> dcPowerWheelLines(const DcPowerCircuit& c) {
         {Form::Fraction, R, forR(c.v) + Squared, forR(c.p), resistanceEnding},
         {Form::Text, {}, QStringLiteral("V = ") + times(forV(c.r), forV(c.i)), {}, voltageEnding},
         {Form::Fraction, V, forV(c.p), forV(c.i), voltageEnding},
-        {Form::SquareRoot, V, times(forV(c.r), forV(c.p)), {}, voltageEnding},
+        {Form::SquareRoot, V, times(forV(c.r), forV(c.p)), {}, voltageEnding, c.v < 0},
         {Form::Fraction, I, forI(c.v), forI(c.r), currentEnding},
         {Form::Fraction, I, forI(c.p), forI(c.v), currentEnding},
-        {Form::RootFraction, I, forI(c.p), forI(c.r), currentEnding},
+        {Form::RootFraction, I, forI(c.p), forI(c.r), currentEnding, c.i < 0},
     }};
 }
 

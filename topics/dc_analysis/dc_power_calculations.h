@@ -28,6 +28,9 @@ struct DcPowerWheelLine {
     QString numerator = {}; // the text, the numerator, or the term under the root
     QString denominator = {};
     QString ending = {};
+    // The quantity is the root's negative (a current entered negative): the line writes its
+    // minus before the root, "V = -√…", as a root alone is never negative.
+    bool negativeRoot = false;
 };
 // The twelve lines: three for P, three for R, three for V, three for I.
 std::array<DcPowerWheelLine, 12> dcPowerWheelLines(const DcPowerCircuit& circuit);

@@ -30,8 +30,10 @@ OhmsLaw::OhmsLaw()
     // transformed formula divides by the current it gives.
     ValuePair resistance{QStringLiteral("R"), Quantity::Resistance, values.R};
     resistance.nonZero = true;
+    // R = V/I with V positive: a current of 0 or below would give no resistance or a negative
+    // one, which no resistor has.
     ValuePair dividingCurrent = current;
-    dividingCurrent.nonZero = true;
+    dividingCurrent.above = 0;
     ValuePair dividedVoltage = voltage;
     dividedVoltage.nonZero = true;
     setSubTopics({

@@ -121,15 +121,22 @@ void TestAcVoltsCurrent::aZeroCurrentIsRefused() {
     Fixture fixture;
     AcVoltsCurrent& window = fixture.openPosition(ResistorPosition);
     const QString before = printedLine(*window.Calcbox);
-    {
+    // The opposition is V/I with V positive: no current, or one made negative on the keypad,
+    // would give none or a negative one.
+    for (const bool negative : {false, true}) {
         vb::test::MessageBoxResponder boxes;
         boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
-                            QStringLiteral("Your input value is out of range and must not be 0"));
-        QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+                            QStringLiteral("Your input value is out of range and must be greater "
+                                           "than 0"));
+        QVERIFY(vb::test::clickValueButton(window, 1) != nullptr);
+        vb::test::typeKeys(negative ? QStringLiteral("0.01") : QStringLiteral("0"));
+        if (negative)
+            QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
+        QVERIFY(vb::test::confirm());
         vb::test::runPendingEvents();
         QVERIFY(boxes.allAnswered());
+        QCOMPARE(printedLine(*window.Calcbox), before);
     }
-    QCOMPARE(printedLine(*window.Calcbox), before);
     // The series voltages are all zero: no scale, and the drawing goes on.
     fixture.openPosition(ResistorPosition + 3);
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));

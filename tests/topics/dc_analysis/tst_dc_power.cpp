@@ -159,32 +159,54 @@ void TestDcPower::theWheelsWorkedFormulasWithTheDefaults() {
 void TestDcPower::aZeroInTheWheelIsRefused() {
     DcPowerFixture fixture;
     DCpower& window = fixture.openPosition(PowerPosition);
-    const auto refuseZero = [&](int index, const QString& kept) {
+    const auto refuseZero = [&](int index, const QString& kept, const QString& rule) {
         vb::test::MessageBoxResponder boxes;
         boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
-                            QStringLiteral("Your input value is out of range and must not be 0"));
+                            QStringLiteral("Your input value is out of range and ") + rule);
         QVERIFY(vb::test::enterValue(window, index, QStringLiteral("0")));
         vb::test::runPendingEvents();
         QVERIFY(boxes.allAnswered());
         QCOMPARE(window.InputLabel[index].Caption(), kept);
     };
     // A zero current would make R = V/0; the current in force stays, and so does R.
-    refuseZero(1, QStringLiteral("20mA"));
+    refuseZero(1, QStringLiteral("20mA"), QStringLiteral("must be greater than 0"));
     verifyShows(*window.Picture1, {"P = 600mW", "1.50k"});
     // Through a resistance, a zero current would make every formula of R read 0/0.
     fixture.openPosition(PowerPosition + 1);
-    refuseZero(0, QStringLiteral("20mA"));
+    refuseZero(0, QStringLiteral("20mA"), QStringLiteral("must not be 0"));
     QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("undefined")));
 }
 
 void TestDcPower::aNegativeCurrentKeepsItsSignWhereTheFormattersShowIt() {
     DcPowerFixture fixture;
     DCpower& window = fixture.openPosition(PowerPosition);
-    enterNegativeCurrent(window, 1, QStringLiteral("0.02"));
+    // Beside a positive voltage a negative current would give R = V/I a negative resistance:
+    // refused, and the current in force stays.
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("Your input value is out of range and must be greater "
+                                           "than 0"));
+        enterNegativeCurrent(window, 1, QStringLiteral("0.02"));
+        QVERIFY(boxes.allAnswered());
+    }
+    QCOMPARE(window.values.I, 0.02f);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("20mA"));
+    verifyShows(*window.Picture1, {"I = 20mA", "1.50k", "P = 600mW"});
+
+    // Through a resistance the current may flow either way: V takes its sign, P does not, and
+    // the roots that give V and I write the minus before them.
+    fixture.openPosition(PowerPosition + 1);
+    enterNegativeCurrent(window, 0, QStringLiteral("0.02"));
     QCOMPARE(window.values.I, -0.02f);
-    QCOMPARE(window.values.R, -1500.0f);
-    verifyShows(*window.Picture1, {"I = -20mA", "1.50k", "P = 600mW"});
-    QVERIFY(printedLine(*window.Calcbox).contains(QStringLiteral("P = 30 × (-0.02)")));
+    QCOMPARE(window.values.V, -30.0f);
+    const QString calculations = printedLine(*window.Calcbox);
+    QVERIFY2(calculations.contains(QStringLiteral("P = (-30) × (-0.02) = 0.60 = 600mW")),
+             qPrintable(calculations));
+    QVERIFY2(calculations.contains(QStringLiteral("V = - 1500 × 0.60 = (-30) = -30V")),
+             qPrintable(calculations));
+    QVERIFY2(calculations.contains(QStringLiteral("I = - 0.60 1500 = (-0.02) = -20mA")),
+             qPrintable(calculations));
 
     fixture.openPosition(PowerPosition + 3);
     enterNegativeCurrent(window, 0, QStringLiteral("0.02"));

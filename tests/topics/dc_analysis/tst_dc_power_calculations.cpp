@@ -77,10 +77,18 @@ void TestDcPowerCalculations::wheelLinesOfTheDefaults() {
 }
 
 void TestDcPowerCalculations::wheelLinesWithANegativeCurrent() {
-    const auto lines = dcPowerWheelLines(dcPowerFromVoltageAndCurrent(30, -0.02f));
-    QCOMPARE(lines[0].numerator, QStringLiteral("P = 30 × (-0.02)"));
-    QCOMPARE(lines[3].ending, QStringLiteral("= (-1500) = 1.50k"));
+    // Through a resistance a negative current gives a negative voltage and a positive power;
+    // the roots that give V and I are marked negative, so their lines read "V = -√…".
+    const auto lines = dcPowerWheelLines(dcPowerFromCurrentAndResistance(-0.02f, 1500));
+    QCOMPARE(lines[0].numerator, QStringLiteral("P = (-30) × (-0.02)"));
+    QCOMPARE(lines[0].ending, QStringLiteral("= 0.60 = 600mW"));
+    QCOMPARE(lines[3].ending, QStringLiteral("= 1500 = 1.50k"));
+    QCOMPARE(lines[6].ending, QStringLiteral("= (-30) = -30V"));
     QCOMPARE(lines[9].ending, QStringLiteral("= (-0.02) = -20mA"));
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        QCOMPARE(lines[k].negativeRoot, k == 8 || k == 11);
+    const auto positive = dcPowerWheelLines(dcPowerFromCurrentAndResistance(0.02f, 1500));
+    QVERIFY(!positive[8].negativeRoot && !positive[11].negativeRoot);
     // A zero current (which the window refuses) leaves the resistance undefined, never a kept
     // value.
     const auto open = dcPowerWheelLines(dcPowerFromVoltageAndCurrent(30, 0));

@@ -261,18 +261,25 @@ void TestOhmsLaw::redrawsLeaveTheClipboardAndCopyGivesTheChart() {
 void TestOhmsLaw::noCurrentIsRefused() {
     OhmsLawFixture fixture;
     OhmsLaw& window = fixture.openPosition(OhmsLawPosition + 2);
-    {
+    // R = V/I with V positive: no current, or one made negative on the keypad, would give no
+    // resistance or a negative one.
+    for (const bool negative : {false, true}) {
         vb::test::MessageBoxResponder boxes;
         boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
-                            QStringLiteral("Your input value is out of range and must not be 0"));
-        QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+                            QStringLiteral("Your input value is out of range and must be greater "
+                                           "than 0"));
+        QVERIFY(vb::test::clickValueButton(window, 1) != nullptr);
+        vb::test::typeKeys(negative ? QStringLiteral("0.01") : QStringLiteral("0"));
+        if (negative)
+            QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
+        QVERIFY(vb::test::confirm());
         vb::test::runPendingEvents();
         QVERIFY(boxes.allAnswered());
+        // The current in force stays, and so does its resistance.
+        QCOMPARE(window.values.I, 0.02f);
+        QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("20mA"));
+        QCOMPARE(printedLine(*window.Calcbox), QStringLiteral("R = 125 0.02 = 6250 = 6.25k"));
     }
-    // The current in force stays, and so does its resistance.
-    QCOMPARE(window.values.I, 0.02f);
-    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("20mA"));
-    QCOMPARE(printedLine(*window.Calcbox), QStringLiteral("R = 125 0.02 = 6250 = 6.25k"));
 }
 
 void TestOhmsLaw::choosingTheSubTopicAgainRestoresTheDefaults() {
