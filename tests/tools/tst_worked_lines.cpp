@@ -32,8 +32,9 @@ namespace {
 
 // An entry typed into a value field.
 struct Entry {
-    QString name; // as a probe's --set writes it
+    QString name; // as a probe's --set (or --negate) writes it
     QString keys;
+    bool negateOnKeypad = false; // the keypad's "-" pressed after the keys
 };
 
 // The entries that find a field's range ends, and the entries every field must take or refuse
@@ -49,7 +50,10 @@ QList<Entry> rangeEntries() {
             {QStringLiteral("0"), QStringLiteral("0")},
             {QStringLiteral("1E-30"), QStringLiteral("0.") + QString(29, u'0') + u'1'},
             {QStringLiteral("1E30"), huge},
-            {QStringLiteral("40000"), QStringLiteral("40000")}};
+            {QStringLiteral("40000"), QStringLiteral("40000")},
+            // Some quantities take a sign only from the keypad: a negative entered the way a
+            // user can enter it there, small enough to lie inside most fields' ranges.
+            {QStringLiteral("0.01"), QStringLiteral("0.01"), true}};
 #endif
 }
 
@@ -154,10 +158,14 @@ public:
         ++entries_;
         const QString was = fieldOf(before, index);
         const QString now = fieldOf(after, index);
-        const QString set = QStringLiteral("--set %1=%2: ").arg(index).arg(entry.name);
+        const QString set =
+            QStringLiteral("%1 %2=%3: ")
+                .arg(entry.negateOnKeypad ? QStringLiteral("--negate") : QStringLiteral("--set"))
+                .arg(index)
+                .arg(entry.name);
         // A key the dialog could not type is said at once; the entry is then the number the
         // value box held.
-        double typed = entry.keys.toDouble();
+        double typed = entry.negateOnKeypad ? -entry.keys.toDouble() : entry.keys.toDouble();
         QList<probe::ShownBox> answers = boxes;
         answers.removeIf([&](const probe::ShownBox& box) {
             static const QRegularExpression held(
@@ -310,12 +318,20 @@ void WorkedLines::tryEntry(Findings& findings, const QString& where, int positio
                            const Entry& entry, Reopen reopen) {
     QString error;
     vb::Form* window = reopen(error);
+    if (window != nullptr && entry.negateOnKeypad) {
+        if (!session_->offersKeypadMinus(*window, index))
+            return;             // a field that takes no sign at all
+        window = reopen(error); // the cancelled dialog leaves nothing behind
+    }
     if (window == nullptr) {
         findings.fail(QStringLiteral("%1: %2").arg(where, error));
         return;
     }
     const probe::WindowSnapshot before = probe::takeSnapshot(*window, position);
-    if (!session_->enterValue(*window, index, entry.keys, {}, error)) {
+    const bool entered = entry.negateOnKeypad
+                             ? session_->enterNegatedValue(*window, index, entry.keys, error)
+                             : session_->enterValue(*window, index, entry.keys, {}, error);
+    if (!entered) {
         findings.fail(QStringLiteral("%1 field %2: %3").arg(where).arg(index).arg(error));
         return;
     }

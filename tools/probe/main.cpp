@@ -55,6 +55,9 @@ const char* const Usage =
     "--set INDEX=TEXT[@UNIT]  enters TEXT for value button SelectButton(INDEX) through the\n"
     "            value-entry dialog, pressing the unit button UNIT when given\n"
     "            (\"--set 1=4.7@kOhms\")\n"
+    "--negate INDEX=DIGITS  enters DIGITS for value button SelectButton(INDEX) and presses\n"
+    "            the keypad's \"-\" key before OK, as a user makes a value negative where\n"
+    "            the keyboard's \"-\" is not taken\n"
     "--trigger K       clicks action button Trigger(K)\n"
     "--option K        clicks option button K (a calculator's choice of calculation)\n"
     "--toolbar K       clicks main toolbar button K: 1 print (to a PDF in a temporary\n"
@@ -69,7 +72,7 @@ const char* const Usage =
     "3 a file that cannot be read or is too large, 4 a script that failed.\n";
 
 struct Action {
-    enum class Kind { Set, Trigger, Option, Toolbar, Slider, Click, Type, Select };
+    enum class Kind { Set, Negate, Trigger, Option, Toolbar, Slider, Click, Type, Select };
     Kind kind;
     int index = 0; // value button, trigger, option, toolbar button; slider value; item
     QString text;  // the text to enter or type
@@ -141,6 +144,13 @@ std::optional<Action> parseStep(const QString& option, const QString& value, QSt
         const std::optional<Action> action = parseSet(value);
         return action ? action : wrong("INDEX=TEXT[@UNIT]");
     }
+    if (option == QLatin1String("--negate")) {
+        std::optional<Action> action = parseSet(value);
+        if (!action || !action->unit.isEmpty())
+            return wrong("INDEX=DIGITS");
+        action->kind = Action::Kind::Negate;
+        return action;
+    }
     if (option == QLatin1String("--trigger") || option == QLatin1String("--option") ||
         option == QLatin1String("--toolbar")) {
         const std::optional<int> index = wholeNumber(value);
@@ -187,11 +197,12 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString& error
             QStringLiteral("--script"), QStringLiteral("--answer"),  QStringLiteral("--convert"),
             QStringLiteral("--seed"),   QStringLiteral("--window"),  QStringLiteral("--subtopic"),
             QStringLiteral("--option"), QStringLiteral("--toolbar"), QStringLiteral("--slider"),
+            QStringLiteral("--click"),  QStringLiteral("--type"),    QStringLiteral("--select"),
+            QStringLiteral("--negate")};
+        static const QStringList steps = {
+            QStringLiteral("--set"),    QStringLiteral("--negate"),  QStringLiteral("--trigger"),
+            QStringLiteral("--option"), QStringLiteral("--toolbar"), QStringLiteral("--slider"),
             QStringLiteral("--click"),  QStringLiteral("--type"),    QStringLiteral("--select")};
-        static const QStringList steps = {QStringLiteral("--set"),    QStringLiteral("--trigger"),
-                                          QStringLiteral("--option"), QStringLiteral("--toolbar"),
-                                          QStringLiteral("--slider"), QStringLiteral("--click"),
-                                          QStringLiteral("--type"),   QStringLiteral("--select")};
         std::optional<QString> given;
         if (takesValue.contains(argument)) {
             given = value();
@@ -325,6 +336,8 @@ bool takeStep(probe::WindowSession& session, vb::Form& window, const Action& act
     switch (action.kind) {
     case Action::Kind::Set:
         return session.enterValue(window, action.index, action.text, action.unit, error);
+    case Action::Kind::Negate:
+        return session.enterNegatedValue(window, action.index, action.text, error);
     case Action::Kind::Trigger:
         return session.clickTrigger(window, action.index, error);
     case Action::Kind::Toolbar:

@@ -79,8 +79,19 @@ int defaultButtonOf(int style) {
     return buttons[std::min<qsizetype>(choice, buttons.size() - 1)];
 }
 
+namespace {
+
+// Each session is the program started afresh: the shared variables start from their start
+// values, not from an earlier session's (its start-up scaling adds to the font step it finds).
+std::unique_ptr<MDIForm1> freshProgramFrame() {
+    ResetSharedState();
+    return std::make_unique<MDIForm1>();
+}
+
+} // namespace
+
 WindowSession::WindowSession()
-    : frame_(std::make_unique<MDIForm1>()) {
+    : frame_(freshProgramFrame()) {
     previousResponder_ = vb::setMessageBoxResponder([this](const vb::MessageBoxRequest& request) {
         ShownBox box;
         box.isInput = request.kind == vb::MessageBoxRequest::Kind::Input;
@@ -218,6 +229,28 @@ int WindowSession::subTopicOf(vb::Form& window) const {
 
 bool WindowSession::enterValue(vb::Form& window, int index, const QString& keys,
                                const QString& unit, QString& error) {
+    return enterThroughDialog(window, index, keys, unit, false, error);
+}
+
+bool WindowSession::enterNegatedValue(vb::Form& window, int index, const QString& digits,
+                                      QString& error) {
+    return enterThroughDialog(window, index, digits, {}, true, error);
+}
+
+bool WindowSession::offersKeypadMinus(vb::Form& window, int index) {
+    vb::CommandButton* button = buttonOf(window, QStringLiteral("SelectButton"), index);
+    if (button == nullptr || !shownAndEnabled(*button) ||
+        ui_driver::clickValueButton(window, index) == nullptr)
+        return false;
+    const InputForm* dialog = ui_driver::openInputForm();
+    const bool offered = dialog != nullptr && dialog->Digits[InputForm::MinusKey].Enabled();
+    ui_driver::cancel();
+    takeShownBoxes();
+    return offered;
+}
+
+bool WindowSession::enterThroughDialog(vb::Form& window, int index, const QString& keys,
+                                       const QString& unit, bool negateOnKeypad, QString& error) {
     if (const std::optional<QChar> bad = ui_driver::untypeableCharacter(keys)) {
         error = QStringLiteral("character U+%1 of the value cannot be typed")
                     .arg(bad->unicode(), 4, 16, QLatin1Char('0'));
@@ -238,6 +271,11 @@ bool WindowSession::enterValue(vb::Form& window, int index, const QString& keys,
     if (!unit.isEmpty() && !ui_driver::pressUnit(unit)) {
         error = QStringLiteral("the value-entry dialog has no unit button \"%1\" to press for %2")
                     .arg(unit, keys);
+        ui_driver::cancel();
+        return false;
+    }
+    if (negateOnKeypad && !ui_driver::pressKeypad(QStringLiteral("-"))) {
+        error = QStringLiteral("the value-entry dialog of field %1 offers no \"-\" key").arg(index);
         ui_driver::cancel();
         return false;
     }

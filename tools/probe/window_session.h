@@ -70,6 +70,12 @@ public:
     // could not be made. The message boxes it raised are in takeShownBoxes().
     bool enterValue(vb::Form& window, int index, const QString& keys, const QString& unit,
                     QString& error);
+    // Enters `digits` and presses the keypad's "-" key before OK: how a user makes a value
+    // negative where the keyboard's "-" is not taken but the keypad's is.
+    bool enterNegatedValue(vb::Form& window, int index, const QString& digits, QString& error);
+    // Whether the value-entry dialog of field `index` offers its keypad "-" key (it opens the
+    // dialog and cancels it).
+    bool offersKeypadMinus(vb::Form& window, int index);
     // Whether OK took the last entry into the field. It does not when the dialog's value box
     // held nothing (it refuses keys its quantity does not use), and the dialog refuses a
     // number too large to calculate with: the entry is then cancelled, as a user would.
@@ -93,6 +99,9 @@ public:
     KorvaneTreeIndex& contents();
 
 private:
+    bool enterThroughDialog(vb::Form& window, int index, const QString& keys, const QString& unit,
+                            bool negateOnKeypad, QString& error);
+
     std::unique_ptr<MDIForm1> frame_;
     std::unique_ptr<vb::FormRegistry> registry_;
     vb::MessageBoxResponder previousResponder_;
