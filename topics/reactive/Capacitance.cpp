@@ -207,13 +207,14 @@ void Capacitance::CapacitorCharging() {
     draw::text(200, 100, QStringLiteral("IC"), plainText(Blue));
     draw::text(70, 95, FormatVoltage(v.BatteryVoltage), plainText(LightRed));
 
-    v.ChargeTime = timeConstant(v.ResistorOhms, v.CapacitorFarads);
+    const double timeConstantT = timeConstant(v.ResistorOhms, v.CapacitorFarads);
+    v.ChargeTime = heldAsSingle(timeConstantT);
     const float v63 = v.BatteryVoltage * 0.63f;
     draw::text(380, 25, QStringLiteral("V = ") + FormatVoltage(v.BatteryVoltage), boldText(Red));
     draw::text(380, 40, QStringLiteral("R = ") + FormatResistance(v.ResistorOhms), boldText(Green));
     draw::text(380, 55, QStringLiteral("C = ") + FormatCapacitance(v.CapacitorFarads),
                boldText(Brown));
-    draw::text(380, 70, QStringLiteral("T = ") + FormatTime(v.ChargeTime), boldText(LightBlue));
+    draw::text(380, 70, QStringLiteral("T = ") + FormatTime(timeConstantT), boldText(LightBlue));
     draw::text(380, 85, QStringLiteral("V @ y = ") + FormatVoltage(v63), boldText(Magenta));
 
     draw::line(0, 400, 185, 0, 150, 0, Black);
@@ -259,7 +260,8 @@ void Capacitance::CapacitorDischarging() {
     draw::text(350, 260, QStringLiteral("C1 = ") + FormatCapacitance(v.CapacitorFarads),
                boldText(LightBlue));
     draw::dot(200, 170, Black);
-    v.ChargeTime = timeConstant(v.ResistorOhms, v.CapacitorFarads);
+    const double timeConstantT = timeConstant(v.ResistorOhms, v.CapacitorFarads);
+    v.ChargeTime = heldAsSingle(timeConstantT);
     draw::step(&Capacitance::DrawChangeoverSwitch, this, v.SwitchS1);
 
     const float scale = YScale;
@@ -285,7 +287,7 @@ void Capacitance::CapacitorDischarging() {
             LightRed);
         draw::text(380, 205, QStringLiteral("Charging waveform across C"), plainText(Black));
     }
-    draw::text(350, 280, QStringLiteral("t = ") + FormatTime(v.ChargeTime), boldText(Blue));
+    draw::text(350, 280, QStringLiteral("t = ") + FormatTime(timeConstantT), boldText(Blue));
     draw::text(50, 270, QStringLiteral("t = R ") + Times + QStringLiteral(" C"),
                boldText(Blue, 10));
 
@@ -380,8 +382,8 @@ void Capacitance::ChargeDischargeCycle() {
                boldText(Red));
     draw::text(360, 40, QStringLiteral("R1 = ") + FormatResistance(v.ResistorR1), boldText(Brown));
     draw::text(360, 55, QStringLiteral("R2 = ") + FormatResistance(v.ResistorR2), boldText(Green));
-    const float i1 = v.ResistorR1 != 0 ? v.BatteryVoltage / v.ResistorR1 : 0.0f;
-    const float i2 = v.ResistorR2 != 0 ? v.BatteryVoltage / v.ResistorR2 : 0.0f;
+    const double i1 = resistorCurrent(v.BatteryVoltage, v.ResistorR1);
+    const double i2 = resistorCurrent(v.BatteryVoltage, v.ResistorR2);
     draw::text(360, 70, QStringLiteral("Initial Charge I1 = ") + FormatCurrent(i1),
                boldText(LightBlue));
     draw::text(360, 85, QStringLiteral("Initial Discharge I2 = ") + FormatCurrent(i2),
@@ -579,12 +581,13 @@ void Capacitance::ChargingWaveforms() {
     draw::step(DrawResistorV, 258, 90, QStringLiteral("2"), Red, v.ResistorOhms);
     draw::text(380, 50, QStringLiteral("R1 and R2 = ") + FormatResistance(v.ResistorOhms),
                boldText(Red));
-    const float current = v.ResistorOhms != 0 ? v.BatteryVoltage / v.ResistorOhms : 0.0f;
+    const double current = resistorCurrent(v.BatteryVoltage, v.ResistorOhms);
     draw::text(380, 65, QStringLiteral("IC = ") + FormatCurrent(current), boldText(LightRed));
-    v.ChargeTime = timeConstant(v.CapacitorFarads, v.ResistorOhms);
-    draw::text(380, 80, QStringLiteral("C,R Time constant ") + FormatTime(v.ChargeTime),
+    const double timeConstantT = timeConstant(v.CapacitorFarads, v.ResistorOhms);
+    v.ChargeTime = heldAsSingle(timeConstantT);
+    draw::text(380, 80, QStringLiteral("C,R Time constant ") + FormatTime(timeConstantT),
                boldText(Red));
-    draw::text(380, 95, QStringLiteral("Full Charge ") + FormatTime(v.ChargeTime * 5),
+    draw::text(380, 95, QStringLiteral("Full Charge ") + FormatTime(timeConstantT * 5),
                boldText(Black));
     draw::text(380, 110,
                QStringLiteral("VC @ 1 ") + Times + QStringLiteral(" time const = ") +
@@ -592,7 +595,7 @@ void Capacitance::ChargingWaveforms() {
                boldText(Grey));
     draw::text(380, 125,
                QStringLiteral("IC @ 1 ") + Times + QStringLiteral(" time const = ") +
-                   FormatCurrent(current * 0.37f),
+                   FormatCurrent(current * 0.37),
                boldText(Grey));
     draw::dot(180, 90, Black);
     draw::dot(180, 145, Black);
@@ -661,12 +664,12 @@ void Capacitance::RCTimeConstant() {
     draw::text(460, 40, QStringLiteral("C = ") + FormatCapacitance(v.CapacitorFarads),
                boldText(Magenta));
     draw::step(DrawCapacitorV, 280, 86, QString(), Magenta, v.CapacitorFarads);
-    const float current = v.ResistorOhms != 0 ? v.BatteryVoltage / v.ResistorOhms : 0.0f;
+    const double current = resistorCurrent(v.BatteryVoltage, v.ResistorOhms);
     draw::text(460, 55, QStringLiteral("IC = ") + FormatCurrent(current), boldText(LightRed));
 
     const TimeConstantResult result =
         rcTimeConstant(v.BatteryVoltage, v.ResistorOhms, v.CapacitorFarads, v.ChargeTime);
-    const float t = result.timeConstant;
+    const double t = result.timeConstant;
     draw::text(460, 70, QStringLiteral("C,R Time constant ") + FormatTime(t), boldText(Brown));
     draw::text(460, 85, QStringLiteral("Full Charge ") + FormatTime(t * 5), boldText(Black));
     draw::text(460, 100,
@@ -675,7 +678,7 @@ void Capacitance::RCTimeConstant() {
                boldText(Red));
     draw::text(460, 115,
                QStringLiteral("IC @ 1 ") + Times + QStringLiteral(" t const = ") +
-                   FormatCurrent(current * 0.37f),
+                   FormatCurrent(current * 0.37),
                boldText(LightRed));
     draw::text(460, 130, QStringLiteral("Initial Charging Current IC"), boldText(Green));
     draw::text(460, 145, QStringLiteral("= ") + FormatCurrent(current), boldText(Green));
@@ -694,12 +697,12 @@ void Capacitance::RCTimeConstant() {
     draw::step(&Capacitance::DrawLeakageCycle, this, cycleX, resistanceText);
 
     // t1 is limited to five time constants; the field keeps what was typed.
-    v.ChargeTime = result.limitedTime;
+    v.ChargeTime = heldAsSingle(result.limitedTime);
     const QString t1Text = FormatTime(v.ChargeTime);
     // The marker stands at x 120 + 10 t1/T; without a t1 or a T there is none, and "t1" is
     // placed where the last drawing left the current point.
     if (v.ChargeTime != 0 && t != 0)
-        draw::line(2, 120 + 50 / (t * 5 / v.ChargeTime), 240, 0, 0, -50, Blue);
+        draw::line(2, static_cast<float>(120 + 50 / (t * 5 / v.ChargeTime)), 240, 0, 0, -50, Blue);
     const double markerX = TargetPicture().CurrentX() - XOffset;
     draw::text(rounded(markerX - 5), 240, QStringLiteral("t1"), plainText(Blue));
     draw::text(360, 260, QStringLiteral("Time Constant T = R ") + Times + QStringLiteral(" C"),

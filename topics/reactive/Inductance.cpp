@@ -25,6 +25,7 @@
 #include "topics/reactive/time_constant_axes.h"
 
 #include <QPointF>
+#include <cmath>
 #include <numbers>
 
 namespace {
@@ -217,8 +218,9 @@ void Inductance::DrawStoringEnergy() {
     if (switchWorked_)
         drawSwitchedCurrent();
 
-    v.CurrentI2 = dischargeCurrent(v.SupplyVoltage, v.DischargeResistance);
-    const float emf =
+    const double dischargeI2 = dischargeCurrent(v.SupplyVoltage, v.DischargeResistance);
+    v.CurrentI2 = heldAsSingle(dischargeI2);
+    const double emf =
         backEmf(v.SupplyVoltage, v.DischargeResistance, v.SwitchTime, v.CoilInductance);
     draw::text(500, 215, QStringLiteral("Applied V = ") + FormatVoltage(v.SupplyVoltage),
                boldText(Red));
@@ -226,7 +228,7 @@ void Inductance::DrawStoringEnergy() {
                boldText(LightRed));
     draw::text(500, 245, QStringLiteral("R2 = ") + FormatResistance(v.DischargeResistance),
                boldText(Green));
-    draw::text(500, 260, QStringLiteral("I2 = ") + FormatCurrent(v.CurrentI2), boldText(Green));
+    draw::text(500, 260, QStringLiteral("I2 = ") + FormatCurrent(dischargeI2), boldText(Green));
     draw::text(500, 275, QStringLiteral("Switch time = ") + FormatTime(v.SwitchTime),
                boldText(Brown));
     draw::text(500, 290, QStringLiteral("Back EMF. = -") + FormatVoltage(emf).trimmed(),
@@ -311,7 +313,7 @@ void Inductance::DrawInducedVoltage() {
     draw::text(500, 110, QStringLiteral("t = ") + FormatTime(v.SwitchTime), boldText(Blue));
     const InducedVoltage induced =
         inducedVoltage(v.CoilInductance, v.CurrentI1, v.CurrentI2, v.SwitchTime);
-    const float magnitude = induced.voltage < 0 ? -induced.voltage : induced.voltage;
+    const double magnitude = std::fabs(induced.voltage);
     draw::text(500, 130, QStringLiteral("Induced Voltage = ") + FormatVoltage(magnitude),
                boldText(Magenta));
     draw::text(50, 210, QStringLiteral("The unit of Inductance is the Henry, symbol L"),
@@ -403,10 +405,11 @@ void Inductance::DrawInductiveWaveforms() {
     draw::step(DrawResistorV, 258, 90, QStringLiteral("2"), Brown, v.SeriesResistance);
     draw::text(500, 50, QStringLiteral("R1 and R2 = ") + FormatResistance(v.SeriesResistance),
                boldText(Brown));
-    const float current = v.SeriesResistance != 0 ? v.SupplyVoltage / v.SeriesResistance : 0.0f;
+    const double current = resistorCurrent(v.SupplyVoltage, v.SeriesResistance);
     draw::text(500, 65, QStringLiteral("IL = ") + FormatCurrent(current), boldText(Magenta));
-    v.SwitchTime = rlTimeConstant(v.CoilInductance, v.SeriesResistance);
-    draw::text(500, 80, QStringLiteral("L,R Time constant ") + FormatTime(v.SwitchTime),
+    const double timeConstantT = rlTimeConstant(v.CoilInductance, v.SeriesResistance);
+    v.SwitchTime = heldAsSingle(timeConstantT);
+    draw::text(500, 80, QStringLiteral("L,R Time constant ") + FormatTime(timeConstantT),
                boldText(LightBlue));
     draw::dot(180, 90, Black);
     draw::text(500, 95,
@@ -415,7 +418,7 @@ void Inductance::DrawInductiveWaveforms() {
                boldText(Magenta));
     draw::text(500, 110,
                QStringLiteral("IL @ 1") + Times + QStringLiteral(" time const = ") +
-                   FormatCurrent(current * 0.63f),
+                   FormatCurrent(current * 0.63),
                boldText(Green));
     draw::fraction(50, 285, QStringLiteral("L,R Time constant tc"), QStringLiteral("L"),
                    QStringLiteral("R"), boldText(LightBlue));
@@ -496,9 +499,9 @@ void Inductance::DrawRLTimeConstant() {
     draw::text(500, 40, QStringLiteral("L = ") + FormatInductance(v.CoilInductance),
                boldText(Magenta));
     draw::step(DrawInductorV, 280, 86, 0, QString(), 3, LightRed, v.CoilInductance);
-    const float current = v.SeriesResistance != 0 ? v.SupplyVoltage / v.SeriesResistance : 0.0f;
+    const double current = resistorCurrent(v.SupplyVoltage, v.SeriesResistance);
     draw::text(500, 55, QStringLiteral("IL = ") + FormatCurrent(current), boldText(LightRed));
-    const float t = rlTimeConstant(v.CoilInductance, v.SeriesResistance);
+    const double t = rlTimeConstant(v.CoilInductance, v.SeriesResistance);
     draw::text(500, 70, QStringLiteral("L,R Time constant ") + FormatTime(t), boldText(Brown));
     draw::text(500, 85, QStringLiteral("To Steady State ") + FormatTime(5 * t), boldText(Black));
     draw::text(500, 100,
@@ -507,7 +510,7 @@ void Inductance::DrawRLTimeConstant() {
                boldText(Red));
     draw::text(500, 115,
                QStringLiteral("IL @ 1") + Times + QStringLiteral(" t const = ") +
-                   FormatCurrent(current * 0.63f),
+                   FormatCurrent(current * 0.63),
                boldText(LightRed));
     draw::text(500, 130, QStringLiteral("Steady State Current IL"), boldText(Green));
     draw::text(495, 145, QStringLiteral("= ") + FormatCurrent(current), boldText(Green));
@@ -528,11 +531,11 @@ void Inductance::DrawRLTimeConstant() {
 
     // t1 is limited to five time constants; the field keeps what was typed.
     const TimeConstantResult result = exponentialRiseAt(v.SupplyVoltage, t, v.SwitchTime);
-    v.SwitchTime = result.limitedTime;
+    v.SwitchTime = heldAsSingle(result.limitedTime);
     // The marker stands at x 120 + 10 t1/T; without a t1 there is none, and "t1" is placed
     // where the last drawing left the current point.
     if (v.SwitchTime != 0 && t != 0)
-        draw::line(2, 120 + 50 / (5 * t / v.SwitchTime), 240, 0, 0, -50, Blue);
+        draw::line(2, static_cast<float>(120 + 50 / (5 * t / v.SwitchTime)), 240, 0, 0, -50, Blue);
     draw::text(rounded(TargetPicture().CurrentX() - XOffset - 5), 240, QStringLiteral("t1"),
                plainText(Blue));
     draw::fraction(460, 260, QStringLiteral("Time Constant T"), QStringLiteral("L"),

@@ -1,10 +1,12 @@
-// The capacitor's sums and worked lines, in single precision as the drawings print them.
+// The capacitor's sums and worked lines. The sums are worked in double on the values as entered,
+// so that a result beyond the Single range (either way) still prints its value.
 #include "topics/reactive/capacitance_calculations.h"
 
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "common/format/worked_steps.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
 
@@ -30,54 +32,83 @@ float throughText(float value) {
     return static_cast<float>(vb::Val(vb::CStr(value)));
 }
 
-// A result worked in double, read back through its Single text where a Single holds it; one
-// beyond the Single range keeps its double value, to be shown in exponent form.
+// A result worked in double, read back through its Single text where a Single holds it with all
+// its digits; one beyond the Single range, or too small for a Single's normal range, keeps its
+// double value, to be shown in exponent form.
 double throughSingleText(double value) {
-    if (std::isfinite(value) && std::fabs(value) <= std::numeric_limits<float>::max())
+    const double magnitude = std::fabs(value);
+    if (value == 0 || (magnitude >= std::numeric_limits<float>::min() &&
+                       magnitude <= std::numeric_limits<float>::max()))
         return throughText(static_cast<float>(value));
     return value;
 }
 
+// "R × C = 0.10 = 100ms".
+QString timeConstantSteps(float resistance, float capacitance) {
+    const double t = timeConstant(resistance, capacitance);
+    const QString restated = restatedStep(t, FormatTime(t));
+    return times(entryCarriedFor(resistance, restated), entryCarriedFor(capacitance, restated)) +
+           restated;
+}
+
 } // namespace
 
-float timeConstant(float resistance, float capacitance) {
-    return resistance * capacitance;
+QString entryCarriedFor(float entry, const QString& resultText) {
+    return FormatCarriedFor(vb::asShown(entry), resultText);
+}
+
+QString restatedStep(double value, const QString& resultText) {
+    WorkedSteps steps{QString()};
+    steps.thenValue(FormatCarried(value, FiguresShown(resultText)), value).then(resultText);
+    return steps.text();
+}
+
+double timeConstant(float resistance, float capacitance) {
+    return vb::asShown(resistance) * vb::asShown(capacitance);
+}
+
+float heldAsSingle(double value) {
+    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
+        return value > 0 ? std::numeric_limits<float>::infinity()
+                         : -std::numeric_limits<float>::infinity();
+    return static_cast<float>(value);
+}
+
+double resistorCurrent(float voltage, float resistance) {
+    if (resistance == 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return vb::asShown(voltage) / vb::asShown(resistance);
 }
 
 QList<WorkedLine> chargingWorkedLines(float voltage, float resistance, float capacitance) {
-    const float v63 = voltage * 0.63f;
-    const float t = timeConstant(resistance, capacitance);
-    return {{.text = QStringLiteral("Voltage at y = ") + fv(voltage) + QLatin1Char(' ') + Times +
-                     QStringLiteral(" .63") + FormatRestated(v63, FormatVoltage(v63))},
-            {.text = QStringLiteral("Time to y = ") + times(fv(resistance), fv(capacitance)) +
-                     FormatRestated(t, FormatTime(t))}};
+    const double v63 = vb::asShown(voltage) * 0.63;
+    const QString restated = restatedStep(v63, FormatVoltage(v63));
+    return {{.text = QStringLiteral("Voltage at y = ") + entryCarriedFor(voltage, restated) +
+                     QLatin1Char(' ') + Times + QStringLiteral(" .63") + restated},
+            {.text = QStringLiteral("Time to y = ") + timeConstantSteps(resistance, capacitance)}};
 }
 
 WorkedLine dischargingWorkedLine(float resistance, float capacitance) {
-    const float t = timeConstant(resistance, capacitance);
-    return {.text = QStringLiteral("t = ") + times(fv(resistance), fv(capacitance)) +
-                    FormatRestated(t, FormatTime(t))};
+    return {.text = QStringLiteral("t = ") + timeConstantSteps(resistance, capacitance)};
 }
 
 QList<WorkedLine> chargeCycleWorkedLines(float voltage, float r1, float r2) {
-    // A quotient that cannot be formed is printed as 0.
-    const float i1 = r1 != 0 ? voltage / r1 : 0.0f;
-    const float i2 = r2 != 0 ? voltage / r2 : 0.0f;
+    const double i1 = resistorCurrent(voltage, r1);
+    const double i2 = resistorCurrent(voltage, r2);
     return {{.label = QStringLiteral("Initial Charge Current"),
              .numerator = fv(voltage),
              .denominator = fv(r1),
-             .text = FormatRestated(i1, FormatCurrent(i1))},
+             .text = restatedStep(i1, FormatCurrent(i1))},
             {.label = QStringLiteral("Initial Discharge Current"),
              .numerator = fv(voltage),
              .denominator = fv(r2),
-             .text = FormatRestated(i2, FormatCurrent(i2))}};
+             .text = restatedStep(i2, FormatCurrent(i2))}};
 }
 
-float plateCapacitancePicofarads(float area, float spacing, float dielectricK) {
-    const float denominator = spacing * 1.13f;
-    if (denominator == 0)
-        return 0;
-    return area * dielectricK / denominator;
+double plateCapacitancePicofarads(float area, float spacing, float dielectricK) {
+    if (spacing == 0)
+        return std::numeric_limits<double>::quiet_NaN();
+    return vb::asShown(area) * vb::asShown(dielectricK) / (vb::asShown(spacing) * 1.13);
 }
 
 // In double: a tiny capacitance in farads lies below a Single's normal range, where it would
@@ -87,13 +118,15 @@ double plateCapacitance(float area, float spacing, float dielectricK) {
 }
 
 WorkedLine plateCapacitanceWorkedLine(float area, float spacing, float dielectricK) {
-    const float picofarads = plateCapacitancePicofarads(area, spacing, dielectricK);
+    const double picofarads = plateCapacitancePicofarads(area, spacing, dielectricK);
     const QString capacitanceText = FormatCapacitance(plateCapacitance(area, spacing, dielectricK));
+    const QString restated = restatedStep(picofarads, capacitanceText);
     return {.label = QStringLiteral("C(pF)"),
-            .numerator = times(times(fv(area), fv(dielectricK)), QStringLiteral("(2 - 1)")),
-            .denominator =
-                times(QStringLiteral("1.13"), FormatCarriedFor(spacing, capacitanceText)),
-            .text = FormatRestated(picofarads, capacitanceText)};
+            .numerator = times(
+                times(entryCarriedFor(area, restated), entryCarriedFor(dielectricK, restated)),
+                QStringLiteral("(2 - 1)")),
+            .denominator = times(QStringLiteral("1.13"), entryCarriedFor(spacing, restated)),
+            .text = restated};
 }
 
 PlateDrawing plateDrawing(float area, float spacing) {
@@ -108,14 +141,14 @@ PlateDrawing plateDrawing(float area, float spacing) {
 }
 
 CapacitorCharge capacitorCharge(float capacitance, float voltage, float time) {
-    CapacitorCharge result;
-    result.charge = capacitance * voltage;
     // Worked in double on the values as entered, so that 100µC over 0.1 s is 1mA, not the
-    // 999.9999µA of Single arithmetic, and an energy beyond the Single range still has its
-    // value. Over no time at all (refused by the window) power and current have none.
+    // 999.9999µA of Single arithmetic, and a charge or energy beyond the Single range still has
+    // its value. Over no time at all (refused by the window) power and current have none.
     const double c = vb::asShown(capacitance);
     const double v = vb::asShown(voltage);
     const double t = vb::asShown(time);
+    CapacitorCharge result;
+    result.charge = throughSingleText(c * v);
     result.energy = throughSingleText(c * 0.5 * v * v);
     result.powerText = FormatPower(throughSingleText(v * v * c / t * 0.5));
     result.currentText = FormatCurrent(throughSingleText(c * v / t));
@@ -124,28 +157,34 @@ CapacitorCharge capacitorCharge(float capacitance, float voltage, float time) {
 
 QList<WorkedLine> chargeWorkedLines(float capacitance, float voltage, float time) {
     const CapacitorCharge sums = capacitorCharge(capacitance, voltage, time);
-    const QString c = fv(capacitance);
-    const QString v = fv(voltage);
-    const QString q = fv(sums.charge);
-    const QString vSquared = QStringLiteral("(") + times(v, v) + QStringLiteral(")");
-    return {{.text = QStringLiteral("Q = ") + times(c, v) + QStringLiteral(" = ") +
-                     FormatCharge(sums.charge)},
+    const QString chargeText = FormatCharge(sums.charge);
+    const QString energyText = FormatEnergy(sums.energy);
+    const QString restatedC =
+        restatedStep(vb::asShown(capacitance), FormatCapacitance(capacitance));
+    // ".5 × C × (V × V)", C and V with the figures of the result they are worked into.
+    const auto halfCVSquared = [&](const QString& resultText) {
+        const QString v = entryCarriedFor(voltage, resultText);
+        return times(times(QStringLiteral(".5"), entryCarriedFor(capacitance, resultText)),
+                     QStringLiteral("(") + times(v, v) + QStringLiteral(")"));
+    };
+    return {{.text = QStringLiteral("Q = ") +
+                     times(entryCarriedFor(capacitance, chargeText),
+                           entryCarriedFor(voltage, chargeText)) +
+                     QStringLiteral(" = ") + chargeText},
             {.text = QStringLiteral("Check.")},
             {.label = QStringLiteral("C"),
-             .numerator = q,
-             .denominator = v,
-             .text = QStringLiteral(" = ") + c + QStringLiteral(" = ") +
-                     FormatCapacitance(capacitance)},
-            {.text = QStringLiteral("Energy Stored = ") +
-                     times(times(QStringLiteral(".5"), c), vSquared) + QStringLiteral(" = ") +
-                     FormatEnergy(sums.energy)},
+             .numerator = FormatCarriedFor(sums.charge, restatedC),
+             .denominator = entryCarriedFor(voltage, restatedC),
+             .text = restatedC},
+            {.text = QStringLiteral("Energy Stored = ") + halfCVSquared(energyText) +
+                     QStringLiteral(" = ") + energyText},
             {.label = QStringLiteral("Average Power"),
-             .numerator = times(times(QStringLiteral(".5"), c), vSquared),
-             .denominator = FormatCarriedFor(time, sums.powerText),
+             .numerator = halfCVSquared(sums.powerText),
+             .denominator = entryCarriedFor(time, sums.powerText),
              .text = QStringLiteral("= ") + sums.powerText},
             {.label = QStringLiteral("Charging Current I"),
-             .numerator = q,
-             .denominator = FormatCarriedFor(time, sums.currentText),
+             .numerator = FormatCarriedFor(sums.charge, sums.currentText),
+             .denominator = entryCarriedFor(time, sums.currentText),
              .text = QStringLiteral(" = ") + sums.currentText}};
 }
 
@@ -153,43 +192,52 @@ TimeConstantResult rcTimeConstant(float voltage, float resistance, float capacit
     return exponentialRiseAt(voltage, timeConstant(resistance, capacitance), t1);
 }
 
-TimeConstantResult exponentialRiseAt(float voltage, float timeConstant, float t1) {
+TimeConstantResult exponentialRiseAt(float voltage, double timeConstant, float t1) {
     TimeConstantResult result;
     result.timeConstant = timeConstant;
-    const float fullCharge = timeConstant * 5.0f;
+    const double fullCharge = timeConstant * 5.0;
     result.limitedTime = fullCharge < t1 ? fullCharge : t1;
     if (timeConstant == 0) {
-        // No time constant (or one too small for a Single): t1/T cannot be worked out.
+        // No time constant: t1/T cannot be worked out.
         result.ratioText = vb::UndefinedText;
         return result;
     }
-    const double ratio = static_cast<double>(result.limitedTime) / timeConstant;
-    result.voltageAtT1 = static_cast<float>(voltage * (1.0 - std::exp(-ratio)));
-    // The ratio is printed from its FormatValue text read back as a Single.
+    const double ratio = result.limitedTime / timeConstant;
+    // 1 - e^(-x) as -(e^(-x) - 1), which keeps its digits for a tiny x.
+    result.voltageAtT1 = vb::asShown(voltage) * -std::expm1(-ratio);
+    // The ratio is printed from its FormatValue text read back as a Single; one too small for
+    // a Single (t1 far below T) keeps its own text rather than reading 0.
+    const bool belowSingle = ratio != 0 && ratio < std::numeric_limits<float>::min();
     result.ratioText =
-        vb::CStr(static_cast<float>(vb::Val(FormatValue(static_cast<float>(ratio), 0))));
+        belowSingle
+            ? FormatValue(ratio, 0)
+            : vb::CStr(static_cast<float>(vb::Val(FormatValue(static_cast<float>(ratio), 0))));
     return result;
 }
 
 QList<WorkedLine> rcTimeConstantWorkedLines(float resistance, float capacitance,
                                             const TimeConstantResult& result) {
-    const float t = result.timeConstant;
-    return {{.text = QStringLiteral("Time Constant T = ") + times(fv(resistance), fv(capacitance)) +
-                     FormatRestated(t, FormatTime(t))},
-            {.text = QStringLiteral("t1/T = ") + result.ratioText}};
+    return {
+        {.text = QStringLiteral("Time Constant T = ") + timeConstantSteps(resistance, capacitance)},
+        {.text = QStringLiteral("t1/T = ") + result.ratioText}};
 }
 
 ExponentLine voltageAtT1Line(float voltage, const TimeConstantResult& result) {
+    // Without a time constant the exponent reads "undefined" and the line ends with it.
+    const QString value =
+        result.timeConstant == 0
+            ? QString()
+            : FormatRestated(result.voltageAtT1, FormatVoltage(result.voltageAtT1));
     return {QStringLiteral("Voltage @ t1 = ") + fv(voltage) + QLatin1Char(' ') + Times +
                 QStringLiteral(" (1 - e sup(-") + result.ratioText + QStringLiteral(")"),
-            QLatin1Char(')') +
-                FormatRestated(result.voltageAtT1, FormatVoltage(result.voltageAtT1))};
+            QLatin1Char(')') + value};
 }
 
 WorkedLine initialChargingCurrentLine(float voltage, float resistance) {
-    const float current = resistance != 0 ? voltage / resistance : 0.0f;
+    const double current = resistorCurrent(voltage, resistance);
     return {.label = QStringLiteral("Initial Charging Current I"),
             .numerator = fv(voltage),
             .denominator = fv(resistance),
+            // Without a resistance the current reads "undefined".
             .text = QStringLiteral("= ") + FormatCurrent(current)};
 }

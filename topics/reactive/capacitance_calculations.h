@@ -8,8 +8,26 @@
 #include <QList>
 #include <QString>
 
-// R × C, in single precision.
-float timeConstant(float resistance, float capacitance);
+// R × C, worked in double on the values as entered: a time constant beyond the Single range
+// (or below it) keeps its value.
+double timeConstant(float resistance, float capacitance);
+
+// A result worked in double, kept in one of the window's Single values: beyond the Single range
+// it is held as infinite, as Single arithmetic would leave it.
+float heldAsSingle(double value);
+
+// The current V / R a resistor passes, worked in double; it has no value (not a number) when
+// R is 0.
+double resistorCurrent(float voltage, float resistance);
+
+// An entry worked into a step whose result prints as `resultText` (or is restated as it): the
+// value as its field shows it, with the figures that result shows, so that the step works out
+// from the printed numbers.
+QString entryCarriedFor(float entry, const QString& resultText);
+
+// " = 0.10 = 100ms" after an expression: the result restated in its base unit with the figures
+// its text shows, then the text; " = undefined", ending the line, where the result has no value.
+QString restatedStep(double value, const QString& resultText);
 
 // Charging through R: "Voltage at y = 10 × .63 = 6.30 = 6.30V" and
 // "Time to y = 10000 × 1E-05 = 0.10 = 100ms".
@@ -20,8 +38,8 @@ WorkedLine dischargingWorkedLine(float resistance, float capacitance);
 QList<WorkedLine> chargeCycleWorkedLines(float voltage, float r1, float r2);
 
 // Two plates of area cm² spaced mm apart with dielectric constant k, in picofarads
-// (A × k / (1.13 × d)); 0 when the spacing is 0.
-float plateCapacitancePicofarads(float area, float spacing, float dielectricK);
+// (A × k / (1.13 × d)), worked in double; no value (not a number) when the spacing is 0.
+double plateCapacitancePicofarads(float area, float spacing, float dielectricK);
 // The same in farads.
 double plateCapacitance(float area, float spacing, float dielectricK);
 // "C(pF) = 300 × 8 × (2 - 1) / 1.13 × 2  = 1061.95 = 1.06nF".
@@ -36,10 +54,10 @@ struct PlateDrawing {
 PlateDrawing plateDrawing(float area, float spacing);
 
 // The charge sums of a capacitor C at V, charged over time t. Over a time of 0 the power and
-// the current read as infinite.
+// the current have no value and read "undefined".
 struct CapacitorCharge {
-    float charge = 0;  // coulombs
-    double energy = 0; // joules, beyond the Single range where the entries take it
+    double charge = 0; // coulombs, beyond the Single range where the entries take it
+    double energy = 0; // joules, likewise
     QString powerText;
     QString currentText;
 };
@@ -49,15 +67,16 @@ QList<WorkedLine> chargeWorkedLines(float capacitance, float voltage, float time
 
 // The RC time constant with t1: t1 limited to five time constants, the voltage across C at t1
 // and the ratio t1/T as its printed text shows it.
+// All worked in double: a time constant beyond the Single range still has its value.
 struct TimeConstantResult {
-    float timeConstant = 0;
-    float limitedTime = 0; // t1, at most 5T
-    float voltageAtT1 = 0;
+    double timeConstant = 0;
+    double limitedTime = 0; // t1, at most 5T
+    double voltageAtT1 = 0;
     QString ratioText; // "1", "0.50"
 };
 TimeConstantResult rcTimeConstant(float voltage, float resistance, float capacitance, float t1);
 // The same for any time constant T: V × (1 - e^(-t1/T)) with t1 at most 5T.
-TimeConstantResult exponentialRiseAt(float voltage, float timeConstant, float t1);
+TimeConstantResult exponentialRiseAt(float voltage, double timeConstant, float t1);
 // "Time Constant T = 10000 × 1E-05 = 0.10 = 100ms" and "t1/T = 1".
 QList<WorkedLine> rcTimeConstantWorkedLines(float resistance, float capacitance,
                                             const TimeConstantResult& result);

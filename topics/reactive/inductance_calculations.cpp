@@ -1,4 +1,4 @@
-// The inductor's sums and worked lines, in single precision as the drawings print them.
+// The inductor's sums and worked lines, worked in double on the values as entered.
 #include "topics/reactive/inductance_calculations.h"
 
 #include "common/drawing/signs.h"
@@ -8,6 +8,7 @@
 #include "platform/values/number_text.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -21,34 +22,50 @@ QString spaced(const QString& sign) {
     return QLatin1Char(' ') + sign + QLatin1Char(' ');
 }
 
-} // namespace
+constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
 
-float dischargeCurrent(float voltage, float r2) {
-    return r2 != 0 ? voltage / r2 : 0.0f;
+// "label = L/R = 0.0005 = 500µs", L and R with the figures of the restated time.
+WorkedLine timeConstantLine(const QString& label, float inductance, float resistance, double t) {
+    const QString restated = restatedStep(t, FormatTime(t));
+    return {.label = label,
+            .numerator = entryCarriedFor(inductance, restated),
+            .denominator = entryCarriedFor(resistance, restated),
+            .text = restated};
 }
 
-float backEmf(float voltage, float r2, float switchTime, float inductance) {
-    if (r2 == 0 || switchTime == 0)
-        return 0;
-    return voltage / r2 / switchTime * inductance;
+} // namespace
+
+double dischargeCurrent(float voltage, float r2) {
+    return resistorCurrent(voltage, r2);
+}
+
+double backEmf(float voltage, float r2, float switchTime, float inductance) {
+    if (switchTime == 0)
+        return NoValue;
+    return dischargeCurrent(voltage, r2) / vb::asShown(switchTime) * vb::asShown(inductance);
 }
 
 FollowingFraction backEmfLine(float voltage, float r2, float switchTime, float inductance) {
-    const QString emfText = FormatVoltage(backEmf(voltage, r2, switchTime, inductance));
-    const auto carried = [&](float operand) { return FormatCarriedFor(operand, emfText); };
+    const double emf = backEmf(voltage, r2, switchTime, inductance);
+    const QString emfText = FormatVoltage(emf);
+    const auto carried = [&](float operand) { return entryCarriedFor(operand, emfText); };
     return {QStringLiteral("Back EMF = -") + carried(inductance) + QLatin1Char(' ') + Times +
                 QLatin1Char(' '),
             carried(voltage) + spaced(Divide) + carried(r2), carried(switchTime),
-            QStringLiteral("= -") + emfText};
+            // "undefined" takes no sign.
+            std::isfinite(emf) ? QStringLiteral("= -") + emfText : QStringLiteral("= ") + emfText};
 }
 
 InducedVoltage inducedVoltage(float inductance, float i1, float i2, float time) {
     InducedVoltage result;
     result.firstLarger = i1 >= i2;
-    if (time == 0)
+    if (time == 0) {
+        result.voltage = NoValue;
+        result.inductance = NoValue;
         return result;
-    const float rate = (i1 - i2) / time;
-    result.voltage = rate * inductance;
+    }
+    const double rate = (vb::asShown(i1) - vb::asShown(i2)) / vb::asShown(time);
+    result.voltage = rate * vb::asShown(inductance);
     if (rate != 0)
         result.inductance = result.voltage / rate;
     return result;
@@ -56,33 +73,31 @@ InducedVoltage inducedVoltage(float inductance, float i1, float i2, float time) 
 
 QList<FollowingFraction> inducedVoltageLines(float inductance, float i1, float i2, float time) {
     const InducedVoltage induced = inducedVoltage(inductance, i1, i2, time);
-    const float magnitude = induced.voltage < 0 ? -induced.voltage : induced.voltage;
+    const double magnitude = std::fabs(induced.voltage);
     const QString voltageText = FormatVoltage(magnitude);
     const bool undefinedInductance = i1 == i2;
     const QString inductanceText =
         undefinedInductance ? vb::UndefinedText : FormatInductance(induced.inductance);
     // The currents are terms of a difference: each carries the figures the difference needs.
-    const float change = induced.firstLarger ? i1 - i2 : i2 - i1;
+    const double first = vb::asShown(induced.firstLarger ? i1 : i2);
+    const double second = vb::asShown(induced.firstLarger ? i2 : i1);
     const auto difference = [&](const QString& resultText) {
-        const QString first = FormatCarriedTerm(induced.firstLarger ? i1 : i2, change, resultText);
-        const QString second = FormatCarriedTerm(induced.firstLarger ? i2 : i1, change, resultText);
-        return first + QStringLiteral(" - ") + second;
+        return FormatCarriedTerm(first, first - second, resultText) + QStringLiteral(" - ") +
+               FormatCarriedTerm(second, first - second, resultText);
     };
     const QString inductanceFigures = undefinedInductance ? voltageText : inductanceText;
-    return {{QStringLiteral("E(volts) = ") + FormatCarriedFor(inductance, voltageText) +
+    return {{QStringLiteral("E(volts) = ") + entryCarriedFor(inductance, voltageText) +
                  QLatin1Char(' ') + Times + QLatin1Char(' '),
-             difference(voltageText), FormatCarriedFor(time, voltageText),
-             FormatRestated(magnitude, voltageText)},
+             difference(voltageText), entryCarriedFor(time, voltageText),
+             restatedStep(magnitude, voltageText)},
             // Equal currents make no change to divide by: the inductance is not found that way.
             {QStringLiteral("L = ") + FormatCarriedFor(magnitude, inductanceFigures) +
                  QLatin1Char(' ') + Divide + QLatin1Char(' '),
-             difference(inductanceFigures), FormatCarriedFor(time, inductanceFigures),
+             difference(inductanceFigures), entryCarriedFor(time, inductanceFigures),
              undefinedInductance ? QStringLiteral(" = ") + vb::UndefinedText
-                                 : FormatRestated(induced.inductance, inductanceText)}};
+                                 : restatedStep(induced.inductance, inductanceText)}};
 }
 
-// Worked in double on the values as entered, so that a current beyond the Single range still
-// gives an energy and a power with a value.
 double inductiveEnergy(float inductance, float current) {
     const double i = vb::asShown(current);
     return i * i * (vb::asShown(inductance) * 0.5);
@@ -90,7 +105,7 @@ double inductiveEnergy(float inductance, float current) {
 
 double inductiveAveragePower(float inductance, float current, float time) {
     if (time == 0)
-        return 0;
+        return NoValue;
     const double i = vb::asShown(current);
     return i * i * vb::asShown(inductance) / vb::asShown(time) * 0.5;
 }
@@ -98,79 +113,74 @@ double inductiveAveragePower(float inductance, float current, float time) {
 WorkedLine inductiveEnergyLine(float inductance, float current) {
     const QString energyText = FormatEnergy(inductiveEnergy(inductance, current));
     return {.text = QStringLiteral("Energy stored = .5 ") + Times + QLatin1Char(' ') +
-                    FormatCarriedFor(inductance, energyText) + spaced(Times) +
-                    FormatCarriedFor(current, energyText) + Squared + QStringLiteral(" = ") +
+                    entryCarriedFor(inductance, energyText) + spaced(Times) +
+                    entryCarriedFor(current, energyText) + Squared + QStringLiteral(" = ") +
                     energyText};
 }
 
 FollowingFraction inductivePowerLine(float inductance, float current, float time) {
     const QString powerText = FormatPower(inductiveAveragePower(inductance, current, time));
     return {QStringLiteral("Average power = .5 ") + Times + QLatin1Char(' '),
-            FormatCarriedFor(inductance, powerText) + spaced(Times) +
-                FormatCarriedFor(current, powerText) + Squared,
-            FormatCarriedFor(time, powerText), QStringLiteral(" = ") + powerText};
+            entryCarriedFor(inductance, powerText) + spaced(Times) +
+                entryCarriedFor(current, powerText) + Squared,
+            entryCarriedFor(time, powerText), QStringLiteral(" = ") + powerText};
 }
 
-float rlTimeConstant(float inductance, float resistance) {
-    return resistance != 0 ? inductance / resistance : 0.0f;
+double rlTimeConstant(float inductance, float resistance) {
+    return resistance != 0 ? vb::asShown(inductance) / vb::asShown(resistance) : NoValue;
 }
 
 QList<WorkedLine> rlWaveformLines(float voltage, float inductance, float resistance) {
-    const float t = rlTimeConstant(inductance, resistance);
-    const float current = resistance != 0 ? voltage / resistance : 0.0f;
-    const float coilVoltage = voltage * 0.37f;
-    const float coilCurrent = current * 0.63f;
-    const QString timeText = FormatTime(t);
-    const QString voltageText = FormatVoltage(coilVoltage);
-    const QString currentText = FormatCurrent(coilCurrent);
-    return {{.label = QStringLiteral("L,R Time constant tc"),
-             .numerator = FormatCarriedFor(inductance, timeText),
-             .denominator = FormatCarriedFor(resistance, timeText),
-             .text = FormatRestated(t, timeText)},
+    const double current = resistorCurrent(voltage, resistance);
+    const double coilVoltage = vb::asShown(voltage) * 0.37;
+    const double coilCurrent = current * 0.63;
+    const QString restatedVoltage = restatedStep(coilVoltage, FormatVoltage(coilVoltage));
+    const QString restatedCurrent = restatedStep(coilCurrent, FormatCurrent(coilCurrent));
+    return {timeConstantLine(QStringLiteral("L,R Time constant tc"), inductance, resistance,
+                             rlTimeConstant(inductance, resistance)),
             {.text = QStringLiteral("VL @ 1") + Times + QStringLiteral(" time constant = ") +
-                     FormatCarriedFor(voltage, voltageText) + QLatin1Char(' ') + Times +
-                     QStringLiteral(" .37") + FormatRestated(coilVoltage, voltageText)},
+                     entryCarriedFor(voltage, restatedVoltage) + QLatin1Char(' ') + Times +
+                     QStringLiteral(" .37") + restatedVoltage},
             {.text = QStringLiteral("IL @ 1") + Times + QStringLiteral(" time constant = ") +
-                     FormatCarriedFor(current, currentText) + QLatin1Char(' ') + Times +
-                     QStringLiteral(" .63") + FormatRestated(coilCurrent, currentText)}};
+                     FormatCarriedFor(current, restatedCurrent) + QLatin1Char(' ') + Times +
+                     QStringLiteral(" .63") + restatedCurrent}};
 }
 
 QList<WorkedLine> rlTimeConstantLines(float voltage, float inductance, float resistance,
                                       const TimeConstantResult& result) {
-    const float t = result.timeConstant;
-    const float current = resistance != 0 ? voltage / resistance : 0.0f;
-    const QString timeText = FormatTime(t);
-    const QString currentText = FormatCurrent(current);
-    return {{.label = QStringLiteral("Time Constant T"),
-             .numerator = FormatCarriedFor(inductance, timeText),
-             .denominator = FormatCarriedFor(resistance, timeText),
-             .text = FormatRestated(t, timeText)},
+    const QString currentText = FormatCurrent(resistorCurrent(voltage, resistance));
+    return {timeConstantLine(QStringLiteral("Time Constant T"), inductance, resistance,
+                             result.timeConstant),
             {.text = QStringLiteral("t1/T = ") + result.ratioText},
             {.label = QStringLiteral("Steady State Current IL"),
-             .numerator = FormatCarriedFor(voltage, currentText),
-             .denominator = FormatCarriedFor(resistance, currentText),
+             .numerator = entryCarriedFor(voltage, currentText),
+             .denominator = entryCarriedFor(resistance, currentText),
              .text = QStringLiteral(" = ") + currentText}};
 }
 
 RlValuesAtT1 rlValuesAtT1(float voltage, float resistance, const TimeConstantResult& result) {
-    const double steadyCurrent = resistance != 0 ? static_cast<double>(voltage) / resistance : 0.0;
+    const double steadyCurrent = resistorCurrent(voltage, resistance);
     if (result.timeConstant == 0)
-        return {0.0f, static_cast<float>(steadyCurrent)};
-    const double decay = std::exp(-static_cast<double>(result.limitedTime) / result.timeConstant);
-    return {static_cast<float>(voltage * decay), static_cast<float>(steadyCurrent * (1 - decay))};
+        return {0.0, steadyCurrent};
+    // e^(-x) and 1 - e^(-x), the second as -(e^(-x) - 1) to keep its digits for a tiny x.
+    const double ratio = result.limitedTime / result.timeConstant;
+    return {vb::asShown(voltage) * std::exp(-ratio), steadyCurrent * -std::expm1(-ratio)};
 }
 
+// Without a time constant the exponent reads "undefined" and the lines end with it.
 ExponentLine rlCoilVoltageAtT1Line(float voltage, const TimeConstantResult& result,
                                    const RlValuesAtT1& atT1) {
     return {QStringLiteral("VL @ t1 = ") + fv(voltage) + QLatin1Char(' ') + Times +
                 QStringLiteral(" e sup(-") + result.ratioText + QStringLiteral(")"),
-            QStringLiteral(" = ") + FormatVoltage(atT1.coilVoltage)};
+            result.timeConstant == 0 ? QString()
+                                     : QStringLiteral(" = ") + FormatVoltage(atT1.coilVoltage)};
 }
 
 ExponentLine rlCurrentAtT1Line(float voltage, float resistance, const TimeConstantResult& result,
                                const RlValuesAtT1& atT1) {
-    const float steadyCurrent = resistance != 0 ? voltage / resistance : 0.0f;
-    return {QStringLiteral("IL @ t1 = ") + fv(steadyCurrent) + QLatin1Char(' ') + Times +
-                QStringLiteral(" (1 - e sup(-") + result.ratioText + QStringLiteral(")"),
-            QStringLiteral(") = ") + FormatCurrent(atT1.current)};
+    const double steadyCurrent = resistorCurrent(voltage, resistance);
+    return {QStringLiteral("IL @ t1 = ") + FormatValue(steadyCurrent, 0) + QLatin1Char(' ') +
+                Times + QStringLiteral(" (1 - e sup(-") + result.ratioText + QStringLiteral(")"),
+            result.timeConstant == 0 ? QStringLiteral(")")
+                                     : QStringLiteral(") = ") + FormatCurrent(atT1.current)};
 }

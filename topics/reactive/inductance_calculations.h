@@ -18,22 +18,25 @@ struct FollowingFraction {
     QString text; // after the fraction
 };
 
-// The current V / R2 the coil carries when S1 opens, and the back EMF V / R2 / t × L; 0 when
-// the switch time is 0.
-float dischargeCurrent(float voltage, float r2);
-float backEmf(float voltage, float r2, float switchTime, float inductance);
+// The sums are worked in double on the values as entered, so that a result beyond the Single
+// range (either way) still has its value. A division by 0 gives no value (not a number): its
+// line reads "undefined".
+
+// The current V / R2 the coil carries when S1 opens, and the back EMF V / R2 / t × L.
+double dischargeCurrent(float voltage, float r2);
+double backEmf(float voltage, float r2, float switchTime, float inductance);
 FollowingFraction backEmfLine(float voltage, float r2, float switchTime, float inductance);
 
-// The induced voltage (I1 - I2) / t × L (0 when t is 0) and the inductance it gives back.
+// The induced voltage (I1 - I2) / t × L and the inductance it gives back.
 struct InducedVoltage {
-    float voltage = 0;       // signed
-    float inductance = 0;    // the check: 0 when the current does not change
+    double voltage = 0;      // signed
+    double inductance = 0;   // the check: 0 when the current does not change
     bool firstLarger = true; // I1 >= I2: the difference is written "I1 - I2"
 };
 InducedVoltage inducedVoltage(float inductance, float i1, float i2, float time);
 QList<FollowingFraction> inducedVoltageLines(float inductance, float i1, float i2, float time);
 
-// ½ L I² and its average power over t (0 when t is 0).
+// ½ L I² and its average power over t.
 double inductiveEnergy(float inductance, float current);
 double inductiveAveragePower(float inductance, float current, float time);
 WorkedLine inductiveEnergyLine(float inductance, float current);
@@ -41,7 +44,7 @@ FollowingFraction inductivePowerLine(float inductance, float current, float time
 
 // L / R, and the worked lines of the waveforms: the time constant as a fraction, VL and IL
 // after one time constant (0.37 and 0.63).
-float rlTimeConstant(float inductance, float resistance);
+double rlTimeConstant(float inductance, float resistance);
 QList<WorkedLine> rlWaveformLines(float voltage, float inductance, float resistance);
 
 // The RL time constant with t1: the fraction line, "t1/T = ", and the steady current.
@@ -50,8 +53,8 @@ QList<WorkedLine> rlTimeConstantLines(float voltage, float inductance, float res
 // The coil at t1 (at most 5T) after S1 closes: its voltage falls as V × e^(-t1/T) while the
 // current rises as V / R × (1 - e^(-t1/T)). With no time constant the coil is settled at once.
 struct RlValuesAtT1 {
-    float coilVoltage = 0;
-    float current = 0;
+    double coilVoltage = 0;
+    double current = 0;
 };
 RlValuesAtT1 rlValuesAtT1(float voltage, float resistance, const TimeConstantResult& result);
 // "VL @ t1 = 100 × e sup(-0.5)" and " = 60.65V".

@@ -66,9 +66,9 @@ void TestCapacitanceCalculations::plateCapacitance_data() {
         << 300.0f << 2.0f << 8.0f << "C(pF) = 300 × 8 × (2 - 1)/1.13 × 2 = 1061.95 = 1.06nF";
     QTest::newRow("air doubles with half the spacing")
         << 113.0f << 0.5f << 1.0f << "C(pF) = 113 × 1 × (2 - 1)/1.13 × 0.50 = 200 = 200pF";
-    QTest::newRow("no spacing: no capacitance, nothing infinite")
-        << 300.0f << 0.0f << 8.0f
-        << "C(pF) = 300 × 8 × (2 - 1)/1.13 × 0 = 0 = " + FormatCapacitance(0);
+    // The window refuses a spacing of 0; the sum itself divides by nothing and says so.
+    QTest::newRow("no spacing: the division by 0 is undefined")
+        << 300.0f << 0.0f << 8.0f << "C(pF) = 300 × 8 × (2 - 1)/1.13 × 0 = undefined";
     // 3.5E-42 F lies below the Single's normal range, where it keeps only a few digits.
     QTest::newRow("a tiny area: the farads are the picofarads' digits")
         << 1e-30f << 2.0f << 8.0f

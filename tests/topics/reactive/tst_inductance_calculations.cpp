@@ -30,8 +30,9 @@ void TestInductanceCalculations::backEmf_data() {
 
     QTest::newRow("defaults: 4 A stopped in 250 µs") << 0.00025f << "0.00025"
                                                      << "= -4kV";
-    QTest::newRow("no switch time: no EMF") << 0.0f << "0"
-                                            << "= -" + FormatVoltage(0);
+    // The windows refuse a time of 0: the sums divide by nothing and say so, without a sign.
+    QTest::newRow("no switch time: undefined") << 0.0f << "0"
+                                               << "= undefined";
 }
 
 void TestInductanceCalculations::backEmf() {
@@ -65,8 +66,9 @@ void TestInductanceCalculations::inducedVoltage_data() {
     QTest::newRow("no change: no voltage, no check")
         << 0.3f << 0.3f << 0.00025f << "0.30 - 0.30"
         << " = 0 = " + FormatVoltage(0) << QStringLiteral(" = undefined");
-    QTest::newRow("no time") << 0.3f << 0.6f << 0.0f << "0.60 - 0.30"
-                             << " = 0 = " + FormatVoltage(0) << " = 0 = " + FormatInductance(0);
+    QTest::newRow("no time: undefined") << 0.3f << 0.6f << 0.0f << "0.60 - 0.30"
+                                        << " = undefined"
+                                        << " = undefined";
 }
 
 void TestInductanceCalculations::inducedVoltage() {
@@ -93,8 +95,8 @@ void TestInductanceCalculations::energyAndPower_data() {
                               << " = 45W";
     QTest::newRow("a negative current stores the same energy") << -0.3f << 0.00025f << "= 11.25mJ"
                                                                << " = 45W";
-    QTest::newRow("no time: no power") << 0.3f << 0.0f << "= 11.25mJ"
-                                       << " = " + FormatPower(0);
+    QTest::newRow("no time: the power is undefined") << 0.3f << 0.0f << "= 11.25mJ"
+                                                     << " = undefined";
     // I² is beyond the Single range: the energy and the power are still finite numbers.
     QTest::newRow("a current beyond the Single's square") << 1e30f << 0.00025f << "= 1.25E+59J"
                                                           << " = 5E+62W";
