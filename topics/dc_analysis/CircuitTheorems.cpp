@@ -520,7 +520,7 @@ void CircuitTheorems::ConstantCurrentGenerator() {
     textAfter(220, " = " + FormatVoltage(g.generatorVoltage), plainText(Red));
     draw::fraction(20, 250, QStringLiteral("Iload"), QStringLiteral("V"), QStringLiteral("Rload"),
                    plainText(LightRed));
-    textAfter(250, " = " + FormatCurrent(v.Iload), plainText(LightRed));
+    textAfter(250, " = " + FormatCurrent(g.loadCurrent), plainText(LightRed));
     draw::fraction(20, 280, QStringLiteral("IRp"), QStringLiteral("V"), QStringLiteral("Rp"),
                    plainText(Green));
     textAfter(280, " = " + FormatCurrent(g.rpCurrent), plainText(Green));
@@ -537,10 +537,10 @@ void CircuitTheorems::ConstantCurrentGenerator() {
                    carried(v.Rp, vText) + " + " + carried(v.Rload, vText), calc,
                    draw::Equals::Hidden);
     textAfter(25, FormatRestated(g.generatorVoltage, vText), calc);
-    const QString loadText = FormatCurrent(v.Iload);
+    const QString loadText = FormatCurrent(g.loadCurrent);
     draw::fraction(10, 65, QStringLiteral("Iload"), carried(g.generatorVoltage, loadText),
                    carried(v.Rload, loadText), calc);
-    textAfter(65, FormatRestated(v.Iload, loadText), calc);
+    textAfter(65, FormatRestated(g.loadCurrent, loadText), calc);
     const QString rpText = FormatCurrent(g.rpCurrent);
     draw::fraction(10, 105, QStringLiteral("IRp"), carried(g.generatorVoltage, rpText),
                    carried(v.Rp, rpText), calc);
@@ -549,7 +549,7 @@ void CircuitTheorems::ConstantCurrentGenerator() {
     draw::text(10, 140,
                "Total generator current Is = " +
                    FormatCarriedTerm(g.rpCurrent, g.totalCurrent, totalText) + " + " +
-                   FormatCarriedTerm(v.Iload, g.totalCurrent, totalText) +
+                   FormatCarriedTerm(g.loadCurrent, g.totalCurrent, totalText) +
                    FormatRestated(g.totalCurrent, totalText),
                calc);
 }
@@ -823,7 +823,7 @@ void CircuitTheorems::NortonTheorem() {
            "+ R3 = " + FormatResistance(n.rn), Grey);
     draw::fraction(-20, 240, "V(ef) = In ×", "Rn × Rload", "Rn + Rload", plainText(Grey), hidden);
     draw::text(10, 265, " = " + FormatVoltage(n.vef), plainText(Grey));
-    result(-20, 290, "Iload", "V(ef)", "Rload", shown, " = " + FormatCurrent(v.Iload), Brown);
+    result(-20, 290, "Iload", "V(ef)", "Rload", shown, " = " + FormatCurrent(n.loadCurrent), Brown);
 
     useCalcbox();
     const auto line = [](std::int16_t y, const QString& label, const QString& numerator,
@@ -845,8 +845,8 @@ void CircuitTheorems::NortonTheorem() {
          FormatCarriedFor(n.rn, FormatVoltage(n.vef)) + " × " + fv(v.Rload),
          FormatCarriedFor(n.rn, FormatVoltage(n.vef)) + " + " + fv(v.Rload), hidden,
          FormatRestated(n.vef, FormatVoltage(n.vef)));
-    line(220, "Iload", FormatCarriedFor(n.vef, FormatCurrent(v.Iload)), fv(v.Rload), shown,
-         FormatRestated(v.Iload, FormatCurrent(v.Iload)));
+    line(220, "Iload", FormatCarriedFor(n.vef, FormatCurrent(n.loadCurrent)), fv(v.Rload), shown,
+         FormatRestated(n.loadCurrent, FormatCurrent(n.loadCurrent)));
 }
 
 // ---- maximum power transfer ----
