@@ -311,11 +311,19 @@ void Impedance::RCLSeriesImpedance() {
     constexpr float LowestTip = 165;
     const float XL = drawn(s.XL);
     const float Xc = drawn(s.Xc);
-    const float length = PhasorLengthWithin(200, Xc, std::abs(XL) + std::abs(Xc) + std::abs(R),
-                                            (LowestTip - 120) * YScale);
-    draw::step(DrawPhasorDiagram, 50, 120, length, XL, Xc, R, LightRed, Magenta, Brown, Red,
-               QStringLiteral("XL"), QStringLiteral("Xc"), QStringLiteral("R"),
-               QStringLiteral("Z"));
+    const float total = std::abs(XL) + std::abs(Xc) + std::abs(R);
+    const float unitsPerOhm =
+        total > 0 ? PhasorLengthWithin(200, Xc, total, (LowestTip - 120) * YScale) / total : 0;
+    const float up = XL * unitsPerOhm;
+    const float down = Xc * unitsPerOhm;
+    // Near resonance XL and Xc take nearly all the length and R and Z would be a few units
+    // long, the angle between them lost and their labels and the phase sign on top of each
+    // other: R is drawn at least ShortestR long, where the diagram leaves scale.
+    constexpr float ShortestR = 40;
+    const float right = R > 0 ? std::max(R * unitsPerOhm, ShortestR) : 0;
+    draw::step(DrawPhasorDiagram, 50, 120, std::abs(up) + std::abs(down) + right, up, down, right,
+               LightRed, Magenta, Brown, Red, QStringLiteral("XL"), QStringLiteral("Xc"),
+               QStringLiteral("R"), QStringLiteral("Z"));
     draw::text(50, 180,
                QStringLiteral("w = 2 ") + Times + QStringLiteral(" pi ") + Times +
                    QStringLiteral(" F"),
