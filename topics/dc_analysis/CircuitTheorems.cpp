@@ -30,13 +30,13 @@
 
 namespace {
 
-QString fv(float value) {
+QString fv(double value) {
     return FormatValue(value, 0);
 }
 
 // An operand of a worked step with the figures the step's result shows (an entered 4.197 is
 // not 4.20 where the result shows five figures).
-QString carried(float value, const QString& resultText) {
+QString carried(double value, const QString& resultText) {
     return FormatCarriedFor(value, resultText);
 }
 
@@ -59,13 +59,13 @@ void boldSign(std::int16_t x, std::int16_t y, const QString& sign) {
 struct ShortedSource {
     QString heading;      // "With V2 shorted."
     QString parallelName; // "R2 || R3"
-    float first;          // the two resistors in parallel
-    float second;
-    float parallel;
+    double first;         // the two resistors in parallel
+    double second;
+    double parallel;
     QString shareName; // "Vb"
-    float source;
-    float seriesR; // the divider's other resistor
-    float share;
+    double source;
+    double seriesR; // the divider's other resistor
+    double share;
 };
 
 void printShortedSource(std::int16_t y, const ShortedSource& s, TextStyle calc) {
@@ -520,7 +520,7 @@ void CircuitTheorems::ConstantCurrentGenerator() {
     textAfter(220, " = " + FormatVoltage(g.generatorVoltage), plainText(Red));
     draw::fraction(20, 250, QStringLiteral("Iload"), QStringLiteral("V"), QStringLiteral("Rload"),
                    plainText(LightRed));
-    textAfter(250, " = " + FormatCurrent(v.Iload), plainText(LightRed));
+    textAfter(250, " = " + FormatCurrent(g.loadCurrent), plainText(LightRed));
     draw::fraction(20, 280, QStringLiteral("IRp"), QStringLiteral("V"), QStringLiteral("Rp"),
                    plainText(Green));
     textAfter(280, " = " + FormatCurrent(g.rpCurrent), plainText(Green));
@@ -537,10 +537,10 @@ void CircuitTheorems::ConstantCurrentGenerator() {
                    carried(v.Rp, vText) + " + " + carried(v.Rload, vText), calc,
                    draw::Equals::Hidden);
     textAfter(25, FormatRestated(g.generatorVoltage, vText), calc);
-    const QString loadText = FormatCurrent(v.Iload);
+    const QString loadText = FormatCurrent(g.loadCurrent);
     draw::fraction(10, 65, QStringLiteral("Iload"), carried(g.generatorVoltage, loadText),
                    carried(v.Rload, loadText), calc);
-    textAfter(65, FormatRestated(v.Iload, loadText), calc);
+    textAfter(65, FormatRestated(g.loadCurrent, loadText), calc);
     const QString rpText = FormatCurrent(g.rpCurrent);
     draw::fraction(10, 105, QStringLiteral("IRp"), carried(g.generatorVoltage, rpText),
                    carried(v.Rp, rpText), calc);
@@ -549,7 +549,7 @@ void CircuitTheorems::ConstantCurrentGenerator() {
     draw::text(10, 140,
                "Total generator current Is = " +
                    FormatCarriedTerm(g.rpCurrent, g.totalCurrent, totalText) + " + " +
-                   FormatCarriedTerm(v.Iload, g.totalCurrent, totalText) +
+                   FormatCarriedTerm(g.loadCurrent, g.totalCurrent, totalText) +
                    FormatRestated(g.totalCurrent, totalText),
                calc);
 }
@@ -614,8 +614,8 @@ void CircuitTheorems::Thevenin1() {
     draw::step(DrawVerticalLabelArrow, 434, 300, 18, Cyan, 0, FormatVoltage(t.vth), 0, -1);
     // The load that draws Iload; no current gives an infinite load, and a load that would have
     // to drive current against its own voltage has no value to show.
-    values.Rload = t.rload;
-    const bool loadPossible = !std::isnan(v.Rload);
+    values.Rload = static_cast<float>(t.rload);
+    const bool loadPossible = !std::isnan(t.rload);
     draw::step(DrawResistorV, 510, 248, QStringLiteral("load"), LightBlue,
                loadPossible ? v.Rload : 0.0f);
     draw::text(155, 270, Thev, RemarkText);
@@ -635,7 +635,7 @@ void CircuitTheorems::Thevenin1() {
     draw::fraction(-20, 265, QStringLiteral("Rload"), QString(), QStringLiteral("Iload"),
                    plainText(LightBlue));
     // A load too long to show before the equivalent circuit's caption goes on the next row.
-    const QString load = " = " + FormatResistance(v.Rload);
+    const QString load = " = " + FormatResistance(t.rload);
     if (draw::afterLast(10) + draw::textWidth(load, plainText(LightBlue)) < 150)
         textAfter(265, load, plainText(LightBlue));
     else
@@ -660,13 +660,13 @@ void CircuitTheorems::Thevenin1() {
                  FormatCarriedTerm(t.rth, t.vth, vthText) + ")" + FormatRestated(t.vth, vthText),
              LightBlue);
     // The load's number text, not its unit text, sets the figures: "= 1428.57 = 1.43k".
-    const QString rloadText = fv(v.Rload);
+    const QString rloadText = fv(t.rload);
     draw::fraction(10, 115, QStringLiteral("Rload"), carried(t.vth, rloadText),
                    carried(v.Iload, rloadText), calc);
     // A load that would drive current against its own voltage is no resistor: said in words,
     // not set equal to a value.
     textAfter(115,
-              loadPossible ? FormatRestated(v.Rload, FormatResistance(v.Rload))
+              loadPossible ? FormatRestated(t.rload, FormatResistance(t.rload))
                            : QStringLiteral("is no load, as it would be a negative resistance."),
               calc);
 }
@@ -823,7 +823,7 @@ void CircuitTheorems::NortonTheorem() {
            "+ R3 = " + FormatResistance(n.rn), Grey);
     draw::fraction(-20, 240, "V(ef) = In ×", "Rn × Rload", "Rn + Rload", plainText(Grey), hidden);
     draw::text(10, 265, " = " + FormatVoltage(n.vef), plainText(Grey));
-    result(-20, 290, "Iload", "V(ef)", "Rload", shown, " = " + FormatCurrent(v.Iload), Brown);
+    result(-20, 290, "Iload", "V(ef)", "Rload", shown, " = " + FormatCurrent(n.loadCurrent), Brown);
 
     useCalcbox();
     const auto line = [](std::int16_t y, const QString& label, const QString& numerator,
@@ -845,8 +845,8 @@ void CircuitTheorems::NortonTheorem() {
          FormatCarriedFor(n.rn, FormatVoltage(n.vef)) + " × " + fv(v.Rload),
          FormatCarriedFor(n.rn, FormatVoltage(n.vef)) + " + " + fv(v.Rload), hidden,
          FormatRestated(n.vef, FormatVoltage(n.vef)));
-    line(220, "Iload", FormatCarriedFor(n.vef, FormatCurrent(v.Iload)), fv(v.Rload), shown,
-         FormatRestated(v.Iload, FormatCurrent(v.Iload)));
+    line(220, "Iload", FormatCarriedFor(n.vef, FormatCurrent(n.loadCurrent)), fv(v.Rload), shown,
+         FormatRestated(n.loadCurrent, FormatCurrent(n.loadCurrent)));
 }
 
 // ---- maximum power transfer ----

@@ -1,18 +1,25 @@
 // The calculations of the circuit theorems topic.
 #include "topics/dc_analysis/circuit_theorems_calculations.h"
 
+#include <cmath>
 #include <limits>
 
 namespace {
 
-// A double result stored as a Single; beyond the Single range it becomes infinite.
-float stored(double value) {
-    return static_cast<float>(value);
+// A result as the page keeps it: rounded to a Single where a Single holds it, as the page's
+// figures have always been worked from, and in double beyond that range, so that a result too
+// large or too small for a Single keeps its value instead of becoming infinite or 0.
+double stored(double value) {
+    const double magnitude = std::fabs(value);
+    if (magnitude <= std::numeric_limits<float>::max() &&
+        (magnitude == 0 || magnitude >= std::numeric_limits<float>::min()))
+        return static_cast<float>(value);
+    return value;
 }
 
 // A × B / (A + B), stored.
-float inParallel(float a, float b) {
-    return stored(static_cast<double>(a) * b / (static_cast<double>(a) + b));
+double inParallel(double a, double b) {
+    return stored(a * b / (a + b));
 }
 
 } // namespace
@@ -68,7 +75,7 @@ TheoremDividerThevenin theoremDividerThevenin(float vin, float r1, float r2, flo
     t.vth = stored(t.vout - static_cast<double>(t.rth) * iload);
     t.rload = stored(static_cast<double>(t.vth) / iload);
     if (t.rload < 0)
-        t.rload = std::numeric_limits<float>::quiet_NaN();
+        t.rload = std::numeric_limits<double>::quiet_NaN();
     return t;
 }
 
@@ -94,14 +101,15 @@ TheoremNorton theoremNorton(float vin, float r1, float r2, float r3, float rload
 TheoremPowerTransfer theoremPowerTransfer(float vs, float rs, float rload) {
     TheoremPowerTransfer t;
     t.current = stored(vs / (static_cast<double>(rs) + rload));
-    t.power = static_cast<double>(t.current) * t.current * rload;
+    t.power = t.current * t.current * rload;
     t.maximumCurrent = stored(static_cast<double>(vs) / rs);
     t.maximumPower = static_cast<double>(vs) * vs / (4.0 * rs);
     const float step = rload / 100;
     float r = 0;
     for (std::size_t n = 1; n <= 100; ++n) {
-        const float quotient = stored(vs / (static_cast<double>(r) + rs));
-        t.powers[n] = stored(static_cast<double>(quotient) * quotient * r);
+        // The chart's points, in single precision as the chart takes them.
+        const auto quotient = static_cast<float>(vs / (static_cast<double>(r) + rs));
+        t.powers[n] = static_cast<float>(static_cast<double>(quotient) * quotient * r);
         t.resistances[n] = r;
         r = r + step;
     }

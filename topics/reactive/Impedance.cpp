@@ -19,6 +19,9 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/reactive/ImpedanceNotes.h"
 #include "topics/reactive/impedance_calculations.h"
+#include "topics/reactive/single_result.h"
+
+#include <cmath>
 
 namespace {
 
@@ -26,8 +29,27 @@ const QString Phi = QStringLiteral("ø");
 const QString ArcTan = QStringLiteral(" = tansup(-1)");
 const QString Root = QStringLiteral("√");
 
-QString fv(float value) {
+QString fv(double value) {
     return FormatValue(value, 0);
+}
+
+// "= number = text" ending a step; "= undefined" alone where the step has no value, so that
+// nothing follows the word.
+QString restatedEnding(double value, const QString& resultText) {
+    if (!std::isfinite(value))
+        return QStringLiteral("= ") + resultText;
+    return FormatRestatedEnding(value, resultText);
+}
+
+// The same to follow an expression on its line.
+QString restated(double value, const QString& resultText) {
+    return QLatin1Char(' ') + restatedEnding(value, resultText);
+}
+
+// A result as the diagrams draw it: one with no value, or beyond the Single range, is drawn as
+// 0, as the drawing procedures take their sizes in single precision.
+float drawn(double value) {
+    return singleOrZero(value);
 }
 
 QString leftTrimmed(const QString& text) {
@@ -40,7 +62,7 @@ QString leftTrimmed(const QString& text) {
 // "w = 2 × π × F = ω", ω carried with the figures of the reactance worked from it and π with
 // a figure more, so that the product is ω as printed: the reactance is worked from this ω,
 // not from 2 × 3.14.
-QString angularFrequencyLine(float F, float w, const QString& reactanceText) {
+QString angularFrequencyLine(float F, double w, const QString& reactanceText) {
     const QString omega = FormatCarriedFor(w, reactanceText);
     const QString pi = FormatCarried(3.14159265358979, FiguresShown(omega) + 1);
     return QStringLiteral("w = 2 ") + Times + QLatin1Char(' ') + pi + QLatin1Char(' ') + Times +
@@ -59,32 +81,32 @@ void squareRoot(std::int16_t x, std::int16_t y, const QString& label, std::int32
 
 // "Z = (R × X)/√(R² + X²) = Z" of a resistor in parallel with one reactance X, at row y: the
 // root is written out in the denominator, so that the line reads as one fraction.
-void drawParallelImpedance(std::int16_t y, float R, float X, float Z) {
+void drawParallelImpedance(std::int16_t y, float R, double X, double Z) {
     const QString zText = FormatResistance(Z);
     const QString r = FormatCarriedFor(R, zText);
     const QString x = FormatCarriedFor(X, zText);
     draw::fraction(10, y, QStringLiteral("Z"), r + QLatin1Char(' ') + Times + QLatin1Char(' ') + x,
                    Root + QLatin1Char('(') + sumOfSquares(r, x) + QLatin1Char(')'),
                    CalculationText);
-    draw::text(draw::afterLast(10), y, FormatRestated(Z, zText), CalculationText);
+    draw::text(draw::afterLast(10), y, restated(Z, zText), CalculationText);
 }
 
 // The worked currents of a resistor in parallel with one reactance X, from y down in steps of
 // 30: IR = V/R, IX = V/X and I = √(IX² + IR²), each operand carried with its result's figures.
-void drawParallelCurrents(std::int16_t y, const QString& xCurrentName, float V, float R, float X,
-                          float IR, float IX, float I) {
+void drawParallelCurrents(std::int16_t y, const QString& xCurrentName, float V, float R, double X,
+                          double IR, double IX, double I) {
     draw::fraction(10, y, QStringLiteral("IR"), fv(V), fv(R), CalculationText);
-    draw::text(draw::afterLast(10), y, FormatRestated(IR, FormatCurrent(IR)), CalculationText);
+    draw::text(draw::afterLast(10), y, restated(IR, FormatCurrent(IR)), CalculationText);
     const auto y2 = static_cast<std::int16_t>(y + 30);
     draw::fraction(10, y2, xCurrentName, fv(V), FormatCarriedFor(X, FormatCurrent(IX)),
                    CalculationText);
-    draw::text(draw::afterLast(10), y2, FormatRestated(IX, FormatCurrent(IX)), CalculationText);
+    draw::text(draw::afterLast(10), y2, restated(IX, FormatCurrent(IX)), CalculationText);
     const auto y3 = static_cast<std::int16_t>(y + 60);
     squareRoot(10, y3, QStringLiteral("I"), LightBlue, -1,
                sumOfSquares(FormatCarriedFor(IX, FormatCurrent(I)),
                             FormatCarriedFor(IR, FormatCurrent(I))),
                0);
-    draw::text(draw::afterLast(10), y3, FormatRestated(I, FormatCurrent(I)), CalculationText);
+    draw::text(draw::afterLast(10), y3, restated(I, FormatCurrent(I)), CalculationText);
 }
 
 } // namespace
@@ -170,7 +192,7 @@ void Impedance::RCSeriesImpedance() {
     const QString angleText = FormatAngle(-s.angle);
     draw::text(450, 110, QStringLiteral("Phase Angle ") + leftTrimmed(angleText), boldText(Blue));
     // R along the base, so that the marked angle is the one between R and Z.
-    draw::step(DrawVectorTriangle, 380, 160, 200, R, s.Xc, Brown, LightRed, Magenta,
+    draw::step(DrawVectorTriangle, 380, 160, 200, R, drawn(s.Xc), Brown, LightRed, Magenta,
                QStringLiteral("R"), QStringLiteral("Xc"), QStringLiteral("Z"), 0);
     draw::text(50, 165,
                QStringLiteral("w = 2 ") + Times + QStringLiteral(" pi ") + Times +
@@ -190,10 +212,10 @@ void Impedance::RCSeriesImpedance() {
                    FormatCarriedFor(s.w, xcText) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
                        FormatCarriedFor(C, xcText),
                    CalculationText);
-    draw::text(draw::afterLast(10), 55, FormatRestated(s.Xc, xcText), CalculationText);
+    draw::text(draw::afterLast(10), 55, restated(s.Xc, xcText), CalculationText);
     squareRoot(10, 95, QStringLiteral("Z = "), LightBlue, 0,
                sumOfSquares(FormatCarriedFor(s.Xc, zText), fv(R)), 0);
-    draw::text(draw::afterLast(10), 95, FormatRestated(s.Z, zText), CalculationText);
+    draw::text(draw::afterLast(10), 95, restated(s.Z, zText), CalculationText);
     draw::phaseAngleLine(10, 125,
                          phaseAngleLine(Phi, FormatCarriedFor(s.Xc, angleText), fv(R), true,
                                         QStringLiteral("= ") + angleText),
@@ -225,7 +247,7 @@ void Impedance::RLSeriesImpedance() {
     const QString angleText = FormatAngle(s.angle);
     draw::text(450, 130, QStringLiteral("Phase Angle ") + Phi + QLatin1Char(' ') + angleText,
                boldText(Blue));
-    draw::step(DrawVectorTriangle, 400, 300, 250, R, s.XL, Red, LightRed, Brown,
+    draw::step(DrawVectorTriangle, 400, 300, 250, R, drawn(s.XL), Red, LightRed, Brown,
                QStringLiteral("R"), QStringLiteral("XL"), QStringLiteral("Z"), -1);
     draw::text(50, 195,
                QStringLiteral("w = 2 ") + Times + QStringLiteral(" pi ") + Times +
@@ -243,11 +265,11 @@ void Impedance::RLSeriesImpedance() {
     draw::text(10, 25, angularFrequencyLine(F, s.w, xlText), CalculationText);
     draw::text(10, 50,
                QStringLiteral("XL = ") + FormatCarriedFor(s.w, xlText) + QLatin1Char(' ') + Times +
-                   QLatin1Char(' ') + FormatCarriedFor(L, xlText) + FormatRestated(s.XL, xlText),
+                   QLatin1Char(' ') + FormatCarriedFor(L, xlText) + restated(s.XL, xlText),
                CalculationText);
     squareRoot(10, 75, QStringLiteral("Z"), LightBlue, -1,
                sumOfSquares(FormatCarriedFor(s.XL, zText), fv(R)), 0);
-    draw::text(draw::afterLast(10), 75, FormatRestated(s.Z, zText), CalculationText);
+    draw::text(draw::afterLast(10), 75, restated(s.Z, zText), CalculationText);
     draw::text(10, 100, Phi + QStringLiteral(" = "), CalculationText);
     draw::fraction(draw::afterLast(10), 100, QStringLiteral(" tansup(-1)"),
                    FormatCarriedFor(s.XL, angleText), fv(R), CalculationText, draw::Equals::Hidden);
@@ -287,11 +309,21 @@ void Impedance::RCLSeriesImpedance() {
                boldText(Blue));
     // Xc falls toward the formulas from y 175 down: the diagram is held above them.
     constexpr float LowestTip = 165;
-    const float length = PhasorLengthWithin(
-        200, s.Xc, std::abs(s.XL) + std::abs(s.Xc) + std::abs(R), (LowestTip - 120) * YScale);
-    draw::step(DrawPhasorDiagram, 50, 120, length, s.XL, s.Xc, R, LightRed, Magenta, Brown, Red,
-               QStringLiteral("XL"), QStringLiteral("Xc"), QStringLiteral("R"),
-               QStringLiteral("Z"));
+    const float XL = drawn(s.XL);
+    const float Xc = drawn(s.Xc);
+    const float total = std::abs(XL) + std::abs(Xc) + std::abs(R);
+    const float unitsPerOhm =
+        total > 0 ? PhasorLengthWithin(200, Xc, total, (LowestTip - 120) * YScale) / total : 0;
+    const float up = XL * unitsPerOhm;
+    const float down = Xc * unitsPerOhm;
+    // Near resonance XL and Xc take nearly all the length and R and Z would be a few units
+    // long, the angle between them lost and their labels and the phase sign on top of each
+    // other: R is drawn at least ShortestR long, where the diagram leaves scale.
+    constexpr float ShortestR = 40;
+    const float right = R > 0 ? std::max(R * unitsPerOhm, ShortestR) : 0;
+    draw::step(DrawPhasorDiagram, 50, 120, std::abs(up) + std::abs(down) + right, up, down, right,
+               LightRed, Magenta, Brown, Red, QStringLiteral("XL"), QStringLiteral("Xc"),
+               QStringLiteral("R"), QStringLiteral("Z"));
     draw::text(50, 180,
                QStringLiteral("w = 2 ") + Times + QStringLiteral(" pi ") + Times +
                    QStringLiteral(" F"),
@@ -317,14 +349,14 @@ void Impedance::RCLSeriesImpedance() {
                    omega + QLatin1Char(' ') + Times + QLatin1Char(' ') +
                        FormatCarriedFor(C, xcText),
                    CalculationText);
-    draw::text(draw::afterLast(10), 60, FormatRestatedEnding(s.Xc, xcText), CalculationText);
+    draw::text(draw::afterLast(10), 60, restatedEnding(s.Xc, xcText), CalculationText);
     draw::text(10, 90,
                QStringLiteral("XL = ") + omega + QLatin1Char(' ') + Times + QLatin1Char(' ') +
                    FormatCarriedFor(L, xlText),
                CalculationText);
-    draw::text(draw::afterLast(10), 90, FormatRestatedEnding(s.XL, xlText), CalculationText);
+    draw::text(draw::afterLast(10), 90, restatedEnding(s.XL, xlText), CalculationText);
     // XL and Xc are terms of a difference: each carries the figures the difference needs.
-    const float reactance = s.XL - s.Xc;
+    const double reactance = s.XL - s.Xc;
     const auto difference = [&](const QString& resultText) {
         return FormatCarriedTerm(s.XL, reactance, resultText) + QStringLiteral(" - ") +
                FormatCarriedTerm(s.Xc, reactance, resultText);
@@ -333,7 +365,7 @@ void Impedance::RCLSeriesImpedance() {
                QLatin1Char('(') + difference(zText) + QLatin1Char(')') + Squared +
                    QStringLiteral(" + ") + FormatCarriedFor(R, zText) + Squared,
                0);
-    draw::text(draw::afterLast(10), 120, FormatRestatedEnding(s.Z, zText), CalculationText);
+    draw::text(draw::afterLast(10), 120, restatedEnding(s.Z, zText), CalculationText);
     draw::fraction(10, 150, Phi + ArcTan, difference(angleText), FormatCarriedFor(R, angleText),
                    CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 150, QStringLiteral("= ") + angleText, CalculationText);
@@ -376,8 +408,9 @@ void Impedance::RCParallelImpedance() {
     draw::text(500, 170, QStringLiteral("Z = ") + FormatResistance(p.Z), boldText(Green));
     draw::text(500, 185, QStringLiteral("Phase ") + Phi + QStringLiteral(" = ") + angleText,
                boldText(LightBlue));
-    draw::step(DrawPhasorDiagram, 350, 280, 180, p.IC, 0, p.IR, Magenta, White, LightRed, Blue,
-               QStringLiteral("IC"), QString(), QStringLiteral("IR"), QStringLiteral("I"));
+    draw::step(DrawPhasorDiagram, 350, 280, 180, drawn(p.IC), 0, drawn(p.IR), Magenta, White,
+               LightRed, Blue, QStringLiteral("IC"), QString(), QStringLiteral("IR"),
+               QStringLiteral("I"));
 
     draw::fraction(50, 175, QStringLiteral("IR"), QStringLiteral("V"), QStringLiteral("R"),
                    boldText(LightRed));
@@ -440,8 +473,8 @@ void Impedance::RLParallelImpedance() {
     draw::text(500, 170, QStringLiteral("Z = ") + FormatResistance(p.Z), boldText(LightRed));
     draw::text(500, 185, QStringLiteral("Phase ") + Phi + QStringLiteral(" = ") + angleText,
                boldText(Brown));
-    draw::step(DrawPhasorDiagram, 300, 200, 180, 0, p.IL, p.IR, White, Magenta, Green, Blue,
-               QString(), QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("I"));
+    draw::step(DrawPhasorDiagram, 300, 200, 180, 0, drawn(p.IL), drawn(p.IR), White, Magenta, Green,
+               Blue, QString(), QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("I"));
 
     draw::fraction(50, 175, QStringLiteral("IR"), QStringLiteral("V"), QStringLiteral("R"),
                    boldText(Green));
@@ -512,9 +545,12 @@ void Impedance::RCLParallelImpedance() {
     draw::text(500, 230, QStringLiteral("Z = ") + FormatResistance(p.Z), boldText(LightBlue));
     // IR runs right toward the value lines at x 500: its tip and the "I" beside it stay left
     // of them.
+    const float IC = drawn(p.IC);
+    const float IL = drawn(p.IL);
+    const float IR = drawn(p.IR);
     const float length =
-        PhasorLengthWithin(180, p.IR, std::abs(p.IC) + std::abs(p.IL) + std::abs(p.IR), 140);
-    draw::step(DrawPhasorDiagram, 340, 240, length, p.IC, p.IL, p.IR, Magenta, Red, LightRed, Blue,
+        PhasorLengthWithin(180, IR, std::abs(IC) + std::abs(IL) + std::abs(IR), 140);
+    draw::step(DrawPhasorDiagram, 340, 240, length, IC, IL, IR, Magenta, Red, LightRed, Blue,
                QStringLiteral("IC"), QStringLiteral("IL"), QStringLiteral("IR"),
                QStringLiteral("I"));
 
@@ -541,15 +577,15 @@ void Impedance::RCLParallelImpedance() {
                -1);
 
     useCalcbox();
-    const float currents[3] = {p.IR, p.IC, p.IL};
-    const float divisors[3] = {R, p.Xc, p.XL};
+    const double currents[3] = {p.IR, p.IC, p.IL};
+    const double divisors[3] = {R, p.Xc, p.XL};
     const QString names[3] = {QStringLiteral("IR"), QStringLiteral("IC"), QStringLiteral("IL")};
     for (int k = 0; k < 3; ++k) {
         const auto y = static_cast<std::int16_t>(30 + 30 * k);
         draw::fraction(10, y, names[k], fv(V),
                        FormatCarriedFor(divisors[k], FormatCurrent(currents[k])), CalculationText);
-        draw::text(draw::afterLast(10), y,
-                   FormatRestatedEnding(currents[k], FormatCurrent(currents[k])), CalculationText);
+        draw::text(draw::afterLast(10), y, restatedEnding(currents[k], FormatCurrent(currents[k])),
+                   CalculationText);
     }
     const QString iText = FormatCurrent(p.I);
     squareRoot(10, 120, QStringLiteral("I"), LightBlue, -1,
@@ -557,7 +593,7 @@ void Impedance::RCLParallelImpedance() {
                    FormatCarriedFor(p.IC, iText) + QStringLiteral(" - ") +
                    FormatCarriedFor(p.IL, iText) + QLatin1Char(')') + Squared,
                0);
-    draw::text(draw::afterLast(10), 120, FormatRestated(p.I, iText), CalculationText);
+    draw::text(draw::afterLast(10), 120, restated(p.I, iText), CalculationText);
     draw::fraction(10, 150, Phi + ArcTan,
                    FormatCarriedFor(p.IC, angleText) + QStringLiteral(" - ") +
                        FormatCarriedFor(p.IL, angleText),
@@ -571,7 +607,7 @@ void Impedance::RCLParallelImpedance() {
     const QString xl = FormatCarriedFor(p.XL, zText);
     const QString xc = FormatCarriedFor(p.Xc, zText);
     const QString r = FormatCarriedFor(R, zText);
-    const float reactance = p.XL - p.Xc;
+    const double reactance = p.XL - p.Xc;
     squareRoot(draw::afterLast(10), 190, QString(), LightBlue, 0,
                xl + Squared + QLatin1Char(' ') + Times + QLatin1Char(' ') + xc + Squared +
                    QStringLiteral(" + ") + r + Squared + QLatin1Char(' ') + Times +
@@ -609,8 +645,9 @@ void Impedance::ConductanceSusceptanceAdmittance() {
     draw::text(350, 85, QStringLiteral("Xc = ") + FormatResistance(a.Xc), boldText(Magenta));
     draw::text(350, 105, QStringLiteral("Y = ") + FormatConductance(a.Y), boldText(Blue));
     draw::text(350, 125, QStringLiteral("Z = ") + FormatResistance(a.Z), boldText(Green));
-    draw::step(DrawPhasorDiagram, 500, 280, 180, a.Bc, 0, a.G, Magenta, White, LightRed, Blue,
-               QStringLiteral("Bc"), QString(), QStringLiteral("G"), QStringLiteral("Y"));
+    draw::step(DrawPhasorDiagram, 500, 280, 180, drawn(a.Bc), 0, drawn(a.G), Magenta, White,
+               LightRed, Blue, QStringLiteral("Bc"), QString(), QStringLiteral("G"),
+               QStringLiteral("Y"));
     draw::dot(200, 70, Black);
     draw::dot(200, 127, Black);
 
@@ -634,22 +671,18 @@ void Impedance::ConductanceSusceptanceAdmittance() {
     useCalcbox();
     draw::fraction(10, 20, QStringLiteral("Conductance (G)"), QStringLiteral("1"), fv(R),
                    CalculationText);
-    draw::text(draw::afterLast(10), 20, FormatRestated(a.G, FormatConductance(a.G)),
-               CalculationText);
+    draw::text(draw::afterLast(10), 20, restated(a.G, FormatConductance(a.G)), CalculationText);
     draw::fraction(10, 50, QStringLiteral("Susceptance (Bc)"), QStringLiteral("1"),
                    FormatCarriedFor(a.Xc, FormatConductance(a.Bc)), CalculationText);
-    draw::text(draw::afterLast(10), 50, FormatRestated(a.Bc, FormatConductance(a.Bc)),
-               CalculationText);
+    draw::text(draw::afterLast(10), 50, restated(a.Bc, FormatConductance(a.Bc)), CalculationText);
     squareRoot(10, 80, QStringLiteral("Admittance (Y)"), LightBlue, -1,
                sumOfSquares(FormatCarriedFor(a.G, FormatConductance(a.Y)),
                             FormatCarriedFor(a.Bc, FormatConductance(a.Y))),
                0);
-    draw::text(draw::afterLast(10), 80, FormatRestated(a.Y, FormatConductance(a.Y)),
-               CalculationText);
+    draw::text(draw::afterLast(10), 80, restated(a.Y, FormatConductance(a.Y)), CalculationText);
     draw::fraction(10, 110, QStringLiteral("Impedance (Z)"), QStringLiteral("1"),
                    FormatCarriedFor(a.Y, FormatResistance(a.Z)), CalculationText);
-    draw::text(draw::afterLast(10), 110, FormatRestated(a.Z, FormatResistance(a.Z)),
-               CalculationText);
+    draw::text(draw::afterLast(10), 110, restated(a.Z, FormatResistance(a.Z)), CalculationText);
 }
 
 KORVANE_WINDOW_FACTORY(Impedance)

@@ -63,7 +63,7 @@ void Inductors::DrawInductiveReactance() {
     draw::step(DrawInductorV, 200, 58, 0, QString(), 3, LightRed, l);
     draw::macro(150, 68, QStringLiteral("C0 U10 R50 BD56 L50 U10"));
     draw::step(DrawSineSymbol, 137, 87, 12, Green, 0);
-    const float reactance = inductiveReactance(f, l);
+    const double reactance = inductiveReactance(f, l);
     draw::text(400, 40, QStringLiteral("L = ") + FormatInductance(l), boldText(LightRed));
     draw::text(400, 60, QStringLiteral("Frequency = ") + FormatFrequency(f, 0), boldText(Green));
     draw::text(400, 80,

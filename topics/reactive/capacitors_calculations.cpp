@@ -1,4 +1,4 @@
-// The capacitors' sums and worked lines, in single precision as the windows print them.
+// The capacitors' sums and worked lines, worked in double.
 #include "topics/reactive/capacitors_calculations.h"
 
 #include "common/drawing/signs.h"
@@ -9,15 +9,24 @@
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
-float reactanceAt(float frequency, float capacitance) {
-    return static_cast<float>(1 / (frequency * 6.28 * capacitance));
+double reactanceAt(double frequency, double capacitance) {
+    return 1 / (frequency * 6.28 * capacitance);
 }
 
-// The number as its general text reads back: seven significant digits.
-float throughText(float value) {
-    return static_cast<float>(vb::Val(vb::CStr(value)));
+// The number as its general text reads back: seven significant digits. A value a Single
+// cannot hold (beyond its range, or below its normal range where it loses digits) keeps its
+// double value.
+double throughText(double value) {
+    const double magnitude = std::fabs(value);
+    if (magnitude > std::numeric_limits<float>::max() ||
+        (magnitude != 0 && magnitude < std::numeric_limits<float>::min()))
+        return value;
+    return vb::Val(vb::CStr(static_cast<float>(value)));
 }
 
 } // namespace
@@ -26,7 +35,7 @@ QString capacitiveReactanceText(float frequency, float capacitance) {
     const double product = 2 * 3.1416 * frequency * capacitance;
     if (product == 0)
         return QStringLiteral("Infinity");
-    return FormatResistance(static_cast<float>(1 / product));
+    return FormatResistance(1 / product);
 }
 
 WorkedLine capacitiveReactanceLine(float frequency, float capacitance) {
@@ -47,7 +56,8 @@ float chartCapacitiveReactance(float capacitance, float frequency) {
 CapacitorsCircuit capacitorsInSeries(float voltage, float frequency, float c1, float c2, float c3) {
     CapacitorsCircuit circuit;
     // The total goes through its text form before the reactance is worked out from it.
-    circuit.total = throughText(1 / (1 / c1 + 1 / c2 + 1 / c3));
+    circuit.total = throughText(1 / (1 / static_cast<double>(c1) + 1 / static_cast<double>(c2) +
+                                     1 / static_cast<double>(c3)));
     circuit.totalReactance = reactanceAt(frequency, circuit.total);
     circuit.totalText = FormatCapacitance(circuit.total);
     const float capacitances[3] = {c1, c2, c3};
@@ -63,7 +73,7 @@ CapacitorsCircuit capacitorsInSeries(float voltage, float frequency, float c1, f
 CapacitorsCircuit capacitorsInParallel(float voltage, float frequency, float c1, float c2,
                                        float c3) {
     CapacitorsCircuit circuit;
-    circuit.total = c1 + c2 + c3;
+    circuit.total = static_cast<double>(c1) + c2 + c3;
     circuit.totalText = FormatCapacitance(circuit.total);
     circuit.totalReactance = reactanceAt(frequency, circuit.total);
     const float capacitances[3] = {c1, c2, c3};
@@ -101,7 +111,7 @@ SeriesCapacitorLines seriesCapacitorLines(float voltage, float frequency, float 
 QList<WorkedLine> parallelCapacitorLines(float voltage, float frequency, float c1, float c2,
                                          float c3) {
     const CapacitorsCircuit c = capacitorsInParallel(voltage, frequency, c1, c2, c3);
-    const auto term = [&](float part) { return FormatCarriedTerm(part, c.total, c.totalText); };
+    const auto term = [&](double part) { return FormatCarriedTerm(part, c.total, c.totalText); };
     const QString currentText = FormatCurrent(c.current);
     QList<WorkedLine> lines{{.text = QStringLiteral("C = ") + term(c1) + QStringLiteral(" + ") +
                                      term(c2) + QStringLiteral(" + ") + term(c3) +

@@ -16,12 +16,13 @@ WorkedLine capacitiveReactanceLine(float frequency, float capacitance);
 // 1 / (2 × pi × C × f) in single precision, the chart's reactance.
 float chartCapacitiveReactance(float capacitance, float frequency);
 
+// Worked in double, so that a reactance or current beyond the Single range keeps its value.
 struct CapacitorsCircuit {
-    float total = 0; // C
+    double total = 0; // C
     QString totalText;
-    float totalReactance = 0;
-    float reactances[3] = {};
-    float current = 0;
+    double totalReactance = 0;
+    double reactances[3] = {};
+    double current = 0;
     QString partTexts[3]; // series: V1, V2, V3; parallel: I1, I2, I3
 };
 CapacitorsCircuit capacitorsInSeries(float voltage, float frequency, float c1, float c2, float c3);

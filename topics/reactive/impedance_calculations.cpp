@@ -1,85 +1,104 @@
-// The impedance window's sums, each stored as a Single and used as stored.
+// The impedance window's sums, worked in double.
 #include "topics/reactive/impedance_calculations.h"
 
-#include "topics/reactive/single_result.h"
+#include "platform/values/degree_trigonometry.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
-// 2 × 3.1415927 × F × a, multiplied left to right in single precision.
-float twoPiSingle(float F, float a) {
-    return 2.0f * 3.1415927f * F * a;
+constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
+
+// 2 × 3.1415927 × F × a.
+double twoPi(double F, double a) {
+    return 2.0 * 3.1415927 * F * a;
 }
 
 double squared(double x) {
     return x * x;
 }
 
+// a / b, with no value where either has none: a current through an undefined reactance is
+// undefined, not 0. A division by 0 gives an infinite value or, for 0/0, none.
+double quotient(double a, double b) {
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return NoValue;
+    return a / b;
+}
+
+// Atn(opposite / adjacent) in degrees; no value where the division has none (an adjacent of 0
+// is a division by 0, whatever the limit of the angle).
+double phaseDegrees(double opposite, double adjacent) {
+    const double ratio = quotient(opposite, adjacent);
+    if (!std::isfinite(ratio))
+        return NoValue;
+    return vb::atanDegrees(ratio);
+}
+
 } // namespace
 
 SeriesImpedance impedanceRcSeries(float R, float C, float F) {
     SeriesImpedance s;
-    s.w = twoPiSingle(F, 1);
-    s.Xc = singleOrZero(1.0 / twoPiSingle(F, C));
-    s.Z = singleOrZero(std::sqrt(squared(s.Xc) + squared(R)));
+    s.w = twoPi(F, 1);
+    s.Xc = quotient(1, twoPi(F, C));
+    s.Z = std::sqrt(squared(s.Xc) + squared(R));
     s.angle = phaseDegrees(s.Xc, R);
     return s;
 }
 
 SeriesImpedance impedanceRlSeries(float R, float L, float F) {
     SeriesImpedance s;
-    s.w = twoPiSingle(F, 1);
-    s.XL = singleOrZero(twoPiSingle(F, L));
-    s.Z = singleOrZero(std::sqrt(squared(s.XL) + squared(R)));
+    s.w = twoPi(F, 1);
+    s.XL = twoPi(F, L);
+    s.Z = std::sqrt(squared(s.XL) + squared(R));
     s.angle = phaseDegrees(s.XL, R);
     return s;
 }
 
 SeriesImpedance impedanceRclSeries(float R, float C, float L, float F) {
     SeriesImpedance s;
-    s.w = singleOrZero(F * 6.28);
-    s.Xc = singleOrZero(1.0 / (F * 6.28 * C));
-    s.XL = singleOrZero(F * 6.28 * L);
-    s.Z = singleOrZero(std::sqrt(squared(double(s.Xc) - s.XL) + squared(R)));
-    s.angle = phaseDegrees(double(s.XL) - s.Xc, R);
+    s.w = F * 6.28;
+    s.Xc = quotient(1, F * 6.28 * C);
+    s.XL = F * 6.28 * L;
+    s.Z = std::sqrt(squared(s.Xc - s.XL) + squared(R));
+    s.angle = phaseDegrees(s.XL - s.Xc, R);
     return s;
 }
 
 ParallelImpedance impedanceRcParallel(float V, float R, float C, float F) {
     ParallelImpedance p;
-    p.Xc = singleOrZero(1.0 / (F * 6.28 * C));
-    p.IR = singleOrZero(double(V) / R);
-    p.IC = singleOrZero(double(V) / p.Xc);
-    p.I = singleOrZero(std::sqrt(squared(p.IC) + squared(p.IR)));
-    p.Z = singleOrZero(double(p.Xc) * R / std::sqrt(squared(R) + squared(p.Xc)));
+    p.Xc = quotient(1, F * 6.28 * C);
+    p.IR = quotient(V, R);
+    p.IC = quotient(V, p.Xc);
+    p.I = std::sqrt(squared(p.IC) + squared(p.IR));
+    p.Z = quotient(p.Xc * R, std::sqrt(squared(R) + squared(p.Xc)));
     p.phase = phaseDegrees(p.IC, p.IR);
     return p;
 }
 
 ParallelImpedance impedanceRlParallel(float V, float R, float L, float F) {
     ParallelImpedance p;
-    p.XL = singleOrZero(F * 6.28 * L);
-    p.IR = singleOrZero(double(V) / R);
-    p.IL = singleOrZero(double(V) / p.XL);
-    p.I = singleOrZero(std::sqrt(squared(p.IR) + squared(p.IL)));
-    p.Z = singleOrZero(double(p.XL) * R / std::sqrt(squared(R) + squared(p.XL)));
+    p.XL = F * 6.28 * L;
+    p.IR = quotient(V, R);
+    p.IL = quotient(V, p.XL);
+    p.I = std::sqrt(squared(p.IR) + squared(p.IL));
+    p.Z = quotient(p.XL * R, std::sqrt(squared(R) + squared(p.XL)));
     p.phase = phaseDegrees(p.IL, p.IR);
     return p;
 }
 
 ParallelImpedance impedanceRclParallel(float V, float R, float C, float L, float F) {
     ParallelImpedance p;
-    p.Xc = singleOrZero(1.0 / twoPiSingle(F, C));
-    p.XL = singleOrZero(twoPiSingle(F, L));
-    p.IR = singleOrZero(double(V) / R);
-    p.IC = singleOrZero(double(V) / p.Xc);
-    p.IL = singleOrZero(double(V) / p.XL);
-    p.I = singleOrZero(std::sqrt(squared(p.IR) + squared(double(p.IL) - p.IC)));
-    p.Z = singleOrZero(double(p.XL) * R * p.Xc /
-                       std::sqrt(squared(std::fabs(double(p.XL) - p.Xc)) * squared(R) +
-                                 squared(p.Xc) * squared(p.XL)));
-    p.phase = phaseDegrees(std::fabs(double(p.IC) - p.IL), p.IR);
+    p.Xc = quotient(1, twoPi(F, C));
+    p.XL = twoPi(F, L);
+    p.IR = quotient(V, R);
+    p.IC = quotient(V, p.Xc);
+    p.IL = quotient(V, p.XL);
+    p.I = std::sqrt(squared(p.IR) + squared(p.IL - p.IC));
+    p.Z = quotient(p.XL * R * p.Xc,
+                   std::sqrt(squared(p.XL - p.Xc) * squared(R) + squared(p.Xc) * squared(p.XL)));
+    p.phase = phaseDegrees(std::fabs(p.IC - p.IL), p.IR);
     if (p.IC < p.IL)
         p.phase = -p.phase;
     return p;
@@ -87,10 +106,10 @@ ParallelImpedance impedanceRclParallel(float V, float R, float C, float L, float
 
 Admittance impedanceAdmittance(float R, float C, float F) {
     Admittance a;
-    a.Xc = singleOrZero(1.0 / (F * 6.28 * C));
-    a.G = singleOrZero(1.0 / R);
-    a.Bc = singleOrZero(1.0 / a.Xc);
-    a.Y = singleOrZero(std::sqrt(squared(a.Bc) + squared(a.G)));
-    a.Z = singleOrZero(1.0 / a.Y);
+    a.Xc = quotient(1, F * 6.28 * C);
+    a.G = quotient(1, R);
+    a.Bc = quotient(1, a.Xc);
+    a.Y = std::sqrt(squared(a.Bc) + squared(a.G));
+    a.Z = quotient(1, a.Y);
     return a;
 }

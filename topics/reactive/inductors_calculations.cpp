@@ -1,4 +1,4 @@
-// The inductors' sums and worked lines, in single precision as the windows print them.
+// The inductors' sums and worked lines, worked in double.
 #include "topics/reactive/inductors_calculations.h"
 
 #include "common/drawing/signs.h"
@@ -9,14 +9,14 @@
 
 namespace {
 
-float reactanceAt(float frequency, float inductance) {
-    return static_cast<float>(frequency * 6.28 * inductance);
+double reactanceAt(double frequency, double inductance) {
+    return frequency * 6.28 * inductance;
 }
 
 } // namespace
 
-float inductiveReactance(float frequency, float inductance) {
-    return static_cast<float>(2 * 3.1416 * frequency * inductance);
+double inductiveReactance(float frequency, float inductance) {
+    return 2 * 3.1416 * frequency * inductance;
 }
 
 WorkedLine inductiveReactanceLine(float frequency, float inductance) {
@@ -34,13 +34,13 @@ float chartInductiveReactance(float inductance, float frequency) {
 
 InductorsCircuit inductorsInSeries(float voltage, float frequency, float l1, float l2, float l3) {
     InductorsCircuit circuit;
-    circuit.total = l1 + l2 + l3;
+    circuit.total = static_cast<double>(l1) + l2 + l3;
     circuit.totalReactance = reactanceAt(frequency, circuit.total);
     const float inductances[3] = {l1, l2, l3};
     for (int k = 0; k < 3; ++k)
         circuit.reactances[k] = reactanceAt(frequency, inductances[k]);
-    const float sum = circuit.reactances[0] + circuit.reactances[1] + circuit.reactances[2];
-    circuit.current = sum != 0 ? voltage / sum : 0.0f;
+    const double sum = circuit.reactances[0] + circuit.reactances[1] + circuit.reactances[2];
+    circuit.current = voltage / sum;
     for (int k = 0; k < 3; ++k)
         circuit.parts[k] = circuit.current * circuit.reactances[k];
     return circuit;
@@ -48,12 +48,13 @@ InductorsCircuit inductorsInSeries(float voltage, float frequency, float l1, flo
 
 InductorsCircuit inductorsInParallel(float voltage, float frequency, float l1, float l2, float l3) {
     InductorsCircuit circuit;
-    circuit.total = 1 / (1 / l1 + 1 / l2 + 1 / l3);
+    circuit.total = 1 / (1 / static_cast<double>(l1) + 1 / static_cast<double>(l2) +
+                         1 / static_cast<double>(l3));
     circuit.totalReactance = reactanceAt(frequency, circuit.total);
     const float inductances[3] = {l1, l2, l3};
     for (int k = 0; k < 3; ++k)
         circuit.reactances[k] = reactanceAt(frequency, inductances[k]);
-    const float combined =
+    const double combined =
         1 / (1 / circuit.reactances[0] + 1 / circuit.reactances[1] + 1 / circuit.reactances[2]);
     circuit.current = voltage / combined;
     for (int k = 0; k < 3; ++k)
@@ -65,7 +66,7 @@ QList<WorkedLine> seriesInductorLines(float voltage, float frequency, float l1, 
                                       float l3) {
     const InductorsCircuit c = inductorsInSeries(voltage, frequency, l1, l2, l3);
     const QString totalText = FormatInductance(c.total);
-    const auto term = [&](float part) { return FormatCarriedTerm(part, c.total, totalText); };
+    const auto term = [&](double part) { return FormatCarriedTerm(part, c.total, totalText); };
     const QString currentText = FormatCurrent(c.current);
     QList<WorkedLine> lines{{.text = QStringLiteral("L = ") + term(l1) + QStringLiteral(" + ") +
                                      term(l2) + QStringLiteral(" + ") + term(l3) +

@@ -7,19 +7,22 @@
 #include <QList>
 #include <QStringList>
 
-// 2 × 3.1416 × f × L, the picture's reactance.
-float inductiveReactance(float frequency, float inductance);
+// 2 × 3.1416 × f × L, the picture's reactance, in double: beyond the Single range it keeps its
+// value, to be shown in exponent form.
+double inductiveReactance(float frequency, float inductance);
 // "XL = 2 × 3.1416 × 10000 × 0.25 = 15.71k".
 WorkedLine inductiveReactanceLine(float frequency, float inductance);
 // 2 × pi × L × f in single precision, the chart's reactance.
 float chartInductiveReactance(float inductance, float frequency);
 
+// Worked in double, so that a reactance or current beyond the Single range keeps its value;
+// a division by 0 leaves an infinite value, which the window prints "undefined".
 struct InductorsCircuit {
-    float total = 0; // L
-    float totalReactance = 0;
-    float reactances[3] = {};
-    float current = 0;   // I
-    float parts[3] = {}; // series: V1, V2, V3; parallel: I1, I2, I3
+    double total = 0; // L
+    double totalReactance = 0;
+    double reactances[3] = {};
+    double current = 0;   // I
+    double parts[3] = {}; // series: V1, V2, V3; parallel: I1, I2, I3
 };
 InductorsCircuit inductorsInSeries(float voltage, float frequency, float l1, float l2, float l3);
 InductorsCircuit inductorsInParallel(float voltage, float frequency, float l1, float l2, float l3);

@@ -1,6 +1,7 @@
 // The circuit theorems window opened through the contents and worked through the value-entry
 // dialog: each sub-topic's fields and results, the superposition toggle across sub-topics and
-// reloads, magnitudes on entry, the worked-out loads, the Thévenin warning and the power chart.
+// reloads, magnitudes on entry, the worked-out loads, the Thévenin warning, the power chart
+// and results beyond single precision worked through to the end of their lines.
 #include "common/shared_state.h"
 #include "platform/forms/form_registry.h"
 #include "platform/graphics/chart.h"
@@ -76,6 +77,8 @@ private Q_SLOTS:
     void resizingKeepsValuesAndTheToggle();
     void longValuesKeepLabelsInsideAndApart_data();
     void longValuesKeepLabelsInsideAndApart();
+    void resultsBeyondSinglePrecisionAreWorkedThrough_data();
+    void resultsBeyondSinglePrecisionAreWorkedThrough();
 };
 
 void TestCircuitTheorems::subTopicsThroughTheContents_data() {
@@ -386,6 +389,36 @@ void TestCircuitTheorems::resizingKeepsValuesAndTheToggle() {
     QCOMPARE(window.InputLabel[4].Caption(), QStringLiteral("6k"));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Short V2"));
     QCOMPARE(printedLine(*window.Picture1), before);
+}
+
+// Entries at 1E30 and 1E-30 give results far beyond single precision: each is worked and
+// shown in exponent form, never "undefined".
+void TestCircuitTheorems::resultsBeyondSinglePrecisionAreWorkedThrough_data() {
+    const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    const QString tiny = QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1');
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // by value button, from the first
+    QTest::addColumn<QString>("line");
+    QTest::newRow("current generator: V = 1E30 × 1E60/2E30")
+        << 3 << QStringList{huge, huge, huge} << "= 5E+59 = 5E+59V";
+    QTest::newRow("Thévenin: Rload = 5E29/1E-30")
+        << 4 << QStringList{huge, tiny, tiny, tiny} << "= 5E+59 = 5E+59R";
+    QTest::newRow("Norton: Iload = 2E29/1E-30")
+        << 6 << QStringList{huge, tiny, tiny, tiny, tiny} << "= 2E+59 = 2E+59A";
+}
+
+void TestCircuitTheorems::resultsBeyondSinglePrecisionAreWorkedThrough() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, line);
+    TheoremsFixture fixture;
+    CircuitTheorems& window = fixture.openPosition(TheoremsPosition + subTopic);
+    for (int index = 0; index < entries.size(); ++index)
+        QVERIFY(vb::test::enterValue(window, index, entries[index]));
+    vb::test::runPendingEvents();
+    verifyCalculation(*window.Calcbox, line);
+    QVERIFY2(!printedLine(*window.Calcbox).contains(QStringLiteral("undefined")),
+             qPrintable(printedLine(*window.Calcbox)));
 }
 
 KORVANE_TEST_MAIN(TestCircuitTheorems)

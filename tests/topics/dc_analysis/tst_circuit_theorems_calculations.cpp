@@ -1,5 +1,6 @@
 // The circuit theorems calculations as tables: each network's results with the topic's
-// defaults and with the inputs that take them to their limits.
+// defaults, with the inputs that take them to their limits, and with every entry at 1E30,
+// where results lie beyond the Single range.
 #include "topics/dc_analysis/circuit_theorems_calculations.h"
 
 #include <QTest>
@@ -8,7 +9,7 @@
 namespace {
 
 // Within `tolerance` of the expected value, mostly half a unit of the shown two decimals.
-bool near(float value, double expected, double tolerance) {
+bool near(double value, double expected, double tolerance) {
     return std::fabs(value - expected) <= tolerance;
 }
 
@@ -24,10 +25,12 @@ private Q_SLOTS:
     void theveninLoadAtItsLimits();
     void nortonLoadCurrentTendsToIn();
     void powerTransferTable();
+    void resultsBeyondTheSingleRange_data();
+    void resultsBeyondTheSingleRange();
 };
 
 void TestCircuitTheoremsCalculations::resultsWithTheDefaults_data() {
-    QTest::addColumn<float>("value");
+    QTest::addColumn<double>("value");
     QTest::addColumn<double>("expected");
     QTest::addColumn<double>("tolerance");
 
@@ -43,7 +46,7 @@ void TestCircuitTheoremsCalculations::resultsWithTheDefaults_data() {
     QTest::newRow("load voltage") << v.loadVoltage << 24.79 << 0.005;
     QTest::newRow("short-circuit current") << v.shortCircuitCurrent << 5.95 << 0.005;
     QTest::newRow("divider current equals load current")
-        << v.dividerCurrent << double(v.loadCurrent) << 1e-7;
+        << v.dividerCurrent << v.loadCurrent << 1e-7;
 
     const TheoremCurrentGenerator g = theoremCurrentGenerator(0.3f, 0.25f, 500);
     QTest::newRow("generator voltage") << g.generatorVoltage << 74.96e-3 << 5e-6;
@@ -72,22 +75,20 @@ void TestCircuitTheoremsCalculations::resultsWithTheDefaults_data() {
 
     const TheoremPowerTransfer p = theoremPowerTransfer(25, 4.2f, 500);
     QTest::newRow("circuit current") << p.current << 49.58e-3 << 5e-6;
-    QTest::newRow("load power") << static_cast<float>(p.power) << 1.23 << 0.005;
+    QTest::newRow("load power") << p.power << 1.23 << 0.005;
     QTest::newRow("Imax") << p.maximumCurrent << 5.95 << 0.005;
-    QTest::newRow("Pmax: Vs² / 4Rs, a quarter of Imax² × Rs")
-        << static_cast<float>(p.maximumPower) << 37.20 << 0.005;
+    QTest::newRow("Pmax: Vs² / 4Rs, a quarter of Imax² × Rs") << p.maximumPower << 37.20 << 0.005;
     const TheoremPowerTransfer matched = theoremPowerTransfer(10, 10, 10);
-    QTest::newRow("matched load: Pmax") << static_cast<float>(matched.maximumPower) << 2.5 << 1e-6;
+    QTest::newRow("matched load: Pmax") << matched.maximumPower << 2.5 << 1e-6;
     QTest::newRow("matched load: the actual power is the maximum")
-        << static_cast<float>(matched.power) << matched.maximumPower << 1e-6;
+        << matched.power << matched.maximumPower << 1e-6;
     const TheoremPowerTransfer small = theoremPowerTransfer(12, 0.5f, 0.1f);
-    QTest::newRow("a load below Rs draws less than Pmax")
-        << static_cast<float>(small.power) << 40.0 << 0.005;
-    QTest::newRow("Pmax beside it") << static_cast<float>(small.maximumPower) << 72.0 << 0.005;
+    QTest::newRow("a load below Rs draws less than Pmax") << small.power << 40.0 << 0.005;
+    QTest::newRow("Pmax beside it") << small.maximumPower << 72.0 << 0.005;
 }
 
 void TestCircuitTheoremsCalculations::resultsWithTheDefaults() {
-    QFETCH(float, value);
+    QFETCH(double, value);
     QFETCH(double, expected);
     QFETCH(double, tolerance);
     QVERIFY2(near(value, expected, tolerance), qPrintable(QString::number(value, 'g', 9)));
@@ -152,6 +153,31 @@ void TestCircuitTheoremsCalculations::powerTransferTable() {
         if (p.powers[n] > p.powers[best])
             best = n;
     QCOMPARE(p.resistances[best], 5.0f);
+}
+
+// Every entry at 1E30: the generator's voltage and the Thévenin voltage lie far beyond the
+// Single range and keep their values, to be shown in exponent form, not as infinite.
+void TestCircuitTheoremsCalculations::resultsBeyondTheSingleRange_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected");
+
+    const TheoremCurrentGenerator g = theoremCurrentGenerator(1e30f, 1e30f, 1e30f);
+    QTest::newRow("generator voltage: 1E30 × 1E60/2E30") << g.generatorVoltage << 5e59;
+    QTest::newRow("load current") << g.loadCurrent << 5e29;
+    QTest::newRow("total generator current") << g.totalCurrent << 1e30;
+    const TheoremDividerThevenin d = theoremDividerThevenin(1e30f, 1e30f, 1e30f, 1e30f);
+    QTest::newRow("Vth: 5E29 - 1E30 × 5E29") << d.vth << -5e59;
+    const TheoremDividerThevenin load = theoremDividerThevenin(1e30f, 1e-30f, 1e-30f, 1e-30f);
+    QTest::newRow("Rload: 5E29/1E-30") << load.rload << 5e59;
+    const TheoremNorton n = theoremNorton(1e30f, 1e-30f, 1e-30f, 1e-30f, 1e-30f);
+    QTest::newRow("Norton supply current: 1E30/1.5E-30") << n.supplyCurrent << 1e30 / 1.5e-30;
+}
+
+void TestCircuitTheoremsCalculations::resultsBeyondTheSingleRange() {
+    QFETCH(double, value);
+    QFETCH(double, expected);
+    QVERIFY2(std::fabs(value - expected) <= std::fabs(expected) * 1e-6,
+             qPrintable(QString::number(value, 'g', 9)));
 }
 
 QTEST_GUILESS_MAIN(TestCircuitTheoremsCalculations)

@@ -1,6 +1,7 @@
 // The capacitors' sums and worked lines: the reactance line (infinite at no frequency), and
 // three capacitors in series (the total through its text, the part voltages adding up to the
-// supply) and in parallel (the branch currents adding up to the total).
+// supply) and in parallel (the branch currents adding up to the total), and the lines with
+// every entry at its largest or smallest.
 #include "common/shared_state.h"
 #include "topics/reactive/capacitors_calculations.h"
 
@@ -15,6 +16,8 @@ private slots:
     void reactance();
     void series();
     void parallel();
+    void linesBeyondTheSingleRange_data();
+    void linesBeyondTheSingleRange();
 };
 
 void TestCapacitorsCalculations::reactance_data() {
@@ -58,6 +61,32 @@ void TestCapacitorsCalculations::parallel() {
     QCOMPARE(lines[0].flattened(), QStringLiteral("C = 1E-07 + 4.7E-08 + 1E-07 = 247nF"));
     QCOMPARE(lines[1].flattened(), QStringLiteral("I = 10/644.68 = 15.51mA"));
     QCOMPARE(lines[3].flattened(), QStringLiteral("I2 = 10/3387.99 = 2.95mA"));
+}
+
+// Every entry at its largest or smallest: the reactances and currents lie beyond the Single
+// range and the part voltages and branch currents are worked from their values, not printed 0
+// after an undefined step.
+void TestCapacitorsCalculations::linesBeyondTheSingleRange_data() {
+    QTest::addColumn<bool>("inSeries");
+    QTest::addColumn<float>("value"); // V and f; the capacitances are a millionth of it
+    QTest::addColumn<QString>("line");
+    QTest::newRow("series, all 1E30")
+        << true << 1e30f << "V1 = 1.592357E-55 × 2.093333E+84 = 3.333333E+29V";
+    QTest::newRow("series, all 1E-30")
+        << true << 1e-30f << "V1 = 1.592357E+65 × 2.093333E-96 = 3.333333E-31V";
+    QTest::newRow("parallel, all 1E30") << false << 1e30f << "I1 = 1E+30/1.592357E-55 = 6.28E+84A";
+    QTest::newRow("parallel, all 1E-30")
+        << false << 1e-30f << "I1 = 1E-30/1.592357E+65 = 6.28E-96A";
+}
+
+void TestCapacitorsCalculations::linesBeyondTheSingleRange() {
+    QFETCH(bool, inSeries);
+    QFETCH(float, value);
+    QFETCH(QString, line);
+    const float c = value * 1e-6f;
+    const WorkedLine worked = inSeries ? seriesCapacitorLines(value, value, c, c, c).lines[1]
+                                       : parallelCapacitorLines(value, value, c, c, c)[2];
+    QCOMPARE(worked.flattened(), line);
 }
 
 QTEST_APPLESS_MAIN(TestCapacitorsCalculations)

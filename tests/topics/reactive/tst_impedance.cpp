@@ -1,7 +1,8 @@
 // The impedance window opened through the contents and worked through the value-entry
 // dialog: each sub-topic's fields, results and worked lines, the buttons moving up by one in
 // the parallel sub-topics, the shared values restored by the contents, the hand-built
-// impedance fraction of the RCL parallel circuit, and screenshots of every sub-topic.
+// impedance fraction of the RCL parallel circuit, R and Z near resonance, and screenshots of
+// every sub-topic.
 #include "common/shared_state.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
@@ -70,6 +71,7 @@ private Q_SLOTS:
     void theTriangleHasRAlongItsBase();
     void aDominantPhasorStaysClearOfTheTexts_data();
     void aDominantPhasorStaysClearOfTheTexts();
+    void nearResonanceRAndZStayReadable();
     void screenshots();
 };
 
@@ -256,6 +258,42 @@ void TestImpedance::aDominantPhasorStaysClearOfTheTexts() {
     for (const QRectF& box : labels)
         for (const QRectF& other : texts)
             QVERIFY2(!box.intersects(other), qPrintable(label + " over " + text));
+}
+
+// At 1µF, 1H and 159.15Hz XL and Xc are ten times R and nearly cancel: R and Z are still drawn
+// long enough to see that Z is R, Z's label beyond R's, and no label or the phase sign on
+// another.
+void TestImpedance::nearResonanceRAndZStayReadable() {
+    korvane::test::TopicFixture<Impedance> fixture;
+    Impedance& window = fixture.openPosition(ImpedancePosition + 2);
+    {
+        vb::test::MessageBoxResponder boxes;
+        QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("1"), QStringLiteral("µF")));
+        QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("1")));
+        QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("159.1549")));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
+    // The diagram's labels, left of the circuit (the resistor's own "R" stands beside it).
+    const auto diagramLabel = [&](const QString& text) {
+        for (const QRectF& box : printedTextBoxes(*window.Picture1, text))
+            if (box.right() < 200)
+                return box;
+        return QRectF();
+    };
+    const QRectF r = diagramLabel(QStringLiteral("R"));
+    const QRectF z = diagramLabel(QStringLiteral("Z"));
+    const QRectF phi = diagramLabel(QStringLiteral("ø"));
+    QVERIFY(!r.isNull() && !z.isNull() && !phi.isNull());
+    QVERIFY2(!phi.intersects(z) && !phi.intersects(r) && !r.intersects(z),
+             qPrintable(QStringLiteral("ø %1,%2 R %3,%4 Z %5,%6")
+                            .arg(phi.x())
+                            .arg(phi.y())
+                            .arg(r.x())
+                            .arg(r.y())
+                            .arg(z.x())
+                            .arg(z.y())));
+    QVERIFY2(z.left() > r.right(), qPrintable(QString::number(z.left() - r.right())));
 }
 
 void TestImpedance::screenshots() {

@@ -1,13 +1,48 @@
 // The impedance window's sums: series and parallel RC, RL and RCL circuits with their own
-// 2π constants, the sign of the RCL angles, resonance, and failing steps that leave 0.
+// 2π constants, the sign of the RCL angles, resonance, results beyond the Single range, and
+// steps with no value that leave every result worked from them undefined.
 #include "topics/reactive/impedance_calculations.h"
 
 #include <QTest>
+#include <cmath>
 
 namespace {
 
-bool near(float value, float expected, float tolerance) {
+bool near(double value, double expected, double tolerance) {
     return qAbs(value - expected) <= tolerance;
+}
+
+// Whether a result agrees with the expected value to seven significant figures.
+bool sameFigures(double value, double expected) {
+    return qAbs(value - expected) <= qAbs(expected) * 1e-6;
+}
+
+// A result of one circuit with every entry at `entry`, named as the window prints it.
+double resultWithEvery(const QString& circuit, const QString& result, float e) {
+    if (circuit == "RC series") {
+        const SeriesImpedance s = impedanceRcSeries(e, e, e);
+        return result == "Xc" ? s.Xc : result == "Z" ? s.Z : s.angle;
+    }
+    if (circuit == "RL series") {
+        const SeriesImpedance s = impedanceRlSeries(e, e, e);
+        return result == "XL" ? s.XL : result == "Z" ? s.Z : s.angle;
+    }
+    if (circuit == "RCL series") {
+        const SeriesImpedance s = impedanceRclSeries(e, e, e, e);
+        return result == "Xc" ? s.Xc : result == "XL" ? s.XL : result == "Z" ? s.Z : s.angle;
+    }
+    if (circuit == "Admittance") {
+        const Admittance a = impedanceAdmittance(e, e, e);
+        return result == "Xc" ? a.Xc : result == "Bc" ? a.Bc : result == "Y" ? a.Y : a.Z;
+    }
+    const ParallelImpedance p = circuit == "RC parallel"   ? impedanceRcParallel(e, e, e, e)
+                                : circuit == "RL parallel" ? impedanceRlParallel(e, e, e, e)
+                                                           : impedanceRclParallel(e, e, e, e, e);
+    return result == "IC"   ? p.IC
+           : result == "IL" ? p.IL
+           : result == "I"  ? p.I
+           : result == "Z"  ? p.Z
+                            : p.phase;
 }
 
 } // namespace
@@ -21,7 +56,9 @@ private Q_SLOTS:
     void parallel();
     void admittanceAgreesWithTheParallelCircuit_data();
     void admittanceAgreesWithTheParallelCircuit();
-    void failingStepsLeaveZero();
+    void resultsBeyondTheSingleRange_data();
+    void resultsBeyondTheSingleRange();
+    void stepsWithNoValueStayUndefined();
 };
 
 void TestImpedanceCalculations::series_data() {
@@ -56,7 +93,7 @@ void TestImpedanceCalculations::series() {
                                           : impedanceRclSeries(100, C, L, 50);
     // The RC and RL reactances are worked from 2π × F, the RCL ones from F × 6.28: ω is the
     // one each works from.
-    QCOMPARE(s.w, kind == 2 ? 314.0f : 2.0f * 3.1415927f * 50.0f);
+    QVERIFY(sameFigures(s.w, kind == 2 ? 314.0 : 2 * 3.1415927 * 50));
     QVERIFY2(near(s.Xc, Xc, 0.01f), qPrintable(QString::number(s.Xc)));
     QVERIFY2(near(s.XL, XL, 0.01f), qPrintable(QString::number(s.XL)));
     QVERIFY2(near(s.Z, Z, 0.01f), qPrintable(QString::number(s.Z)));
@@ -87,7 +124,7 @@ void TestImpedanceCalculations::parallel() {
     const ParallelImpedance p = kind == 0   ? impedanceRcParallel(50, 100, C, 50)
                                 : kind == 1 ? impedanceRlParallel(50, 100, 0.5f, 50)
                                             : impedanceRclParallel(50, 100, C, 0.5f, 50);
-    QCOMPARE(p.IR, 0.5f);
+    QCOMPARE(p.IR, 0.5);
     QVERIFY2(near(p.I, I, 0.001f), qPrintable(QString::number(p.I)));
     QVERIFY2(near(p.Z, Z, 0.01f), qPrintable(QString::number(p.Z)));
     QVERIFY2(near(p.phase, phase, 0.01f), qPrintable(QString::number(p.phase)));
@@ -111,27 +148,71 @@ void TestImpedanceCalculations::admittanceAgreesWithTheParallelCircuit() {
     const Admittance a = impedanceAdmittance(R, C, F);
     const ParallelImpedance p = impedanceRcParallel(1, R, C, F);
     QCOMPARE(a.Xc, p.Xc);
-    QCOMPARE(a.G, 1 / R);
-    QVERIFY(qAbs(a.Z - p.Z) <= p.Z * 1e-5f);
+    QCOMPARE(a.G, 1.0 / R);
+    QVERIFY(sameFigures(a.Z, p.Z));
 }
 
-void TestImpedanceCalculations::failingStepsLeaveZero() {
-    // No capacitance: the reciprocal fails and Xc stays 0, so Z is R (RC) and the RL-like
-    // value (RCL).
+// Every entry at its largest or smallest: the reactances, currents and impedances lie far
+// beyond the Single range and keep their values, not 0.
+void TestImpedanceCalculations::resultsBeyondTheSingleRange_data() {
+    QTest::addColumn<QString>("circuit");
+    QTest::addColumn<float>("entry");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<double>("expected");
+    const double twoPi = 2 * 3.1415927;
+    QTest::newRow("RC series, all 1E-30: Xc")
+        << "RC series" << 1e-30f << "Xc" << 1 / (twoPi * 1e-60);
+    QTest::newRow("RC series, all 1E-30: Z") << "RC series" << 1e-30f << "Z" << 1 / (twoPi * 1e-60);
+    QTest::newRow("RL series, all 1E30: XL") << "RL series" << 1e30f << "XL" << twoPi * 1e60;
+    QTest::newRow("RL series, all 1E30: Z") << "RL series" << 1e30f << "Z" << twoPi * 1e60;
+    QTest::newRow("RCL series, all 1E30: XL") << "RCL series" << 1e30f << "XL" << 6.28e60;
+    QTest::newRow("RCL series, all 1E30: Z") << "RCL series" << 1e30f << "Z" << 6.28e60;
+    QTest::newRow("RCL series, all 1E-30: Xc") << "RCL series" << 1e-30f << "Xc" << 1 / 6.28e-60;
+    QTest::newRow("RC parallel, all 1E30: IC") << "RC parallel" << 1e30f << "IC" << 6.28e90;
+    QTest::newRow("RC parallel, all 1E30: I") << "RC parallel" << 1e30f << "I" << 6.28e90;
+    QTest::newRow("RC parallel, all 1E30: Z") << "RC parallel" << 1e30f << "Z" << 1 / 6.28e60;
+    QTest::newRow("RL parallel, all 1E-30: IL")
+        << "RL parallel" << 1e-30f << "IL" << 1e-30 / 6.28e-60;
+    QTest::newRow("RL parallel, all 1E-30: Z") << "RL parallel" << 1e-30f << "Z" << 6.28e-60;
+    QTest::newRow("RCL parallel, all 1E30: IC") << "RCL parallel" << 1e30f << "IC" << twoPi * 1e90;
+    QTest::newRow("RCL parallel, all 1E30: Z")
+        << "RCL parallel" << 1e30f << "Z" << 1 / (twoPi * 1e60);
+    QTest::newRow("RCL parallel, all 1E-30: IL")
+        << "RCL parallel" << 1e-30f << "IL" << 1e-30 / (twoPi * 1e-60);
+    QTest::newRow("admittance, all 1E30: Bc") << "Admittance" << 1e30f << "Bc" << 6.28e60;
+    QTest::newRow("admittance, all 1E30: Z") << "Admittance" << 1e30f << "Z" << 1 / 6.28e60;
+    QTest::newRow("admittance, all 1E-30: Xc") << "Admittance" << 1e-30f << "Xc" << 1 / 6.28e-60;
+}
+
+void TestImpedanceCalculations::resultsBeyondTheSingleRange() {
+    QFETCH(QString, circuit);
+    QFETCH(float, entry);
+    QFETCH(QString, result);
+    QFETCH(double, expected);
+    const double value = resultWithEvery(circuit, result, entry);
+    QVERIFY2(sameFigures(value, expected), qPrintable(QString::number(value)));
+}
+
+void TestImpedanceCalculations::stepsWithNoValueStayUndefined() {
+    // No capacitance: the reciprocal is a division by 0, so Xc has no value, nor has Z or the
+    // angle worked from it.
     const SeriesImpedance rc = impedanceRcSeries(100, 0, 50);
-    QCOMPARE(rc.Xc, 0.0f);
-    QCOMPARE(rc.Z, 100.0f);
-    const SeriesImpedance rcl = impedanceRclSeries(100, 0, 0.5f, 50);
-    QCOMPARE(rcl.Xc, 0.0f);
-    QVERIFY(near(rcl.Z, 186.14f, 0.01f));
-    // No resistance: the angle's division fails and stays 0; Z is |Xc - XL|.
+    QVERIFY(!std::isfinite(rc.Xc));
+    QVERIFY(!std::isfinite(rc.Z));
+    QVERIFY(std::isnan(rc.angle));
+    // No resistance: the angle's division has no value; Z is still |Xc - XL|.
     const SeriesImpedance noR = impedanceRclSeries(0, 1e-4f, 0.5f, 50);
-    QCOMPARE(noR.angle, 0.0f);
-    QVERIFY(near(noR.Z, 125.15f, 0.01f));
-    // Overflowing products leave 0 rather than an infinite reactance.
-    const ParallelImpedance huge = impedanceRclParallel(3e38f, 1e-30f, 3e38f, 3e38f, 3e38f);
-    for (float value : {huge.Xc, huge.XL, huge.IR, huge.IC, huge.IL, huge.I, huge.Z, huge.phase})
-        QVERIFY(std::isfinite(value));
+    QVERIFY(std::isnan(noR.angle));
+    QVERIFY(near(noR.Z, 125.15, 0.01));
+    // The current through an undefined reactance is undefined, not 0, and so are the total
+    // current, the impedance and the phase.
+    const ParallelImpedance open = impedanceRcParallel(50, 100, 0, 50);
+    for (double value : {open.IC, open.I, open.Z, open.phase})
+        QVERIFY(std::isnan(value));
+    QCOMPARE(open.IR, 0.5);
+    const Admittance none = impedanceAdmittance(100, 0, 50);
+    for (double value : {none.Bc, none.Y, none.Z})
+        QVERIFY(std::isnan(value));
 }
 
 QTEST_APPLESS_MAIN(TestImpedanceCalculations)

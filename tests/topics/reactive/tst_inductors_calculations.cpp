@@ -1,6 +1,6 @@
-// The inductors' sums and worked lines: the reactance line, and three inductors in series
-// (the part voltages add up to the supply) and in parallel (the branch currents add up to
-// the total).
+// The inductors' sums and worked lines: the reactance line, three inductors in series (the
+// part voltages add up to the supply) and in parallel (the branch currents add up to the
+// total), and the current lines with every entry at its largest or smallest.
 #include "common/shared_state.h"
 #include "topics/reactive/inductors_calculations.h"
 
@@ -15,6 +15,8 @@ private slots:
     void reactance();
     void series();
     void parallel();
+    void currentsBeyondTheSingleRange_data();
+    void currentsBeyondTheSingleRange();
 };
 
 void TestInductorsCalculations::reactance_data() {
@@ -24,6 +26,10 @@ void TestInductorsCalculations::reactance_data() {
 
     QTest::newRow("defaults") << 10000.0f << 0.25f << "XL = 2 × 3.1416 × 10000 × 0.25 = 15.71k";
     QTest::newRow("mains") << 50.0f << 1.0f << "XL = 2 × 3.1416 × 50 × 1 = 314.16R";
+    // Beyond the Single range the reactance keeps its value, in exponent form.
+    QTest::newRow("all 1E30") << 1e30f << 1e30f << "XL = 2 × 3.1416 × 1E+30 × 1E+30 = 6.2832E+60R";
+    QTest::newRow("all 1E-30") << 1e-30f << 1e-30f
+                               << "XL = 2 × 3.1416 × 1E-30 × 1E-30 = 6.2832E-60R";
 }
 
 void TestInductorsCalculations::reactance() {
@@ -35,7 +41,7 @@ void TestInductorsCalculations::reactance() {
 
 void TestInductorsCalculations::series() {
     const InductorsCircuit c = inductorsInSeries(25, 10000, 0.0025f, 0.005f, 0.001f);
-    QCOMPARE(c.total, 0.0085f);
+    QVERIFY(qAbs(c.total - 0.0085) < 1e-9);
     QVERIFY(qAbs(c.totalReactance - 533.8f) < 0.01f);
     QVERIFY(qAbs(c.current - 0.04683f) < 1e-5f);
     QVERIFY(qAbs(c.parts[0] - 7.353f) < 1e-3f);
@@ -59,6 +65,29 @@ void TestInductorsCalculations::parallel() {
     QCOMPARE(lines.currents.size(), 4);
     QCOMPARE(lines.currents[0].flattened(), QStringLiteral("I = 25/39.25 = 636.94mA"));
     QCOMPARE(lines.currents[3].text, QStringLiteral("= 398.09mA"));
+}
+
+// Every entry at 1E30 or 1E-30: the reactances lie beyond the Single range, and the current
+// through them is worked from their values, not set to 0 after an undefined step.
+void TestInductorsCalculations::currentsBeyondTheSingleRange_data() {
+    QTest::addColumn<bool>("inSeries");
+    QTest::addColumn<float>("entry");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("series, all 1E30") << true << 1e30f << "I = 1E+30/1.884E+61 = 5.307856E-32A";
+    QTest::newRow("series, all 1E-30") << true << 1e-30f << "I = 1E-30/1.884E-59 = 5.307856E+28A";
+    QTest::newRow("parallel, all 1E30") << false << 1e30f << "I1 = 1E+30/6.28E+60 = 1.592357E-31A";
+    QTest::newRow("parallel, all 1E-30")
+        << false << 1e-30f << "I1 = 1E-30/6.28E-60 = 1.592357E+29A";
+}
+
+void TestInductorsCalculations::currentsBeyondTheSingleRange() {
+    QFETCH(bool, inSeries);
+    QFETCH(float, entry);
+    QFETCH(QString, line);
+    const WorkedLine worked =
+        inSeries ? seriesInductorLines(entry, entry, entry, entry, entry)[1]
+                 : parallelInductorLines(entry, entry, entry, entry, entry).currents[1];
+    QCOMPARE(worked.flattened(), line);
 }
 
 QTEST_APPLESS_MAIN(TestInductorsCalculations)
