@@ -719,7 +719,7 @@ void CircleAngles::DrawSegment() {
         });
         textBeyondArc(minor, minorLabel, minorStyle, pointLetters);
     }
-    const std::int32_t minorAngle = vb::Int(e - s);
+    const std::int32_t minorAngle = circleWholeDegrees(e - s);
     draw::text(20, 50, QStringLiteral("Minor segment angle ") + vb::Str(minorAngle) + Degree,
                boldText(LightRed));
     draw::text(20, 75, QStringLiteral("Major segment angle ") + vb::Str(360 - minorAngle) + Degree,
@@ -810,7 +810,7 @@ void CircleAngles::DrawSectorArea() {
     });
     draw::circle(-4, X, Y, r, LightRed, vb::radiansFromDegrees(s), vb::radiansFromDegrees(e));
     vb::skipOnError([&] { Picture1->SetFillStyle(vb::FillStyle::Transparent); });
-    const std::int32_t minorAngle = vb::Int(d);
+    const std::int32_t minorAngle = circleWholeDegrees(d);
     const float total = circleArea(r);
     const float sector = circleSectorArea(r, d);
     draw::text(20, 30, QStringLiteral("Radius. ") + FormatLength(r), boldText(Blue));

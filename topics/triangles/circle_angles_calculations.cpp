@@ -30,6 +30,10 @@ float circleDegreesBetween(float from, float to) {
     return std::abs(to - from);
 }
 
+std::int32_t circleWholeDegrees(float degrees) {
+    return static_cast<std::int32_t>(std::lround(degrees));
+}
+
 double circleCyclicSide(float degrees) {
     return 200 * triangleSine(degrees / 2);
 }

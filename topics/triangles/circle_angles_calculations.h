@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 
 // Pi as the circle lessons compute with it (single precision).
 inline constexpr float CirclePi = 3.1415927f;
@@ -23,6 +24,8 @@ float circleTriangleArea(float radius, float degrees);
 // it to the nearest centimetre (70° gives 114.7cm, shown 1.15m).
 float circleDegreesBetween(float from, float to);
 double circleCyclicSide(float degrees);
+// An angle in whole degrees, to the nearest one (80.61 reads 81), halves away from zero.
+std::int32_t circleWholeDegrees(float degrees);
 
 // "Subtended angle is acute.", "... a right angle.", "... reflex." and so on, by the angle's
 // kind.

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void segmentNamesStandInTheirSegments();
     void segmentAreaWorksTheAreasAsShown();
     void sectorAndCircleShareAUnit();
+    void exampleAnglesRoundToTheNearestDegree_data();
+    void exampleAnglesRoundToTheNearestDegree();
     void screenshots();
 };
 
@@ -470,6 +472,31 @@ void TestCircleAngles::sectorAndCircleShareAUnit() {
         QCOMPARE(match.captured(2), match.captured(1));
         QVERIFY2(line.contains(QStringLiteral("Radius. ")), qPrintable(line));
     }
+}
+
+// A random example's angle is rarely whole: the minor angle is shown to the nearest degree
+// (80.61 reads 81, not 80) and the major one as what is left of the turn.
+void TestCircleAngles::exampleAnglesRoundToTheNearestDegree_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("minorName");
+    QTest::addColumn<QString>("majorName");
+    QTest::newRow("segment") << 6 << QStringLiteral("Minor segment angle")
+                             << QStringLiteral("Major segment angle");
+    QTest::newRow("sector") << 8 << QStringLiteral("Minor sector angle")
+                            << QStringLiteral("Major sector angle");
+}
+
+void TestCircleAngles::exampleAnglesRoundToTheNearestDegree() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, minorName);
+    QFETCH(QString, majorName);
+    CircleAnglesFixture fixture;
+    CircleAngles& window = fixture.openPosition(RadiusPosition + subTopic);
+    // Radius 120, start 0°, end 0.533 × 170 - 10 = 80.61°.
+    vb::scriptRandomForTests({0.4f, 0.0f, 0.533f});
+    korvane::test::clickButton(window.Trigger[0]);
+    QCOMPARE(numberAfter(window, minorName), 81);
+    QCOMPARE(numberAfter(window, majorName), 279);
 }
 
 KORVANE_TEST_MAIN(TestCircleAngles)
