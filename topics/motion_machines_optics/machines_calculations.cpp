@@ -56,8 +56,10 @@ WorkedLine machinesMomentLine(float force, float barLengthCm) {
 MachinesEquilibrium machinesEquilibrium(const MachinesBeam& beam) {
     MachinesEquilibrium result;
     if (beam.lengthL1 != 0) {
-        const float pivotX = 55.0f + 440.0f * beam.d1 / beam.lengthL1;
-        const float loadX = 55.0f + 440.0f * (beam.d1 + beam.d2) / beam.lengthL1;
+        // The distances run along L1's arrow, from F1's line at x 65 to F3's at 495, so that a
+        // pivot at no distance stands under F1 and one at L1 under F3.
+        const float pivotX = 65.0f + 430.0f * beam.d1 / beam.lengthL1;
+        const float loadX = 65.0f + 430.0f * (beam.d1 + beam.d2) / beam.lengthL1;
         // Far beyond the beam a position no longer fits the drawing's whole numbers.
         if (std::abs(pivotX) < 30000 && std::abs(loadX) < 30000) {
             result.pivotX = vb::CInt(pivotX);

@@ -82,15 +82,21 @@ void TestMachinesCalculations::beam_data() {
     QTest::addColumn<float>("clockwise");
     QTest::addColumn<float>("anticlockwise");
     QTest::addColumn<bool>("balanced");
-    QTest::newRow("defaults balance") << 480.0f << 240.0f << 140.0f << 10.0f << 48.0f << 275 << 403
+    QTest::newRow("defaults balance") << 480.0f << 240.0f << 140.0f << 10.0f << 48.0f << 280 << 405
                                       << 38.0f << 9120.0f << 9120.0f << true;
-    QTest::newRow("d1 moved") << 480.0f << 250.0f << 140.0f << 10.0f << 48.0f << 284 << 412 << 38.0f
+    QTest::newRow("d1 moved") << 480.0f << 250.0f << 140.0f << 10.0f << 48.0f << 289 << 414 << 38.0f
                               << 9220.0f << 8740.0f << false;
-    // 55 + 440 × 439 / 880 is 274.5, drawn at the even 274.
-    QTest::newRow("half to even") << 880.0f << 439.0f << 0.0f << 10.0f << 48.0f << 274 << 274
-                                  << 38.0f << 4390.0f << 16758.0f << false;
-    QTest::newRow("pull larger than load") << 480.0f << 240.0f << 140.0f << 60.0f << 48.0f << 275
-                                           << 403 << -12.0f << 21120.0f << -2880.0f << false;
+    // 65 + 430 × 419 / 860 is 274.5, drawn at the even 274.
+    QTest::newRow("half to even") << 860.0f << 419.0f << 0.0f << 10.0f << 48.0f << 274 << 274
+                                  << 38.0f << 4190.0f << 16758.0f << false;
+    QTest::newRow("pull larger than load") << 480.0f << 240.0f << 140.0f << 60.0f << 48.0f << 280
+                                           << 405 << -12.0f << 21120.0f << -2880.0f << false;
+    // The pivot at either end of L1 stands on the line of the pull there, F1's at x 65, F3's at
+    // x 495.
+    QTest::newRow("pivot under F1") << 480.0f << 0.0f << 140.0f << 10.0f << 48.0f << 65 << 190
+                                    << 38.0f << 6720.0f << 18240.0f << false;
+    QTest::newRow("pivot under F3") << 480.0f << 480.0f << 0.0f << 10.0f << 48.0f << 495 << 495
+                                    << 38.0f << 4800.0f << 0.0f << false;
 }
 
 void TestMachinesCalculations::beam() {
