@@ -706,6 +706,9 @@ void TestMachines::labelsStandApart_data() {
     // Force B then hangs in front of the huge wheel A, its label down by the formulas.
     QTest::newRow("torque with a huge radius Ra") << 2 << QStringList{"1=" + Huge};
     QTest::newRow("torque with a tiny radius Rb") << 2 << QStringList{"2=" + Tiny};
+    // The effort then reads in exponent form, wider than its place before the advantage.
+    QTest::newRow("lever with a huge d1") << 3 << QStringList{"1=" + Huge};
+    QTest::newRow("lever with a long d2") << 3 << QStringList{"2=123456789"};
     QTest::newRow("tiny horizontal component") << 13 << QStringList{"0=0.000001"};
     QTest::newRow("huge vertical component") << 13 << QStringList{"1=" + Huge};
     QTest::newRow("parallelogram without force A") << 14 << QStringList{"0=0"};
