@@ -692,6 +692,12 @@ void TestMachines::diagramsStayOnThePicture_data() {
     QTest::newRow("five forces one way") << 17 << QStringList{"1=0", "3=0", "5=0", "7=0", "9=0"};
     QTest::newRow("torque without radius Ra") << 2 << QStringList{"1=0"};
     QTest::newRow("smallest effort movement") << 7 << QStringList{"0=1"};
+    // The belt drive's diameters at the largest the fields hold (327.67 m) and a tiny one.
+    QTest::newRow("belt drive with the largest driver") << 9 << QStringList{"1=32767"};
+    QTest::newRow("belt drive with the largest driven pulley") << 9 << QStringList{"2=32767"};
+    QTest::newRow("belt drive with two of the largest pulleys")
+        << 9 << QStringList{"1=32767", "2=32767"};
+    QTest::newRow("belt drive with a tiny driver") << 9 << QStringList{"1=" + Tiny};
     QTest::newRow("idler gear of 250 teeth") << 12 << QStringList{"2=250"};
     QTest::newRow("triangle with a huge force") << 16 << QStringList{"0=" + Huge};
     QTest::newRow("triangle without F2") << 16 << QStringList{"2=0"};
