@@ -760,14 +760,16 @@ MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles
     for (int i = 0; i < 5; ++i) {
         result.horizontal[i] = machinesHorizontalComponent(forces[i], angles[i]);
         result.vertical[i] = machinesVerticalComponent(forces[i], angles[i]);
-        result.sumHorizontal += result.horizontal[i];
-        result.sumVertical += result.vertical[i];
         horizontal += vb::cosDegrees(angles[i]) * forces[i];
         vertical += vb::sinDegrees(angles[i]) * forces[i];
     }
-    // The resultant and its direction come from the components in full: sums of components
-    // already rounded to hundredths drift by a hundredth or two (61.85N for 61.86N, 30.00° for
-    // 30°). The rounded sums are what the lines print, and decide whether any force is left.
+    // The sums, the resultant and its direction come from the components in full: sums of
+    // components already rounded to hundredths drift by a hundredth or two (42 for 41.99, and
+    // so 61.85N for 61.86N, 30.00° for 30°), and the resultant's line then works out to another
+    // figure than it prints. The sums, to hundredths, are what the lines print, and decide
+    // whether any force is left.
+    result.sumHorizontal = hundredths(horizontal);
+    result.sumVertical = hundredths(vertical);
     if (result.hasDirection()) {
         result.resultant = float(std::hypot(horizontal, vertical));
         double angle = vb::atan2Degrees(vertical, horizontal);

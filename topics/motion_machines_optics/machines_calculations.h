@@ -275,7 +275,7 @@ float machinesVerticalComponent(float force, float angleDegrees);
 struct MachinesForceSum {
     float horizontal[5] = {};
     float vertical[5] = {};
-    float sumHorizontal = 0; // the sums of the rounded components, as the lines add them
+    float sumHorizontal = 0; // the sums of the components in full, to hundredths
     float sumVertical = 0;
     float resultant = 0; // from the components in full, not the rounded sums
     float angle = 0;     // likewise, in (-180, 180]

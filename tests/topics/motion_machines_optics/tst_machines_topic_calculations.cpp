@@ -548,8 +548,9 @@ void TestMachinesCalculations::forceSums() {
     const float polygon[5] = {70, 20, 90, 40, 50};
     const float polygonAngles[5] = {90, 180, 210, 280, 330};
     const MachinesForceSumLines polygonLines = machinesForceSumLines(polygon, polygonAngles);
+    // The sum is that of the components in full (-47.6955), to hundredths.
     QCOMPARE(polygonLines.sumHorizontal,
-             QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = (-47.69)N"));
+             QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = (-47.70)N"));
     QCOMPARE(polygonLines.angle, QStringLiteral(" - 180° = -140.45°"));
     QCOMPARE(polygonLines.resultant, QStringLiteral(" = 61.86N"));
 }
@@ -608,6 +609,11 @@ void TestMachinesCalculations::resultantFromComponentsInFull() {
     // The step holds as printed: tan-1 of the printed sums, turned as the line says, is the
     // direction to within the sums' rounding.
     const MachinesForceSum sum = machinesForceSum(f, a);
+    // So does the resultant's: the root of the printed sums' squares is the resultant to within
+    // its hundredths (the sums of the rounded components gave 48.50 for 48.49).
+    const double rootOfSums = std::hypot(double(sum.sumHorizontal), double(sum.sumVertical));
+    QVERIFY2(qAbs(rootOfSums - sum.resultant) <= 0.005 + 1e-6 * sum.resultant,
+             qPrintable(QString::number(rootOfSums, 'f', 4)));
     if (sum.sumHorizontal != 0) {
         double worked = qRadiansToDegrees(std::atan(double(sum.sumVertical) / sum.sumHorizontal));
         if (lines.angle.startsWith(QStringLiteral(" + 180°")))
