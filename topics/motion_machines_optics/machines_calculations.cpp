@@ -39,6 +39,10 @@ QString machinesNewtonCentimetres(float moment) {
     return text + QStringLiteral("cm");
 }
 
+QString machinesSumOfComponents(float sum) {
+    return (sum < 0 ? u'-' + fv(-sum) : fv(sum)) + QLatin1Char('N');
+}
+
 float machinesMoment(float force, float barLengthCm) {
     return (barLengthCm / 100.0f) * force;
 }
@@ -803,9 +807,9 @@ MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const floa
         vc.append(fv(sum.vertical[i]));
     }
     lines.sumHorizontal = QStringLiteral("SUM hc = ") + hc.join(QStringLiteral(" + ")) +
-                          QStringLiteral(" = ") + fv(sum.sumHorizontal) + QLatin1Char('N');
+                          QStringLiteral(" = ") + machinesSumOfComponents(sum.sumHorizontal);
     lines.sumVertical = QStringLiteral("SUM vc = ") + vc.join(QStringLiteral(" + ")) +
-                        QStringLiteral(" = ") + fv(sum.sumVertical) + QLatin1Char('N');
+                        QStringLiteral(" = ") + machinesSumOfComponents(sum.sumVertical);
     lines.rootTerm =
         fv(sum.sumHorizontal) + QStringLiteral("² + ") + fv(sum.sumVertical) + QStringLiteral("²");
     lines.resultant = QStringLiteral(" = ") + FormatForce(sum.resultant);

@@ -10,6 +10,9 @@
 #include <QString>
 #include <cstdint>
 
+// A sum of components as the result of its line, in newtons: a negative one keeps its minus
+// unbracketed ("-7.16N"), as a result is not an operand.
+QString machinesSumOfComponents(float sum);
 // A moment of forces times centimetres, as its result reads: "9120N cm".
 QString machinesNewtonCentimetres(float moment);
 

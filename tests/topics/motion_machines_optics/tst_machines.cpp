@@ -580,14 +580,13 @@ void TestMachines::polygonOfForces() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 17);
     QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Polygon of Forces."));
-    QVERIFY2(
-        calculationsShow(
-            window, QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = (-47.70)N")),
-        qPrintable(printedLine(*window.Calcbox)));
+    QVERIFY2(calculationsShow(
+                 window, QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = -47.70N")),
+             qPrintable(printedLine(*window.Calcbox)));
     // The resultant points down and to the left: half a turn from tan-1 of the sums.
     QVERIFY(shows(window, QStringLiteral("- 180° = -140.45°")));
     QVERIFY(calculationsShow(window, QStringLiteral("- 180° = -140.45°")));
-    QVERIFY(shows(window, QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = (-47.70)N")));
+    QVERIFY(shows(window, QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = -47.70N")));
     QVERIFY(shows(window, QStringLiteral("= 61.86N")));
     QCOMPARE(qRound(window.values.InclineAngle * 100), -14045);
     // Setting up the incline gives its angle back.

@@ -550,7 +550,7 @@ void TestMachinesCalculations::forceSums() {
     const MachinesForceSumLines polygonLines = machinesForceSumLines(polygon, polygonAngles);
     // The sum is that of the components in full (-47.6955), to hundredths.
     QCOMPARE(polygonLines.sumHorizontal,
-             QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = (-47.70)N"));
+             QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = -47.70N"));
     QCOMPARE(polygonLines.angle, QStringLiteral(" - 180° = -140.45°"));
     QCOMPARE(polygonLines.resultant, QStringLiteral(" = 61.86N"));
 }
