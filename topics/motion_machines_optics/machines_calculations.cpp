@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -165,6 +166,11 @@ QList<WorkedLine> machinesTorqueLines(float forceA, float radiusACm, float radiu
     };
 }
 
+QString machinesLeverEffortValue(double effort) {
+    const bool single = std::abs(effort) <= double(std::numeric_limits<float>::max());
+    return single ? fv(float(effort)) : FormatValue(effort, 0);
+}
+
 MachinesLever machinesLever(float loadGrams, float d1, float d2) {
     MachinesLever result;
     if (d1 + d2 != 0) {
@@ -173,8 +179,11 @@ MachinesLever machinesLever(float loadGrams, float d1, float d2) {
         result.drawnD2 = scale * d2;
     }
     result.weight = loadGrams * 9.81f / 1000.0f;
-    if (d2 != 0)
-        result.effort = result.weight * d1 / d2;
+    if (d2 != 0) {
+        // A huge load on a long d1 gives an effort beyond a Single: it is worked in double.
+        const float effort = result.weight * d1 / d2;
+        result.effort = std::isfinite(effort) ? double(effort) : double(result.weight) * d1 / d2;
+    }
     if (d1 != 0)
         result.distanceRatio = d2 / d1;
     return result;
@@ -182,19 +191,20 @@ MachinesLever machinesLever(float loadGrams, float d1, float d2) {
 
 QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2) {
     const MachinesLever lever = machinesLever(loadGrams, d1, d2);
+    const QString effort = machinesLeverEffortValue(lever.effort);
     const QString advantage =
-        lever.effort != 0 ? fv(lever.weight / lever.effort) : QStringLiteral("undefined");
+        lever.effort != 0 ? fv(float(lever.weight / lever.effort)) : QStringLiteral("undefined");
     return {
         {.label = QStringLiteral("Downward Force of Load (Weight)"),
          .numerator = fv(loadGrams) + QLatin1Char(' ') + Times + QStringLiteral(" 9.81"),
          .denominator = QStringLiteral("1000"),
          .text = QStringLiteral(" = ") + FormatForce(lever.weight)},
         {.label = QStringLiteral("Effort"),
-         .numerator = carried(lever.weight, fv(lever.effort)) + QLatin1Char(' ') + Times +
-                      QLatin1Char(' ') + fv(d1),
+         .numerator =
+             carried(lever.weight, effort) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(d1),
          .denominator = fv(d2),
-         .text = QStringLiteral(" = ") + fv(lever.effort) + QStringLiteral(" = ") +
-                 FormatForce(lever.effort)},
+         .text =
+             QStringLiteral(" = ") + effort + QStringLiteral(" = ") + FormatForce(lever.effort)},
         {.label = QStringLiteral("Mechanical Advantage"),
          .numerator = carried(lever.weight, advantage),
          .denominator = carried(lever.effort, advantage),

@@ -64,10 +64,12 @@ struct MachinesLever {
     float drawnD1 = 0; // drawn lengths, together 430 units
     float drawnD2 = 0;
     float weight = 0;        // newtons
-    float effort = 0;        // newtons
+    double effort = 0;       // newtons, in double beyond a Single
     float distanceRatio = 0; // d2 / d1
 };
 MachinesLever machinesLever(float loadGrams, float d1, float d2);
+// The effort as its line's figure: a Single's text, or in exponent form beyond a Single.
+QString machinesLeverEffortValue(double effort);
 // The weight, effort, mechanical advantage and distance-ratio lines.
 QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2);
 

@@ -220,6 +220,13 @@ void TestMachinesCalculations::leverWorkedLines() {
     QCOMPARE(lines, QStringList({"Downward Force of Load (Weight) = 125 × 9.81/1000 = 1.23N",
                                  "Effort = 1.23 × 100/200 = 0.61 = 0.61N",
                                  "Mechanical Advantage = 1.23/0.613 = 2", " or  200/100 = 2"}));
+    // A huge load on a huge d1: the effort lies beyond a Single and is worked in double, so
+    // that neither it nor the advantage reads undefined.
+    const QList<WorkedLine> huge = machinesLeverLines(1e30f, 1e30f, 200);
+    QCOMPARE(huge.at(1).flattened(),
+             QStringLiteral("Effort = 9.810001E+27 × 1E+30/200 = 4.905001E+55 = 4.905001E+55N"));
+    QCOMPARE(huge.at(2).flattened(),
+             QStringLiteral("Mechanical Advantage = 9.810001E+27/4.905001E+55 = 2E-28"));
 }
 
 void TestMachinesCalculations::incline_data() {
