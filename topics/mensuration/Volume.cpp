@@ -292,18 +292,20 @@ void Volume::DrawPyramidVolume() {
                               plainText(Blue));
         }
         // The height's name stands beside its arrow, or below the arrow's foot where a low
-        // pyramid's back edge would run through it.
+        // pyramid's back edge, or a tall one's right-hand slant, would run through it.
         const QString height = QStringLiteral("vertical height");
         const float arrowX = frontLeftX + b + 10;
         const float halfArrow = h / 2.2f;
         const std::int16_t heightTop = vb::CInt(ApexY + h - (halfArrow + 13));
         const double heightWidth = draw::textWidth(height, plainText(LightRed));
         const QLineF backEdge(backRightX, backLeftY, frontRightX, frontLeftY);
+        const QLineF backSlant(ApexX, ApexY, backRightX, backLeftY);
         const QRectF heightBox(arrowX, heightTop, heightWidth, 12);
-        const bool backEdgeThrough = lineMeetsBox(backEdge, heightBox);
+        const bool edgeThrough =
+            lineMeetsBox(backEdge, heightBox) || lineMeetsBox(backSlant, heightBox);
         draw::step(DrawVerticalLabelArrow, arrowX, ApexY + h, halfArrow, LightRed, 0, QString(), 1,
                    1);
-        if (backEdgeThrough)
+        if (edgeThrough)
             draw::text(vb::CInt(arrowX + 4), vb::CInt(frontLeftY + 4), height, plainText(LightRed));
         else
             draw::text(vb::CInt(arrowX), heightTop, height, plainText(LightRed));

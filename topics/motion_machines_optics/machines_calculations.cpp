@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -39,6 +40,10 @@ QString machinesNewtonCentimetres(float moment) {
     return text + QStringLiteral("cm");
 }
 
+QString machinesSumOfComponents(float sum) {
+    return (sum < 0 ? u'-' + fv(-sum) : fv(sum)) + QLatin1Char('N');
+}
+
 float machinesMoment(float force, float barLengthCm) {
     return (barLengthCm / 100.0f) * force;
 }
@@ -56,8 +61,10 @@ WorkedLine machinesMomentLine(float force, float barLengthCm) {
 MachinesEquilibrium machinesEquilibrium(const MachinesBeam& beam) {
     MachinesEquilibrium result;
     if (beam.lengthL1 != 0) {
-        const float pivotX = 55.0f + 440.0f * beam.d1 / beam.lengthL1;
-        const float loadX = 55.0f + 440.0f * (beam.d1 + beam.d2) / beam.lengthL1;
+        // The distances run along L1's arrow, from F1's line at x 65 to F3's at 495, so that a
+        // pivot at no distance stands under F1 and one at L1 under F3.
+        const float pivotX = 65.0f + 430.0f * beam.d1 / beam.lengthL1;
+        const float loadX = 65.0f + 430.0f * (beam.d1 + beam.d2) / beam.lengthL1;
         // Far beyond the beam a position no longer fits the drawing's whole numbers.
         if (std::abs(pivotX) < 30000 && std::abs(loadX) < 30000) {
             result.pivotX = vb::CInt(pivotX);
@@ -159,6 +166,11 @@ QList<WorkedLine> machinesTorqueLines(float forceA, float radiusACm, float radiu
     };
 }
 
+QString machinesLeverEffortValue(double effort) {
+    const bool single = std::abs(effort) <= double(std::numeric_limits<float>::max());
+    return single ? fv(float(effort)) : FormatValue(effort, 0);
+}
+
 MachinesLever machinesLever(float loadGrams, float d1, float d2) {
     MachinesLever result;
     if (d1 + d2 != 0) {
@@ -167,8 +179,11 @@ MachinesLever machinesLever(float loadGrams, float d1, float d2) {
         result.drawnD2 = scale * d2;
     }
     result.weight = loadGrams * 9.81f / 1000.0f;
-    if (d2 != 0)
-        result.effort = result.weight * d1 / d2;
+    if (d2 != 0) {
+        // A huge load on a long d1 gives an effort beyond a Single: it is worked in double.
+        const float effort = result.weight * d1 / d2;
+        result.effort = std::isfinite(effort) ? double(effort) : double(result.weight) * d1 / d2;
+    }
     if (d1 != 0)
         result.distanceRatio = d2 / d1;
     return result;
@@ -176,19 +191,20 @@ MachinesLever machinesLever(float loadGrams, float d1, float d2) {
 
 QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2) {
     const MachinesLever lever = machinesLever(loadGrams, d1, d2);
+    const QString effort = machinesLeverEffortValue(lever.effort);
     const QString advantage =
-        lever.effort != 0 ? fv(lever.weight / lever.effort) : QStringLiteral("undefined");
+        lever.effort != 0 ? fv(float(lever.weight / lever.effort)) : QStringLiteral("undefined");
     return {
         {.label = QStringLiteral("Downward Force of Load (Weight)"),
          .numerator = fv(loadGrams) + QLatin1Char(' ') + Times + QStringLiteral(" 9.81"),
          .denominator = QStringLiteral("1000"),
          .text = QStringLiteral(" = ") + FormatForce(lever.weight)},
         {.label = QStringLiteral("Effort"),
-         .numerator = carried(lever.weight, fv(lever.effort)) + QLatin1Char(' ') + Times +
-                      QLatin1Char(' ') + fv(d1),
+         .numerator =
+             carried(lever.weight, effort) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(d1),
          .denominator = fv(d2),
-         .text = QStringLiteral(" = ") + fv(lever.effort) + QStringLiteral(" = ") +
-                 FormatForce(lever.effort)},
+         .text =
+             QStringLiteral(" = ") + effort + QStringLiteral(" = ") + FormatForce(lever.effort)},
         {.label = QStringLiteral("Mechanical Advantage"),
          .numerator = carried(lever.weight, advantage),
          .denominator = carried(lever.effort, advantage),
@@ -758,14 +774,16 @@ MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles
     for (int i = 0; i < 5; ++i) {
         result.horizontal[i] = machinesHorizontalComponent(forces[i], angles[i]);
         result.vertical[i] = machinesVerticalComponent(forces[i], angles[i]);
-        result.sumHorizontal += result.horizontal[i];
-        result.sumVertical += result.vertical[i];
         horizontal += vb::cosDegrees(angles[i]) * forces[i];
         vertical += vb::sinDegrees(angles[i]) * forces[i];
     }
-    // The resultant and its direction come from the components in full: sums of components
-    // already rounded to hundredths drift by a hundredth or two (61.85N for 61.86N, 30.00° for
-    // 30°). The rounded sums are what the lines print, and decide whether any force is left.
+    // The sums, the resultant and its direction come from the components in full: sums of
+    // components already rounded to hundredths drift by a hundredth or two (42 for 41.99, and
+    // so 61.85N for 61.86N, 30.00° for 30°), and the resultant's line then works out to another
+    // figure than it prints. The sums, to hundredths, are what the lines print, and decide
+    // whether any force is left.
+    result.sumHorizontal = hundredths(horizontal);
+    result.sumVertical = hundredths(vertical);
     if (result.hasDirection()) {
         result.resultant = float(std::hypot(horizontal, vertical));
         double angle = vb::atan2Degrees(vertical, horizontal);
@@ -799,9 +817,9 @@ MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const floa
         vc.append(fv(sum.vertical[i]));
     }
     lines.sumHorizontal = QStringLiteral("SUM hc = ") + hc.join(QStringLiteral(" + ")) +
-                          QStringLiteral(" = ") + fv(sum.sumHorizontal) + QLatin1Char('N');
+                          QStringLiteral(" = ") + machinesSumOfComponents(sum.sumHorizontal);
     lines.sumVertical = QStringLiteral("SUM vc = ") + vc.join(QStringLiteral(" + ")) +
-                        QStringLiteral(" = ") + fv(sum.sumVertical) + QLatin1Char('N');
+                        QStringLiteral(" = ") + machinesSumOfComponents(sum.sumVertical);
     lines.rootTerm =
         fv(sum.sumHorizontal) + QStringLiteral("² + ") + fv(sum.sumVertical) + QStringLiteral("²");
     lines.resultant = QStringLiteral(" = ") + FormatForce(sum.resultant);

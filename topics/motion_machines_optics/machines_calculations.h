@@ -10,6 +10,9 @@
 #include <QString>
 #include <cstdint>
 
+// A sum of components as the result of its line, in newtons: a negative one keeps its minus
+// unbracketed ("-7.16N"), as a result is not an operand.
+QString machinesSumOfComponents(float sum);
 // A moment of forces times centimetres, as its result reads: "9120N cm".
 QString machinesNewtonCentimetres(float moment);
 
@@ -61,10 +64,12 @@ struct MachinesLever {
     float drawnD1 = 0; // drawn lengths, together 430 units
     float drawnD2 = 0;
     float weight = 0;        // newtons
-    float effort = 0;        // newtons
+    double effort = 0;       // newtons, in double beyond a Single
     float distanceRatio = 0; // d2 / d1
 };
 MachinesLever machinesLever(float loadGrams, float d1, float d2);
+// The effort as its line's figure: a Single's text, or in exponent form beyond a Single.
+QString machinesLeverEffortValue(double effort);
 // The weight, effort, mechanical advantage and distance-ratio lines.
 QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2);
 
@@ -275,7 +280,7 @@ float machinesVerticalComponent(float force, float angleDegrees);
 struct MachinesForceSum {
     float horizontal[5] = {};
     float vertical[5] = {};
-    float sumHorizontal = 0; // the sums of the rounded components, as the lines add them
+    float sumHorizontal = 0; // the sums of the components in full, to hundredths
     float sumVertical = 0;
     float resultant = 0; // from the components in full, not the rounded sums
     float angle = 0;     // likewise, in (-180, 180]

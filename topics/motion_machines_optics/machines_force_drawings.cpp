@@ -557,11 +557,11 @@ void Machines::printResultantFormulas(const QString& resultant, const QString& a
                          reinterpret_cast<const float(&)[5]>(values.ForceAngle));
     draw::textRight(670, 240,
                     QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = ") +
-                        FormatValue(sum.sumHorizontal, 0) + QLatin1Char('N'),
+                        machinesSumOfComponents(sum.sumHorizontal),
                     plainText(Black, 7));
     draw::textRight(670, 255,
                     QStringLiteral("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = ") +
-                        FormatValue(sum.sumVertical, 0) + QLatin1Char('N'),
+                        machinesSumOfComponents(sum.sumVertical),
                     plainText(Black, 7));
     draw::step(PrintSquareRoot, 380, 275, 7, Resultant, LightRed, -1,
                QStringLiteral("SUM hc² +  SUM vc²"), std::int16_t(0));

@@ -256,7 +256,10 @@ void Machines::sub3() {
                    boldText(Blue));
     draw::text(afterLastItem(), 280, QStringLiteral(" = ") + FormatForce(lever.effort),
                boldText(Blue));
-    draw::fraction(230, 280, QStringLiteral("Mechanical Advantage"), QStringLiteral("Load"),
+    // The advantage stands at x 230, or after an effort whose figures reach further (an exponent
+    // form), with the same gap as the other items of the line.
+    const auto advantageX = std::max<std::int16_t>(230, afterLastItem(2 * ItemGap));
+    draw::fraction(advantageX, 280, QStringLiteral("Mechanical Advantage"), QStringLiteral("Load"),
                    QStringLiteral("Effort"), boldText(Brown));
     draw::text(afterLastItem(20), 280, QStringLiteral("or"), plainText(Black));
     draw::fraction(afterLastItem(), 280, QString(), QStringLiteral("d2"), QStringLiteral("d1"),

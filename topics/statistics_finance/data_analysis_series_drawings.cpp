@@ -2,10 +2,13 @@
 // average and seasonality, the last two also filling the shared chart window.
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/draw_macro.h"
+#include "common/drawing/drawing_target.h"
+#include "common/drawing/fraction_layout.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
@@ -62,6 +65,83 @@ bool chartHolds(const vb::ChartModel& model, const vb::ChartTable& table, const 
         }
     }
     return true;
+}
+
+// The root of a sum over N, as the program's root fractions are set: the summation sign is
+// drawn by hand, so the term summed is printed after it rather than around a blank left for it,
+// and the fraction's bar and the root's bar run over both.
+void drawRootOfSumOverN(std::int16_t x, std::int16_t y, const QString& summed, TextStyle style) {
+    const QString n = QStringLiteral("N");
+    const std::int16_t summedWidth = draw::textWidth(summed, style);
+    const std::int16_t nWidth = draw::textWidth(n, style);
+    std::int16_t height = 0; // a line of the style's font, which textWidth leaves set
+    draw::step([&] { height = vb::CInt(TargetPicture().TextHeight(QString())); });
+    const auto base = static_cast<std::int16_t>(at(y + height / 2.0));
+    const auto start = static_cast<std::int16_t>(x + height);
+    const auto sigmaRight = static_cast<std::int16_t>(start + 7);
+    const auto summedX = static_cast<std::int16_t>(sigmaRight + 4);
+    const int barLength = std::max(summedX + summedWidth - start, int{nWidth});
+
+    draw::step(DrawSigma, sigmaRight, static_cast<std::int16_t>(base + 4 - height), style.colour);
+    draw::text(summedX, static_cast<std::int16_t>(base + 2 - height), summed, style);
+    draw::line(0, start, base, 0, static_cast<float>(barLength), 0, style.colour);
+    draw::text(at(start + (barLength - nWidth) / 2.0), static_cast<std::int16_t>(base + 1), n,
+               style);
+    draw::macro(x, static_cast<float>(base + height / 2.0),
+                QStringLiteral("c%1 f5 m+5,-%2 r%3")
+                    .arg(style.colour)
+                    .arg(at(1.8 * height))
+                    .arg(barLength + 5));
+}
+
+// "label = (before √under) over denominator", each piece of the numerator printed on its own
+// with the root sign drawn by hand between them, the numerator centred over the bar as a whole.
+struct RootInNumerator {
+    QString label;
+    QString before;
+    QString under;
+    QString denominator;
+};
+
+// The row a text is printed on so that its ink stands the printed fractions' clearance (two
+// and a half pixels) above (`above`) or below a bar at barY.
+std::int16_t rowBeside(std::int16_t barY, const QString& text, TextStyle style, bool above) {
+    double row = barY;
+    draw::step([&] {
+        const QRectF ink = TextInkBox(0, 0, text, style.size, style.bold, 0);
+        const double clearance = 2.5 * PixelHeight(TargetPicture());
+        const double bar = barY * static_cast<double>(YScale);
+        row = above ? std::floor((bar - clearance - ink.bottom()) / YScale)
+                    : std::ceil((bar + clearance - ink.top()) / YScale);
+    });
+    return at(row);
+}
+
+void drawRootInNumerator(std::int16_t x, std::int16_t y, const RootInNumerator& f,
+                         TextStyle style) {
+    // The root: a tick and a rising stroke before the term, its bar over the term.
+    constexpr int SignGap = 4;
+    constexpr int SignWidth = 9;
+    const std::int16_t indent = FractionIndent(style.size);
+    const std::int16_t beforeWidth = draw::textWidth(f.before, style);
+    const std::int16_t underWidth = draw::textWidth(f.under, style);
+    const std::int16_t denominatorWidth = draw::textWidth(f.denominator, style);
+    const int numeratorWidth = beforeWidth + SignGap + SignWidth + underWidth;
+    const int barLength = std::max(numeratorWidth, int{denominatorWidth});
+    const auto barY = static_cast<std::int16_t>(y + indent - 1);
+    const std::int16_t numeratorY = rowBeside(barY, f.before + f.under, style, true);
+
+    draw::text(x, y, f.label + QStringLiteral(" ="), style);
+    const std::int16_t start = draw::afterLast(indent);
+    const std::int16_t left = at(start + (barLength - numeratorWidth) / 2.0);
+    const auto signX = static_cast<std::int16_t>(left + beforeWidth + SignGap);
+    draw::text(left, numeratorY, f.before, style);
+    draw::text(static_cast<std::int16_t>(signX + SignWidth), numeratorY, f.under, style);
+    draw::macro(signX, static_cast<float>(numeratorY + 4),
+                QStringLiteral("c%1 m3,3 m5,-8 r%2").arg(style.colour).arg(underWidth + 2));
+    draw::line(0, start, barY, 0, static_cast<float>(barLength), 0, style.colour);
+    draw::text(at(start + (barLength - denominatorWidth) / 2.0),
+               rowBeside(barY, f.denominator, style, false), f.denominator, style);
 }
 
 } // namespace
@@ -124,18 +204,15 @@ void DataAnalysis::DrawSamplingTheory() {
                plainText(Green));
     draw::text(310, 278, QStringLiteral("Standard Deviation"), plainText(LightRed));
     draw::text(352, 290, QStringLiteral("of sample = "), plainText(LightRed));
-    draw::rootFraction(415, 285, {},
-                       QStringLiteral(" .  (X - ") + Micro + QStringLiteral(")") + Squared,
-                       QStringLiteral("N"), plainText(LightRed, 10), draw::Equals::Hidden);
-    draw::step(DrawSigma, 438, 281, LightRed);
+    drawRootOfSumOverN(415, 285, QStringLiteral("(X - ") + Micro + QStringLiteral(")") + Squared,
+                       plainText(LightRed, 10));
     draw::text(510, 225, QStringLiteral("X = sold at individual shop"), RemarkText);
     draw::text(510, 240, Micro + QStringLiteral(" = average sales all shops"), RemarkText);
     draw::text(510, 255, QStringLiteral("N = No. shops sampled"), RemarkText);
-    draw::fraction(15, 275, QStringLiteral("P"),
-                   QStringLiteral("tolerance ") + Times + QStringLiteral("     N"),
-                   QStringLiteral("Standard Deviation"), plainText(LightBlue));
-    draw::macro(static_cast<float>(draw::afterLast(-30)) + FontStep, 275,
-                QStringLiteral("c9 m3,3 m5,-8 r10"));
+    drawRootInNumerator(15, 275,
+                        {QStringLiteral("P"), QStringLiteral("tolerance ") + Times,
+                         QStringLiteral("N"), QStringLiteral("Standard Deviation")},
+                        plainText(LightBlue));
     draw::text(10, 300,
                QStringLiteral("Probability (fractional area under curve) = ") + probabilityText,
                plainText(LightBlue));

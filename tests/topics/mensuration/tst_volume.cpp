@@ -174,6 +174,9 @@ void TestVolume::namesStandClearOfTheLines_data() {
         << 2 << QStringList{"", "0"} << QStringList{"vertical height"};
     QTest::newRow("pyramid of the widest base")
         << 2 << QStringList{"99"} << QStringList{"vertical height"};
+    // As tall as it is wide, its right-hand slant ran through the height's name.
+    QTest::newRow("pyramid of the widest base and greatest height")
+        << 2 << QStringList{"99", "99"} << QStringList{"vertical height"};
     // The diameter's upright ran through the sphere's "radius.".
     QTest::newRow("sphere") << 4 << QStringList{} << QStringList{"radius."};
 }

@@ -580,14 +580,13 @@ void TestMachines::polygonOfForces() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 17);
     QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Polygon of Forces."));
-    QVERIFY2(
-        calculationsShow(
-            window, QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = (-47.69)N")),
-        qPrintable(printedLine(*window.Calcbox)));
+    QVERIFY2(calculationsShow(
+                 window, QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = -47.70N")),
+             qPrintable(printedLine(*window.Calcbox)));
     // The resultant points down and to the left: half a turn from tan-1 of the sums.
     QVERIFY(shows(window, QStringLiteral("- 180° = -140.45°")));
     QVERIFY(calculationsShow(window, QStringLiteral("- 180° = -140.45°")));
-    QVERIFY(shows(window, QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = (-47.69)N")));
+    QVERIFY(shows(window, QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = -47.70N")));
     QVERIFY(shows(window, QStringLiteral("= 61.86N")));
     QCOMPARE(qRound(window.values.InclineAngle * 100), -14045);
     // Setting up the incline gives its angle back.
@@ -692,6 +691,12 @@ void TestMachines::diagramsStayOnThePicture_data() {
     QTest::newRow("five forces one way") << 17 << QStringList{"1=0", "3=0", "5=0", "7=0", "9=0"};
     QTest::newRow("torque without radius Ra") << 2 << QStringList{"1=0"};
     QTest::newRow("smallest effort movement") << 7 << QStringList{"0=1"};
+    // The belt drive's diameters at the largest the fields hold (327.67 m) and a tiny one.
+    QTest::newRow("belt drive with the largest driver") << 9 << QStringList{"1=32767"};
+    QTest::newRow("belt drive with the largest driven pulley") << 9 << QStringList{"2=32767"};
+    QTest::newRow("belt drive with two of the largest pulleys")
+        << 9 << QStringList{"1=32767", "2=32767"};
+    QTest::newRow("belt drive with a tiny driver") << 9 << QStringList{"1=" + Tiny};
     QTest::newRow("idler gear of 250 teeth") << 12 << QStringList{"2=250"};
     QTest::newRow("triangle with a huge force") << 16 << QStringList{"0=" + Huge};
     QTest::newRow("triangle without F2") << 16 << QStringList{"2=0"};
@@ -706,6 +711,9 @@ void TestMachines::labelsStandApart_data() {
     // Force B then hangs in front of the huge wheel A, its label down by the formulas.
     QTest::newRow("torque with a huge radius Ra") << 2 << QStringList{"1=" + Huge};
     QTest::newRow("torque with a tiny radius Rb") << 2 << QStringList{"2=" + Tiny};
+    // The effort then reads in exponent form, wider than its place before the advantage.
+    QTest::newRow("lever with a huge d1") << 3 << QStringList{"1=" + Huge};
+    QTest::newRow("lever with a long d2") << 3 << QStringList{"2=123456789"};
     QTest::newRow("tiny horizontal component") << 13 << QStringList{"0=0.000001"};
     QTest::newRow("huge vertical component") << 13 << QStringList{"1=" + Huge};
     QTest::newRow("parallelogram without force A") << 14 << QStringList{"0=0"};

@@ -82,15 +82,21 @@ void TestMachinesCalculations::beam_data() {
     QTest::addColumn<float>("clockwise");
     QTest::addColumn<float>("anticlockwise");
     QTest::addColumn<bool>("balanced");
-    QTest::newRow("defaults balance") << 480.0f << 240.0f << 140.0f << 10.0f << 48.0f << 275 << 403
+    QTest::newRow("defaults balance") << 480.0f << 240.0f << 140.0f << 10.0f << 48.0f << 280 << 405
                                       << 38.0f << 9120.0f << 9120.0f << true;
-    QTest::newRow("d1 moved") << 480.0f << 250.0f << 140.0f << 10.0f << 48.0f << 284 << 412 << 38.0f
+    QTest::newRow("d1 moved") << 480.0f << 250.0f << 140.0f << 10.0f << 48.0f << 289 << 414 << 38.0f
                               << 9220.0f << 8740.0f << false;
-    // 55 + 440 × 439 / 880 is 274.5, drawn at the even 274.
-    QTest::newRow("half to even") << 880.0f << 439.0f << 0.0f << 10.0f << 48.0f << 274 << 274
-                                  << 38.0f << 4390.0f << 16758.0f << false;
-    QTest::newRow("pull larger than load") << 480.0f << 240.0f << 140.0f << 60.0f << 48.0f << 275
-                                           << 403 << -12.0f << 21120.0f << -2880.0f << false;
+    // 65 + 430 × 419 / 860 is 274.5, drawn at the even 274.
+    QTest::newRow("half to even") << 860.0f << 419.0f << 0.0f << 10.0f << 48.0f << 274 << 274
+                                  << 38.0f << 4190.0f << 16758.0f << false;
+    QTest::newRow("pull larger than load") << 480.0f << 240.0f << 140.0f << 60.0f << 48.0f << 280
+                                           << 405 << -12.0f << 21120.0f << -2880.0f << false;
+    // The pivot at either end of L1 stands on the line of the pull there, F1's at x 65, F3's at
+    // x 495.
+    QTest::newRow("pivot under F1") << 480.0f << 0.0f << 140.0f << 10.0f << 48.0f << 65 << 190
+                                    << 38.0f << 6720.0f << 18240.0f << false;
+    QTest::newRow("pivot under F3") << 480.0f << 480.0f << 0.0f << 10.0f << 48.0f << 495 << 495
+                                    << 38.0f << 4800.0f << 0.0f << false;
 }
 
 void TestMachinesCalculations::beam() {
@@ -214,6 +220,13 @@ void TestMachinesCalculations::leverWorkedLines() {
     QCOMPARE(lines, QStringList({"Downward Force of Load (Weight) = 125 × 9.81/1000 = 1.23N",
                                  "Effort = 1.23 × 100/200 = 0.61 = 0.61N",
                                  "Mechanical Advantage = 1.23/0.613 = 2", " or  200/100 = 2"}));
+    // A huge load on a huge d1: the effort lies beyond a Single and is worked in double, so
+    // that neither it nor the advantage reads undefined.
+    const QList<WorkedLine> huge = machinesLeverLines(1e30f, 1e30f, 200);
+    QCOMPARE(huge.at(1).flattened(),
+             QStringLiteral("Effort = 9.810001E+27 × 1E+30/200 = 4.905001E+55 = 4.905001E+55N"));
+    QCOMPARE(huge.at(2).flattened(),
+             QStringLiteral("Mechanical Advantage = 9.810001E+27/4.905001E+55 = 2E-28"));
 }
 
 void TestMachinesCalculations::incline_data() {
@@ -542,8 +555,9 @@ void TestMachinesCalculations::forceSums() {
     const float polygon[5] = {70, 20, 90, 40, 50};
     const float polygonAngles[5] = {90, 180, 210, 280, 330};
     const MachinesForceSumLines polygonLines = machinesForceSumLines(polygon, polygonAngles);
+    // The sum is that of the components in full (-47.6955), to hundredths.
     QCOMPARE(polygonLines.sumHorizontal,
-             QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = (-47.69)N"));
+             QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = -47.70N"));
     QCOMPARE(polygonLines.angle, QStringLiteral(" - 180° = -140.45°"));
     QCOMPARE(polygonLines.resultant, QStringLiteral(" = 61.86N"));
 }
@@ -602,6 +616,11 @@ void TestMachinesCalculations::resultantFromComponentsInFull() {
     // The step holds as printed: tan-1 of the printed sums, turned as the line says, is the
     // direction to within the sums' rounding.
     const MachinesForceSum sum = machinesForceSum(f, a);
+    // So does the resultant's: the root of the printed sums' squares is the resultant to within
+    // its hundredths (the sums of the rounded components gave 48.50 for 48.49).
+    const double rootOfSums = std::hypot(double(sum.sumHorizontal), double(sum.sumVertical));
+    QVERIFY2(qAbs(rootOfSums - sum.resultant) <= 0.005 + 1e-6 * sum.resultant,
+             qPrintable(QString::number(rootOfSums, 'f', 4)));
     if (sum.sumHorizontal != 0) {
         double worked = qRadiansToDegrees(std::atan(double(sum.sumVertical) / sum.sumHorizontal));
         if (lines.angle.startsWith(QStringLiteral(" + 180°")))

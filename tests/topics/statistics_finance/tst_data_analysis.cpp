@@ -16,6 +16,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/statistics_finance/DataAnalysis.h"
 
 #include <QMap>
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void evenDistributionRowsWorkOutAsPrinted();
     void pieAnglesWorkOutFromTheSliceFactor();
     void samplingLimitsAndEqualSales();
+    void samplingFormulasDrawTheirSignsBesideTheirTexts_data();
+    void samplingFormulasDrawTheirSignsBesideTheirTexts();
     void correlationRowsAndScatter();
     void movingAverageFillsTheChartOnce();
     void movingAveragesStandOppositeTheMiddleWeek();
@@ -562,6 +565,38 @@ void TestDataAnalysis::samplingLimitsAndEqualSales() {
     QVERIFY(
         shows(*window.Calcbox, QStringLiteral("Probability of sample same as population. = 100%")));
     QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("nan")));
+}
+
+void TestDataAnalysis::samplingFormulasDrawTheirSignsBesideTheirTexts_data() {
+    QTest::addColumn<QString>("piece");
+    QTest::addColumn<float>("fontStep");
+    const QString summed = QStringLiteral("(X - µ)²");
+    const QString beforeRoot = QStringLiteral("tolerance ×");
+    for (const float fontStep : {0.0f, 2.0f}) {
+        QTest::addRow("summed term after its sigma, font step %g", double(fontStep))
+            << summed << fontStep;
+        QTest::addRow("tolerance before the root of N, font step %g", double(fontStep))
+            << beforeRoot << fontStep;
+    }
+}
+
+// The summation sign of the standard deviation and the root sign over N are drawn by hand: each
+// stands between printed pieces of its formula, none over a text, and no text holds blanks
+// left for a sign.
+void TestDataAnalysis::samplingFormulasDrawTheirSignsBesideTheirTexts() {
+    QFETCH(QString, piece);
+    QFETCH(float, fontStep);
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(9);
+    FontStep = fontStep;
+    window.results();
+    FontStep = 0;
+    const QStringList texts = printedTexts(*window.Picture1);
+    QVERIFY2(!texts.filter(piece).isEmpty(), qPrintable(texts.join(u'|')));
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {piece});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(u'\n')));
+    for (const QString& text : texts)
+        QVERIFY2(!text.trimmed().contains(QStringLiteral("  ")), qPrintable(text));
 }
 
 void TestDataAnalysis::correlationRowsAndScatter() {
