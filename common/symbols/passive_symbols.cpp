@@ -70,6 +70,13 @@ void lineFromCurrentPoint(float dx, float dy) {
     DrawLine(FromCurrentPoint, 0, 0, RelativeEnd, dx, dy, Black, QString());
 }
 
+// A resistor drawn in white is a blank body on the white picture (a variable resistor's track,
+// named beside it by its window): a name and value in white would show nothing, so none is
+// printed.
+bool labelShows(std::int32_t colour) {
+    return colour != White;
+}
+
 } // namespace
 
 void DrawResistorH(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
@@ -81,6 +88,8 @@ void DrawResistorH(std::int16_t X, std::int16_t Y, const QString& Name, std::int
     at.fill(14, -6, 42, 12, body);
     at.box(14, -6, 42, 12, Grey);
     at.line(57, 0, 13, 0, Black);
+    if (!labelShows(Colour))
+        return;
     centredLabel(at, 37, -18, "R" + Name, Colour);
     centredValue(at, 37, 7, value, Colour);
 }
@@ -94,6 +103,8 @@ void DrawResistorV(std::int16_t X, std::int16_t Y, const QString& Name, std::int
     at.fill(-8, 12, 16, 32, body);
     at.box(-8, 12, 16, 32, Grey);
     at.line(0, 44, 0, 12, Black);
+    if (!labelShows(Colour))
+        return;
     at.text(11, 16, "R" + Name, Colour, LabelSize);
     at.text(11, 26, value, Colour, LabelSize);
 }

@@ -442,10 +442,12 @@ struct LabelPlace {
 
 // The place of a projection's label: on its own side of the line it labels, at its own row or
 // one of the next three away from the axis, else on the other side, else on its own side a row
-// back toward the axis (off an arrowhead at its row), wherever it first stays inside the
-// picture, keeps a few units from the labels beside it and crosses no vector or projection
-// line; its own place when none does.
-LabelPlace labelPlace(LabelPlace own, LabelPlace other, const QString& label, std::int16_t step) {
+// back toward the axis (off an arrowhead at its row), else up to `furtherBackRows` rows further
+// back, wherever it first stays inside the picture, keeps a few units from the labels beside it
+// (and, that far back, above and below it) and crosses no vector or projection line; its own
+// place when none does.
+LabelPlace labelPlace(LabelPlace own, LabelPlace other, const QString& label, std::int16_t step,
+                      int furtherBackRows = 0) {
     constexpr double LabelGap = 5;
     const LabelPlace back{own.x, vb::checkedInteger(own.y - step), own.alignment};
     const std::pair<LabelPlace, int> tries[] = {{own, 4}, {other, 4}, {back, 1}};
@@ -453,6 +455,13 @@ LabelPlace labelPlace(LabelPlace own, LabelPlace other, const QString& label, st
         if (const auto row =
                 ClearTextRow(side.x, side.y, label, 8, side.alignment, step, rows, LabelGap))
             return {side.x, *row, side.alignment};
+    }
+    constexpr double RowClearance = 2;
+    for (int k = 2; k <= furtherBackRows + 1; ++k) {
+        const std::int16_t y = vb::checkedInteger(own.y - k * step);
+        if (ClearTextRow(own.x, y, label, 8, own.alignment, step, 1, LabelGap) &&
+            !TextRowTaken(own.x, y, label, 8, own.alignment, RowClearance))
+            return {own.x, y, own.alignment};
     }
     return own;
 }
@@ -474,13 +483,17 @@ void LabelArgandVector(std::int16_t X, std::int16_t Y, float Scale, float Magnit
     const float real = Magnitude * vb::sinDegrees(90.0 - Angle) * Scale;
     const float imaginary = Magnitude * vb::cosDegrees(90.0 - Angle) * Scale / YScale;
     // Each projection is labelled beside its dotted line, away from the other axis, on the
-    // first row down that no other label holds.
+    // first row down that no other label holds. A real part's label, at the foot of its
+    // projection on the real axis, reads as well across the axis: where another vector's
+    // projection and the imaginary axis hem it in, it stands up to three rows further back.
     const QString realLabel = bracketed(RealText);
     const LabelPlace leftOfLine{whole(X + real - 2), Y, 1};
     const LabelPlace rightOfLine{whole(X + real + 2), Y, 0};
-    const LabelPlace realPlace = real < 0
-                                     ? labelPlace(leftOfLine, rightOfLine, realLabel, LabelRowStep)
-                                     : labelPlace(rightOfLine, leftOfLine, realLabel, LabelRowStep);
+    constexpr int RealLabelFurtherRows = 3;
+    const LabelPlace realPlace =
+        real < 0
+            ? labelPlace(leftOfLine, rightOfLine, realLabel, LabelRowStep, RealLabelFurtherRows)
+            : labelPlace(rightOfLine, leftOfLine, realLabel, LabelRowStep, RealLabelFurtherRows);
     PrintTextAligned(realPlace.x, realPlace.y, realLabel, Colour, realPlace.alignment);
     const QString imaginaryLabel = bracketed(ImaginaryText);
     const std::int16_t imaginaryY = whole(Y - imaginary);

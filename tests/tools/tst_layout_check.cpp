@@ -26,6 +26,8 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
+#include <cmath>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -227,15 +229,78 @@ bool decorates(const QPointF& a, const QPointF& b, const QRectF& ink) {
     return alongAnEdge && asWide;
 }
 
+// A whole circle or ellipse painted solid paints out what was drawn before it inside it, as a
+// filled box does.
+bool opaque(const vb::CircleShape& circle) {
+    return !circle.arc && circle.fillStyle == vb::FillStyle::Solid;
+}
+
+// The part of the segment from a to b inside the ellipse that fills `bounds`, as the fractions
+// of its length where it enters and leaves it; nothing when it passes outside.
+std::optional<std::pair<double, double>> partInsideEllipse(const QPointF& a, const QPointF& b,
+                                                           const QRectF& bounds) {
+    if (bounds.isEmpty())
+        return std::nullopt;
+    // In the ellipse's own units it is the unit circle: |start + t along|² = 1.
+    const double rx = bounds.width() / 2;
+    const double ry = bounds.height() / 2;
+    const QPointF start((a.x() - bounds.center().x()) / rx, (a.y() - bounds.center().y()) / ry);
+    const QPointF along((b.x() - a.x()) / rx, (b.y() - a.y()) / ry);
+    const double qa = QPointF::dotProduct(along, along);
+    const double qb = 2 * QPointF::dotProduct(start, along);
+    const double qc = QPointF::dotProduct(start, start) - 1;
+    if (qa == 0)
+        return qc < 0 ? std::optional(std::make_pair(0.0, 1.0)) : std::nullopt;
+    const double discriminant = qb * qb - 4 * qa * qc;
+    if (discriminant <= 0)
+        return std::nullopt;
+    const double root = std::sqrt(discriminant);
+    const double enter = std::max(0.0, (-qb - root) / (2 * qa));
+    const double leave = std::min(1.0, (-qb + root) / (2 * qa));
+    if (enter >= leave)
+        return std::nullopt;
+    return std::make_pair(enter, leave);
+}
+
+bool ellipseContains(const QRectF& bounds, const QRectF& box) {
+    for (const QPointF& corner :
+         {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
+        if (!partInsideEllipse(corner, corner, bounds))
+            return false;
+    }
+    return true;
+}
+
+struct Segment {
+    QPointF from;
+    QPointF to;
+};
+
+// The segments less the parts a shape paints over, given where each runs inside it.
+template <typename PartInside>
+QList<Segment> uncoveredParts(const QList<Segment>& segments, PartInside partInsideShape) {
+    QList<Segment> uncovered;
+    for (const Segment& segment : segments) {
+        const auto inside = partInsideShape(segment.from, segment.to);
+        if (!inside) {
+            uncovered.append(segment);
+            continue;
+        }
+        const QPointF along = segment.to - segment.from;
+        if (inside->first > 0)
+            uncovered.append({segment.from, segment.from + inside->first * along});
+        if (inside->second < 1)
+            uncovered.append({segment.from + inside->second * along, segment.to});
+    }
+    return uncovered;
+}
+
 // The texts a line is drawn through, as "TEXT" in PICTURE: a line that runs inside a text's
-// ink by more than the tolerance, whether drawn before or after it. A text a filled box
-// paints out no longer shows and is not counted.
+// ink by more than the tolerance, whether drawn before or after it. A text a filled box or a
+// filled circle paints out no longer shows and is not counted, nor is the part of a line one
+// paints over.
 QStringList linesOverTexts(const vb::PictureBox& picture) {
     const QSizeF pixels(std::max(1, picture.width()), std::max(1, picture.height()));
-    struct Segment {
-        QPointF from;
-        QPointF to;
-    };
     QList<Segment> segments;
     QList<std::pair<QString, QRectF>> texts;
     for (const vb::DrawEntry& entry : picture.drawList().entries()) {
@@ -249,20 +314,17 @@ QStringList linesOverTexts(const vb::PictureBox& picture) {
             // A filled box paints out what is under it: texts wholly, lines where they run.
             const QRectF covered = vb::pixelBounds(entry, pixels);
             texts.removeIf([&](const auto& shown) { return covered.contains(shown.second); });
-            QList<Segment> uncovered;
-            for (const Segment& segment : segments) {
-                const auto inside = partInside(segment.from, segment.to, covered);
-                if (!inside) {
-                    uncovered.append(segment);
-                    continue;
-                }
-                const QPointF along = segment.to - segment.from;
-                if (inside->first > 0)
-                    uncovered.append({segment.from, segment.from + inside->first * along});
-                if (inside->second < 1)
-                    uncovered.append({segment.from + inside->second * along, segment.to});
-            }
-            segments = uncovered;
+            segments = uncoveredParts(segments, [&](const QPointF& a, const QPointF& b) {
+                return partInside(a, b, covered);
+            });
+        } else if (const auto* circle = std::get_if<vb::CircleShape>(&entry.shape);
+                   circle && opaque(*circle)) {
+            const QRectF bounds = vb::pixelBounds(entry, pixels);
+            texts.removeIf(
+                [&](const auto& shown) { return ellipseContains(bounds, shown.second); });
+            segments = uncoveredParts(segments, [&](const QPointF& a, const QPointF& b) {
+                return partInsideEllipse(a, b, bounds);
+            });
         }
     }
     QStringList crossed;
@@ -396,6 +458,8 @@ class LayoutCheck : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void linesOverTextsOnAFigure_data();
+    void linesOverTextsOnAFigure();
     void topics_data();
     void topics();
     void calculators_data();
@@ -415,6 +479,88 @@ void LayoutCheck::initTestCase() {
 
 void LayoutCheck::cleanupTestCase() {
     session_.reset();
+}
+
+// The check itself on small figures: a line through a text counts unless a filled shape
+// drawn after the line paints it out where the text stands.
+void LayoutCheck::linesOverTextsOnAFigure_data() {
+    using Figure = std::function<void(vb::PictureBox&)>;
+    QTest::addColumn<Figure>("figure");
+    QTest::addColumn<bool>("crossed");
+    // A sign printed at (100, 50), and shapes about its middle.
+    const auto sign = [](vb::PictureBox& picture) {
+        picture.SetCurrentX(100);
+        picture.SetCurrentY(50);
+        picture.Print(QStringLiteral("+"));
+    };
+    const auto middle = [](vb::PictureBox& picture) {
+        return vb::PicturePoint{100 + picture.TextWidth(QStringLiteral("+")) / 2,
+                                50 + picture.TextHeight(QStringLiteral("+")) / 2};
+    };
+    const auto lineThrough = [middle](vb::PictureBox& picture) {
+        const vb::PicturePoint at = middle(picture);
+        picture.Line({at.x - 30, at.y - 30}, {at.x + 30, at.y + 30});
+    };
+    const auto disc = [middle](vb::PictureBox& picture, vb::FillStyle fill) {
+        picture.SetFillStyle(fill);
+        picture.Circle(middle(picture), 3 * picture.TextHeight(QStringLiteral("+")));
+        picture.SetFillStyle(vb::FillStyle::Transparent);
+    };
+    QTest::newRow("a line through a sign") << Figure([=](vb::PictureBox& picture) {
+        lineThrough(picture);
+        sign(picture);
+    }) << true;
+    QTest::newRow("a filled box under the sign paints the line out")
+        << Figure([=](vb::PictureBox& picture) {
+               lineThrough(picture);
+               const vb::PicturePoint at = middle(picture);
+               picture.Line({at.x - 15, at.y - 15}, {at.x + 15, at.y + 15}, vb::ColourValue{0},
+                            vb::BoxOption::FilledBox);
+               sign(picture);
+           })
+        << false;
+    QTest::newRow("a filled circle under the sign paints the line out")
+        << Figure([=](vb::PictureBox& picture) {
+               lineThrough(picture);
+               disc(picture, vb::FillStyle::Solid);
+               sign(picture);
+           })
+        << false;
+    QTest::newRow("an outlined circle leaves the line") << Figure([=](vb::PictureBox& picture) {
+        lineThrough(picture);
+        disc(picture, vb::FillStyle::Transparent);
+        sign(picture);
+    }) << true;
+    QTest::newRow("a line drawn over the filled circle counts")
+        << Figure([=](vb::PictureBox& picture) {
+               disc(picture, vb::FillStyle::Solid);
+               lineThrough(picture);
+               sign(picture);
+           })
+        << true;
+    QTest::newRow("a filled circle over the sign and the line hides both")
+        << Figure([=](vb::PictureBox& picture) {
+               lineThrough(picture);
+               sign(picture);
+               disc(picture, vb::FillStyle::Solid);
+           })
+        << false;
+}
+
+void LayoutCheck::linesOverTextsOnAFigure() {
+    using Figure = std::function<void(vb::PictureBox&)>;
+    QFETCH(Figure, figure);
+    QFETCH(bool, crossed);
+    vb::PictureBox picture;
+    picture.setObjectName(QStringLiteral("Picture1"));
+    picture.resize(300, 200);
+    picture.SetScaleWidth(300);
+    picture.SetScaleHeight(200);
+    picture.SetFontSize(12);
+    figure(picture);
+    const QStringList expected =
+        crossed ? QStringList{QStringLiteral("\"+\" in Picture1")} : QStringList{};
+    QCOMPARE(linesOverTexts(picture), expected);
 }
 
 void LayoutCheck::topics_data() {

@@ -6,6 +6,7 @@
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
@@ -503,7 +504,11 @@ void PowerSupply::ZenerCharacteristics() {
                  vb::radiansFromDegrees(350));
     draw::line(12, 360, 161, 0, 20, -120, LightRed);
     draw::line(12, 350, 165, 0, 15 - 20 * zener, 0, LightBlue);
-    draw::line(12, kneeLine, 173, 0, 0, 120, LightBlue);
+    // At the largest Zener voltages the breakdown line would run down through the circuit's
+    // VReverse, printed from (150, 245) above its arrow: it then ends above the label.
+    const int reverseLabelRight = 150 + RichTextWidth(QStringLiteral("Vsub(Reverse)"), 8, 0);
+    const bool reachesReverseLabel = kneeLine <= reverseLabelRight + 2;
+    draw::line(12, kneeLine, 173, 0, 0, reachesReverseLabel ? 70 : 120, LightBlue);
     draw::circle(12, knee, 173, 11, LightBlue, vb::radiansFromDegrees(90),
                  vb::radiansFromDegrees(180));
     // The marker rises to the caption; by the current axis it stops under the first forward
@@ -719,23 +724,34 @@ void PowerSupply::ZenerPowerRating() {
     const float rmin = v.MinimumLoadResistance;
     const float rmax = v.MaximumLoadResistance;
     const PowerSupplyZenerRating z = powerSupplyZenerRating(v.SourceVoltage, vout, rmin, rmax);
-    draw::macro(150, 62, QStringLiteral("c0 R50 D12 BD48 R50 D15 BD37 D20 L100 R50 U20 BU27 "));
+    // ZD1's value is printed from (215, 168), between the diode and the load current's path
+    // beside the load: a value too long for that room moves the path, the load and the output's
+    // name right.
+    const QString zenerText = FormatVoltage(vout);
+    const int loadShift = std::max(0, 215 + draw::textWidth(zenerText, text(Grey)) + 1 - 237);
+    draw::macro(150, 62,
+                QStringLiteral("c0 R50 D12 BD48 R%1 D15 BD37 D20 L%2 R50 U20 BU27 ")
+                    .arg(50 + loadShift)
+                    .arg(100 + loadShift));
     draw::macro(150, 68, QStringLiteral("C1 R32 D120"));
     draw::step(DrawArrowDown, 182, 188, Blue, 7);
     draw::text(155, 120, QStringLiteral("Iz."), text(Blue));
     // The load current's path runs down clear of R1's name and value, and is named beside it.
-    draw::macro(150, 58, QStringLiteral("C5 R77 D60 R10 D70"));
-    draw::step(DrawArrowDown, 237, 188, Magenta, 7);
+    draw::macro(150, 58, QStringLiteral("C5 R77 D60 R%1 D70").arg(10 + loadShift));
+    draw::step(DrawArrowDown, static_cast<std::int16_t>(237 + loadShift), 188, Magenta, 7);
     draw::text(232, 65, QStringLiteral("Iload."), text(Magenta));
     draw::text(100, 40, QStringLiteral("Voltage Source Vin."), text(LightBlue));
-    draw::text(260, 100, QStringLiteral("Regulated Output"), text(Brown));
-    draw::text(260, 113, QStringLiteral("Vout"), text(Brown));
+    draw::text(static_cast<std::int16_t>(260 + loadShift), 100, QStringLiteral("Regulated Output"),
+               text(Brown));
+    draw::text(static_cast<std::int16_t>(260 + loadShift), 113, QStringLiteral("Vout"),
+               text(Brown));
     draw::line(0, 200, 140, 0, 0, -30, Black);
-    draw::step(DrawZenerDiode, 200, 140, QStringLiteral("1"), Grey, FormatVoltage(vout));
+    draw::step(DrawZenerDiode, 200, 140, QStringLiteral("1"), Grey, zenerText);
     draw::step(DrawResistorV, 200, 65, QStringLiteral("1"), Green, 1000.0f);
     draw::dot(200, 122, Black);
     draw::dot(200, 194, Black);
-    draw::step(DrawResistorV, 250, 127, QStringLiteral("Load (average)"), LightRed, z.averageLoad);
+    draw::step(DrawResistorV, static_cast<std::int16_t>(250 + loadShift), 127,
+               QStringLiteral("Load (average)"), LightRed, z.averageLoad);
     resultColumn(450, 50, 15,
                  {{QStringLiteral("Vin. = ") + FormatVoltage(v.SourceVoltage), LightBlue},
                   {QStringLiteral("Vout. = ") + FormatVoltage(vout), Brown},

@@ -21,6 +21,8 @@
 #include "topics/power_supplies/VoltageRegulationNotes.h"
 #include "topics/power_supplies/regulation_calculations.h"
 
+#include <algorithm>
+
 namespace {
 
 // The slider of the series regulator and its labels on the value panel, in twips.
@@ -38,6 +40,14 @@ TextStyle text(std::int32_t colour) {
 
 QString voltageReading(float volts) {
     return FormatVoltage(volts);
+}
+
+// Where a trace's level stands left of its graph's upright axis at `axisX`: from `left`, or,
+// where a long value would reach the axis, ending short of it.
+std::int16_t levelLeftOfAxis(std::int16_t left, std::int16_t axisX, const QString& level,
+                             TextStyle style) {
+    return static_cast<std::int16_t>(
+        std::min<int>(left, axisX - 3 - draw::textWidth(level, style)));
 }
 
 // Paints over a place on the white picture where a value would stand.
@@ -132,7 +142,8 @@ void VoltageRegulation::FixedRegulator() {
     // The block shows the regulator as entered, before it is held to the input.
     draw::text(260, 128, FormatVoltage(v.RegulatedVoltage), boldText(White));
     draw::text(240, 142, QStringLiteral("Regulator."), boldText(White));
-    draw::text(20, 60, FormatVoltage(v.UnregulatedVoltage), text(Red));
+    const QString inputLevel = FormatVoltage(v.UnregulatedVoltage);
+    draw::text(levelLeftOfAxis(20, 50, inputLevel, text(Red)), 60, inputLevel, text(Red));
     draw::text(100, 120, u'+' + FormatVoltage(v.UnregulatedVoltage), text(Red));
     const RegulationFixed fixed = regulationFixed(v.UnregulatedVoltage, v.RegulatedVoltage);
     v.RegulatedVoltage = fixed.output;
@@ -145,7 +156,9 @@ void VoltageRegulation::FixedRegulator() {
     vb::skipOnError([&] { levelY = vb::CInt(92 - fixed.outputLevel); });
     // A rippled output would run through a level written over the trace: it then stands
     // left of the graph, as the input's level does.
-    draw::text(fixed.stabilised ? 390 : 320, levelY, FormatVoltage(fixed.output), text(LightBlue));
+    const QString outputLevel = FormatVoltage(fixed.output);
+    draw::text(fixed.stabilised ? 390 : levelLeftOfAxis(320, 350, outputLevel, text(LightBlue)),
+               levelY, outputLevel, text(LightBlue));
     draw::text(416, 120, u'+' + FormatVoltage(fixed.output), text(LightBlue));
     if (fixed.stabilised) {
         draw::text(340, 105, QStringLiteral("Stabilised 'Smooth' DC Output."), boldText(Black));

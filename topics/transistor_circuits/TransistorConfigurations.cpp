@@ -19,6 +19,7 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/transistor_circuits/TransistorConfigurationsNotes.h"
+#include "topics/transistor_circuits/label_clearance.h"
 #include "topics/transistor_circuits/transistor_configurations_calculations.h"
 
 #include <cmath>
@@ -284,7 +285,11 @@ void TransistorConfigurations::DrawBiasingVoltage() {
 
 void TransistorConfigurations::DrawDcLevelShift() {
     const bool up = kept().SwitchS1Up != 0;
-    draw::macro(149, 50, QStringLiteral("c0 r250 l80 d65 bd55 nr80 bd77 r80 nr70 l250 bu97 r150"));
+    draw::macro(149, 50, QStringLiteral("c0 r250 l80 d65 bd55 bd77 r80 nr70 l250 bu97 r150"));
+    // The emitter's wire to S1 leaves where the transistor prints its "e": it runs on either
+    // side of the letter, not through it.
+    lineAround(0, QPointF(319, 170), QPointF(399, 170),
+               inkInDrawing(330, 163, QStringLiteral("e"), plainText(Black)), Black);
     draw::step(DrawNpnTransistor, 250, 150, QString());
     draw::step(DrawResistorV, 180, 70, QStringLiteral("1"), Grey, 120000.0f);
     draw::step(DrawResistorV, 180, 170, QStringLiteral("2"), Grey, 120000.0f);

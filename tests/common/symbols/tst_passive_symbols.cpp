@@ -49,6 +49,8 @@ private Q_SLOTS:
     void resistorVerticalInTopicFrame();
     void nameOnlyWhenValueIsZero_data();
     void nameOnlyWhenValueIsZero();
+    void aWhiteResistorIsABlankBody_data();
+    void aWhiteResistorIsABlankBody();
     void valueFollowsFullPrecision();
     void resistorColourBeyond16BitsDrawsNothing();
     void anchorOverflowEndsTheSymbolAtThatStep_data();
@@ -153,6 +155,31 @@ void TestPassiveSymbols::nameOnlyWhenValueIsZero() {
     QCOMPARE(visible, QStringList{name});
     // The body is drawn all the same.
     QVERIFY(fixture.picture().drawList().size() >= 3);
+}
+
+// A resistor drawn in white is a white body with its grey outline and leads: no name or value,
+// which would be white on the white picture.
+void TestPassiveSymbols::aWhiteResistorIsABlankBody_data() {
+    constexpr std::int32_t White = 15;
+    QTest::addColumn<std::function<void()>>("draw");
+    QTest::newRow("ResistorH") << std::function<void()>(
+        [] { DrawResistorH(100, 100, "1", White, 4700); });
+    QTest::newRow("ResistorV") << std::function<void()>(
+        [] { DrawResistorV(100, 100, QString(), White, 0); });
+}
+
+void TestPassiveSymbols::aWhiteResistorIsABlankBody() {
+    QFETCH(std::function<void()>, draw);
+    DrawingFixture fixture;
+    draw();
+    const vb::PictureBox& picture = fixture.picture();
+    QCOMPARE(picture.drawList().printedTexts(), QStringList());
+    QCOMPARE(lines(picture).size(), qsizetype{2});
+    const QStringList drawnBoxes = boxes(picture);
+    QCOMPARE(drawnBoxes.size(), qsizetype{2});
+    QVERIFY2(drawnBoxes[0].startsWith("BF(") && drawnBoxes[0].endsWith("#ffffff"),
+             qPrintable(drawnBoxes[0]));
+    QVERIFY2(drawnBoxes[1].endsWith("#808080"), qPrintable(drawnBoxes[1]));
 }
 
 void TestPassiveSymbols::valueFollowsFullPrecision() {

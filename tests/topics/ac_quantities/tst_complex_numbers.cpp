@@ -289,6 +289,11 @@ void TestComplexNumbers::argandLabelsStandClearOfEveryVector_data() {
     QTest::newRow("multiplication") << 138 << 0 << "";
     QTest::newRow("multiplication, B at 0°") << 138 << 3 << "0";
     QTest::newRow("multiplication, B of 1V") << 138 << 2 << "1";
+    // B's real part hemmed in below the axis by the product's projection and the j axis.
+    QTest::newRow("multiplication, A at 0°") << 138 << 1 << "0";
+    // A's real part likewise, beside a product that dwarfs B.
+    QTest::newRow("multiplication, A of 1E30V")
+        << 138 << 0 << QStringLiteral("1") + QString(30, u'0');
     QTest::newRow("division") << 139 << 0 << "";
     QTest::newRow("division, A at 0°") << 139 << 1 << "0";
 }

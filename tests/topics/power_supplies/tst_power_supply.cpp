@@ -67,6 +67,8 @@ private Q_SLOTS:
     void theRatedZenerHeldAtItsLimitCarriesNothing();
     void theTransformerStepsUp();
     void theLoadCurrentPathPassesBesideR1();
+    void theLoadStandsClearOfALongZenerValue_data();
+    void theLoadStandsClearOfALongZenerValue();
     void theCharacteristicsScaleReadsClear_data();
     void theCharacteristicsScaleReadsClear();
     void turnsPerVoltEntries_data();
@@ -350,9 +352,43 @@ void TestPowerSupply::theLoadCurrentPathPassesBesideR1() {
     QVERIFY(labels >= 3);
 }
 
+// The Zener rating circuit: ZD1's value stands between the diode and the load current's path,
+// which moves right with the load and the output's name for a value too long for the room, so
+// that neither the path nor the load's wire runs through it or through the names beside them.
+void TestPowerSupply::theLoadStandsClearOfALongZenerValue_data() {
+    QTest::addColumn<QString>("vout");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("the default") << QString() << "12V";
+    QTest::newRow("1E-30V") << QStringLiteral("0.") + QString(29, u'0') + u'1' << "1E-30V";
+    QTest::newRow("12.35V") << "12.345"
+                            << "12.35V";
+    QTest::newRow("1.234568E-20V") << QStringLiteral("0.") + QString(19, u'0') + "1234568"
+                                   << "1.234568E-20V";
+}
+
+void TestPowerSupply::theLoadStandsClearOfALongZenerValue() {
+    QFETCH(QString, vout);
+    QFETCH(QString, value);
+    Fixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
+    PowerSupply& window = fixture.openPosition(RatingPosition);
+    if (!vout.isEmpty())
+        QVERIFY(vb::test::enterValue(window, 1, vout));
+    vb::test::runPendingEvents();
+    verifyShows(*window.Picture1, {value});
+    const QStringList labels{value, "Vout", "Iload.", "Regulated Output"};
+    QStringList crossed;
+    for (const QString& crossing : korvane::test::linesThroughTexts(*window.Picture1, labels)) {
+        if (labels.contains(crossing.section(QLatin1Char(':'), 0, 0)))
+            crossed << crossing;
+    }
+    QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(" | ")));
+}
+
 // The characteristic's scale labels stand clear of the breakdown line and the Zener-voltage
 // marker wherever the knee falls, from 1V to 8V: the reverse currents right of the current
-// axis, a voltage label the knee would cross just before it.
+// axis, a voltage label the knee would cross just before it; and the breakdown line ends above
+// the circuit's VReverse where it would reach it.
 void TestPowerSupply::theCharacteristicsScaleReadsClear_data() {
     QTest::addColumn<QString>("zener");
     for (const char* volts : {"1", "1.5", "2", "4", "6", "8"})
@@ -366,7 +402,8 @@ void TestPowerSupply::theCharacteristicsScaleReadsClear() {
     PowerSupply& window = fixture.openPosition(CharacteristicsPosition);
     QVERIFY(vb::test::enterValue(window, 0, zener));
     vb::test::runPendingEvents();
-    const QStringList scale{"2V", "4V", "6V", "8V", "5mA", "10mA", "15mA", "20mA", "25mA"};
+    const QStringList scale{"2V",   "4V",   "6V",   "8V",   "5mA",
+                            "10mA", "15mA", "20mA", "25mA", "Reverse"};
     QStringList crossed;
     for (const QString& crossing : korvane::test::linesThroughTexts(*window.Picture1, scale)) {
         if (scale.contains(crossing.section(QLatin1Char(':'), 0, 0)))

@@ -10,6 +10,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/power_supplies/VoltageRegulation.h"
 
 #include <QTest>
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void anOutputAboveTheInputIsHeldToIt();
     void inputLimits_data();
     void inputLimits();
+    void theLevelsStandClearOfTheAxes_data();
+    void theLevelsStandClearOfTheAxes();
     void theSliderSetsTheSeriesRegulator();
     void theCurrentLimitLeavesTheSliderVoltage();
     void screenshots();
@@ -154,6 +157,40 @@ void TestVoltageRegulation::inputLimits() {
     QVERIFY(boxes.allAnswered());
     QCOMPARE(window.InputLabel[0].Caption(), limit);
     verifyShows(*window.Calcbox, {shown});
+}
+
+// Each trace's level is written left of its graph's upright axis: a long value ends short of
+// the axis instead of running through it.
+void TestVoltageRegulation::theLevelsStandClearOfTheAxes_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<bool>("designError");
+    const QString tiny = QStringLiteral("0.") + QString(29, u'0') + u'1';
+    QTest::newRow("the default input") << 0 << "8"
+                                       << "8V" << false;
+    QTest::newRow("a tiny input and the output held to it") << 0 << tiny << "1E-30V" << true;
+    QTest::newRow("a tiny regulated output") << 1 << tiny << "1E-30V" << false;
+    QTest::newRow("an input of 12.35V") << 0 << "12.345"
+                                        << "12.35V" << false;
+}
+
+void TestVoltageRegulation::theLevelsStandClearOfTheAxes() {
+    QFETCH(int, field);
+    QFETCH(QString, entry);
+    QFETCH(QString, level);
+    QFETCH(bool, designError);
+    Fixture fixture;
+    VoltageRegulation& window = fixture.openPosition(FixedPosition);
+    vb::test::MessageBoxResponder boxes;
+    if (designError)
+        boxes.expectMessage(QStringLiteral("Design error."), vb::vbOK, DesignError);
+    QVERIFY(vb::test::enterValue(window, field, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    verifyShows(*window.Picture1, {level});
+    const QStringList crossed = korvane::test::linesThroughTexts(*window.Picture1, {level});
+    QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(" | ")));
 }
 
 void TestVoltageRegulation::theSliderSetsTheSeriesRegulator() {

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void conditionsOfEachSubTopic_data();
     void conditionsOfEachSubTopic();
     void conditionCarriesOverAndSurvivesReopening();
+    void theRelayCircuitsVariableResistorIsNamedOnce_data();
+    void theRelayCircuitsVariableResistorIsNamedOnce();
     void toolbarNeverOffersTheChart();
     void screenshots();
 };
@@ -81,6 +83,22 @@ void TestActiveTransistorCircuits::conditionsOfEachSubTopic() {
     QVERIFY(!printedLine(*window.Calcbox).isEmpty());
     window.TheoryButton();
     QVERIFY(!TopicNotes1.isEmpty());
+}
+
+// The relay circuits draw VR1 as a blank white body named beside it: the resistor symbol
+// prints no white "R" of its own there, where the wiper's arrow runs.
+void TestActiveTransistorCircuits::theRelayCircuitsVariableResistorIsNamedOnce_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::newRow("LDR relay") << 3;
+    QTest::newRow("thermistor switch") << 4;
+}
+
+void TestActiveTransistorCircuits::theRelayCircuitsVariableResistorIsNamedOnce() {
+    QFETCH(int, subTopic);
+    Fixture fixture;
+    const ActiveTransistorCircuits& window = fixture.open(subTopic);
+    QVERIFY(shows(window, QStringLiteral("VR1")));
+    QVERIFY(!shows(window, QStringLiteral("R")));
 }
 
 void TestActiveTransistorCircuits::conditionCarriesOverAndSurvivesReopening() {

@@ -69,6 +69,8 @@ private Q_SLOTS:
     void switchSurvivesReopening();
     void theRegionNamesStandClearOfTheTraces_data();
     void theRegionNamesStandClearOfTheTraces();
+    void theEmitterWireRunsEitherSideOfItsLetter_data();
+    void theEmitterWireRunsEitherSideOfItsLetter();
     void screenshots();
 };
 
@@ -263,6 +265,24 @@ void TestTransistorConfigurations::theRegionNamesStandClearOfTheTraces() {
     for (const QString& name : {QStringLiteral("Output Waveform Saturation Region."),
                                 QStringLiteral("Output Waveform Clipping Region.")})
         QVERIFY2(korvane::test::linesThroughText(*window.Picture1, name) == 0, qPrintable(name));
+}
+
+// Shifting the bias level: the emitter's wire to S1 leaves the transistor's "e" clear, with
+// S1 either way.
+void TestTransistorConfigurations::theEmitterWireRunsEitherSideOfItsLetter_data() {
+    QTest::addColumn<int>("clicks");
+    QTest::newRow("S1 up") << 0;
+    QTest::newRow("S1 down") << 1;
+}
+
+void TestTransistorConfigurations::theEmitterWireRunsEitherSideOfItsLetter() {
+    QFETCH(int, clicks);
+    Fixture fixture;
+    TransistorConfigurations& window = fixture.open(3);
+    for (int k = 0; k < clicks; ++k)
+        korvane::test::clickButton(window.Trigger[0]);
+    QVERIFY(shows(window, QStringLiteral("e")));
+    QCOMPARE(korvane::test::linesThroughText(*window.Picture1, QStringLiteral("e")), 0);
 }
 
 void TestTransistorConfigurations::screenshots() {
