@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -114,6 +115,56 @@ void textEndingAt(std::int16_t x, std::int16_t y, const QString& label, std::int
     std::int16_t width = 0;
     draw::step([&] { width = RichTextWidth(label, 8, 0); });
     draw::text(static_cast<std::int16_t>(x - width), y, label, text(colour));
+}
+
+// A line current's arrow along its wire, with its label in a gap as DrawHorizontalLabelArrow
+// sets it. A label too long for the arrow, a huge or tiny value in exponent form, lengthens it
+// to keep a stroke either side, and the lengthened arrow ends by `rightEnd`, short of where
+// the wire turns.
+struct CurrentArrow {
+    float x = 0;
+    float y = 0;
+    std::int16_t halfLength = 0;
+    QString label;
+    QRectF labelBox; // round the label's text, in the drawing's frame
+};
+
+CurrentArrow lineCurrentArrow(float x, float y, std::int16_t halfLength, const QString& label,
+                              float rightEnd) {
+    constexpr int LeastStroke = 8;
+    std::int16_t width = 0;
+    draw::step([&] { width = RichTextWidth(label, 8, 0); });
+    const int needed = (width + 1) / 2 + LeastStroke;
+    if (needed > halfLength) {
+        halfLength = static_cast<std::int16_t>(needed);
+        x = std::min(x, rightEnd - (2 * halfLength + 2));
+    }
+    // The label starts 2 after the left stroke, 6 above the line.
+    const int leftStroke = vb::CInt(halfLength - width / 2.0f);
+    const QRectF labelBox(x + leftStroke, y - 7, width + 4, 16);
+    return {x, y, halfLength, label, labelBox};
+}
+
+void drawCurrentArrow(const CurrentArrow& arrow, std::int32_t colour) {
+    draw::step(DrawHorizontalLabelArrow, arrow.x, arrow.y, arrow.halfLength, colour, arrow.label, 0,
+               -1);
+}
+
+// A load's dash-dotted outline, parted where a label reaches across one of its sides.
+void loadOutline(const QRectF& outline, std::int32_t colour, std::span<const QRectF> labels) {
+    const QPointF corners[] = {outline.topLeft(), outline.topRight(), outline.bottomRight(),
+                               outline.bottomLeft()};
+    bool parted = false;
+    for (int k = 0; k < 4; ++k)
+        parted = parted || lineMeetsAny(corners[k], corners[(k + 1) % 4], labels);
+    if (!parted) {
+        draw::line(3, static_cast<float>(outline.x()), static_cast<float>(outline.y()), 0,
+                   static_cast<float>(outline.width()), static_cast<float>(outline.height()),
+                   colour, QStringLiteral("B"));
+        return;
+    }
+    for (int k = 0; k < 4; ++k)
+        lineAroundGaps(3, corners[k], corners[(k + 1) % 4], colour, labels);
 }
 
 // A fraction and its result, the result 10 units after the fraction.
@@ -424,12 +475,19 @@ void ThreePhase::ShowStarGenerator() {
     draw::step(DrawArrowHeadAt, 168, 178, 125.0f, Yellow, 6);
     draw::text(145, 148, QStringLiteral("Iy phase"), text(Yellow));
     draw::step(DrawHorizontalLabelArrow, 110.0f, 133.0f, 30, White, QStringLiteral("In"), -1, 0);
-    draw::step(DrawVerticalLabelArrow, 195.0f, 210.0f, 71.0f, Cyan, 0,
-               QStringLiteral("Vry line = ") + lineText, 0, -1);
-    draw::step(DrawVerticalLabelArrow, 200.0f, 241.0f, 6.0f, Cyan, 0,
-               QStringLiteral("Vyb line = ") + lineText, 0, -1);
-    draw::step(DrawVerticalLabelArrow, 380.0f, 241.0f, 88.0f, Cyan, 0,
-               QStringLiteral("Vbr line = ") + lineText, -1, 0);
+    // A long value carries a line voltage's label across the phase arrows beside it: the
+    // picture's black is laid under the label first, so an arrow it crosses stops either side.
+    const auto lineVoltageArrow = [&](float x, float y, float h, const QString& name,
+                                      std::int16_t downHead, std::int16_t upHead) {
+        const QString label = name + QStringLiteral(" line = ") + lineText;
+        std::int16_t width = 0;
+        draw::step([&] { width = RichTextWidth(label, 8, 0); });
+        draw::line(0, x + 1, y - (h + 13), 0, width, 13, Black, QStringLiteral("BF"));
+        draw::step(DrawVerticalLabelArrow, x, y, h, Cyan, 0, label, downHead, upHead);
+    };
+    lineVoltageArrow(195, 210, 71, QStringLiteral("Vry"), 0, -1);
+    lineVoltageArrow(200, 241, 6, QStringLiteral("Vyb"), 0, -1);
+    lineVoltageArrow(380, 241, 88, QStringLiteral("Vbr"), -1, 0);
     draw::text(20, 290, QStringLiteral("Line current = phase current."), text(White));
     draw::text(20, 310, QStringLiteral("Ir = Iy = Ib  and  Ir + Iy + Ib = 0  and  In = 0"),
                text(White));
@@ -664,7 +722,12 @@ void ThreePhase::ShowBalancedDeltaLoad() {
     const QString ipText = FormatCurrent(d.phaseCurrent);
     const QString ilText = FormatCurrent(d.lineCurrent);
     draw::text(270, 5, QStringLiteral("3-phase Delta Resistive Load."), text(Grey));
-    draw::line(3, 260, 20, 0, 180, 210, Grey, QStringLiteral("B"));
+    // Each current's arrow ends before the outline or the riser of its wire.
+    const CurrentArrow ir = lineCurrentArrow(100, 20, 50, QStringLiteral("Ir = ") + ilText, 255);
+    const CurrentArrow iy = lineCurrentArrow(280, 210, 50, QStringLiteral("Iy = ") + ilText, 396);
+    const CurrentArrow ib = lineCurrentArrow(170, 181, 50, QStringLiteral("Ib = ") + ilText, 292);
+    const QRectF currentLabels[] = {ir.labelBox, iy.labelBox, ib.labelBox};
+    loadOutline(QRectF(260, 20, 180, 210), Grey, currentLabels);
     draw::step(&ThreePhase::DrawDeltaLimbs, 350, 60, QStringLiteral("Resistor"));
     segment(50, 30, 350, 30, LightRed);
     segment(350, 30, 350, 60, LightRed);
@@ -675,12 +738,9 @@ void ThreePhase::ShowBalancedDeltaLoad() {
     segment(150, 192, 296, 192, LightBlue);
     segment(296, 192, 296, 162, LightBlue);
     draw::step(DrawArrowRight, 150, 192, LightBlue, 6);
-    draw::step(DrawHorizontalLabelArrow, 100.0f, 20.0f, 50, LightRed,
-               QStringLiteral("Ir = ") + ilText, 0, -1);
-    draw::step(DrawHorizontalLabelArrow, 280.0f, 210.0f, 50, Yellow,
-               QStringLiteral("Iy = ") + ilText, 0, -1);
-    draw::step(DrawHorizontalLabelArrow, 170.0f, 181.0f, 50, readable(LightBlue),
-               QStringLiteral("Ib = ") + ilText, 0, -1);
+    drawCurrentArrow(ir, LightRed);
+    drawCurrentArrow(iy, Yellow);
+    drawCurrentArrow(ib, readable(LightBlue));
     draw::step(DrawVerticalLabelArrow, 160.0f, 190.0f, 71.0f, readable(LightBlue), -1,
                QStringLiteral("Vbr = ") + lineText, 0, -1);
     draw::step(DrawVerticalLabelArrow, 170.0f, 221.0f, 6.0f, Yellow, -1,

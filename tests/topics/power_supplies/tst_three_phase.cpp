@@ -57,6 +57,8 @@ private Q_SLOTS:
     void theUnbalancedPhaseVoltageStandsClear_data();
     void theUnbalancedPhaseVoltageStandsClear();
     void theWavesLeaveTheirLabelsClear();
+    void longLineCurrentsStandClear_data();
+    void longLineCurrentsStandClear();
     void screenshots();
 };
 
@@ -290,6 +292,36 @@ void TestThreePhase::theWavesLeaveTheirLabelsClear() {
         }
         korvane::test::clickButton(window.Trigger[0]);
     }
+}
+
+// A line current in exponent form lengthens its arrow, which still ends before its wire
+// turns; the load's outline parts where a label reaches across it.
+void TestThreePhase::longLineCurrentsStandClear_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("defaults") << -1 << QString() << QStringLiteral("11.06A");
+    QTest::newRow("huge line voltage") << 0 << QStringLiteral("1") + QString(30, QLatin1Char('0'))
+                                       << QStringLiteral("2.664694E+28A");
+    QTest::newRow("tiny load") << 1 << QStringLiteral("0.") + QString(29, QLatin1Char('0')) + u'1'
+                               << QStringLiteral("7.188011E+32A");
+}
+
+void TestThreePhase::longLineCurrentsStandClear() {
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, current);
+    Fixture fixture;
+    vb::test::MessageBoxResponder boxes;
+    ThreePhase& window = fixture.openPosition(DeltaPosition);
+    if (field >= 0) {
+        QVERIFY(vb::test::enterValue(window, field, value));
+        vb::test::runPendingEvents();
+    }
+    const QStringList labels{"Ir = " + current, "Iy = " + current, "Ib = " + current};
+    verifyShows(*window.Picture1, labels);
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, labels);
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
 
 void TestThreePhase::screenshots() {
