@@ -227,7 +227,8 @@ void drawTerminals(const Terminal (&terminals)[3]) {
     for (int k = 0; k < 3; ++k) {
         const Terminal& at = terminals[k];
         draw::text(static_cast<std::int16_t>(at.letter.x()),
-                   static_cast<std::int16_t>(at.letter.y()), letters[k], boldText(colours[k]));
+                   static_cast<std::int16_t>(at.letter.y()), letters[k],
+                   boldText(readable(colours[k])));
     }
     for (int k = 0; k < 3; ++k)
         draw::dotLarge(static_cast<std::int16_t>(terminals[k].dot.x()),
@@ -395,7 +396,7 @@ void ThreePhase::ShowEmfGeneration() {
     for (std::int16_t x = 345; x <= 525; x += 60)
         stroke(x, 212, 0, 20, Grey);
     for (std::int16_t x = 345; x <= 465; x += 60)
-        draw::step(DrawHorizontalLabelArrow, float(x), 232.0f, 28, Cyan,
+        draw::step(DrawHorizontalLabelArrow, float(x), 232.0f, 28, readable(Cyan),
                    QStringLiteral("120") + DegreeSign, -1, -1);
 }
 
@@ -483,7 +484,7 @@ void ThreePhase::ShowStarGenerator() {
         std::int16_t width = 0;
         draw::step([&] { width = RichTextWidth(label, 8, 0); });
         draw::line(0, x + 1, y - (h + 13), 0, width, 13, Black, QStringLiteral("BF"));
-        draw::step(DrawVerticalLabelArrow, x, y, h, Cyan, 0, label, downHead, upHead);
+        draw::step(DrawVerticalLabelArrow, x, y, h, readable(Cyan), 0, label, downHead, upHead);
     };
     lineVoltageArrow(195, 210, 71, QStringLiteral("Vry"), 0, -1);
     lineVoltageArrow(200, 241, 6, QStringLiteral("Vyb"), 0, -1);
@@ -555,7 +556,7 @@ void ThreePhase::ShowBalancedStarLoad() {
     draw::step(DrawArrowHeadAt, 419, 174, 120.0f, LightCyan, 6);
     draw::text(399, 145, QStringLiteral("Iy phase"), text(LightCyan));
     draw::step(DrawHorizontalLabelArrow, 60.0f, 143.0f, 30, White, QStringLiteral("In"), -1, 0);
-    draw::step(DrawVerticalLabelArrow, 200.0f, 220.0f, 71.0f, Cyan, -1,
+    draw::step(DrawVerticalLabelArrow, 200.0f, 220.0f, 71.0f, readable(Cyan), -1,
                QStringLiteral("Vry line = ") + lineText, 0, -1);
     fractionResult(-30, 300, QStringLiteral("Phase Voltage"), QStringLiteral("Line Voltage"), Blank,
                    QStringLiteral(" = ") + phaseText, LightRed);
@@ -983,7 +984,7 @@ void ThreePhase::ShowPhasorOutput() {
         {380, "IB", "Iyb", "Ibr", FormatAngle(m.angleB), m.ib, LightBlue},
     };
     for (const LineCurrent& line : lines) {
-        draw::step(PrintSquareRoot, 180, line.y, 8, line.name, line.colour, -1,
+        draw::step(PrintSquareRoot, 180, line.y, 8, line.name, readable(line.colour), -1,
                    rootTerm(line.a, line.b, line.angleText), 0);
         draw::text(afterMacro(10), line.y, QStringLiteral(" = ") + FormatCurrent(line.current),
                    text(line.colour));
@@ -1102,7 +1103,7 @@ void ThreePhase::ShowPhasorOutput() {
         const auto chosen = std::find_if(candidates.begin(), candidates.end(), clear);
         const QRect box = chosen != candidates.end() ? *chosen : candidates.front();
         draw::text(static_cast<std::int16_t>(box.x()), static_cast<std::int16_t>(box.y()), p.label,
-                   plainText(p.colour));
+                   text(p.colour));
         labels.push_back(box);
         // The dotted axes come after the voltages, under the currents.
         if (&p == &phasors[2]) {

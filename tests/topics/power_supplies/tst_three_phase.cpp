@@ -4,6 +4,7 @@
 // star and delta swapped, entries stored as magnitudes, phasor labels apart, and screenshots.
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
+#include "platform/forms/convert.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
@@ -13,7 +14,9 @@
 #include "tests/topics/lines_through_texts.h"
 #include "topics/power_supplies/ThreePhase.h"
 
+#include <QColor>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -30,6 +33,19 @@ void verifyShows(vb::PictureBox& picture, const QStringList& expected) {
     const QStringList drawn = printedTexts(picture);
     for (const QString& text : expected)
         QVERIFY2(drawn.contains(text), qPrintable(text + " in " + drawn.join('|')));
+}
+
+// The contrast of a colour against black, as the web's accessibility guidelines measure it
+// (1 to 21).
+double contrastOnBlack(vb::ColourValue colour) {
+    const QColor c = vb::toQColor(colour);
+    const auto channel = [](int value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const double luminance =
+        0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    return (luminance + 0.05) / 0.05;
 }
 
 int visiblePairs(ThreePhase& window) {
@@ -58,6 +74,8 @@ private Q_SLOTS:
     void theUnbalancedPhaseVoltageStandsClear();
     void theWavesLeaveTheirLabelsClear();
     void longLineCurrentsStandClear_data();
+    void textsOnTheBlackPictureCanBeRead_data();
+    void textsOnTheBlackPictureCanBeRead();
     void longLineCurrentsStandClear();
     void screenshots();
 };
@@ -322,6 +340,29 @@ void TestThreePhase::longLineCurrentsStandClear() {
     verifyShows(*window.Picture1, labels);
     const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, labels);
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+}
+
+void TestThreePhase::textsOnTheBlackPictureCanBeRead_data() {
+    QTest::addColumn<int>("position");
+    for (int position = EmfPosition; position <= PhasorPosition; ++position)
+        QTest::addRow("%d", position) << position;
+}
+
+// Every text the picture prints on its black reaches 4.5:1: blue and dark cyan take lighter
+// shades there.
+void TestThreePhase::textsOnTheBlackPictureCanBeRead() {
+    QFETCH(int, position);
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(position);
+    QCOMPARE(window.Picture1->BackColor(), vb::rgb(0, 0, 0));
+    QStringList faint;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
+        if (!text.text.trimmed().isEmpty() && contrastOnBlack(text.colour) < 4.5)
+            faint << QStringLiteral("%1 (%2:1)")
+                         .arg(text.text)
+                         .arg(contrastOnBlack(text.colour), 0, 'f', 2);
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(" | ")));
 }
 
 void TestThreePhase::screenshots() {
