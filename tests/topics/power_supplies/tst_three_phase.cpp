@@ -48,6 +48,15 @@ double contrastOnBlack(vb::ColourValue colour) {
     return (luminance + 0.05) / 0.05;
 }
 
+// Enters `value` into value field `field`; a field of -1 keeps the defaults.
+bool enterIfGiven(ThreePhase& window, int field, const QString& value) {
+    if (field < 0)
+        return true;
+    const bool entered = vb::test::enterValue(window, field, value);
+    vb::test::runPendingEvents();
+    return entered;
+}
+
 int visiblePairs(ThreePhase& window) {
     int shown = 0;
     for (int i = 0; i < window.SelectButton.Count(); ++i)
@@ -253,10 +262,7 @@ void TestThreePhase::noPhasorRunsThroughALabel() {
     Fixture fixture;
     vb::test::MessageBoxResponder boxes;
     ThreePhase& window = fixture.openPosition(PhasorPosition);
-    if (field >= 0) {
-        QVERIFY(vb::test::enterValue(window, field, value));
-        vb::test::runPendingEvents();
-    }
+    QVERIFY(enterIfGiven(window, field, value));
     const QStringList names{"IR", "IY", "IB", "Vyr", "Vrb", "Vby"};
     const QString r1Value = FormatResistance(window.values.ResistanceR1);
     QStringList crossed;
@@ -332,10 +338,7 @@ void TestThreePhase::longLineCurrentsStandClear() {
     Fixture fixture;
     vb::test::MessageBoxResponder boxes;
     ThreePhase& window = fixture.openPosition(DeltaPosition);
-    if (field >= 0) {
-        QVERIFY(vb::test::enterValue(window, field, value));
-        vb::test::runPendingEvents();
-    }
+    QVERIFY(enterIfGiven(window, field, value));
     const QStringList labels{"Ir = " + current, "Iy = " + current, "Ib = " + current};
     verifyShows(*window.Picture1, labels);
     const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, labels);
