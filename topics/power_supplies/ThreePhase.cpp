@@ -167,6 +167,18 @@ void loadOutline(const QRectF& outline, std::int32_t colour, std::span<const QRe
         lineAroundGaps(3, corners[k], corners[(k + 1) % 4], colour, labels);
 }
 
+// A line voltage's arrow in cyan, its label in the arrow's gap, starting at x or (centre -1)
+// centred on it. A long value carries the label across the arrows and outline beside it: the
+// picture's black is laid under the label first, so whatever it crosses stops either side.
+void lineVoltageArrow(float x, float y, float h, std::int16_t centre, const QString& label,
+                      std::int16_t downHead, std::int16_t upHead) {
+    std::int16_t width = 0;
+    draw::step([&] { width = RichTextWidth(label, 8, 0); });
+    const float left = centre == -1 ? x - width / 2.0f - 1 : x + 1;
+    draw::line(0, left, y - (h + 13), 0, width + 2, 13, Black, QStringLiteral("BF"));
+    draw::step(DrawVerticalLabelArrow, x, y, h, readable(Cyan), centre, label, downHead, upHead);
+}
+
 // A fraction and its result, the result 10 units after the fraction.
 void fractionResult(std::int16_t x, std::int16_t y, const QString& label, const QString& numerator,
                     const QString& denominator, const QString& result, std::int32_t colour) {
@@ -476,19 +488,9 @@ void ThreePhase::ShowStarGenerator() {
     draw::step(DrawArrowHeadAt, 168, 178, 125.0f, Yellow, 6);
     draw::text(145, 148, QStringLiteral("Iy phase"), text(Yellow));
     draw::step(DrawHorizontalLabelArrow, 110.0f, 133.0f, 30, White, QStringLiteral("In"), -1, 0);
-    // A long value carries a line voltage's label across the phase arrows beside it: the
-    // picture's black is laid under the label first, so an arrow it crosses stops either side.
-    const auto lineVoltageArrow = [&](float x, float y, float h, const QString& name,
-                                      std::int16_t downHead, std::int16_t upHead) {
-        const QString label = name + QStringLiteral(" line = ") + lineText;
-        std::int16_t width = 0;
-        draw::step([&] { width = RichTextWidth(label, 8, 0); });
-        draw::line(0, x + 1, y - (h + 13), 0, width, 13, Black, QStringLiteral("BF"));
-        draw::step(DrawVerticalLabelArrow, x, y, h, readable(Cyan), 0, label, downHead, upHead);
-    };
-    lineVoltageArrow(195, 210, 71, QStringLiteral("Vry"), 0, -1);
-    lineVoltageArrow(200, 241, 6, QStringLiteral("Vyb"), 0, -1);
-    lineVoltageArrow(380, 241, 88, QStringLiteral("Vbr"), -1, 0);
+    lineVoltageArrow(195, 210, 71, 0, QStringLiteral("Vry line = ") + lineText, 0, -1);
+    lineVoltageArrow(200, 241, 6, 0, QStringLiteral("Vyb line = ") + lineText, 0, -1);
+    lineVoltageArrow(380, 241, 88, 0, QStringLiteral("Vbr line = ") + lineText, -1, 0);
     draw::text(20, 290, QStringLiteral("Line current = phase current."), text(White));
     draw::text(20, 310, QStringLiteral("Ir = Iy = Ib  and  Ir + Iy + Ib = 0  and  In = 0"),
                text(White));
@@ -556,8 +558,7 @@ void ThreePhase::ShowBalancedStarLoad() {
     draw::step(DrawArrowHeadAt, 419, 174, 120.0f, LightCyan, 6);
     draw::text(399, 145, QStringLiteral("Iy phase"), text(LightCyan));
     draw::step(DrawHorizontalLabelArrow, 60.0f, 143.0f, 30, White, QStringLiteral("In"), -1, 0);
-    draw::step(DrawVerticalLabelArrow, 200.0f, 220.0f, 71.0f, readable(Cyan), -1,
-               QStringLiteral("Vry line = ") + lineText, 0, -1);
+    lineVoltageArrow(200, 220, 71, -1, QStringLiteral("Vry line = ") + lineText, 0, -1);
     fractionResult(-30, 300, QStringLiteral("Phase Voltage"), QStringLiteral("Line Voltage"), Blank,
                    QStringLiteral(" = ") + phaseText, LightRed);
     rootThreeUnder(100, 312, 88, 323, LightRed);
