@@ -844,7 +844,13 @@ void ThreePhase::ShowStarDeltaTransformation() {
     }
     draw::text(130, 90, QStringLiteral("Z1 = ") + FormatResistance(star.a), white);
     draw::text(168, 145, QStringLiteral("Z2 = ") + FormatResistance(star.b), white);
-    draw::text(92, 175, QStringLiteral("Z3 = ") + FormatResistance(star.c), white);
+    // Z3 stands between the lower limbs; a value too long for that room, which would run into
+    // the Y limb at about x 165, goes on the free row under the star.
+    const QString z3Text = QStringLiteral("Z3 = ") + FormatResistance(star.c);
+    if (92 + draw::textWidth(z3Text, white) < 165)
+        draw::text(92, 175, z3Text, white);
+    else
+        draw::text(40, 212, z3Text, white);
     textEndingAt(290, 120, QStringLiteral("Za = ") + FormatResistance(delta.a), White);
     draw::text(369, 120, QStringLiteral("Zb = ") + FormatResistance(delta.b), white);
     draw::text(311, 188, QStringLiteral("Zc = ") + FormatResistance(delta.c), white);

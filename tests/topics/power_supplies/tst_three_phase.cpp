@@ -83,6 +83,8 @@ private Q_SLOTS:
     void theUnbalancedPhaseVoltageStandsClear();
     void theWavesLeaveTheirLabelsClear();
     void longLineCurrentsStandClear_data();
+    void theStarsLowerValueStandsClear_data();
+    void theStarsLowerValueStandsClear();
     void textsOnTheBlackPictureCanBeRead_data();
     void textsOnTheBlackPictureCanBeRead();
     void longLineCurrentsStandClear();
@@ -342,6 +344,28 @@ void TestThreePhase::longLineCurrentsStandClear() {
     const QStringList labels{"Ir = " + current, "Iy = " + current, "Ib = " + current};
     verifyShows(*window.Picture1, labels);
     const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, labels);
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+}
+
+// Z3's value stands between the star's lower limbs, or, too long for that room, on the row
+// under the star: no limb runs through it either way.
+void TestThreePhase::theStarsLowerValueStandsClear_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("defaults") << QString() << QStringLiteral("Z3 = 30R");
+    QTest::newRow("long exponent form")
+        << QStringLiteral("123456789012345678901234567890") << QStringLiteral("Z3 = 1.234568E+29R");
+}
+
+void TestThreePhase::theStarsLowerValueStandsClear() {
+    QFETCH(QString, value);
+    QFETCH(QString, label);
+    Fixture fixture;
+    vb::test::MessageBoxResponder boxes;
+    ThreePhase& window = fixture.openPosition(StarDeltaPosition);
+    QVERIFY(enterIfGiven(window, value.isEmpty() ? -1 : 2, value));
+    verifyShows(*window.Picture1, {label});
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {label});
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
 
