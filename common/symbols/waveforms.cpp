@@ -168,9 +168,29 @@ void DrawAmplitudeWave(std::int16_t X, std::int16_t Y, double Amplitude, std::in
     const std::int16_t peakX = vb::checkedInteger(X + 50);
     DrawLine(SolidLine, peakX, static_cast<float>(Y - peak), RelativeEnd, 40, 0, Grey, QString());
     DrawLine(SolidLine, peakX, static_cast<float>(Y + peak), RelativeEnd, 40, 0, Grey, QString());
-    DrawVerticalLabelArrow(vb::checkedInteger(X + 70), static_cast<float>(Y + peak),
-                           static_cast<float>(peak - 8), Grey, 0, QStringLiteral("Amplitude."), -1,
-                           -1);
+    const std::int16_t arrowX = vb::checkedInteger(X + 70);
+    const QString label = QStringLiteral("Amplitude.");
+    // The label stands in the arrow's gap, 5 above the axis to 8 below it; an arrowhead 7 long
+    // at each end then clears it from a peak of 15.
+    constexpr double LeastLabelledPeak = 15;
+    if (peak >= LeastLabelledPeak) {
+        DrawVerticalLabelArrow(arrowX, static_cast<float>(Y + peak), static_cast<float>(peak - 8),
+                               Grey, 0, label, -1, -1);
+        return;
+    }
+    // A lower wave leaves no room between its peak lines: the arrows point at them from
+    // outside, and the label stands beyond the lines' ends.
+    constexpr std::int16_t HeadSize = 7;
+    constexpr double Stem = 10;
+    const double reach = std::min(std::abs(peak), 50.0);
+    DrawLine(SolidLine, arrowX, static_cast<float>(Y - reach - HeadSize - Stem), RelativeEnd, 0,
+             static_cast<float>(Stem), Grey, QString());
+    DrawArrowDown(arrowX, vb::CInt(Y - reach), Grey, HeadSize);
+    DrawLine(SolidLine, arrowX, static_cast<float>(Y + reach + HeadSize), RelativeEnd, 0,
+             static_cast<float>(Stem), Grey, QString());
+    DrawArrowUp(arrowX, vb::CInt(Y + reach), Grey, HeadSize);
+    PrintRichText(vb::checkedInteger(X + 94), vb::checkedInteger(Y - 5), label, Grey, 8,
+                  std::int16_t{0});
 }
 
 namespace {

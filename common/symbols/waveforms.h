@@ -25,8 +25,9 @@ void DrawSineWave(std::int16_t X, std::int16_t Y, float Amplitude, float Offset,
                   std::int32_t Colour);
 
 // An amplifier's output: axes at (X, Y), one cycle 45 units wide starting downwards, clipped
-// at +-50, grey peak lines and an "Amplitude." arrow between them. Colour 7 erases the wave
-// and draws the axes again.
+// at +-50, grey peak lines and an "Amplitude." arrow between them; peak lines too close for
+// the label between them are pointed at from outside, the label beyond their ends. Colour 7
+// erases the wave and draws the axes again.
 void DrawAmplitudeWave(std::int16_t X, std::int16_t Y, double Amplitude, std::int32_t Colour);
 
 // Up, down and right phasors from (X, Y), scaled together to Length, their resultant with an

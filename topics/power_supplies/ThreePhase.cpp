@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <concepts>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -116,6 +117,68 @@ void textEndingAt(std::int16_t x, std::int16_t y, const QString& label, std::int
     draw::text(static_cast<std::int16_t>(x - width), y, label, text(colour));
 }
 
+// A line current's arrow along its wire, with its label in a gap as DrawHorizontalLabelArrow
+// sets it. A label too long for the arrow, a huge or tiny value in exponent form, lengthens it
+// to keep a stroke either side, and the lengthened arrow ends by `rightEnd`, short of where
+// the wire turns.
+struct CurrentArrow {
+    float x = 0;
+    float y = 0;
+    std::int16_t halfLength = 0;
+    QString label;
+    QRectF labelBox; // round the label's text, in the drawing's frame
+};
+
+CurrentArrow lineCurrentArrow(float x, float y, std::int16_t halfLength, const QString& label,
+                              float rightEnd) {
+    constexpr int LeastStroke = 8;
+    std::int16_t width = 0;
+    draw::step([&] { width = RichTextWidth(label, 8, 0); });
+    const int needed = (width + 1) / 2 + LeastStroke;
+    if (needed > halfLength) {
+        halfLength = static_cast<std::int16_t>(needed);
+        x = std::min(x, rightEnd - (2 * halfLength + 2));
+    }
+    // The label starts 2 after the left stroke, 6 above the line.
+    const int leftStroke = vb::CInt(halfLength - width / 2.0f);
+    const QRectF labelBox(x + leftStroke, y - 7, width + 4, 16);
+    return {x, y, halfLength, label, labelBox};
+}
+
+void drawCurrentArrow(const CurrentArrow& arrow, std::int32_t colour) {
+    draw::step(DrawHorizontalLabelArrow, arrow.x, arrow.y, arrow.halfLength, colour, arrow.label, 0,
+               -1);
+}
+
+// A load's dash-dotted outline, parted where a label reaches across one of its sides.
+void loadOutline(const QRectF& outline, std::int32_t colour, std::span<const QRectF> labels) {
+    const QPointF corners[] = {outline.topLeft(), outline.topRight(), outline.bottomRight(),
+                               outline.bottomLeft()};
+    bool parted = false;
+    for (int k = 0; k < 4; ++k)
+        parted = parted || lineMeetsAny(corners[k], corners[(k + 1) % 4], labels);
+    if (!parted) {
+        draw::line(3, static_cast<float>(outline.x()), static_cast<float>(outline.y()), 0,
+                   static_cast<float>(outline.width()), static_cast<float>(outline.height()),
+                   colour, QStringLiteral("B"));
+        return;
+    }
+    for (int k = 0; k < 4; ++k)
+        lineAroundGaps(3, corners[k], corners[(k + 1) % 4], colour, labels);
+}
+
+// A line voltage's arrow in cyan, its label in the arrow's gap, starting at x or (centre -1)
+// centred on it. A long value carries the label across the arrows and outline beside it: the
+// picture's black is laid under the label first, so whatever it crosses stops either side.
+void lineVoltageArrow(float x, float y, float h, std::int16_t centre, const QString& label,
+                      std::int16_t downHead, std::int16_t upHead) {
+    std::int16_t width = 0;
+    draw::step([&] { width = RichTextWidth(label, 8, 0); });
+    const float left = centre == -1 ? x - width / 2.0f - 1 : x + 1;
+    draw::line(0, left, y - (h + 13), 0, width + 2, 13, Black, QStringLiteral("BF"));
+    draw::step(DrawVerticalLabelArrow, x, y, h, readable(Cyan), centre, label, downHead, upHead);
+}
+
 // A fraction and its result, the result 10 units after the fraction.
 void fractionResult(std::int16_t x, std::int16_t y, const QString& label, const QString& numerator,
                     const QString& denominator, const QString& result, std::int32_t colour) {
@@ -176,7 +239,8 @@ void drawTerminals(const Terminal (&terminals)[3]) {
     for (int k = 0; k < 3; ++k) {
         const Terminal& at = terminals[k];
         draw::text(static_cast<std::int16_t>(at.letter.x()),
-                   static_cast<std::int16_t>(at.letter.y()), letters[k], boldText(colours[k]));
+                   static_cast<std::int16_t>(at.letter.y()), letters[k],
+                   boldText(readable(colours[k])));
     }
     for (int k = 0; k < 3; ++k)
         draw::dotLarge(static_cast<std::int16_t>(terminals[k].dot.x()),
@@ -344,7 +408,7 @@ void ThreePhase::ShowEmfGeneration() {
     for (std::int16_t x = 345; x <= 525; x += 60)
         stroke(x, 212, 0, 20, Grey);
     for (std::int16_t x = 345; x <= 465; x += 60)
-        draw::step(DrawHorizontalLabelArrow, float(x), 232.0f, 28, Cyan,
+        draw::step(DrawHorizontalLabelArrow, float(x), 232.0f, 28, readable(Cyan),
                    QStringLiteral("120") + DegreeSign, -1, -1);
 }
 
@@ -424,12 +488,9 @@ void ThreePhase::ShowStarGenerator() {
     draw::step(DrawArrowHeadAt, 168, 178, 125.0f, Yellow, 6);
     draw::text(145, 148, QStringLiteral("Iy phase"), text(Yellow));
     draw::step(DrawHorizontalLabelArrow, 110.0f, 133.0f, 30, White, QStringLiteral("In"), -1, 0);
-    draw::step(DrawVerticalLabelArrow, 195.0f, 210.0f, 71.0f, Cyan, 0,
-               QStringLiteral("Vry line = ") + lineText, 0, -1);
-    draw::step(DrawVerticalLabelArrow, 200.0f, 241.0f, 6.0f, Cyan, 0,
-               QStringLiteral("Vyb line = ") + lineText, 0, -1);
-    draw::step(DrawVerticalLabelArrow, 380.0f, 241.0f, 88.0f, Cyan, 0,
-               QStringLiteral("Vbr line = ") + lineText, -1, 0);
+    lineVoltageArrow(195, 210, 71, 0, QStringLiteral("Vry line = ") + lineText, 0, -1);
+    lineVoltageArrow(200, 241, 6, 0, QStringLiteral("Vyb line = ") + lineText, 0, -1);
+    lineVoltageArrow(380, 241, 88, 0, QStringLiteral("Vbr line = ") + lineText, -1, 0);
     draw::text(20, 290, QStringLiteral("Line current = phase current."), text(White));
     draw::text(20, 310, QStringLiteral("Ir = Iy = Ib  and  Ir + Iy + Ib = 0  and  In = 0"),
                text(White));
@@ -497,8 +558,7 @@ void ThreePhase::ShowBalancedStarLoad() {
     draw::step(DrawArrowHeadAt, 419, 174, 120.0f, LightCyan, 6);
     draw::text(399, 145, QStringLiteral("Iy phase"), text(LightCyan));
     draw::step(DrawHorizontalLabelArrow, 60.0f, 143.0f, 30, White, QStringLiteral("In"), -1, 0);
-    draw::step(DrawVerticalLabelArrow, 200.0f, 220.0f, 71.0f, Cyan, -1,
-               QStringLiteral("Vry line = ") + lineText, 0, -1);
+    lineVoltageArrow(200, 220, 71, -1, QStringLiteral("Vry line = ") + lineText, 0, -1);
     fractionResult(-30, 300, QStringLiteral("Phase Voltage"), QStringLiteral("Line Voltage"), Blank,
                    QStringLiteral(" = ") + phaseText, LightRed);
     rootThreeUnder(100, 312, 88, 323, LightRed);
@@ -664,7 +724,12 @@ void ThreePhase::ShowBalancedDeltaLoad() {
     const QString ipText = FormatCurrent(d.phaseCurrent);
     const QString ilText = FormatCurrent(d.lineCurrent);
     draw::text(270, 5, QStringLiteral("3-phase Delta Resistive Load."), text(Grey));
-    draw::line(3, 260, 20, 0, 180, 210, Grey, QStringLiteral("B"));
+    // Each current's arrow ends before the outline or the riser of its wire.
+    const CurrentArrow ir = lineCurrentArrow(100, 20, 50, QStringLiteral("Ir = ") + ilText, 255);
+    const CurrentArrow iy = lineCurrentArrow(280, 210, 50, QStringLiteral("Iy = ") + ilText, 396);
+    const CurrentArrow ib = lineCurrentArrow(170, 181, 50, QStringLiteral("Ib = ") + ilText, 292);
+    const QRectF currentLabels[] = {ir.labelBox, iy.labelBox, ib.labelBox};
+    loadOutline(QRectF(260, 20, 180, 210), Grey, currentLabels);
     draw::step(&ThreePhase::DrawDeltaLimbs, 350, 60, QStringLiteral("Resistor"));
     segment(50, 30, 350, 30, LightRed);
     segment(350, 30, 350, 60, LightRed);
@@ -675,12 +740,9 @@ void ThreePhase::ShowBalancedDeltaLoad() {
     segment(150, 192, 296, 192, LightBlue);
     segment(296, 192, 296, 162, LightBlue);
     draw::step(DrawArrowRight, 150, 192, LightBlue, 6);
-    draw::step(DrawHorizontalLabelArrow, 100.0f, 20.0f, 50, LightRed,
-               QStringLiteral("Ir = ") + ilText, 0, -1);
-    draw::step(DrawHorizontalLabelArrow, 280.0f, 210.0f, 50, Yellow,
-               QStringLiteral("Iy = ") + ilText, 0, -1);
-    draw::step(DrawHorizontalLabelArrow, 170.0f, 181.0f, 50, readable(LightBlue),
-               QStringLiteral("Ib = ") + ilText, 0, -1);
+    drawCurrentArrow(ir, LightRed);
+    drawCurrentArrow(iy, Yellow);
+    drawCurrentArrow(ib, readable(LightBlue));
     draw::step(DrawVerticalLabelArrow, 160.0f, 190.0f, 71.0f, readable(LightBlue), -1,
                QStringLiteral("Vbr = ") + lineText, 0, -1);
     draw::step(DrawVerticalLabelArrow, 170.0f, 221.0f, 6.0f, Yellow, -1,
@@ -782,7 +844,13 @@ void ThreePhase::ShowStarDeltaTransformation() {
     }
     draw::text(130, 90, QStringLiteral("Z1 = ") + FormatResistance(star.a), white);
     draw::text(168, 145, QStringLiteral("Z2 = ") + FormatResistance(star.b), white);
-    draw::text(92, 175, QStringLiteral("Z3 = ") + FormatResistance(star.c), white);
+    // Z3 stands between the lower limbs; a value too long for that room, which would run into
+    // the Y limb at about x 165, goes on the free row under the star.
+    const QString z3Text = QStringLiteral("Z3 = ") + FormatResistance(star.c);
+    if (92 + draw::textWidth(z3Text, white) < 165)
+        draw::text(92, 175, z3Text, white);
+    else
+        draw::text(40, 212, z3Text, white);
     textEndingAt(290, 120, QStringLiteral("Za = ") + FormatResistance(delta.a), White);
     draw::text(369, 120, QStringLiteral("Zb = ") + FormatResistance(delta.b), white);
     draw::text(311, 188, QStringLiteral("Zc = ") + FormatResistance(delta.c), white);
@@ -923,7 +991,7 @@ void ThreePhase::ShowPhasorOutput() {
         {380, "IB", "Iyb", "Ibr", FormatAngle(m.angleB), m.ib, LightBlue},
     };
     for (const LineCurrent& line : lines) {
-        draw::step(PrintSquareRoot, 180, line.y, 8, line.name, line.colour, -1,
+        draw::step(PrintSquareRoot, 180, line.y, 8, line.name, readable(line.colour), -1,
                    rootTerm(line.a, line.b, line.angleText), 0);
         draw::text(afterMacro(10), line.y, QStringLiteral(" = ") + FormatCurrent(line.current),
                    text(line.colour));
@@ -1042,7 +1110,7 @@ void ThreePhase::ShowPhasorOutput() {
         const auto chosen = std::find_if(candidates.begin(), candidates.end(), clear);
         const QRect box = chosen != candidates.end() ? *chosen : candidates.front();
         draw::text(static_cast<std::int16_t>(box.x()), static_cast<std::int16_t>(box.y()), p.label,
-                   plainText(p.colour));
+                   text(p.colour));
         labels.push_back(box);
         // The dotted axes come after the voltages, under the currents.
         if (&p == &phasors[2]) {

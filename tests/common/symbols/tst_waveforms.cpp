@@ -10,6 +10,7 @@
 #include "tests/support/error_number.h"
 #include "tests/support/korvane_test_main.h"
 
+#include <QPolygonF>
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
@@ -65,6 +66,21 @@ bool lineThroughText(const vb::PictureBox& picture, const vb::TextShape& text) {
     return false;
 }
 
+// Whether an arrowhead (a closed wedge) reaches into the text's box.
+bool arrowheadInText(const vb::PictureBox& picture, const vb::TextShape& text) {
+    const QRectF box(text.topLeft, QSizeF(text.width, text.height));
+    for (const vb::CircleShape& head : picture.drawList().circles()) {
+        if (!head.arc || !head.isClosed())
+            continue;
+        QPolygonF wedge{head.centre};
+        for (const double angle : {std::abs(head.arc->start), std::abs(head.arc->end)})
+            wedge << head.centre + head.radius * QPointF(std::cos(angle), -std::sin(angle));
+        if (wedge.boundingRect().intersects(box))
+            return true;
+    }
+    return false;
+}
+
 // The angle, in degrees above the horizontal, at which the centre of a text stands from a
 // point (below the horizontal is negative).
 double angleFrom(QPointF origin, const vb::TextShape& text) {
@@ -87,6 +103,8 @@ private Q_SLOTS:
     void cosineStartsAwayFromTheAxis();
     void amplitudeWave_data();
     void amplitudeWave();
+    void amplitudeWaveLabelClearOfLines_data();
+    void amplitudeWaveLabelClearOfLines();
     void amplitudeWaveErasedRedrawsItsAxes();
     void phasorDiagramWithTheUpPhasorLarger();
     void phasorDiagramWithUpEqualToDown();
@@ -270,6 +288,38 @@ void TestWaveforms::amplitudeWave() {
     // The arrow's lower segment rises from the lower peak line by peak - 8.
     QVERIFY(drawn.contains(QString("L(170,%1)-(170,%2) %3").arg(200 + peak).arg(208).arg(grey)));
     QVERIFY(findText(picture, "Amplitude."));
+}
+
+void TestWaveforms::amplitudeWaveLabelClearOfLines_data() {
+    QTest::addColumn<double>("amplitude");
+    QTest::newRow("flat wave") << 0.0;
+    QTest::newRow("peak lines closer than the label is tall") << 7.5;
+    QTest::newRow("arrowheads would reach the label") << 14.0;
+    QTest::newRow("label between the peak lines") << 15.0;
+    QTest::newRow("clipped") << 60.0;
+}
+
+// However low the wave, no peak line, arrow or arrowhead runs through "Amplitude.", and
+// arrows still mark both peak lines.
+void TestWaveforms::amplitudeWaveLabelClearOfLines() {
+    QFETCH(double, amplitude);
+    DrawingFixture fixture;
+    DrawAmplitudeWave(100, 200, amplitude, 12);
+    const vb::PictureBox& picture = fixture.picture();
+    const std::optional<vb::TextShape> label = findText(picture, "Amplitude.");
+    QVERIFY(label.has_value());
+    QVERIFY(!lineThroughText(picture, *label));
+    QVERIFY(!arrowheadInText(picture, *label));
+    const double peak = std::min(amplitude, 50.0);
+    const auto headAt = [&](double y) {
+        const auto circles = picture.drawList().circles();
+        return std::any_of(circles.begin(), circles.end(), [&](const vb::CircleShape& head) {
+            return head.colour == vb::standardColour(8) && head.centre.x() == 170 &&
+                   std::abs(head.centre.y() - y) <= 1;
+        });
+    };
+    QVERIFY(headAt(200 - peak));
+    QVERIFY(headAt(200 + peak));
 }
 
 void TestWaveforms::amplitudeWaveErasedRedrawsItsAxes() {

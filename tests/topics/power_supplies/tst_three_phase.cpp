@@ -4,6 +4,7 @@
 // star and delta swapped, entries stored as magnitudes, phasor labels apart, and screenshots.
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
+#include "platform/forms/convert.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
@@ -13,7 +14,9 @@
 #include "tests/topics/lines_through_texts.h"
 #include "topics/power_supplies/ThreePhase.h"
 
+#include <QColor>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -30,6 +33,28 @@ void verifyShows(vb::PictureBox& picture, const QStringList& expected) {
     const QStringList drawn = printedTexts(picture);
     for (const QString& text : expected)
         QVERIFY2(drawn.contains(text), qPrintable(text + " in " + drawn.join('|')));
+}
+
+// The contrast of a colour against black, as the web's accessibility guidelines measure it
+// (1 to 21).
+double contrastOnBlack(vb::ColourValue colour) {
+    const QColor c = vb::toQColor(colour);
+    const auto channel = [](int value) {
+        const double v = value / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    const double luminance =
+        0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+    return (luminance + 0.05) / 0.05;
+}
+
+// Enters `value` into value field `field`; a field of -1 keeps the defaults.
+bool enterIfGiven(ThreePhase& window, int field, const QString& value) {
+    if (field < 0)
+        return true;
+    const bool entered = vb::test::enterValue(window, field, value);
+    vb::test::runPendingEvents();
+    return entered;
 }
 
 int visiblePairs(ThreePhase& window) {
@@ -57,6 +82,12 @@ private Q_SLOTS:
     void theUnbalancedPhaseVoltageStandsClear_data();
     void theUnbalancedPhaseVoltageStandsClear();
     void theWavesLeaveTheirLabelsClear();
+    void longLineCurrentsStandClear_data();
+    void theStarsLowerValueStandsClear_data();
+    void theStarsLowerValueStandsClear();
+    void textsOnTheBlackPictureCanBeRead_data();
+    void textsOnTheBlackPictureCanBeRead();
+    void longLineCurrentsStandClear();
     void screenshots();
 };
 
@@ -233,10 +264,7 @@ void TestThreePhase::noPhasorRunsThroughALabel() {
     Fixture fixture;
     vb::test::MessageBoxResponder boxes;
     ThreePhase& window = fixture.openPosition(PhasorPosition);
-    if (field >= 0) {
-        QVERIFY(vb::test::enterValue(window, field, value));
-        vb::test::runPendingEvents();
-    }
+    QVERIFY(enterIfGiven(window, field, value));
     const QStringList names{"IR", "IY", "IB", "Vyr", "Vrb", "Vby"};
     const QString r1Value = FormatResistance(window.values.ResistanceR1);
     QStringList crossed;
@@ -290,6 +318,78 @@ void TestThreePhase::theWavesLeaveTheirLabelsClear() {
         }
         korvane::test::clickButton(window.Trigger[0]);
     }
+}
+
+// A line current in exponent form lengthens its arrow, which still ends before its wire
+// turns; the load's outline parts where a label reaches across it.
+void TestThreePhase::longLineCurrentsStandClear_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("defaults") << -1 << QString() << QStringLiteral("11.06A");
+    QTest::newRow("huge line voltage") << 0 << QStringLiteral("1") + QString(30, QLatin1Char('0'))
+                                       << QStringLiteral("2.664694E+28A");
+    QTest::newRow("tiny load") << 1 << QStringLiteral("0.") + QString(29, QLatin1Char('0')) + u'1'
+                               << QStringLiteral("7.188011E+32A");
+}
+
+void TestThreePhase::longLineCurrentsStandClear() {
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, current);
+    Fixture fixture;
+    vb::test::MessageBoxResponder boxes;
+    ThreePhase& window = fixture.openPosition(DeltaPosition);
+    QVERIFY(enterIfGiven(window, field, value));
+    const QStringList labels{"Ir = " + current, "Iy = " + current, "Ib = " + current};
+    verifyShows(*window.Picture1, labels);
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, labels);
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+}
+
+// Z3's value stands between the star's lower limbs, or, too long for that room, on the row
+// under the star: no limb runs through it either way.
+void TestThreePhase::theStarsLowerValueStandsClear_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("defaults") << QString() << QStringLiteral("Z3 = 30R");
+    QTest::newRow("long exponent form")
+        << QStringLiteral("123456789012345678901234567890") << QStringLiteral("Z3 = 1.234568E+29R");
+}
+
+void TestThreePhase::theStarsLowerValueStandsClear() {
+    QFETCH(QString, value);
+    QFETCH(QString, label);
+    Fixture fixture;
+    vb::test::MessageBoxResponder boxes;
+    ThreePhase& window = fixture.openPosition(StarDeltaPosition);
+    QVERIFY(enterIfGiven(window, value.isEmpty() ? -1 : 2, value));
+    verifyShows(*window.Picture1, {label});
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {label});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+}
+
+void TestThreePhase::textsOnTheBlackPictureCanBeRead_data() {
+    QTest::addColumn<int>("position");
+    for (int position = EmfPosition; position <= PhasorPosition; ++position)
+        QTest::addRow("%d", position) << position;
+}
+
+// Every text the picture prints on its black reaches 4.5:1: blue and dark cyan take lighter
+// shades there.
+void TestThreePhase::textsOnTheBlackPictureCanBeRead() {
+    QFETCH(int, position);
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(position);
+    QCOMPARE(window.Picture1->BackColor(), vb::rgb(0, 0, 0));
+    QStringList faint;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
+        if (!text.text.trimmed().isEmpty() && contrastOnBlack(text.colour) < 4.5)
+            faint << QStringLiteral("%1 (%2:1)")
+                         .arg(text.text)
+                         .arg(contrastOnBlack(text.colour), 0, 'f', 2);
+    }
+    QVERIFY2(faint.isEmpty(), qPrintable(faint.join(" | ")));
 }
 
 void TestThreePhase::screenshots() {
