@@ -146,28 +146,65 @@ void renderDrawingWithin(QPainter& painter, const PictureBox& picture,
     }
 }
 
+QSize pictureSize(const PictureBox& picture) {
+    return QSize(std::max(1, picture.width()), std::max(1, picture.height()));
+}
+
+// The pixels where a picture's drawing differs from the one its image shows.
+QRegion changedSinceShown(const PictureBox& picture, const ShownDrawing& shown) {
+    if (shown.backColour != picture.BackColor())
+        return QRegion(QRect(QPoint(0, 0), pictureSize(picture)));
+    return changedPixels(shown.entries.entries(), picture.drawList().entries(),
+                         pictureSize(picture));
+}
+
 // Brings a shown picture's image up to its drawing after a redraw, rasterising only what
-// changed.
-void redrawChanges(QImage& image, const PictureBox& picture, const ShownDrawing& shown) {
+// changed; returns the pixels it changed.
+QRegion redrawChanges(QImage& image, const PictureBox& picture, const ShownDrawing& shown) {
     const std::span<const DrawEntry> drawn = picture.drawList().entries();
     QPainter painter(&image);
     if (shown.backColour != picture.BackColor()) {
         renderDrawing(painter, picture, drawn);
-        return;
+        return QRegion(QRect(QPoint(0, 0), pictureSize(picture)));
     }
-    const QSize size(std::max(1, picture.width()), std::max(1, picture.height()));
-    const QRegion changed = changedPixels(shown.entries.entries(), drawn, size);
+    const QRegion changed = changedSinceShown(picture, shown);
     if (!changed.isEmpty())
         renderDrawingWithin(painter, picture, drawn, changed);
+    return changed;
+}
+
+// Once a redraw of a shown picture has drawn (the event loop runs again), only the pixels it
+// changed are repainted: entering one value repaints that value, not the whole picture and
+// whatever the window system copies with it, and a redraw that changes nothing repaints
+// nothing.
+void repaintChangesAfterRedraw(PictureBox& picture) {
+    QMetaObject::invokeMethod(
+        &picture,
+        [&picture] {
+            const ShownDrawing* shown = shownDrawings().of(picture);
+            if (shown == nullptr)
+                return; // painted since
+            if (!isShownInFront(picture)) {
+                picture.update(); // it paints from its draw list
+                return;
+            }
+            const QRegion changed = changedSinceShown(picture, *shown);
+            if (changed.isEmpty())
+                shownDrawings().drop(picture); // the image shows this drawing already
+            else
+                picture.update(changed);
+        },
+        Qt::QueuedConnection);
 }
 
 // Before a shown picture is cleared for a redraw: its image keeps showing the drawing so far
 // until the paint that follows the redraw.
-void keepShownDrawing(const PictureBox& picture, const QImage& image, ColourValue shownBackColour) {
+void keepShownDrawing(PictureBox& picture, const QImage& image, ColourValue shownBackColour) {
     if (image.isNull() || shownDrawings().of(picture) != nullptr)
         return;
     imagePainters().close(picture);
     shownDrawings().keep(picture, ShownDrawing{shownBackColour, picture.drawList()});
+    repaintChangesAfterRedraw(picture);
 }
 
 } // namespace
@@ -262,7 +299,8 @@ void PictureBox::Cls() {
     drawList_.clear();
     const LogicalScale scale = logicalScale();
     current_ = QPointF(scale.left, scale.top);
-    update();
+    if (shownDrawings().of(*this) == nullptr)
+        update(); // else the pixels the redraw changes are repainted once it has drawn
 }
 
 QPointF PictureBox::resolve(const PicturePoint& point, const QPointF& origin) const {
@@ -465,8 +503,12 @@ void PictureBox::paintEvent(QPaintEvent* event) {
             backing_.devicePixelRatio() != ratio) {
             rebuildBacking();
         } else if (const ShownDrawing* shown = shownDrawings().of(*this)) {
-            redrawChanges(backing_, *this, *shown);
+            // Painted before the redraw's own repaint (a window moved over it): the changes
+            // outside this paint are shown by another.
+            const QRegion notPainted = redrawChanges(backing_, *this, *shown) - event->region();
             shownDrawings().drop(*this);
+            if (!notPainted.isEmpty())
+                update(notPainted);
         }
     } else {
         shownDrawings().drop(*this);
