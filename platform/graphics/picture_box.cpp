@@ -107,6 +107,9 @@ ImagePainters& imagePainters() {
 struct ShownDrawing {
     ColourValue backColour = 0;
     DrawList entries;
+    // The pixels found changed once the redraw had drawn, for the paint that follows as long
+    // as nothing is drawn in between.
+    std::optional<QRegion> changed;
 };
 
 class ShownDrawings {
@@ -121,6 +124,17 @@ public:
     }
 
     void drop(const PictureBox& picture) { drawings_.erase(&picture); }
+
+    void noteChanges(const PictureBox& picture, const QRegion& changed) {
+        if (const auto found = drawings_.find(&picture); found != drawings_.end())
+            found->second.changed = changed;
+    }
+
+    // The picture was drawn on since its changes were found.
+    void forgetChanges(const PictureBox& picture) {
+        if (const auto found = drawings_.find(&picture); found != drawings_.end())
+            found->second.changed.reset();
+    }
 
 private:
     std::unordered_map<const PictureBox*, ShownDrawing> drawings_;
@@ -152,6 +166,8 @@ QSize pictureSize(const PictureBox& picture) {
 
 // The pixels where a picture's drawing differs from the one its image shows.
 QRegion changedSinceShown(const PictureBox& picture, const ShownDrawing& shown) {
+    if (shown.changed)
+        return *shown.changed;
     if (shown.backColour != picture.BackColor())
         return QRegion(QRect(QPoint(0, 0), pictureSize(picture)));
     return changedPixels(shown.entries.entries(), picture.drawList().entries(),
@@ -189,10 +205,12 @@ void repaintChangesAfterRedraw(PictureBox& picture) {
                 return;
             }
             const QRegion changed = changedSinceShown(picture, *shown);
-            if (changed.isEmpty())
+            if (changed.isEmpty()) {
                 shownDrawings().drop(picture); // the image shows this drawing already
-            else
-                picture.update(changed);
+                return;
+            }
+            shownDrawings().noteChanges(picture, changed);
+            picture.update(changed);
         },
         Qt::QueuedConnection);
 }
@@ -203,7 +221,7 @@ void keepShownDrawing(PictureBox& picture, const QImage& image, ColourValue show
     if (image.isNull() || shownDrawings().of(picture) != nullptr)
         return;
     imagePainters().close(picture);
-    shownDrawings().keep(picture, ShownDrawing{shownBackColour, picture.drawList()});
+    shownDrawings().keep(picture, ShownDrawing{shownBackColour, picture.drawList(), std::nullopt});
     repaintChangesAfterRedraw(picture);
 }
 
@@ -224,6 +242,7 @@ void PictureBox::SetBackColor(ColourValue colour) {
     keepShownDrawing(*this, backing_, backColour_);
     backColour_ = colour;
     drawList_.clear();
+    shownDrawings().forgetChanges(*this);
     update();
 }
 
@@ -297,6 +316,7 @@ QSize PictureBox::pixelSize() const {
 void PictureBox::Cls() {
     keepShownDrawing(*this, backing_, backColour_);
     drawList_.clear();
+    shownDrawings().forgetChanges(*this);
     const LogicalScale scale = logicalScale();
     current_ = QPointF(scale.left, scale.top);
     if (shownDrawings().of(*this) == nullptr)
@@ -442,10 +462,12 @@ void PictureBox::addShape(Shape shape, vb::DrawMode mode) {
     if (auto trimmed =
             withoutShapesHiddenByLast(drawList_, QRectF(QPointF(0, 0), QSizeF(pixelSize()))))
         drawList_ = std::move(*trimmed);
-    // A redraw in progress asked for the whole picture to be repainted when it cleared it,
-    // and the paint compares the drawings; asking again for each of thousands of shapes cost
-    // more than listing them.
+    // A redraw in progress repaints what it changed once it has drawn (the paint compares
+    // the drawings); asking for a repaint for each of thousands of shapes cost more than
+    // listing them.
     const bool redrawing = shownDrawings().of(*this) != nullptr;
+    if (redrawing)
+        shownDrawings().forgetChanges(*this);
     if (!backing_.isNull() && !redrawing) {
         QPainter& painter = imagePainters().on(*this, backing_);
         const QSize pixels = pixelSize();
