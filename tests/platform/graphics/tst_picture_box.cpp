@@ -122,6 +122,7 @@ private Q_SLOTS:
     void aRedrawShowsWhatItDrew();
     void aRedrawRepaintsOnlyWhereItChanged_data();
     void aRedrawRepaintsOnlyWhereItChanged();
+    void aShapeDrawnAfterTheRedrawIsShownToo();
     void everyShapeInksWithinItsReach_data();
     void everyShapeInksWithinItsReach();
     void longDrawingsStayBounded();
@@ -1271,6 +1272,34 @@ void TestPictureBox::aRedrawRepaintsOnlyWhereItChanged() {
     }
     QCOMPARE(picture.grab().toImage().convertToFormat(QImage::Format_RGB32),
              picture.toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// A shape drawn once the redraw has asked for its changed pixels to be repainted, before the
+// paint, is painted as well.
+void TestPictureBox::aShapeDrawnAfterTheRedrawIsShownToo() {
+    vb::PictureBox picture;
+    picture.resize(300, 150);
+    picture.SetScaleWidth(400);
+    picture.SetScaleHeight(200);
+    picture.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&picture));
+    drawResults(picture, RedrawChange::Nothing);
+    runEventLoopOnce();
+
+    PaintedPixels paints(picture);
+    picture.Cls();
+    drawResults(picture, RedrawChange::Text);
+    // The redraw's request for a repaint of what it changed, and nothing else yet.
+    QCoreApplication::sendPostedEvents(&picture, QEvent::MetaCall);
+    QVERIFY(paints.painted.isEmpty());
+    picture.Line({20, 180}, {380, 180}, Red);
+    runEventLoopOnce();
+
+    const QImage fresh = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint onTheLine(picture.width() / 2, picture.height() * 180 / 200);
+    QCOMPARE(fresh.pixelColor(onTheLine), vb::toQColor(Red));
+    QVERIFY(paints.painted.contains(onTheLine));
+    QCOMPARE(picture.grab().toImage().convertToFormat(QImage::Format_RGB32), fresh);
 }
 
 void TestPictureBox::everyShapeInksWithinItsReach_data() {
