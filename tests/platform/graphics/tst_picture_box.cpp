@@ -1224,6 +1224,19 @@ void runEventLoopOnce() {
     }
 }
 
+// A shown picture with the results drawn and painted; false when it was never shown.
+bool showResults(vb::PictureBox& picture) {
+    picture.resize(300, 150);
+    picture.SetScaleWidth(400);
+    picture.SetScaleHeight(200);
+    picture.show();
+    if (!QTest::qWaitForWindowExposed(&picture))
+        return false;
+    drawResults(picture, RedrawChange::Nothing);
+    runEventLoopOnce();
+    return true;
+}
+
 } // namespace
 
 void TestPictureBox::aRedrawRepaintsOnlyWhereItChanged_data() {
@@ -1243,13 +1256,7 @@ void TestPictureBox::aRedrawRepaintsOnlyWhereItChanged() {
     QFETCH(RedrawChange, change);
     QFETCH(bool, repaintsAll);
     vb::PictureBox picture;
-    picture.resize(300, 150);
-    picture.SetScaleWidth(400);
-    picture.SetScaleHeight(200);
-    picture.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picture));
-    drawResults(picture, RedrawChange::Nothing);
-    runEventLoopOnce();
+    QVERIFY(showResults(picture));
     const vb::DrawList shown = picture.drawList();
 
     PaintedPixels paints(picture);
@@ -1278,13 +1285,7 @@ void TestPictureBox::aRedrawRepaintsOnlyWhereItChanged() {
 // paint, is painted as well.
 void TestPictureBox::aShapeDrawnAfterTheRedrawIsShownToo() {
     vb::PictureBox picture;
-    picture.resize(300, 150);
-    picture.SetScaleWidth(400);
-    picture.SetScaleHeight(200);
-    picture.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&picture));
-    drawResults(picture, RedrawChange::Nothing);
-    runEventLoopOnce();
+    QVERIFY(showResults(picture));
 
     PaintedPixels paints(picture);
     picture.Cls();
