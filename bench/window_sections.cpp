@@ -337,6 +337,31 @@ Result windowEntryRow(const QString& window, const QList<FieldEntry>& fields) {
                 .arg(over == 0 ? QString() : QStringLiteral("; OVER TARGET"))};
 }
 
+// Which of the opened windows the section timed: every window with a value field has a row;
+// the others are named, so that a window left out by a failing dialog shows as one.
+Result coverageRow(const QStringList& opened, const QStringList& timed,
+                   const QStringList& failures) {
+    QStringList untimed;
+    for (const QString& window : opened) {
+        if (!timed.contains(window))
+            untimed.append(window);
+    }
+    return {
+        QStringLiteral("windows timed"),
+        0,
+        std::nullopt,
+        {},
+        failures.isEmpty(),
+        QStringLiteral("%1 of the %2 topic windows opened have a value field that took an "
+                       "entry; without one: %3%4")
+            .arg(timed.size())
+            .arg(opened.size())
+            .arg(untimed.isEmpty() ? QStringLiteral("none") : untimed.join(QStringLiteral(", ")))
+            .arg(failures.isEmpty()
+                     ? QString()
+                     : QStringLiteral("; failed to open: ") + failures.join(QStringLiteral("; ")))};
+}
+
 } // namespace
 
 QList<Result> runEntrySection(const Options& options) {
@@ -348,11 +373,17 @@ QList<Result> runEntrySection(const Options& options) {
     // Every value field of every sub-topic, gathered by window in contents order.
     QStringList windowOrder;
     QMap<QString, QList<FieldEntry>> byWindow;
+    QStringList openedWindows;
+    QStringList failures;
     for (const int position : positions) {
         QString error;
         vb::Form* window = session.openPosition(position, error);
-        if (window == nullptr)
+        if (window == nullptr) {
+            failures.append(error);
             continue;
+        }
+        if (!openedWindows.contains(window->Name()))
+            openedWindows.append(window->Name());
         const probe::WindowSnapshot snapshot = probe::takeSnapshot(*window, position);
         for (const probe::ValueField& value : snapshot.values) {
             std::optional<FieldEntry> entry = timeFieldEntry(*window, value.index, runs);
@@ -366,8 +397,10 @@ QList<Result> runEntrySection(const Options& options) {
         }
         session.takeShownBoxes();
     }
-    if (windowOrder.isEmpty())
+    if (openedWindows.isEmpty())
         return {noWindows(QStringLiteral("entry"))};
+    if (windowOrder.isEmpty())
+        return {coverageRow(openedWindows, windowOrder, failures)};
     QList<Result> results;
     QList<FieldEntry> everyField;
     for (const QString& window : windowOrder) {
@@ -376,6 +409,7 @@ QList<Result> runEntrySection(const Options& options) {
     }
     Result all = windowEntryRow(QStringLiteral("every field"), everyField);
     results.prepend(all);
+    results.insert(1, coverageRow(openedWindows, windowOrder, failures));
     return results;
 }
 

@@ -45,6 +45,10 @@ Panel3D::Panel3D(QWidget* parent)
     : Control(parent) {}
 
 void Panel3D::SetCaption(const QString& caption) {
+    // Every redraw of a topic window sets its caption panel again, mostly to the same text:
+    // only a new text is worth repainting (and fitting to the panel again).
+    if (caption == caption_)
+        return;
     caption_ = caption;
     update();
 }

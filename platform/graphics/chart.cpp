@@ -284,6 +284,12 @@ void Chart::showEvent(QShowEvent* event) {
 }
 
 bool Chart::eventFilter(QObject* watched, QEvent* event) {
+    // The chart looks the same in a window in front or behind, but the view passes the
+    // window's activation on to the chart, which then repaints the whole of itself: twice for
+    // every value entered, as the value-entry dialog opens and closes.
+    if (view_ != nullptr && watched == view_->viewport() &&
+        (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowDeactivate))
+        return true;
     if (view_ != nullptr && watched == view_->viewport() &&
         event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);

@@ -107,6 +107,9 @@ ImagePainters& imagePainters() {
 struct ShownDrawing {
     ColourValue backColour = 0;
     DrawList entries;
+    // The pixels found changed once the redraw had drawn, for the paint that follows as long
+    // as nothing is drawn in between.
+    std::optional<QRegion> changed;
 };
 
 class ShownDrawings {
@@ -121,6 +124,17 @@ public:
     }
 
     void drop(const PictureBox& picture) { drawings_.erase(&picture); }
+
+    void noteChanges(const PictureBox& picture, const QRegion& changed) {
+        if (const auto found = drawings_.find(&picture); found != drawings_.end())
+            found->second.changed = changed;
+    }
+
+    // The picture was drawn on since its changes were found.
+    void forgetChanges(const PictureBox& picture) {
+        if (const auto found = drawings_.find(&picture); found != drawings_.end())
+            found->second.changed.reset();
+    }
 
 private:
     std::unordered_map<const PictureBox*, ShownDrawing> drawings_;
@@ -146,28 +160,69 @@ void renderDrawingWithin(QPainter& painter, const PictureBox& picture,
     }
 }
 
+QSize pictureSize(const PictureBox& picture) {
+    return QSize(std::max(1, picture.width()), std::max(1, picture.height()));
+}
+
+// The pixels where a picture's drawing differs from the one its image shows.
+QRegion changedSinceShown(const PictureBox& picture, const ShownDrawing& shown) {
+    if (shown.changed)
+        return *shown.changed;
+    if (shown.backColour != picture.BackColor())
+        return QRegion(QRect(QPoint(0, 0), pictureSize(picture)));
+    return changedPixels(shown.entries.entries(), picture.drawList().entries(),
+                         pictureSize(picture));
+}
+
 // Brings a shown picture's image up to its drawing after a redraw, rasterising only what
-// changed.
-void redrawChanges(QImage& image, const PictureBox& picture, const ShownDrawing& shown) {
+// changed; returns the pixels it changed.
+QRegion redrawChanges(QImage& image, const PictureBox& picture, const ShownDrawing& shown) {
     const std::span<const DrawEntry> drawn = picture.drawList().entries();
     QPainter painter(&image);
     if (shown.backColour != picture.BackColor()) {
         renderDrawing(painter, picture, drawn);
-        return;
+        return QRegion(QRect(QPoint(0, 0), pictureSize(picture)));
     }
-    const QSize size(std::max(1, picture.width()), std::max(1, picture.height()));
-    const QRegion changed = changedPixels(shown.entries.entries(), drawn, size);
+    const QRegion changed = changedSinceShown(picture, shown);
     if (!changed.isEmpty())
         renderDrawingWithin(painter, picture, drawn, changed);
+    return changed;
+}
+
+// Once a redraw of a shown picture has drawn (the event loop runs again), only the pixels it
+// changed are repainted: entering one value repaints that value, not the whole picture and
+// whatever the window system copies with it, and a redraw that changes nothing repaints
+// nothing.
+void repaintChangesAfterRedraw(PictureBox& picture) {
+    QMetaObject::invokeMethod(
+        &picture,
+        [&picture] {
+            const ShownDrawing* shown = shownDrawings().of(picture);
+            if (shown == nullptr)
+                return; // painted since
+            if (!isShownInFront(picture)) {
+                picture.update(); // it paints from its draw list
+                return;
+            }
+            const QRegion changed = changedSinceShown(picture, *shown);
+            if (changed.isEmpty()) {
+                shownDrawings().drop(picture); // the image shows this drawing already
+                return;
+            }
+            shownDrawings().noteChanges(picture, changed);
+            picture.update(changed);
+        },
+        Qt::QueuedConnection);
 }
 
 // Before a shown picture is cleared for a redraw: its image keeps showing the drawing so far
 // until the paint that follows the redraw.
-void keepShownDrawing(const PictureBox& picture, const QImage& image, ColourValue shownBackColour) {
+void keepShownDrawing(PictureBox& picture, const QImage& image, ColourValue shownBackColour) {
     if (image.isNull() || shownDrawings().of(picture) != nullptr)
         return;
     imagePainters().close(picture);
-    shownDrawings().keep(picture, ShownDrawing{shownBackColour, picture.drawList()});
+    shownDrawings().keep(picture, ShownDrawing{shownBackColour, picture.drawList(), std::nullopt});
+    repaintChangesAfterRedraw(picture);
 }
 
 } // namespace
@@ -187,6 +242,7 @@ void PictureBox::SetBackColor(ColourValue colour) {
     keepShownDrawing(*this, backing_, backColour_);
     backColour_ = colour;
     drawList_.clear();
+    shownDrawings().forgetChanges(*this);
     update();
 }
 
@@ -260,9 +316,11 @@ QSize PictureBox::pixelSize() const {
 void PictureBox::Cls() {
     keepShownDrawing(*this, backing_, backColour_);
     drawList_.clear();
+    shownDrawings().forgetChanges(*this);
     const LogicalScale scale = logicalScale();
     current_ = QPointF(scale.left, scale.top);
-    update();
+    if (shownDrawings().of(*this) == nullptr)
+        update(); // else the pixels the redraw changes are repainted once it has drawn
 }
 
 QPointF PictureBox::resolve(const PicturePoint& point, const QPointF& origin) const {
@@ -404,10 +462,12 @@ void PictureBox::addShape(Shape shape, vb::DrawMode mode) {
     if (auto trimmed =
             withoutShapesHiddenByLast(drawList_, QRectF(QPointF(0, 0), QSizeF(pixelSize()))))
         drawList_ = std::move(*trimmed);
-    // A redraw in progress asked for the whole picture to be repainted when it cleared it,
-    // and the paint compares the drawings; asking again for each of thousands of shapes cost
-    // more than listing them.
+    // A redraw in progress repaints what it changed once it has drawn (the paint compares
+    // the drawings); asking for a repaint for each of thousands of shapes cost more than
+    // listing them.
     const bool redrawing = shownDrawings().of(*this) != nullptr;
+    if (redrawing)
+        shownDrawings().forgetChanges(*this);
     if (!backing_.isNull() && !redrawing) {
         QPainter& painter = imagePainters().on(*this, backing_);
         const QSize pixels = pixelSize();
@@ -465,8 +525,12 @@ void PictureBox::paintEvent(QPaintEvent* event) {
             backing_.devicePixelRatio() != ratio) {
             rebuildBacking();
         } else if (const ShownDrawing* shown = shownDrawings().of(*this)) {
-            redrawChanges(backing_, *this, *shown);
+            // Painted before the redraw's own repaint (a window moved over it): the changes
+            // outside this paint are shown by another.
+            const QRegion notPainted = redrawChanges(backing_, *this, *shown) - event->region();
             shownDrawings().drop(*this);
+            if (!notPainted.isEmpty())
+                update(notPainted);
         }
     } else {
         shownDrawings().drop(*this);

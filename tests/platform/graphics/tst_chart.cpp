@@ -7,6 +7,7 @@
 #include "platform/values/vb_error.h"
 #include "tests/support/korvane_test_main.h"
 
+#include <QApplication>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QCategoryAxis>
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void shownChartFollowsItsModel();
     void refillWithTheSameDataKeepsTheShownChart();
     void clickOnTheChart();
+    void activationLeavesTheChartAsDrawn();
 };
 
 void TestChart::tablesIntoRowsSeriesAndLabels_data() {
@@ -517,6 +519,55 @@ void TestChart::clickOnTheChart() {
     QVERIFY(view != nullptr);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(150, 100));
     QCOMPARE(clicks.count(), 1);
+}
+
+namespace {
+
+// How many paint events a widget receives.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+void activate(QWidget& window) {
+    QApplication::setActiveWindow(&window);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+// A chart looks the same whether its window is in front or not: another window coming to the
+// front and going again (a dialog opened and closed over it) repaints nothing of it.
+void TestChart::activationLeavesTheChartAsDrawn() {
+    vb::Chart chart;
+    chart.resize(300, 200);
+    chart.SetChartData(monthTable());
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    QWidget dialog;
+    dialog.resize(100, 50);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    activate(chart);
+    QCOMPARE(QApplication::activeWindow(), &chart);
+    auto* view = chart.findChild<QChartView*>();
+    QVERIFY(view != nullptr);
+    PaintCount viewport(*view->viewport());
+
+    activate(dialog);
+    QCOMPARE(QApplication::activeWindow(), &dialog);
+    activate(chart);
+    QCOMPARE(QApplication::activeWindow(), &chart);
+    QCOMPARE(viewport.paints, 0);
 }
 
 KORVANE_TEST_MAIN(TestChart)

@@ -10,6 +10,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPicture>
 #include <QRubberBand>
@@ -119,6 +120,9 @@ private Q_SLOTS:
     void screenShowsWhatTheImageShows();
     void aRedrawShowsWhatItDrew_data();
     void aRedrawShowsWhatItDrew();
+    void aRedrawRepaintsOnlyWhereItChanged_data();
+    void aRedrawRepaintsOnlyWhereItChanged();
+    void aShapeDrawnAfterTheRedrawIsShownToo();
     void everyShapeInksWithinItsReach_data();
     void everyShapeInksWithinItsReach();
     void longDrawingsStayBounded();
@@ -1195,6 +1199,108 @@ void TestPictureBox::aRedrawShowsWhatItDrew() {
     const QImage after = screen();
     QCOMPARE(after, fresh());
     QCOMPARE(after == before, change == RedrawChange::Nothing);
+}
+
+namespace {
+
+// The pixels of a widget that paint events reach.
+class PaintedPixels : public QObject {
+public:
+    explicit PaintedPixels(QWidget& widget) { widget.installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+void runEventLoopOnce() {
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+// A shown picture with the results drawn and painted; false when it was never shown.
+bool showResults(vb::PictureBox& picture) {
+    picture.resize(300, 150);
+    picture.SetScaleWidth(400);
+    picture.SetScaleHeight(200);
+    picture.show();
+    if (!QTest::qWaitForWindowExposed(&picture))
+        return false;
+    drawResults(picture, RedrawChange::Nothing);
+    runEventLoopOnce();
+    return true;
+}
+
+} // namespace
+
+void TestPictureBox::aRedrawRepaintsOnlyWhereItChanged_data() {
+    QTest::addColumn<RedrawChange>("change");
+    QTest::addColumn<bool>("repaintsAll");
+    QTest::newRow("nothing") << RedrawChange::Nothing << false;
+    QTest::newRow("a text") << RedrawChange::Text << false;
+    QTest::newRow("a pie's angle") << RedrawChange::Arc << false;
+    QTest::newRow("a shape left out") << RedrawChange::Removed << false;
+    QTest::newRow("the back colour") << RedrawChange::BackColour << true;
+}
+
+// Once the event loop runs after a redraw of a shown picture, the paints reach the pixels the
+// redraw changed (all of them for a new back colour, none when nothing changed) and no more,
+// and the picture then shows the new drawing.
+void TestPictureBox::aRedrawRepaintsOnlyWhereItChanged() {
+    QFETCH(RedrawChange, change);
+    QFETCH(bool, repaintsAll);
+    vb::PictureBox picture;
+    QVERIFY(showResults(picture));
+    const vb::DrawList shown = picture.drawList();
+
+    PaintedPixels paints(picture);
+    if (change == RedrawChange::BackColour)
+        picture.SetBackColor(vb::rgb(224, 224, 224));
+    else
+        picture.Cls();
+    drawResults(picture, change);
+    runEventLoopOnce();
+
+    const QRegion whole(picture.rect());
+    if (repaintsAll) {
+        QCOMPARE(paints.painted, whole);
+    } else {
+        const QRegion changed =
+            vb::changedPixels(shown.entries(), picture.drawList().entries(), picture.size());
+        QCOMPARE(paints.painted, changed);
+        QCOMPARE(changed.isEmpty(), change == RedrawChange::Nothing);
+        QVERIFY(!(whole - changed).isEmpty());
+    }
+    QCOMPARE(picture.grab().toImage().convertToFormat(QImage::Format_RGB32),
+             picture.toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+// A shape drawn once the redraw has asked for its changed pixels to be repainted, before the
+// paint, is painted as well.
+void TestPictureBox::aShapeDrawnAfterTheRedrawIsShownToo() {
+    vb::PictureBox picture;
+    QVERIFY(showResults(picture));
+
+    PaintedPixels paints(picture);
+    picture.Cls();
+    drawResults(picture, RedrawChange::Text);
+    // The redraw's request for a repaint of what it changed, and nothing else yet.
+    QCoreApplication::sendPostedEvents(&picture, QEvent::MetaCall);
+    QVERIFY(paints.painted.isEmpty());
+    picture.Line({20, 180}, {380, 180}, Red);
+    runEventLoopOnce();
+
+    const QImage fresh = picture.toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint onTheLine(picture.width() / 2, picture.height() * 180 / 200);
+    QCOMPARE(fresh.pixelColor(onTheLine), vb::toQColor(Red));
+    QVERIFY(paints.painted.contains(onTheLine));
+    QCOMPARE(picture.grab().toImage().convertToFormat(QImage::Format_RGB32), fresh);
 }
 
 void TestPictureBox::everyShapeInksWithinItsReach_data() {
