@@ -51,7 +51,12 @@ QList<EdgeValue> edgeValues() {
             {QStringLiteral("0"), QStringLiteral("0")},
             {QStringLiteral("1E-30"),
              QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1')},
-            {QStringLiteral("1E30"), huge}};
+            {QStringLiteral("1E30"), huge},
+            // A power of ten prints short ("1E+30"); a value with all its figures prints as
+            // wide as a field's text can be ("1.234568E+29").
+            {QStringLiteral("1.234568E+29"), QStringLiteral("123456789012345678901234567890")},
+            {QStringLiteral("1.234568E-29"),
+             QStringLiteral("0.") + QString(28, QLatin1Char('0')) + QStringLiteral("123456789")}};
 #endif
 }
 
