@@ -89,6 +89,7 @@ public:
 using ui_driver::cancel;
 using ui_driver::clickValueButton;
 using ui_driver::confirm;
+using ui_driver::enterNegatedValue;
 using ui_driver::enterValue;
 using ui_driver::openInputForm;
 using ui_driver::pressEnter;

@@ -116,4 +116,15 @@ bool enterValue(vb::Form& window, int index, const QString& keys, const QString&
     return confirm();
 }
 
+bool enterNegatedValue(vb::Form& window, int index, const QString& digits) {
+    if (clickValueButton(window, index) == nullptr)
+        return false;
+    typeKeys(digits);
+    if (!pressKeypad(QStringLiteral("-"))) {
+        cancel();
+        return false;
+    }
+    return confirm();
+}
+
 } // namespace ui_driver

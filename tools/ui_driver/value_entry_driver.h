@@ -39,5 +39,8 @@ bool cancel();
 // One whole entry: click the value button, type the keys, click the unit button (when one is
 // named) and OK. False when a step could not be made.
 bool enterValue(vb::Form& window, int index, const QString& keys, const QString& unit = {});
+// The same with the keypad's "-" key pressed before OK: a value made negative as a user makes
+// it where the keyboard's "-" is not taken. False also when the dialog offers no "-" key.
+bool enterNegatedValue(vb::Form& window, int index, const QString& digits);
 
 } // namespace ui_driver

@@ -128,11 +128,8 @@ void TestAcVoltsCurrent::aZeroCurrentIsRefused() {
         boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
                             QStringLiteral("Your input value is out of range and must be greater "
                                            "than 0"));
-        QVERIFY(vb::test::clickValueButton(window, 1) != nullptr);
-        vb::test::typeKeys(negative ? QStringLiteral("0.01") : QStringLiteral("0"));
-        if (negative)
-            QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
-        QVERIFY(vb::test::confirm());
+        QVERIFY(negative ? vb::test::enterNegatedValue(window, 1, QStringLiteral("0.01"))
+                         : vb::test::enterValue(window, 1, QStringLiteral("0")));
         vb::test::runPendingEvents();
         QVERIFY(boxes.allAnswered());
         QCOMPARE(printedLine(*window.Calcbox), before);

@@ -136,10 +136,7 @@ void TestAnalogueMeter::aNegativeEntryIsRefusedInWords() {
         boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
                             QStringLiteral("Your input value is out of range and must be greater "
                                            "than or equal to 0"));
-        QVERIFY(vb::test::clickValueButton(window, 2) != nullptr);
-        vb::test::typeKeys(QStringLiteral("0.001"));
-        QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
-        QVERIFY(vb::test::confirm());
+        QVERIFY(vb::test::enterNegatedValue(window, 2, QStringLiteral("0.001")));
         vb::test::runPendingEvents();
         QVERIFY(boxes.allAnswered());
     }

@@ -43,10 +43,7 @@ void verifyCalculation(const vb::PictureBox& calcbox, const QString& line) {
 }
 
 void enterNegativeCurrent(CircuitTheorems& window, int index, const QString& digits) {
-    QVERIFY(vb::test::clickValueButton(window, index) != nullptr);
-    vb::test::typeKeys(digits);
-    QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
-    QVERIFY(vb::test::confirm());
+    QVERIFY(vb::test::enterNegatedValue(window, index, digits));
     vb::test::runPendingEvents();
 }
 

@@ -30,10 +30,7 @@ void verifyShows(const vb::PictureBox& picture, const QStringList& texts) {
 }
 
 void enterNegativeCurrent(DCpower& window, int index, const QString& digits) {
-    QVERIFY(vb::test::clickValueButton(window, index) != nullptr);
-    vb::test::typeKeys(digits);
-    QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
-    QVERIFY(vb::test::confirm());
+    QVERIFY(vb::test::enterNegatedValue(window, index, digits));
     vb::test::runPendingEvents();
 }
 
