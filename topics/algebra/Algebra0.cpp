@@ -76,6 +76,19 @@ void textRightIf(std::int16_t x, std::int16_t y, const Text& text, TextStyle sty
         draw::textRight(x, y, *text, style);
 }
 
+// The room kept left of the widest left side of an equation.
+constexpr int LeftSideMargin = 10;
+
+// Where the left sides of a column of equations end (they are set right-aligned there): `x`,
+// or further right when the widest, long with its values, would start off the picture.
+std::int16_t equalsColumn(std::int16_t x, std::initializer_list<Text> leftSides, TextStyle style) {
+    int widest = 0;
+    for (const Text& side : leftSides)
+        if (side)
+            widest = std::max<int>(widest, draw::textWidth(*side, style));
+    return static_cast<std::int16_t>(std::max<int>(x, LeftSideMargin + widest));
+}
+
 // A step's note, 20 units after its line. Behind a line lengthened by huge values it is set
 // smaller, down to 6 points, so that it stays on the picture.
 void stepNote(std::int16_t y, const QString& text, std::int32_t colour) {
@@ -594,22 +607,30 @@ void Algebra0::DrawAdditionEquations() {
     draw::text(500, 290, QStringLiteral("N2 = ") + b, formula(LightRed));
 
     const TextStyle addition = formula(Magenta);
+    // One "=" column for both blocks, so their steps stay lined up.
+    const std::int16_t left = equalsColumn(
+        195,
+        {a + QStringLiteral(" = "), a + QStringLiteral(" - ") + b + QStringLiteral(" = "),
+         joined({difference, QStringLiteral(" = ")}),
+         QStringLiteral("a - ") + a + QStringLiteral(" + ") + a + QStringLiteral(" = ")},
+        addition);
+    const auto right = static_cast<std::int16_t>(left + 5);
     draw::step(DrawDivider, std::int16_t{10}, Magenta);
     draw::text(500, 15, QStringLiteral("Addition"), boldUnderlinedText(Magenta, 10));
-    draw::textRight(195, 25, a + QStringLiteral(" = "), addition);
-    draw::text(200, 25, b + QStringLiteral(" + a"), addition);
+    draw::textRight(left, 25, a + QStringLiteral(" = "), addition);
+    draw::text(right, 25, b + QStringLiteral(" + a"), addition);
     note(28, QStringLiteral("Subtract ") + b + QStringLiteral(" from each side."));
-    draw::textRight(195, 50, a + QStringLiteral(" - ") + b + QStringLiteral(" = "), addition);
-    draw::text(200, 50, b + QStringLiteral(" + a - ") + b, addition);
+    draw::textRight(left, 50, a + QStringLiteral(" - ") + b + QStringLiteral(" = "), addition);
+    draw::text(right, 50, b + QStringLiteral(" + a - ") + b, addition);
     note(53, QStringLiteral("Rearrange R.H. side."));
-    draw::textRight(195, 75, a + QStringLiteral(" - ") + b + QStringLiteral(" = "), addition);
-    draw::text(200, 75, QStringLiteral(" a + ") + b + QStringLiteral(" - ") + b, addition);
+    draw::textRight(left, 75, a + QStringLiteral(" - ") + b + QStringLiteral(" = "), addition);
+    draw::text(right, 75, QStringLiteral(" a + ") + b + QStringLiteral(" - ") + b, addition);
     note(78, QStringLiteral("Calculate each side."));
-    textRightIf(195, 100, joined({difference, QStringLiteral(" = ")}), addition);
-    draw::text(200, 100, QStringLiteral(" a"), addition);
+    textRightIf(left, 100, joined({difference, QStringLiteral(" = ")}), addition);
+    draw::text(right, 100, QStringLiteral(" a"), addition);
     note(103, QStringLiteral("Swap variable 'a' to L.H.S."));
-    draw::textRight(195, 125, QStringLiteral("a = "), addition);
-    textIf(200, 125, difference, addition);
+    draw::textRight(left, 125, QStringLiteral("a = "), addition);
+    textIf(right, 125, difference, addition);
     draw::text(350, 150, QStringLiteral("Insert each line into the Algebra Editor and"),
                plainText(LightBlue));
     draw::text(350, 165, QStringLiteral("modify the value for a. Check for TRUE or FALSE."),
@@ -618,19 +639,19 @@ void Algebra0::DrawAdditionEquations() {
     const TextStyle subtraction = formula(Green);
     draw::step(DrawDivider, std::int16_t{185}, Green);
     draw::text(500, 190, QStringLiteral("Subtraction"), boldUnderlinedText(Green, 10));
-    draw::textRight(195, 200, QStringLiteral("a - ") + a + QStringLiteral(" = "), subtraction);
-    draw::text(200, 200, b, subtraction);
+    draw::textRight(left, 200, QStringLiteral("a - ") + a + QStringLiteral(" = "), subtraction);
+    draw::text(right, 200, b, subtraction);
     note(203, QStringLiteral("Add ") + a + QStringLiteral(" to each side."));
-    draw::textRight(195, 225,
+    draw::textRight(left, 225,
                     QStringLiteral("a - ") + a + QStringLiteral(" + ") + a + QStringLiteral(" = "),
                     subtraction);
-    draw::text(200, 225, b + QStringLiteral(" + ") + a, subtraction);
+    draw::text(right, 225, b + QStringLiteral(" + ") + a, subtraction);
     note(228, QStringLiteral("Calculate each side."));
-    draw::textRight(195, 250, QStringLiteral("a = "), subtraction);
-    draw::text(200, 250, b + QStringLiteral(" + ") + a, subtraction);
+    draw::textRight(left, 250, QStringLiteral("a = "), subtraction);
+    draw::text(right, 250, b + QStringLiteral(" + ") + a, subtraction);
     note(253, QStringLiteral("Add R.H.S."));
-    draw::textRight(195, 275, QStringLiteral("a = "), subtraction);
-    textIf(200, 275, sum, subtraction);
+    draw::textRight(left, 275, QStringLiteral("a = "), subtraction);
+    textIf(right, 275, sum, subtraction);
     useCalcbox();
 }
 

@@ -11,9 +11,15 @@
 #include "topics/algebra/LawsNotes.h"
 #include "topics/algebra/laws_calculations.h"
 
+#include <algorithm>
+#include <span>
+
 namespace {
 
 const QString Divide = QStringLiteral("÷");
+
+// The least room between a worked row and the example notes right of it.
+constexpr int ExampleGap = 20;
 
 // An entered value, with the figures it was entered with (1.001, not 1).
 QString plainNumber(float value) {
@@ -35,11 +41,12 @@ QString divided() {
     return QStringLiteral(" ") + Divide + QStringLiteral(" ");
 }
 
-// A worked line with its answer 5 units after it.
-void drawWorked(std::int16_t x, std::int16_t y, const QString& line, const QString& answer,
-                TextStyle lineStyle, TextStyle answerStyle) {
+// A worked line with its answer 5 units after it; returns where the answer ends.
+std::int16_t drawWorked(std::int16_t x, std::int16_t y, const QString& line, const QString& answer,
+                        TextStyle lineStyle, TextStyle answerStyle) {
     draw::text(x, y, line, lineStyle);
     draw::text(draw::afterLast(5), y, answer, answerStyle);
+    return draw::afterLast();
 }
 
 void drawDivider(std::int16_t y, std::int32_t colour) {
@@ -130,17 +137,16 @@ void Laws::ShowAssociativeLaws() {
     drawHeading(162, QStringLiteral("Multiplication."), LightBlue);
     drawDivider(190, LightBlue);
     draw::text(20, 195, QStringLiteral("a(bc) = (ab)c"), boldText(Brown, 10));
-    drawWorked(200, 210,
-               a + times() + QStringLiteral("(") + b + times() + c + QStringLiteral(") = "),
-               answers.product, boldText(Blue, 10), boldText(Blue, 10));
-    drawWorked(200, 250,
-               QStringLiteral("(") + a + times() + b + QStringLiteral(") ") + Times +
-                   QStringLiteral(" ") + c + QStringLiteral(" = "),
-               answers.product, boldText(Magenta, 10), boldText(Magenta, 10));
-    drawExampleNote(450, 200, QStringLiteral("Example."),
-                    {QStringLiteral("a = 55 : b = 63 : c = 25")});
-    drawExampleNote(
-        450, 240, QStringLiteral("Equation Editor."),
+    const std::int16_t firstEnd = drawWorked(
+        200, 210, a + times() + QStringLiteral("(") + b + times() + c + QStringLiteral(") = "),
+        answers.product, boldText(Blue, 10), boldText(Blue, 10));
+    const std::int16_t secondEnd =
+        drawWorked(200, 250,
+                   QStringLiteral("(") + a + times() + b + QStringLiteral(") ") + Times +
+                       QStringLiteral(" ") + c + QStringLiteral(" = "),
+                   answers.product, boldText(Magenta, 10), boldText(Magenta, 10));
+    drawExampleNotes(
+        std::max(firstEnd, secondEnd), QStringLiteral("a = 55 : b = 63 : c = 25"),
         {QStringLiteral("a + (b + c)"),
          QStringLiteral("(a") + times() + QStringLiteral("b)") + times() + QStringLiteral("c")});
 }
@@ -174,17 +180,16 @@ void Laws::ShowNonAssociativeLaws() {
                    QStringLiteral("c) <> (a") + divided() + QStringLiteral("b)") + divided() +
                    QStringLiteral("c"),
                boldText(Brown, 10));
-    drawWorked(200, 210,
-               a + divided() + QStringLiteral("(") + b + divided() + c + QStringLiteral(") = "),
-               answers.divideGrouped, boldText(Blue, 10), boldText(Blue, 10));
-    drawWorked(200, 250,
-               QStringLiteral("(") + a + divided() + b + QStringLiteral(") ") + Divide +
-                   QStringLiteral(" ") + c + QStringLiteral(" = "),
-               answers.divideInOrder, boldText(Magenta, 10), boldText(Magenta, 10));
-    drawExampleNote(450, 200, QStringLiteral("Example."),
-                    {QStringLiteral("a = 5 : b = 8 : c = 9")});
-    drawExampleNote(450, 240, QStringLiteral("Equation Editor."),
-                    {QStringLiteral("a - (b - c)"), QStringLiteral("(a / b) / c")});
+    const std::int16_t firstEnd = drawWorked(
+        200, 210, a + divided() + QStringLiteral("(") + b + divided() + c + QStringLiteral(") = "),
+        answers.divideGrouped, boldText(Blue, 10), boldText(Blue, 10));
+    const std::int16_t secondEnd =
+        drawWorked(200, 250,
+                   QStringLiteral("(") + a + divided() + b + QStringLiteral(") ") + Divide +
+                       QStringLiteral(" ") + c + QStringLiteral(" = "),
+                   answers.divideInOrder, boldText(Magenta, 10), boldText(Magenta, 10));
+    drawExampleNotes(std::max(firstEnd, secondEnd), QStringLiteral("a = 5 : b = 8 : c = 9"),
+                     {QStringLiteral("a - (b - c)"), QStringLiteral("(a / b) / c")});
 }
 
 void Laws::ShowCommutativeLaws() {
@@ -215,16 +220,17 @@ void Laws::ShowCommutativeLaws() {
                    QStringLiteral("a = a") + times() + QStringLiteral("c") + times() +
                    QStringLiteral("b"),
                boldText(Red, 10));
-    drawWorked(200, 220, a + times() + b + times() + c + equals, answers.product,
-               boldText(Blue, 10), boldText(LightRed, 10));
-    drawWorked(200, 240, c + times() + b + times() + a + equals, answers.product,
-               boldText(Blue, 10), boldText(LightRed, 10));
-    drawWorked(200, 260, a + times() + c + times() + b + equals, answers.product,
-               boldText(Blue, 10), boldText(LightRed, 10));
-    drawExampleNote(450, 200, QStringLiteral("Example."),
-                    {QStringLiteral("a = 15 : b = 17 : c = 3")});
-    drawExampleNote(
-        450, 240, QStringLiteral("Equation Editor."),
+    const std::int16_t firstEnd =
+        drawWorked(200, 220, a + times() + b + times() + c + equals, answers.product,
+                   boldText(Blue, 10), boldText(LightRed, 10));
+    const std::int16_t secondEnd =
+        drawWorked(200, 240, c + times() + b + times() + a + equals, answers.product,
+                   boldText(Blue, 10), boldText(LightRed, 10));
+    const std::int16_t thirdEnd =
+        drawWorked(200, 260, a + times() + c + times() + b + equals, answers.product,
+                   boldText(Blue, 10), boldText(LightRed, 10));
+    drawExampleNotes(
+        std::max({firstEnd, secondEnd, thirdEnd}), QStringLiteral("a = 15 : b = 17 : c = 3"),
         {QStringLiteral("c + a + b"),
          QStringLiteral("a") + times() + QStringLiteral("c") + times() + QStringLiteral("b")});
 }
@@ -254,15 +260,15 @@ void Laws::ShowNonCommutativeLaws() {
                    QStringLiteral("c <> c") + divided() + QStringLiteral("b") + divided() +
                    QStringLiteral("a"),
                boldText(Magenta, 10));
-    drawWorked(200, 210, a + divided() + b + divided() + c + equals, answers.divideForward,
-               boldText(Blue, 10), boldText(LightRed, 10));
-    drawWorked(200, 230, c + divided() + b + divided() + a + equals, answers.divideBackward,
-               boldText(Blue, 10), boldText(LightRed, 10));
+    const std::int16_t firstEnd =
+        drawWorked(200, 210, a + divided() + b + divided() + c + equals, answers.divideForward,
+                   boldText(Blue, 10), boldText(LightRed, 10));
+    const std::int16_t secondEnd =
+        drawWorked(200, 230, c + divided() + b + divided() + a + equals, answers.divideBackward,
+                   boldText(Blue, 10), boldText(LightRed, 10));
     drawNotEqualNote();
-    drawExampleNote(450, 200, QStringLiteral("Example."),
-                    {QStringLiteral("a = 9 : b = 23 : c = 16")});
-    drawExampleNote(450, 240, QStringLiteral("Equation Editor."),
-                    {QStringLiteral("c - b - a"), QStringLiteral("a / c / b")});
+    drawExampleNotes(std::max(firstEnd, secondEnd), QStringLiteral("a = 9 : b = 23 : c = 16"),
+                     {QStringLiteral("c - b - a"), QStringLiteral("a / c / b")});
 }
 
 void Laws::ShowDistributiveLaws() {
@@ -304,12 +310,23 @@ void Laws::ShowDistributiveLaws() {
     if (shown)
         draw::text(draw::afterLast(5), 180, answer, second);
 
-    drawExampleNote(450, 200, QStringLiteral("Example."),
-                    {QStringLiteral("a = 75 : b = 18 : c = 92")});
-    drawExampleNote(
-        450, 240, QStringLiteral("Equation Editor."),
+    // The worked rows stand above the notes here.
+    drawExampleNotes(
+        0, QStringLiteral("a = 75 : b = 18 : c = 92"),
         {QStringLiteral("a") + times() + QStringLiteral("(b + c)"),
          QStringLiteral("a") + times() + QStringLiteral("b + a") + times() + QStringLiteral("c")});
+}
+
+void Laws::drawExampleNotes(std::int16_t rowsEnd, const QString& example,
+                            const QStringList& editorLines) {
+    QStringList texts = editorLines;
+    texts << example << QStringLiteral("Equation Editor.");
+    const auto wanted = static_cast<std::int16_t>(std::max(450, rowsEnd + ExampleGap));
+    const std::int16_t x = draw::columnInside(
+        wanted, std::span<const QString>(texts.constData(), static_cast<std::size_t>(texts.size())),
+        plainText(Grey));
+    drawExampleNote(x, 200, QStringLiteral("Example."), {example});
+    drawExampleNote(x, 240, QStringLiteral("Equation Editor."), editorLines);
 }
 
 KORVANE_WINDOW_FACTORY(Laws)

@@ -5,6 +5,7 @@
 #include "topics/algebra/AlgebraTopicWindow.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class Laws : public AlgebraTopicWindow {
@@ -32,4 +33,8 @@ private:
 
     // The legend of the three values, in the drawing's colour.
     void drawValues(std::int32_t colour) const;
+    // The example and the editor's example, right of the worked rows beside them: a row made
+    // long by its values (ending at rowsEnd) pushes them right, as far as the picture lets.
+    static void drawExampleNotes(std::int16_t rowsEnd, const QString& example,
+                                 const QStringList& editorLines);
 };

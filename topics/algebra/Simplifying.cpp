@@ -12,12 +12,16 @@
 #include "topics/algebra/simplifying_calculations.h"
 
 #include <QList>
+#include <algorithm>
 #include <optional>
 #include <vector>
 
 namespace {
 
 enum class Shown { Always, Worked };
+
+// The least room between two entries of a legend row.
+constexpr int LegendGap = 20;
 
 struct Line {
     std::int16_t x;
@@ -261,10 +265,15 @@ void Simplifying::drawSubTopic(int subTopic) const {
 
     draw::step(DrawDivider, std::int16_t{50}, drawing.dividerColour);
     draw::step(DrawDivider, drawing.lowerDivider, drawing.dividerColour);
+    // A long value pushes the entries after it along the row, so none is written over it.
+    const TextStyle legendStyle = boldText(drawing.legendColour, 10);
+    int legendEnd = 0;
     for (const LegendEntry& entry : drawing.legend) {
-        const QString& text = entry.letter == 'a' ? a : entry.letter == 'b' ? b : c;
-        draw::text(entry.x, entry.y, QLatin1Char(entry.letter) + QStringLiteral(" = ") + text,
-                   boldText(drawing.legendColour, 10));
+        const QString& value = entry.letter == 'a' ? a : entry.letter == 'b' ? b : c;
+        const QString text = QLatin1Char(entry.letter) + QStringLiteral(" = ") + value;
+        const auto x = static_cast<std::int16_t>(std::max<int>(entry.x, legendEnd + LegendGap));
+        draw::text(x, entry.y, text, legendStyle);
+        legendEnd = x + draw::textWidth(text, legendStyle);
     }
     for (const Line& line : drawing.lines) {
         if (line.shown == Shown::Worked && !shown)

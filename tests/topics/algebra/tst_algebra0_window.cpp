@@ -64,6 +64,8 @@ void enter(Algebra0& window, int index, const QString& entry) {
 class TestAlgebra0Window : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void longValuesKeepTheEquationsOnThePicture_data();
+    void longValuesKeepTheEquationsOnThePicture();
     void init() { vb::seedRandomForTests(5); }
     void stepNotesStayOnThePicture();
     void cleanup() { vb::resetRandomForTests(); }
@@ -492,6 +494,30 @@ void TestAlgebra0Window::noLineRunsThroughTheRectanglesTexts() {
     enter(window, index, entry);
     const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1);
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+}
+
+// Values printed with all their figures make the left sides of the addition and subtraction
+// equations long: the "=" column moves right so that each still starts on the picture.
+void TestAlgebra0Window::longValuesKeepTheEquationsOnThePicture_data() {
+    QTest::addColumn<QString>("n1");
+    QTest::addColumn<QString>("n2");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    QTest::newRow("N1 huge") << huge << QStringLiteral("5");
+    QTest::newRow("N1 tiny") << QStringLiteral("0.0000000000000000000000000000123456789")
+                             << QStringLiteral("5");
+    QTest::newRow("both huge") << huge << huge;
+}
+
+void TestAlgebra0Window::longValuesKeepTheEquationsOnThePicture() {
+    QFETCH(QString, n1);
+    QFETCH(QString, n2);
+    Fixture fixture;
+    Algebra0& window = fixture.open(4);
+    QVERIFY(vb::test::enterValue(window, 0, n1));
+    QVERIFY(vb::test::enterValue(window, 1, n2));
+    vb::test::runPendingEvents();
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral(" | "))));
 }
 
 KORVANE_TEST_MAIN(TestAlgebra0Window)

@@ -5,6 +5,7 @@
 #include "common/shared_state.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/algebra/algebra_window_checks.h"
@@ -32,6 +33,8 @@ private Q_SLOTS:
     void valuesSurviveSubTopicsAndSetUps();
     void negativeAndZeroDivisorValues();
     void editorButtonAndPanel();
+    void longValuesKeepTheExamplesClear_data();
+    void longValuesKeepTheExamplesClear();
     void screenshots();
 };
 
@@ -187,6 +190,40 @@ void TestLawsWindow::editorButtonAndPanel() {
     window.TheoryButton();
     QCOMPARE(TopicNotes4, QStringLiteral("When using a calculator, ensure you input your values "
                                          "in the correct order."));
+}
+
+// Values printed with all their figures make the worked rows long: the example notes beside
+// them move right, clear of every row and still on the picture, with or without the answers.
+void TestLawsWindow::longValuesKeepTheExamplesClear_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("third");
+    QTest::addColumn<bool>("calculations");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString negative = QStringLiteral("-1000000000000000000000000000000");
+    QTest::newRow("associative") << 0 << huge << false;
+    QTest::newRow("associative, answers") << 0 << negative << true;
+    QTest::newRow("non associative") << 1 << huge << false;
+    QTest::newRow("commutative") << 2 << huge << false;
+    QTest::newRow("non commutative, answers") << 3 << huge << true;
+}
+
+void TestLawsWindow::longValuesKeepTheExamplesClear() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, third);
+    QFETCH(bool, calculations);
+    Fixture fixture;
+    Laws& window = fixture.open(subTopic);
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    QVERIFY(vb::test::enterValue(window, 0, huge));
+    QVERIFY(vb::test::enterValue(window, 1, huge));
+    QVERIFY(vb::test::enterValue(window, 2, third));
+    vb::test::runPendingEvents();
+    if (calculations)
+        algebra_test::showCalculations();
+    const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(" | "))));
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral(" | "))));
 }
 
 void TestLawsWindow::screenshots() {

@@ -5,6 +5,7 @@
 // sub-topic.
 #include "common/shared_state.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/algebra/algebra_window_checks.h"
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void workedLinesOnlyWithCalculations();
     void valuesSharedBySubTopics();
     void negativeFractionalAndZeroValues();
+    void longValuesKeepTheLegendApart_data();
+    void longValuesKeepTheLegendApart();
     void screenshots();
 };
 
@@ -163,6 +166,36 @@ void TestSimplifyingWindow::negativeFractionalAndZeroValues() {
     vb::test::runPendingEvents();
     ALGEBRA_VERIFY_SHOWS(*window.Picture1, (QStringList{"a = 0", "= (-35)"}));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("0"));
+}
+
+// Values printed with all their figures: each legend entry still stands clear of the next.
+void TestSimplifyingWindow::longValuesKeepTheLegendApart_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("legend");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("a huge before c")
+        << 0 << QStringList{huge, QStringLiteral("3")} << QStringList{"a = 1.234568E+29", "c = 3"};
+    QTest::newRow("a tiny before b")
+        << 1 << QStringList{tiny, QStringLiteral("7")} << QStringList{"a = 1.234568E-29", "b = 7"};
+    QTest::newRow("three long values")
+        << 5 << QStringList{huge, tiny, huge}
+        << QStringList{"a = 1.234568E+29", "b = 1.234568E-29", "c = 1.234568E+29"};
+}
+
+void TestSimplifyingWindow::longValuesKeepTheLegendApart() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, legend);
+    Fixture fixture;
+    Simplifying& window = fixture.open(subTopic);
+    for (int k = 0; k < entries.size(); ++k)
+        QVERIFY(vb::test::enterValue(window, k, entries[k]));
+    vb::test::runPendingEvents();
+    for (int k = 0; k + 1 < legend.size(); ++k)
+        QVERIFY2(korvane::test::textsApart(*window.Picture1, legend[k], legend[k + 1]),
+                 qPrintable(legend[k] + QStringLiteral(" meets ") + legend[k + 1]));
 }
 
 void TestSimplifyingWindow::screenshots() {
