@@ -21,7 +21,10 @@
 #include "topics/reactive/impedance_calculations.h"
 #include "topics/reactive/single_result.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -67,6 +70,29 @@ QString angularFrequencyLine(float F, double w, const QString& reactanceText) {
     const QString pi = FormatCarried(3.14159265358979, FiguresShown(omega) + 1);
     return QStringLiteral("w = 2 ") + Times + QLatin1Char(' ') + pi + QLatin1Char(' ') + Times +
            QLatin1Char(' ') + FormatCarriedFor(F, omega) + QStringLiteral(" = ") + omega;
+}
+
+// The x of the reach arrows beside a column of component symbols: their usual x, or further
+// right so that each arrow, and the label that starts at it, stands clear of the value printed
+// beside its symbol. `valueEnds` holds where each symbol's value ends.
+std::int16_t arrowColumnClearOf(std::int16_t usualX, std::initializer_list<int> valueEnds) {
+    constexpr int Gap = 8;
+    int x = usualX;
+    for (const int valueEnd : valueEnds)
+        x = std::max(x, valueEnd + Gap);
+    return static_cast<std::int16_t>(x);
+}
+
+// Where the value printed beside a vertical symbol at x ends: it starts `labelOffset` units
+// right of the symbol, in the symbols' small label size.
+int symbolValueEnd(std::int16_t x, int labelOffset, const QString& value) {
+    constexpr std::int16_t SymbolLabelSize = 7;
+    return x + labelOffset + draw::textWidth(value, plainText(Black, SymbolLabelSize));
+}
+
+// A macro of reach lines drawn right to an arrow and back, `reach` units long each way.
+QString reachMacro(const QString& pattern, int reach) {
+    return QString(pattern).replace(QStringLiteral("{r}"), QString::number(reach));
 }
 
 // "a² + b²" of two texts.
@@ -172,19 +198,23 @@ void Impedance::RCSeriesImpedance() {
     const float C = v.CapacitorC;
     const float F = v.FrequencyF;
     draw::macro(80, 60, QStringLiteral("u30 r100 bd102 l100 u30"));
-    draw::macro(182, 30, QStringLiteral("C6 R55 BD50 L55 C12 BD5 R55 BD47 L55"));
     draw::step(DrawSineSymbol, 65, 80, 12, Green, 0);
     const QString rText = FormatResistance(R);
+    const SeriesImpedance s = impedanceRcSeries(R, C, F);
+    const QString xcText = FormatResistance(s.Xc);
+    const std::int16_t arrowX = arrowColumnClearOf(
+        236, {symbolValueEnd(180, 11, rText), symbolValueEnd(180, 15, FormatCapacitance(C))});
+    draw::macro(
+        182, 30,
+        reachMacro(QStringLiteral("C6 R{r} BD50 L{r} C12 BD5 R{r} BD47 L{r}"), arrowX - 181));
     draw::step(DrawResistorV, 180, 30, QString(), Brown, R);
-    draw::step(DrawVerticalLabelArrow, 236, 80, 17, Brown, 0, rText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, arrowX, 80, 17, Brown, 0, rText, 0, -1);
     draw::text(450, 20, QStringLiteral("R = ") + rText, boldText(Brown));
     draw::step(DrawCapacitorV, 180, 76, QString(), LightRed, C);
     draw::text(450, 35, QStringLiteral("C = ") + FormatCapacitance(C), boldText(Red));
     draw::text(450, 50, QStringLiteral("Frequency = ") + FormatFrequency(F, 0), boldText(Green));
-    const SeriesImpedance s = impedanceRcSeries(R, C, F);
     draw::text(450, 65, QStringLiteral("w = ") + fv(s.w), boldText(LightBlue));
-    const QString xcText = FormatResistance(s.Xc);
-    draw::step(DrawVerticalLabelArrow, 236, 132, 16, LightRed, 0, xcText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, arrowX, 132, 16, LightRed, 0, xcText, 0, -1);
     draw::text(450, 80, QStringLiteral("Xc = ") + xcText, boldText(LightRed));
     const QString zText = FormatResistance(s.Z);
     draw::text(450, 95, QStringLiteral("Impedance Z = ") + zText, boldText(Magenta));
@@ -228,26 +258,34 @@ void Impedance::RLSeriesImpedance() {
     const float L = v.InductorL;
     const float F = v.FrequencyF;
     draw::macro(80, 60, QStringLiteral("c0 u30 r100 bd104 l100 u30"));
-    draw::macro(182, 30, QStringLiteral("C4 R65 BD50 L65 C12 BD5 R65 BD49 L65"));
     draw::step(DrawSineSymbol, 65, 80, 12, Green, 0);
     const QString rText = FormatResistance(R);
+    const SeriesImpedance s = impedanceRlSeries(R, L, F);
+    const QString xlText = FormatResistance(s.XL);
+    const std::int16_t arrowX = arrowColumnClearOf(
+        246, {symbolValueEnd(180, 11, rText), symbolValueEnd(180, 12, FormatInductance(L))});
+    draw::macro(
+        182, 30,
+        reachMacro(QStringLiteral("C4 R{r} BD50 L{r} C12 BD5 R{r} BD49 L{r}"), arrowX - 181));
     draw::step(DrawResistorV, 180, 30, QString(), Red, R);
-    draw::step(DrawVerticalLabelArrow, 246, 80, 17, Red, 0, rText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, arrowX, 80, 17, Red, 0, rText, 0, -1);
     draw::text(450, 40, QStringLiteral("R = ") + rText, boldText(Red));
     draw::step(DrawInductorV, 180, 79, 0, QString(), 3, LightRed, L);
     draw::text(450, 55, QStringLiteral("L = ") + FormatInductance(L), boldText(LightRed));
     draw::text(450, 70, QStringLiteral("Frequency = ") + FormatFrequency(F, 0), boldText(Green));
-    const SeriesImpedance s = impedanceRlSeries(R, L, F);
     draw::text(450, 85, QStringLiteral("w = ") + fv(s.w), boldText(LightBlue));
-    const QString xlText = FormatResistance(s.XL);
-    draw::step(DrawVerticalLabelArrow, 246, 135, 17, LightRed, 0, xlText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, arrowX, 135, 17, LightRed, 0, xlText, 0, -1);
     draw::text(450, 100, QStringLiteral("XL = ") + xlText, boldText(LightRed));
     const QString zText = FormatResistance(s.Z);
     draw::text(450, 115, QStringLiteral("Impedance Z = ") + zText, boldText(Brown));
     const QString angleText = FormatAngle(s.angle);
     draw::text(450, 130, QStringLiteral("Phase Angle ") + Phi + QLatin1Char(' ') + angleText,
                boldText(Blue));
-    draw::step(DrawVectorTriangle, 400, 300, 250, R, drawn(s.XL), Red, LightRed, Brown,
+    // XL rises from the triangle's left corner and may reach the height of the XL arrow's
+    // label: the triangle starts right of where that label ends.
+    const int xlLabelEnd = arrowX + draw::textWidth(xlText, plainText(Black));
+    const auto triangleX = static_cast<std::int16_t>(std::max(400, xlLabelEnd + 8));
+    draw::step(DrawVectorTriangle, triangleX, 300, 250, R, drawn(s.XL), Red, LightRed, Brown,
                QStringLiteral("R"), QStringLiteral("XL"), QStringLiteral("Z"), -1);
     draw::text(50, 195,
                QStringLiteral("w = 2 ") + Times + QStringLiteral(" pi ") + Times +
@@ -283,24 +321,29 @@ void Impedance::RCLSeriesImpedance() {
     const float L = v.InductorL;
     const float F = v.FrequencyF;
     draw::macro(230, 60, QStringLiteral("c0 u50 r100 bd157 l100 u50"));
-    draw::macro(334, 10,
-                QStringLiteral("C6 R55 BD50 L55 C5 BD5 R55 BD45 L55 C12 BD5 R55 BD50 L55"));
     draw::step(DrawSineSymbol, 215, 90, 12, Green, 0);
     const QString rText = FormatResistance(R);
+    const SeriesImpedance s = impedanceRclSeries(R, C, L, F);
+    const QString xcText = FormatResistance(s.Xc);
+    const QString xlText = FormatResistance(s.XL);
+    const std::int16_t arrowX = arrowColumnClearOf(
+        389, {symbolValueEnd(330, 11, rText), symbolValueEnd(330, 15, FormatCapacitance(C)),
+              symbolValueEnd(330, 12, FormatInductance(L))});
+    draw::macro(
+        334, 10,
+        reachMacro(QStringLiteral("C6 R{r} BD50 L{r} C5 BD5 R{r} BD45 L{r} C12 BD5 R{r} BD50 L{r}"),
+                   arrowX - 334));
     draw::step(DrawResistorV, 330, 10, QString(), Brown, R);
-    draw::step(DrawVerticalLabelArrow, 389, 60, 18, Brown, 0, rText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, arrowX, 60, 18, Brown, 0, rText, 0, -1);
     draw::text(450, 190, QStringLiteral("R = ") + rText, boldText(Brown));
     draw::step(DrawCapacitorV, 330, 60, QString(), Magenta, C);
     draw::text(450, 205, QStringLiteral("C = ") + FormatCapacitance(C), boldText(Magenta));
     draw::step(DrawInductorV, 330, 112, 0, QString(), 3, LightRed, L);
     draw::text(450, 220, QStringLiteral("L = ") + FormatInductance(L), boldText(LightRed));
     draw::text(450, 235, QStringLiteral("Frequency = ") + FormatFrequency(F, 0), boldText(Green));
-    const SeriesImpedance s = impedanceRclSeries(R, C, L, F);
-    const QString xcText = FormatResistance(s.Xc);
-    draw::step(DrawVerticalLabelArrow, 389, 110, 15, Magenta, 0, xcText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, arrowX, 110, 15, Magenta, 0, xcText, 0, -1);
     draw::text(450, 250, QStringLiteral("Xc = ") + xcText, boldText(Magenta));
-    const QString xlText = FormatResistance(s.XL);
-    draw::step(DrawVerticalLabelArrow, 389, 164, 17, LightRed, 0, xlText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, arrowX, 164, 17, LightRed, 0, xlText, 0, -1);
     draw::text(450, 265, QStringLiteral("XL = ") + xlText, boldText(LightRed));
     const QString zText = FormatResistance(s.Z);
     draw::text(450, 280, QStringLiteral("Impedance Z = ") + zText, boldText(Red));
