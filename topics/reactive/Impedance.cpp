@@ -90,6 +90,30 @@ int symbolValueEnd(std::int16_t x, int labelOffset, const QString& value) {
     return x + labelOffset + draw::textWidth(value, plainText(Black, SymbolLabelSize));
 }
 
+// How far a parallel circuit of R and one reactance widens for long values: the reactive
+// branch (with its current arrow) moves right so that its arrow's centred label clears the
+// value printed beside R, and the voltage arrow moves right so that it clears the value printed
+// beside the reactive symbol.
+struct ParallelWidening {
+    int reactive = 0;
+    int voltage = 0;
+};
+
+ParallelWidening parallelWidening(const QString& rValue, std::int16_t currentArrowX,
+                                  const QString& currentName, std::int16_t reactiveX,
+                                  int reactiveLabelOffset, const QString& reactiveValue) {
+    constexpr int Gap = 8;
+    constexpr int ResistorX = 160;
+    constexpr int VoltageX = 300;
+    const int nameLeft = currentArrowX - draw::textWidth(currentName, plainText(Black)) / 2;
+    ParallelWidening widening;
+    widening.reactive = std::max(0, symbolValueEnd(ResistorX, 11, rValue) + Gap - nameLeft);
+    const int reactiveEnd = symbolValueEnd(static_cast<std::int16_t>(reactiveX + widening.reactive),
+                                           reactiveLabelOffset, reactiveValue);
+    widening.voltage = std::max(0, reactiveEnd + Gap - VoltageX);
+    return widening;
+}
+
 // A macro of reach lines drawn right to an arrow and back, `reach` units long each way.
 QString reachMacro(const QString& pattern, int reach) {
     return QString(pattern).replace(QStringLiteral("{r}"), QString::number(reach));
@@ -423,19 +447,26 @@ void Impedance::RCParallelImpedance() {
     const float C = v.CapacitorC;
     const float F = v.FrequencyF;
     const ParallelImpedance p = impedanceRcParallel(V, R, C, F);
-    draw::macro(100, 75, QStringLiteral("C0 U25 R100 D20 BL40 R80 BD57 L80 BR40 D20 L100 U25"));
-    draw::macro(203, 60, QStringLiteral("C0 R100 nr5 c6 D30 BD20 D30 c0 nr5 L100"));
-    draw::step(DrawArrowUp, 302, 60, Brown, 7);
+    const ParallelWidening wider = parallelWidening(FormatResistance(R), 220, QStringLiteral("IC"),
+                                                    240, 15, FormatCapacitance(C));
+    draw::macro(100, 75,
+                reachMacro(QStringLiteral("C0 U25 R100 D20 BL40 R{r} BD57 L{r} BR40 D20 L100 U25"),
+                           80 + wider.reactive));
+    draw::macro(
+        203, 60,
+        reachMacro(QStringLiteral("C0 R{r} nr5 c6 D30 BD20 D30 c0 nr5 L{r}"), 100 + wider.voltage));
+    draw::step(DrawArrowUp, 302 + wider.voltage, 60, Brown, 7);
     draw::macro(105, 53, QStringLiteral("C1 R85 D15"));
     draw::step(DrawArrowDown, 190, 68, Blue, 7);
     draw::step(DrawSineSymbol, 85, 100, 12, Brown, 0);
-    draw::step(DrawVerticalLabelArrow, 220, 120, 15, Magenta, -1, QStringLiteral("IC"), -1, 0);
+    draw::step(DrawVerticalLabelArrow, 220 + wider.reactive, 120, 15, Magenta, -1,
+               QStringLiteral("IC"), -1, 0);
     draw::step(DrawVerticalLabelArrow, 140, 120, 15, LightRed, -1, QStringLiteral("IR"), -1, 0);
     draw::text(175, 55, QStringLiteral("I"), plainText(Blue));
     const QString vText = FormatVoltage(V);
-    draw::text(300, 95, QStringLiteral("V = ") + vText, plainText(Brown));
+    draw::text(300 + wider.voltage, 95, QStringLiteral("V = ") + vText, plainText(Brown));
     draw::step(DrawResistorV, 160, 71, QString(), LightRed, R);
-    draw::step(DrawCapacitorV, 240, 71, QString(), Magenta, C);
+    draw::step(DrawCapacitorV, 240 + wider.reactive, 71, QString(), Magenta, C);
     draw::dot(200, 70, Black);
     draw::dot(200, 127, Black);
 
@@ -487,19 +518,26 @@ void Impedance::RLParallelImpedance() {
     const float L = v.InductorL;
     const float F = v.FrequencyF;
     const ParallelImpedance p = impedanceRlParallel(V, R, L, F);
-    draw::macro(100, 75, QStringLiteral("C0 U25 R100 D20 BL40 R80 BD57 L80 BR40 D20 L100 U25"));
-    draw::macro(203, 60, QStringLiteral("C0 R100 nr5 c8 D30 BD20 D30 c0 nr5 L100"));
-    draw::step(DrawArrowUp, 303, 60, Grey, 7);
+    const ParallelWidening wider = parallelWidening(FormatResistance(R), 230, QStringLiteral("IL"),
+                                                    240, 12, FormatInductance(L));
+    draw::macro(100, 75,
+                reachMacro(QStringLiteral("C0 U25 R100 D20 BL40 R{r} BD57 L{r} BR40 D20 L100 U25"),
+                           80 + wider.reactive));
+    draw::macro(
+        203, 60,
+        reachMacro(QStringLiteral("C0 R{r} nr5 c8 D30 BD20 D30 c0 nr5 L{r}"), 100 + wider.voltage));
+    draw::step(DrawArrowUp, 303 + wider.voltage, 60, Grey, 7);
     draw::macro(105, 53, QStringLiteral("C1 R85 D15"));
     draw::step(DrawArrowDown, 190, 68, Blue, 7);
     draw::step(DrawSineSymbol, 85, 100, 12, Grey, 0);
-    draw::step(DrawVerticalLabelArrow, 230, 120, 15, Magenta, -1, QStringLiteral("IL"), -1, 0);
+    draw::step(DrawVerticalLabelArrow, 230 + wider.reactive, 120, 15, Magenta, -1,
+               QStringLiteral("IL"), -1, 0);
     draw::step(DrawVerticalLabelArrow, 140, 120, 15, Green, -1, QStringLiteral("IR"), -1, 0);
     draw::text(175, 55, QStringLiteral("I"), plainText(Blue));
     const QString vText = FormatVoltage(V);
-    draw::text(300, 95, QStringLiteral("V = ") + vText, plainText(Grey));
+    draw::text(300 + wider.voltage, 95, QStringLiteral("V = ") + vText, plainText(Grey));
     draw::step(DrawResistorV, 160, 72, QString(), Green, R);
-    draw::step(DrawInductorV, 240, 71, 0, QString(), 3, Magenta, L);
+    draw::step(DrawInductorV, 240 + wider.reactive, 71, 0, QString(), 3, Magenta, L);
     draw::dot(200, 70, Black);
     draw::dot(200, 127, Black);
 

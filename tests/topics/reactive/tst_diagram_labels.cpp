@@ -192,6 +192,19 @@ void TestDiagramLabels::theCircuitsTextsStandApart_data() {
         << 119 << QStringList{"2=" + Long} << threeComponents;
     QTest::newRow("RCL series impedance, all long")
         << 119 << QStringList{"0=" + Long, "1=" + Long, "2=" + Long} << threeComponents;
+    // On the parallel circuits a long R would reach the reactive branch's current arrow, and a
+    // long reactive value the voltage arrow's text.
+    const QRectF parallelCircuit(80, 0, 400, 150);
+    QTest::newRow("RC parallel impedance, long R")
+        << 120 << QStringList{"1=" + Long} << parallelCircuit;
+    QTest::newRow("RC parallel impedance, tiny C")
+        << 120 << QStringList{"2=" + Tiny} << parallelCircuit;
+    QTest::newRow("RC parallel impedance, long R and C")
+        << 120 << QStringList{"1=" + Long, "2=" + Long} << parallelCircuit;
+    QTest::newRow("RL parallel impedance, tiny R")
+        << 121 << QStringList{"1=" + Tiny} << parallelCircuit;
+    QTest::newRow("RL parallel impedance, long L")
+        << 121 << QStringList{"2=" + Long} << parallelCircuit;
 }
 
 void TestDiagramLabels::theCircuitsTextsStandApart() {
