@@ -591,21 +591,36 @@ void Impedance::RCLParallelImpedance() {
     const float L = v.InductorL;
     const float F = v.FrequencyF;
     const ParallelImpedance p = impedanceRclParallel(V, R, C, L, F);
+    // Long values widen the circuit: the L branch moves right of R's value, the C branch right
+    // of L's value and the voltage arrow right of C's value, each with its current's name.
+    constexpr int Gap = 8;
+    constexpr int SymbolHalfWidth = 10;
+    const int lShift =
+        std::max(0, symbolValueEnd(120, 11, FormatResistance(R)) + Gap + SymbolHalfWidth - 180);
+    const auto lX = static_cast<std::int16_t>(180 + lShift);
+    const int cShift =
+        std::max(lShift, symbolValueEnd(lX, 12, FormatInductance(L)) + Gap + SymbolHalfWidth - 240);
+    const auto cX = static_cast<std::int16_t>(240 + cShift);
+    const int vShift = std::max(0, symbolValueEnd(cX, 15, FormatCapacitance(C)) + Gap - 298);
     draw::text(155, 18, QStringLiteral("I"), plainText(Blue));
     draw::text(95, 78, QStringLiteral("IR"), plainText(LightRed));
-    draw::text(165, 78, QStringLiteral("IL"), plainText(Red));
-    draw::text(220, 78, QStringLiteral("IC"), plainText(Magenta));
-    draw::macro(60, 40, QStringLiteral("C0 U25 R120 D20 BL60 R120 BD57 L120 BR60 D20 L120 U25"));
-    draw::macro(183, 25, QStringLiteral("C0 R120 nr5 c6 D30 BD20 D30 c0 nr5 L120"));
-    draw::step(DrawArrowUp, 303, 25, Brown, 7);
+    draw::text(165 + lShift, 78, QStringLiteral("IL"), plainText(Red));
+    draw::text(220 + cShift, 78, QStringLiteral("IC"), plainText(Magenta));
+    draw::macro(60, 40,
+                reachMacro(QStringLiteral("C0 U25 R120 D20 BL60 R{r} BD57 L{r} BR60 D20 L120 U25"),
+                           120 + cShift));
+    draw::macro(
+        183, 25,
+        reachMacro(QStringLiteral("C0 R{r} nr5 c6 D30 BD20 D30 c0 nr5 L{r}"), 120 + vShift));
+    draw::step(DrawArrowUp, 303 + vShift, 25, Brown, 7);
     draw::macro(85, 18, QStringLiteral("C1 R85 D15"));
     draw::step(DrawArrowDown, 170, 33, Blue, 7);
     draw::step(DrawSineSymbol, 45, 68, 12, Green, 0);
     const QString vText = FormatVoltage(V);
-    draw::text(298, 60, QStringLiteral("V = ") + vText, plainText(Brown));
+    draw::text(298 + vShift, 60, QStringLiteral("V = ") + vText, plainText(Brown));
     draw::step(DrawResistorV, 120, 36, QString(), LightRed, R);
-    draw::step(DrawCapacitorV, 240, 36, QString(), Magenta, C);
-    draw::step(DrawInductorV, 180, 35, 0, QString(), 3, Red, L);
+    draw::step(DrawCapacitorV, cX, 36, QString(), Magenta, C);
+    draw::step(DrawInductorV, lX, 35, 0, QString(), 3, Red, L);
     draw::dot(180, 35, Black);
     draw::dot(180, 92, Black);
 

@@ -205,6 +205,15 @@ void TestDiagramLabels::theCircuitsTextsStandApart_data() {
         << 121 << QStringList{"1=" + Tiny} << parallelCircuit;
     QTest::newRow("RL parallel impedance, long L")
         << 121 << QStringList{"2=" + Long} << parallelCircuit;
+    const QRectF threeBranches(40, 0, 440, 120);
+    QTest::newRow("RCL parallel impedance, long R")
+        << 122 << QStringList{"1=" + Long} << threeBranches;
+    QTest::newRow("RCL parallel impedance, tiny C")
+        << 122 << QStringList{"2=" + Tiny} << threeBranches;
+    QTest::newRow("RCL parallel impedance, long L")
+        << 122 << QStringList{"3=" + Long} << threeBranches;
+    QTest::newRow("RCL parallel impedance, all long")
+        << 122 << QStringList{"1=" + Long, "2=" + Long, "3=" + Long} << threeBranches;
 }
 
 void TestDiagramLabels::theCircuitsTextsStandApart() {
