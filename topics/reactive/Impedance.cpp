@@ -21,7 +21,10 @@
 #include "topics/reactive/impedance_calculations.h"
 #include "topics/reactive/single_result.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -67,6 +70,53 @@ QString angularFrequencyLine(float F, double w, const QString& reactanceText) {
     const QString pi = FormatCarried(3.14159265358979, FiguresShown(omega) + 1);
     return QStringLiteral("w = 2 ") + Times + QLatin1Char(' ') + pi + QLatin1Char(' ') + Times +
            QLatin1Char(' ') + FormatCarriedFor(F, omega) + QStringLiteral(" = ") + omega;
+}
+
+// The x of the reach arrows beside a column of component symbols: their usual x, or further
+// right so that each arrow, and the label that starts at it, stands clear of the value printed
+// beside its symbol. `valueEnds` holds where each symbol's value ends.
+std::int16_t arrowColumnClearOf(std::int16_t usualX, std::initializer_list<int> valueEnds) {
+    constexpr int Gap = 8;
+    int x = usualX;
+    for (const int valueEnd : valueEnds)
+        x = std::max(x, valueEnd + Gap);
+    return static_cast<std::int16_t>(x);
+}
+
+// Where the value printed beside a vertical symbol at x ends: it starts `labelOffset` units
+// right of the symbol, in the symbols' small label size.
+int symbolValueEnd(std::int16_t x, int labelOffset, const QString& value) {
+    constexpr std::int16_t SymbolLabelSize = 7;
+    return x + labelOffset + draw::textWidth(value, plainText(Black, SymbolLabelSize));
+}
+
+// How far a parallel circuit of R and one reactance widens for long values: the reactive
+// branch (with its current arrow) moves right so that its arrow's centred label clears the
+// value printed beside R, and the voltage arrow moves right so that it clears the value printed
+// beside the reactive symbol.
+struct ParallelWidening {
+    int reactive = 0;
+    int voltage = 0;
+};
+
+ParallelWidening parallelWidening(const QString& rValue, std::int16_t currentArrowX,
+                                  const QString& currentName, std::int16_t reactiveX,
+                                  int reactiveLabelOffset, const QString& reactiveValue) {
+    constexpr int Gap = 8;
+    constexpr int ResistorX = 160;
+    constexpr int VoltageX = 300;
+    const int nameLeft = currentArrowX - draw::textWidth(currentName, plainText(Black)) / 2;
+    ParallelWidening widening;
+    widening.reactive = std::max(0, symbolValueEnd(ResistorX, 11, rValue) + Gap - nameLeft);
+    const int reactiveEnd = symbolValueEnd(static_cast<std::int16_t>(reactiveX + widening.reactive),
+                                           reactiveLabelOffset, reactiveValue);
+    widening.voltage = std::max(0, reactiveEnd + Gap - VoltageX);
+    return widening;
+}
+
+// A macro of reach lines drawn right to an arrow and back, `reach` units long each way.
+QString reachMacro(const QString& pattern, int reach) {
+    return QString(pattern).replace(QStringLiteral("{r}"), QString::number(reach));
 }
 
 // "a² + b²" of two texts.
@@ -172,19 +222,23 @@ void Impedance::RCSeriesImpedance() {
     const float C = v.CapacitorC;
     const float F = v.FrequencyF;
     draw::macro(80, 60, QStringLiteral("u30 r100 bd102 l100 u30"));
-    draw::macro(182, 30, QStringLiteral("C6 R55 BD50 L55 C12 BD5 R55 BD47 L55"));
     draw::step(DrawSineSymbol, 65, 80, 12, Green, 0);
     const QString rText = FormatResistance(R);
+    const SeriesImpedance s = impedanceRcSeries(R, C, F);
+    const QString xcText = FormatResistance(s.Xc);
+    const std::int16_t arrowX = arrowColumnClearOf(
+        236, {symbolValueEnd(180, 11, rText), symbolValueEnd(180, 15, FormatCapacitance(C))});
+    draw::macro(
+        182, 30,
+        reachMacro(QStringLiteral("C6 R{r} BD50 L{r} C12 BD5 R{r} BD47 L{r}"), arrowX - 181));
     draw::step(DrawResistorV, 180, 30, QString(), Brown, R);
-    draw::step(DrawVerticalLabelArrow, 236, 80, 17, Brown, 0, rText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, arrowX, 80, 17, Brown, 0, rText, 0, -1);
     draw::text(450, 20, QStringLiteral("R = ") + rText, boldText(Brown));
     draw::step(DrawCapacitorV, 180, 76, QString(), LightRed, C);
     draw::text(450, 35, QStringLiteral("C = ") + FormatCapacitance(C), boldText(Red));
     draw::text(450, 50, QStringLiteral("Frequency = ") + FormatFrequency(F, 0), boldText(Green));
-    const SeriesImpedance s = impedanceRcSeries(R, C, F);
     draw::text(450, 65, QStringLiteral("w = ") + fv(s.w), boldText(LightBlue));
-    const QString xcText = FormatResistance(s.Xc);
-    draw::step(DrawVerticalLabelArrow, 236, 132, 16, LightRed, 0, xcText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, arrowX, 132, 16, LightRed, 0, xcText, 0, -1);
     draw::text(450, 80, QStringLiteral("Xc = ") + xcText, boldText(LightRed));
     const QString zText = FormatResistance(s.Z);
     draw::text(450, 95, QStringLiteral("Impedance Z = ") + zText, boldText(Magenta));
@@ -228,26 +282,34 @@ void Impedance::RLSeriesImpedance() {
     const float L = v.InductorL;
     const float F = v.FrequencyF;
     draw::macro(80, 60, QStringLiteral("c0 u30 r100 bd104 l100 u30"));
-    draw::macro(182, 30, QStringLiteral("C4 R65 BD50 L65 C12 BD5 R65 BD49 L65"));
     draw::step(DrawSineSymbol, 65, 80, 12, Green, 0);
     const QString rText = FormatResistance(R);
+    const SeriesImpedance s = impedanceRlSeries(R, L, F);
+    const QString xlText = FormatResistance(s.XL);
+    const std::int16_t arrowX = arrowColumnClearOf(
+        246, {symbolValueEnd(180, 11, rText), symbolValueEnd(180, 12, FormatInductance(L))});
+    draw::macro(
+        182, 30,
+        reachMacro(QStringLiteral("C4 R{r} BD50 L{r} C12 BD5 R{r} BD49 L{r}"), arrowX - 181));
     draw::step(DrawResistorV, 180, 30, QString(), Red, R);
-    draw::step(DrawVerticalLabelArrow, 246, 80, 17, Red, 0, rText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, arrowX, 80, 17, Red, 0, rText, 0, -1);
     draw::text(450, 40, QStringLiteral("R = ") + rText, boldText(Red));
     draw::step(DrawInductorV, 180, 79, 0, QString(), 3, LightRed, L);
     draw::text(450, 55, QStringLiteral("L = ") + FormatInductance(L), boldText(LightRed));
     draw::text(450, 70, QStringLiteral("Frequency = ") + FormatFrequency(F, 0), boldText(Green));
-    const SeriesImpedance s = impedanceRlSeries(R, L, F);
     draw::text(450, 85, QStringLiteral("w = ") + fv(s.w), boldText(LightBlue));
-    const QString xlText = FormatResistance(s.XL);
-    draw::step(DrawVerticalLabelArrow, 246, 135, 17, LightRed, 0, xlText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, arrowX, 135, 17, LightRed, 0, xlText, 0, -1);
     draw::text(450, 100, QStringLiteral("XL = ") + xlText, boldText(LightRed));
     const QString zText = FormatResistance(s.Z);
     draw::text(450, 115, QStringLiteral("Impedance Z = ") + zText, boldText(Brown));
     const QString angleText = FormatAngle(s.angle);
     draw::text(450, 130, QStringLiteral("Phase Angle ") + Phi + QLatin1Char(' ') + angleText,
                boldText(Blue));
-    draw::step(DrawVectorTriangle, 400, 300, 250, R, drawn(s.XL), Red, LightRed, Brown,
+    // XL rises from the triangle's left corner and may reach the height of the XL arrow's
+    // label: the triangle starts right of where that label ends.
+    const int xlLabelEnd = arrowX + draw::textWidth(xlText, plainText(Black));
+    const auto triangleX = static_cast<std::int16_t>(std::max(400, xlLabelEnd + 8));
+    draw::step(DrawVectorTriangle, triangleX, 300, 250, R, drawn(s.XL), Red, LightRed, Brown,
                QStringLiteral("R"), QStringLiteral("XL"), QStringLiteral("Z"), -1);
     draw::text(50, 195,
                QStringLiteral("w = 2 ") + Times + QStringLiteral(" pi ") + Times +
@@ -283,24 +345,29 @@ void Impedance::RCLSeriesImpedance() {
     const float L = v.InductorL;
     const float F = v.FrequencyF;
     draw::macro(230, 60, QStringLiteral("c0 u50 r100 bd157 l100 u50"));
-    draw::macro(334, 10,
-                QStringLiteral("C6 R55 BD50 L55 C5 BD5 R55 BD45 L55 C12 BD5 R55 BD50 L55"));
     draw::step(DrawSineSymbol, 215, 90, 12, Green, 0);
     const QString rText = FormatResistance(R);
+    const SeriesImpedance s = impedanceRclSeries(R, C, L, F);
+    const QString xcText = FormatResistance(s.Xc);
+    const QString xlText = FormatResistance(s.XL);
+    const std::int16_t arrowX = arrowColumnClearOf(
+        389, {symbolValueEnd(330, 11, rText), symbolValueEnd(330, 15, FormatCapacitance(C)),
+              symbolValueEnd(330, 12, FormatInductance(L))});
+    draw::macro(
+        334, 10,
+        reachMacro(QStringLiteral("C6 R{r} BD50 L{r} C5 BD5 R{r} BD45 L{r} C12 BD5 R{r} BD50 L{r}"),
+                   arrowX - 334));
     draw::step(DrawResistorV, 330, 10, QString(), Brown, R);
-    draw::step(DrawVerticalLabelArrow, 389, 60, 18, Brown, 0, rText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, arrowX, 60, 18, Brown, 0, rText, 0, -1);
     draw::text(450, 190, QStringLiteral("R = ") + rText, boldText(Brown));
     draw::step(DrawCapacitorV, 330, 60, QString(), Magenta, C);
     draw::text(450, 205, QStringLiteral("C = ") + FormatCapacitance(C), boldText(Magenta));
     draw::step(DrawInductorV, 330, 112, 0, QString(), 3, LightRed, L);
     draw::text(450, 220, QStringLiteral("L = ") + FormatInductance(L), boldText(LightRed));
     draw::text(450, 235, QStringLiteral("Frequency = ") + FormatFrequency(F, 0), boldText(Green));
-    const SeriesImpedance s = impedanceRclSeries(R, C, L, F);
-    const QString xcText = FormatResistance(s.Xc);
-    draw::step(DrawVerticalLabelArrow, 389, 110, 15, Magenta, 0, xcText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, arrowX, 110, 15, Magenta, 0, xcText, 0, -1);
     draw::text(450, 250, QStringLiteral("Xc = ") + xcText, boldText(Magenta));
-    const QString xlText = FormatResistance(s.XL);
-    draw::step(DrawVerticalLabelArrow, 389, 164, 17, LightRed, 0, xlText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, arrowX, 164, 17, LightRed, 0, xlText, 0, -1);
     draw::text(450, 265, QStringLiteral("XL = ") + xlText, boldText(LightRed));
     const QString zText = FormatResistance(s.Z);
     draw::text(450, 280, QStringLiteral("Impedance Z = ") + zText, boldText(Red));
@@ -380,19 +447,26 @@ void Impedance::RCParallelImpedance() {
     const float C = v.CapacitorC;
     const float F = v.FrequencyF;
     const ParallelImpedance p = impedanceRcParallel(V, R, C, F);
-    draw::macro(100, 75, QStringLiteral("C0 U25 R100 D20 BL40 R80 BD57 L80 BR40 D20 L100 U25"));
-    draw::macro(203, 60, QStringLiteral("C0 R100 nr5 c6 D30 BD20 D30 c0 nr5 L100"));
-    draw::step(DrawArrowUp, 302, 60, Brown, 7);
+    const ParallelWidening wider = parallelWidening(FormatResistance(R), 220, QStringLiteral("IC"),
+                                                    240, 15, FormatCapacitance(C));
+    draw::macro(100, 75,
+                reachMacro(QStringLiteral("C0 U25 R100 D20 BL40 R{r} BD57 L{r} BR40 D20 L100 U25"),
+                           80 + wider.reactive));
+    draw::macro(
+        203, 60,
+        reachMacro(QStringLiteral("C0 R{r} nr5 c6 D30 BD20 D30 c0 nr5 L{r}"), 100 + wider.voltage));
+    draw::step(DrawArrowUp, 302 + wider.voltage, 60, Brown, 7);
     draw::macro(105, 53, QStringLiteral("C1 R85 D15"));
     draw::step(DrawArrowDown, 190, 68, Blue, 7);
     draw::step(DrawSineSymbol, 85, 100, 12, Brown, 0);
-    draw::step(DrawVerticalLabelArrow, 220, 120, 15, Magenta, -1, QStringLiteral("IC"), -1, 0);
+    draw::step(DrawVerticalLabelArrow, 220 + wider.reactive, 120, 15, Magenta, -1,
+               QStringLiteral("IC"), -1, 0);
     draw::step(DrawVerticalLabelArrow, 140, 120, 15, LightRed, -1, QStringLiteral("IR"), -1, 0);
     draw::text(175, 55, QStringLiteral("I"), plainText(Blue));
     const QString vText = FormatVoltage(V);
-    draw::text(300, 95, QStringLiteral("V = ") + vText, plainText(Brown));
+    draw::text(300 + wider.voltage, 95, QStringLiteral("V = ") + vText, plainText(Brown));
     draw::step(DrawResistorV, 160, 71, QString(), LightRed, R);
-    draw::step(DrawCapacitorV, 240, 71, QString(), Magenta, C);
+    draw::step(DrawCapacitorV, 240 + wider.reactive, 71, QString(), Magenta, C);
     draw::dot(200, 70, Black);
     draw::dot(200, 127, Black);
 
@@ -444,19 +518,26 @@ void Impedance::RLParallelImpedance() {
     const float L = v.InductorL;
     const float F = v.FrequencyF;
     const ParallelImpedance p = impedanceRlParallel(V, R, L, F);
-    draw::macro(100, 75, QStringLiteral("C0 U25 R100 D20 BL40 R80 BD57 L80 BR40 D20 L100 U25"));
-    draw::macro(203, 60, QStringLiteral("C0 R100 nr5 c8 D30 BD20 D30 c0 nr5 L100"));
-    draw::step(DrawArrowUp, 303, 60, Grey, 7);
+    const ParallelWidening wider = parallelWidening(FormatResistance(R), 230, QStringLiteral("IL"),
+                                                    240, 12, FormatInductance(L));
+    draw::macro(100, 75,
+                reachMacro(QStringLiteral("C0 U25 R100 D20 BL40 R{r} BD57 L{r} BR40 D20 L100 U25"),
+                           80 + wider.reactive));
+    draw::macro(
+        203, 60,
+        reachMacro(QStringLiteral("C0 R{r} nr5 c8 D30 BD20 D30 c0 nr5 L{r}"), 100 + wider.voltage));
+    draw::step(DrawArrowUp, 303 + wider.voltage, 60, Grey, 7);
     draw::macro(105, 53, QStringLiteral("C1 R85 D15"));
     draw::step(DrawArrowDown, 190, 68, Blue, 7);
     draw::step(DrawSineSymbol, 85, 100, 12, Grey, 0);
-    draw::step(DrawVerticalLabelArrow, 230, 120, 15, Magenta, -1, QStringLiteral("IL"), -1, 0);
+    draw::step(DrawVerticalLabelArrow, 230 + wider.reactive, 120, 15, Magenta, -1,
+               QStringLiteral("IL"), -1, 0);
     draw::step(DrawVerticalLabelArrow, 140, 120, 15, Green, -1, QStringLiteral("IR"), -1, 0);
     draw::text(175, 55, QStringLiteral("I"), plainText(Blue));
     const QString vText = FormatVoltage(V);
-    draw::text(300, 95, QStringLiteral("V = ") + vText, plainText(Grey));
+    draw::text(300 + wider.voltage, 95, QStringLiteral("V = ") + vText, plainText(Grey));
     draw::step(DrawResistorV, 160, 72, QString(), Green, R);
-    draw::step(DrawInductorV, 240, 71, 0, QString(), 3, Magenta, L);
+    draw::step(DrawInductorV, 240 + wider.reactive, 71, 0, QString(), 3, Magenta, L);
     draw::dot(200, 70, Black);
     draw::dot(200, 127, Black);
 
@@ -510,21 +591,36 @@ void Impedance::RCLParallelImpedance() {
     const float L = v.InductorL;
     const float F = v.FrequencyF;
     const ParallelImpedance p = impedanceRclParallel(V, R, C, L, F);
+    // Long values widen the circuit: the L branch moves right of R's value, the C branch right
+    // of L's value and the voltage arrow right of C's value, each with its current's name.
+    constexpr int Gap = 8;
+    constexpr int SymbolHalfWidth = 10;
+    const int lShift =
+        std::max(0, symbolValueEnd(120, 11, FormatResistance(R)) + Gap + SymbolHalfWidth - 180);
+    const auto lX = static_cast<std::int16_t>(180 + lShift);
+    const int cShift =
+        std::max(lShift, symbolValueEnd(lX, 12, FormatInductance(L)) + Gap + SymbolHalfWidth - 240);
+    const auto cX = static_cast<std::int16_t>(240 + cShift);
+    const int vShift = std::max(0, symbolValueEnd(cX, 15, FormatCapacitance(C)) + Gap - 298);
     draw::text(155, 18, QStringLiteral("I"), plainText(Blue));
     draw::text(95, 78, QStringLiteral("IR"), plainText(LightRed));
-    draw::text(165, 78, QStringLiteral("IL"), plainText(Red));
-    draw::text(220, 78, QStringLiteral("IC"), plainText(Magenta));
-    draw::macro(60, 40, QStringLiteral("C0 U25 R120 D20 BL60 R120 BD57 L120 BR60 D20 L120 U25"));
-    draw::macro(183, 25, QStringLiteral("C0 R120 nr5 c6 D30 BD20 D30 c0 nr5 L120"));
-    draw::step(DrawArrowUp, 303, 25, Brown, 7);
+    draw::text(165 + lShift, 78, QStringLiteral("IL"), plainText(Red));
+    draw::text(220 + cShift, 78, QStringLiteral("IC"), plainText(Magenta));
+    draw::macro(60, 40,
+                reachMacro(QStringLiteral("C0 U25 R120 D20 BL60 R{r} BD57 L{r} BR60 D20 L120 U25"),
+                           120 + cShift));
+    draw::macro(
+        183, 25,
+        reachMacro(QStringLiteral("C0 R{r} nr5 c6 D30 BD20 D30 c0 nr5 L{r}"), 120 + vShift));
+    draw::step(DrawArrowUp, 303 + vShift, 25, Brown, 7);
     draw::macro(85, 18, QStringLiteral("C1 R85 D15"));
     draw::step(DrawArrowDown, 170, 33, Blue, 7);
     draw::step(DrawSineSymbol, 45, 68, 12, Green, 0);
     const QString vText = FormatVoltage(V);
-    draw::text(298, 60, QStringLiteral("V = ") + vText, plainText(Brown));
+    draw::text(298 + vShift, 60, QStringLiteral("V = ") + vText, plainText(Brown));
     draw::step(DrawResistorV, 120, 36, QString(), LightRed, R);
-    draw::step(DrawCapacitorV, 240, 36, QString(), Magenta, C);
-    draw::step(DrawInductorV, 180, 35, 0, QString(), 3, Red, L);
+    draw::step(DrawCapacitorV, cX, 36, QString(), Magenta, C);
+    draw::step(DrawInductorV, lX, 35, 0, QString(), 3, Red, L);
     draw::dot(180, 35, Black);
     draw::dot(180, 92, Black);
 
