@@ -17,6 +17,7 @@
 #include "topics/electromagnetism/TransformersNotes.h"
 #include "topics/electromagnetism/transformer_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -37,6 +38,18 @@ void fractionWithResult(std::int16_t x, std::int16_t y, const QString& label,
                       .text = text,
                       .labelEquals = equals == draw::Equals::Shown},
                      style);
+}
+
+// A voltage arrow beside a winding, its label in the arrow's gap: from the arrow rightwards, or,
+// when the label is too long to end before `roomEnd` (the winding beside it), as far left as it
+// needs to end there, so that it never runs into the winding's turns.
+void voltageArrow(std::int16_t x, std::int16_t y, std::int16_t halfLength, std::int32_t colour,
+                  const QString& label, std::int16_t roomEnd) {
+    draw::step(DrawVerticalLabelArrow, x, y, halfLength, colour, 0, QString(), 0, -1);
+    const TextStyle style = plainText(colour);
+    const int labelX = std::min<int>(x, roomEnd - draw::textWidth(label, style));
+    draw::richText(static_cast<std::int16_t>(labelX),
+                   static_cast<std::int16_t>(y - halfLength - 13), label, style);
 }
 
 // A fraction of the ratio line: numerator over denominator.
@@ -418,7 +431,7 @@ void Transformers::DrawAutoTransformer() {
     const QString i2t = FormatCurrent(r.secondaryCurrent);
     const QString ilt = FormatCurrent(r.lowerWindingCurrent);
 
-    draw::step(DrawVerticalLabelArrow, 85, 252, 65, Red, 0, FormatVoltage(v.PrimaryVoltage), 0, -1);
+    voltageArrow(85, 252, 65, Red, FormatVoltage(v.PrimaryVoltage), 137);
     draw::step(DrawVerticalLabelArrow, 240, 252, 20, LightBlue, 0, ilt, 0, -1);
     draw::text(225, 260, QStringLiteral("I2 - I1"), plainText(LightBlue));
     draw::step(DrawVerticalLabelArrow, 240, 190, 35, Green, 0, i1t, -1, 0);
