@@ -17,6 +17,7 @@
 #include "topics/electromagnetism/TransformersNotes.h"
 #include "topics/electromagnetism/transformer_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -37,6 +38,18 @@ void fractionWithResult(std::int16_t x, std::int16_t y, const QString& label,
                       .text = text,
                       .labelEquals = equals == draw::Equals::Shown},
                      style);
+}
+
+// A voltage arrow beside a winding, its label in the arrow's gap: from the arrow rightwards, or,
+// when the label is too long to end before `roomEnd` (the winding beside it), as far left as it
+// needs to end there, so that it never runs into the winding's turns.
+void voltageArrow(std::int16_t x, std::int16_t y, std::int16_t halfLength, std::int32_t colour,
+                  const QString& label, std::int16_t roomEnd) {
+    draw::step(DrawVerticalLabelArrow, x, y, halfLength, colour, 0, QString(), 0, -1);
+    const TextStyle style = plainText(colour);
+    const int labelX = std::min<int>(x, roomEnd - draw::textWidth(label, style));
+    draw::richText(static_cast<std::int16_t>(labelX),
+                   static_cast<std::int16_t>(y - halfLength - 13), label, style);
 }
 
 // A fraction of the ratio line: numerator over denominator.
@@ -195,21 +208,36 @@ void Transformers::DrawVoltagesCurrents() {
                QStringLiteral("Secondary = ") + turnsText(v.SecondaryTurns) +
                    QStringLiteral(" turns"),
                plainText(Black));
-    draw::text(450, 10, QStringLiteral("Primary Voltage V1 = ") + v1t, plainText(Red));
-    draw::text(450, 25, QStringLiteral("Primary Current I1 = ") + i1t, plainText(Green));
-    draw::text(450, 40, QStringLiteral("Secondary Voltage V2 = ") + v2t, plainText(Magenta));
-    draw::text(450, 55, QStringLiteral("Secondary Current I2 = ") + i2t, plainText(Blue));
+    // The value column stands at the right; long values move it left so it ends inside.
+    const QString valueTexts[] = {
+        QStringLiteral("Primary Voltage V1 = ") + v1t,
+        QStringLiteral("Primary Current I1 = ") + i1t,
+        QStringLiteral("Secondary Voltage V2 = ") + v2t,
+        QStringLiteral("Secondary Current I2 = ") + i2t,
+    };
+    const std::int16_t valueX = draw::columnInside(450, valueTexts, plainText(Black));
+    draw::text(valueX, 10, valueTexts[0], plainText(Red));
+    draw::text(valueX, 25, valueTexts[1], plainText(Green));
+    draw::text(valueX, 40, valueTexts[2], plainText(Magenta));
+    draw::text(valueX, 55, valueTexts[3], plainText(Blue));
     fractionWithResult(100, 10, QStringLiteral("Transformation ratio"), QStringLiteral("N2"),
                        QStringLiteral("N1"), QStringLiteral(" = ") + FormatDecimal(r.ratio, -1),
                        plainText(Black));
-    fractionWithResult(450, 230, QStringLiteral("EMF per turn"), QStringLiteral("V1"),
-                       QStringLiteral("N1"), QStringLiteral(" = ") + FormatVoltage(r.emfPerTurn),
-                       plainText(Grey));
-    draw::text(450, 250, QStringLiteral("V2 = EMF per turn ") + Times + QStringLiteral(" N2"),
+    // The fraction line is as wide as its label, the wider of V1 and N1 and its result, with
+    // the gaps the fraction leaves; a long result moves the formula column left.
+    const QString emfResult = QStringLiteral(" = ") + FormatVoltage(r.emfPerTurn);
+    const QString formulaTexts[] = {
+        QStringLiteral("EMF per turn = N1    ") + emfResult,
+        QStringLiteral("I1 = I2 ") + Times + QStringLiteral(" transformation ratio"),
+    };
+    const std::int16_t formulaX = draw::columnInside(450, formulaTexts, plainText(Black));
+    fractionWithResult(formulaX, 230, QStringLiteral("EMF per turn"), QStringLiteral("V1"),
+                       QStringLiteral("N1"), emfResult, plainText(Grey));
+    draw::text(formulaX, 250, QStringLiteral("V2 = EMF per turn ") + Times + QStringLiteral(" N2"),
                plainText(Cyan));
-    draw::fraction(450, 272, QStringLiteral("I2"), QStringLiteral("V2"), QStringLiteral("Rload"),
-                   plainText(Blue));
-    draw::text(450, 295,
+    draw::fraction(formulaX, 272, QStringLiteral("I2"), QStringLiteral("V2"),
+                   QStringLiteral("Rload"), plainText(Blue));
+    draw::text(formulaX, 295,
                QStringLiteral("I1 = I2 ") + Times + QStringLiteral(" transformation ratio"),
                plainText(Cyan));
     fractionWithResult(10, 265, QStringLiteral("Rload Power"), QStringLiteral("V2 ") + Squared,
@@ -403,7 +431,7 @@ void Transformers::DrawAutoTransformer() {
     const QString i2t = FormatCurrent(r.secondaryCurrent);
     const QString ilt = FormatCurrent(r.lowerWindingCurrent);
 
-    draw::step(DrawVerticalLabelArrow, 85, 252, 65, Red, 0, FormatVoltage(v.PrimaryVoltage), 0, -1);
+    voltageArrow(85, 252, 65, Red, FormatVoltage(v.PrimaryVoltage), 137);
     draw::step(DrawVerticalLabelArrow, 240, 252, 20, LightBlue, 0, ilt, 0, -1);
     draw::text(225, 260, QStringLiteral("I2 - I1"), plainText(LightBlue));
     draw::step(DrawVerticalLabelArrow, 240, 190, 35, Green, 0, i1t, -1, 0);

@@ -6,6 +6,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/electromagnetism/Transformers.h"
@@ -31,6 +32,8 @@ private Q_SLOTS:
     void aZeroSecondaryCurrentIsRefused();
     void theSecondaryIsHeldToThePrimaryVoltage_data();
     void theSecondaryIsHeldToThePrimaryVoltage();
+    void longValuesStayOnThePicture_data();
+    void longValuesStayOnThePicture();
     void aRedrawChangesNothing();
     void theContentsRestoresTheDefaults();
     void screenshots();
@@ -150,6 +153,45 @@ void TestTransformers::theSecondaryIsHeldToThePrimaryVoltage() {
     QCOMPARE(window.InputLabel[1].Caption(), secondaryField);
     QVERIFY(window.values.SecondaryVoltage <= window.values.PrimaryVoltage);
     verifyTexts(printedTexts(*window.Picture1), picture);
+}
+
+// A value printed with all its figures is as wide as a field's text gets: the columns of values
+// and formulas beside the drawing move left so that they still end inside the picture, and a
+// voltage label ends before the winding mark beside it.
+void TestTransformers::longValuesStayOnThePicture_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("neighbour");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("huge primary voltage")
+        << 0 << 0 << huge << "Primary Voltage V1 = 1.234568E+29V" << QString();
+    QTest::newRow("tiny primary voltage")
+        << 0 << 0 << tiny << "Primary Voltage V1 = 1.234568E-29V" << QString();
+    QTest::newRow("huge secondary turns")
+        << 0 << 2 << huge << "Secondary Voltage V2 = 3.08642E+29V" << QString();
+    // The auto transformer's primary voltage ends before the winding's "N1" mark.
+    QTest::newRow("auto transformer, huge primary voltage") << 3 << 0 << huge << "1.234568E+29V"
+                                                            << "N1";
+}
+
+void TestTransformers::longValuesStayOnThePicture() {
+    QFETCH(int, subTopic);
+    QFETCH(int, field);
+    QFETCH(QString, entry);
+    QFETCH(QString, shown);
+    QFETCH(QString, neighbour);
+    korvane::test::TopicFixture<Transformers> fixture;
+    Transformers& window = fixture.openPosition(TransformersPosition + subTopic);
+    QVERIFY(vb::test::enterValue(window, field, entry));
+    vb::test::runPendingEvents();
+    verifyTexts(printedTexts(*window.Picture1), {shown});
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
+    if (!neighbour.isEmpty())
+        QVERIFY(korvane::test::textsApart(*window.Picture1, shown, neighbour));
 }
 
 void TestTransformers::aRedrawChangesNothing() {
