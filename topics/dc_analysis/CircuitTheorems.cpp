@@ -26,6 +26,7 @@
 #include "topics/dc_analysis/CircuitTheoremsNotes.h"
 #include "topics/dc_analysis/circuit_theorems_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -209,12 +210,13 @@ void CircuitTheorems::Superposition1() {
     draw::line(2, 138, 10, 0, 0, 40, ButtonFace);
     draw::line(2, 138, 150, 0, 0, 30, ButtonFace);
     // V1's value stands between its lead and R3's current arrow (x 125) where it fits; a
-    // longer one on the lead's free left side, rather than across the arrow.
+    // longer one goes under the circuit, where the row is free, rather than across the arrow
+    // or off the picture's left edge.
     const QString v1Text = QStringLiteral("V1 = ") + FormatVoltage(v.V1);
     if (58 + draw::textWidth(v1Text, plainText(Cyan)) < 122)
         draw::text(58, 110, v1Text, plainText(Cyan));
     else
-        draw::textRight(45, 110, v1Text, plainText(Cyan));
+        draw::text(-30, 160, v1Text, plainText(Cyan));
     draw::text(235, 110, QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
     draw::step(DrawResistorH, 55, 40, QStringLiteral("1"), LightBlue, v.R1);
     draw::step(DrawResistorH, 150, 40, QStringLiteral("2"), LightRed, v.R2);
@@ -270,6 +272,8 @@ void CircuitTheorems::shortedV2Circuit(float r2ParallelR3, float vb) {
     draw::text(240, 265, QStringLiteral("V1 = ") + FormatVoltage(v.V1), plainText(Cyan));
     draw::step(DrawResistorH, 235, 190, QStringLiteral("1"), LightBlue, v.R1);
     draw::step(DrawResistorV, 400, 215, QStringLiteral("2"), LightRed, v.R2);
+    // The output terminals and Vb's arrow stand clear of R2's value, however long it is.
+    const std::int16_t arrowX = std::max<std::int16_t>(482, draw::afterLast(8));
     draw::step(DrawResistorV, 318, 215, QStringLiteral("3"), Green, v.R3);
     draw::macro(230, 240,
                 QStringLiteral("c0 u50 r10 br60 r18 nd30 r82 d35 bd40 d35 l82 nu35 l88 u50"));
@@ -280,9 +284,10 @@ void CircuitTheorems::shortedV2Circuit(float r2ParallelR3, float vb) {
     draw::fraction(300, 120, QStringLiteral("Vb = V1 ×"), QStringLiteral("R2 || R3"),
                    QStringLiteral("R1 + (R2 || R3)"), plainText(Blue), draw::Equals::Hidden);
     textAfter(120, " = " + FormatVoltage(vb), plainText(Blue));
-    draw::step(DrawVerticalLabelArrow, 482, 300, 47, Blue, 0, "Vb = " + FormatVoltage(vb), 0, -1);
-    draw::line(0, 407, 190, 0, 72, 0, Black);
-    draw::line(0, 407, 300, 0, 72, 0, Black);
+    draw::step(DrawVerticalLabelArrow, arrowX, 300, 47, Blue, 0, "Vb = " + FormatVoltage(vb), 0,
+               -1);
+    draw::line(0, 407, 190, 0, arrowX - 410, 0, Black);
+    draw::line(0, 407, 300, 0, arrowX - 410, 0, Black);
     draw::text(220, 304, QStringLiteral("Equivalent circuit with V2 shorted."), RemarkText);
     draw::dot(318, 190, Black);
     draw::dot(318, 300, Black);

@@ -77,6 +77,8 @@ private Q_SLOTS:
     void resizingKeepsValuesAndTheToggle();
     void longValuesKeepLabelsInsideAndApart_data();
     void longValuesKeepLabelsInsideAndApart();
+    void fullFigureValuesStayOnThePictureAndApart_data();
+    void fullFigureValuesStayOnThePictureAndApart();
     void resultsBeyondSinglePrecisionAreWorkedThrough_data();
     void resultsBeyondSinglePrecisionAreWorkedThrough();
 };
@@ -393,6 +395,35 @@ void TestCircuitTheorems::resizingKeepsValuesAndTheToggle() {
 
 // Entries at 1E30 and 1E-30 give results far beyond single precision: each is worked and
 // shown in exponent form, never "undefined".
+// A value typed with all its figures prints as wide as a field's text gets: it stays on the
+// picture and apart from its neighbours.
+void TestCircuitTheorems::fullFigureValuesStayOnThePictureAndApart_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("neighbour");
+    QTest::newRow("superposition: a long V1 under the circuit") << 0 << 0 << "V1 = 1.234568E+29V"
+                                                                << "Voltage across R3";
+    QTest::newRow("superposition: Vb's arrow after a long R2") << 0 << 3 << "1.234568E+29R"
+                                                               << "Vb = 9.38V";
+}
+
+void TestCircuitTheorems::fullFigureValuesStayOnThePictureAndApart() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, label);
+    QFETCH(QString, neighbour);
+    TheoremsFixture fixture;
+    CircuitTheorems& window = fixture.openPosition(TheoremsPosition + subTopic);
+    QVERIFY(vb::test::enterValue(window, index, QStringLiteral("123456789012345678901234567890")));
+    vb::test::runPendingEvents();
+    const vb::PictureBox& picture = *window.Picture1;
+    QVERIFY2(!korvane::test::shapesOffThePicture(picture).contains(label),
+             qPrintable(printedLine(picture)));
+    QVERIFY2(korvane::test::textsApart(picture, label, neighbour),
+             qPrintable(printedLine(picture)));
+}
+
 void TestCircuitTheorems::resultsBeyondSinglePrecisionAreWorkedThrough_data() {
     const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
     const QString tiny = QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1');
