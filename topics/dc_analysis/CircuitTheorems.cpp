@@ -582,21 +582,29 @@ void CircuitTheorems::Thevenin1() {
         theoremDividerThevenin(values.V1, values.R1, values.R2, values.Iload);
     const Values& v = values;
     draw::macro(50, 10, QStringLiteral("R80 D20 bd100 D20 L80 "));
-    draw::macro(135, 85, QStringLiteral("c4 r60 bd65 l60"));
     draw::step(DrawResistorV, 130, 30, QStringLiteral("1"), Green, v.R1);
     draw::step(DrawResistorV, 130, 80, QStringLiteral("2"), Brown, v.R2);
+    // The output leads and Vout's arrow stand after R2's value, however long it is.
+    const std::int16_t voutX = std::max<std::int16_t>(199, draw::afterLast(8));
+    draw::macro(135, 85, QStringLiteral("c4 r%1 bd65 l%1").arg(voutX - 139));
     draw::step(DrawVerticalLabelArrow, 48, 150, 62, Magenta, 0, FormatVoltage(v.V1), 0, -1);
-    draw::step(DrawVerticalLabelArrow, 199, 150, 24, Red, 0, FormatVoltage(t.vout), 0, -1);
+    draw::step(DrawVerticalLabelArrow, voutX, 150, 24, Red, 0, FormatVoltage(t.vout), 0, -1);
     draw::text(50, 160, QStringLiteral("Voltage divider without load."), RemarkText);
-    draw::macro(335, 20, QStringLiteral("c0 d25 l35 d10 bd56 d10 r35 nd25 r35 u11 bu55 u10 l35"));
+    // R2's branch moves right of a long R1 value, and the output arrow right of R2's value.
     draw::step(DrawResistorV, 300, 55, QStringLiteral("1"), Green, v.R1);
-    draw::step(DrawResistorV, 370, 55, QStringLiteral("2"), Brown, v.R2);
+    const std::int16_t r2X = std::max<std::int16_t>(370, draw::afterLast(16));
+    draw::macro(
+        335, 20,
+        QStringLiteral("c0 d25 l35 d10 bd56 d10 r35 nd25 r%1 u11 bu55 u10 l%1").arg(r2X - 335));
+    draw::step(DrawResistorV, r2X, 55, QStringLiteral("2"), Brown, v.R2);
+    const std::int16_t equivalentVoutX = std::max<std::int16_t>(440, draw::afterLast(8));
     draw::text(300, 152, QStringLiteral("Equivalent circuit with input shorted "), RemarkText);
     richText(300, 164, "Rsub(TH) " + Thev + " equivalent impedance.", LightRed);
     richText(300, 176, "Vsub(TH) " + Thev + " equivalent voltage.", Cyan);
-    draw::line(0, 340, 20, 0, 97, 0, Grey);
-    draw::line(0, 340, 147, 0, 97, 0, Grey);
-    draw::step(DrawVerticalLabelArrow, 440, 147, 55, Red, 0, FormatVoltage(t.vout), 0, -1);
+    draw::line(0, 340, 20, 0, equivalentVoutX - 343, 0, Grey);
+    draw::line(0, 340, 147, 0, equivalentVoutX - 343, 0, Grey);
+    draw::step(DrawVerticalLabelArrow, equivalentVoutX, 147, 55, Red, 0, FormatVoltage(t.vout), 0,
+               -1);
     draw::macro(430, 245, QStringLiteral("c0 l45 bl55 l30 d17 bd27 d17 r130"));
     draw::circle(0, 300, 275, 17, Black);
     draw::step(DrawSineSymbol, 285, 275, 6, Cyan, 0);

@@ -398,24 +398,34 @@ void TestCircuitTheorems::resizingKeepsValuesAndTheToggle() {
 // A value typed with all its figures prints as wide as a field's text gets: it stays on the
 // picture and apart from its neighbours.
 void TestCircuitTheorems::fullFigureValuesStayOnThePictureAndApart_data() {
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("neighbour");
-    QTest::newRow("superposition: a long V1 under the circuit") << 0 << 0 << "V1 = 1.234568E+29V"
-                                                                << "Voltage across R3";
-    QTest::newRow("superposition: Vb's arrow after a long R2") << 0 << 3 << "1.234568E+29R"
+    QTest::newRow("superposition: a long V1 under the circuit")
+        << 0 << 0 << huge << "V1 = 1.234568E+29V"
+        << "Voltage across R3";
+    QTest::newRow("superposition: Vb's arrow after a long R2") << 0 << 3 << huge << "1.234568E+29R"
                                                                << "Vb = 9.38V";
+    // A tiny R1, as a huge one makes the Thévenin voltage negative and asks for a warning.
+    QTest::newRow("Thévenin: R2's branch after a long R1") << 4 << 1 << tiny << "1.234568E-29R"
+                                                           << "2k";
+    QTest::newRow("Thévenin: Vout's arrow after a long R2") << 4 << 2 << huge << "1.234568E+29R"
+                                                            << "25V";
 }
 
 void TestCircuitTheorems::fullFigureValuesStayOnThePictureAndApart() {
     QFETCH(int, subTopic);
     QFETCH(int, index);
+    QFETCH(QString, entry);
     QFETCH(QString, label);
     QFETCH(QString, neighbour);
     TheoremsFixture fixture;
     CircuitTheorems& window = fixture.openPosition(TheoremsPosition + subTopic);
-    QVERIFY(vb::test::enterValue(window, index, QStringLiteral("123456789012345678901234567890")));
+    QVERIFY(vb::test::enterValue(window, index, entry));
     vb::test::runPendingEvents();
     const vb::PictureBox& picture = *window.Picture1;
     QVERIFY2(!korvane::test::shapesOffThePicture(picture).contains(label),
