@@ -405,16 +405,23 @@ void CircuitTheorems::conductorCircuits() {
         draw::dotLarge(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
     draw::dotLarge(206, 40, Red);
     draw::dotLarge(360, 40, Red);
-    for (const auto& [x, y] :
-         {std::pair{380, 40}, {380, 121}, {220, 204}, {150, 260}, {420, 180}, {420, 260}})
+    for (const auto& [x, y] : {std::pair{380, 40}, {380, 121}, {150, 260}, {420, 180}, {420, 260}})
         draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
 
     draw::text(40, 265, QStringLiteral("Equivalent circuit with V2 shorted."), RemarkText);
-    draw::macro(50, 205, QStringLiteral("c0 u25 r30 br60 r20 br61 d24 nl72 bd56 l170 u26"));
+    // Rb's branch stands after R1's value, however long it is, its leads drawn out to it.
+    draw::step(DrawResistorV, 150, 205, QStringLiteral("1"), Green, v.R1);
+    const std::int16_t rbX = std::max<std::int16_t>(220, draw::afterLast(16));
+    const int rbShift = rbX - 220;
+    draw::macro(50, 205,
+                QStringLiteral("c0 u25 r30 br60 r20 br60 r%1 d24 nl%2 bd56 l%3 u26")
+                    .arg(1 + rbShift)
+                    .arg(72 + rbShift)
+                    .arg(170 + rbShift));
+    draw::dot(rbX, 204, Black);
     draw::step(DrawResistorH, 75, 180, QStringLiteral("a"), LightBlue, v.Ra);
     draw::step(DrawResistorH, 150, 180, QString(), Red, TheoremConductorOhms);
-    draw::step(DrawResistorV, 150, 205, QStringLiteral("1"), Green, v.R1);
-    draw::step(DrawResistorV, 220, 205, QStringLiteral("b"), LightRed, v.Rb);
+    draw::step(DrawResistorV, rbX, 205, QStringLiteral("b"), LightRed, v.Rb);
     draw::text(58, 245, QStringLiteral("V1 = ") + FormatVoltage(v.V1), plainText(Cyan));
     draw::circle(0, 50, 220, 18, Black);
     draw::step(DrawSineSymbol, 35, 220, 8, Cyan, 0);

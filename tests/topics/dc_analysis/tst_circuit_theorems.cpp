@@ -410,6 +410,8 @@ void TestCircuitTheorems::fullFigureValuesStayOnThePictureAndApart_data() {
         << "Voltage across R3";
     QTest::newRow("superposition: Vb's arrow after a long R2") << 0 << 3 << huge << "1.234568E+29R"
                                                                << "Vb = 9.38V";
+    QTest::newRow("superposition: Rb's branch after a long R1") << 1 << 2 << huge << "1.234568E+29R"
+                                                                << "3R";
     // A tiny R1, as a huge one makes the Thévenin voltage negative and asks for a warning.
     QTest::newRow("Thévenin: R2's branch after a long R1") << 4 << 1 << tiny << "1.234568E-29R"
                                                            << "2k";
