@@ -787,6 +787,8 @@ void CircuitTheorems::NortonTheorem() {
     draw::step(DrawResistorH, 85, 40, QStringLiteral("1"), Magenta, v.R1);
     draw::step(DrawResistorH, 325, 40, QStringLiteral("3"), LightBlue, v.R3);
     draw::step(DrawResistorV, 188, 55, QStringLiteral("2"), Green, v.R2);
+    // The Thévenin voltage's arrow stands after R2's value, however long it is.
+    const std::int16_t vthX = std::max<std::int16_t>(260, draw::afterLast(16));
     draw::circle(0, 50, 85, 18, Black);
     draw::step(DrawSineSymbol, 35, 85, 8, Red, 0);
     draw::macro(50, 70,
@@ -806,7 +808,7 @@ void CircuitTheorems::NortonTheorem() {
     draw::text(400, 118, QStringLiteral("d"), plainText(Grey));
     draw::dotLarge(416, 40, LightMagenta);
     draw::dotLarge(416, 130, LightMagenta);
-    draw::step(DrawVerticalLabelArrow, 260, 126, 34, Cyan, 0, "Vsub(TH) = " + FormatVoltage(n.vth),
+    draw::step(DrawVerticalLabelArrow, vthX, 126, 34, Cyan, 0, "Vsub(TH) = " + FormatVoltage(n.vth),
                0, -1);
     draw::macro(300, 237, QStringLiteral("c0 u25 r60 nd25 r120 bd90 l120 nu25 l60 u25"));
     draw::circle(0, 300, 250, 15, Black);

@@ -412,6 +412,9 @@ void TestCircuitTheorems::fullFigureValuesStayOnThePictureAndApart_data() {
                                                                << "Vb = 9.38V";
     QTest::newRow("superposition: Rb's branch after a long R1") << 1 << 2 << huge << "1.234568E+29R"
                                                                 << "3R";
+    QTest::newRow("Norton: the Thévenin voltage's arrow after a long R2")
+        << 6 << 2 << huge << "1.234568E+29R"
+        << "TH";
     // A tiny R1, as a huge one makes the Thévenin voltage negative and asks for a warning.
     QTest::newRow("Thévenin: R2's branch after a long R1") << 4 << 1 << tiny << "1.234568E-29R"
                                                            << "2k";
