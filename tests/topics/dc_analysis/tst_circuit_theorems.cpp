@@ -77,8 +77,6 @@ private Q_SLOTS:
     void resizingKeepsValuesAndTheToggle();
     void longValuesKeepLabelsInsideAndApart_data();
     void longValuesKeepLabelsInsideAndApart();
-    void fullFigureValuesStayOnThePictureAndApart_data();
-    void fullFigureValuesStayOnThePictureAndApart();
     void resultsBeyondSinglePrecisionAreWorkedThrough_data();
     void resultsBeyondSinglePrecisionAreWorkedThrough();
 };
@@ -361,6 +359,26 @@ void TestCircuitTheorems::longValuesKeepLabelsInsideAndApart_data() {
     QTest::newRow("power transfer: the remark under the result")
         << 7 << 1 << tiny << "(when Rload = Rs)"
         << "= 1.5625E+32W";
+    // Values typed with all their figures print as wide as a field's text gets.
+    const QString fullHuge = QStringLiteral("123456789012345678901234567890");
+    const QString fullTiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("superposition: a long V1 under the circuit")
+        << 0 << 0 << fullHuge << "V1 = 1.234568E+29V"
+        << "Voltage across R3";
+    QTest::newRow("superposition: Vb's arrow after a long R2")
+        << 0 << 3 << fullHuge << "1.234568E+29R"
+        << "Vb = 9.38V";
+    QTest::newRow("superposition: Rb's branch after a long R1")
+        << 1 << 2 << fullHuge << "1.234568E+29R"
+        << "3R";
+    QTest::newRow("Norton: the Thévenin voltage's arrow after a long R2")
+        << 6 << 2 << fullHuge << "1.234568E+29R"
+        << "TH";
+    // A tiny R1, as a huge one makes the Thévenin voltage negative and asks for a warning.
+    QTest::newRow("Thévenin: R2's branch after a long R1") << 4 << 1 << fullTiny << "1.234568E-29R"
+                                                           << "2k";
+    QTest::newRow("Thévenin: Vout's arrow after a long R2") << 4 << 2 << fullHuge << "1.234568E+29R"
+                                                            << "25V";
 }
 
 void TestCircuitTheorems::longValuesKeepLabelsInsideAndApart() {
@@ -373,6 +391,8 @@ void TestCircuitTheorems::longValuesKeepLabelsInsideAndApart() {
     CircuitTheorems& window = fixture.openPosition(TheoremsPosition + subTopic);
     QVERIFY(vb::test::enterValue(window, index, entry));
     vb::test::runPendingEvents();
+    QVERIFY2(!korvane::test::shapesOffThePicture(*window.Picture1).contains(label),
+             qPrintable(printedLine(*window.Picture1)));
     QVERIFY2(korvane::test::textsApart(*window.Picture1, label, neighbour),
              qPrintable(printedLine(*window.Picture1)));
 }
@@ -395,50 +415,6 @@ void TestCircuitTheorems::resizingKeepsValuesAndTheToggle() {
 
 // Entries at 1E30 and 1E-30 give results far beyond single precision: each is worked and
 // shown in exponent form, never "undefined".
-// A value typed with all its figures prints as wide as a field's text gets: it stays on the
-// picture and apart from its neighbours.
-void TestCircuitTheorems::fullFigureValuesStayOnThePictureAndApart_data() {
-    const QString huge = QStringLiteral("123456789012345678901234567890");
-    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
-    QTest::addColumn<int>("subTopic");
-    QTest::addColumn<int>("index");
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<QString>("neighbour");
-    QTest::newRow("superposition: a long V1 under the circuit")
-        << 0 << 0 << huge << "V1 = 1.234568E+29V"
-        << "Voltage across R3";
-    QTest::newRow("superposition: Vb's arrow after a long R2") << 0 << 3 << huge << "1.234568E+29R"
-                                                               << "Vb = 9.38V";
-    QTest::newRow("superposition: Rb's branch after a long R1") << 1 << 2 << huge << "1.234568E+29R"
-                                                                << "3R";
-    QTest::newRow("Norton: the Thévenin voltage's arrow after a long R2")
-        << 6 << 2 << huge << "1.234568E+29R"
-        << "TH";
-    // A tiny R1, as a huge one makes the Thévenin voltage negative and asks for a warning.
-    QTest::newRow("Thévenin: R2's branch after a long R1") << 4 << 1 << tiny << "1.234568E-29R"
-                                                           << "2k";
-    QTest::newRow("Thévenin: Vout's arrow after a long R2") << 4 << 2 << huge << "1.234568E+29R"
-                                                            << "25V";
-}
-
-void TestCircuitTheorems::fullFigureValuesStayOnThePictureAndApart() {
-    QFETCH(int, subTopic);
-    QFETCH(int, index);
-    QFETCH(QString, entry);
-    QFETCH(QString, label);
-    QFETCH(QString, neighbour);
-    TheoremsFixture fixture;
-    CircuitTheorems& window = fixture.openPosition(TheoremsPosition + subTopic);
-    QVERIFY(vb::test::enterValue(window, index, entry));
-    vb::test::runPendingEvents();
-    const vb::PictureBox& picture = *window.Picture1;
-    QVERIFY2(!korvane::test::shapesOffThePicture(picture).contains(label),
-             qPrintable(printedLine(picture)));
-    QVERIFY2(korvane::test::textsApart(picture, label, neighbour),
-             qPrintable(printedLine(picture)));
-}
-
 void TestCircuitTheorems::resultsBeyondSinglePrecisionAreWorkedThrough_data() {
     const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
     const QString tiny = QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1');
