@@ -26,6 +26,7 @@
 #include "topics/dc_analysis/CircuitTheoremsNotes.h"
 #include "topics/dc_analysis/circuit_theorems_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -209,12 +210,13 @@ void CircuitTheorems::Superposition1() {
     draw::line(2, 138, 10, 0, 0, 40, ButtonFace);
     draw::line(2, 138, 150, 0, 0, 30, ButtonFace);
     // V1's value stands between its lead and R3's current arrow (x 125) where it fits; a
-    // longer one on the lead's free left side, rather than across the arrow.
+    // longer one goes under the circuit, where the row is free, rather than across the arrow
+    // or off the picture's left edge.
     const QString v1Text = QStringLiteral("V1 = ") + FormatVoltage(v.V1);
     if (58 + draw::textWidth(v1Text, plainText(Cyan)) < 122)
         draw::text(58, 110, v1Text, plainText(Cyan));
     else
-        draw::textRight(45, 110, v1Text, plainText(Cyan));
+        draw::text(-30, 160, v1Text, plainText(Cyan));
     draw::text(235, 110, QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
     draw::step(DrawResistorH, 55, 40, QStringLiteral("1"), LightBlue, v.R1);
     draw::step(DrawResistorH, 150, 40, QStringLiteral("2"), LightRed, v.R2);
@@ -270,6 +272,8 @@ void CircuitTheorems::shortedV2Circuit(float r2ParallelR3, float vb) {
     draw::text(240, 265, QStringLiteral("V1 = ") + FormatVoltage(v.V1), plainText(Cyan));
     draw::step(DrawResistorH, 235, 190, QStringLiteral("1"), LightBlue, v.R1);
     draw::step(DrawResistorV, 400, 215, QStringLiteral("2"), LightRed, v.R2);
+    // The output terminals and Vb's arrow stand clear of R2's value, however long it is.
+    const std::int16_t arrowX = std::max<std::int16_t>(482, draw::afterLast(8));
     draw::step(DrawResistorV, 318, 215, QStringLiteral("3"), Green, v.R3);
     draw::macro(230, 240,
                 QStringLiteral("c0 u50 r10 br60 r18 nd30 r82 d35 bd40 d35 l82 nu35 l88 u50"));
@@ -280,9 +284,10 @@ void CircuitTheorems::shortedV2Circuit(float r2ParallelR3, float vb) {
     draw::fraction(300, 120, QStringLiteral("Vb = V1 ×"), QStringLiteral("R2 || R3"),
                    QStringLiteral("R1 + (R2 || R3)"), plainText(Blue), draw::Equals::Hidden);
     textAfter(120, " = " + FormatVoltage(vb), plainText(Blue));
-    draw::step(DrawVerticalLabelArrow, 482, 300, 47, Blue, 0, "Vb = " + FormatVoltage(vb), 0, -1);
-    draw::line(0, 407, 190, 0, 72, 0, Black);
-    draw::line(0, 407, 300, 0, 72, 0, Black);
+    draw::step(DrawVerticalLabelArrow, arrowX, 300, 47, Blue, 0, "Vb = " + FormatVoltage(vb), 0,
+               -1);
+    draw::line(0, 407, 190, 0, arrowX - 410, 0, Black);
+    draw::line(0, 407, 300, 0, arrowX - 410, 0, Black);
     draw::text(220, 304, QStringLiteral("Equivalent circuit with V2 shorted."), RemarkText);
     draw::dot(318, 190, Black);
     draw::dot(318, 300, Black);
@@ -400,16 +405,23 @@ void CircuitTheorems::conductorCircuits() {
         draw::dotLarge(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
     draw::dotLarge(206, 40, Red);
     draw::dotLarge(360, 40, Red);
-    for (const auto& [x, y] :
-         {std::pair{380, 40}, {380, 121}, {220, 204}, {150, 260}, {420, 180}, {420, 260}})
+    for (const auto& [x, y] : {std::pair{380, 40}, {380, 121}, {150, 260}, {420, 180}, {420, 260}})
         draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
 
     draw::text(40, 265, QStringLiteral("Equivalent circuit with V2 shorted."), RemarkText);
-    draw::macro(50, 205, QStringLiteral("c0 u25 r30 br60 r20 br61 d24 nl72 bd56 l170 u26"));
+    // Rb's branch stands after R1's value, however long it is, its leads drawn out to it.
+    draw::step(DrawResistorV, 150, 205, QStringLiteral("1"), Green, v.R1);
+    const std::int16_t rbX = std::max<std::int16_t>(220, draw::afterLast(16));
+    const int rbShift = rbX - 220;
+    draw::macro(50, 205,
+                QStringLiteral("c0 u25 r30 br60 r20 br60 r%1 d24 nl%2 bd56 l%3 u26")
+                    .arg(1 + rbShift)
+                    .arg(72 + rbShift)
+                    .arg(170 + rbShift));
+    draw::dot(rbX, 204, Black);
     draw::step(DrawResistorH, 75, 180, QStringLiteral("a"), LightBlue, v.Ra);
     draw::step(DrawResistorH, 150, 180, QString(), Red, TheoremConductorOhms);
-    draw::step(DrawResistorV, 150, 205, QStringLiteral("1"), Green, v.R1);
-    draw::step(DrawResistorV, 220, 205, QStringLiteral("b"), LightRed, v.Rb);
+    draw::step(DrawResistorV, rbX, 205, QStringLiteral("b"), LightRed, v.Rb);
     draw::text(58, 245, QStringLiteral("V1 = ") + FormatVoltage(v.V1), plainText(Cyan));
     draw::circle(0, 50, 220, 18, Black);
     draw::step(DrawSineSymbol, 35, 220, 8, Cyan, 0);
@@ -577,21 +589,29 @@ void CircuitTheorems::Thevenin1() {
         theoremDividerThevenin(values.V1, values.R1, values.R2, values.Iload);
     const Values& v = values;
     draw::macro(50, 10, QStringLiteral("R80 D20 bd100 D20 L80 "));
-    draw::macro(135, 85, QStringLiteral("c4 r60 bd65 l60"));
     draw::step(DrawResistorV, 130, 30, QStringLiteral("1"), Green, v.R1);
     draw::step(DrawResistorV, 130, 80, QStringLiteral("2"), Brown, v.R2);
+    // The output leads and Vout's arrow stand after R2's value, however long it is.
+    const std::int16_t voutX = std::max<std::int16_t>(199, draw::afterLast(8));
+    draw::macro(135, 85, QStringLiteral("c4 r%1 bd65 l%1").arg(voutX - 139));
     draw::step(DrawVerticalLabelArrow, 48, 150, 62, Magenta, 0, FormatVoltage(v.V1), 0, -1);
-    draw::step(DrawVerticalLabelArrow, 199, 150, 24, Red, 0, FormatVoltage(t.vout), 0, -1);
+    draw::step(DrawVerticalLabelArrow, voutX, 150, 24, Red, 0, FormatVoltage(t.vout), 0, -1);
     draw::text(50, 160, QStringLiteral("Voltage divider without load."), RemarkText);
-    draw::macro(335, 20, QStringLiteral("c0 d25 l35 d10 bd56 d10 r35 nd25 r35 u11 bu55 u10 l35"));
+    // R2's branch moves right of a long R1 value, and the output arrow right of R2's value.
     draw::step(DrawResistorV, 300, 55, QStringLiteral("1"), Green, v.R1);
-    draw::step(DrawResistorV, 370, 55, QStringLiteral("2"), Brown, v.R2);
+    const std::int16_t r2X = std::max<std::int16_t>(370, draw::afterLast(16));
+    draw::macro(
+        335, 20,
+        QStringLiteral("c0 d25 l35 d10 bd56 d10 r35 nd25 r%1 u11 bu55 u10 l%1").arg(r2X - 335));
+    draw::step(DrawResistorV, r2X, 55, QStringLiteral("2"), Brown, v.R2);
+    const std::int16_t equivalentVoutX = std::max<std::int16_t>(440, draw::afterLast(8));
     draw::text(300, 152, QStringLiteral("Equivalent circuit with input shorted "), RemarkText);
     richText(300, 164, "Rsub(TH) " + Thev + " equivalent impedance.", LightRed);
     richText(300, 176, "Vsub(TH) " + Thev + " equivalent voltage.", Cyan);
-    draw::line(0, 340, 20, 0, 97, 0, Grey);
-    draw::line(0, 340, 147, 0, 97, 0, Grey);
-    draw::step(DrawVerticalLabelArrow, 440, 147, 55, Red, 0, FormatVoltage(t.vout), 0, -1);
+    draw::line(0, 340, 20, 0, equivalentVoutX - 343, 0, Grey);
+    draw::line(0, 340, 147, 0, equivalentVoutX - 343, 0, Grey);
+    draw::step(DrawVerticalLabelArrow, equivalentVoutX, 147, 55, Red, 0, FormatVoltage(t.vout), 0,
+               -1);
     draw::macro(430, 245, QStringLiteral("c0 l45 bl55 l30 d17 bd27 d17 r130"));
     draw::circle(0, 300, 275, 17, Black);
     draw::step(DrawSineSymbol, 285, 275, 6, Cyan, 0);
@@ -767,6 +787,8 @@ void CircuitTheorems::NortonTheorem() {
     draw::step(DrawResistorH, 85, 40, QStringLiteral("1"), Magenta, v.R1);
     draw::step(DrawResistorH, 325, 40, QStringLiteral("3"), LightBlue, v.R3);
     draw::step(DrawResistorV, 188, 55, QStringLiteral("2"), Green, v.R2);
+    // The Thévenin voltage's arrow stands after R2's value, however long it is.
+    const std::int16_t vthX = std::max<std::int16_t>(260, draw::afterLast(16));
     draw::circle(0, 50, 85, 18, Black);
     draw::step(DrawSineSymbol, 35, 85, 8, Red, 0);
     draw::macro(50, 70,
@@ -786,7 +808,7 @@ void CircuitTheorems::NortonTheorem() {
     draw::text(400, 118, QStringLiteral("d"), plainText(Grey));
     draw::dotLarge(416, 40, LightMagenta);
     draw::dotLarge(416, 130, LightMagenta);
-    draw::step(DrawVerticalLabelArrow, 260, 126, 34, Cyan, 0, "Vsub(TH) = " + FormatVoltage(n.vth),
+    draw::step(DrawVerticalLabelArrow, vthX, 126, 34, Cyan, 0, "Vsub(TH) = " + FormatVoltage(n.vth),
                0, -1);
     draw::macro(300, 237, QStringLiteral("c0 u25 r60 nd25 r120 bd90 l120 nu25 l60 u25"));
     draw::circle(0, 300, 250, 15, Black);

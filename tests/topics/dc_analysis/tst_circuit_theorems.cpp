@@ -356,6 +356,26 @@ void TestCircuitTheorems::longValuesKeepLabelsInsideAndApart_data() {
     QTest::newRow("power transfer: the remark under the result")
         << 7 << 1 << tiny << "(when Rload = Rs)"
         << "= 1.5625E+32W";
+    // Values typed with all their figures print as wide as a field's text gets.
+    const QString fullHuge = QStringLiteral("123456789012345678901234567890");
+    const QString fullTiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("superposition: a long V1 under the circuit")
+        << 0 << 0 << fullHuge << "V1 = 1.234568E+29V"
+        << "Voltage across R3";
+    QTest::newRow("superposition: Vb's arrow after a long R2")
+        << 0 << 3 << fullHuge << "1.234568E+29R"
+        << "Vb = 9.38V";
+    QTest::newRow("superposition: Rb's branch after a long R1")
+        << 1 << 2 << fullHuge << "1.234568E+29R"
+        << "3R";
+    QTest::newRow("Norton: the Thévenin voltage's arrow after a long R2")
+        << 6 << 2 << fullHuge << "1.234568E+29R"
+        << "TH";
+    // A tiny R1, as a huge one makes the Thévenin voltage negative and asks for a warning.
+    QTest::newRow("Thévenin: R2's branch after a long R1") << 4 << 1 << fullTiny << "1.234568E-29R"
+                                                           << "2k";
+    QTest::newRow("Thévenin: Vout's arrow after a long R2") << 4 << 2 << fullHuge << "1.234568E+29R"
+                                                            << "25V";
 }
 
 void TestCircuitTheorems::longValuesKeepLabelsInsideAndApart() {
@@ -368,6 +388,8 @@ void TestCircuitTheorems::longValuesKeepLabelsInsideAndApart() {
     CircuitTheorems& window = fixture.openPosition(TheoremsPosition + subTopic);
     QVERIFY(vb::test::enterValue(window, index, entry));
     vb::test::runPendingEvents();
+    QVERIFY2(!korvane::test::shapesOffThePicture(*window.Picture1).contains(label),
+             qPrintable(printedLine(*window.Picture1)));
     QVERIFY2(korvane::test::textsApart(*window.Picture1, label, neighbour),
              qPrintable(printedLine(*window.Picture1)));
 }
