@@ -12,6 +12,7 @@
 #include "topics/semiconductor_devices/TransistorTheory.h"
 #include "topics/semiconductor_devices/transistor_theory_calculations.h"
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -75,8 +76,14 @@ void TransistorTheory::TwoPortModel() {
     draw::text(50, 120, QStringLiteral("Input port."), boldText(Grey));
     draw::text(45, 140, QStringLiteral("(Base or emitter)"), RemarkText);
     draw::text(470, 120, QStringLiteral("Output port."), boldText(Grey));
-    draw::text(480, 140, QStringLiteral("(Emitter or"), RemarkText);
-    draw::text(490, 152, QStringLiteral("collector)"), RemarkText);
+    // The output remark stands after the output voltage, centred on its arrow, however many
+    // figures that voltage is printed with.
+    const int outputVoltageEnd =
+        450 + (draw::textWidth(FormatVoltage(vout), plainText(LightBlue)) + 1) / 2;
+    const auto remarkX = static_cast<std::int16_t>(std::max(480, outputVoltageEnd + 6));
+    draw::text(remarkX, 140, QStringLiteral("(Emitter or"), RemarkText);
+    draw::text(static_cast<std::int16_t>(remarkX + 10), 152, QStringLiteral("collector)"),
+               RemarkText);
     draw::text(180, 125, QStringLiteral("+"), boldText(Black));
     draw::text(410, 125, QStringLiteral("+"), boldText(Black));
     draw::text(180, 160, QStringLiteral("-"), boldText(Black));

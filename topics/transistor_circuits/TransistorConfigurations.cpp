@@ -22,6 +22,7 @@
 #include "topics/transistor_circuits/label_clearance.h"
 #include "topics/transistor_circuits/transistor_configurations_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -258,8 +259,12 @@ void TransistorConfigurations::DrawBiasingVoltage() {
 
     const float d = 13 * bias;
     draw::text(10, vb::CInt(130 - d), QStringLiteral("Bias Voltage."), plainText(Green));
-    draw::text(30, vb::CInt(145 - d), QStringLiteral(" = ") + FormatVoltage(bias),
-               plainText(Green));
+    // The bias value ends short of the axis and its voltage labels, however many figures it is
+    // printed with.
+    const QString biasValue = QStringLiteral(" = ") + FormatVoltage(bias);
+    const auto biasValueX =
+        static_cast<std::int16_t>(std::min(30, 84 - draw::textWidth(biasValue, plainText(Green))));
+    draw::text(biasValueX, vb::CInt(145 - d), biasValue, plainText(Green));
     draw::text(430, vb::CInt(130 - d), QStringLiteral("Input Voltage (Vb)"), plainText(Brown));
     draw::text(430, vb::CInt(148 - d), configurationsBiasStatus(bias), plainText(LightRed));
     draw::text(430, vb::CInt(160 - d), QStringLiteral("Output Voltage(Ve)"), plainText(LightRed));

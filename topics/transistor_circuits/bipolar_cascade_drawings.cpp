@@ -11,6 +11,10 @@
 #include "common/symbols/waveforms.h"
 #include "platform/graphics/picture_box.h"
 #include "topics/transistor_circuits/BipolarTransistors.h"
+#include "topics/transistor_circuits/label_clearance.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -50,7 +54,16 @@ void BipolarTransistors::drawCascadeCircuit(const BipolarCascade& c) {
     const BipolarCascadeInputs& in = values.cascade;
     draw::text(400, 52, QStringLiteral("+V"), plainText(LightRed));
     draw::text(400, 207, QStringLiteral("-V"), plainText(Blue));
-    draw::macro(220, 65, QStringLiteral("c0 r149 nr40 d20 bd63 r70 bd57 bl20 l199 u25 bu60 r100"));
+    // The output terminal and its V3 arrow stand clear of the emitter resistor's value,
+    // however many figures it is printed with.
+    const QRectF emitterValueInk =
+        inkInDrawing(369 + 11, 150 + 26, FormatResistance(in.Re2), plainText(Brown, 7));
+    const int outputX = std::max(440, static_cast<int>(std::ceil(emitterValueInk.right())) + 6);
+    const int outputShift = outputX - 440;
+    draw::macro(220, 65,
+                QStringLiteral("c0 r149 nr40 d20 bd63 r%1 bd57 bl%2 l199 u25 bu60 r100")
+                    .arg(70 + outputShift)
+                    .arg(20 + outputShift));
     draw::line(0, 70, 152, 0, 30, 0, Black);
     draw::step(DrawResistorH, 90, 152, QStringLiteral("s"), LightBlue, in.Rs);
     draw::text(15, 100, QStringLiteral("Input amplitude V1 = ") + FormatVoltage(in.V1),
@@ -58,15 +71,16 @@ void BipolarTransistors::drawCascadeCircuit(const BipolarCascade& c) {
     draw::dotLarge(70, 152, LightBlue);
     draw::step(DrawEarth, 70, 205);
     draw::dotLarge(70, 205, LightBlue);
-    draw::dotLarge(440, 205, Brown);
-    draw::step(DrawEarth, 440, 205);
-    draw::dotLarge(440, 148, Brown);
+    const auto outputAt = static_cast<std::int16_t>(outputX);
+    draw::dotLarge(outputAt, 205, Brown);
+    draw::step(DrawEarth, outputAt, 205);
+    draw::dotLarge(outputAt, 148, Brown);
     draw::step(DrawSineSymbol, 55, 180, 10.0f, LightBlue, 0);
     draw::dotLarge(290, 120, Red);
     draw::dotLarge(290, 205, Red);
     draw::step(DrawVerticalLabelArrow, 290, 202, 31, Red, -1,
                QStringLiteral("V2 = ") + FormatVoltage(c.V2), -1, -1);
-    draw::step(DrawVerticalLabelArrow, 440, 202, 17, Brown, 0,
+    draw::step(DrawVerticalLabelArrow, outputAt, 202, 17, Brown, 0,
                QStringLiteral("V3 = ") + FormatVoltage(c.V3), -1, -1);
     draw::step(DrawResistorV, 220, 65, QStringLiteral("c"), Magenta, in.Rc1);
     draw::step(DrawResistorV, 369, 150, QStringLiteral("e"), Brown, in.Re2);

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void currentsTooFarApartAreRefused();
     void theInputWaveStaysInItsArea_data();
     void theInputWaveStaysInItsArea();
+    void theOutputRemarkFollowsTheOutputVoltage_data();
+    void theOutputRemarkFollowsTheOutputVoltage();
     void screenshots();
 };
 
@@ -349,6 +351,37 @@ void TestTransistorTheory::theInputWaveStaysInItsArea() {
                                                             "symbol h")),
              0);
     QCOMPARE(korvane::test::linesThroughText(*window.Picture1, QStringLiteral("Input")), 0);
+}
+
+void TestTransistorTheory::theOutputRemarkFollowsTheOutputVoltage_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("huge") << QStringLiteral("123456789012345678901234567890")
+                          << QStringLiteral("1.234568E+29V");
+    QTest::newRow("tiny") << QStringLiteral("0.0000000000000000000000000000123456789")
+                          << QStringLiteral("1.234568E-29V");
+    QTest::newRow("usual") << QStringLiteral("6") << QStringLiteral("6V");
+}
+
+// The output voltage is printed centred on the output port's arrow; the "(Emitter or
+// collector)" remark beside it keeps to its right however long the voltage is.
+void TestTransistorTheory::theOutputRemarkFollowsTheOutputVoltage() {
+    QFETCH(QString, entry);
+    QFETCH(QString, shown);
+
+    Fixture fixture;
+    TransistorTheory& window = fixture.open(8);
+    QVERIFY(vb::test::enterValue(window, 1, entry));
+    vb::test::runPendingEvents();
+    const std::optional<QRectF> voltage = korvane::test::textInk(*window.Picture1, shown);
+    const std::optional<QRectF> remark =
+        korvane::test::textInk(*window.Picture1, QStringLiteral("(Emitter or"));
+    const std::optional<QRectF> remarkEnd =
+        korvane::test::textInk(*window.Picture1, QStringLiteral("collector)"));
+    QVERIFY(voltage.has_value() && remark.has_value() && remarkEnd.has_value());
+    QVERIFY2(voltage->right() < remark->left(), "the remark runs into the output voltage");
+    QVERIFY2(voltage->right() < remarkEnd->left(), "the remark runs into the output voltage");
+    QVERIFY2(remark->right() <= window.Picture1->width(), "the remark runs off the picture");
 }
 
 void TestTransistorTheory::screenshots() {

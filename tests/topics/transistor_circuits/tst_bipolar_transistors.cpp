@@ -14,6 +14,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/transistor_circuits/BipolarTransistors.h"
 
 #include <QTest>
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void resizeRedrawsTheSamePicture();
     void screenshots();
     void longResultsStandClearOfTheirNeighbours();
+    void cascadeOutputStandsClearOfTheEmitterValue_data();
+    void cascadeOutputStandsClearOfTheEmitterValue();
 };
 
 void TestBipolarTransistors::loadLinesThroughTheContents() {
@@ -408,6 +411,42 @@ void TestBipolarTransistors::longResultsStandClearOfTheirNeighbours() {
         *output.Picture1, QStringLiteral("Select Graph for Collector Power Curve."));
     QVERIFY(efficiency.has_value() && hint.has_value());
     QVERIFY2(efficiency->right() < hint->left(), "the efficiency runs into the hint");
+}
+
+void TestBipolarTransistors::cascadeOutputStandsClearOfTheEmitterValue_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("huge") << QStringLiteral("123456789012345678901234567890")
+                          << QStringLiteral("1.234568E+29R");
+    QTest::newRow("tiny") << QStringLiteral("0.0000000000000000000000000000123456789")
+                          << QStringLiteral("1.234568E-29R");
+    QTest::newRow("usual") << QStringLiteral("1000") << QStringLiteral("1k");
+}
+
+// The second stage's emitter resistor value is printed beside it; the output terminal, its
+// arrow and the V3 label keep to its right however long the value is.
+void TestBipolarTransistors::cascadeOutputStandsClearOfTheEmitterValue() {
+    QFETCH(QString, entry);
+    QFETCH(QString, shown);
+
+    Fixture fixture;
+    BipolarTransistors& window = fixture.open(8);
+    QVERIFY(vb::test::enterValue(window, 3, entry));
+    vb::test::runPendingEvents();
+    const std::optional<QRectF> value = korvane::test::textInk(*window.Picture1, shown);
+    QVERIFY(value.has_value());
+    // The analysis below the circuit also prints V3; the arrow's label is the one level with
+    // the resistor.
+    int besideTheResistor = 0;
+    for (const QRectF& output :
+         korvane::test::textInks(*window.Picture1, QStringLiteral("V3 = "), true)) {
+        if (output.bottom() < value->top() || output.top() > value->bottom())
+            continue;
+        ++besideTheResistor;
+        QVERIFY2(value->right() < output.left(), "the V3 label runs into the emitter value");
+    }
+    QCOMPARE(besideTheResistor, 1);
+    QCOMPARE(korvane::test::linesThroughTexts(*window.Picture1, {shown}), QStringList());
 }
 
 void TestBipolarTransistors::screenshots() {

@@ -14,6 +14,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/transistor_circuits/TransistorConfigurations.h"
 
 #include <QRegularExpression>
@@ -71,6 +72,8 @@ private Q_SLOTS:
     void theRegionNamesStandClearOfTheTraces();
     void theEmitterWireRunsEitherSideOfItsLetter_data();
     void theEmitterWireRunsEitherSideOfItsLetter();
+    void theBiasValueEndsShortOfTheAxis_data();
+    void theBiasValueEndsShortOfTheAxis();
     void screenshots();
 };
 
@@ -283,6 +286,37 @@ void TestTransistorConfigurations::theEmitterWireRunsEitherSideOfItsLetter() {
         korvane::test::clickButton(window.Trigger[0]);
     QVERIFY(shows(window, QStringLiteral("e")));
     QCOMPARE(korvane::test::linesThroughText(*window.Picture1, QStringLiteral("e")), 0);
+}
+
+void TestTransistorConfigurations::theBiasValueEndsShortOfTheAxis_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("tiny") << QStringLiteral("0.0000000000000000000000000000123456789")
+                          << QStringLiteral("= 1.234568E-29V");
+    QTest::newRow("usual") << QStringLiteral("1.3") << QStringLiteral("= 1.30V");
+    QTest::newRow("top") << QStringLiteral("5") << QStringLiteral("= 5V");
+}
+
+// The bias value rides beside the axis at the bias level; it ends before the axis and its
+// "0V" and "+5V" labels however many figures it is printed with.
+void TestTransistorConfigurations::theBiasValueEndsShortOfTheAxis() {
+    QFETCH(QString, entry);
+    QFETCH(QString, shown);
+
+    Fixture fixture;
+    TransistorConfigurations& window = fixture.open(2);
+    QVERIFY(vb::test::enterValue(window, 0, entry));
+    vb::test::runPendingEvents();
+    const std::optional<QRectF> value = korvane::test::textInk(*window.Picture1, shown);
+    const std::optional<QRectF> zero =
+        korvane::test::textInk(*window.Picture1, QStringLiteral("0V"));
+    const std::optional<QRectF> top =
+        korvane::test::textInk(*window.Picture1, QStringLiteral("+5V"));
+    QVERIFY(value.has_value() && zero.has_value() && top.has_value());
+    QVERIFY2(value->right() < zero->left(), "the bias value runs into the 0V label");
+    QVERIFY2(value->right() < top->left(), "the bias value runs past the +5V label");
+    QVERIFY2(value->left() >= 0, "the bias value runs off the picture");
+    QCOMPARE(korvane::test::linesThroughTexts(*window.Picture1, {shown}), QStringList());
 }
 
 void TestTransistorConfigurations::screenshots() {
