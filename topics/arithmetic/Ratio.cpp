@@ -171,6 +171,10 @@ void Ratio::DrawProportionalParts() {
     for (const float height : shares.heights)
         tallest = std::max(tallest, std::fabs(height));
     const float fit = tallest > 170 ? 170 / tallest : 1;
+    // A label still too wide for its column pushes the labels after it down a row (under the
+    // columns' foot), each row taking a label only where it clears the one before.
+    constexpr std::int16_t LabelRows[3] = {175, 195, 210};
+    double rowEnds[3] = {0, 0, 0};
     for (int k = 0; k < 3; ++k) {
         draw::line(0, static_cast<float>(245 + 55 * k), 190, 0, 50, -shares.heights[k] * fit,
                    colours[k], QStringLiteral("BFS"));
@@ -179,7 +183,12 @@ void Ratio::DrawProportionalParts() {
         TextStyle style = plainText(LightCyan);
         while (style.size > 6 && RichTextWidth(label, style.size, 0) > 52)
             --style.size;
-        draw::text(static_cast<std::int16_t>(250 + 55 * k), 175, label, style);
+        const auto x = static_cast<std::int16_t>(250 + 55 * k);
+        int row = 0;
+        while (row < 2 && x < rowEnds[row] + 4)
+            ++row;
+        rowEnds[row] = x + draw::textWidth(label, style);
+        draw::text(x, LabelRows[row], label, style);
     }
 
     const TextStyle rule = boldText(Red);

@@ -41,6 +41,16 @@ void boldLine(std::int16_t x, std::int16_t y, const QString& text, std::int32_t 
     draw::text(x, y, text, boldText(colour));
 }
 
+// A bold text at `x`, or a gap past `previousEnd` where the text before it in the row reaches
+// further; returns where this text ends.
+double boldLineAfter(std::int16_t x, double previousEnd, std::int16_t y, const QString& text,
+                     std::int32_t colour) {
+    constexpr double Gap = 15;
+    const double start = std::max<double>(x, previousEnd + Gap);
+    boldLine(static_cast<std::int16_t>(std::ceil(start)), y, text, colour);
+    return start + draw::textWidth(text, boldText(colour));
+}
+
 void greyLine(std::int16_t x, std::int16_t y, const QString& text) {
     draw::text(x, y, text, plainText(Grey));
 }
@@ -424,9 +434,11 @@ void AreaOccupied::DrawTrapeziumArea() {
     const float h = values.VerticalHeight;
     const float t = values.TopLength;
     const float a = values.AngleA;
-    boldLine(100, 10, QStringLiteral("base = ") + FormatLength(b), LightBlue);
-    boldLine(250, 10, QStringLiteral("height = ") + FormatLength(h), Brown);
-    boldLine(370, 10, QStringLiteral("top = ") + FormatLength(t), Red);
+    // The three values share a row; a long one pushes the next along rather than run into it.
+    double rowEnd =
+        boldLineAfter(100, 0, 10, QStringLiteral("base = ") + FormatLength(b), LightBlue);
+    rowEnd = boldLineAfter(250, rowEnd, 10, QStringLiteral("height = ") + FormatLength(h), Brown);
+    boldLineAfter(370, rowEnd, 10, QStringLiteral("top = ") + FormatLength(t), Red);
     boldLine(420, 40, QStringLiteral("Area = ") + FormatArea(mensurationTrapeziumArea(b, t, h)),
              Grey);
 

@@ -382,9 +382,20 @@ void MotionForce::DrawVelocityGraph() {
     }
     draw::line(12, OriginX, OriginY - uHeight, -1, OriginX + Width, OriginY - vHeight, Blue);
     draw::line(2, OriginX + Width, OriginY - vHeight, 0, 0, vHeight, Grey);
-    draw::textRight(static_cast<std::int16_t>(OriginX - 4),
-                    static_cast<std::int16_t>(OriginY - uHeight - 6),
-                    QStringLiteral("u = ") + velocityText(v.graphU), plainText(Green));
+    // u stands left of the value axis where it fits; a longer u stands just right of the axis,
+    // above the line where that rises beneath it.
+    const QString uLabel = QStringLiteral("u = ") + velocityText(v.graphU);
+    const float uWidth = static_cast<float>(draw::textWidth(uLabel, plainText(Green)));
+    if (uWidth <= OriginX - 8) {
+        draw::textRight(static_cast<std::int16_t>(OriginX - 4),
+                        static_cast<std::int16_t>(OriginY - uHeight - 6), uLabel, plainText(Green));
+    } else {
+        const float labelX = 6;
+        const float rise = std::max(0.0f, vHeight - uHeight) * (labelX + uWidth) / Width;
+        draw::text(static_cast<std::int16_t>(OriginX + labelX),
+                   static_cast<std::int16_t>(std::floor(OriginY - uHeight - rise - 20)), uLabel,
+                   plainText(Green));
+    }
     // Beside a line that ends on the time axis, v's label stands above the axis's caption.
     draw::text(static_cast<std::int16_t>(OriginX + Width + 6),
                static_cast<std::int16_t>(std::min(OriginY - vHeight - 6, OriginY - 22)),
@@ -488,16 +499,29 @@ void MotionForce::DrawWeight() {
 void MotionForce::DrawFriction() {
     const Values& v = values;
     surface(30, 170, 330);
-    box(130, 110, 100, 60, Blue);
-    draw::textCentred(
-        180, 133, QStringLiteral("μ = ") + motionCoefficientText(v.frictionCoefficient), LabelText);
+    // The block widens about its middle to hold a long μ; the pull leaves its right side and the
+    // friction its left.
+    const QString coefficient =
+        QStringLiteral("μ = ") + motionCoefficientText(v.frictionCoefficient);
+    const float halfBlock =
+        std::max(50.0f, static_cast<float>(draw::textWidth(coefficient, LabelText) / 2 + 4));
+    const float blockLeft = 180 - halfBlock;
+    const float blockRight = 180 + halfBlock;
+    box(blockLeft, 110, blockRight - blockLeft, 60, Blue);
+    draw::textCentred(180, 133, coefficient, LabelText);
     arrowUp(180, 110, 60, Green);
     draw::text(190, 50, QStringLiteral("R = ") + FormatForce(v.reaction), plainText(Green));
-    arrowRight(230, 140, 90, Blue);
-    draw::text(250, 118, QStringLiteral("pull"), plainText(Blue));
+    arrowRight(blockRight, 140, 90, Blue);
+    draw::text(static_cast<std::int16_t>(std::ceil(blockRight + 20)), 118, QStringLiteral("pull"),
+               plainText(Blue));
     const double friction = motionFriction(v.reaction, v.frictionCoefficient);
-    arrowLeft(130, 165, 90, Red);
-    draw::text(30, 140, QStringLiteral("F = ") + motionResult(friction) + QLatin1Char('N'),
+    arrowLeft(blockLeft, 165, 90, Red);
+    // The friction's label stands at the left, ending short of the block.
+    const QString frictionLabel =
+        QStringLiteral("F = ") + motionResult(friction) + QLatin1Char('N');
+    const double frictionLabelX =
+        std::min(30.0, blockLeft - 6.0 - draw::textWidth(frictionLabel, plainText(Red)));
+    draw::text(static_cast<std::int16_t>(std::floor(frictionLabelX)), 140, frictionLabel,
                plainText(Red));
     draw::text(30, 200, QStringLiteral("friction opposes the sliding"), RemarkText);
 

@@ -200,21 +200,27 @@ void printForceLabel(std::int16_t tx, std::int16_t ty, float angle, const QStrin
     const bool right = at.alignment == VectorLabelAlignment::Right;
     const auto otherX = vb::CInt(right ? tx + 5 : tx - 5);
     const std::int16_t alignment = right ? 1 : 0;
-    const auto side = nearestFreeRow(at.x, at.y, label, 8, alignment, true);
-    // The other side only where the label stays within the picture's sides there: a force of
-    // no length at the figure's left would otherwise print its label off the picture.
+    // Either side only where the label stays within the picture's sides there: a force of no
+    // length at the figure's left, or a long label on a force pointing to the picture's edge,
+    // would otherwise print its label off the picture.
     const double width = RichTextWidth(label, 8, 0);
+    const auto fits = [&](double left) {
+        return left >= LabelBox.left() && left + width <= LabelBox.right();
+    };
+    const bool sideFits = fits(right ? at.x - width : at.x);
+    const auto nearSide = nearestFreeRow(at.x, at.y, label, 8, alignment, true);
+    const bool sideFree = sideFits && nearSide.has_value();
     const double otherLeft = right ? otherX : otherX - width;
-    const bool otherFits = otherLeft >= LabelBox.left() && otherLeft + width <= LabelBox.right();
+    const bool otherFits = fits(otherLeft);
     const auto other =
         otherFits ? nearestFreeRow(otherX, at.y, label, 8, std::int16_t(1 - alignment), true)
                   : std::nullopt;
     const auto distance = [&](std::int16_t row) { return std::abs(row - at.y); };
-    const bool flip = other && (!side || distance(*other) < distance(*side));
+    const bool flip = other && (!sideFree || distance(*other) < distance(*nearSide));
     const std::int16_t x = flip ? otherX : at.x;
     const bool printRight = right != flip;
     const std::int16_t y =
-        flip ? *other : (side ? *side : freeLabelRow(at.x, at.y, label, 8, alignment));
+        flip ? *other : (sideFree ? *nearSide : freeLabelRow(at.x, at.y, label, 8, alignment));
     if (printRight)
         PrintTextRight(x, y, label, colour, 8, bold);
     else

@@ -161,8 +161,13 @@ void Machines::ScrewJack() {
     draw::macro(150, 190, QStringLiteral("c9 d25 r95 bd20 l95 d25"));
     draw::step(DrawArrowDown, 150, 215, LightBlue, 7);
     draw::step(DrawArrowUp, 150, 235, LightBlue, 7);
-    draw::text(110, 217, QStringLiteral("Pitch = ") + FormatLength(v.ThreadPitch),
-               plainText(LightBlue));
+    // The pitch stands between the marks where it ends clear of the jack's left leg; a longer one
+    // stands left of the marks' arrows.
+    const QString pitch = QStringLiteral("Pitch = ") + FormatLength(v.ThreadPitch);
+    const double pitchWidth = draw::textWidth(pitch, plainText(LightBlue));
+    constexpr double LegLeftAtPitch = 196;
+    const double pitchX = 110 + pitchWidth <= LegLeftAtPitch ? 110 : 146 - pitchWidth;
+    draw::text(static_cast<std::int16_t>(std::floor(pitchX)), 217, pitch, plainText(LightBlue));
     draw::step(DrawForceArrow, 290, 87, Green, QStringLiteral("Load Force"), loadText, 0, -1);
     // The swing of the handle.
     draw::circle(13, 450, 180, 50, Black, vb::radiansFromDegrees(270), vb::radiansFromDegrees(45),

@@ -531,15 +531,24 @@ void NumberSystems::DrawArithmeticSequence() {
         numberSystemsSequence(values.FirstTerm, values.TermDifference, count);
     // Eight terms and the dots after them fit on the picture only set a little closer.
     const int spacing = count > 7 ? 72 : 80;
+    // A long term pushes the terms after it (and their steps) along the row.
+    const TextStyle termStyle = plainText(LightRed, 12);
+    constexpr double TermGap = 12;
+    double rowEnd = 0;
+    const auto termX = [&](int slot) {
+        return static_cast<std::int16_t>(
+            std::ceil(std::max<double>(spacing * slot + 10, rowEnd + TermGap)));
+    };
     for (qsizetype k = 0; k < sequence.terms.size(); ++k) {
-        const auto x = static_cast<std::int16_t>(spacing * (k + 1) + 10);
-        draw::text(x, 90, FormatValue(sequence.terms[k], 0), plainText(LightRed, 12));
+        const QString term = FormatValue(sequence.terms[k], 0);
+        const std::int16_t x = termX(static_cast<int>(k + 1));
+        draw::text(x, 90, term, termStyle);
+        rowEnd = x + draw::textWidth(term, termStyle);
         if (k < sequence.steps.size())
             draw::text(x, static_cast<std::int16_t>(11 * (k + 1) + 120), sequence.steps[k],
                        plainText(Grey, 7));
     }
-    draw::text(static_cast<std::int16_t>(spacing * (count + 1) + 10), 90, QStringLiteral("..."),
-               plainText(LightRed, 12));
+    draw::text(termX(count + 1), 90, QStringLiteral("..."), termStyle);
     draw::text(100, 200, QStringLiteral("Sum of the terms = ") + FormatValue(sequence.sum, 0),
                plainText(Green, 12));
 

@@ -185,26 +185,36 @@ void TestRatio::oneShareOfNearlyAllStaysOnThePicture() {
 void TestRatio::dwarfedPartsKeepTheirLabelsApart_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("bar: a dwarfs b and c") << 0 << 0 << "12 parts"
+    const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    const QString allFigures = QStringLiteral("123456789012345678901234567890");
+    QTest::newRow("bar: a dwarfs b and c") << 0 << 0 << huge << "12 parts"
                                            << "5 parts";
-    QTest::newRow("columns: a huge b") << 1 << 2 << "1E+30 parts"
+    QTest::newRow("columns: a huge b") << 1 << 2 << huge << "1E+30 parts"
                                        << "25 parts";
-    QTest::newRow("columns: a huge c") << 1 << 3 << "1E+30 parts"
+    QTest::newRow("columns: a huge c") << 1 << 3 << huge << "1E+30 parts"
                                        << "12 parts";
+    // A label with all its figures is too wide for its column even when set smaller.
+    QTest::newRow("columns: a full-figure a beside b")
+        << 1 << 1 << allFigures << "1.234568E+29 parts"
+        << "12 parts";
+    QTest::newRow("columns: a full-figure b beside c")
+        << 1 << 2 << allFigures << "1.234568E+29 parts"
+        << "5 parts";
 }
 
-// A part of 1E30 beside parts of 12 and 5: no two parts' labels stand on each other.
+// A part far larger than the others: no two parts' labels stand on each other.
 void TestRatio::dwarfedPartsKeepTheirLabelsApart() {
     QFETCH(int, subTopic);
     QFETCH(int, field);
+    QFETCH(QString, entry);
     QFETCH(QString, first);
     QFETCH(QString, second);
     Fixture fixture;
     Ratio& window = fixture.open(subTopic);
-    QVERIFY(
-        vb::test::enterValue(window, field, QStringLiteral("1") + QString(30, QLatin1Char('0'))));
+    QVERIFY(vb::test::enterValue(window, field, entry));
     vb::test::runPendingEvents();
     QVERIFY(!korvane::test::textsOverlap(*window.Picture1, first, second));
 }

@@ -340,6 +340,14 @@ void TestAreaOccupied::figuresKeepClearOfTheTexts_data() {
     QTest::newRow("pyramid net, a huge slant height") << 5 << QStringList{"", huge};
     // A thin cylinder's length arrow once ran through "circumference".
     QTest::newRow("cylinder, a huge length") << 4 << QStringList{"", huge};
+    // A value with all its figures once ran into the next value of the trapezium's top row.
+    const QString allFigures = QStringLiteral("123456789012345678901234567890");
+    const QString tinyAllFigures = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("trapezium, a full-figure base") << 1 << QStringList{allFigures};
+    QTest::newRow("trapezium, a full-figure height") << 1 << QStringList{"", allFigures};
+    QTest::newRow("trapezium, a tiny full-figure height") << 1 << QStringList{"", tinyAllFigures};
+    QTest::newRow("trapezium, every value full-figure")
+        << 1 << QStringList{allFigures, allFigures, allFigures};
 }
 
 // A figure keeps its scale until it would reach a text around it, then shrinks to the free

@@ -701,6 +701,9 @@ void TestMachines::diagramsStayOnThePicture_data() {
     QTest::newRow("triangle with a huge force") << 16 << QStringList{"0=" + Huge};
     QTest::newRow("triangle without F2") << 16 << QStringList{"2=0"};
     QTest::newRow("triangle force along 360") << 16 << QStringList{"3=360"};
+    // A long label on a force pointing to the picture's left edge once ran off it.
+    QTest::newRow("triangle, a full-figure F2 pointing left")
+        << 16 << QStringList{"2=123456789012345678901234567890"};
 }
 
 void TestMachines::labelsStandApart_data() {
@@ -763,6 +766,9 @@ void TestMachines::noLineRunsThroughALabel_data() {
         << 17 << QStringList{"5=360"} << QStringList{};
     // Distances and heights too short for their figures once had arrows crossing them.
     const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    // A full-figure pitch once ran from between its marks into the thread of the screw.
+    QTest::newRow("screw jack, a full-figure pitch")
+        << 5 << QStringList{"0=123456789012345678901234567890"} << QStringList{};
     QTest::newRow("moments, no d1") << 1 << QStringList{"1=0"} << QStringList{};
     QTest::newRow("moments, no d2") << 1 << QStringList{"2=0"} << QStringList{};
     QTest::newRow("lever, d1 of 1cm") << 3 << QStringList{"1=1"} << QStringList{};

@@ -12,6 +12,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
@@ -70,6 +71,8 @@ private Q_SLOTS:
     void aZeroTakesThePagesUnit();
     void velocityArrowsAreInProportion_data();
     void velocityArrowsAreInProportion();
+    void longValuesKeepTheirLabelsClear_data();
+    void longValuesKeepTheirLabelsClear();
     void screenshots();
 };
 
@@ -323,6 +326,41 @@ void TestMotionForce::velocityLabelKeepsAboveTheTimeAxis() {
     QVERIFY(!caption.isEmpty() && !label.isEmpty());
     QVERIFY2(label.bottom() - label.height() / 4 < caption.top() + caption.height() / 4,
              qPrintable(QStringLiteral("%1 over %2").arg(label.bottom()).arg(caption.top())));
+}
+
+void TestMotionForce::longValuesKeepTheirLabelsClear_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // by field; empty ones are left as they are
+    const QString allFigures = QStringLiteral("123456789012345678901234567890");
+    const QString tinyAllFigures = QStringLiteral("0.0000000000000000000000000000123456789");
+    // A long u once ran off the left of the velocity graph.
+    QTest::newRow("graph, a long u") << 2 << QStringList{allFigures};
+    QTest::newRow("graph, a long tiny u") << 2 << QStringList{tinyAllFigures};
+    QTest::newRow("graph, a long u under a larger v")
+        << 2 << QStringList{allFigures, QStringLiteral("923456789012345678901234567890")};
+    // A long μ once spread out of the block over the friction's label.
+    QTest::newRow("friction, a long coefficient") << 6 << QStringList{"", allFigures};
+    QTest::newRow("friction, a long reaction and coefficient")
+        << 6 << QStringList{allFigures, allFigures};
+}
+
+// Values with all their figures keep every text on the picture, apart from the others and clear
+// of the drawing's lines.
+void TestMotionForce::longValuesKeepTheirLabelsClear() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    MotionFixture fixture;
+    MotionForce& window = fixture.openPosition(MotionPosition + subTopic);
+    for (int i = 0; i < entries.size(); ++i)
+        if (!entries[i].isEmpty())
+            QVERIFY(vb::test::enterValue(window, i, entries[i]));
+    vb::test::runPendingEvents();
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
+    const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(" | ")));
+    const QStringList crossings = korvane::test::linesThroughGlyphRows(*window.Picture1);
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
 
 void TestMotionForce::aDensityOfNoneOrLessIsRefused_data() {

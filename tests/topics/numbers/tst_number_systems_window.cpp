@@ -82,6 +82,8 @@ private Q_SLOTS:
     void signsStandClearOfTheDigits();
     void picturesStayWithinTheirEdges_data();
     void picturesStayWithinTheirEdges();
+    void longTermsStandApart_data();
+    void longTermsStandApart();
     void temperatureScaleSwitch();
     void divisionGuidesCrossNoExplanation_data();
     void divisionGuidesCrossNoExplanation();
@@ -489,6 +491,29 @@ void TestNumberSystems::signsStandClearOfTheDigits() {
     verifyShows(*window.Picture1, {sign});
     for (const QString& digit : digits)
         QVERIFY2(!korvane::test::textsOverlap(*window.Picture1, sign, digit), qPrintable(digit));
+}
+
+void TestNumberSystems::longTermsStandApart_data() {
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("firstTerm");
+    const QString tinyAllFigures = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("five terms, a tiny first") << "5" << tinyAllFigures;
+    QTest::newRow("eight terms, a tiny first") << "8" << tinyAllFigures;
+}
+
+// A first term printed with all its figures once ran into the second: each term, and the dots
+// after them, stand clear of the one before and on the picture.
+void TestNumberSystems::longTermsStandApart() {
+    QFETCH(QString, count);
+    QFETCH(QString, firstTerm);
+    Fixture fixture;
+    NumberSystems& window = fixture.open(10);
+    QVERIFY(enter(window, 2, count));
+    QVERIFY(enter(window, 0, firstTerm));
+    const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(" | ")));
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
 }
 
 void TestNumberSystems::picturesStayWithinTheirEdges_data() {
