@@ -92,6 +92,36 @@ std::int16_t wrappedProduct(std::int16_t x, std::int16_t y, const QString& produ
     return static_cast<std::int16_t>(y + rowHeight * (rows.size() - 1));
 }
 
+// "Original form." and the three powers as typed, beside the sum of indices. A long base
+// puts the powers on the row below, as far right as they still end on the picture.
+void drawOriginalForm(const QString& operation, const QString& baseText,
+                      const QString (&indexTexts)[3]) {
+    const TextStyle baseStyle = boldText(Grey, 10);
+    const TextStyle indexStyle = plainText(Grey);
+    const QString operationAndBase = operation + QStringLiteral(" ") + baseText;
+    double width =
+        draw::textWidth(baseText, baseStyle) + 1 + draw::textWidth(indexTexts[0], indexStyle);
+    for (int k = 1; k < 3; ++k)
+        width += 5 + draw::textWidth(operationAndBase, baseStyle) + 1 +
+                 draw::textWidth(indexTexts[k], indexStyle);
+
+    constexpr std::int16_t labelX = 350;
+    draw::text(labelX, 80, QStringLiteral("Original form."), plainText(Grey));
+    std::int16_t y = 80;
+    if (draw::afterLast(10) + width > draw::rightEdge() - 5) {
+        y = 100;
+        const auto x =
+            static_cast<std::int16_t>(std::min<double>(labelX, draw::rightEdge() - 5 - width));
+        draw::text(x, y, baseText, baseStyle);
+    } else
+        textAfter(10, y, baseText, baseStyle);
+    textAfter(1, static_cast<std::int16_t>(y - 2), indexTexts[0], indexStyle);
+    for (int k = 1; k < 3; ++k) {
+        textAfter(5, y, operationAndBase, baseStyle);
+        textAfter(1, static_cast<std::int16_t>(y - 2), indexTexts[k], indexStyle);
+    }
+}
+
 void squareRoot(std::int16_t x, std::int16_t y, std::int16_t size, std::int32_t colour,
                 const QString& term, bool bold) {
     draw::step(PrintSquareRoot, x, y, size, QString(), colour, std::int16_t{-1}, term,
@@ -322,13 +352,7 @@ void PowersIndices::drawIndexLaw(bool divide) {
         boldText(sumColour, 10));
     textAfter(2, 75, indexTexts[0] + sign + indexTexts[1] + sign + indexTexts[2],
               boldText(sumColour));
-    draw::text(350, 80, QStringLiteral("Original form."), plainText(Grey));
-    textAfter(10, 80, baseText, boldText(Grey, 10));
-    textAfter(1, 78, indexTexts[0], plainText(Grey));
-    for (int k = 1; k < 3; ++k) {
-        textAfter(5, 80, operation + QStringLiteral(" ") + baseText, boldText(Grey, 10));
-        textAfter(1, 78, indexTexts[k], plainText(Grey));
-    }
+    drawOriginalForm(operation, baseText, indexTexts);
 
     draw::text(150, 120, QStringLiteral(" = ") + baseText, boldText(resultColour, 10));
     textAfter(divide ? 2 : 0, 115, exponentText, boldText(resultColour));

@@ -43,6 +43,8 @@ class TestPowersIndices : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void aLongExpandedProductBreaksIntoRows();
+    void theOriginalFormStaysOnThePicture_data();
+    void theOriginalFormStaysOnThePicture();
     void subTopicsThroughTheContents_data();
     void subTopicsThroughTheContents();
     void enteredValues_data();
@@ -283,6 +285,42 @@ void TestPowersIndices::aLongExpandedProductBreaksIntoRows() {
     }
     QVERIFY(rows > 1);
     QCOMPARE(factors, 11); // 4 + 2 + 5
+}
+
+void TestPowersIndices::theOriginalFormStaysOnThePicture_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("base");
+    QTest::addColumn<QString>("shownBase");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("multiplying, huge base") << 2 << huge << QStringLiteral("1.234568E+29");
+    QTest::newRow("multiplying, tiny base") << 2 << tiny << QStringLiteral("1.234568E-29");
+    QTest::newRow("dividing, huge base") << 3 << huge << QStringLiteral("1.234568E+29");
+    QTest::newRow("dividing, tiny base") << 3 << tiny << QStringLiteral("1.234568E-29");
+    QTest::newRow("multiplying, short base") << 2 << QStringLiteral("7") << QStringLiteral("7");
+}
+
+// "Original form." and the three powers stay on the picture and clear of the other texts,
+// however long the base is written; a short base keeps them on the label's row.
+void TestPowersIndices::theOriginalFormStaysOnThePicture() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, base);
+    QFETCH(QString, shownBase);
+    Fixture fixture;
+    PowersIndices& window = fixture.open(subTopic);
+    QVERIFY(vb::test::enterValue(window, 0, base));
+    vb::test::runPendingEvents();
+    const vb::PictureBox& picture = *window.Picture1;
+    const QStringList off = korvane::test::shapesOffThePicture(picture);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
+    const QStringList over = korvane::test::textsOverEachOther(picture);
+    QVERIFY2(over.isEmpty(), qPrintable(over.join(" | ")));
+    const QList<QRectF> labels = printedTextBoxes(picture, QStringLiteral("Original form."));
+    const QList<QRectF> firstPowers = printedTextBoxes(picture, shownBase);
+    QCOMPARE(labels.size(), 1);
+    QVERIFY(!firstPowers.isEmpty());
+    const bool sameRow = std::abs(firstPowers.last().top() - labels.first().top()) < 1;
+    QCOMPARE(sameRow, shownBase.size() < 3);
 }
 
 KORVANE_TEST_MAIN(TestPowersIndices)
