@@ -300,7 +300,8 @@ PointName pointName(float x, float y, float valueX, float valueY, const QList<QL
     const auto left = vb::CInt(x - 10);
     const auto right = vb::CInt(x + 10);
     QList<PointName> places;
-    for (const float rise : {15.0f, -5.0f, 29.0f, -19.0f, 43.0f, -33.0f}) {
+    for (const float rise : {15.0f, -5.0f, 29.0f, -19.0f, 43.0f, -33.0f, 57.0f, -47.0f, 71.0f,
+                             -61.0f}) {
         places.append({left, vb::CInt(y - rise), text, true});
         places.append({right, vb::CInt(y - rise), text, false});
     }

@@ -554,6 +554,9 @@ void TestGraphing::noLineRunsThroughAGradientGraphsTexts_data() {
     QTest::newRow("chord from the y axis") << 8 << QStringList{"0=0"};
     QTest::newRow("chord from the x axis") << 8 << QStringList{"0=5", "1=0"};
     QTest::newRow("chord to the grid's right edge") << 8 << QStringList{"0=12"};
+    // A name as long as a value can be written finds room further from its point.
+    QTest::newRow("chord from a point with a long name")
+        << 8 << QStringList{"0=0.0000000000000000000000000000123456789"};
     QTest::newRow("journey") << 9 << QStringList{};
     QTest::newRow("journey to the day's end") << 9 << QStringList{"0=1300", "1=1700"};
     QTest::newRow("journey from nought miles") << 9 << QStringList{"0=1300", "1=1400", "2=0"};
