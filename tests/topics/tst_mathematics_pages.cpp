@@ -9,6 +9,7 @@
 #include "platform/graphics/chart.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/picture_layout.h"
 #include "tools/probe/window_session.h"
 #include "tools/probe/window_snapshot.h"
 
@@ -24,30 +25,39 @@ struct Shown {
     QString error;
 };
 
-// Takes the steps ("set 1=4.7", "trigger 0", "toolbar 4") on the window at the position.
-Shown takeSteps(probe::WindowSession& session, int position, const QStringList& steps) {
-    Shown shown;
-    session.takeShownBoxes();
-    vb::Form* window = session.openPosition(position, shown.error);
+// Takes the steps ("set 1=4.7", "trigger 0", "toolbar 4") on the window at the position: the
+// window, or null with the reason in `error`.
+vb::Form* windowAfterSteps(probe::WindowSession& session, int position, const QStringList& steps,
+                           QString& error) {
+    vb::Form* window = session.openPosition(position, error);
     if (window == nullptr)
-        return shown;
+        return nullptr;
     for (const QString& step : steps) {
         const QString action = step.section(QLatin1Char(' '), 0, 0);
         const QString argument = step.section(QLatin1Char(' '), 1);
         bool done = false;
         if (action == QStringLiteral("set"))
-            done =
-                session.enterValue(*window, argument.section(QLatin1Char('='), 0, 0).toInt(),
-                                   argument.section(QLatin1Char('='), 1), QString(), shown.error);
+            done = session.enterValue(*window, argument.section(QLatin1Char('='), 0, 0).toInt(),
+                                      argument.section(QLatin1Char('='), 1), QString(), error);
         else if (action == QStringLiteral("trigger"))
-            done = session.clickTrigger(*window, argument.toInt(), shown.error);
+            done = session.clickTrigger(*window, argument.toInt(), error);
         else if (action == QStringLiteral("toolbar"))
-            done = session.clickToolbarButton(argument.toInt(), shown.error);
+            done = session.clickToolbarButton(argument.toInt(), error);
         if (!done) {
-            shown.error = step + QStringLiteral(": ") + shown.error;
-            return shown;
+            error = step + QStringLiteral(": ") + error;
+            return nullptr;
         }
     }
+    return window;
+}
+
+// What the window at the position shows after the steps.
+Shown takeSteps(probe::WindowSession& session, int position, const QStringList& steps) {
+    Shown shown;
+    session.takeShownBoxes();
+    vb::Form* window = windowAfterSteps(session, position, steps, shown.error);
+    if (window == nullptr)
+        return shown;
     const probe::WindowSnapshot snapshot = probe::takeSnapshot(*window, position);
     for (const probe::DrawnText& text : snapshot.pictureTexts)
         shown.texts.append(text.text);
@@ -91,6 +101,8 @@ private Q_SLOTS:
     void entriesAreTakenAsTypedOrRefusedInWords() { check(); }
     void signsStayWithTheirValues_data();
     void signsStayWithTheirValues() { check(); }
+    void longValuesStayOnThePictureAndApart_data();
+    void longValuesStayOnThePictureAndApart();
 
 private:
     void check();
@@ -268,6 +280,36 @@ void TestMathematicsPages::signsStayWithTheirValues_data() {
     QTest::newRow("two signs never stand together")
         << 379 << QStringList{} << QStringList{"Answer = +63.20 - (+51.72) = +11.48"}
         << QStringList{"- +"};
+}
+
+void TestMathematicsPages::longValuesStayOnThePictureAndApart_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("steps");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    // The complex equation's steps move right of the entered values beside them, and a note
+    // too long for the room behind its step at the smallest size breaks into two lines.
+    QTest::newRow("complex equation, N2 huge") << 595 << QStringList{"set 1=" + huge};
+    QTest::newRow("complex equation, N4 huge") << 595 << QStringList{"set 3=" + huge};
+    QTest::newRow("complex equation, N6 huge") << 595 << QStringList{"set 5=" + huge};
+    QTest::newRow("complex equation, N1 huge") << 595 << QStringList{"set 0=" + huge};
+    QTest::newRow("complex equation, defaults") << 595 << QStringList{};
+}
+
+// Values printed with all their figures keep every text of the page on its picture and apart
+// from the others.
+void TestMathematicsPages::longValuesStayOnThePictureAndApart() {
+    QFETCH(int, position);
+    QFETCH(QStringList, steps);
+    QString error;
+    vb::Form* window = windowAfterSteps(*session_, position, steps, error);
+    QVERIFY2(window != nullptr, qPrintable(error));
+    session_->takeShownBoxes();
+    const auto* picture = window->findChild<vb::PictureBox*>(QStringLiteral("Picture1"));
+    QVERIFY(picture != nullptr);
+    const QStringList off = korvane::test::shapesOffThePicture(*picture);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral(" | "))));
+    const QStringList over = korvane::test::textsOverEachOther(*picture);
+    QVERIFY2(over.isEmpty(), qPrintable(over.join(QStringLiteral(" | "))));
 }
 
 KORVANE_TEST_MAIN(TestMathematicsPages)

@@ -28,9 +28,11 @@
 
 #include <QRectF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <utility>
 
 namespace {
@@ -89,15 +91,38 @@ std::int16_t equalsColumn(std::int16_t x, std::initializer_list<Text> leftSides,
     return static_cast<std::int16_t>(std::max<int>(x, LeftSideMargin + widest));
 }
 
+// The two halves of a note broken at the space nearest its middle.
+std::pair<QString, QString> brokenInTwo(const QString& text) {
+    const qsizetype middle = text.size() / 2;
+    qsizetype best = -1;
+    for (qsizetype k = 0; k < text.size(); ++k)
+        if (text[k] == u' ' && (best < 0 || std::abs(k - middle) < std::abs(best - middle)))
+            best = k;
+    if (best < 0)
+        return {text, QString()};
+    return {text.left(best), text.mid(best + 1)};
+}
+
 // A step's note, 20 units after its line. Behind a line lengthened by huge values it is set
-// smaller, down to 6 points, so that it stays on the picture.
+// smaller, down to 6 points, and then broken into two lines that share the row's height, so
+// that it stays on the picture.
 void stepNote(std::int16_t y, const QString& text, std::int32_t colour) {
     const std::int16_t x = draw::afterLast(20);
     const double room = TargetPicture().ScaleWidth() - PictureX(x) - 5;
     TextStyle style = plainText(colour);
     while (style.size > 6 && RichTextWidth(text, style.size, 0) > room)
         --style.size;
-    draw::text(x, y, text, style);
+    const auto [first, second] = brokenInTwo(text);
+    if (RichTextWidth(text, style.size, 0) <= room || second.isEmpty()) {
+        draw::text(x, y, text, style);
+        return;
+    }
+    style.size = 8;
+    while (style.size > 6 && std::max(RichTextWidth(first, style.size, 0),
+                                      RichTextWidth(second, style.size, 0)) > room)
+        --style.size;
+    draw::text(x, static_cast<std::int16_t>(y - 5), first, style);
+    draw::text(x, static_cast<std::int16_t>(y + 5), second, style);
 }
 
 // How far a fraction reaches right of its x; 0 when it cannot be measured.
@@ -763,6 +788,42 @@ void Algebra0::DrawLikeTerms() {
 
 // ---- sub-topic 7 ----
 
+namespace {
+
+// The entered values' column, down the left of the complex equation's steps.
+std::int16_t labelY(int i) {
+    return static_cast<std::int16_t>(30 + 20 * i);
+}
+
+struct ComplexRow {
+    std::int16_t y;
+    Text leftSide; // up to and with its " = "
+    Text rightSide;
+};
+
+// The complex equation's "=" column: 300, or further right where a step's left side, set
+// right-aligned at it, would run into an entered value printed beside it.
+std::int16_t complexEqualsColumn(std::span<const ComplexRow> rows, const QString (&labels)[6],
+                                 TextStyle style) {
+    // A line of the 10-point formula font is 16 units high on this page's scale.
+    constexpr int RowHeight = 16;
+    int column = 300;
+    for (const ComplexRow& row : rows) {
+        if (!row.leftSide)
+            continue;
+        const int width = draw::textWidth(*row.leftSide, style);
+        for (int i = 0; i < 6; ++i) {
+            if (std::abs(labelY(i) - row.y) >= RowHeight)
+                continue;
+            const int labelEnd = 20 + draw::textWidth(labels[i], formula(LightRed));
+            column = std::max(column, labelEnd + LeftSideMargin + width);
+        }
+    }
+    return static_cast<std::int16_t>(column);
+}
+
+} // namespace
+
 void Algebra0::DrawComplexEquation() {
     const auto& n = values.N;
     const QString n1 = F(n[0]);
@@ -788,57 +849,66 @@ void Algebra0::DrawComplexEquation() {
         if (text)
             stepNote(y, *text, LightBlue);
     };
-    const QString labels[] = {n1, n2, n3, n4, n5, n6};
-    for (int i = 0; i < 6; ++i)
-        draw::text(20, static_cast<std::int16_t>(30 + 20 * i),
-                   QStringLiteral("N%1 = ").arg(i + 1) + labels[i], formula(LightRed));
+    QString labels[6];
+    const QString entered[] = {n1, n2, n3, n4, n5, n6};
+    for (int i = 0; i < 6; ++i) {
+        labels[i] = QStringLiteral("N%1 = ").arg(i + 1) + entered[i];
+        draw::text(20, labelY(i), labels[i], formula(LightRed));
+    }
 
     const QString rightSide = n5 + QStringLiteral(" + ") + n6 + timesA;
-    draw::textRight(300, 15,
-                    n1 + timesA + QStringLiteral(" + ") + n2 + times() + QStringLiteral("(") + n3 +
-                        timesA + QStringLiteral(" + ") + n4 + QStringLiteral(") = "),
-                    line);
-    draw::text(305, 15, rightSide, line);
-    textRightIf(300, 40,
-                joined({n1 + timesA + QStringLiteral(" + "), n2TimesN3,
-                        timesA + QStringLiteral(" + "), n2TimesN4, QStringLiteral(" = ")}),
-                line);
-    draw::text(305, 40, rightSide, line);
-    note(43, QStringLiteral("Multiply out the brackets."));
-    textRightIf(
-        300, 65,
-        joined({gathered, timesA + QStringLiteral(" + "), n2TimesN4, QStringLiteral(" = ")}), line);
-    draw::text(305, 65, rightSide, line);
-    note(68, QStringLiteral("Add L.H.S coefficients for a."));
-    textRightIf(300, 90,
-                joined({gathered, timesA + QStringLiteral(" + "), n2TimesN4, QStringLiteral(" - "),
-                        n2TimesN4, QStringLiteral(" = ")}),
-                line);
-    textIf(305, 90, joined({rightSide + QStringLiteral(" - "), n2TimesN4}), line);
-    note(92, joined({QStringLiteral("Subtract "), n2TimesN4, QStringLiteral(" from each side.")}));
-    textRightIf(300, 115, joined({gathered, timesA + QStringLiteral(" = ")}), line);
-    textIf(305, 115, joined({remainder, QStringLiteral(" + ") + n6 + timesA}), line);
-    note(118, joined({QStringLiteral("Cancel "), n2TimesN4, QStringLiteral(" from each side.")}));
-    textRightIf(
-        300, 140,
-        joined({gathered, timesA + QStringLiteral(" - ") + n6 + timesA + QStringLiteral(" = ")}),
-        line);
-    textIf(305, 140,
-           joined({remainder,
-                   QStringLiteral(" + ") + n6 + timesA + QStringLiteral(" - ") + n6 + timesA}),
-           line);
-    note(143, QStringLiteral("Subtract ") + n6 + timesA + QStringLiteral(" from each side."));
-    textRightIf(300, 165, joined({k, timesA + QStringLiteral(" = ")}), line);
-    textIf(305, 165, remainder, line);
-    note(168, QStringLiteral("Cancel ") + n6 + timesA + QStringLiteral(" from each side."));
+    const std::array<ComplexRow, 7> rows{{
+        {15,
+         n1 + timesA + QStringLiteral(" + ") + n2 + times() + QStringLiteral("(") + n3 + timesA +
+             QStringLiteral(" + ") + n4 + QStringLiteral(") = "),
+         rightSide},
+        {40,
+         joined({n1 + timesA + QStringLiteral(" + "), n2TimesN3, timesA + QStringLiteral(" + "),
+                 n2TimesN4, QStringLiteral(" = ")}),
+         rightSide},
+        {65, joined({gathered, timesA + QStringLiteral(" + "), n2TimesN4, QStringLiteral(" = ")}),
+         rightSide},
+        {90,
+         joined({gathered, timesA + QStringLiteral(" + "), n2TimesN4, QStringLiteral(" - "),
+                 n2TimesN4, QStringLiteral(" = ")}),
+         joined({rightSide + QStringLiteral(" - "), n2TimesN4})},
+        {115, joined({gathered, timesA + QStringLiteral(" = ")}),
+         joined({remainder, QStringLiteral(" + ") + n6 + timesA})},
+        {140,
+         joined({gathered, timesA + QStringLiteral(" - ") + n6 + timesA + QStringLiteral(" = ")}),
+         joined({remainder,
+                 QStringLiteral(" + ") + n6 + timesA + QStringLiteral(" - ") + n6 + timesA})},
+        {165, joined({k, timesA + QStringLiteral(" = ")}), remainder},
+    }};
+    // The steps' "=" column: where the page sets it, or further right where a long left side
+    // would reach back into the entered values beside it.
+    const std::int16_t column = complexEqualsColumn(rows, labels, line);
+    const auto right = static_cast<std::int16_t>(column + 5);
+    const std::int16_t noteY[] = {0, 43, 68, 92, 118, 143, 168};
+    const Text notes[] = {
+        QString(),
+        QStringLiteral("Multiply out the brackets."),
+        QStringLiteral("Add L.H.S coefficients for a."),
+        joined({QStringLiteral("Subtract "), n2TimesN4, QStringLiteral(" from each side.")}),
+        joined({QStringLiteral("Cancel "), n2TimesN4, QStringLiteral(" from each side.")}),
+        QStringLiteral("Subtract ") + n6 + timesA + QStringLiteral(" from each side."),
+        QStringLiteral("Cancel ") + n6 + timesA + QStringLiteral(" from each side."),
+    };
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        textRightIf(column, rows[r].y, rows[r].leftSide, line);
+        textIf(right, rows[r].y, rows[r].rightSide, line);
+        if (r > 0)
+            note(noteY[r], notes[r]);
+    }
     if (k && remainder) {
-        fractionEndingAt(280, 200, *k + timesA, *k, line);
-        draw::fraction(290, 200, QString(), *remainder, *k, line);
+        fractionEndingAt(static_cast<std::int16_t>(column - 20), 200, *k + timesA, *k, line);
+        draw::fraction(static_cast<std::int16_t>(column - 10), 200, QString(), *remainder, *k,
+                       line);
     }
     note(203,
          joined({QStringLiteral("Divide each side by "), k, QStringLiteral(" and cancel L.H.S.")}));
-    draw::textRight(300, 235, QStringLiteral(" a = "), line);
-    textIf(305, 235, answer, line);
+    draw::textRight(column, 235, QStringLiteral(" a = "), line);
+    textIf(right, 235, answer, line);
     note(238, QStringLiteral("Best answer that will satisfy [a]."));
     const TextStyle remark = plainText(Black);
     draw::text(10, 250,
