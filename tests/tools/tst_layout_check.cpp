@@ -448,6 +448,11 @@ void report(const QString& window, const Findings& findings, const sweep::KnownF
         return;
     const int known = knownProblems(window);
     qInfo("%d layout problem(s), %d known", findings.count(), known);
+    if (complete && findings.count() < known)
+        QFAIL(qPrintable(QStringLiteral("%1 layout problem(s) where %2 are known: lower the "
+                                        "window's count in layout_known_problems.inc")
+                             .arg(findings.count())
+                             .arg(known)));
     if (findings.isEmpty())
         return;
     if (findings.failed() || findings.count() > known)
