@@ -8,6 +8,7 @@
 #include "platform/values/whole_numbers.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -205,8 +206,16 @@ QString formatQuantity(QuantityPreview preview, double value) {
         return FormatTime(single);
     case P::Flux:
         return FormatFlux(single);
-    case P::Decimal:
-        return FormatDecimal(single, 0);
+    case P::Decimal: {
+        // Eight decimals hold an everyday entry; a smaller one (0.0000004567, 1.2E-29) would
+        // lose figures or read 0.0, so it keeps its general text and every figure typed.
+        const QString decimals = FormatDecimal(single, 0);
+        const QString magnitude =
+            decimals.startsWith(QStringLiteral("(-")) ? decimals.mid(2).chopped(1) : decimals;
+        if (vb::Val(magnitude) == std::fabs(vb::asShown(single)))
+            return decimals;
+        return FormatValue(single, -1);
+    }
     case P::Integer:
         return FormatDecimal(single, -1);
     case P::Force:

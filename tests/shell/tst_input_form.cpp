@@ -70,6 +70,8 @@ private Q_SLOTS:
     void velocityTypedInMetresPerSecond();
     void unitButtonsScaleTheTypedValue_data();
     void unitButtonsScaleTheTypedValue();
+    void aSmallDecimalKeepsItsFigures_data();
+    void aSmallDecimalKeepsItsFigures();
     void keypadAppendsNegatesAndDeletes();
     void keypadMinusAppendsForExponents();
     void keypadTextThatIsNoNumberIsRefused_data();
@@ -548,6 +550,39 @@ void TestInputForm::unitButtonsScaleTheTypedValue() {
     QVERIFY(confirm());
     QCOMPARE(vb::CStr(window_->value(0)), received);
     QCOMPARE(window_->InputLabel[0].Caption(), preview);
+}
+
+void TestInputForm::aSmallDecimalKeepsItsFigures_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("eight decimals hold it") << "Decimal No."
+                                            << "0.004567"
+                                            << "0.004567";
+    QTest::newRow("figures past the eighth decimal") << "Decimal No."
+                                                     << "0.0000004567"
+                                                     << "4.567E-07";
+    QTest::newRow("a negative one") << "Decimal No."
+                                    << "-0.0000004567"
+                                    << "(-4.567E-07)";
+    QTest::newRow("far below eight decimals") << "Positive Decimal No."
+                                              << "0.00000000000000000001"
+                                              << "1E-20";
+}
+
+// A decimal entry shows every figure typed in the preview and the field: eight decimals where
+// they hold it, the general text where they would round it or show 0.0.
+void TestInputForm::aSmallDecimalKeepsItsFigures() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    window_->setInput(0, QStringLiteral("X"), keyword, 1);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(keys);
+    QCOMPARE(dialog->OutputValue->Caption(), shown);
+    QVERIFY(confirm());
+    QCOMPARE(window_->InputLabel[0].Caption(), shown);
 }
 
 void TestInputForm::keypadAppendsNegatesAndDeletes() {
