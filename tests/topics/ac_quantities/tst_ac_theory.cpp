@@ -54,6 +54,8 @@ private Q_SLOTS:
     void theMarkerStandsOnTheDrawnCycle();
     void thePhasorLabelsStandClearOfEveryLine_data();
     void thePhasorLabelsStandClearOfEveryLine();
+    void ohmsLawLongValuesGetRoom_data();
+    void ohmsLawLongValuesGetRoom();
     void screenshots();
 };
 
@@ -280,6 +282,45 @@ void TestAcTheory::thePhasorLabelsStandClearOfEveryLine() {
     const QStringList crossings = korvane::test::linesThroughTexts(
         *window.Picture1,
         {QStringLiteral("Current I"), QStringLiteral("Resultant"), QStringLiteral("0°")});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(" | "))));
+}
+
+void TestAcTheory::ohmsLawLongValuesGetRoom_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("value");  // the long text as printed
+    QTest::addColumn<QString>("beside"); // the text it once ran into
+    // Values printed with all their figures, as wide as a value's text gets.
+    const QString longEntry = QStringLiteral("123456789012345678901234567890");
+    const QString tinyEntry = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("long V") << 0 << longEntry << "1.234568E+29V"
+                            << "1.50k";
+    QTest::newRow("tiny V") << 0 << tinyEntry << "1.234568E-29V"
+                            << "1.50k";
+    QTest::newRow("long R") << 1 << longEntry << "1.234568E+29R"
+                            << "50V";
+    QTest::newRow("tiny R") << 1 << tinyEntry << "1.234568E-29R"
+                            << "50V";
+}
+
+// The voltage arrow's label stands clear of the resistor's value, however long either is, and
+// neither runs under a line or off the picture.
+void TestAcTheory::ohmsLawLongValuesGetRoom() {
+    QFETCH(int, field);
+    QFETCH(QString, entry);
+    QFETCH(QString, value);
+    QFETCH(QString, beside);
+    Fixture fixture;
+    ACtheory& window = fixture.openPosition(OhmsLawPosition);
+    vb::test::MessageBoxResponder boxes;
+    QVERIFY(vb::test::enterValue(window, field, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    const vb::PictureBox& picture = *window.Picture1;
+    QVERIFY2(korvane::test::textsApart(picture, value, beside),
+             qPrintable(value + QStringLiteral(" over ") + beside));
+    QVERIFY(korvane::test::shapesOffThePicture(picture).isEmpty());
+    const QStringList crossings = korvane::test::linesThroughTexts(picture, {value, beside});
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(" | "))));
 }
 
