@@ -13,6 +13,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/lines_through_texts.h"
+#include "tests/topics/long_value_room.h"
 #include "topics/ac_quantities/ACtheory.h"
 
 #include <QPushButton>
@@ -316,12 +317,11 @@ void TestAcTheory::ohmsLawLongValuesGetRoom() {
     QVERIFY(vb::test::enterValue(window, field, entry));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
-    const vb::PictureBox& picture = *window.Picture1;
-    QVERIFY2(korvane::test::textsApart(picture, value, beside),
-             qPrintable(value + QStringLiteral(" over ") + beside));
-    QVERIFY(korvane::test::shapesOffThePicture(picture).isEmpty());
-    const QStringList crossings = korvane::test::linesThroughTexts(picture, {value, beside});
-    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(" | "))));
+    const QStringList faults = korvane::test::longValueFaults(*window.Picture1, value, beside);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+    // The column of values moves right with the arrow, and still ends on the picture.
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral(" | "))));
 }
 
 KORVANE_TEST_MAIN(TestAcTheory)

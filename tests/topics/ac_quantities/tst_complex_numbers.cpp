@@ -10,6 +10,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/lines_through_texts.h"
+#include "tests/topics/long_value_room.h"
 #include "topics/ac_quantities/ComplexNumbers.h"
 
 #include <QTest>
@@ -354,15 +355,8 @@ void TestComplexNumbers::longValuesGetRoom() {
     QVERIFY(vb::test::enterValue(window, field, entry));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
-    const vb::PictureBox& picture = *window.Picture1;
-    QVERIFY2(!korvane::test::textInks(picture, value).isEmpty(), qPrintable(value));
-    QVERIFY2(!korvane::test::shapesOffThePicture(picture).contains(value),
-             qPrintable(value + QStringLiteral(" off the picture")));
-    const QStringList crossings = korvane::test::linesThroughTexts(picture, {value});
-    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(" | "))));
-    if (!beside.isEmpty())
-        QVERIFY2(korvane::test::textsApart(picture, value, beside),
-                 qPrintable(value + QStringLiteral(" over ") + beside));
+    const QStringList faults = korvane::test::longValueFaults(*window.Picture1, value, beside);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
 }
 
 KORVANE_TEST_MAIN(TestComplexNumbers)
