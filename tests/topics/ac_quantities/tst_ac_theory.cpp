@@ -313,10 +313,8 @@ void TestAcTheory::ohmsLawLongValuesGetRoom() {
     QFETCH(QString, beside);
     Fixture fixture;
     ACtheory& window = fixture.openPosition(OhmsLawPosition);
-    vb::test::MessageBoxResponder boxes;
-    QVERIFY(vb::test::enterValue(window, field, entry));
-    vb::test::runPendingEvents();
-    QVERIFY(boxes.allAnswered());
+    // No box may show: every one of these values is taken as typed.
+    QVERIFY(korvane::test::enterLimitedValue(window, field, entry, {}));
     const QStringList faults = korvane::test::longValueFaults(*window.Picture1, value, beside);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
     // The column of values moves right with the arrow, and still ends on the picture.

@@ -351,10 +351,8 @@ void TestComplexNumbers::longValuesGetRoom() {
     QFETCH(QString, beside);
     Fixture fixture;
     ComplexNumbers& window = fixture.openPosition(position);
-    vb::test::MessageBoxResponder boxes;
-    QVERIFY(vb::test::enterValue(window, field, entry));
-    vb::test::runPendingEvents();
-    QVERIFY(boxes.allAnswered());
+    // No box may show: every one of these values is taken as typed.
+    QVERIFY(korvane::test::enterLimitedValue(window, field, entry, {}));
     const QStringList faults = korvane::test::longValueFaults(*window.Picture1, value, beside);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
 }

@@ -407,10 +407,8 @@ void TestRclSeries::longValuesGetRoom() {
     QFETCH(QString, beside);
     korvane::test::TopicFixture<RCLseries> fixture;
     RCLseries& window = fixture.openPosition(position);
-    vb::test::MessageBoxResponder boxes;
-    QVERIFY(vb::test::enterValue(window, field, keys));
-    vb::test::runPendingEvents();
-    QVERIFY(boxes.allAnswered());
+    // No box may show: every one of these values is taken as typed.
+    QVERIFY(korvane::test::enterLimitedValue(window, field, keys, {}));
     const QStringList faults = korvane::test::longValueFaults(*window.Picture1, value, beside);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
 }
