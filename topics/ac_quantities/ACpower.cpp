@@ -48,6 +48,55 @@ float correctionDiagramLength(float IC, float IL, float IR) {
                               (230 - HighestTip) * YScale);
 }
 
+// Where a value printed beside a vertical component symbol at `symbolX` ends: the symbols
+// print it `labelOffset` units right of their x, in their small label size.
+int valueEndBesideSymbol(std::int16_t symbolX, int labelOffset, const QString& value) {
+    constexpr std::int16_t SymbolLabelSize = 7;
+    return symbolX + labelOffset + draw::textWidth(value, plainText(Black, SymbolLabelSize));
+}
+
+// The x of the voltage arrows beside the series circuit's R and its C or L: x 240, or further
+// right so that each arrow and the label that starts at it stand clear of the component values.
+std::int16_t seriesArrowX(int resistanceEnd, int reactiveEnd) {
+    constexpr int UsualX = 240;
+    constexpr int Gap = 8;
+    return static_cast<std::int16_t>(std::max({UsualX, resistanceEnd + Gap, reactiveEnd + Gap}));
+}
+
+// The current's label sits inside the circuit's loop under its top wire; one too long for the
+// loop stands above that wire instead, where nothing else is drawn.
+std::int16_t seriesCurrentLabelY(const QString& label) {
+    constexpr int LoopInsideEnd = 160;
+    const bool fitsInside = 90 + draw::textWidth(label, plainText(Blue)) <= LoopInsideEnd;
+    return fitsInside ? 37 : 16;
+}
+
+// Where the power factor correction figure stands its load inductor and its capacitor, and
+// where the load's box and the correction panel end: the usual places, or further right so
+// that each component stands after the value printed beside the one before it.
+struct CorrectionLayout {
+    std::int16_t inductorX = 370;
+    std::int16_t loadRight = 425;
+    std::int16_t capacitorX = 450;
+    std::int16_t panelRight = 540;
+};
+
+CorrectionLayout correctionLayout(float R, float L, float C) {
+    constexpr int Gap = 8;
+    CorrectionLayout layout;
+    const int resistanceEnd = valueEndBesideSymbol(300, 11, FormatResistance(R));
+    layout.inductorX = static_cast<std::int16_t>(std::max(370, resistanceEnd + Gap));
+    const int shift = layout.inductorX - 370;
+    layout.loadRight = static_cast<std::int16_t>(425 + shift);
+    const int inductanceEnd = valueEndBesideSymbol(layout.inductorX, 12, FormatInductance(L));
+    layout.capacitorX =
+        static_cast<std::int16_t>(std::max({450, inductanceEnd + Gap, layout.loadRight + 25}));
+    const int capacitanceEnd = valueEndBesideSymbol(layout.capacitorX, 15, FormatCapacitance(C));
+    layout.panelRight =
+        static_cast<std::int16_t>(std::max({540, layout.capacitorX + 90, capacitanceEnd + Gap}));
+    return layout;
+}
+
 // The x after rich text, which leaves the current point in the picture's frame.
 std::int16_t afterRichText(double gap) {
     return draw::afterLast(gap - XOffset);
@@ -266,41 +315,48 @@ void ACpower::drawSeriesPower(bool inductive) {
     const float F = values.SupplyFrequency;
     const std::int32_t sourceColour = inductive ? Red : LightBlue;
     const std::int32_t reactiveColour = inductive ? Magenta : LightRed;
+    const QString componentText =
+        inductive ? FormatInductance(values.InductanceL) : FormatCapacitance(values.CapacitanceC);
+    const std::int16_t arrowX =
+        seriesArrowX(valueEndBesideSymbol(180, 11, FormatResistance(R)),
+                     valueEndBesideSymbol(180, inductive ? 12 : 15, componentText));
+    // The reach lines run from the circuit's right side out to the arrows.
+    const QString reach = QString::number(arrowX - 180);
     if (inductive) {
         draw::macro(80, 70, QStringLiteral("C0 u40 r100 bd110 l100 u40"));
         draw::macro(85, 70,
-                    QStringLiteral("C1 U35 R80 D100 L80 U35 C6 BR97 BU70 R60 BD53 L60 C5 BD3 R60 "
-                                   "BD50 L60"));
+                    QStringLiteral("C1 U35 R80 D100 L80 U35 C6 BR97 BU70 R%1 BD53 L%1 C5 BD3 R%1 "
+                                   "BD50 L%1")
+                        .arg(reach));
     } else {
         draw::macro(80, 70, QStringLiteral("c0 u40 r100 bd113 l100 u40"));
         draw::macro(85, 70,
-                    QStringLiteral("C1 U35 R80 D103 L80 U35 C6 BR97 BU70 R60 BD53 L60 C12 BD3 R60 "
-                                   "BD51 L60"));
+                    QStringLiteral("C1 U35 R80 D103 L80 U35 C6 BR97 BU70 R%1 BD53 L%1 C12 BD3 R%1 "
+                                   "BD51 L%1")
+                        .arg(reach));
     }
     draw::text(55, 80, QStringLiteral("V"), plainText(sourceColour));
     draw::step(DrawSineSymbol, 70, 87, 12.0f, sourceColour, 0);
     const QString currentText = FormatCurrent(I);
-    draw::text(90, 37, QStringLiteral("I = ") + currentText, plainText(Blue));
+    const QString currentLabel = QStringLiteral("I = ") + currentText;
+    draw::text(90, seriesCurrentLabelY(currentLabel), currentLabel, plainText(Blue));
     draw::text(400, 55, QStringLiteral("Irms = ") + currentText, boldText(Blue));
     draw::step(DrawResistorV, 180, 30, Empty, Brown, R);
     const AcSeriesPower power = inductive ? acPowerRlSeries(I, R, values.InductanceL, F)
                                           : acPowerRcSeries(I, R, values.CapacitanceC, F);
-    draw::step(DrawVerticalLabelArrow, 240, inductive ? 83 : 85, 18, Brown, 0,
+    draw::step(DrawVerticalLabelArrow, arrowX, inductive ? 83 : 85, 18, Brown, 0,
                FormatVoltage(power.vr), 0, -1);
     draw::text(400, 70, QStringLiteral("R = ") + FormatResistance(R), boldText(Brown));
-    QString componentText;
     if (inductive) {
         draw::step(DrawInductorV, 180, 85, 0, Empty, 3, Magenta, values.InductanceL);
-        componentText = FormatInductance(values.InductanceL);
         draw::text(400, 85, QStringLiteral("L = ") + componentText, boldText(Magenta));
     } else {
         draw::step(DrawCapacitorV, 180, 86, Empty, LightRed, values.CapacitanceC);
-        componentText = FormatCapacitance(values.CapacitanceC);
         draw::text(400, 85, QStringLiteral("C = ") + componentText, boldText(LightRed));
     }
     const QString frequencyText = FormatFrequency(F, 0);
     draw::text(400, 100, QStringLiteral("Freq = ") + frequencyText, boldText(Red));
-    draw::step(DrawVerticalLabelArrow, 240, inductive ? 136 : 140, inductive ? 16 : 18,
+    draw::step(DrawVerticalLabelArrow, arrowX, inductive ? 136 : 140, inductive ? 16 : 18,
                reactiveColour, 0, FormatVoltage(power.reactiveVoltage), 0, -1);
     draw::text(400, 115,
                (inductive ? QStringLiteral("Angle = ") : QStringLiteral("Angle ø = ")) +
@@ -465,7 +521,9 @@ void ACpower::PowerFactorCorrection() {
     const AcPowerFactor pf = acPowerFactorCorrection(V, F, R, L, C);
     draw::text(210, 10, QStringLiteral("IR = ") + FormatCurrent(pf.ir), boldText(Green));
     draw::text(320, 10, QStringLiteral("IL = ") + FormatCurrent(pf.il), boldText(LightRed));
-    draw::text(450, 10, QStringLiteral("IC = ") + FormatCurrent(pf.ic), boldText(LightBlue));
+    const CorrectionLayout layout = correctionLayout(R, L, C);
+    draw::text(layout.capacitorX, 10, QStringLiteral("IC = ") + FormatCurrent(pf.ic),
+               boldText(LightBlue));
     draw::text(50, 135, QStringLiteral("V = ") + FormatVoltage(V), boldText(Brown));
     const QString itText = FormatCurrent(pf.it);
     draw::text(300, 240, QStringLiteral("Resultant IT = ") + itText, boldText(Blue));
@@ -475,20 +533,28 @@ void ACpower::PowerFactorCorrection() {
                pf.il, pf.ir, LightBlue, LightRed, Green, Blue, QStringLiteral("IC"),
                QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("IT"));
     // The correction panel and the load, each on its shadow.
-    draw::line(0, 322, 32, 0, 220, 160, Black, QStringLiteral("BF"));
-    draw::line(0, 320, 30, 0, 220, 160, LightCyan, QStringLiteral("BF"));
-    draw::step(DrawCapacitorV, 450, 83, Empty, LightBlue, C);
-    draw::macro(336, 46, QStringLiteral("c0 r114 d45 bd39 d45 l120"));
-    draw::text(460, 136, QStringLiteral("Power Factor"), plainText(LightBlue));
-    draw::text(460, 147, QStringLiteral("Correction"), plainText(LightBlue));
-    draw::text(460, 158, QStringLiteral("Circuit."), plainText(LightBlue));
-    draw::line(0, 282, 62, 0, 145, 100, Black, QStringLiteral("BF"));
-    draw::line(0, 280, 60, 0, 145, 100, ButtonFace, QStringLiteral("BF"));
-    draw::text(360, 145, QStringLiteral("Load"), plainText(Black));
+    const std::int16_t capacitorX = layout.capacitorX;
+    const std::int16_t panelWidth = layout.panelRight - 320;
+    draw::line(0, 322, 32, 0, panelWidth, 160, Black, QStringLiteral("BF"));
+    draw::line(0, 320, 30, 0, panelWidth, 160, LightCyan, QStringLiteral("BF"));
+    draw::step(DrawCapacitorV, capacitorX, 83, Empty, LightBlue, C);
+    draw::macro(336, 46,
+                QStringLiteral("c0 r%1 d45 bd39 d45 l%2")
+                    .arg(QString::number(capacitorX - 336), QString::number(capacitorX - 330)));
+    draw::text(capacitorX + 10, 136, QStringLiteral("Power Factor"), plainText(LightBlue));
+    draw::text(capacitorX + 10, 147, QStringLiteral("Correction"), plainText(LightBlue));
+    draw::text(capacitorX + 10, 158, QStringLiteral("Circuit."), plainText(LightBlue));
+    const std::int16_t inductorX = layout.inductorX;
+    const std::int16_t loadWidth = layout.loadRight - 280;
+    draw::line(0, 282, 62, 0, loadWidth, 100, Black, QStringLiteral("BF"));
+    draw::line(0, 280, 60, 0, loadWidth, 100, ButtonFace, QStringLiteral("BF"));
+    draw::text(360 + (inductorX - 370) / 2, 145, QStringLiteral("Load"), plainText(Black));
     draw::step(DrawResistorV, 300, 83, QStringLiteral("load"), Green, R);
-    draw::step(DrawInductorV, 370, 83, 0, QStringLiteral("load"), 3, LightRed, L);
+    draw::step(DrawInductorV, inductorX, 83, 0, QStringLiteral("load"), 3, LightRed, L);
+    const QString loadSpan = QString::number(inductorX - 302);
     draw::macro(42, 90,
-                QStringLiteral("c0 u44 r294 d37 l34 r68 bd55 l68 r34 d37 l119 nu129 l175 u44"));
+                QStringLiteral("c0 u44 r294 d37 l34 r%1 bd55 l%1 r34 d37 l119 nu129 l175 u44")
+                    .arg(loadSpan));
     draw::step(DrawSineSymbol, 27, 110, 12.0f, Brown, 0);
     draw::step(DrawWattmeter, 170, 60, pf.ir, V);
     draw::dot(336, 46, Black);

@@ -27,6 +27,24 @@
 namespace {
 
 const QString Empty;
+
+// Where the AC Ohm's law page stands the voltage arrow beside its resistor and the column of
+// values: x 400 and 450, or further right so that the arrow's centred label starts after the
+// value printed beside the resistor and the column after that label.
+struct OhmsLawPlaces {
+    std::int16_t arrowX = 400;
+    std::int16_t columnX = 450;
+};
+
+OhmsLawPlaces ohmsLawPlaces(const QString& voltageText, const QString& resistanceText) {
+    constexpr int Gap = 8;
+    // The resistor at x 330 prints its value 11 units right of it, in its small label size.
+    const int resistanceEnd = 330 + 11 + draw::textWidth(resistanceText, plainText(Black, 7));
+    const int halfLabel = (draw::textWidth(voltageText, plainText(Black)) + 1) / 2;
+    const int arrowX = std::max(400, resistanceEnd + Gap + halfLabel);
+    const int columnX = std::max(450, arrowX + halfLabel + Gap);
+    return {static_cast<std::int16_t>(arrowX), static_cast<std::int16_t>(columnX)};
+}
 const QString PhaseSign = QStringLiteral("ø");
 
 // Text at a computed place; a place beyond the picture's coordinates skips the text.
@@ -154,7 +172,6 @@ void ACtheory::AcOhmsLaw() {
     draw::text(80, 180, QStringLiteral("(-)"), boldText(Black));
     draw::macro(250, 50, QStringLiteral("C0 U10 R80 BD57 L80 U10"));
     draw::macro(255, 50, QStringLiteral("C9 U5 R62 D48 L62 U5"));
-    draw::macro(333, 42, QStringLiteral("C12 R70 bl70 BD54 R70"));
     draw::text(310, 60, QStringLiteral("I"), plainText(Blue));
     draw::step(DrawSineSymbol, 235, 70, 12.0f, Grey, 0);
     draw::text(330, 160, QStringLiteral("R could be replaced by a capacitor or"), plainText(Grey));
@@ -162,12 +179,16 @@ void ACtheory::AcOhmsLaw() {
                plainText(Grey));
     draw::text(330, 184, QStringLiteral("AC reactance at the applied frequency."), plainText(Grey));
     const QString voltageText = FormatVoltage(V);
-    draw::step(DrawVerticalLabelArrow, 400, 96, 19, LightRed, -1, voltageText, 0, -1);
-    draw::text(450, 50, QStringLiteral("V = ") + voltageText, boldText(LightRed));
+    const OhmsLawPlaces places = ohmsLawPlaces(voltageText, FormatResistance(R));
+    // The reach lines run from the resistor's ends out to the voltage arrow.
+    const QString reach = QString::number(places.arrowX + 3 - 333);
+    draw::macro(333, 42, QStringLiteral("C12 R%1 bl%1 BD54 R%1").arg(reach));
+    draw::step(DrawVerticalLabelArrow, places.arrowX, 96, 19, LightRed, -1, voltageText, 0, -1);
+    draw::text(places.columnX, 50, QStringLiteral("V = ") + voltageText, boldText(LightRed));
     draw::step(DrawResistorV, 330, 41, Empty, Green, R);
-    draw::text(450, 70, QStringLiteral("R = ") + FormatResistance(R), boldText(Green));
+    draw::text(places.columnX, 70, QStringLiteral("R = ") + FormatResistance(R), boldText(Green));
     values.CurrentI = V / R;
-    draw::text(450, 90, QStringLiteral("I = ") + FormatCurrent(values.CurrentI),
+    draw::text(places.columnX, 90, QStringLiteral("I = ") + FormatCurrent(values.CurrentI),
                boldText(LightBlue));
     // The waves keep their height whatever the values: they show the phase, not the size.
     const auto wave = [](double amplitude) {

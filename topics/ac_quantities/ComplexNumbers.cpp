@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -124,7 +125,8 @@ double realLabelWidth(const QString& realText) {
 // The scale, no larger than `scale`, at which each number's tip and the label beside its real
 // part stay within the diagram's room: a number far larger than the others would otherwise
 // run off the picture or over the texts around the diagram.
-float scaleWithinArgandRoom(float scale, std::initializer_list<ArgandNumber> numbers) {
+float scaleWithinArgandRoom(float scale, std::initializer_list<ArgandNumber> numbers,
+                            double roomRight = ArgandRoomRight) {
     double fitted = scale;
     const auto limit = [&](double extent, double room) {
         if (extent > 0 && room > 0 && extent * fitted > room)
@@ -137,13 +139,21 @@ float scaleWithinArgandRoom(float scale, std::initializer_list<ArgandNumber> num
             double(number.amplitude) * vb::sinDegrees(number.angle) / double(YScale);
         const double labelRoom = realLabelWidth(number.realText) + 2;
         if (real > 0)
-            limit(real, ArgandRoomRight - labelRoom);
+            limit(real, roomRight - labelRoom);
         else
             limit(-real, roomLeft - labelRoom);
         limit(imaginary, ArgandRoomUp);
         limit(-imaginary, ArgandRoomDown);
     }
     return static_cast<float>(fitted);
+}
+
+// The width of a polar form line as PrintPolarForm prints it: the text, the angle sign and
+// the angle.
+int polarFormWidth(const QString& amplitudeText, float angle, TextStyle style) {
+    constexpr int AngleSignRoom = 8;
+    return draw::textWidth(QStringLiteral("Polar form = ") + amplitudeText, style) + AngleSignRoom +
+           draw::textWidth(FormatAngle(angle), style);
 }
 
 // Text at (x, y) in a smaller size, down to 6, where at its own size it would run past the
@@ -424,18 +434,8 @@ void ComplexNumbers::drawRectangularSum(bool subtract) {
     QString j2t;
     FormatComplexPart(r1, r1t, RealPartFlag);
     FormatComplexPart(j1, j1t, ImaginaryPartFlag);
-    draw::text(400, 40, QStringLiteral("1st Real No. = ") + r1t, boldText(colours.first));
-    draw::text(400, 60, QStringLiteral("1st Imaginary No. = ") + j1t, boldText(colours.first));
-    draw::text(400, 80, QStringLiteral("1st Rectangular No. = ") + r1t + QLatin1Char(' ') + j1t,
-               boldText(colours.first));
-    draw::line(2, 400, 96, 0, 175, 0, Grey);
     FormatComplexPart(r2, r2t, RealPartFlag);
     FormatComplexPart(j2, j2t, ImaginaryPartFlag);
-    draw::text(400, 100, QStringLiteral("2nd Real No. = ") + r2t, boldText(colours.second));
-    draw::text(400, 120, QStringLiteral("2nd Imaginary No. = ") + j2t, boldText(colours.second));
-    draw::text(400, 140, QStringLiteral("2nd Rectangular No. = ") + r2t + QLatin1Char(' ') + j2t,
-               boldText(colours.second));
-    draw::line(2, 400, 156, 0, 175, 0, Grey);
     const ComplexSum sum = complexSum(r1, j1, r2, j2, subtract);
     QString rRt;
     QString jRt;
@@ -443,13 +443,41 @@ void ComplexNumbers::drawRectangularSum(bool subtract) {
     FormatComplexPart(sum.result.real, rRt, RealPartFlag);
     FormatComplexPart(sum.result.imaginary, jRt, ImaginaryPartFlag);
     FormatComplexPart(sum.resultPolar.amplitude, aRt, RealPartFlag);
+    const QString column[] = {
+        QStringLiteral("1st Real No. = ") + r1t,
+        QStringLiteral("1st Imaginary No. = ") + j1t,
+        QStringLiteral("1st Rectangular No. = ") + r1t + QLatin1Char(' ') + j1t,
+        QStringLiteral("2nd Real No. = ") + r2t,
+        QStringLiteral("2nd Imaginary No. = ") + j2t,
+        QStringLiteral("2nd Rectangular No. = ") + r2t + QLatin1Char(' ') + j2t,
+        QStringLiteral("Result = ") + rRt + QLatin1Char(' ') + jRt,
+    };
+    // The column moves left as far as its longest line needs to end inside the picture, and
+    // the diagram keeps its vectors and their labels left of the column.
+    const TextStyle columnStyle = boldText(Black);
+    constexpr int ColumnEdge = 4;
+    const auto x = static_cast<std::int16_t>(std::min<int>(
+        draw::columnInside(400, column, columnStyle),
+        draw::rightEdge() - ColumnEdge - polarFormWidth(aRt, sum.resultPolar.angle, columnStyle)));
+    const std::int32_t rowColours[] = {colours.first,  colours.first,  colours.first,
+                                       colours.second, colours.second, colours.second,
+                                       colours.result};
+    const std::int16_t rowYs[] = {40, 60, 80, 100, 120, 140, 160};
+    for (std::size_t row = 0; row < std::size(column); ++row)
+        draw::text(x, rowYs[row], column[row], boldText(rowColours[row]));
+    draw::line(2, x, 96, 0, 175, 0, Grey);
+    draw::line(2, x, 156, 0, 175, 0, Grey);
+    const float scale =
+        scaleWithinArgandRoom(sum.scale,
+                              {{sum.first.amplitude, sum.first.angle, r1t},
+                               {sum.second.amplitude, sum.second.angle, r2t},
+                               {sum.resultPolar.amplitude, sum.resultPolar.angle, rRt}},
+                              x - 5 - ArgandOriginX);
     drawArgandVectors(
-        {{sum.scale, sum.first.amplitude, sum.first.angle, r1t, j1t, colours.first},
-         {sum.scale, sum.second.amplitude, sum.second.angle, r2t, j2t, colours.second},
-         {sum.scale, sum.resultPolar.amplitude, sum.resultPolar.angle, rRt, jRt, colours.result}});
-    draw::text(400, 160, QStringLiteral("Result = ") + rRt + QLatin1Char(' ') + jRt,
-               boldText(colours.result));
-    PrintPolarForm(400, 180, aRt, sum.resultPolar.angle, boldText(colours.polar));
+        {{scale, sum.first.amplitude, sum.first.angle, r1t, j1t, colours.first},
+         {scale, sum.second.amplitude, sum.second.angle, r2t, j2t, colours.second},
+         {scale, sum.resultPolar.amplitude, sum.resultPolar.angle, rRt, jRt, colours.result}});
+    PrintPolarForm(x, 180, aRt, sum.resultPolar.angle, boldText(colours.polar));
     const QString op = subtract ? QStringLiteral(" - ") : QStringLiteral(" + ");
     const QString ruleEnd = subtract ? QStringLiteral(" No") : QStringLiteral(" No.");
     draw::text(-20, 280,
@@ -609,7 +637,14 @@ void ComplexNumbers::RCSeriesComplexForm() {
     }
     textAt(vLeft, vTop, QStringLiteral("V"), boldText(Cyan));
     draw::text(150, 150, PhaseSign, boldText(Blue));
-    PrintPolarForm(200, 270, vText, -A, boldText(Cyan));
+    // The polar form ends before the label of the vector's imaginary part, which stands left
+    // of the j axis (x 430) at the height of the vector's tip.
+    const int imaginaryLabelLeft =
+        428 - draw::textWidth(QLatin1Char('(') + vcText + QLatin1Char(')'), plainText(Black));
+    constexpr int LabelGap = 6;
+    const auto polarX = static_cast<std::int16_t>(std::min<int>(
+        200, imaginaryLabelLeft - LabelGap - polarFormWidth(vText, -A, boldText(Cyan))));
+    PrintPolarForm(polarX, 270, vText, -A, boldText(Cyan));
     drawCircuitArgandAxes();
     drawVector(430, 220, 100 / std::abs(circuit.z), circuit.z, -A, vrText, vcText, Cyan);
     draw::fraction(-20, 180, QStringLiteral("Xc"), QStringLiteral("1"),

@@ -24,7 +24,9 @@
 #include "topics/reactive/rcl_series_calculations.h"
 #include "topics/reactive/single_result.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -78,6 +80,48 @@ void drawVoltageTriangle(std::int16_t X, std::int16_t Y, float length, float VR,
                            std::int16_t{0});
         });
     }
+}
+
+constexpr int LabelGap = 8;
+
+int arrowLabelWidth(const QString& label) {
+    return draw::textWidth(label, plainText(Black));
+}
+
+// The x of a column of values right of arrows at `arrowX` whose labels start at the arrow:
+// x 440, or after the longest label.
+std::int16_t columnAfterArrowLabels(int arrowX, std::initializer_list<QString> labels) {
+    int x = 440;
+    for (const QString& label : labels)
+        x = std::max(x, arrowX + arrowLabelWidth(label) + LabelGap);
+    return static_cast<std::int16_t>(x);
+}
+
+// Where the phase angle sub-topics stand their circuit: the terminals at x 30, or right
+// enough that Z's label, centred on the terminals' arrow, starts on the picture; the R and X
+// arrows 90 units further (x 160), or right enough that their centred labels start after the
+// symbols' names.
+struct SeriesArrowsLayout {
+    std::int16_t terminalX = 30;
+    std::int16_t arrowX = 160;
+};
+
+SeriesArrowsLayout seriesArrowsLayout(const vb::PictureBox& picture, bool inductive,
+                                      const QString& rText, const QString& xText,
+                                      const QString& zText) {
+    constexpr int EdgeGap = 3;
+    const int pictureLeft = static_cast<int>(std::ceil(picture.ScaleLeft() - XOffset));
+    const int terminalX = std::max(30, pictureLeft + EdgeGap + (arrowLabelWidth(zText) + 1) / 2);
+    // The symbols stand 70 units right of the terminals and print their names beside them.
+    const TextStyle nameStyle = plainText(Black, 7);
+    const int symbolX = terminalX + 70;
+    const int namesEnd = std::max(
+        symbolX + 11 + draw::textWidth(QStringLiteral("R"), nameStyle),
+        symbolX + (inductive ? 12 : 15) +
+            draw::textWidth(inductive ? QStringLiteral("L") : QStringLiteral("C"), nameStyle));
+    const int widest = std::max(arrowLabelWidth(rText), arrowLabelWidth(xText));
+    const int arrowX = std::max(terminalX + 130, namesEnd + LabelGap + (widest + 1) / 2);
+    return {static_cast<std::int16_t>(terminalX), static_cast<std::int16_t>(arrowX)};
 }
 
 } // namespace
@@ -236,8 +280,11 @@ void RCLseries::drawSeriesCircuit(Circuit circuit) {
         draw::step(DrawSineSymbol, 215, 82, 12, rc ? LightBlue : Brown, 0);
     }
 
-    // The value lines, the current and the resultant.
-    const std::int16_t x = rcl ? 440 : 430;
+    // The value lines, the current and the resultant. On the RCL circuit the column stands
+    // after the voltages printed beside the arrows, however long.
+    const std::int16_t x =
+        rcl ? columnAfterArrowLabels(373, {FormatVoltage(VR), FormatVoltage(VC), FormatVoltage(VL)})
+            : std::int16_t{430};
     draw::text(x, 60, QStringLiteral("VR = ") + FormatVoltage(VR), boldText(Green));
     if (circuit != Circuit::RL)
         draw::text(x, 80, QStringLiteral("VC = ") + FormatVoltage(VC), boldText(Magenta));
@@ -255,7 +302,7 @@ void RCLseries::drawSeriesCircuit(Circuit circuit) {
                                                         : rclSeriesRclCircuit(VR, VC, VL);
     const QString currentText = FormatCurrent(c.current);
     if (rcl)
-        draw::text(440, 120, QStringLiteral("Current I = ") + currentText, boldText(Blue));
+        draw::text(x, 120, QStringLiteral("Current I = ") + currentText, boldText(Blue));
     else
         draw::text(430, 100, QStringLiteral("I = ") + currentText, boldText(Blue));
     const QString resultantText = FormatVoltage(c.resultant);
@@ -473,30 +520,36 @@ void RCLseries::drawPhaseAngleTriangle(bool inductive) {
     const float X = inductive ? v.InductiveReactance : v.CapacitiveReactance;
     const QString xName = inductive ? QStringLiteral("XL") : QStringLiteral("Xc");
     const std::int32_t terminal = inductive ? Blue : Brown;
-    draw::line(0, 30, 50, 0, 70, 0, Green);
-    draw::dotLarge(30, 50, terminal);
-    draw::step(DrawResistorV, 100, 50, QString(), Black, 0);
-    if (inductive)
-        draw::step(DrawInductorV, 100, 105, 0, QString(), 3, Black, 0);
-    else
-        draw::step(DrawCapacitorV, 100, 105, QString(), Black, 0);
-    draw::line(0, 30, 161, 0, 70, 0, Black);
-    draw::dotLarge(30, 161, terminal);
-    draw::macro(105, 50,
-                inductive ? QStringLiteral("c2 r55 bd53 l55 bd5 c5 r55 bd52 l55")
-                          : QStringLiteral("c12 r55 bd53 l55 bd5 c4 r55 bd52 l55"));
-    const QString rText = FormatResistance(R);
-    draw::text(380, 20, QStringLiteral("Resistor R = ") + rText, boldText(LightRed));
-    draw::step(DrawVerticalLabelArrow, 160, 102, 18, LightRed, -1, rText, -1, -1);
     const RclSeriesTriangle t = rclSeriesImpedance(R, X);
     v.SeriesImpedance = t.hypotenuse;
+    const QString rText = FormatResistance(R);
     const QString xText = FormatResistance(X);
+    const QString zText = FormatResistance(t.hypotenuse);
+    const SeriesArrowsLayout at = seriesArrowsLayout(*Picture1, inductive, rText, xText, zText);
+    const std::int16_t terminalX = at.terminalX;
+    const std::int16_t symbolX = at.terminalX + 70;
+    draw::line(0, terminalX, 50, 0, 70, 0, Green);
+    draw::dotLarge(terminalX, 50, terminal);
+    draw::step(DrawResistorV, symbolX, 50, QString(), Black, 0);
+    if (inductive)
+        draw::step(DrawInductorV, symbolX, 105, 0, QString(), 3, Black, 0);
+    else
+        draw::step(DrawCapacitorV, symbolX, 105, QString(), Black, 0);
+    draw::line(0, terminalX, 161, 0, 70, 0, Black);
+    draw::dotLarge(terminalX, 161, terminal);
+    // The reach lines run from the symbols out to the arrows.
+    const QString reach = QString::number(at.arrowX - symbolX - 5);
+    draw::macro(symbolX + 5, 50,
+                (inductive ? QStringLiteral("c2 r%1 bd53 l%1 bd5 c5 r%1 bd52 l%1")
+                           : QStringLiteral("c12 r%1 bd53 l%1 bd5 c4 r%1 bd52 l%1"))
+                    .arg(reach));
+    draw::text(380, 20, QStringLiteral("Resistor R = ") + rText, boldText(LightRed));
+    draw::step(DrawVerticalLabelArrow, at.arrowX, 102, 18, LightRed, -1, rText, -1, -1);
     draw::text(380, 40, QStringLiteral("Reactance ") + xName + QStringLiteral(" = ") + xText,
                boldText(inductive ? Magenta : Red));
-    draw::step(DrawVerticalLabelArrow, 160, 159, 18, Red, -1, xText, -1, -1);
-    const QString zText = FormatResistance(t.hypotenuse);
+    draw::step(DrawVerticalLabelArrow, at.arrowX, 159, 18, Red, -1, xText, -1, -1);
     draw::text(380, 60, QStringLiteral("Impedance Z = ") + zText, boldText(Brown));
-    draw::step(DrawVerticalLabelArrow, 30, 157, 44, Brown, -1, zText, -1, -1);
+    draw::step(DrawVerticalLabelArrow, terminalX, 157, 44, Brown, -1, zText, -1, -1);
     // The capacitive angle is shown negative, the inductive one positive.
     const QString angleText = FormatAngle(inductive ? t.angle : -t.angle);
     draw::text(380, 80, QStringLiteral("Angle ") + Phi + QStringLiteral(" = ") + angleText,
@@ -537,10 +590,15 @@ void RCLseries::DrawSinCosVoltages() {
     draw::step(DrawResistorV, 330, 35, QString(), LightBlue, 0);
     draw::step(DrawInductorV, 330, 85, 0, QString(), 3, LightRed, 0);
     draw::macro(336, 35, QStringLiteral("c9 r40 bd50 l40 bd5 c12 r40 bd50 l40"));
-    draw::macro(323, 35, QStringLiteral("c2 l70 bd105 r70"));
     const QString vText = FormatVoltage(V);
+    // The applied voltage's label starts at its arrow: a long one moves the arrow left so
+    // that it ends before the circuit's lead at x 330.
+    const auto vArrowX =
+        static_cast<std::int16_t>(std::min(255, 330 - LabelGap - arrowLabelWidth(vText)));
+    draw::macro(323, 35,
+                QStringLiteral("c2 l%1 bd105 r%1").arg(QString::number(323 - vArrowX + 2)));
     draw::text(480, 40, QStringLiteral("Applied Voltage = ") + vText, boldText(Green));
-    draw::step(DrawVerticalLabelArrow, 255, 140, 45, Green, 0, vText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, vArrowX, 140, 45, Green, 0, vText, 0, -1);
     draw::text(480, 60, QStringLiteral("Phase angle = ") + FormatAngle(angle), boldText(Blue));
     const RclSeriesSplit s = rclSeriesSplit(V, angle);
     v.ResistorVoltage = s.VR;

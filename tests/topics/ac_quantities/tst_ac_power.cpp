@@ -6,9 +6,11 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/lines_through_texts.h"
+#include "tests/topics/long_value_room.h"
 #include "topics/ac_quantities/ACpower.h"
 
 #include <QTest>
@@ -48,6 +50,8 @@ private Q_SLOTS:
     void reactivePowerFigureStaysInside();
     void diagramsStayClearOfTheCircuit_data();
     void diagramsStayClearOfTheCircuit();
+    void longValuesGetRoom_data();
+    void longValuesGetRoom();
     void screenshots();
 };
 
@@ -268,6 +272,62 @@ void TestAcPower::diagramsStayClearOfTheCircuit() {
     }
     const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1);
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(" | "))));
+}
+
+// A value printed with all its figures gets room on the circuits: no wire runs through it and
+// it stays clear of the label printed beside it before (a voltage arrow's, the next
+// component's).
+void TestAcPower::longValuesGetRoom_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("warning"); // the message the entry gives; empty: none
+    QTest::addColumn<QString>("value");   // the long text as printed
+    QTest::addColumn<QString>("beside");  // the text it once ran into; empty: only wires
+    const QString longEntry = QStringLiteral("123456789012345678901234567890");
+    const QString tinyEntry = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("RC series, long I") << RcPosition << 0 << longEntry << QString()
+                                       << QStringLiteral("I = 1.234568E+29A") << QString();
+    QTest::newRow("RL series, long I")
+        << 152 << 0 << longEntry << QString() << QStringLiteral("I = 1.234568E+29A") << QString();
+    QTest::newRow("RC series, long R")
+        << RcPosition << 1 << longEntry << QString() << QStringLiteral("1.234568E+29R")
+        << QStringLiteral("2.469136E+27V");
+    QTest::newRow("RC series, tiny R")
+        << RcPosition << 1 << tinyEntry << QString() << QStringLiteral("1.234568E-29R")
+        << QStringLiteral("2.469136E-31V");
+    QTest::newRow("RC series, long C")
+        << RcPosition << 2 << longEntry << QString() << QStringLiteral("1.234568E+23F")
+        << QStringLiteral("2.882255E-29V");
+    QTest::newRow("RL series, long L")
+        << 152 << 2 << longEntry << QString() << QStringLiteral("1.234568E+29H")
+        << QStringLiteral("1.387802E+31V");
+    QTest::newRow("correction, long R")
+        << CorrectionPosition << 2 << longEntry << QString() << QStringLiteral("1.234568E+29R")
+        << QStringLiteral("2.50H");
+    QTest::newRow("correction, long L") << CorrectionPosition << 3 << longEntry << CapacitiveWarning
+                                        << QStringLiteral("1.234568E+29H") << QStringLiteral("1µF");
+    QTest::newRow("correction, tiny L") << CorrectionPosition << 3 << tinyEntry << QString()
+                                        << QStringLiteral("1.234568E-29H") << QStringLiteral("1µF");
+}
+
+void TestAcPower::longValuesGetRoom() {
+    QFETCH(int, position);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, warning);
+    QFETCH(QString, value);
+    QFETCH(QString, beside);
+    Fixture fixture;
+    ACpower& window = fixture.openPosition(position);
+    vb::test::MessageBoxResponder boxes;
+    if (!warning.isEmpty())
+        boxes.expectMessage(QStringLiteral("Input error."), vb::vbOK, warning);
+    QVERIFY(vb::test::enterValue(window, index, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    const QStringList faults = korvane::test::longValueFaults(*window.Picture1, value, beside);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
 }
 
 KORVANE_TEST_MAIN(TestAcPower)

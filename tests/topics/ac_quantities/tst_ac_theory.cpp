@@ -13,6 +13,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/lines_through_texts.h"
+#include "tests/topics/long_value_room.h"
 #include "topics/ac_quantities/ACtheory.h"
 
 #include <QPushButton>
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void theMarkerStandsOnTheDrawnCycle();
     void thePhasorLabelsStandClearOfEveryLine_data();
     void thePhasorLabelsStandClearOfEveryLine();
+    void ohmsLawLongValuesGetRoom_data();
+    void ohmsLawLongValuesGetRoom();
     void screenshots();
 };
 
@@ -281,6 +284,42 @@ void TestAcTheory::thePhasorLabelsStandClearOfEveryLine() {
         *window.Picture1,
         {QStringLiteral("Current I"), QStringLiteral("Resultant"), QStringLiteral("0°")});
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(" | "))));
+}
+
+void TestAcTheory::ohmsLawLongValuesGetRoom_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("value");  // the long text as printed
+    QTest::addColumn<QString>("beside"); // the text it once ran into
+    // Values printed with all their figures, as wide as a value's text gets.
+    const QString longEntry = QStringLiteral("123456789012345678901234567890");
+    const QString tinyEntry = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("long V") << 0 << longEntry << "1.234568E+29V"
+                            << "1.50k";
+    QTest::newRow("tiny V") << 0 << tinyEntry << "1.234568E-29V"
+                            << "1.50k";
+    QTest::newRow("long R") << 1 << longEntry << "1.234568E+29R"
+                            << "50V";
+    QTest::newRow("tiny R") << 1 << tinyEntry << "1.234568E-29R"
+                            << "50V";
+}
+
+// The voltage arrow's label stands clear of the resistor's value, however long either is, and
+// neither runs under a line or off the picture.
+void TestAcTheory::ohmsLawLongValuesGetRoom() {
+    QFETCH(int, field);
+    QFETCH(QString, entry);
+    QFETCH(QString, value);
+    QFETCH(QString, beside);
+    Fixture fixture;
+    ACtheory& window = fixture.openPosition(OhmsLawPosition);
+    // No box may show: every one of these values is taken as typed.
+    QVERIFY(korvane::test::enterLimitedValue(window, field, entry, {}));
+    const QStringList faults = korvane::test::longValueFaults(*window.Picture1, value, beside);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+    // The column of values moves right with the arrow, and still ends on the picture.
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral(" | "))));
 }
 
 KORVANE_TEST_MAIN(TestAcTheory)

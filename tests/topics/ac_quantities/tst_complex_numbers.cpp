@@ -10,6 +10,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/lines_through_texts.h"
+#include "tests/topics/long_value_room.h"
 #include "topics/ac_quantities/ComplexNumbers.h"
 
 #include <QTest>
@@ -45,6 +46,8 @@ private Q_SLOTS:
     void extremeValuesStayInThePicture();
     void argandLabelsStandClearOfEveryVector_data();
     void argandLabelsStandClearOfEveryVector();
+    void longValuesGetRoom_data();
+    void longValuesGetRoom();
     void screenshots();
 };
 
@@ -312,6 +315,46 @@ void TestComplexNumbers::argandLabelsStandClearOfEveryVector() {
         *window.Picture1, {QStringLiteral("("), QStringLiteral("+r"), QStringLiteral("-r"),
                            QStringLiteral("+j"), QStringLiteral("-j")});
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(" | "))));
+}
+
+void TestComplexNumbers::longValuesGetRoom_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("value");  // the long text as printed
+    QTest::addColumn<QString>("beside"); // the text it once ran into; empty: only lines
+    // Values printed with all their figures, as wide as a value's text gets.
+    const QString longEntry = QStringLiteral("123456789012345678901234567890");
+    const QString tinyEntry = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("addition, long 1st real") << 136 << 0 << longEntry << "(1.234568E+29)"
+                                             << "Result = 1.234568E+29 +j4.8";
+    QTest::newRow("addition, long 2nd imaginary")
+        << 136 << 3 << longEntry << "2nd Rectangular No. = (-6.9) +j1.234568E+29"
+        << "";
+    QTest::newRow("subtraction, long 1st real") << 137 << 0 << longEntry << "(1.234568E+29)"
+                                                << "Result = 1.234568E+29 -j9.8";
+    QTest::newRow("subtraction, long 2nd real") << 137 << 2 << longEntry << "(1.234568E+29)"
+                                                << "Result = (-1.234568E+29) -j9.8";
+    QTest::newRow("RC series, long V") << 140 << 0 << longEntry << "(6.592419E+28V)"
+                                       << "";
+    QTest::newRow("RC series, tiny V") << 140 << 0 << tinyEntry << "(6.592419E-30V)"
+                                       << "";
+}
+
+// A value printed with all its figures stays on the picture, no line runs through it, and it
+// stays clear of the text it once ran into.
+void TestComplexNumbers::longValuesGetRoom() {
+    QFETCH(int, position);
+    QFETCH(int, field);
+    QFETCH(QString, entry);
+    QFETCH(QString, value);
+    QFETCH(QString, beside);
+    Fixture fixture;
+    ComplexNumbers& window = fixture.openPosition(position);
+    // No box may show: every one of these values is taken as typed.
+    QVERIFY(korvane::test::enterLimitedValue(window, field, entry, {}));
+    const QStringList faults = korvane::test::longValueFaults(*window.Picture1, value, beside);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
 }
 
 KORVANE_TEST_MAIN(TestComplexNumbers)

@@ -11,6 +11,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/long_value_room.h"
 #include "topics/reactive/RCLseries.h"
 #include "topics/reactive/phase_chart.h"
 
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void diagramLabelsStayApartAndInside();
     void diagramLabelsStayOffTheLines_data();
     void diagramLabelsStayOffTheLines();
+    void longValuesGetRoom_data();
+    void longValuesGetRoom();
     void screenshots();
 };
 
@@ -365,6 +368,49 @@ void TestRclSeries::diagramLabelsStayOffTheLines() {
     }
     QVERIFY(!printedTextBoxes(*window.Picture1, label).isEmpty());
     QCOMPARE(korvane::test::linesThroughText(*window.Picture1, label), 0);
+}
+
+void TestRclSeries::longValuesGetRoom_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("value");  // the long text as printed
+    QTest::addColumn<QString>("beside"); // the text it once ran into; empty: only lines
+    // Values printed with all their figures, as wide as a value's text gets.
+    const QString longKeys = QStringLiteral("123456789012345678901234567890");
+    const QString tinyKeys = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("RCL, long VC") << 84 << 1 << longKeys << "1.234568E+29V"
+                                  << "VL = 25V";
+    QTest::newRow("RCL, tiny VC") << 84 << 1 << tinyKeys << "1.234568E-29V"
+                                  << "VL = 25V";
+    QTest::newRow("RC phase angle, long R") << 86 << 0 << longKeys << "1.234568E+29R"
+                                            << "R";
+    QTest::newRow("RC phase angle, long Xc") << 86 << 1 << longKeys << "1.234568E+29R"
+                                             << "C";
+    QTest::newRow("RC phase angle, tiny Xc") << 86 << 1 << tinyKeys << "1.234568E-29R"
+                                             << "C";
+    QTest::newRow("RL phase angle, long XL") << 87 << 1 << longKeys << "1.234568E+29R"
+                                             << "L";
+    QTest::newRow("sine and cosine, long V") << 88 << 0 << longKeys << "1.234568E+29V"
+                                             << "";
+    QTest::newRow("sine and cosine, tiny V") << 88 << 0 << tinyKeys << "1.234568E-29V"
+                                             << "";
+}
+
+// A value printed with all its figures stays on the picture, no line runs through it, and
+// it stays clear of the text it once ran into.
+void TestRclSeries::longValuesGetRoom() {
+    QFETCH(int, position);
+    QFETCH(int, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, value);
+    QFETCH(QString, beside);
+    korvane::test::TopicFixture<RCLseries> fixture;
+    RCLseries& window = fixture.openPosition(position);
+    // No box may show: every one of these values is taken as typed.
+    QVERIFY(korvane::test::enterLimitedValue(window, field, keys, {}));
+    const QStringList faults = korvane::test::longValueFaults(*window.Picture1, value, beside);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
 }
 
 void TestRclSeries::screenshots() {
