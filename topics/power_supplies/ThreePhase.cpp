@@ -600,7 +600,17 @@ void ThreePhase::ShowUnbalancedStarLoad() {
     draw::step(&ThreePhase::DrawStarLimbs, 350, 30, QStringLiteral("Resistor"));
     draw::text(365, 40, QStringLiteral("Pr = ") + FormatPower(v.LoadPowerRed), text(LightRed));
     draw::text(385, 105, QStringLiteral("Py = ") + FormatPower(v.LoadPowerYellow), text(Yellow));
-    draw::text(320, 170, QStringLiteral("Pb = ") + FormatPower(v.LoadPowerBlue), text(LightBlue));
+    // Pb's value stands under the blue limb, between the Ib arrow's head (x 310) and the
+    // yellow limb's wire (x 425); one too long for that room ends at the wire on the row under
+    // "Ib phase".
+    const QString pbText = QStringLiteral("Pb = ") + FormatPower(v.LoadPowerBlue);
+    const int pbWidth = draw::textWidth(pbText, text(LightBlue));
+    if (320 + pbWidth < 421)
+        draw::text(320, 170, pbText, text(LightBlue));
+    else if (421 - pbWidth >= 310)
+        draw::text(static_cast<std::int16_t>(421 - pbWidth), 170, pbText, text(LightBlue));
+    else
+        draw::text(static_cast<std::int16_t>(421 - pbWidth), 200, pbText, text(LightBlue));
     segment(100, 30, 350, 30, LightRed);
     draw::step(DrawArrowRight, 100, 30, LightRed, 6);
     draw::text(110, 15, phaseText, text(LightRed));
@@ -919,8 +929,11 @@ void ThreePhase::ShowPhasorOutput() {
     }
     draw::text(310, 198, QStringLiteral("R2 = ") + FormatResistance(v.ResistanceR2), text(Cyan));
     draw::text(370, 227, QStringLiteral("L = ") + FormatInductance(v.InductanceL), text(LightCyan));
-    draw::text(350, 180, QStringLiteral("C = ") + FormatCapacitance(v.CapacitanceC),
-               text(LightGreen));
+    // C's value stands inside the triangle under the capacitor; one too long to end before the
+    // triangle's side stands outside it, after the side.
+    const QString cText = QStringLiteral("C = ") + FormatCapacitance(v.CapacitanceC);
+    const bool cInside = 350 + draw::textWidth(cText, text(LightGreen)) < 410;
+    draw::text(cInside ? 350 : 428, 180, cText, text(LightGreen));
     draw::text(347, 75, QStringLiteral("R"), text(LightRed));
     draw::text(276, 230, QStringLiteral("Y"), text(Yellow));
     draw::text(449, 230, QStringLiteral("B"), text(LightBlue));

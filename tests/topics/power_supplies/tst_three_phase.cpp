@@ -23,6 +23,7 @@ namespace {
 constexpr int EmfPosition = 198; // sub-topic 0
 constexpr int GeneratorPosition = 199;
 constexpr int BalancedStarPosition = 200;
+constexpr int UnbalancedStarPosition = 201;
 constexpr int DeltaPosition = 202;
 constexpr int StarDeltaPosition = 203;
 constexpr int PhasorPosition = 204;
@@ -85,6 +86,8 @@ private Q_SLOTS:
     void longLineCurrentsStandClear_data();
     void theStarsLowerValueStandsClear_data();
     void theStarsLowerValueStandsClear();
+    void aLongLoadValueStandsClearOfTheWires_data();
+    void aLongLoadValueStandsClearOfTheWires();
     void textsOnTheBlackPictureCanBeRead_data();
     void textsOnTheBlackPictureCanBeRead();
     void longLineCurrentsStandClear();
@@ -367,6 +370,40 @@ void TestThreePhase::theStarsLowerValueStandsClear() {
     verifyShows(*window.Picture1, {label});
     const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {label});
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+}
+
+// A load's value in exponent form: the unbalanced star's Pb moves left of, or under, its room
+// by the yellow limb's wire, and the phasor page's C stands outside the triangle, after its
+// side; no wire runs through either, and Pb stays apart from "Ib phase".
+void TestThreePhase::aLongLoadValueStandsClearOfTheWires_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("label");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("Pb, defaults") << UnbalancedStarPosition << -1 << QString() << "Pb = 25W";
+    QTest::newRow("Pb, huge") << UnbalancedStarPosition << 3 << huge << "Pb = 1.234568E+29W";
+    QTest::newRow("Pb, tiny") << UnbalancedStarPosition << 3 << tiny << "Pb = 1.234568E-29W";
+    QTest::newRow("C, defaults") << PhasorPosition << -1 << QString() << "C = 250µF";
+    QTest::newRow("C, huge") << PhasorPosition << 4 << huge << "C = 1.234568E+23F";
+    QTest::newRow("C, tiny") << PhasorPosition << 4 << tiny << "C = 1.234568E-35F";
+}
+
+void TestThreePhase::aLongLoadValueStandsClearOfTheWires() {
+    QFETCH(int, position);
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, label);
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(position);
+    if (field >= 0)
+        QVERIFY(korvane::test::enterLimitedValue(window, field, value, {}));
+    verifyShows(*window.Picture1, {label});
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {label});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+    if (position == UnbalancedStarPosition)
+        QVERIFY(korvane::test::textsApart(*window.Picture1, label, QStringLiteral("Ib phase")));
 }
 
 void TestThreePhase::textsOnTheBlackPictureCanBeRead_data() {
