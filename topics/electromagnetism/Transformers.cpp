@@ -360,22 +360,32 @@ void Transformers::DrawInputImpedance() {
 
 void Transformers::DrawMaximumPowerTransfer() {
     Values& v = values;
+    // The source: an AC generator with its internal resistance, in a dotted box. The box
+    // widens to the left, the generator and its resistance with it, for a long voltage or
+    // resistance to stand inside it.
+    const QString v1t = FormatVoltage(v.PrimaryVoltage);
+    const std::int16_t widened =
+        std::max(roomLacking(v1t, Red, 85, 110),
+                 roomLacking(FormatResistance(v.LoadResistance), LightBlue, 71, 110));
+    const std::int16_t sourceX = 60 - widened;
     draw::step(DrawTransformer, 140, 110, QStringLiteral("1"), 5, Blue);
-    draw::macro(60, 90,
-                QStringLiteral("c0 u15 r80 nd40 br35 nd40 r85 d60 bd40 d50 l85 nu40 bl35 nu40 l80 "
-                               "u25 bu5 u20 bu5 u40"));
-    // The source: an AC generator with its internal resistance, in a dotted box.
-    draw::step(DrawArrowUp, 60, 175, Red, 8);
-    draw::circle(0, 60, 185, 18, Black);
-    draw::step(DrawResistorV, 60, 80, QStringLiteral("in"), LightBlue, v.LoadResistance);
+    draw::macro(sourceX, 90,
+                QStringLiteral("c0 u15 r%1 nd40 br35 nd40 r85 d60 bd40 d50 l85 nu40 bl35 nu40 l%1 "
+                               "u25 bu5 u20 bu5 u40")
+                    .arg(140 - sourceX));
+    draw::step(DrawArrowUp, sourceX, 175, Red, 8);
+    draw::circle(0, sourceX, 185, 18, Black);
+    draw::step(DrawResistorV, sourceX, 80, QStringLiteral("in"), LightBlue, v.LoadResistance);
     draw::text(80, 130, QStringLiteral("Zin"), plainText(Black));
     draw::line(0, 80, 145, 0, 45, 0, Black, QString());
     draw::step(DrawArrowRight, 125, 145, Black, 6);
-    draw::step(DrawVerticalLabelArrow, 85, 210, 15, Red, 0, FormatVoltage(v.PrimaryVoltage), 0, -1);
-    draw::line(2, 20, 60, 0, 90, 180, Grey, QStringLiteral("B"));
+    draw::step(DrawVerticalLabelArrow, sourceX + 25, 210, 15, Red, 0, v1t, 0, -1);
+    draw::line(2, static_cast<float>(sourceX - 40), 60, 0, static_cast<float>(150 - sourceX), 180,
+               Grey, QStringLiteral("B"));
     draw::dotLarge(110, 75, Cyan);
     draw::dotLarge(110, 225, Cyan);
-    draw::text(35, 245, QStringLiteral("AC source"), plainText(Grey));
+    draw::text(static_cast<std::int16_t>(sourceX - 25), 245, QStringLiteral("AC source"),
+               plainText(Grey));
 
     const TransformerPowerTransfer r = transformerPowerTransfer(
         v.PrimaryVoltage, v.LoadResistance, v.PrimaryTurns, v.SecondaryTurns, v.SecondaryCurrent);
@@ -385,7 +395,7 @@ void Transformers::DrawMaximumPowerTransfer() {
 
     turnsRow(260, turnsText(v.PrimaryTurns), turnsText(v.SecondaryTurns));
     draw::text(30, 290, QStringLiteral("Zin = Rin for maximum power transfer."), plainText(Black));
-    draw::step(DrawHorizontalLabelArrow, 20, 65, 55, Green, i1t, 0, -1);
+    draw::step(DrawHorizontalLabelArrow, sourceX - 40, 65, 55, Green, i1t, 0, -1);
     draw::step(DrawHorizontalLabelArrow, 170, 65, 55, Blue, i2t, 0, -1);
     draw::step(DrawResistorV, 260, 123, QStringLiteral("load"), LightRed, drawnResistance(r.load));
     fractionWithResult(350, 80, QStringLiteral("Primary current I1"), QStringLiteral("V1"),

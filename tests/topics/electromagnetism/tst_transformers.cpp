@@ -215,7 +215,8 @@ void TestTransformers::longValuesStayOnThePicture() {
 }
 
 // A long primary voltage beside its winding: the source moves left, so that neither the
-// winding's wires nor its turns run through the voltage's label.
+// winding's wires nor its turns run through the voltage's label; the power transfer's dotted
+// source box widens for a long voltage or internal resistance inside it.
 void TestTransformers::noWireCrossesALongVoltage_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<int>("field");
@@ -226,6 +227,10 @@ void TestTransformers::noWireCrossesALongVoltage_data() {
     QTest::newRow("voltages and currents, huge") << 0 << 0 << huge << "1.234568E+29V";
     QTest::newRow("voltages and currents, tiny") << 0 << 0 << tiny << "1.234568E-29V";
     QTest::newRow("input impedance, huge") << 1 << 0 << huge << "6.172839E+28V";
+    QTest::newRow("power transfer, default voltage") << 2 << -1 << QString() << "250V";
+    QTest::newRow("power transfer, huge voltage") << 2 << 0 << huge << "1.234568E+29V";
+    QTest::newRow("power transfer, tiny voltage") << 2 << 0 << tiny << "1.234568E-29V";
+    QTest::newRow("power transfer, huge resistance") << 2 << 1 << huge << "1.234568E+29R";
 }
 
 void TestTransformers::noWireCrossesALongVoltage() {
@@ -235,7 +240,8 @@ void TestTransformers::noWireCrossesALongVoltage() {
     QFETCH(QString, label);
     korvane::test::TopicFixture<Transformers> fixture;
     Transformers& window = fixture.openPosition(TransformersPosition + subTopic);
-    QVERIFY(korvane::test::enterLimitedValue(window, field, entry, {}));
+    if (field >= 0)
+        QVERIFY(korvane::test::enterLimitedValue(window, field, entry, {}));
     verifyTexts(printedTexts(*window.Picture1), {label});
     const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {label});
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
