@@ -928,7 +928,11 @@ void ThreePhase::ShowPhasorOutput() {
         textEndingAt(295, 160, r1Value, LightMagenta);
     }
     draw::text(310, 198, QStringLiteral("R2 = ") + FormatResistance(v.ResistanceR2), text(Cyan));
-    draw::text(370, 227, QStringLiteral("L = ") + FormatInductance(v.InductanceL), text(LightCyan));
+    // L's value runs right under the inductor; one long enough to reach B's wire (x 442) takes
+    // the row B's letter stands on, so the letter moves above its dot.
+    const QString lText = QStringLiteral("L = ") + FormatInductance(v.InductanceL);
+    const bool lReachesB = 370 + draw::textWidth(lText, text(LightCyan)) > 442;
+    draw::text(370, 227, lText, text(LightCyan));
     // C's value stands inside the triangle under the capacitor; one too long to end before the
     // triangle's side stands outside it, after the side.
     const QString cText = QStringLiteral("C = ") + FormatCapacitance(v.CapacitanceC);
@@ -936,7 +940,7 @@ void ThreePhase::ShowPhasorOutput() {
     draw::text(cInside ? 350 : 428, 180, cText, text(LightGreen));
     draw::text(347, 75, QStringLiteral("R"), text(LightRed));
     draw::text(276, 230, QStringLiteral("Y"), text(Yellow));
-    draw::text(449, 230, QStringLiteral("B"), text(LightBlue));
+    draw::text(449, lReachesB ? 205 : 230, QStringLiteral("B"), text(LightBlue));
     draw::dotLarge(360, 90, LightRed);
     draw::dotLarge(280, 223, Yellow);
     draw::dotLarge(441, 223, LightBlue);
@@ -950,8 +954,18 @@ void ThreePhase::ShowPhasorOutput() {
     draw::step(DrawArrowRight, 210, 223, Yellow, 6);
     draw::step(DrawVerticalLabelArrow, 230.0f, 222.0f, 88.0f, Yellow, -1,
                QStringLiteral("Vyr = ") + voltageText, 0, -1);
-    draw::step(DrawVerticalLabelArrow, 230.0f, 260.0f, 10.0f, readable(LightBlue), -1,
-               QStringLiteral("Vby = ") + voltageText, 0, -1);
+    // Vby's label is centred on its arrow, or, when that would run into Y's letter (x 276),
+    // ends before it.
+    const QString vbyText = QStringLiteral("Vby = ") + voltageText;
+    const int vbyWidth = draw::textWidth(vbyText, text(LightBlue));
+    if (230 + vbyWidth / 2 < 273) {
+        draw::step(DrawVerticalLabelArrow, 230.0f, 260.0f, 10.0f, readable(LightBlue), -1, vbyText,
+                   0, -1);
+    } else {
+        draw::step(DrawVerticalLabelArrow, 230.0f, 260.0f, 10.0f, readable(LightBlue), -1,
+                   QString(), 0, -1);
+        draw::text(static_cast<std::int16_t>(273 - vbyWidth), 237, vbyText, text(LightBlue));
+    }
     draw::step(DrawVerticalLabelArrow, 190.0f, 259.0f, 107.0f, LightRed, -1,
                QStringLiteral("Vrb = ") + voltageText, -1, 0);
     draw::text(-30, 250,

@@ -88,6 +88,8 @@ private Q_SLOTS:
     void theStarsLowerValueStandsClear();
     void aLongLoadValueStandsClearOfTheWires_data();
     void aLongLoadValueStandsClearOfTheWires();
+    void theTerminalLettersStandApartFromLongValues_data();
+    void theTerminalLettersStandApartFromLongValues();
     void textsOnTheBlackPictureCanBeRead_data();
     void textsOnTheBlackPictureCanBeRead();
     void longLineCurrentsStandClear();
@@ -404,6 +406,48 @@ void TestThreePhase::aLongLoadValueStandsClearOfTheWires() {
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
     if (position == UnbalancedStarPosition)
         QVERIFY(korvane::test::textsApart(*window.Picture1, label, QStringLiteral("Ib phase")));
+}
+
+// On the phasor page a long line voltage's Vby label ends before Y's letter, and a long L
+// takes B's row, so that B's letter stands above its dot.
+void TestThreePhase::theTerminalLettersStandApartFromLongValues_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("letter");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("Vby, defaults") << -1 << QString() << "Vby = 415V"
+                                   << "Y";
+    QTest::newRow("Vby, huge") << 0 << huge << "Vby = 1.234568E+29V"
+                               << "Y";
+    QTest::newRow("Vby, tiny") << 0 << tiny << "Vby = 1.234568E-29V"
+                               << "Y";
+    QTest::newRow("L, defaults") << -1 << QString() << "L = 195mH"
+                                 << "B";
+    QTest::newRow("L, huge") << 3 << huge << "L = 1.234568E+29H"
+                             << "B";
+    QTest::newRow("L, tiny") << 3 << tiny << "L = 1.234568E-29H"
+                             << "B";
+}
+
+void TestThreePhase::theTerminalLettersStandApartFromLongValues() {
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, label);
+    QFETCH(QString, letter);
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(PhasorPosition);
+    if (field >= 0)
+        QVERIFY(korvane::test::enterLimitedValue(window, field, value, {}));
+    QVERIFY(korvane::test::textsApart(*window.Picture1, label, letter));
+    // Side by side on one row, the label ends before the letter's ink starts.
+    const std::optional<QRectF> text = korvane::test::textInk(*window.Picture1, label);
+    const std::optional<QRectF> mark = korvane::test::textInk(*window.Picture1, letter);
+    QVERIFY(text && mark);
+    const bool oneRow = text->top() < mark->bottom() && mark->top() < text->bottom();
+    QVERIFY2(!oneRow || text->right() < mark->left() || mark->right() < text->left(),
+             qPrintable(QStringLiteral("%1 reaches %2").arg(label, letter)));
 }
 
 void TestThreePhase::textsOnTheBlackPictureCanBeRead_data() {
