@@ -590,16 +590,38 @@ void ThreePhase::ShowBalancedStarLoad() {
 }
 
 void ThreePhase::ShowUnbalancedStarLoad() {
-    draw::text(275, 5, QStringLiteral("3-phase Star Resistive Load."), text(White));
-    draw::line(3, 260, 20, 0, 180, 210, White, QStringLiteral("B"));
     const Values& v = values;
     const ThreePhaseUnbalancedStar u = threePhaseUnbalancedStar(v.SupplyVoltage, v.LoadPowerRed,
                                                                 v.LoadPowerYellow, v.LoadPowerBlue);
+    // Vrb's label stands centred in its arrow's gap, between the Vr arrow (x 120) and the In
+    // arrow (from x 220). One too long for that room stands after an unbroken Vrb arrow, on the
+    // row above the In arrow, and the load's outline parts where it and the labels beside it
+    // cross its sides.
+    const QString vrbText = QStringLiteral("Vrb line = ") + FormatVoltage(v.SupplyVoltage);
+    const int vrbWidth = draw::textWidth(vrbText, text(LightRed));
+    const bool vrbInGap = 170 - vrbWidth / 2 > 122 && 170 + vrbWidth / 2 < 218;
+    const QRectF vrbBox(174, 92, vrbWidth + 2, 13);
+    const QString neutralLabel = QStringLiteral("In = ") + FormatCurrent(u.neutral);
+    const int neutralWidth = draw::textWidth(neutralLabel, text(LightMagenta));
+    const auto boxAt = [&](double x, double y, const QString& label, std::int32_t colour) {
+        return QRectF(x - 1, y, draw::textWidth(label, text(colour)) + 2, 13);
+    };
+    const QString pyText = QStringLiteral("Py = ") + FormatPower(v.LoadPowerYellow);
+    const QRectF labelsAcross[] = {
+        vrbBox,
+        boxAt(222 + vb::CInt(60 - neutralWidth / 2.0f), 107, neutralLabel, LightMagenta),
+        boxAt(385, 105, pyText, Yellow),
+        boxAt(399, 118, QStringLiteral("Iy phase"), Yellow),
+    };
+    draw::text(275, 5, QStringLiteral("3-phase Star Resistive Load."), text(White));
+    if (vrbInGap)
+        draw::line(3, 260, 20, 0, 180, 210, White, QStringLiteral("B"));
+    else
+        loadOutline(QRectF(260, 20, 180, 210), White, labelsAcross);
     const QString phaseText = FormatVoltage(u.phase);
-    const QString lineText = FormatVoltage(v.SupplyVoltage);
     draw::step(&ThreePhase::DrawStarLimbs, 350, 30, QStringLiteral("Resistor"));
     draw::text(365, 40, QStringLiteral("Pr = ") + FormatPower(v.LoadPowerRed), text(LightRed));
-    draw::text(385, 105, QStringLiteral("Py = ") + FormatPower(v.LoadPowerYellow), text(Yellow));
+    draw::text(385, 105, pyText, text(Yellow));
     // Pb's value stands under the blue limb, between the Ib arrow's head (x 310) and the
     // yellow limb's wire (x 425); one too long for that room ends at the wire on the row under
     // "Ib phase".
@@ -636,8 +658,14 @@ void ThreePhase::ShowUnbalancedStarLoad() {
     stroke(373, 115, 45, 29, Yellow);
     draw::step(DrawArrowHeadAt, 419, 144, 120.0f, Yellow, 6);
     draw::text(399, 118, QStringLiteral("Iy phase"), text(Yellow));
-    draw::step(DrawVerticalLabelArrow, 170.0f, 190.0f, 71.0f, LightRed, -1,
-               QStringLiteral("Vrb line = ") + lineText, -1, 0);
+    if (vrbInGap) {
+        draw::step(DrawVerticalLabelArrow, 170.0f, 190.0f, 71.0f, LightRed, -1, vrbText, -1, 0);
+    } else {
+        segment(170, 190, 170, 33, LightRed);
+        draw::step(DrawArrowDown, 170, 190, LightRed, 7);
+        draw::text(static_cast<std::int16_t>(vrbBox.x() + 1), static_cast<std::int16_t>(vrbBox.y()),
+                   vrbText, text(LightRed));
+    }
     // The phase voltage follows its fraction, or, when it would reach the Vrb arrow at x 170,
     // stands on the row under its name.
     draw::fraction(-60, 150, QStringLiteral("Phase Voltage"), QStringLiteral("Line Voltage"), Blank,

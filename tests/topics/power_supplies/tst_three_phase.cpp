@@ -90,6 +90,8 @@ private Q_SLOTS:
     void aLongLoadValueStandsClearOfTheWires();
     void theTerminalLettersStandApartFromLongValues_data();
     void theTerminalLettersStandApartFromLongValues();
+    void aLongLineVoltageStandsApartFromTheNeutralCurrent_data();
+    void aLongLineVoltageStandsApartFromTheNeutralCurrent();
     void textsOnTheBlackPictureCanBeRead_data();
     void textsOnTheBlackPictureCanBeRead();
     void longLineCurrentsStandClear();
@@ -448,6 +450,36 @@ void TestThreePhase::theTerminalLettersStandApartFromLongValues() {
     const bool oneRow = text->top() < mark->bottom() && mark->top() < text->bottom();
     QVERIFY2(!oneRow || text->right() < mark->left() || mark->right() < text->left(),
              qPrintable(QStringLiteral("%1 reaches %2").arg(label, letter)));
+}
+
+// The unbalanced star's Vrb label, too long for its arrow's gap, stands on the row above the
+// neutral current's arrow: apart from its label, and no arrow or outline runs through either.
+void TestThreePhase::aLongLineVoltageStandsApartFromTheNeutralCurrent_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("voltage");
+    QTest::addColumn<QString>("neutral");
+    QTest::newRow("defaults") << QString() << "Vrb line = 415V"
+                              << "In = 276.06mA";
+    QTest::newRow("huge") << "123456789012345678901234567890"
+                          << "Vrb line = 1.234568E+29V"
+                          << "In = 9.279716E-28A";
+    QTest::newRow("tiny") << "0.0000000000000000000000000000123456789"
+                          << "Vrb line = 1.234568E-29V"
+                          << "In = 9.279716E+30A";
+}
+
+void TestThreePhase::aLongLineVoltageStandsApartFromTheNeutralCurrent() {
+    QFETCH(QString, value);
+    QFETCH(QString, voltage);
+    QFETCH(QString, neutral);
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(UnbalancedStarPosition);
+    if (!value.isEmpty())
+        QVERIFY(korvane::test::enterLimitedValue(window, 0, value, {}));
+    verifyShows(*window.Picture1, {voltage, neutral});
+    QVERIFY(korvane::test::textsApart(*window.Picture1, voltage, neutral));
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {voltage});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
 
 void TestThreePhase::textsOnTheBlackPictureCanBeRead_data() {
