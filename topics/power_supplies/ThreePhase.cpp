@@ -980,8 +980,16 @@ void ThreePhase::ShowPhasorOutput() {
     draw::step(DrawArrowRight, 180, 260, LightBlue, 6);
     stroke(210, 223, 70, 0, Yellow);
     draw::step(DrawArrowRight, 210, 223, Yellow, 6);
-    draw::step(DrawVerticalLabelArrow, 230.0f, 222.0f, 88.0f, Yellow, -1,
-               QStringLiteral("Vyr = ") + voltageText, 0, -1);
+    // Vyr's label stands centred in its arrow's gap, or, too long to end clear of the Vrb arrow
+    // (x 190), after an unbroken Vyr arrow at its top, under the R line.
+    const QString vyrText = QStringLiteral("Vyr = ") + voltageText;
+    if (230 - draw::textWidth(vyrText, text(Yellow)) / 2 > 193) {
+        draw::step(DrawVerticalLabelArrow, 230.0f, 222.0f, 88.0f, Yellow, -1, vyrText, 0, -1);
+    } else {
+        segment(230, 222, 230, 31, Yellow);
+        draw::step(DrawArrowUp, 230, 31, Yellow, 7);
+        draw::text(234, 40, vyrText, text(Yellow));
+    }
     // Vby's label is centred on its arrow, or, when that would run into Y's letter (x 276),
     // ends before it.
     const QString vbyText = QStringLiteral("Vby = ") + voltageText;
@@ -1007,7 +1015,16 @@ void ThreePhase::ShowPhasorOutput() {
                text(LightCyan));
     stroke(337, 100, -38, 55, LightRed);
     draw::step(DrawArrowHeadAt, 299, 155, 32.0f, LightRed, 6);
-    textEndingAt(320, 100, QStringLiteral("Iry = ") + FormatCurrent(m.iry), LightRed);
+    // Iry ends by its arrow; a value long enough to reach the Vyr arrow at x 230 is set under
+    // its name instead.
+    const QString iryValue = FormatCurrent(m.iry);
+    const QString iryText = QStringLiteral("Iry = ") + iryValue;
+    if (320 - draw::textWidth(iryText, text(LightRed)) > 234) {
+        textEndingAt(320, 100, iryText, LightRed);
+    } else {
+        textEndingAt(320, 88, QStringLiteral("Iry ="), LightRed);
+        textEndingAt(320, 100, iryValue, LightRed);
+    }
     stroke(390, 100, 38, 55, LightBlue);
     draw::step(DrawArrowHeadAt, 390, 100, 285.0f, LightBlue, 6);
     draw::text(370, 75, QStringLiteral("Ibr = ") + FormatCurrent(m.ibr), text(LightBlue));

@@ -92,6 +92,8 @@ private Q_SLOTS:
     void theTerminalLettersStandApartFromLongValues();
     void aLongLineVoltageStandsApartFromTheNeutralCurrent_data();
     void aLongLineVoltageStandsApartFromTheNeutralCurrent();
+    void thePhasorPagesLongLabelsStandClearOfTheArrows_data();
+    void thePhasorPagesLongLabelsStandClearOfTheArrows();
     void textsOnTheBlackPictureCanBeRead_data();
     void textsOnTheBlackPictureCanBeRead();
     void longLineCurrentsStandClear();
@@ -479,6 +481,34 @@ void TestThreePhase::aLongLineVoltageStandsApartFromTheNeutralCurrent() {
     verifyShows(*window.Picture1, {voltage, neutral});
     QVERIFY(korvane::test::textsApart(*window.Picture1, voltage, neutral));
     const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {voltage});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+}
+
+// On the phasor page a long line voltage puts Vyr's label after its arrow's top, and a long
+// Iry is set under its name: no arrow runs through either.
+void TestThreePhase::thePhasorPagesLongLabelsStandClearOfTheArrows_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("defaults") << -1 << QString() << QStringList{"Vyr = 415V", "Iry = 2.08A"};
+    QTest::newRow("huge line voltage") << 0 << "123456789012345678901234567890"
+                                       << QStringList{"Vyr = 1.234568E+29V", "6.17284E+26A"};
+    QTest::newRow("tiny line voltage") << 0 << "0.0000000000000000000000000000123456789"
+                                       << QStringList{"Vyr = 1.234568E-29V", "6.172839E-32A"};
+    QTest::newRow("tiny R1") << 1 << "0.0000000000000000000000000000123456789"
+                             << QStringList{"Vyr = 415V", "3.3615E+31A"};
+}
+
+void TestThreePhase::thePhasorPagesLongLabelsStandClearOfTheArrows() {
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QStringList, labels);
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(PhasorPosition);
+    if (field >= 0)
+        QVERIFY(korvane::test::enterLimitedValue(window, field, value, {}));
+    verifyShows(*window.Picture1, labels);
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, labels);
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
 
