@@ -651,8 +651,17 @@ void ElectricalMachines::DrawDcMotor() {
     box(497, 195, 5, 10, Black, QStringLiteral("BF"));
     draw::step(DrawResistorH, 320, 200, QStringLiteral("series"), LightRed, v.SeriesResistance);
     // The arrow that makes it variable crosses the body at a slant that passes between its
-    // name above and its value below, clear of both.
-    draw::line(0, 314, 220, 0, 80, -34, LightRed);
+    // name above and its value below, clear of both. A long value reaches under the arrow's
+    // tail: the arrow then starts where it leaves the value.
+    const QPointF tail(314, 220);
+    const QPointF head(394, 186);
+    std::int16_t valueWidth = 0;
+    draw::step([&] { valueWidth = RichTextWidth(FormatResistance(v.SeriesResistance), 7, 0); });
+    const QRectF valueBox(357 - valueWidth / 2.0 - 2, 207, valueWidth + 4, 12);
+    const auto underValue = stretchInside(tail, head, valueBox);
+    const QPointF start = underValue ? tail + (head - tail) * underValue->second : tail;
+    draw::line(0, static_cast<float>(start.x()), static_cast<float>(start.y()), -1,
+               static_cast<float>(head.x()), static_cast<float>(head.y()), LightRed);
     draw::step(DrawArrowHeadAt, 394, 186, 186.0f, LightRed, 8);
     for (int k = 1; k <= 65; k += 16)
         arc(0, static_cast<float>(385 + k), 275, 8, Magenta, 1, 185);

@@ -77,6 +77,24 @@ float drawnResistance(double ohms) {
     return static_cast<float>(ohms);
 }
 
+// How far a loop's side must move out so that a voltage label printed from `labelX` ends, with
+// a small gap, before `roomEnd` (the winding or component beside it): 0 when it already does.
+std::int16_t roomLacking(const QString& label, std::int32_t colour, int labelX, int roomEnd) {
+    const int labelEnd = labelX + draw::textWidth(label, plainText(colour)) + 4;
+    return static_cast<std::int16_t>(std::max(0, labelEnd - roomEnd));
+}
+
+// The windings' turns on a row under them, the secondary's under its winding, or after a long
+// count of the primary's.
+void turnsRow(std::int16_t y, const QString& primaryTurns, const QString& secondaryTurns) {
+    const QString primary = QStringLiteral("Primary = ") + primaryTurns + QStringLiteral(" turns");
+    draw::text(25, y, primary, plainText(Black));
+    const int secondaryX = std::max(175, 25 + draw::textWidth(primary, plainText(Black)) + 15);
+    draw::text(static_cast<std::int16_t>(secondaryX), y,
+               QStringLiteral("Secondary = ") + secondaryTurns + QStringLiteral(" turns"),
+               plainText(Black));
+}
+
 QString times(const QString& left) {
     return left + QLatin1Char(' ') + Times;
 }
@@ -186,13 +204,6 @@ void Transformers::DrawVoltagesCurrents() {
         draw::line(12, 137, static_cast<float>(92 + 12 * k), 0, 56, 5, LightBlue, QString());
     for (int k = 0; k < 9; ++k)
         draw::line(12, 267, static_cast<float>(103 + 12 * k), 0, 56, -5, LightBlue, QString());
-    draw::step(DrawResistorV, 400, 120, QStringLiteral("load"), LightRed, v.LoadResistance);
-    draw::macro(60, 134,
-                QStringLiteral("c0 u41 r80 br181 bd5 r79 d30 bd40 d32 l81 bl181 bd5 l78 u40"));
-    draw::dotLarge(60, 134, Red);
-    draw::dotLarge(60, 168, Red);
-    draw::step(DrawSineSymbol, 25, 150, 10, Red, 0);
-
     const TransformerVoltagesCurrents r = transformerVoltagesCurrents(
         v.PrimaryVoltage, v.PrimaryTurns, v.SecondaryTurns, v.LoadResistance, v.SecondaryCurrent);
     v.SecondaryCurrent = r.secondaryCurrent;
@@ -200,6 +211,21 @@ void Transformers::DrawVoltagesCurrents() {
     const QString v2t = FormatVoltage(r.secondaryVoltage);
     const QString i1t = FormatCurrent(r.primaryCurrent);
     const QString i2t = FormatCurrent(r.secondaryCurrent);
+
+    // A long voltage moves the source left, or the load right, so that its label between them
+    // and the windings has room.
+    const std::int16_t sourceX = 60 - roomLacking(v1t, Red, 80, 137);
+    const std::int16_t loadX = 400 + roomLacking(v2t, Magenta, 340, 392);
+    draw::step(DrawResistorV, loadX, 120, QStringLiteral("load"), LightRed, v.LoadResistance);
+    draw::macro(sourceX, 134,
+                QStringLiteral("c0 u41 r%1 br181 bd5 r%2 d30 bd40 d32 l%3 bl181 bd5 l%4 u40")
+                    .arg(140 - sourceX)
+                    .arg(loadX - 321)
+                    .arg(loadX - 319)
+                    .arg(138 - sourceX));
+    draw::dotLarge(sourceX, 134, Red);
+    draw::dotLarge(sourceX, 168, Red);
+    draw::step(DrawSineSymbol, sourceX - 35, 150, 10, Red, 0);
 
     draw::text(25, 210,
                QStringLiteral("Primary = ") + turnsText(v.PrimaryTurns) + QStringLiteral(" turns"),
@@ -249,8 +275,8 @@ void Transformers::DrawVoltagesCurrents() {
                    QStringLiteral(" I1 = ") + FormatPower(r.primaryPower),
                plainText(Grey));
 
-    draw::step(DrawVerticalLabelArrow, 80, 201, 45, Red, 0, v1t, 0, -1);
-    draw::step(DrawHorizontalLabelArrow, 20, 80, 55, Green, i1t, 0, -1);
+    draw::step(DrawVerticalLabelArrow, sourceX + 20, 201, 45, Red, 0, v1t, 0, -1);
+    draw::step(DrawHorizontalLabelArrow, sourceX - 40, 80, 55, Green, i1t, 0, -1);
     draw::step(DrawVerticalLabelArrow, 340, 193, 37, Magenta, 0, v2t, 0, -1);
     draw::step(DrawHorizontalLabelArrow, 325, 90, 55, Blue, i2t, 0, -1);
 
@@ -264,12 +290,6 @@ void Transformers::DrawVoltagesCurrents() {
 
 void Transformers::DrawInputImpedance() {
     Values& v = values;
-    draw::step(DrawTransformer, 140, 110, QStringLiteral("1"), 5, Blue);
-    draw::macro(60, 134, QStringLiteral("c0 u25 r80 br35 r85 d20 bd40 d20 l85 bl35 l80 u25"));
-    draw::dotLarge(60, 134, Red);
-    draw::dotLarge(60, 166, Red);
-    draw::step(DrawSineSymbol, 25, 150, 10, Red, 0);
-
     const TransformerInputImpedance r = transformerInputImpedance(
         v.SecondaryVoltage, v.SecondaryCurrent, v.PrimaryTurns, v.SecondaryTurns, v.PrimaryVoltage);
     v.PrimaryVoltage = r.primaryVoltage;
@@ -282,10 +302,20 @@ void Transformers::DrawInputImpedance() {
     const QString i2t = FormatCurrent(v.SecondaryCurrent);
     const QString rt = FormatResistance(r.load);
 
-    draw::text(25, 200, QStringLiteral("Primary = ") + n1t + QStringLiteral(" turns"),
-               plainText(Black));
-    draw::text(175, 200, QStringLiteral("Secondary = ") + n2t + QStringLiteral(" turns"),
-               plainText(Black));
+    // A long voltage moves the source left, or the load right, so that its label between them
+    // and the windings has room.
+    const std::int16_t sourceX = 60 - roomLacking(v1t, Red, 75, 140);
+    const std::int16_t loadX = 260 + roomLacking(v2t, Magenta, 190, 252);
+    draw::step(DrawTransformer, 140, 110, QStringLiteral("1"), 5, Blue);
+    draw::macro(sourceX, 134,
+                QStringLiteral("c0 u25 r%1 br35 r%2 d20 bd40 d20 l%2 bl35 l%1 u25")
+                    .arg(140 - sourceX)
+                    .arg(loadX - 175));
+    draw::dotLarge(sourceX, 134, Red);
+    draw::dotLarge(sourceX, 166, Red);
+    draw::step(DrawSineSymbol, sourceX - 35, 150, 10, Red, 0);
+
+    turnsRow(200, n1t, n2t);
     draw::text(350, 10, QStringLiteral("Secondary Voltage V2 = ") + v2t, plainText(Magenta));
     draw::text(350, 25, QStringLiteral("Secondary Current I2 = ") + i2t, plainText(Blue));
     draw::text(30, 220, QStringLiteral("Known relationships."), underlinedText(Cyan));
@@ -310,11 +340,11 @@ void Transformers::DrawInputImpedance() {
                        QStringLiteral(" = ") + FormatDecimal(r.ratio, -1) + QStringLiteral(" : 1"),
                        plainText(Black));
 
-    draw::step(DrawVerticalLabelArrow, 75, 183, 25, Red, 0, v1t, 0, -1);
-    draw::step(DrawHorizontalLabelArrow, 20, 95, 55, Green, i1t, 0, -1);
+    draw::step(DrawVerticalLabelArrow, sourceX + 15, 183, 25, Red, 0, v1t, 0, -1);
+    draw::step(DrawHorizontalLabelArrow, sourceX - 40, 95, 55, Green, i1t, 0, -1);
     draw::step(DrawVerticalLabelArrow, 190, 183, 25, Magenta, 0, v2t, 0, -1);
     draw::step(DrawHorizontalLabelArrow, 170, 95, 55, Blue, i2t, 0, -1);
-    draw::step(DrawResistorV, 260, 123, QStringLiteral("load"), LightRed, r.load);
+    draw::step(DrawResistorV, loadX, 123, QStringLiteral("load"), LightRed, r.load);
 
     useCalcbox();
     ratioFractions(10, 25, {v2t, v1t}, {i1t, i2t}, {n2t, n1t}, FormatDecimal(r.voltageRatio, -1),
@@ -330,22 +360,32 @@ void Transformers::DrawInputImpedance() {
 
 void Transformers::DrawMaximumPowerTransfer() {
     Values& v = values;
+    // The source: an AC generator with its internal resistance, in a dotted box. The box
+    // widens to the left, the generator and its resistance with it, for a long voltage or
+    // resistance to stand inside it.
+    const QString v1t = FormatVoltage(v.PrimaryVoltage);
+    const std::int16_t widened =
+        std::max(roomLacking(v1t, Red, 85, 110),
+                 roomLacking(FormatResistance(v.LoadResistance), LightBlue, 71, 110));
+    const std::int16_t sourceX = 60 - widened;
     draw::step(DrawTransformer, 140, 110, QStringLiteral("1"), 5, Blue);
-    draw::macro(60, 90,
-                QStringLiteral("c0 u15 r80 nd40 br35 nd40 r85 d60 bd40 d50 l85 nu40 bl35 nu40 l80 "
-                               "u25 bu5 u20 bu5 u40"));
-    // The source: an AC generator with its internal resistance, in a dotted box.
-    draw::step(DrawArrowUp, 60, 175, Red, 8);
-    draw::circle(0, 60, 185, 18, Black);
-    draw::step(DrawResistorV, 60, 80, QStringLiteral("in"), LightBlue, v.LoadResistance);
+    draw::macro(sourceX, 90,
+                QStringLiteral("c0 u15 r%1 nd40 br35 nd40 r85 d60 bd40 d50 l85 nu40 bl35 nu40 l%1 "
+                               "u25 bu5 u20 bu5 u40")
+                    .arg(140 - sourceX));
+    draw::step(DrawArrowUp, sourceX, 175, Red, 8);
+    draw::circle(0, sourceX, 185, 18, Black);
+    draw::step(DrawResistorV, sourceX, 80, QStringLiteral("in"), LightBlue, v.LoadResistance);
     draw::text(80, 130, QStringLiteral("Zin"), plainText(Black));
     draw::line(0, 80, 145, 0, 45, 0, Black, QString());
     draw::step(DrawArrowRight, 125, 145, Black, 6);
-    draw::step(DrawVerticalLabelArrow, 85, 210, 15, Red, 0, FormatVoltage(v.PrimaryVoltage), 0, -1);
-    draw::line(2, 20, 60, 0, 90, 180, Grey, QStringLiteral("B"));
+    draw::step(DrawVerticalLabelArrow, sourceX + 25, 210, 15, Red, 0, v1t, 0, -1);
+    draw::line(2, static_cast<float>(sourceX - 40), 60, 0, static_cast<float>(150 - sourceX), 180,
+               Grey, QStringLiteral("B"));
     draw::dotLarge(110, 75, Cyan);
     draw::dotLarge(110, 225, Cyan);
-    draw::text(35, 245, QStringLiteral("AC source"), plainText(Grey));
+    draw::text(static_cast<std::int16_t>(sourceX - 25), 245, QStringLiteral("AC source"),
+               plainText(Grey));
 
     const TransformerPowerTransfer r = transformerPowerTransfer(
         v.PrimaryVoltage, v.LoadResistance, v.PrimaryTurns, v.SecondaryTurns, v.SecondaryCurrent);
@@ -353,15 +393,9 @@ void Transformers::DrawMaximumPowerTransfer() {
     const QString i1t = FormatCurrent(r.primaryCurrent);
     const QString i2t = FormatCurrent(r.secondaryCurrent);
 
-    draw::text(25, 260,
-               QStringLiteral("Primary = ") + turnsText(v.PrimaryTurns) + QStringLiteral(" turns"),
-               plainText(Black));
-    draw::text(175, 260,
-               QStringLiteral("Secondary = ") + turnsText(v.SecondaryTurns) +
-                   QStringLiteral(" turns"),
-               plainText(Black));
+    turnsRow(260, turnsText(v.PrimaryTurns), turnsText(v.SecondaryTurns));
     draw::text(30, 290, QStringLiteral("Zin = Rin for maximum power transfer."), plainText(Black));
-    draw::step(DrawHorizontalLabelArrow, 20, 65, 55, Green, i1t, 0, -1);
+    draw::step(DrawHorizontalLabelArrow, sourceX - 40, 65, 55, Green, i1t, 0, -1);
     draw::step(DrawHorizontalLabelArrow, 170, 65, 55, Blue, i2t, 0, -1);
     draw::step(DrawResistorV, 260, 123, QStringLiteral("load"), LightRed, drawnResistance(r.load));
     fractionWithResult(350, 80, QStringLiteral("Primary current I1"), QStringLiteral("V1"),
@@ -435,15 +469,29 @@ void Transformers::DrawAutoTransformer() {
     draw::step(DrawVerticalLabelArrow, 240, 252, 20, LightBlue, 0, ilt, 0, -1);
     draw::text(225, 260, QStringLiteral("I2 - I1"), plainText(LightBlue));
     draw::step(DrawVerticalLabelArrow, 240, 190, 35, Green, 0, i1t, -1, 0);
-    draw::step(DrawVerticalLabelArrow, 320, 252, 19, Magenta, 0, FormatVoltage(v.SecondaryVoltage),
-               0, -1);
+    // The secondary voltage's arrow shares a row with the lower winding's current: a long
+    // current moves it right, clear of the current's label.
+    const int currentEnd = 240 + draw::textWidth(ilt, plainText(LightBlue));
+    const auto secondaryArrowX = static_cast<std::int16_t>(std::max(320, currentEnd + 6));
+    draw::step(DrawVerticalLabelArrow, secondaryArrowX, 252, 19, Magenta, 0,
+               FormatVoltage(v.SecondaryVoltage), 0, -1);
     draw::step(DrawHorizontalLabelArrow, 250, 185, 55, Blue, i2t, 0, -1);
-    fractionWithResult(350, 40, QStringLiteral("Primary current I1"), QStringLiteral("Rating VA"),
-                       QStringLiteral("V1"), QStringLiteral(" = ") + i1t, plainText(Green));
-    fractionWithResult(350, 70, QStringLiteral("Secondary current I2"), QStringLiteral("Rating VA"),
-                       QStringLiteral("V2"), QStringLiteral(" = ") + i2t, plainText(Blue));
-    draw::text(350, 100, QStringLiteral("Current in lower winding = I2 - I1 = ") + ilt,
-               plainText(LightBlue));
+    // The formula column stands at the right; long currents move it left so it ends inside.
+    // A fraction row is measured as its label, the fraction's width in blanks and its result.
+    const QString lowerWinding = QStringLiteral("Current in lower winding = I2 - I1 = ") + ilt;
+    const QString columnTexts[] = {
+        QStringLiteral("Primary current I1 = Rating VA     = ") + i1t,
+        QStringLiteral("Secondary current I2 = Rating VA     = ") + i2t,
+        lowerWinding,
+    };
+    const std::int16_t columnX = draw::columnInside(350, columnTexts, plainText(Black));
+    fractionWithResult(columnX, 40, QStringLiteral("Primary current I1"),
+                       QStringLiteral("Rating VA"), QStringLiteral("V1"),
+                       QStringLiteral(" = ") + i1t, plainText(Green));
+    fractionWithResult(columnX, 70, QStringLiteral("Secondary current I2"),
+                       QStringLiteral("Rating VA"), QStringLiteral("V2"),
+                       QStringLiteral(" = ") + i2t, plainText(Blue));
+    draw::text(columnX, 100, lowerWinding, plainText(LightBlue));
 
     useCalcbox();
     const QList<WorkedLine> lines =

@@ -590,17 +590,49 @@ void ThreePhase::ShowBalancedStarLoad() {
 }
 
 void ThreePhase::ShowUnbalancedStarLoad() {
-    draw::text(275, 5, QStringLiteral("3-phase Star Resistive Load."), text(White));
-    draw::line(3, 260, 20, 0, 180, 210, White, QStringLiteral("B"));
     const Values& v = values;
     const ThreePhaseUnbalancedStar u = threePhaseUnbalancedStar(v.SupplyVoltage, v.LoadPowerRed,
                                                                 v.LoadPowerYellow, v.LoadPowerBlue);
+    // Vrb's label stands centred in its arrow's gap, between the Vr arrow (x 120) and the In
+    // arrow (from x 220). One too long for that room stands after an unbroken Vrb arrow, on the
+    // row above the In arrow, and the load's outline parts where it and the labels beside it
+    // cross its sides.
+    const QString vrbText = QStringLiteral("Vrb line = ") + FormatVoltage(v.SupplyVoltage);
+    const int vrbWidth = draw::textWidth(vrbText, text(LightRed));
+    const bool vrbInGap = 170 - vrbWidth / 2 > 122 && 170 + vrbWidth / 2 < 218;
+    const QRectF vrbBox(174, 92, vrbWidth + 2, 13);
+    const QString neutralLabel = QStringLiteral("In = ") + FormatCurrent(u.neutral);
+    const int neutralWidth = draw::textWidth(neutralLabel, text(LightMagenta));
+    const auto boxAt = [&](double x, double y, const QString& label, std::int32_t colour) {
+        return QRectF(x - 1, y, draw::textWidth(label, text(colour)) + 2, 13);
+    };
+    const QString pyText = QStringLiteral("Py = ") + FormatPower(v.LoadPowerYellow);
+    const QRectF labelsAcross[] = {
+        vrbBox,
+        boxAt(222 + vb::CInt(60 - neutralWidth / 2.0f), 107, neutralLabel, LightMagenta),
+        boxAt(385, 105, pyText, Yellow),
+        boxAt(399, 118, QStringLiteral("Iy phase"), Yellow),
+    };
+    draw::text(275, 5, QStringLiteral("3-phase Star Resistive Load."), text(White));
+    if (vrbInGap)
+        draw::line(3, 260, 20, 0, 180, 210, White, QStringLiteral("B"));
+    else
+        loadOutline(QRectF(260, 20, 180, 210), White, labelsAcross);
     const QString phaseText = FormatVoltage(u.phase);
-    const QString lineText = FormatVoltage(v.SupplyVoltage);
     draw::step(&ThreePhase::DrawStarLimbs, 350, 30, QStringLiteral("Resistor"));
     draw::text(365, 40, QStringLiteral("Pr = ") + FormatPower(v.LoadPowerRed), text(LightRed));
-    draw::text(385, 105, QStringLiteral("Py = ") + FormatPower(v.LoadPowerYellow), text(Yellow));
-    draw::text(320, 170, QStringLiteral("Pb = ") + FormatPower(v.LoadPowerBlue), text(LightBlue));
+    draw::text(385, 105, pyText, text(Yellow));
+    // Pb's value stands under the blue limb, between the Ib arrow's head (x 310) and the
+    // yellow limb's wire (x 425); one too long for that room ends at the wire on the row under
+    // "Ib phase".
+    const QString pbText = QStringLiteral("Pb = ") + FormatPower(v.LoadPowerBlue);
+    const int pbWidth = draw::textWidth(pbText, text(LightBlue));
+    if (320 + pbWidth < 421)
+        draw::text(320, 170, pbText, text(LightBlue));
+    else if (421 - pbWidth >= 310)
+        draw::text(static_cast<std::int16_t>(421 - pbWidth), 170, pbText, text(LightBlue));
+    else
+        draw::text(static_cast<std::int16_t>(421 - pbWidth), 200, pbText, text(LightBlue));
     segment(100, 30, 350, 30, LightRed);
     draw::step(DrawArrowRight, 100, 30, LightRed, 6);
     draw::text(110, 15, phaseText, text(LightRed));
@@ -626,8 +658,14 @@ void ThreePhase::ShowUnbalancedStarLoad() {
     stroke(373, 115, 45, 29, Yellow);
     draw::step(DrawArrowHeadAt, 419, 144, 120.0f, Yellow, 6);
     draw::text(399, 118, QStringLiteral("Iy phase"), text(Yellow));
-    draw::step(DrawVerticalLabelArrow, 170.0f, 190.0f, 71.0f, LightRed, -1,
-               QStringLiteral("Vrb line = ") + lineText, -1, 0);
+    if (vrbInGap) {
+        draw::step(DrawVerticalLabelArrow, 170.0f, 190.0f, 71.0f, LightRed, -1, vrbText, -1, 0);
+    } else {
+        segment(170, 190, 170, 33, LightRed);
+        draw::step(DrawArrowDown, 170, 190, LightRed, 7);
+        draw::text(static_cast<std::int16_t>(vrbBox.x() + 1), static_cast<std::int16_t>(vrbBox.y()),
+                   vrbText, text(LightRed));
+    }
     // The phase voltage follows its fraction, or, when it would reach the Vrb arrow at x 170,
     // stands on the row under its name.
     draw::fraction(-60, 150, QStringLiteral("Phase Voltage"), QStringLiteral("Line Voltage"), Blank,
@@ -918,12 +956,19 @@ void ThreePhase::ShowPhasorOutput() {
         textEndingAt(295, 160, r1Value, LightMagenta);
     }
     draw::text(310, 198, QStringLiteral("R2 = ") + FormatResistance(v.ResistanceR2), text(Cyan));
-    draw::text(370, 227, QStringLiteral("L = ") + FormatInductance(v.InductanceL), text(LightCyan));
-    draw::text(350, 180, QStringLiteral("C = ") + FormatCapacitance(v.CapacitanceC),
-               text(LightGreen));
+    // L's value runs right under the inductor; one long enough to reach B's wire (x 442) takes
+    // the row B's letter stands on, so the letter moves above its dot.
+    const QString lText = QStringLiteral("L = ") + FormatInductance(v.InductanceL);
+    const bool lReachesB = 370 + draw::textWidth(lText, text(LightCyan)) > 442;
+    draw::text(370, 227, lText, text(LightCyan));
+    // C's value stands inside the triangle under the capacitor; one too long to end before the
+    // triangle's side stands outside it, after the side.
+    const QString cText = QStringLiteral("C = ") + FormatCapacitance(v.CapacitanceC);
+    const bool cInside = 350 + draw::textWidth(cText, text(LightGreen)) < 410;
+    draw::text(cInside ? 350 : 428, 180, cText, text(LightGreen));
     draw::text(347, 75, QStringLiteral("R"), text(LightRed));
     draw::text(276, 230, QStringLiteral("Y"), text(Yellow));
-    draw::text(449, 230, QStringLiteral("B"), text(LightBlue));
+    draw::text(449, lReachesB ? 205 : 230, QStringLiteral("B"), text(LightBlue));
     draw::dotLarge(360, 90, LightRed);
     draw::dotLarge(280, 223, Yellow);
     draw::dotLarge(441, 223, LightBlue);
@@ -935,10 +980,28 @@ void ThreePhase::ShowPhasorOutput() {
     draw::step(DrawArrowRight, 180, 260, LightBlue, 6);
     stroke(210, 223, 70, 0, Yellow);
     draw::step(DrawArrowRight, 210, 223, Yellow, 6);
-    draw::step(DrawVerticalLabelArrow, 230.0f, 222.0f, 88.0f, Yellow, -1,
-               QStringLiteral("Vyr = ") + voltageText, 0, -1);
-    draw::step(DrawVerticalLabelArrow, 230.0f, 260.0f, 10.0f, readable(LightBlue), -1,
-               QStringLiteral("Vby = ") + voltageText, 0, -1);
+    // Vyr's label stands centred in its arrow's gap, or, too long to end clear of the Vrb arrow
+    // (x 190), after an unbroken Vyr arrow at its top, under the R line.
+    const QString vyrText = QStringLiteral("Vyr = ") + voltageText;
+    if (230 - draw::textWidth(vyrText, text(Yellow)) / 2 > 193) {
+        draw::step(DrawVerticalLabelArrow, 230.0f, 222.0f, 88.0f, Yellow, -1, vyrText, 0, -1);
+    } else {
+        segment(230, 222, 230, 31, Yellow);
+        draw::step(DrawArrowUp, 230, 31, Yellow, 7);
+        draw::text(234, 40, vyrText, text(Yellow));
+    }
+    // Vby's label is centred on its arrow, or, when that would run into Y's letter (x 276),
+    // ends before it.
+    const QString vbyText = QStringLiteral("Vby = ") + voltageText;
+    const int vbyWidth = draw::textWidth(vbyText, text(LightBlue));
+    if (230 + vbyWidth / 2 < 273) {
+        draw::step(DrawVerticalLabelArrow, 230.0f, 260.0f, 10.0f, readable(LightBlue), -1, vbyText,
+                   0, -1);
+    } else {
+        draw::step(DrawVerticalLabelArrow, 230.0f, 260.0f, 10.0f, readable(LightBlue), -1,
+                   QString(), 0, -1);
+        draw::text(static_cast<std::int16_t>(273 - vbyWidth), 237, vbyText, text(LightBlue));
+    }
     draw::step(DrawVerticalLabelArrow, 190.0f, 259.0f, 107.0f, LightRed, -1,
                QStringLiteral("Vrb = ") + voltageText, -1, 0);
     draw::text(-30, 250,
@@ -952,7 +1015,16 @@ void ThreePhase::ShowPhasorOutput() {
                text(LightCyan));
     stroke(337, 100, -38, 55, LightRed);
     draw::step(DrawArrowHeadAt, 299, 155, 32.0f, LightRed, 6);
-    textEndingAt(320, 100, QStringLiteral("Iry = ") + FormatCurrent(m.iry), LightRed);
+    // Iry ends by its arrow; a value long enough to reach the Vyr arrow at x 230 is set under
+    // its name instead.
+    const QString iryValue = FormatCurrent(m.iry);
+    const QString iryText = QStringLiteral("Iry = ") + iryValue;
+    if (320 - draw::textWidth(iryText, text(LightRed)) > 234) {
+        textEndingAt(320, 100, iryText, LightRed);
+    } else {
+        textEndingAt(320, 88, QStringLiteral("Iry ="), LightRed);
+        textEndingAt(320, 100, iryValue, LightRed);
+    }
     stroke(390, 100, 38, 55, LightBlue);
     draw::step(DrawArrowHeadAt, 390, 100, 285.0f, LightBlue, 6);
     draw::text(370, 75, QStringLiteral("Ibr = ") + FormatCurrent(m.ibr), text(LightBlue));

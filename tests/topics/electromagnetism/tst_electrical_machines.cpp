@@ -224,22 +224,31 @@ void TestElectricalMachines::theStepperStepsBothWays() {
 }
 
 // The labels lines used to run through: the stepper's pole letters at every step of the rotor
-// (the flux path stops short of them), and the series resistor's name, which the arrow making
-// it variable passes beside.
+// (the flux path stops short of them), and the series resistor's name and value, which the
+// arrow making it variable passes beside, however long the value (field 3) is written.
 void TestElectricalMachines::noLineCrossesALabel_data() {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("steps");
+    QTest::addColumn<QString>("seriesResistance");
     QTest::addColumn<QStringList>("labels");
-    QTest::newRow("stepper") << MachinesPosition + 4 << 8 << QStringList{"A", "B", "C", "D"};
-    QTest::newRow("DC motor") << MachinesPosition + 3 << 0 << QStringList{"Rseries", "22R"};
+    QTest::newRow("stepper") << MachinesPosition + 4 << 8 << QString()
+                             << QStringList{"A", "B", "C", "D"};
+    QTest::newRow("DC motor") << MachinesPosition + 3 << 0 << QString()
+                              << QStringList{"Rseries", "22R"};
+    QTest::newRow("DC motor, tiny series resistance")
+        << MachinesPosition + 3 << 0 << "0.0000000000000000000000000000123456789"
+        << QStringList{"Rseries", "1.234568E-29R"};
 }
 
 void TestElectricalMachines::noLineCrossesALabel() {
     QFETCH(int, position);
     QFETCH(int, steps);
+    QFETCH(QString, seriesResistance);
     QFETCH(QStringList, labels);
     korvane::test::TopicFixture<ElectricalMachines> fixture;
     ElectricalMachines& window = fixture.openPosition(position);
+    if (!seriesResistance.isEmpty())
+        QVERIFY(korvane::test::enterLimitedValue(window, 3, seriesResistance, {}));
     for (int step = 0; step <= steps; ++step) {
         const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, labels);
         QVERIFY2(crossings.isEmpty(),

@@ -9,6 +9,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/electromagnetism/Transformers.h"
 
 #include <QTest>
@@ -34,6 +35,8 @@ private Q_SLOTS:
     void theSecondaryIsHeldToThePrimaryVoltage();
     void longValuesStayOnThePicture_data();
     void longValuesStayOnThePicture();
+    void noWireCrossesALongVoltage_data();
+    void noWireCrossesALongVoltage();
     void aRedrawChangesNothing();
     void theContentsRestoresTheDefaults();
     void screenshots();
@@ -156,8 +159,9 @@ void TestTransformers::theSecondaryIsHeldToThePrimaryVoltage() {
 }
 
 // A value printed with all its figures is as wide as a field's text gets: the columns of values
-// and formulas beside the drawing move left so that they still end inside the picture, and a
-// voltage label ends before the winding mark beside it.
+// and formulas beside the drawing move left so that they still end inside the picture, a
+// voltage label ends before the winding mark beside it, a loop widens for the voltage label
+// inside it, and a label that shares a row with a long one moves along it.
 void TestTransformers::longValuesStayOnThePicture_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<int>("field");
@@ -175,6 +179,23 @@ void TestTransformers::longValuesStayOnThePicture_data() {
     // The auto transformer's primary voltage ends before the winding's "N1" mark.
     QTest::newRow("auto transformer, huge primary voltage") << 3 << 0 << huge << "1.234568E+29V"
                                                             << "N1";
+    QTest::newRow("secondary voltage beside the load, huge") << 0 << 0 << huge << "2.469136E+29V"
+                                                             << "500R";
+    QTest::newRow("secondary voltage beside the load, tiny") << 0 << 0 << tiny << "2.469136E-29V"
+                                                             << "500R";
+    QTest::newRow("input impedance, huge secondary voltage beside the load")
+        << 1 << 0 << huge << "1.234568E+29V"
+        << "2.469136E+29R";
+    QTest::newRow("input impedance, huge primary turns")
+        << 1 << 2 << huge << "Primary = 1.234568E+29 turns"
+        << "Secondary = 200 turns";
+    QTest::newRow("power transfer, huge primary turns")
+        << 2 << 2 << huge << "Primary = 1.234568E+29 turns"
+        << "Secondary = 200 turns";
+    QTest::newRow("auto transformer, huge rating") << 3 << 2 << huge << "7.407407E+26A"
+                                                   << "100V";
+    QTest::newRow("auto transformer, tiny rating") << 3 << 2 << tiny << "7.407407E-32A"
+                                                   << "100V";
 }
 
 void TestTransformers::longValuesStayOnThePicture() {
@@ -185,13 +206,45 @@ void TestTransformers::longValuesStayOnThePicture() {
     QFETCH(QString, neighbour);
     korvane::test::TopicFixture<Transformers> fixture;
     Transformers& window = fixture.openPosition(TransformersPosition + subTopic);
-    QVERIFY(vb::test::enterValue(window, field, entry));
-    vb::test::runPendingEvents();
+    QVERIFY(korvane::test::enterLimitedValue(window, field, entry, {}));
     verifyTexts(printedTexts(*window.Picture1), {shown});
     const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
     QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
     if (!neighbour.isEmpty())
         QVERIFY(korvane::test::textsApart(*window.Picture1, shown, neighbour));
+}
+
+// A long primary voltage beside its winding: the source moves left, so that neither the
+// winding's wires nor its turns run through the voltage's label; the power transfer's dotted
+// source box widens for a long voltage or internal resistance inside it.
+void TestTransformers::noWireCrossesALongVoltage_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("label");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("voltages and currents, huge") << 0 << 0 << huge << "1.234568E+29V";
+    QTest::newRow("voltages and currents, tiny") << 0 << 0 << tiny << "1.234568E-29V";
+    QTest::newRow("input impedance, huge") << 1 << 0 << huge << "6.172839E+28V";
+    QTest::newRow("power transfer, default voltage") << 2 << -1 << QString() << "250V";
+    QTest::newRow("power transfer, huge voltage") << 2 << 0 << huge << "1.234568E+29V";
+    QTest::newRow("power transfer, tiny voltage") << 2 << 0 << tiny << "1.234568E-29V";
+    QTest::newRow("power transfer, huge resistance") << 2 << 1 << huge << "1.234568E+29R";
+}
+
+void TestTransformers::noWireCrossesALongVoltage() {
+    QFETCH(int, subTopic);
+    QFETCH(int, field);
+    QFETCH(QString, entry);
+    QFETCH(QString, label);
+    korvane::test::TopicFixture<Transformers> fixture;
+    Transformers& window = fixture.openPosition(TransformersPosition + subTopic);
+    if (field >= 0)
+        QVERIFY(korvane::test::enterLimitedValue(window, field, entry, {}));
+    verifyTexts(printedTexts(*window.Picture1), {label});
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {label});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
 
 void TestTransformers::aRedrawChangesNothing() {

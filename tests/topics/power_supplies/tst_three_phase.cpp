@@ -23,6 +23,7 @@ namespace {
 constexpr int EmfPosition = 198; // sub-topic 0
 constexpr int GeneratorPosition = 199;
 constexpr int BalancedStarPosition = 200;
+constexpr int UnbalancedStarPosition = 201;
 constexpr int DeltaPosition = 202;
 constexpr int StarDeltaPosition = 203;
 constexpr int PhasorPosition = 204;
@@ -85,6 +86,14 @@ private Q_SLOTS:
     void longLineCurrentsStandClear_data();
     void theStarsLowerValueStandsClear_data();
     void theStarsLowerValueStandsClear();
+    void aLongLoadValueStandsClearOfTheWires_data();
+    void aLongLoadValueStandsClearOfTheWires();
+    void theTerminalLettersStandApartFromLongValues_data();
+    void theTerminalLettersStandApartFromLongValues();
+    void aLongLineVoltageStandsApartFromTheNeutralCurrent_data();
+    void aLongLineVoltageStandsApartFromTheNeutralCurrent();
+    void thePhasorPagesLongLabelsStandClearOfTheArrows_data();
+    void thePhasorPagesLongLabelsStandClearOfTheArrows();
     void textsOnTheBlackPictureCanBeRead_data();
     void textsOnTheBlackPictureCanBeRead();
     void longLineCurrentsStandClear();
@@ -366,6 +375,140 @@ void TestThreePhase::theStarsLowerValueStandsClear() {
     QVERIFY(enterIfGiven(window, value.isEmpty() ? -1 : 2, value));
     verifyShows(*window.Picture1, {label});
     const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {label});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+}
+
+// A load's value in exponent form: the unbalanced star's Pb moves left of, or under, its room
+// by the yellow limb's wire, and the phasor page's C stands outside the triangle, after its
+// side; no wire runs through either, and Pb stays apart from "Ib phase".
+void TestThreePhase::aLongLoadValueStandsClearOfTheWires_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("label");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("Pb, defaults") << UnbalancedStarPosition << -1 << QString() << "Pb = 25W";
+    QTest::newRow("Pb, huge") << UnbalancedStarPosition << 3 << huge << "Pb = 1.234568E+29W";
+    QTest::newRow("Pb, tiny") << UnbalancedStarPosition << 3 << tiny << "Pb = 1.234568E-29W";
+    QTest::newRow("C, defaults") << PhasorPosition << -1 << QString() << "C = 250µF";
+    QTest::newRow("C, huge") << PhasorPosition << 4 << huge << "C = 1.234568E+23F";
+    QTest::newRow("C, tiny") << PhasorPosition << 4 << tiny << "C = 1.234568E-35F";
+}
+
+void TestThreePhase::aLongLoadValueStandsClearOfTheWires() {
+    QFETCH(int, position);
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, label);
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(position);
+    if (field >= 0)
+        QVERIFY(korvane::test::enterLimitedValue(window, field, value, {}));
+    verifyShows(*window.Picture1, {label});
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {label});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+    if (position == UnbalancedStarPosition)
+        QVERIFY(korvane::test::textsApart(*window.Picture1, label, QStringLiteral("Ib phase")));
+}
+
+// On the phasor page a long line voltage's Vby label ends before Y's letter, and a long L
+// takes B's row, so that B's letter stands above its dot.
+void TestThreePhase::theTerminalLettersStandApartFromLongValues_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("letter");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("Vby, defaults") << -1 << QString() << "Vby = 415V"
+                                   << "Y";
+    QTest::newRow("Vby, huge") << 0 << huge << "Vby = 1.234568E+29V"
+                               << "Y";
+    QTest::newRow("Vby, tiny") << 0 << tiny << "Vby = 1.234568E-29V"
+                               << "Y";
+    QTest::newRow("L, defaults") << -1 << QString() << "L = 195mH"
+                                 << "B";
+    QTest::newRow("L, huge") << 3 << huge << "L = 1.234568E+29H"
+                             << "B";
+    QTest::newRow("L, tiny") << 3 << tiny << "L = 1.234568E-29H"
+                             << "B";
+}
+
+void TestThreePhase::theTerminalLettersStandApartFromLongValues() {
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QString, label);
+    QFETCH(QString, letter);
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(PhasorPosition);
+    if (field >= 0)
+        QVERIFY(korvane::test::enterLimitedValue(window, field, value, {}));
+    QVERIFY(korvane::test::textsApart(*window.Picture1, label, letter));
+    // Side by side on one row, the label ends before the letter's ink starts.
+    const std::optional<QRectF> text = korvane::test::textInk(*window.Picture1, label);
+    const std::optional<QRectF> mark = korvane::test::textInk(*window.Picture1, letter);
+    QVERIFY(text && mark);
+    const bool oneRow = text->top() < mark->bottom() && mark->top() < text->bottom();
+    QVERIFY2(!oneRow || text->right() < mark->left() || mark->right() < text->left(),
+             qPrintable(QStringLiteral("%1 reaches %2").arg(label, letter)));
+}
+
+// The unbalanced star's Vrb label, too long for its arrow's gap, stands on the row above the
+// neutral current's arrow: apart from its label, and no arrow or outline runs through either.
+void TestThreePhase::aLongLineVoltageStandsApartFromTheNeutralCurrent_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("voltage");
+    QTest::addColumn<QString>("neutral");
+    QTest::newRow("defaults") << QString() << "Vrb line = 415V"
+                              << "In = 276.06mA";
+    QTest::newRow("huge") << "123456789012345678901234567890"
+                          << "Vrb line = 1.234568E+29V"
+                          << "In = 9.279716E-28A";
+    QTest::newRow("tiny") << "0.0000000000000000000000000000123456789"
+                          << "Vrb line = 1.234568E-29V"
+                          << "In = 9.279716E+30A";
+}
+
+void TestThreePhase::aLongLineVoltageStandsApartFromTheNeutralCurrent() {
+    QFETCH(QString, value);
+    QFETCH(QString, voltage);
+    QFETCH(QString, neutral);
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(UnbalancedStarPosition);
+    if (!value.isEmpty())
+        QVERIFY(korvane::test::enterLimitedValue(window, 0, value, {}));
+    verifyShows(*window.Picture1, {voltage, neutral});
+    QVERIFY(korvane::test::textsApart(*window.Picture1, voltage, neutral));
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {voltage});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+}
+
+// On the phasor page a long line voltage puts Vyr's label after its arrow's top, and a long
+// Iry is set under its name: no arrow runs through either.
+void TestThreePhase::thePhasorPagesLongLabelsStandClearOfTheArrows_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("defaults") << -1 << QString() << QStringList{"Vyr = 415V", "Iry = 2.08A"};
+    QTest::newRow("huge line voltage") << 0 << "123456789012345678901234567890"
+                                       << QStringList{"Vyr = 1.234568E+29V", "6.17284E+26A"};
+    QTest::newRow("tiny line voltage") << 0 << "0.0000000000000000000000000000123456789"
+                                       << QStringList{"Vyr = 1.234568E-29V", "6.172839E-32A"};
+    QTest::newRow("tiny R1") << 1 << "0.0000000000000000000000000000123456789"
+                             << QStringList{"Vyr = 415V", "3.3615E+31A"};
+}
+
+void TestThreePhase::thePhasorPagesLongLabelsStandClearOfTheArrows() {
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(QStringList, labels);
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(PhasorPosition);
+    if (field >= 0)
+        QVERIFY(korvane::test::enterLimitedValue(window, field, value, {}));
+    verifyShows(*window.Picture1, labels);
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, labels);
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
 
