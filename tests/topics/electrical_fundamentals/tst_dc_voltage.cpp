@@ -5,6 +5,7 @@
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/electrical_fundamentals/DcVoltage.h"
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void loadButtonAddsAndRemovesTheLoad();
     void anEnteredValueRedrawsTheDivider();
     void choosingTheSubTopicAgainDisconnectsTheLoad();
+    void theOutputArrowStandsClearOfLongValues_data();
+    void theOutputArrowStandsClearOfLongValues();
     void screenshots();
 };
 
@@ -119,6 +122,44 @@ void TestDcVoltage::choosingTheSubTopicAgainDisconnectsTheLoad() {
     QCOMPARE(window.values.LoadResistance, 10000.0f);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Add Load"));
     QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("Loaded")));
+}
+
+// Values typed with all their figures print as wide as a field's text gets: the output arrow
+// and its wires stand right of R2's value, and the load right of the arrow's label.
+void TestDcVoltage::theOutputArrowStandsClearOfLongValues_data() {
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QStringList>("entries"); // "index=text"
+    QTest::newRow("divider, long R2") << 0 << false << QStringList{"2=" + huge};
+    QTest::newRow("divider, tiny R2") << 0 << false << QStringList{"2=" + tiny};
+    QTest::newRow("loading, long R2") << 1 << false << QStringList{"2=" + huge};
+    QTest::newRow("loading, long R2, load added") << 1 << true << QStringList{"2=" + huge};
+    QTest::newRow("loading, long R1 and tiny R2, load added")
+        << 1 << true << QStringList{"1=" + huge, "2=" + tiny};
+}
+
+void TestDcVoltage::theOutputArrowStandsClearOfLongValues() {
+    QFETCH(int, subTopic);
+    QFETCH(bool, loaded);
+    QFETCH(QStringList, entries);
+    DcVoltageFixture fixture;
+    DcVoltage& window = fixture.openPosition(DividerPosition + subTopic);
+    if (loaded)
+        window.Trigger[0].Click();
+    for (const QString& entry : entries) {
+        const qsizetype equals = entry.indexOf(QLatin1Char('='));
+        QVERIFY(vb::test::enterValue(window, entry.left(equals).toInt(), entry.mid(equals + 1)));
+        vb::test::runPendingEvents();
+    }
+    const vb::PictureBox& picture = *window.Picture1;
+    QVERIFY2(korvane::test::shapesOffThePicture(picture).isEmpty(),
+             qPrintable(korvane::test::shapesOffThePicture(picture).join('|')));
+    QVERIFY2(korvane::test::textsOverEachOther(picture).isEmpty(),
+             qPrintable(korvane::test::textsOverEachOther(picture).join('|')));
+    QVERIFY2(korvane::test::linesThroughGlyphRows(picture).isEmpty(),
+             qPrintable(korvane::test::linesThroughGlyphRows(picture).join('|')));
 }
 
 void TestDcVoltage::screenshots() {
