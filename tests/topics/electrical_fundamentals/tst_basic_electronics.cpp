@@ -62,6 +62,8 @@ private Q_SLOTS:
     void choosingTheSubTopicAgainRestoresTheDefaults();
     void screenshots();
     void longValuesKeepTheirLabelsInsideAndApart();
+    void fullFigureValuesStandClearOfTheLines_data();
+    void fullFigureValuesStandClearOfTheLines();
 };
 
 void TestBasicElectronics::calculations() {
@@ -326,6 +328,51 @@ void TestBasicElectronics::longValuesKeepTheirLabelsInsideAndApart() {
     QCOMPARE(levels.InputLabel[0].Caption(), QStringLiteral("1E-30V"));
     QVERIFY(korvane::test::textsApart(*levels.Picture1, QStringLiteral("1E-30V"),
                                       QStringLiteral("0V")));
+}
+
+// Values typed with all their figures print as wide as a field's text gets: no wire, arrow or
+// level line runs through them, and none runs into another text. A "-" before an entry makes
+// it negative through the keypad.
+void TestBasicElectronics::fullFigureValuesStandClearOfTheLines_data() {
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // "index=text"
+    QTest::newRow("series resistors: the left wire outside a long R1")
+        << 3 << QStringList{"0=" + huge};
+    QTest::newRow("series resistors: the right wire outside a tiny R3")
+        << 3 << QStringList{"2=" + tiny};
+    QTest::newRow("negative currents: a long total left of its arrow")
+        << 4 << QStringList{"2=" + huge};
+    QTest::newRow("negative currents: a negative I1 gives a positive total")
+        << 4 << QStringList{"0=-" + huge};
+    QTest::newRow("signed voltages: a long V1 level") << 7 << QStringList{"0=" + huge};
+    QTest::newRow("signed voltages: a long V2 level") << 7 << QStringList{"1=" + huge};
+    QTest::newRow("signed voltages: a long negative V2 level") << 7 << QStringList{"1=-" + huge};
+}
+
+void TestBasicElectronics::fullFigureValuesStandClearOfTheLines() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    Fixture fixture;
+    BasicElectronics& window = fixture.open(subTopic);
+    for (const QString& entry : entries) {
+        const qsizetype equals = entry.indexOf(QLatin1Char('='));
+        const int index = entry.left(equals).toInt();
+        const QString text = entry.mid(equals + 1);
+        if (text.startsWith(QLatin1Char('-')))
+            QVERIFY(vb::test::enterNegatedValue(window, index, text.mid(1)));
+        else
+            QVERIFY(vb::test::enterValue(window, index, text));
+        vb::test::runPendingEvents();
+    }
+    const vb::PictureBox& picture = *window.Picture1;
+    QVERIFY2(korvane::test::shapesOffThePicture(picture).isEmpty(),
+             qPrintable(korvane::test::shapesOffThePicture(picture).join('|')));
+    QVERIFY2(korvane::test::textsOverEachOther(picture).isEmpty(),
+             qPrintable(korvane::test::textsOverEachOther(picture).join('|')));
+    QVERIFY2(korvane::test::linesThroughGlyphRows(picture).isEmpty(),
+             qPrintable(korvane::test::linesThroughGlyphRows(picture).join('|')));
 }
 
 void TestBasicElectronics::screenshots() {
