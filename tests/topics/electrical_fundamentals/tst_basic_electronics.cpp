@@ -12,6 +12,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/electrical_fundamentals/full_figure_layout.h"
 #include "topics/electrical_fundamentals/BasicElectronics.h"
 #include "topics/electrical_fundamentals/basic_electronics_calculations.h"
 
@@ -334,8 +335,8 @@ void TestBasicElectronics::longValuesKeepTheirLabelsInsideAndApart() {
 // level line runs through them, and none runs into another text. A "-" before an entry makes
 // it negative through the keypad.
 void TestBasicElectronics::fullFigureValuesStandClearOfTheLines_data() {
-    const QString huge = QStringLiteral("123456789012345678901234567890");
-    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    const QString huge = korvane::test::fullFigureHuge();
+    const QString tiny = korvane::test::fullFigureTiny();
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<QStringList>("entries"); // "index=text"
     QTest::newRow("series resistors: the left wire outside a long R1")
@@ -356,23 +357,9 @@ void TestBasicElectronics::fullFigureValuesStandClearOfTheLines() {
     QFETCH(QStringList, entries);
     Fixture fixture;
     BasicElectronics& window = fixture.open(subTopic);
-    for (const QString& entry : entries) {
-        const qsizetype equals = entry.indexOf(QLatin1Char('='));
-        const int index = entry.left(equals).toInt();
-        const QString text = entry.mid(equals + 1);
-        if (text.startsWith(QLatin1Char('-')))
-            QVERIFY(vb::test::enterNegatedValue(window, index, text.mid(1)));
-        else
-            QVERIFY(vb::test::enterValue(window, index, text));
-        vb::test::runPendingEvents();
-    }
-    const vb::PictureBox& picture = *window.Picture1;
-    QVERIFY2(korvane::test::shapesOffThePicture(picture).isEmpty(),
-             qPrintable(korvane::test::shapesOffThePicture(picture).join('|')));
-    QVERIFY2(korvane::test::textsOverEachOther(picture).isEmpty(),
-             qPrintable(korvane::test::textsOverEachOther(picture).join('|')));
-    QVERIFY2(korvane::test::linesThroughGlyphRows(picture).isEmpty(),
-             qPrintable(korvane::test::linesThroughGlyphRows(picture).join('|')));
+    QVERIFY(korvane::test::enterEntries(window, entries));
+    const QStringList faults = korvane::test::fullFigureLayoutFaults(*window.Picture1);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
 }
 
 void TestBasicElectronics::screenshots() {

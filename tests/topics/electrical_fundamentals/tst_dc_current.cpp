@@ -6,9 +6,9 @@
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
-#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/electrical_fundamentals/full_figure_layout.h"
 #include "topics/electrical_fundamentals/DcCurrent.h"
 #include "topics/electrical_fundamentals/dc_current_calculations.h"
 
@@ -158,8 +158,8 @@ void TestDcCurrent::choosingTheSubTopicAgainRestoresTheDefaults() {
 // Values typed with all their figures print as wide as a field's text gets: each stays on the
 // picture, clear of every other text and of every wire.
 void TestDcCurrent::longValuesStandClearOfTheCircuit_data() {
-    const QString huge = QStringLiteral("123456789012345678901234567890");
-    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    const QString huge = korvane::test::fullFigureHuge();
+    const QString tiny = korvane::test::fullFigureTiny();
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<QStringList>("entries"); // "index=text"
     QTest::newRow("divider: R2 after a long R1") << 0 << QStringList{"1=" + huge};
@@ -182,21 +182,12 @@ void TestDcCurrent::longValuesStandClearOfTheCircuit() {
     QFETCH(QStringList, entries);
     DcCurrentFixture fixture;
     DcCurrent& window = fixture.openPosition(DividerPosition + subTopic);
-    for (const QString& entry : entries) {
-        const qsizetype equals = entry.indexOf(QLatin1Char('='));
-        QVERIFY(vb::test::enterValue(window, entry.left(equals).toInt(), entry.mid(equals + 1)));
-        vb::test::runPendingEvents();
-    }
-    const vb::PictureBox& picture = *window.Picture1;
-    QVERIFY2(korvane::test::shapesOffThePicture(picture).isEmpty(),
-             qPrintable(korvane::test::shapesOffThePicture(picture).join('|')));
+    QVERIFY(korvane::test::enterEntries(window, entries));
     // The equivalent resistor is drawn grey, then again in its colour with its value, over
     // itself: its name meeting its own copy is not a collision.
-    QStringList overlaps = korvane::test::textsOverEachOther(picture);
-    overlaps.removeAll(QStringLiteral("R Equiv / R Equiv"));
-    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join('|')));
-    QVERIFY2(korvane::test::linesThroughGlyphRows(picture).isEmpty(),
-             qPrintable(korvane::test::linesThroughGlyphRows(picture).join('|')));
+    const QStringList faults =
+        korvane::test::fullFigureLayoutFaults(*window.Picture1, {"R Equiv / R Equiv"});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
 }
 
 void TestDcCurrent::screenshots() {

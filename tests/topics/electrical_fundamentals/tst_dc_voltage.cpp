@@ -5,9 +5,9 @@
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
-#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/electrical_fundamentals/full_figure_layout.h"
 #include "topics/electrical_fundamentals/DcVoltage.h"
 #include "topics/electrical_fundamentals/dc_voltage_calculations.h"
 
@@ -127,8 +127,8 @@ void TestDcVoltage::choosingTheSubTopicAgainDisconnectsTheLoad() {
 // Values typed with all their figures print as wide as a field's text gets: the output arrow
 // and its wires stand right of R2's value, and the load right of the arrow's label.
 void TestDcVoltage::theOutputArrowStandsClearOfLongValues_data() {
-    const QString huge = QStringLiteral("123456789012345678901234567890");
-    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    const QString huge = korvane::test::fullFigureHuge();
+    const QString tiny = korvane::test::fullFigureTiny();
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<bool>("loaded");
     QTest::addColumn<QStringList>("entries"); // "index=text"
@@ -148,18 +148,9 @@ void TestDcVoltage::theOutputArrowStandsClearOfLongValues() {
     DcVoltage& window = fixture.openPosition(DividerPosition + subTopic);
     if (loaded)
         window.Trigger[0].Click();
-    for (const QString& entry : entries) {
-        const qsizetype equals = entry.indexOf(QLatin1Char('='));
-        QVERIFY(vb::test::enterValue(window, entry.left(equals).toInt(), entry.mid(equals + 1)));
-        vb::test::runPendingEvents();
-    }
-    const vb::PictureBox& picture = *window.Picture1;
-    QVERIFY2(korvane::test::shapesOffThePicture(picture).isEmpty(),
-             qPrintable(korvane::test::shapesOffThePicture(picture).join('|')));
-    QVERIFY2(korvane::test::textsOverEachOther(picture).isEmpty(),
-             qPrintable(korvane::test::textsOverEachOther(picture).join('|')));
-    QVERIFY2(korvane::test::linesThroughGlyphRows(picture).isEmpty(),
-             qPrintable(korvane::test::linesThroughGlyphRows(picture).join('|')));
+    QVERIFY(korvane::test::enterEntries(window, entries));
+    const QStringList faults = korvane::test::fullFigureLayoutFaults(*window.Picture1);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
 }
 
 void TestDcVoltage::screenshots() {
