@@ -12,7 +12,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
-#include "tests/topics/electrical_fundamentals/full_figure_layout.h"
+#include "tests/topics/full_figure_layout.h"
 #include "topics/electrical_fundamentals/BasicElectronics.h"
 #include "topics/electrical_fundamentals/basic_electronics_calculations.h"
 

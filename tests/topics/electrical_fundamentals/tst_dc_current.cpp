@@ -8,7 +8,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
-#include "tests/topics/electrical_fundamentals/full_figure_layout.h"
+#include "tests/topics/full_figure_layout.h"
 #include "topics/electrical_fundamentals/DcCurrent.h"
 #include "topics/electrical_fundamentals/dc_current_calculations.h"
 
