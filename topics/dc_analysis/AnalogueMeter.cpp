@@ -419,7 +419,12 @@ void AnalogueMeter::MeasuringCurrent() {
     const float shunt = analogueMeterShunt(values.currentRange, values.fsdCurrent, values.ra);
     draw::step(DrawResistorH, 165, 140, QStringLiteral("s"), LightRed, shunt);
     draw::text(30, 83, QStringLiteral("Current range."), plainText(Blue));
-    draw::text(50, 95, FormatCurrent(values.currentRange), plainText(Blue));
+    // Ends short of the shunt's wire at x 120, however long the range.
+    const QString range = FormatCurrent(values.currentRange);
+    constexpr int ShuntWireGap = 4;
+    draw::text(static_cast<std::int16_t>(
+                   std::min(50, 120 - ShuntWireGap - draw::textWidth(range, plainText(Blue)))),
+               95, range, plainText(Blue));
     drawMovementCurrent(at, values.fsdCurrent);
     drawMovementResistance(at, values.ra);
     for (const auto& [x, y] : std::array<std::pair<std::int16_t, std::int16_t>, 6>{
@@ -435,7 +440,14 @@ void AnalogueMeter::MeasuringCurrent() {
 void AnalogueMeter::MeasuringResistance() {
     const MovementLayout& at = OhmmeterLayout;
     draw::step(DrawBattery, 50, 80, 1, -1);
-    draw::text(55, 100, FormatVoltage(2 * values.range), plainText(Red));
+    // Between the battery's wire at x 50 and RV1 (from x 117), or left of the wire when too
+    // long for that room.
+    const QString battery = FormatVoltage(2 * values.range);
+    constexpr int Gap = 4;
+    if (55 + draw::textWidth(battery, plainText(Red)) + Gap <= 117)
+        draw::text(55, 100, battery, plainText(Red));
+    else
+        draw::textRight(50 - Gap, 100, battery, plainText(Red));
     draw::line(0, 125, 60, 0, 0, 12, Black);
     draw::line(0, 125, 105, 0, 0, 12, Black);
     draw::line(0, 117, 72, 0, 16, 32, Magenta, QStringLiteral("BF"));

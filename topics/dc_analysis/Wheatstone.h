@@ -23,6 +23,5 @@ protected:
 private:
     void DrawWheatstoneBridge();
     void drawBridgeCircuit();
-    int rightSupplyWireX() const;
     void drawBridgeFormulas();
 };

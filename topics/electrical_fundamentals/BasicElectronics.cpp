@@ -21,6 +21,7 @@
 #include "topics/electrical_fundamentals/BasicElectronicsNotes.h"
 #include "topics/electrical_fundamentals/basic_electronics_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -272,10 +273,25 @@ void BasicElectronics::DrawAddingPositive() {
     draw::text(400, 80, QStringLiteral("R2 = ") + FormatResistance(v.SeriesR2),
                boldText(LightBlue));
     draw::step(DrawResistorH, 240, 100, QStringLiteral("3"), LightRed, v.SeriesR3);
-    draw::macro(99, 100, QStringLiteral("D55 bR210 U55"));
+    // The end wires stand outside the values printed under R1 and R3, however long, with leads
+    // out to them; the Rtotal arrow spans them.
+    constexpr int Gap = 4;
+    constexpr std::int16_t SymbolLabelSize = 7;
+    const auto halfValue = [](float r) {
+        return draw::textWidth(FormatResistance(r), plainText(Black, SymbolLabelSize)) / 2;
+    };
+    const auto left = static_cast<std::int16_t>(std::min(99, 137 - halfValue(v.SeriesR1) - Gap));
+    const auto right = static_cast<std::int16_t>(std::max(309, 277 + halfValue(v.SeriesR3) + Gap));
+    draw::macro(left, 100, QStringLiteral("D55 bR%1 U55").arg(right - left));
+    if (left < 99)
+        draw::line(0, left, 100, -1, 100, 100, Black);
+    if (right > 309)
+        draw::line(0, 310, 100, -1, right, 100, Black);
     draw::text(400, 100, QStringLiteral("R3 = ") + FormatResistance(v.SeriesR3),
                boldText(LightRed));
-    draw::step(DrawHorizontalLabelArrow, 99, 155, 103, Red, QStringLiteral("Rtotal"), True, True);
+    draw::step(DrawHorizontalLabelArrow, left, 155,
+               static_cast<std::int16_t>(103 + (99 - left + right - 309) / 2), Red,
+               QStringLiteral("Rtotal"), True, True);
 
     const float total = v.SeriesR1 + v.SeriesR2 + v.SeriesR3;
     draw::text(400, 140, QStringLiteral("Rtotal = ") + FormatResistance(total), boldText(Red));
@@ -298,7 +314,6 @@ void BasicElectronics::DrawAddingNegative() {
     draw::text(280, 90, QStringLiteral("I1"), plainText(Blue));
     draw::text(280, 110, QStringLiteral("I2"), plainText(Blue));
     draw::text(280, 130, QStringLiteral("I3"), plainText(Blue));
-    draw::text(40, 95, QStringLiteral("Itotal"), plainText(Green));
 
     const float currents[] = {v.I1, v.I2, v.I3};
     for (int k = 0; k < 3; ++k) {
@@ -310,7 +325,13 @@ void BasicElectronics::DrawAddingNegative() {
     }
 
     const float total = v.I1 + v.I2 + v.I3;
-    draw::text(40, 110, FormatCurrent(-total), plainText(Green));
+    // The total and its name stand left of the arrowhead at x 90, however long the value.
+    constexpr int Gap = 3;
+    const QString totalText = FormatCurrent(-total);
+    const auto totalX = static_cast<std::int16_t>(
+        std::min(40, 90 - Gap - draw::textWidth(totalText, plainText(Green))));
+    draw::text(totalX, 95, QStringLiteral("Itotal"), plainText(Green));
+    draw::text(totalX, 110, totalText, plainText(Green));
     draw::text(400, 140, QStringLiteral("Itotal = ") + FormatCurrent(-total), boldText(Green));
 
     draw::dot(151, 117, Blue);
@@ -421,12 +442,18 @@ void BasicElectronics::DrawSubtractingVoltages() {
         draw::line(0, 330, y1, -1, 330, y2, Red);
         draw::step(DrawArrowUp, 330, y1, Red, 8);
         // A level on (or all but on) the 0V line is labelled at the line's other end, clear
-        // of "0V".
-        const auto labelX = [](std::int16_t y) -> std::int16_t {
-            return std::abs(y - 150) < 15 ? 355 : 30;
+        // of "0V". On the left a long level ends short of its line's start at x 100.
+        const auto labelX = [](std::int16_t y, const QString& label) -> std::int16_t {
+            constexpr int Gap = 4;
+            if (std::abs(y - 150) < 15)
+                return 355;
+            return static_cast<std::int16_t>(
+                std::min(30, 100 - Gap - draw::textWidth(label, plainText(Black))));
         };
-        draw::text(labelX(y1), vb::CInt(y1 - 10), FormatVoltage(v.V1), plainText(LightBlue));
-        draw::text(labelX(y2), vb::CInt(y2 - 10), FormatVoltage(v.V2), plainText(LightRed));
+        const QString level1 = FormatVoltage(v.V1);
+        const QString level2 = FormatVoltage(v.V2);
+        draw::text(labelX(y1, level1), vb::CInt(y1 - 10), level1, plainText(LightBlue));
+        draw::text(labelX(y2, level2), vb::CInt(y2 - 10), level2, plainText(LightRed));
     }
 
     const float difference = std::fabs(v.V1 - v.V2);
@@ -446,7 +473,13 @@ void BasicElectronics::DrawSubtractingVoltages() {
 
     draw::text(460, 135, FormatVoltage(v.V1), plainText(LightBlue));
     draw::text(490, 220, QStringLiteral("0V"), plainText(Black));
-    draw::text(460, 293, FormatVoltage(v.V2), plainText(LightRed));
+    // V2 stands over the lower rail, left of the difference arrow at x 520; one too long for
+    // that room stands under the rail.
+    constexpr int ArrowGap = 4;
+    const QString lowerLevel = FormatVoltage(v.V2);
+    const bool besideArrow =
+        460 + draw::textWidth(lowerLevel, plainText(LightRed)) + ArrowGap <= 520;
+    draw::text(460, besideArrow ? 293 : 308, lowerLevel, plainText(LightRed));
     draw::text(30, 285, QStringLiteral("Total = n1 - (-n2)"), boldText(Red));
     draw::text(30, 300, QStringLiteral("Example. Vt = V1 - (-V2) Same as V1 + V2"), boldText(Red));
 

@@ -14,6 +14,7 @@
 #include "topics/electrical_fundamentals/DcCurrentNotes.h"
 #include "topics/electrical_fundamentals/dc_current_calculations.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -23,25 +24,124 @@ struct ColumnLine {
     std::int32_t colour;
 };
 
-// A bold column of values from (x, y) down in steps of 15.
+// Where a bold column meant to start at x starts: there, or as far left as its widest value
+// needs to end on the picture.
+std::int16_t columnStart(std::int16_t x, const std::vector<ColumnLine>& lines) {
+    std::vector<QString> texts;
+    for (const ColumnLine& line : lines)
+        texts.push_back(line.text);
+    return draw::columnInside(x, texts, boldText(Black));
+}
+
+// A bold column of values from (x, y) down in steps of 15, kept on the picture.
 void printColumn(std::int16_t x, std::int16_t y, const std::vector<ColumnLine>& lines) {
+    x = columnStart(x, lines);
     for (const ColumnLine& line : lines) {
         draw::text(x, y, line.text, boldText(line.colour));
         y = static_cast<std::int16_t>(y + 15);
     }
 }
 
-// The battery at x and the upper bus of the three parallel resistors.
-void drawParallelNetwork(std::int16_t x) {
-    draw::step(DrawBattery, x, 85, 4, -1);
-    draw::macro(x, 87, QStringLiteral("c0 U47 R180 D40 u20 R50 D20 BL100 U20 R50"));
+// Where the battery and the three parallel resistors of a divider stand. Each resistor prints
+// its value on its right, so a long value moves the resistors after it right.
+struct DividerLayout {
+    std::int16_t battery;
+    std::int16_t r1;
+    std::int16_t r2;
+    std::int16_t r3;
+};
+
+// Where the value printed right of a standing resistor at x ends.
+int valueEnd(std::int16_t x, float value) {
+    constexpr int ValueOffset = 11; // from a standing resistor's axis to its value
+    constexpr std::int16_t SymbolLabelSize = 7;
+    return x + ValueOffset +
+           draw::textWidth(FormatResistance(value), plainText(Black, SymbolLabelSize));
+}
+
+// The x of the resistor after one at x whose value is printed beside it: usualX, or further
+// right so that the value ends a gap short of the next resistor's body.
+std::int16_t resistorAfter(std::int16_t x, std::int16_t usualX, float value) {
+    constexpr int BodyHalfWidth = 8;
+    constexpr int Gap = 6;
+    return static_cast<std::int16_t>(
+        std::max<int>(usualX, valueEnd(x, value) + Gap + BodyHalfWidth));
+}
+
+DividerLayout dividerLayout(std::int16_t battery, std::int16_t r1, float value1, float value2) {
+    const std::int16_t r2 = resistorAfter(r1, static_cast<std::int16_t>(r1 + 50), value1);
+    const std::int16_t r3 = resistorAfter(r2, static_cast<std::int16_t>(r2 + 50), value2);
+    return {battery, r1, r2, r3};
+}
+
+// The same network moved left by `by` units, the battery staying where it is; none when `by`
+// is not positive.
+DividerLayout shiftedLeft(const DividerLayout& at, int by) {
+    if (by <= 0)
+        return at;
+    const auto left = [by](std::int16_t x) { return static_cast<std::int16_t>(x - by); };
+    return {at.battery, left(at.r1), left(at.r2), left(at.r3)};
+}
+
+// Where the text after R3's value may start.
+std::int16_t afterThirdValue(const DividerLayout& at, float value3) {
+    return resistorAfter(at.r3, 0, value3);
+}
+
+// The battery and the wires of the parallel network: the outer loop from the battery to R2,
+// the upper bus over the three resistors and the lower bus back under them.
+void drawParallelNetwork(const DividerLayout& at) {
+    draw::step(DrawBattery, at.battery, 85, 4, -1);
+    draw::macro(at.battery, 87,
+                QStringLiteral("c0 U47 R%1 D40 u20 R%2 D20 BL%3 U20 R%4")
+                    .arg(at.r2 - at.battery)
+                    .arg(at.r3 - at.r2)
+                    .arg(at.r3 - at.r1)
+                    .arg(at.r2 - at.r1));
+    draw::macro(at.r3, 135,
+                QStringLiteral("c0 D20 L%1 nu20 l%2 U20 BR%2 BD20 D20 L%3 u50")
+                    .arg(at.r3 - at.r2)
+                    .arg(at.r2 - at.r1)
+                    .arg(at.r2 - at.battery));
+    draw::dot(at.r2, 60, Black);
+    draw::dot(at.r2, 155, Black);
+}
+
+// The current loops: the total's from the battery to R2, I1's between R1 and R2 and I2's
+// between R2 and R3, in their colours.
+void drawCurrentLoops(const DividerLayout& at, std::int32_t totalColour, std::int32_t i1Colour,
+                      std::int32_t i2Colour) {
+    const int totalReach = at.r2 - at.battery - 12;
+    draw::macro(at.battery + 7, 73,
+                QStringLiteral("C1 U28 R%1 D13 C%2 BD5 D23 BD40 D24 C1 BD7 D13 L%1 U28")
+                    .arg(totalReach)
+                    .arg(totalColour));
+    draw::macro(at.r2 - 10, 63,
+                QStringLiteral("C%1 l%2 d25 bd38 d25 r%2").arg(i1Colour).arg(at.r2 - at.r1 - 17));
+    draw::macro(at.r2 + 5, 63,
+                QStringLiteral("C%1 r%2 d25 bd38 d25 l%2").arg(i2Colour).arg(at.r3 - at.r2 - 13));
 }
 
 // The three resistors of the divider fed with a known current.
-void drawDividingResistors(float r1, float r2, float r3) {
-    draw::step(DrawResistorV, 210, 80, QStringLiteral("1"), LightBlue, r1);
-    draw::step(DrawResistorV, 260, 80, QStringLiteral("2"), Magenta, r2);
-    draw::step(DrawResistorV, 310, 80, QStringLiteral("3"), LightRed, r3);
+void drawDividingResistors(const DividerLayout& at, float r1, float r2, float r3) {
+    draw::step(DrawResistorV, at.r1, 80, QStringLiteral("1"), LightBlue, r1);
+    draw::step(DrawResistorV, at.r2, 80, QStringLiteral("2"), Magenta, r2);
+    draw::step(DrawResistorV, at.r3, 80, QStringLiteral("3"), LightRed, r3);
+}
+
+// The network's voltage between the battery and R1, or, when too long for that room, ending
+// left of the battery, whose voltage it also is.
+void printNetworkVoltage(const QString& voltage, const DividerLayout& at) {
+    constexpr int Gap = 6;
+    constexpr int BodyHalfWidth = 8;
+    constexpr int BatteryHalfWidth = 8;
+    const TextStyle style = plainText(Red);
+    const std::int16_t x = at.battery + 20;
+    if (x + draw::textWidth(voltage, style) + Gap + BodyHalfWidth <= at.r1)
+        draw::text(x, 100, voltage, style);
+    else
+        draw::textRight(static_cast<std::int16_t>(at.battery - BatteryHalfWidth - Gap), 100,
+                        voltage, style);
 }
 
 // A four-cell source of the node circuit at x. One whose current is zero drives nothing, so
@@ -53,6 +153,31 @@ void drawSource(std::int16_t x, float current) {
         return;
     draw::line(0, x + 8, Top - 13, 0, 14, 13, White, QStringLiteral("BF"));
     draw::line(0, x + 8, Top - 4 + 44 - 2, 0, 14, 13, White, QStringLiteral("BF"));
+}
+
+// A loop current's name and value inside its loop, from x to the loop's right side; one too
+// long for the loop is printed under the circuit, below the loop it names, clear of the wires,
+// the middle resistor and the other source.
+void printLoopCurrent(std::int16_t x, std::int16_t loopRight, const QString& label,
+                      TextStyle style) {
+    constexpr int Gap = 4;
+    constexpr std::int16_t InsideY = 105;
+    constexpr std::int16_t UnderCircuitY = 191;
+    const bool fits = x + draw::textWidth(label, style) + Gap <= loopRight;
+    draw::text(x, fits ? InsideY : UnderCircuitY, label, style);
+}
+
+// A current's name at (x, y), or further left when the value centred on valueCentre under a
+// resistor beside it is too wide to leave it room.
+void printBeforeCentredValue(std::int16_t x, std::int16_t y, std::int16_t valueCentre,
+                             const QString& value, const QString& name, TextStyle style) {
+    constexpr int Gap = 3;
+    constexpr std::int16_t SymbolLabelSize = 7;
+    const int valueLeft =
+        valueCentre - draw::textWidth(value, plainText(Black, SymbolLabelSize)) / 2;
+    const int nameRight = valueLeft - Gap;
+    const int left = std::min<int>(x, nameRight - draw::textWidth(name, style));
+    draw::text(static_cast<std::int16_t>(left), y, name, style);
 }
 
 } // namespace
@@ -99,35 +224,38 @@ DcCurrent::DcCurrent()
 }
 
 void DcCurrent::DrawCurrentDivider() {
-    drawParallelNetwork(100);
-    draw::step(DrawResistorV, 230, 80, QStringLiteral("1"), LightRed, values.R1);
-    draw::step(DrawResistorV, 280, 80, QStringLiteral("2"), Green, values.R2);
-    draw::step(DrawResistorV, 330, 80, QStringLiteral("3"), Magenta, values.R3);
-    draw::macro(330, 135, QStringLiteral("c0 D20 L50 nu20 l50 U20 BR50 BD20 D20 L180 u50"));
-    draw::macro(107, 73, QStringLiteral("C1 U28 R168 D13 C2 BD5 D23 BD40 D24 C1 BD7 D13 L168 U28"));
-    draw::macro(270, 63, QStringLiteral("C12 l33 d25 bd38 d25 r33"));
-    draw::macro(285, 63, QStringLiteral("C5 r37 d25 bd38 d25 l37"));
-    draw::text(217, 70, QStringLiteral("I1"), plainText(LightRed));
-    draw::text(259, 70, QStringLiteral("I2"), plainText(Green));
-    draw::text(305, 70, QStringLiteral("I3"), plainText(Magenta));
-    // Ends short of the battery's plates (x 87), however long the value.
-    draw::textRight(84, 95, FormatVoltage(values.BatteryVoltage), plainText(Red));
-    draw::dot(280, 60, Black);
-    draw::dot(280, 155, Black);
-
     const BranchCurrents divider =
         divideByVoltage(values.BatteryVoltage, values.R1, values.R2, values.R3);
-    printColumn(
-        430, 30,
-        {{QStringLiteral("V = ") + FormatVoltage(values.BatteryVoltage), Red},
-         {QStringLiteral("R1 = ") + FormatResistance(values.R1), LightRed},
-         {QStringLiteral("R2 = ") + FormatResistance(values.R2), Green},
-         {QStringLiteral("R3 = ") + FormatResistance(values.R3), Magenta},
-         {QStringLiteral("Equiv R = ") + FormatResistance(divider.equivalentResistance), Brown},
-         {QStringLiteral("I1 = ") + FormatCurrent(divider.i1), LightRed},
-         {QStringLiteral("I2 = ") + FormatCurrent(divider.i2), Green},
-         {QStringLiteral("I3 = ") + FormatCurrent(divider.i3), Magenta},
-         {QStringLiteral("I = ") + FormatCurrent(divider.total), Blue}});
+    const std::vector<ColumnLine> column = {
+        {QStringLiteral("V = ") + FormatVoltage(values.BatteryVoltage), Red},
+        {QStringLiteral("R1 = ") + FormatResistance(values.R1), LightRed},
+        {QStringLiteral("R2 = ") + FormatResistance(values.R2), Green},
+        {QStringLiteral("R3 = ") + FormatResistance(values.R3), Magenta},
+        {QStringLiteral("Equiv R = ") + FormatResistance(divider.equivalentResistance), Brown},
+        {QStringLiteral("I1 = ") + FormatCurrent(divider.i1), LightRed},
+        {QStringLiteral("I2 = ") + FormatCurrent(divider.i2), Green},
+        {QStringLiteral("I3 = ") + FormatCurrent(divider.i3), Magenta},
+        {QStringLiteral("I = ") + FormatCurrent(divider.total), Blue}};
+    const std::int16_t columnX = columnStart(430, column);
+    // Long values widen the network to the right; where it would reach the column, it moves
+    // left into the room beside the battery.
+    constexpr std::int16_t LeftmostR1 = 132;
+    DividerLayout at = dividerLayout(100, 230, values.R1, values.R2);
+    at = shiftedLeft(at, std::min(afterThirdValue(at, values.R3) - columnX, at.r1 - LeftmostR1));
+    drawParallelNetwork(at);
+    draw::step(DrawResistorV, at.r1, 80, QStringLiteral("1"), LightRed, values.R1);
+    draw::step(DrawResistorV, at.r2, 80, QStringLiteral("2"), Green, values.R2);
+    draw::step(DrawResistorV, at.r3, 80, QStringLiteral("3"), Magenta, values.R3);
+    drawCurrentLoops(at, 2, 12, 5);
+    draw::text(static_cast<std::int16_t>(at.r1 - 13), 70, QStringLiteral("I1"),
+               plainText(LightRed));
+    draw::text(static_cast<std::int16_t>(at.r2 - 21), 70, QStringLiteral("I2"), plainText(Green));
+    draw::text(static_cast<std::int16_t>(at.r3 - 25), 70, QStringLiteral("I3"), plainText(Magenta));
+    // Ends short of the battery's plates (x 87), however long the value.
+    draw::textRight(84, 95, FormatVoltage(values.BatteryVoltage), plainText(Red));
+    // Three long values can still reach the column: it then starts under the network.
+    const bool columnClear = afterThirdValue(at, values.R3) <= columnX;
+    printColumn(columnX, columnClear ? 30 : 185, column);
     // The total's label, written once: a bare "I" first would be printed over by this one.
     draw::text(120, 50, QStringLiteral("I = ") + FormatCurrent(divider.total), plainText(Blue));
     draw::fraction(0, 200, QStringLiteral("I1"), QStringLiteral("V"), QStringLiteral("R1"),
@@ -148,22 +276,37 @@ void DcCurrent::DrawCurrentDivider() {
 }
 
 void DcCurrent::DrawFurtherCurrentDividing() {
-    drawParallelNetwork(80);
-    drawDividingResistors(values.R1, values.R2, values.R3);
-    draw::macro(310, 135, QStringLiteral("c0 D20 L50 nu20 l50 U20 BR50 BD20 D20 L180 u50"));
-    draw::macro(87, 73, QStringLiteral("C1 U28 R168 D13 C5 BD5 D23 BD40 D24 C1 BD7 D13 L168 U28"));
-    draw::macro(250, 63, QStringLiteral("C9 l33 d25 bd38 d25 r33"));
-    draw::macro(265, 63, QStringLiteral("C12 r37 d25 bd38 d25 l37"));
-    draw::dot(260, 59, Black);
-    draw::dot(260, 155, Black);
+    const BranchCurrents divider =
+        divideByCurrent(values.TotalCurrent, values.R1, values.R2, values.R3);
+    // The equivalent resistor stands right of the three, after R3's value. Where its own value
+    // would run off the picture, the network moves left into the room beside the battery (the
+    // network's voltage then moves left of the battery).
+    constexpr std::int16_t LeftmostR1 = 112;
+    constexpr int EdgeMargin = 4;
+    DividerLayout at = dividerLayout(80, 210, values.R1, values.R2);
+    const auto equivalentAfter = [&](const DividerLayout& layout) {
+        return resistorAfter(layout.r3, static_cast<std::int16_t>(layout.r3 + 55), values.R3);
+    };
+    const int overflow = valueEnd(equivalentAfter(at), divider.equivalentResistance) + EdgeMargin -
+                         draw::rightEdge();
+    at = shiftedLeft(at, std::min(overflow, at.r1 - LeftmostR1));
+    const std::int16_t equivalentX = equivalentAfter(at);
+    drawParallelNetwork(at);
+    drawDividingResistors(at, values.R1, values.R2, values.R3);
+    drawCurrentLoops(at, 5, 9, 12);
     const std::int32_t colours[] = {LightBlue, Magenta, LightRed};
-    draw::text(197, 70, QStringLiteral("I1"), plainText(colours[0]));
-    draw::text(239, 70, QStringLiteral("I2"), plainText(colours[1]));
-    draw::text(290, 70, QStringLiteral("I3"), plainText(colours[2]));
-    draw::step(DrawResistorV, 365, 80, QStringLiteral(" Equiv"), Grey, 0);
-    draw::macro(265, 50, QStringLiteral("C0 R100 D30 BD55 D30 L100"));
-    draw::step(DrawArrowLeft, 265, 50, Black, 6);
-    draw::step(DrawArrowLeft, 265, 165, Black, 6);
+    draw::text(static_cast<std::int16_t>(at.r1 - 13), 70, QStringLiteral("I1"),
+               plainText(colours[0]));
+    draw::text(static_cast<std::int16_t>(at.r2 - 21), 70, QStringLiteral("I2"),
+               plainText(colours[1]));
+    draw::text(static_cast<std::int16_t>(at.r3 - 20), 70, QStringLiteral("I3"),
+               plainText(colours[2]));
+    draw::step(DrawResistorV, equivalentX, 80, QStringLiteral(" Equiv"), Grey, 0);
+    const std::int16_t equivalentLoopX = at.r2 + 5;
+    draw::macro(equivalentLoopX, 50,
+                QStringLiteral("C0 R%1 D30 BD55 D30 L%1").arg(equivalentX - equivalentLoopX));
+    draw::step(DrawArrowLeft, equivalentLoopX, 50, Black, 6);
+    draw::step(DrawArrowLeft, equivalentLoopX, 165, Black, 6);
     for (int k = 0; k < 3; ++k) {
         draw::fraction(0, static_cast<std::int16_t>(200 + 30 * k),
                        QStringLiteral("I%1 = I ").arg(k + 1) + Times + QLatin1Char(' '),
@@ -175,19 +318,17 @@ void DcCurrent::DrawFurtherCurrentDividing() {
     draw::text(100, 50, total, plainText(Blue));
     draw::text(430, 180, total, boldText(Blue));
 
-    const BranchCurrents divider =
-        divideByCurrent(values.TotalCurrent, values.R1, values.R2, values.R3);
-    drawDividingResistors(values.R1, values.R2, values.R3);
+    drawDividingResistors(at, values.R1, values.R2, values.R3);
     printColumn(430, 195,
                 {{QStringLiteral("R1 = ") + FormatResistance(values.R1), colours[0]},
                  {QStringLiteral("R2 = ") + FormatResistance(values.R2), colours[1]},
                  {QStringLiteral("R3 = ") + FormatResistance(values.R3), colours[2]}});
-    draw::step(DrawResistorV, 365, 80, QStringLiteral(" Equiv"), Green,
+    draw::step(DrawResistorV, equivalentX, 80, QStringLiteral(" Equiv"), Green,
                divider.equivalentResistance);
     printColumn(
         430, 240,
         {{QStringLiteral("Equiv R = ") + FormatResistance(divider.equivalentResistance), Green}});
-    draw::text(100, 100, QStringLiteral("V = ") + FormatVoltage(divider.voltage), plainText(Red));
+    printNetworkVoltage(QStringLiteral("V = ") + FormatVoltage(divider.voltage), at);
     printColumn(430, 255,
                 {{QStringLiteral("I1 = ") + FormatCurrent(divider.i1), colours[0]},
                  {QStringLiteral("I2 = ") + FormatCurrent(divider.i2), colours[1]},
@@ -229,7 +370,8 @@ void DcCurrent::DrawKirchhoffCurrentLaw() {
     draw::text(85, 95, QStringLiteral("I2"), plainText(LightRed));
     draw::text(60, 130, QStringLiteral("I3"), plainText(Cyan));
     draw::text(210, 75, QStringLiteral("I4"), plainText(LightBlue));
-    draw::text(210, 135, QStringLiteral("I5"), plainText(Magenta));
+    printBeforeCentredValue(210, 135, 212 + 37, FormatResistance(values.R5), QStringLiteral("I5"),
+                            plainText(Magenta));
     draw::text(333, 90, QStringLiteral("I6"), plainText(Brown));
     draw::text(50, 95, QStringLiteral("I"), plainText(Blue));
     draw::step(DrawHorizontalLabelArrow, 40, 182, 184, Red, FormatVoltage(values.SupplyVoltage), 0,
@@ -285,9 +427,9 @@ void DcCurrent::DrawFurtherCurrentLaw() {
     draw::text(250, 70, QStringLiteral("Node"), plainText(Grey));
     const QString a = QStringLiteral("Ia = ") + FormatCurrent(values.Ia);
     const QString b = QStringLiteral("Ib = ") + FormatCurrent(values.Ib);
-    draw::text(180, 105, a, plainText(Blue));
+    printLoopCurrent(180, 253, a, plainText(Blue));
     draw::text(450, 50, a, boldText(Blue, 10));
-    draw::text(300, 105, b, plainText(LightRed));
+    printLoopCurrent(300, 365, b, plainText(LightRed));
     draw::text(450, 70, b, boldText(LightRed, 10));
     draw::text(0, 230, QStringLiteral("IR1 = IR3 - IR2"), boldText(Green));
     draw::text(0, 250, QStringLiteral("IR2 = IR3 - IR1"), boldText(Magenta));

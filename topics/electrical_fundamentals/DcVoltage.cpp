@@ -16,6 +16,8 @@
 #include "topics/electrical_fundamentals/DcVoltageNotes.h"
 #include "topics/electrical_fundamentals/dc_voltage_calculations.h"
 
+#include <algorithm>
+
 DcVoltage::DcVoltage()
     : TopicWindow({.name = formName(),
                    .title = QStringLiteral("DC VOLTAGE"),
@@ -56,6 +58,22 @@ QStringList DcVoltage::loadCaptions() const {
     return {values.LoadConnected != 0 ? QStringLiteral("Remove Load") : QStringLiteral("Add Load")};
 }
 
+namespace {
+
+// Where the output arrow beside R2 stands: at usualX, or right of R2's value when that is
+// printed too wide for the room, so that neither the arrow nor its wire crosses the value.
+std::int16_t outputArrowX(std::int16_t usualX, float r2) {
+    constexpr int R2X = 280;
+    constexpr int ValueOffset = 11; // from the standing resistor's axis to its value
+    constexpr int Gap = 6;
+    constexpr std::int16_t SymbolLabelSize = 7;
+    const int valueEnd = R2X + ValueOffset +
+                         draw::textWidth(FormatResistance(r2), plainText(Black, SymbolLabelSize));
+    return static_cast<std::int16_t>(std::max<int>(usualX, valueEnd + Gap));
+}
+
+} // namespace
+
 void DcVoltage::drawCommonCircuit(std::int32_t supplyColour) {
     draw::step(DrawBattery, 100, 75, 4, -1);
     draw::macro(100, 80, QStringLiteral("c0 U50 R180 D20 bd100 D20 L180 U50"));
@@ -69,7 +87,8 @@ void DcVoltage::drawCommonCircuit(std::int32_t supplyColour) {
 
 void DcVoltage::DrawVoltageDivider() {
     drawCommonCircuit(Red);
-    draw::macro(285, 105, QStringLiteral("c4 r70 bd65 l70"));
+    const std::int16_t arrowX = outputArrowX(355, values.R2);
+    draw::macro(285, 105, QStringLiteral("c4 r%1 bd65 l%1").arg(arrowX - 285));
     draw::text(45, 100, FormatVoltage(values.InputVoltage), plainText(Red));
     draw::text(450, 30, QStringLiteral("Vin = ") + FormatVoltage(values.InputVoltage),
                boldText(Red));
@@ -80,7 +99,7 @@ void DcVoltage::DrawVoltageDivider() {
     draw::text(450, 70, current, boldText(Blue));
     draw::text(130, 40, current, plainText(Blue));
     const QString output = FormatVoltage(divider.outputVoltage);
-    draw::step(DrawVerticalLabelArrow, 355, 170, 24, Red, 0, output, 0, -1);
+    draw::step(DrawVerticalLabelArrow, arrowX, 170, 24, Red, 0, output, 0, -1);
     draw::text(450, 90, QStringLiteral("Vout = ") + output, boldText(Red));
     draw::text(0, 210, QStringLiteral("Vin = I ") + Times + QStringLiteral(" (R1 + R2)"),
                boldText(Red));
@@ -102,7 +121,8 @@ void DcVoltage::DrawVoltageDivider() {
 void DcVoltage::DrawLoadedVoltageDivider() {
     const float Vin = values.InputVoltage;
     drawCommonCircuit(LightRed);
-    draw::macro(280, 105, QStringLiteral("c0 r70 bd65 l70"));
+    const std::int16_t arrowX = outputArrowX(345, values.R2);
+    draw::macro(280, 105, QStringLiteral("c0 r%1 bd65 l%1").arg(arrowX + 5 - 280));
     draw::dot(280, 105, Black);
     draw::dot(280, 170, Black);
     draw::fraction(0, 205, QStringLiteral("Vout = Vin ") + Times + QLatin1Char(' '),
@@ -130,19 +150,25 @@ void DcVoltage::DrawLoadedVoltageDivider() {
         outputVoltage = loaded.outputVoltage;
         outputLabel = QStringLiteral("Loaded Vout = ");
         current = loaded.current;
-        drawLoad(parallelPair(values.R2, values.LoadResistance));
+        // The load stands right of the output arrow's label.
+        constexpr int Gap = 6;
+        constexpr int BodyHalfWidth = 8;
+        const int labelEnd =
+            arrowX + draw::textWidth(FormatVoltage(outputVoltage), plainText(LightRed));
+        drawLoad(parallelPair(values.R2, values.LoadResistance),
+                 static_cast<std::int16_t>(std::max(430, labelEnd + Gap + BodyHalfWidth)));
         printLoadedCalculation();
         YScale = DrawingYScale;
         XOffset = drawingXOffset();
     }
 
     draw::text(130, 40, QStringLiteral("I = ") + FormatCurrent(current), plainText(Blue));
-    draw::step(DrawVerticalLabelArrow, 345, 170, 24, LightRed, 0, FormatVoltage(outputVoltage), 0,
-               -1);
+    draw::step(DrawVerticalLabelArrow, arrowX, 170, 24, LightRed, 0, FormatVoltage(outputVoltage),
+               0, -1);
     draw::text(400, 40, outputLabel + FormatVoltage(outputVoltage), boldText(LightRed));
 }
 
-void DcVoltage::drawLoad(float loadParallel) {
+void DcVoltage::drawLoad(float loadParallel, std::int16_t loadX) {
     const QString parallelLoad = QStringLiteral("R2 ") + ParallelBars + QStringLiteral(" Load");
     draw::text(400, 80, parallelLoad + QStringLiteral(" = ") + FormatResistance(loadParallel),
                boldText(Black));
@@ -153,8 +179,8 @@ void DcVoltage::drawLoad(float loadParallel) {
                    draw::Equals::Hidden);
     draw::text(20, 295, QLatin1Char('\'') + ParallelBars + QStringLiteral("' means in parallel."),
                plainText(Brown));
-    draw::macro(280, 105, QStringLiteral("c0 r150 d5 bd55 d5 l150"));
-    draw::step(DrawResistorV, 430, 110, QStringLiteral("Load"), Green, values.LoadResistance);
+    draw::macro(280, 105, QStringLiteral("c0 r%1 d5 bd55 d5 l%1").arg(loadX - 280));
+    draw::step(DrawResistorV, loadX, 110, QStringLiteral("Load"), Green, values.LoadResistance);
     draw::text(400, 60, QStringLiteral("Load = ") + FormatResistance(values.LoadResistance),
                boldText(Green));
 }

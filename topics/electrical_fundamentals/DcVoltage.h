@@ -34,7 +34,7 @@ private:
     void DrawLoadedVoltageDivider();
 
     void drawCommonCircuit(std::int32_t supplyColour);
-    void drawLoad(float loadParallel);
+    void drawLoad(float loadParallel, std::int16_t loadX);
     void printLoadedCalculation();
 
     void toggleLoad(int index);

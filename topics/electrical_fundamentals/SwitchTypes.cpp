@@ -201,11 +201,28 @@ QStringList SwitchTypes::heaterCaptions() const {
 
 // ---- push and change-over switches ----
 
+namespace {
+
+// The battery's voltage right of the battery at x 190, before the lamp at lampX and its "LP1";
+// one too long for that room ends left of the battery instead.
+void printBatteryVoltage(const QString& voltage, std::int16_t lampX) {
+    constexpr int Gap = 4;
+    constexpr int LampLabelOffset = 42; // from the lamp's centre to the start of "LP1"
+    constexpr std::int16_t BatteryLeft = 182;
+    const TextStyle style = boldText(Red);
+    if (210 + draw::textWidth(voltage, style) + Gap <= lampX - LampLabelOffset)
+        draw::text(210, 135, voltage, style);
+    else
+        draw::textRight(static_cast<std::int16_t>(BatteryLeft - Gap), 135, voltage, style);
+}
+
+} // namespace
+
 void SwitchTypes::DrawPushSwitchCircuit() {
     const bool pressed = values.SwitchOn != 0;
     draw::step(DrawBattery, 190, 120, 4, -1);
     draw::macro(190, 120, QStringLiteral("c0 U50 R80 br20 r80 D58 bd25 d59 L180 U50"));
-    draw::text(210, 135, FormatVoltage(values.BatteryVoltage), boldText(Red));
+    printBatteryVoltage(FormatVoltage(values.BatteryVoltage), 370);
     draw::step(DrawLamp, 370, 140, pressed ? Yellow : White);
     draw::step(DrawPushButton, 267, 55, pressed ? -1 : 0, QStringLiteral("S1"));
     draw::text(350, 220,
@@ -228,7 +245,7 @@ void SwitchTypes::DrawChangeOverCircuit() {
                 QStringLiteral("c0 r175 d65 bd20 d60 l232 u38 br61 bu77 r70 d45 bd20 d50"));
     draw::text(170, 80, QStringLiteral("I"), boldText(Blue, 10));
     draw::step(DrawBattery, 190, 110, 4, -1);
-    draw::text(210, 135, FormatVoltage(values.BatteryVoltage), boldText(Red));
+    printBatteryVoltage(FormatVoltage(values.BatteryVoltage), 320);
     draw::dot(321, 200, Black);
     draw::macro(190, 120, QStringLiteral("c0 U50 R20"));
     draw::step(DrawContactSymbol, 422, 100);

@@ -151,7 +151,13 @@ void VariableVoltages::DrawDcVoltage() {
     draw::step(DrawArrowRight, 548, 211, Magenta, 7);
     draw::text(310, 85, QStringLiteral("Vo"), plainText(LightRed));
     draw::text(500, 215, QStringLiteral("TIME"), plainText(Magenta));
-    draw::text(15, 150, FormatVoltage(v.BatteryVoltage), boldText(Red));
+    // Under the battery's left, or ending short of its plates when too long for that.
+    constexpr std::int16_t PlatesLeft = 58;
+    const QString battery = FormatVoltage(v.BatteryVoltage);
+    if (15 + draw::textWidth(battery, boldText(Red)) <= PlatesLeft)
+        draw::text(15, 150, battery, boldText(Red));
+    else
+        draw::textRight(PlatesLeft, 150, battery, boldText(Red));
 }
 
 void VariableVoltages::DrawSwitchingDcVoltage() {

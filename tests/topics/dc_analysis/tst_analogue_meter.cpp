@@ -9,6 +9,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/full_figure_layout.h"
 #include "topics/dc_analysis/AnalogueMeter.h"
 
 #include <QPushButton>
@@ -57,6 +58,8 @@ private Q_SLOTS:
     void aLargeMultiplierKeepsTheDiodesOff();
     void anotherSubTopicRestoresTheDefaults();
     void resizingKeepsTheMeterAndTheValues();
+    void longValuesStandClearOfTheWires_data();
+    void longValuesStandClearOfTheWires();
     void screenshots();
 };
 
@@ -313,6 +316,31 @@ void TestAnalogueMeter::resizingKeepsTheMeterAndTheValues() {
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Disconnect Meter"));
     verifyShows(*window.Picture1,
                 {"With meter connected, Vout = 8.57V", "Effective meter resistance = 1k"});
+}
+
+// Values typed with all their figures print as wide as a field's text gets: the ammeter's
+// current range ends before the shunt's wires, and the ohmmeter's battery voltage moves left
+// of the battery's wire rather than running into RV1.
+void TestAnalogueMeter::longValuesStandClearOfTheWires_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("value"); // the value printed in full
+    QTest::newRow("ammeter, long current range") << 1 << "1.234568E+29A";
+    QTest::newRow("ohmmeter, long RV1 volts") << 2 << "2.469136E+29V";
+}
+
+void TestAnalogueMeter::longValuesStandClearOfTheWires() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, value);
+    Fixture fixture;
+    AnalogueMeter& window = fixture.open(subTopic);
+    QVERIFY(korvane::test::enterEntries(window, {"2=" + korvane::test::fullFigureHuge()}));
+    const vb::PictureBox& picture = *window.Picture1;
+    QVERIFY(printedTexts(picture).contains(value));
+    QCOMPARE(korvane::test::linesThroughText(picture, value), 0);
+    QVERIFY2(!korvane::test::shapesOffThePicture(picture).contains(value),
+             qPrintable(korvane::test::shapesOffThePicture(picture).join('|')));
+    const QStringList overlaps = korvane::test::textsOverEachOther(picture).filter(value);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join('|')));
 }
 
 void TestAnalogueMeter::screenshots() {

@@ -7,6 +7,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/full_figure_layout.h"
 #include "topics/dc_analysis/Wheatstone.h"
 
 #include <QTest>
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void enteredValues();
     void anEnteredValueIsNotKeptByTheNextSetUp();
     void resizingKeepsTheEnteredValues();
+    void longValuesSpreadTheBridge_data();
+    void longValuesSpreadTheBridge();
     void screenshots();
 };
 
@@ -139,6 +142,29 @@ void TestWheatstone::resizingKeepsTheEnteredValues() {
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("3k"));
     verifyShows(*window.Picture1, {"Vb = 4.55V", "Sense Current = 90.91µA"});
     QVERIFY(!printedTexts(*window.Calcbox).contains(NegativeNote));
+}
+
+// Values typed with all their figures print as wide as a field's text gets: R5's branch stands
+// right of long R1 and R4 values, the R2-R3 arm right of a long R5 value and the supply's wire
+// right of a long R3 value, so no wire runs through a value.
+void TestWheatstone::longValuesSpreadTheBridge_data() {
+    const QString huge = korvane::test::fullFigureHuge();
+    const QString tiny = korvane::test::fullFigureTiny();
+    QTest::addColumn<QStringList>("entries"); // "index=text"
+    QTest::newRow("long R1 and R2") << QStringList{"1=" + huge};
+    QTest::newRow("tiny R1 and R2") << QStringList{"1=" + tiny};
+    QTest::newRow("long R3") << QStringList{"2=" + huge};
+    QTest::newRow("long R4") << QStringList{"3=" + huge};
+    QTest::newRow("long R5") << QStringList{"4=" + huge};
+}
+
+void TestWheatstone::longValuesSpreadTheBridge() {
+    QFETCH(QStringList, entries);
+    WheatstoneFixture fixture;
+    Wheatstone& window = fixture.openPosition(BridgePosition);
+    QVERIFY(korvane::test::enterEntries(window, entries));
+    const QStringList faults = korvane::test::fullFigureLayoutFaults(*window.Picture1);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
 }
 
 void TestWheatstone::screenshots() {

@@ -12,6 +12,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/full_figure_layout.h"
 #include "topics/electrical_fundamentals/BasicElectronics.h"
 #include "topics/electrical_fundamentals/basic_electronics_calculations.h"
 
@@ -62,6 +63,8 @@ private Q_SLOTS:
     void choosingTheSubTopicAgainRestoresTheDefaults();
     void screenshots();
     void longValuesKeepTheirLabelsInsideAndApart();
+    void fullFigureValuesStandClearOfTheLines_data();
+    void fullFigureValuesStandClearOfTheLines();
 };
 
 void TestBasicElectronics::calculations() {
@@ -326,6 +329,37 @@ void TestBasicElectronics::longValuesKeepTheirLabelsInsideAndApart() {
     QCOMPARE(levels.InputLabel[0].Caption(), QStringLiteral("1E-30V"));
     QVERIFY(korvane::test::textsApart(*levels.Picture1, QStringLiteral("1E-30V"),
                                       QStringLiteral("0V")));
+}
+
+// Values typed with all their figures print as wide as a field's text gets: no wire, arrow or
+// level line runs through them, and none runs into another text. A "-" before an entry makes
+// it negative through the keypad.
+void TestBasicElectronics::fullFigureValuesStandClearOfTheLines_data() {
+    const QString huge = korvane::test::fullFigureHuge();
+    const QString tiny = korvane::test::fullFigureTiny();
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // "index=text"
+    QTest::newRow("series resistors: the left wire outside a long R1")
+        << 3 << QStringList{"0=" + huge};
+    QTest::newRow("series resistors: the right wire outside a tiny R3")
+        << 3 << QStringList{"2=" + tiny};
+    QTest::newRow("negative currents: a long total left of its arrow")
+        << 4 << QStringList{"2=" + huge};
+    QTest::newRow("negative currents: a negative I1 gives a positive total")
+        << 4 << QStringList{"0=-" + huge};
+    QTest::newRow("signed voltages: a long V1 level") << 7 << QStringList{"0=" + huge};
+    QTest::newRow("signed voltages: a long V2 level") << 7 << QStringList{"1=" + huge};
+    QTest::newRow("signed voltages: a long negative V2 level") << 7 << QStringList{"1=-" + huge};
+}
+
+void TestBasicElectronics::fullFigureValuesStandClearOfTheLines() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    Fixture fixture;
+    BasicElectronics& window = fixture.open(subTopic);
+    QVERIFY(korvane::test::enterEntries(window, entries));
+    const QStringList faults = korvane::test::fullFigureLayoutFaults(*window.Picture1);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
 }
 
 void TestBasicElectronics::screenshots() {

@@ -8,6 +8,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/full_figure_layout.h"
 #include "topics/electrical_fundamentals/DcCurrent.h"
 #include "topics/electrical_fundamentals/dc_current_calculations.h"
 
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void aZeroSourceCurrentMovesItsArrow();
     void aNegativeSourceCurrentIsUsedAsEntered();
     void choosingTheSubTopicAgainRestoresTheDefaults();
+    void longValuesStandClearOfTheCircuit_data();
+    void longValuesStandClearOfTheCircuit();
     void screenshots();
 };
 
@@ -150,6 +153,41 @@ void TestDcCurrent::choosingTheSubTopicAgainRestoresTheDefaults() {
     QCOMPARE(window.values.R1, 1000.0f);
     QCOMPARE(window.values.TotalCurrent, 0.1f);
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("I1 = 71.87mA")));
+}
+
+// Values typed with all their figures print as wide as a field's text gets: each stays on the
+// picture, clear of every other text and of every wire.
+void TestDcCurrent::longValuesStandClearOfTheCircuit_data() {
+    const QString huge = korvane::test::fullFigureHuge();
+    const QString tiny = korvane::test::fullFigureTiny();
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // "index=text"
+    QTest::newRow("divider: R2 after a long R1") << 0 << QStringList{"1=" + huge};
+    QTest::newRow("divider: R3 after a tiny R2") << 0 << QStringList{"2=" + tiny};
+    QTest::newRow("divider: three long values before the column")
+        << 0 << QStringList{"1=" + huge, "2=" + tiny, "3=" + huge};
+    QTest::newRow("further dividing: R3 after a long R2") << 1 << QStringList{"2=" + huge};
+    QTest::newRow("further dividing: the equivalent after a tiny R3")
+        << 1 << QStringList{"3=" + tiny};
+    QTest::newRow("further dividing: R1 after a long voltage, all long")
+        << 1 << QStringList{"1=" + huge, "2=" + tiny, "3=" + huge};
+    QTest::newRow("Kirchhoff: I5 before a long R5") << 2 << QStringList{"5=" + huge};
+    QTest::newRow("node: a long Ib under its loop") << 3 << QStringList{"1=" + huge};
+    QTest::newRow("node: long Ia and Ib under their loops")
+        << 3 << QStringList{"0=" + huge, "1=" + tiny};
+}
+
+void TestDcCurrent::longValuesStandClearOfTheCircuit() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    DcCurrentFixture fixture;
+    DcCurrent& window = fixture.openPosition(DividerPosition + subTopic);
+    QVERIFY(korvane::test::enterEntries(window, entries));
+    // The equivalent resistor is drawn grey, then again in its colour with its value, over
+    // itself: its name meeting its own copy is not a collision.
+    const QStringList faults =
+        korvane::test::fullFigureLayoutFaults(*window.Picture1, {"R Equiv / R Equiv"});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
 }
 
 void TestDcCurrent::screenshots() {

@@ -7,6 +7,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/full_figure_layout.h"
 #include "topics/electrical_fundamentals/DcVoltage.h"
 #include "topics/electrical_fundamentals/dc_voltage_calculations.h"
 
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void loadButtonAddsAndRemovesTheLoad();
     void anEnteredValueRedrawsTheDivider();
     void choosingTheSubTopicAgainDisconnectsTheLoad();
+    void theOutputArrowStandsClearOfLongValues_data();
+    void theOutputArrowStandsClearOfLongValues();
     void screenshots();
 };
 
@@ -119,6 +122,35 @@ void TestDcVoltage::choosingTheSubTopicAgainDisconnectsTheLoad() {
     QCOMPARE(window.values.LoadResistance, 10000.0f);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Add Load"));
     QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("Loaded")));
+}
+
+// Values typed with all their figures print as wide as a field's text gets: the output arrow
+// and its wires stand right of R2's value, and the load right of the arrow's label.
+void TestDcVoltage::theOutputArrowStandsClearOfLongValues_data() {
+    const QString huge = korvane::test::fullFigureHuge();
+    const QString tiny = korvane::test::fullFigureTiny();
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<bool>("loaded");
+    QTest::addColumn<QStringList>("entries"); // "index=text"
+    QTest::newRow("divider, long R2") << 0 << false << QStringList{"2=" + huge};
+    QTest::newRow("divider, tiny R2") << 0 << false << QStringList{"2=" + tiny};
+    QTest::newRow("loading, long R2") << 1 << false << QStringList{"2=" + huge};
+    QTest::newRow("loading, long R2, load added") << 1 << true << QStringList{"2=" + huge};
+    QTest::newRow("loading, long R1 and tiny R2, load added")
+        << 1 << true << QStringList{"1=" + huge, "2=" + tiny};
+}
+
+void TestDcVoltage::theOutputArrowStandsClearOfLongValues() {
+    QFETCH(int, subTopic);
+    QFETCH(bool, loaded);
+    QFETCH(QStringList, entries);
+    DcVoltageFixture fixture;
+    DcVoltage& window = fixture.openPosition(DividerPosition + subTopic);
+    if (loaded)
+        window.Trigger[0].Click();
+    QVERIFY(korvane::test::enterEntries(window, entries));
+    const QStringList faults = korvane::test::fullFigureLayoutFaults(*window.Picture1);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
 }
 
 void TestDcVoltage::screenshots() {

@@ -8,6 +8,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/full_figure_layout.h"
 #include "topics/electrical_fundamentals/SwitchTypes.h"
 #include "topics/electrical_fundamentals/switch_calculations.h"
 
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void relayKeepsItsStateAcrossARedraw();
     void heaterSettings();
     void choosingASubTopicAgainRestoresTheDefaults();
+    void aLongBatteryVoltageStandsClearOfTheLamp_data();
+    void aLongBatteryVoltageStandsClearOfTheLamp();
     void screenshots();
 };
 
@@ -179,6 +182,26 @@ void TestSwitchTypes::choosingASubTopicAgainRestoresTheDefaults() {
     QCOMPARE(window.values.SwitchOn, std::int16_t{0});
     QCOMPARE(window.SwitchPosition, std::int16_t{0});
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("ON"));
+}
+
+// A battery voltage typed with all its figures is as wide as a field's text gets: it stands
+// right of the battery where the room before the lamp holds it, else left of the battery.
+void TestSwitchTypes::aLongBatteryVoltageStandsClearOfTheLamp_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("push switch, huge") << 0 << korvane::test::fullFigureHuge();
+    QTest::newRow("change-over, huge") << 1 << korvane::test::fullFigureHuge();
+    QTest::newRow("change-over, tiny") << 1 << korvane::test::fullFigureTiny();
+}
+
+void TestSwitchTypes::aLongBatteryVoltageStandsClearOfTheLamp() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, entry);
+    SwitchTypesFixture fixture;
+    SwitchTypes& window = fixture.openPosition(PushSwitchPosition + subTopic);
+    QVERIFY(korvane::test::enterEntries(window, {QStringLiteral("0=") + entry}));
+    const QStringList faults = korvane::test::fullFigureLayoutFaults(*window.Picture1);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
 }
 
 void TestSwitchTypes::screenshots() {

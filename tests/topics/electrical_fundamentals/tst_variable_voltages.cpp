@@ -15,6 +15,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/full_figure_layout.h"
 #include "topics/electrical_fundamentals/VariableVoltages.h"
 #include "topics/electrical_fundamentals/variable_voltages_calculations.h"
 
@@ -54,6 +55,8 @@ private Q_SLOTS:
     void sliderReadingIsReadable();
     void screenshots();
     void aLongBatteryVoltageStandsClearOfVR1();
+    void aLongBatteryVoltageStandsClearOfTheBattery_data();
+    void aLongBatteryVoltageStandsClearOfTheBattery();
 };
 
 void TestVariableVoltages::squareWaveText() {
@@ -192,6 +195,23 @@ void TestVariableVoltages::aLongBatteryVoltageStandsClearOfVR1() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1E-30V"));
     QVERIFY(korvane::test::textsApart(*window.Picture1, QStringLiteral("1E-30V"),
                                       QStringLiteral("VR1")));
+}
+
+// A battery voltage typed with all its figures is as wide as a field's text gets: under the
+// battery's left it would run over the battery's wire and its "-", so it ends short of them.
+void TestVariableVoltages::aLongBatteryVoltageStandsClearOfTheBattery_data() {
+    QTest::addColumn<QString>("entry");
+    // A huge voltage is limited with a message; a tiny one is taken with all its figures.
+    QTest::newRow("tiny") << korvane::test::fullFigureTiny();
+}
+
+void TestVariableVoltages::aLongBatteryVoltageStandsClearOfTheBattery() {
+    QFETCH(QString, entry);
+    VariableVoltagesFixture fixture;
+    VariableVoltages& window = fixture.openPosition(DcVoltagePosition);
+    QVERIFY(korvane::test::enterEntries(window, {QStringLiteral("0=") + entry}));
+    const QStringList faults = korvane::test::fullFigureLayoutFaults(*window.Picture1);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('|')));
 }
 
 void TestVariableVoltages::screenshots() {
