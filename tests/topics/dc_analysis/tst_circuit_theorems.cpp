@@ -3,6 +3,7 @@
 // reloads, magnitudes on entry, the worked-out loads, the Thévenin warning, the power chart
 // and results beyond single precision worked through to the end of their lines.
 #include "common/shared_state.h"
+#include "platform/forms/convert.h"
 #include "platform/forms/form_registry.h"
 #include "platform/graphics/chart.h"
 #include "platform/graphics/picture_box.h"
@@ -14,6 +15,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/dc_analysis/CircuitTheorems.h"
 
 #include <QTest>
@@ -74,6 +76,8 @@ private Q_SLOTS:
     void resizingKeepsValuesAndTheToggle();
     void longValuesKeepLabelsInsideAndApart_data();
     void longValuesKeepLabelsInsideAndApart();
+    void noWireRunsThroughALongValue_data();
+    void noWireRunsThroughALongValue();
     void resultsBeyondSinglePrecisionAreWorkedThrough_data();
     void resultsBeyondSinglePrecisionAreWorkedThrough();
 };
@@ -392,6 +396,39 @@ void TestCircuitTheorems::longValuesKeepLabelsInsideAndApart() {
              qPrintable(printedLine(*window.Picture1)));
     QVERIFY2(korvane::test::textsApart(*window.Picture1, label, neighbour),
              qPrintable(printedLine(*window.Picture1)));
+}
+
+// Values typed with all their figures: the circuits make room for their labels, so that no wire,
+// arrow or frame runs through them.
+void TestCircuitTheorems::noWireRunsThroughALongValue_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("wires");
+    // At the test's picture size R1's centred value is wider than the room between the wires
+    // beside it: the row holds R3's current arrow (in colour) off it.
+    QTest::newRow("superposition: R3's current arrow under R1's value")
+        << 0 << 2 << "1.234568E+29R" << false;
+    QTest::newRow("superposition: V1 in the equivalent circuit")
+        << 0 << 0 << "V1 = 1.234568E+29V" << true;
+    QTest::newRow("superposition 2: V1 by its source") << 1 << 0 << "V1 = 1.234568E+29V" << true;
+    QTest::newRow("superposition 2: V2 by its source") << 1 << 1 << "V2 = 1.234568E+29V" << true;
+}
+
+void TestCircuitTheorems::noWireRunsThroughALongValue() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, label);
+    QFETCH(bool, wires);
+    TheoremsFixture fixture;
+    CircuitTheorems& window = fixture.openPosition(TheoremsPosition + subTopic);
+    QVERIFY(vb::test::enterValue(window, index, QStringLiteral("123456789012345678901234567890")));
+    vb::test::runPendingEvents();
+    verifyShows(*window.Picture1, {label});
+    const QStringList crossings =
+        wires ? korvane::test::linesThroughTexts(*window.Picture1, {label})
+              : korvane::test::linesThroughTexts(*window.Picture1, {label}, vb::standardColour(0));
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
 }
 
 void TestCircuitTheorems::resizingKeepsValuesAndTheToggle() {
