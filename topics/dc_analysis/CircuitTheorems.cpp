@@ -629,24 +629,38 @@ void CircuitTheorems::Thevenin1() {
     // The output leads and Vout's arrow stand after R2's value, however long it is.
     const std::int16_t voutX = std::max<std::int16_t>(199, draw::afterLast(8));
     draw::macro(135, 85, QStringLiteral("c4 r%1 bd65 l%1").arg(voutX - 139));
-    draw::step(DrawVerticalLabelArrow, 48, 150, 62, Magenta, 0, FormatVoltage(v.V1), 0, -1);
-    draw::step(DrawVerticalLabelArrow, voutX, 150, 24, Red, 0, FormatVoltage(t.vout), 0, -1);
+    // Vin stands right of its arrow where it fits before the resistors' wire (x 122); a longer
+    // one on the arrow's free left side.
+    const QString vin = FormatVoltage(v.V1);
+    if (48 + draw::textWidth(vin, plainText(Magenta)) + 4 < 122) {
+        draw::step(DrawVerticalLabelArrow, 48, 150, 62, Magenta, 0, vin, 0, -1);
+    } else {
+        draw::step(DrawVerticalLabelArrow, 48, 150, 62, Magenta, 0, QString(), 0, -1);
+        draw::textRight(44, 75, vin, plainText(Magenta));
+    }
+    const QString vout = FormatVoltage(t.vout);
+    draw::step(DrawVerticalLabelArrow, voutX, 150, 24, Red, 0, vout, 0, -1);
     draw::text(50, 160, QStringLiteral("Voltage divider without load."), RemarkText);
-    // R2's branch moves right of a long R1 value, and the output arrow right of R2's value.
-    draw::step(DrawResistorV, 300, 55, QStringLiteral("1"), Green, v.R1);
-    const std::int16_t r2X = std::max<std::int16_t>(370, draw::afterLast(16));
-    draw::macro(
-        335, 20,
-        QStringLiteral("c0 d25 l35 d10 bd56 d10 r35 nd25 r%1 u11 bu55 u10 l%1").arg(r2X - 335));
+    // The equivalent circuit (its R1 usually at x 300) stands right of a long Vout; R2's branch
+    // moves right of a long R1 value, and the output arrow right of R2's value.
+    const auto shift = static_cast<std::int16_t>(
+        std::max(0, voutX + draw::textWidth(vout, plainText(Red)) + 6 - 300));
+    const auto r1X = static_cast<std::int16_t>(300 + shift);
+    const auto junctionX = static_cast<std::int16_t>(335 + shift);
+    draw::step(DrawResistorV, r1X, 55, QStringLiteral("1"), Green, v.R1);
+    const std::int16_t r2X = std::max(static_cast<std::int16_t>(370 + shift), draw::afterLast(16));
+    draw::macro(junctionX, 20,
+                QStringLiteral("c0 d25 l35 d10 bd56 d10 r35 nd25 r%1 u11 bu55 u10 l%1")
+                    .arg(r2X - junctionX));
     draw::step(DrawResistorV, r2X, 55, QStringLiteral("2"), Brown, v.R2);
-    const std::int16_t equivalentVoutX = std::max<std::int16_t>(440, draw::afterLast(8));
+    const std::int16_t equivalentVoutX =
+        std::max(static_cast<std::int16_t>(440 + shift), draw::afterLast(8));
     draw::text(300, 152, QStringLiteral("Equivalent circuit with input shorted "), RemarkText);
     richText(300, 164, "Rsub(TH) " + Thev + " equivalent impedance.", LightRed);
     richText(300, 176, "Vsub(TH) " + Thev + " equivalent voltage.", Cyan);
-    draw::line(0, 340, 20, 0, equivalentVoutX - 343, 0, Grey);
-    draw::line(0, 340, 147, 0, equivalentVoutX - 343, 0, Grey);
-    draw::step(DrawVerticalLabelArrow, equivalentVoutX, 147, 55, Red, 0, FormatVoltage(t.vout), 0,
-               -1);
+    draw::line(0, junctionX + 5, 20, 0, equivalentVoutX - junctionX - 8, 0, Grey);
+    draw::line(0, junctionX + 5, 147, 0, equivalentVoutX - junctionX - 8, 0, Grey);
+    draw::step(DrawVerticalLabelArrow, equivalentVoutX, 147, 55, Red, 0, vout, 0, -1);
     draw::macro(430, 245, QStringLiteral("c0 l45 bl55 l30 d17 bd27 d17 r130"));
     draw::circle(0, 300, 275, 17, Black);
     draw::step(DrawSineSymbol, 285, 275, 6, Cyan, 0);
@@ -656,12 +670,15 @@ void CircuitTheorems::Thevenin1() {
     draw::line(0, 220, 225, 0, 190, 90, Grey, QStringLiteral("B"));
     draw::dotLarge(410, 245, Grey);
     draw::dotLarge(410, 306, Grey);
-    draw::dot(335, 45, Black);
-    draw::dot(335, 121, Black);
+    draw::dot(junctionX, 45, Black);
+    draw::dot(junctionX, 121, Black);
     drawSourceVoltageArrow(FormatVoltage(t.vout));
     draw::macro(438, 245, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
-    draw::step(DrawHorizontalLabelArrow, 420, 230, 60, Blue, "Iload = " + FormatCurrent(v.Iload), 0,
-               -1);
+    // The arrow grows to hold a long current in its gap, from its usual start.
+    const QString iload = "Iload = " + FormatCurrent(v.Iload);
+    const auto iloadHalf =
+        static_cast<std::int16_t>(std::max(60, draw::textWidth(iload, plainText(Blue)) / 2 + 12));
+    draw::step(DrawHorizontalLabelArrow, 420, 230, iloadHalf, Blue, iload, 0, -1);
     if (t.vth <= 0)
         warnAfterRedraw(QStringLiteral("Your inputs have produced a negative Thévenin equivalent "
                                        "voltage."),

@@ -401,29 +401,48 @@ void TestCircuitTheorems::longValuesKeepLabelsInsideAndApart() {
 // Values typed with all their figures: the circuits make room for their labels, so that no wire,
 // arrow or frame runs through them.
 void TestCircuitTheorems::noWireRunsThroughALongValue_data() {
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("wires");
+    QTest::addColumn<QString>("warning");
     // At the test's picture size R1's centred value is wider than the room between the wires
     // beside it: the row holds R3's current arrow (in colour) off it.
     QTest::newRow("superposition: R3's current arrow under R1's value")
-        << 0 << 2 << "1.234568E+29R" << false;
+        << 0 << 2 << huge << "1.234568E+29R" << false << QString();
     QTest::newRow("superposition: V1 in the equivalent circuit")
-        << 0 << 0 << "V1 = 1.234568E+29V" << true;
-    QTest::newRow("superposition 2: V1 by its source") << 1 << 0 << "V1 = 1.234568E+29V" << true;
-    QTest::newRow("superposition 2: V2 by its source") << 1 << 1 << "V2 = 1.234568E+29V" << true;
+        << 0 << 0 << huge << "V1 = 1.234568E+29V" << true << QString();
+    QTest::newRow("superposition 2: V1 by its source")
+        << 1 << 0 << huge << "V1 = 1.234568E+29V" << true << QString();
+    QTest::newRow("superposition 2: V2 by its source")
+        << 1 << 1 << huge << "V2 = 1.234568E+29V" << true << QString();
+    QTest::newRow("Thévenin: Vin beside its arrow")
+        << 4 << 0 << huge << "1.234568E+29V" << true << QString();
+    QTest::newRow("Thévenin: Vout before the equivalent circuit")
+        << 4 << 2 << tiny << "6.172839E-32V" << true << QString();
+    QTest::newRow("Thévenin: Iload in its arrow")
+        << 4 << 3 << huge << "Iload = 1.234568E+29A" << true
+        << QStringLiteral("Circuit results error.");
 }
 
 void TestCircuitTheorems::noWireRunsThroughALongValue() {
     QFETCH(int, subTopic);
     QFETCH(int, index);
+    QFETCH(QString, entry);
     QFETCH(QString, label);
     QFETCH(bool, wires);
+    QFETCH(QString, warning);
     TheoremsFixture fixture;
     CircuitTheorems& window = fixture.openPosition(TheoremsPosition + subTopic);
-    QVERIFY(vb::test::enterValue(window, index, QStringLiteral("123456789012345678901234567890")));
+    vb::test::MessageBoxResponder boxes;
+    if (!warning.isEmpty())
+        boxes.expectMessage(warning, vb::vbOK);
+    QVERIFY(vb::test::enterValue(window, index, entry));
     vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
     verifyShows(*window.Picture1, {label});
     const QStringList crossings =
         wires ? korvane::test::linesThroughTexts(*window.Picture1, {label})
