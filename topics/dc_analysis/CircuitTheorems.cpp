@@ -746,23 +746,46 @@ void CircuitTheorems::Thevenin1() {
 void CircuitTheorems::Thevenin2() {
     const Values& v = values;
     const TheoremGeneratorThevenin t = theoremGeneratorThevenin(v.V1, v.Rs, v.R1, v.R2);
-    draw::macro(
-        260, 35,
-        QStringLiteral("c0 l45 bl55 l30 d16 bd29 d16 r190 nu10 r110 bu61 l20 bl55 l35 nd10 l70"));
+    // The output terminals and the load (usually at 434 and 510) stand right of R1's value,
+    // with room for Vth centred on its arrow between them.
+    const QString vth = FormatVoltage(t.vth);
+    const int r1ValueEnd = 331 + draw::textWidth(FormatResistance(v.R1), plainText(Black, 7));
+    const auto shift = static_cast<std::int16_t>(
+        std::max(0, r1ValueEnd + 4 + draw::textWidth(vth, plainText(Cyan)) / 2 - 434));
+    const auto terminalsX = static_cast<std::int16_t>(434 + shift);
+    draw::macro(260, 35,
+                QStringLiteral("c0 l45 bl55 l30 d16 bd29 d16 r190 nu10 r%1 bu61 l%2 bl55 l35 nd10 "
+                               "l70")
+                    .arg(110 + shift)
+                    .arg(20 + shift));
     draw::circle(0, 130, 65, 18, Black);
     draw::step(DrawSineSymbol, 115, 65, 8, Red, 0);
     draw::step(DrawResistorH, 150, 35, QStringLiteral("s"), LightRed, v.Rs);
-    draw::circle(0, 434, 35, 4, Black);
-    draw::circle(0, 434, 96, 4, Black);
-    draw::line(0, 70, 15, 0, 190, 100, Grey, QStringLiteral("B"));
+    draw::circle(0, terminalsX, 35, 4, Black);
+    draw::circle(0, terminalsX, 96, 4, Black);
+    // The generator's voltage is centred on its arrow where it fits between the box and the
+    // source; a longer one ends just left of the arrow, the box widened to the left to hold it.
+    const QString generator = FormatVoltage(v.V1);
+    const int generatorWidth = draw::textWidth(generator, plainText(Red));
+    const bool centred = 90 - generatorWidth / 2 > 72 && 90 + generatorWidth / 2 < 110;
+    const int boxLeft = centred ? 70 : std::min(70, 86 - generatorWidth - 6);
+    draw::line(0, static_cast<float>(boxLeft), 15, 0, static_cast<float>(260 - boxLeft), 100, Grey,
+               QStringLiteral("B"));
     draw::dotLarge(260, 35, Grey);
     draw::dotLarge(260, 96, Grey);
     draw::step(DrawResistorV, 320, 38, QStringLiteral("1"), LightBlue, v.R1);
     draw::step(DrawResistorH, 345, 35, QStringLiteral("2"), LightRed, v.R2);
-    draw::step(DrawResistorV, 510, 38, QStringLiteral("load"), LightBlue, 0.0f);
-    draw::step(DrawVerticalLabelArrow, 90, 90, 20, Red, -1, FormatVoltage(v.V1), 0, -1);
-    draw::macro(438, 35, QStringLiteral("y2 c7 r72 d10 bd40 d10 l72"));
-    draw::step(DrawVerticalLabelArrow, 434, 91, 18, Cyan, -1, FormatVoltage(t.vth), 0, -1);
+    draw::step(DrawResistorV, static_cast<std::int16_t>(510 + shift), 38, QStringLiteral("load"),
+               LightBlue, 0.0f);
+    if (centred) {
+        draw::step(DrawVerticalLabelArrow, 90, 90, 20, Red, -1, generator, 0, -1);
+    } else {
+        draw::step(DrawVerticalLabelArrow, 90, 90, 20, Red, -1, QString(), 0, -1);
+        draw::textRight(86, 57, generator, plainText(Red));
+    }
+    draw::macro(static_cast<std::int16_t>(438 + shift), 35,
+                QStringLiteral("y2 c7 r72 d10 bd40 d10 l72"));
+    draw::step(DrawVerticalLabelArrow, terminalsX, 91, 18, Cyan, -1, vth, 0, -1);
     richText(330, 100, Thev + "'s equivalent voltage Vsub(TH)", Cyan);
     draw::text(120, 102, QStringLiteral("Generator."), RemarkText);
     draw::macro(230, 138, QStringLiteral("c0 u3 r90 nd10 r30 br60 r20 bd61 l110 nu10 l90 u3"));

@@ -378,6 +378,9 @@ void TestCircuitTheorems::longValuesKeepLabelsInsideAndApart_data() {
     // A tiny R1, as a huge one makes the Thévenin voltage negative and asks for a warning.
     QTest::newRow("Thévenin: R2's branch after a long R1") << 4 << 1 << fullTiny << "1.234568E-29R"
                                                            << "2k";
+    QTest::newRow("Thévenin 2: Vth's arrow after a long R1")
+        << 5 << 2 << fullTiny << "1.234568E-29R"
+        << "7.348619E-29V";
     QTest::newRow("Thévenin: Vout's arrow after a long R2") << 4 << 2 << fullHuge << "1.234568E+29R"
                                                             << "25V";
 }
@@ -423,6 +426,8 @@ void TestCircuitTheorems::noWireRunsThroughALongValue_data() {
         << 4 << 0 << huge << "1.234568E+29V" << true << QString();
     QTest::newRow("Thévenin: Vout before the equivalent circuit")
         << 4 << 2 << tiny << "6.172839E-32V" << true << QString();
+    QTest::newRow("Thévenin 2: the generator's voltage in its box")
+        << 5 << 0 << huge << "1.234568E+29V" << true << QString();
     QTest::newRow("Thévenin: Iload in its arrow")
         << 4 << 3 << huge << "Iload = 1.234568E+29A" << true
         << QStringLiteral("Circuit results error.");
