@@ -877,7 +877,12 @@ void CircuitTheorems::NortonTheorem() {
     draw::macro(416, 40, QStringLiteral("y2 c8 r100 d90 l100"));
     draw::text(525, 70, QStringLiteral("Short"), plainText(Grey));
     draw::text(525, 82, QStringLiteral("circuit."), plainText(Grey));
-    draw::text(86, 42, QStringLiteral("a"), plainText(Grey));
+    // Terminal a is marked under the wire, or above it when R1's value (centred under R1 at
+    // x 120) is long enough to reach it.
+    const QString terminalA = QStringLiteral("a");
+    const int r1ValueLeft = 120 - draw::textWidth(FormatResistance(v.R1), plainText(Black, 7)) / 2;
+    const bool underTheWire = r1ValueLeft > 86 + draw::textWidth(terminalA, plainText(Grey)) + 2;
+    draw::text(86, underTheWire ? 42 : 27, terminalA, plainText(Grey));
     draw::text(86, 118, QStringLiteral("b"), plainText(Grey));
     draw::text(400, 42, QStringLiteral("c"), plainText(Grey));
     draw::text(400, 118, QStringLiteral("d"), plainText(Grey));

@@ -378,6 +378,8 @@ void TestCircuitTheorems::longValuesKeepLabelsInsideAndApart_data() {
     // A tiny R1, as a huge one makes the Thévenin voltage negative and asks for a warning.
     QTest::newRow("Thévenin: R2's branch after a long R1") << 4 << 1 << fullTiny << "1.234568E-29R"
                                                            << "2k";
+    QTest::newRow("Norton: terminal a off a long R1") << 6 << 1 << fullHuge << "1.234568E+29R"
+                                                      << "a";
     QTest::newRow("Thévenin 2: Vth's arrow after a long R1")
         << 5 << 2 << fullTiny << "1.234568E-29R"
         << "7.348619E-29V";
