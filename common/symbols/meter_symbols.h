@@ -14,7 +14,8 @@ struct SideVoltmeterShape {
     std::int16_t arrowSize = 7;
     std::int16_t topTurn = 7;     // how far the upper lead turns down at its end
     std::int16_t bottomTurn = -7; // and the lower lead (up, negative)
-    float radius = 25;            // the meter circle, centred 68 right of X and 36 below Y
+    float radius = 25;            // the meter circle, centred leadLength right of X and 36 below Y
+    std::int16_t leadLength = 68; // how far the leads run right, to under the meter's centre
     std::int16_t signsX = 88;     // the + and - signs, right of X
     std::int16_t plusY = 9;
     std::int16_t minusY = 50;

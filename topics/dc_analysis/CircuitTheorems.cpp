@@ -224,7 +224,10 @@ void CircuitTheorems::Superposition1() {
     draw::macro(
         50, 90,
         QStringLiteral("c0 u50 r10 br60 r18 nd30 r22 br55 r10 d50 bd9 d50 l87 nu35 l88 u52"));
-    draw::line(0, 125, 50, 0, 0, 85, Magenta);
+    // R3's current arrow (x 125) starts under R1's value when a long value reaches it.
+    const int r1ValueEnd = 90 + draw::textWidth(FormatResistance(v.R1), plainText(Black, 7)) / 2;
+    const float arrowTop = r1ValueEnd + 2 < 125 ? 50.0f : 66.0f;
+    draw::line(0, 125, arrowTop, 0, 0, 135 - arrowTop, Magenta);
     draw::step(DrawArrowDown, 125, 135, Magenta, 6);
     draw::dot(138, 40, Black);
     draw::dot(138, 149, Black);
@@ -269,14 +272,24 @@ void CircuitTheorems::Superposition1() {
 // The equivalent circuit of sub-topic 0 with V2 shorted: V1 drives R1 into R2 || R3.
 void CircuitTheorems::shortedV2Circuit(float r2ParallelR3, float vb) {
     const Values& v = values;
-    draw::text(240, 265, QStringLiteral("V1 = ") + FormatVoltage(v.V1), plainText(Cyan));
+    // V1's value stands inside the loop: a long one moves R3 (usually at 318) and everything
+    // right of it further right.
+    const QString v1Text = QStringLiteral("V1 = ") + FormatVoltage(v.V1);
+    const std::int16_t shift = static_cast<std::int16_t>(
+        std::max(0, 240 + draw::textWidth(v1Text, plainText(Cyan)) + 4 - 318));
+    const auto r3X = static_cast<std::int16_t>(318 + shift);
+    const auto r2X = static_cast<std::int16_t>(400 + shift);
+    draw::text(240, 265, v1Text, plainText(Cyan));
     draw::step(DrawResistorH, 235, 190, QStringLiteral("1"), LightBlue, v.R1);
-    draw::step(DrawResistorV, 400, 215, QStringLiteral("2"), LightRed, v.R2);
+    draw::step(DrawResistorV, r2X, 215, QStringLiteral("2"), LightRed, v.R2);
     // The output terminals and Vb's arrow stand clear of R2's value, however long it is.
-    const std::int16_t arrowX = std::max<std::int16_t>(482, draw::afterLast(8));
-    draw::step(DrawResistorV, 318, 215, QStringLiteral("3"), Green, v.R3);
+    const std::int16_t arrowX =
+        std::max<std::int16_t>(static_cast<std::int16_t>(482 + shift), draw::afterLast(8));
+    draw::step(DrawResistorV, r3X, 215, QStringLiteral("3"), Green, v.R3);
     draw::macro(230, 240,
-                QStringLiteral("c0 u50 r10 br60 r18 nd30 r82 d35 bd40 d35 l82 nu35 l88 u50"));
+                QStringLiteral("c0 u50 r10 br60 r%1 nd30 r82 d35 bd40 d35 l82 nu35 l%2 u50")
+                    .arg(18 + shift)
+                    .arg(88 + shift));
     draw::step(DrawBattery, 230, 240, 1, -1);
     draw::fraction(300, 80, QStringLiteral("R2 || R3"), QStringLiteral("R2 × R3"),
                    QStringLiteral("R2 + R3"), RemarkText);
@@ -286,11 +299,11 @@ void CircuitTheorems::shortedV2Circuit(float r2ParallelR3, float vb) {
     textAfter(120, " = " + FormatVoltage(vb), plainText(Blue));
     draw::step(DrawVerticalLabelArrow, arrowX, 300, 47, Blue, 0, "Vb = " + FormatVoltage(vb), 0,
                -1);
-    draw::line(0, 407, 190, 0, arrowX - 410, 0, Black);
-    draw::line(0, 407, 300, 0, arrowX - 410, 0, Black);
+    draw::line(0, r2X + 7, 190, 0, arrowX - r2X - 10, 0, Black);
+    draw::line(0, r2X + 7, 300, 0, arrowX - r2X - 10, 0, Black);
     draw::text(220, 304, QStringLiteral("Equivalent circuit with V2 shorted."), RemarkText);
-    draw::dot(318, 190, Black);
-    draw::dot(318, 300, Black);
+    draw::dot(r3X, 190, Black);
+    draw::dot(r3X, 300, Black);
 }
 
 // The equivalent circuit of sub-topic 0 with V1 shorted: V2 drives R2 into R1 || R3.
@@ -321,15 +334,16 @@ void CircuitTheorems::Superposition2() {
     const Values& v = values;
     const bool aiding = TriggerToggle;
     const TheoremConductor c = theoremConductor(v.V1, v.V2, v.R1, v.Ra, v.Rb, aiding);
-    conductorCircuits();
+    const std::int16_t v2Shift = conductorCircuits();
+    const auto signsX = static_cast<std::int16_t>(533 + v2Shift);
 
     // V2's marks on the main and the equivalent circuit, swapped when it is reversed.
     const QString upper = aiding ? QStringLiteral("-") : QStringLiteral("+");
     const QString lower = aiding ? QStringLiteral("+") : QStringLiteral("-");
-    boldSign(533, 55, upper);
-    boldSign(533, 90, lower);
-    boldSign(533, 195, upper);
-    boldSign(533, 230, lower);
+    boldSign(signsX, 55, upper);
+    boldSign(signsX, 90, lower);
+    boldSign(signsX, 195, upper);
+    boldSign(signsX, 230, lower);
 
     const TextStyle red = plainText(Red);
     draw::fraction(10, 290, QStringLiteral("VR = V1 ×"), QStringLiteral("R"),
@@ -376,11 +390,27 @@ void CircuitTheorems::Superposition2() {
 }
 
 // The two generators feeding the conductor, and the two equivalent circuits below them.
-void CircuitTheorems::conductorCircuits() {
+std::int16_t CircuitTheorems::conductorCircuits() {
     const Values& v = values;
-    draw::macro(
-        50, 65,
-        QStringLiteral("c0 u25 r30 br60 r240 nd25 r50 br60 r30 d26 bd30 d25 l140 nu25 l330 u26"));
+    // V1's value stands right of its source and left of R1 in the lower circuit (x 142): a long
+    // one moves V1's source (usually at x 50) and its value left in both circuits.
+    const QString v1Text = QStringLiteral("V1 = ") + FormatVoltage(v.V1);
+    const std::int16_t shift = static_cast<std::int16_t>(
+        std::max(0, 58 + draw::textWidth(v1Text, plainText(Cyan)) + 4 - 142));
+    const auto sourceX = static_cast<std::int16_t>(50 - shift);
+    // V2's value ends short of its source's lead and starts right of R1 in the lower circuit
+    // (x 432): a long one moves V2's source (usually at x 520) and its value right.
+    const QString v2Text = QStringLiteral("V2 = ") + FormatVoltage(v.V2);
+    const std::int16_t v2Shift = static_cast<std::int16_t>(
+        std::max(0, 432 + draw::textWidth(v2Text, plainText(Brown)) - 512));
+    const auto v2SourceX = static_cast<std::int16_t>(520 + v2Shift);
+    draw::macro(sourceX, 65,
+                QStringLiteral("c0 u25 r%1 br60 r240 nd25 r50 br60 r%3 d26 bd30 d25 l%4 nu25 "
+                               "l%2 u26")
+                    .arg(30 + shift)
+                    .arg(330 + shift)
+                    .arg(30 + v2Shift)
+                    .arg(140 + v2Shift));
     draw::text(255, 20, QStringLiteral("R = 5ohms"), plainText(Red));
     draw::line(12, 320, 40, 0, 40, 0, Red);
     draw::line(0, 230, 32, 0, 100, 16, ButtonFace, QStringLiteral("BF"));
@@ -389,18 +419,18 @@ void CircuitTheorems::conductorCircuits() {
     draw::line(12, 210, 40, 0, 20, 0, Red);
     draw::step(DrawResistorH, 75, 40, QStringLiteral("a"), LightBlue, v.Ra);
     draw::step(DrawResistorH, 425, 40, QStringLiteral("b"), LightRed, v.Rb);
-    draw::line(2, 20, 10, 0, 135, 140, Grey, QStringLiteral("B"));
-    draw::line(2, 415, 10, 0, 135, 140, Grey, QStringLiteral("B"));
+    draw::line(2, 20 - shift, 10, 0, 135 + shift, 140, Grey, QStringLiteral("B"));
+    draw::line(2, 415, 10, 0, 135 + v2Shift, 140, Grey, QStringLiteral("B"));
     draw::step(DrawResistorV, 380, 53, QStringLiteral("1"), Green, v.R1);
-    draw::text(58, 100, QStringLiteral("V1 = ") + FormatVoltage(v.V1), plainText(Cyan));
-    // V2's value ends short of its source's lead (x 520), as V1's starts just after its own.
-    draw::textRight(512, 100, QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
-    draw::circle(0, 50, 80, 18, Black);
-    draw::step(DrawSineSymbol, 35, 80, 8, Cyan, 0);
-    draw::circle(0, 520, 80, 18, Black);
-    draw::step(DrawSineSymbol, 505, 80, 8, Cyan, 0);
-    boldSign(30, 55, QStringLiteral("+"));
-    boldSign(30, 90, QStringLiteral("-"));
+    draw::text(static_cast<std::int16_t>(58 - shift), 100, v1Text, plainText(Cyan));
+    // V2's value ends short of its source's lead, as V1's starts just after its own.
+    draw::textRight(static_cast<std::int16_t>(512 + v2Shift), 100, v2Text, plainText(Brown));
+    draw::circle(0, sourceX, 80, 18, Black);
+    draw::step(DrawSineSymbol, static_cast<std::int16_t>(35 - shift), 80, 8, Cyan, 0);
+    draw::circle(0, v2SourceX, 80, 18, Black);
+    draw::step(DrawSineSymbol, static_cast<std::int16_t>(505 + v2Shift), 80, 8, Cyan, 0);
+    boldSign(static_cast<std::int16_t>(30 - shift), 55, QStringLiteral("+"));
+    boldSign(static_cast<std::int16_t>(30 - shift), 90, QStringLiteral("-"));
     for (const auto& [x, y] : {std::pair{155, 40}, {155, 121}, {415, 40}, {415, 121}})
         draw::dotLarge(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
     draw::dotLarge(206, 40, Red);
@@ -413,30 +443,35 @@ void CircuitTheorems::conductorCircuits() {
     draw::step(DrawResistorV, 150, 205, QStringLiteral("1"), Green, v.R1);
     const std::int16_t rbX = std::max<std::int16_t>(220, draw::afterLast(16));
     const int rbShift = rbX - 220;
-    draw::macro(50, 205,
-                QStringLiteral("c0 u25 r30 br60 r20 br60 r%1 d24 nl%2 bd56 l%3 u26")
+    draw::macro(sourceX, 205,
+                QStringLiteral("c0 u25 r%4 br60 r20 br60 r%1 d24 nl%2 bd56 l%3 u26")
                     .arg(1 + rbShift)
                     .arg(72 + rbShift)
-                    .arg(170 + rbShift));
+                    .arg(170 + rbShift + shift)
+                    .arg(30 + shift));
     draw::dot(rbX, 204, Black);
     draw::step(DrawResistorH, 75, 180, QStringLiteral("a"), LightBlue, v.Ra);
     draw::step(DrawResistorH, 150, 180, QString(), Red, TheoremConductorOhms);
     draw::step(DrawResistorV, rbX, 205, QStringLiteral("b"), LightRed, v.Rb);
-    draw::text(58, 245, QStringLiteral("V1 = ") + FormatVoltage(v.V1), plainText(Cyan));
-    draw::circle(0, 50, 220, 18, Black);
-    draw::step(DrawSineSymbol, 35, 220, 8, Cyan, 0);
-    boldSign(30, 195, QStringLiteral("+"));
-    boldSign(30, 230, QStringLiteral("-"));
+    draw::text(static_cast<std::int16_t>(58 - shift), 245, v1Text, plainText(Cyan));
+    draw::circle(0, sourceX, 220, 18, Black);
+    draw::step(DrawSineSymbol, static_cast<std::int16_t>(35 - shift), 220, 8, Cyan, 0);
+    boldSign(static_cast<std::int16_t>(30 - shift), 195, QStringLiteral("+"));
+    boldSign(static_cast<std::int16_t>(30 - shift), 230, QStringLiteral("-"));
 
     draw::text(340, 265, QStringLiteral("Equivalent circuit with V1 shorted."), RemarkText);
-    draw::macro(520, 205, QStringLiteral("c0 u25 l37 bl50 l13 nd25 l15 bl65 d26 bd54 r180 u26"));
+    draw::macro(v2SourceX, 205,
+                QStringLiteral("c0 u25 l%1 bl50 l13 nd25 l15 bl65 d26 bd54 r%2 u26")
+                    .arg(37 + v2Shift)
+                    .arg(180 + v2Shift));
     draw::step(DrawResistorH, 425, 180, QStringLiteral("b"), LightRed, v.Rb);
     draw::step(DrawResistorH, 340, 180, QString(), Red, TheoremConductorOhms);
     draw::step(DrawResistorV, 420, 205, QStringLiteral("1"), Green, v.R1);
     draw::step(DrawResistorV, 340, 205, QStringLiteral("a"), LightBlue, v.Ra);
-    draw::textRight(512, 245, QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
-    draw::circle(0, 520, 220, 18, Black);
-    draw::step(DrawSineSymbol, 505, 220, 8, Cyan, 0);
+    draw::textRight(static_cast<std::int16_t>(512 + v2Shift), 245, v2Text, plainText(Brown));
+    draw::circle(0, v2SourceX, 220, 18, Black);
+    draw::step(DrawSineSymbol, static_cast<std::int16_t>(505 + v2Shift), 220, 8, Cyan, 0);
+    return v2Shift;
 }
 
 // ---- practical sources ----
@@ -594,24 +629,38 @@ void CircuitTheorems::Thevenin1() {
     // The output leads and Vout's arrow stand after R2's value, however long it is.
     const std::int16_t voutX = std::max<std::int16_t>(199, draw::afterLast(8));
     draw::macro(135, 85, QStringLiteral("c4 r%1 bd65 l%1").arg(voutX - 139));
-    draw::step(DrawVerticalLabelArrow, 48, 150, 62, Magenta, 0, FormatVoltage(v.V1), 0, -1);
-    draw::step(DrawVerticalLabelArrow, voutX, 150, 24, Red, 0, FormatVoltage(t.vout), 0, -1);
+    // Vin stands right of its arrow where it fits before the resistors' wire (x 122); a longer
+    // one on the arrow's free left side.
+    const QString vin = FormatVoltage(v.V1);
+    if (48 + draw::textWidth(vin, plainText(Magenta)) + 4 < 122) {
+        draw::step(DrawVerticalLabelArrow, 48, 150, 62, Magenta, 0, vin, 0, -1);
+    } else {
+        draw::step(DrawVerticalLabelArrow, 48, 150, 62, Magenta, 0, QString(), 0, -1);
+        draw::textRight(44, 75, vin, plainText(Magenta));
+    }
+    const QString vout = FormatVoltage(t.vout);
+    draw::step(DrawVerticalLabelArrow, voutX, 150, 24, Red, 0, vout, 0, -1);
     draw::text(50, 160, QStringLiteral("Voltage divider without load."), RemarkText);
-    // R2's branch moves right of a long R1 value, and the output arrow right of R2's value.
-    draw::step(DrawResistorV, 300, 55, QStringLiteral("1"), Green, v.R1);
-    const std::int16_t r2X = std::max<std::int16_t>(370, draw::afterLast(16));
-    draw::macro(
-        335, 20,
-        QStringLiteral("c0 d25 l35 d10 bd56 d10 r35 nd25 r%1 u11 bu55 u10 l%1").arg(r2X - 335));
+    // The equivalent circuit (its R1 usually at x 300) stands right of a long Vout; R2's branch
+    // moves right of a long R1 value, and the output arrow right of R2's value.
+    const auto shift = static_cast<std::int16_t>(
+        std::max(0, voutX + draw::textWidth(vout, plainText(Red)) + 6 - 300));
+    const auto r1X = static_cast<std::int16_t>(300 + shift);
+    const auto junctionX = static_cast<std::int16_t>(335 + shift);
+    draw::step(DrawResistorV, r1X, 55, QStringLiteral("1"), Green, v.R1);
+    const std::int16_t r2X = std::max(static_cast<std::int16_t>(370 + shift), draw::afterLast(16));
+    draw::macro(junctionX, 20,
+                QStringLiteral("c0 d25 l35 d10 bd56 d10 r35 nd25 r%1 u11 bu55 u10 l%1")
+                    .arg(r2X - junctionX));
     draw::step(DrawResistorV, r2X, 55, QStringLiteral("2"), Brown, v.R2);
-    const std::int16_t equivalentVoutX = std::max<std::int16_t>(440, draw::afterLast(8));
+    const std::int16_t equivalentVoutX =
+        std::max(static_cast<std::int16_t>(440 + shift), draw::afterLast(8));
     draw::text(300, 152, QStringLiteral("Equivalent circuit with input shorted "), RemarkText);
     richText(300, 164, "Rsub(TH) " + Thev + " equivalent impedance.", LightRed);
     richText(300, 176, "Vsub(TH) " + Thev + " equivalent voltage.", Cyan);
-    draw::line(0, 340, 20, 0, equivalentVoutX - 343, 0, Grey);
-    draw::line(0, 340, 147, 0, equivalentVoutX - 343, 0, Grey);
-    draw::step(DrawVerticalLabelArrow, equivalentVoutX, 147, 55, Red, 0, FormatVoltage(t.vout), 0,
-               -1);
+    draw::line(0, junctionX + 5, 20, 0, equivalentVoutX - junctionX - 8, 0, Grey);
+    draw::line(0, junctionX + 5, 147, 0, equivalentVoutX - junctionX - 8, 0, Grey);
+    draw::step(DrawVerticalLabelArrow, equivalentVoutX, 147, 55, Red, 0, vout, 0, -1);
     draw::macro(430, 245, QStringLiteral("c0 l45 bl55 l30 d17 bd27 d17 r130"));
     draw::circle(0, 300, 275, 17, Black);
     draw::step(DrawSineSymbol, 285, 275, 6, Cyan, 0);
@@ -621,12 +670,15 @@ void CircuitTheorems::Thevenin1() {
     draw::line(0, 220, 225, 0, 190, 90, Grey, QStringLiteral("B"));
     draw::dotLarge(410, 245, Grey);
     draw::dotLarge(410, 306, Grey);
-    draw::dot(335, 45, Black);
-    draw::dot(335, 121, Black);
+    draw::dot(junctionX, 45, Black);
+    draw::dot(junctionX, 121, Black);
     drawSourceVoltageArrow(FormatVoltage(t.vout));
     draw::macro(438, 245, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
-    draw::step(DrawHorizontalLabelArrow, 420, 230, 60, Blue, "Iload = " + FormatCurrent(v.Iload), 0,
-               -1);
+    // The arrow grows to hold a long current in its gap, from its usual start.
+    const QString iload = "Iload = " + FormatCurrent(v.Iload);
+    const auto iloadHalf =
+        static_cast<std::int16_t>(std::max(60, draw::textWidth(iload, plainText(Blue)) / 2 + 12));
+    draw::step(DrawHorizontalLabelArrow, 420, 230, iloadHalf, Blue, iload, 0, -1);
     if (t.vth <= 0)
         warnAfterRedraw(QStringLiteral("Your inputs have produced a negative Thévenin equivalent "
                                        "voltage."),
@@ -694,23 +746,46 @@ void CircuitTheorems::Thevenin1() {
 void CircuitTheorems::Thevenin2() {
     const Values& v = values;
     const TheoremGeneratorThevenin t = theoremGeneratorThevenin(v.V1, v.Rs, v.R1, v.R2);
-    draw::macro(
-        260, 35,
-        QStringLiteral("c0 l45 bl55 l30 d16 bd29 d16 r190 nu10 r110 bu61 l20 bl55 l35 nd10 l70"));
+    // The output terminals and the load (usually at 434 and 510) stand right of R1's value,
+    // with room for Vth centred on its arrow between them.
+    const QString vth = FormatVoltage(t.vth);
+    const int r1ValueEnd = 331 + draw::textWidth(FormatResistance(v.R1), plainText(Black, 7));
+    const auto shift = static_cast<std::int16_t>(
+        std::max(0, r1ValueEnd + 4 + draw::textWidth(vth, plainText(Cyan)) / 2 - 434));
+    const auto terminalsX = static_cast<std::int16_t>(434 + shift);
+    draw::macro(260, 35,
+                QStringLiteral("c0 l45 bl55 l30 d16 bd29 d16 r190 nu10 r%1 bu61 l%2 bl55 l35 nd10 "
+                               "l70")
+                    .arg(110 + shift)
+                    .arg(20 + shift));
     draw::circle(0, 130, 65, 18, Black);
     draw::step(DrawSineSymbol, 115, 65, 8, Red, 0);
     draw::step(DrawResistorH, 150, 35, QStringLiteral("s"), LightRed, v.Rs);
-    draw::circle(0, 434, 35, 4, Black);
-    draw::circle(0, 434, 96, 4, Black);
-    draw::line(0, 70, 15, 0, 190, 100, Grey, QStringLiteral("B"));
+    draw::circle(0, terminalsX, 35, 4, Black);
+    draw::circle(0, terminalsX, 96, 4, Black);
+    // The generator's voltage is centred on its arrow where it fits between the box and the
+    // source; a longer one ends just left of the arrow, the box widened to the left to hold it.
+    const QString generator = FormatVoltage(v.V1);
+    const int generatorWidth = draw::textWidth(generator, plainText(Red));
+    const bool centred = 90 - generatorWidth / 2 > 72 && 90 + generatorWidth / 2 < 110;
+    const int boxLeft = centred ? 70 : std::min(70, 86 - generatorWidth - 6);
+    draw::line(0, static_cast<float>(boxLeft), 15, 0, static_cast<float>(260 - boxLeft), 100, Grey,
+               QStringLiteral("B"));
     draw::dotLarge(260, 35, Grey);
     draw::dotLarge(260, 96, Grey);
     draw::step(DrawResistorV, 320, 38, QStringLiteral("1"), LightBlue, v.R1);
     draw::step(DrawResistorH, 345, 35, QStringLiteral("2"), LightRed, v.R2);
-    draw::step(DrawResistorV, 510, 38, QStringLiteral("load"), LightBlue, 0.0f);
-    draw::step(DrawVerticalLabelArrow, 90, 90, 20, Red, -1, FormatVoltage(v.V1), 0, -1);
-    draw::macro(438, 35, QStringLiteral("y2 c7 r72 d10 bd40 d10 l72"));
-    draw::step(DrawVerticalLabelArrow, 434, 91, 18, Cyan, -1, FormatVoltage(t.vth), 0, -1);
+    draw::step(DrawResistorV, static_cast<std::int16_t>(510 + shift), 38, QStringLiteral("load"),
+               LightBlue, 0.0f);
+    if (centred) {
+        draw::step(DrawVerticalLabelArrow, 90, 90, 20, Red, -1, generator, 0, -1);
+    } else {
+        draw::step(DrawVerticalLabelArrow, 90, 90, 20, Red, -1, QString(), 0, -1);
+        draw::textRight(86, 57, generator, plainText(Red));
+    }
+    draw::macro(static_cast<std::int16_t>(438 + shift), 35,
+                QStringLiteral("y2 c7 r72 d10 bd40 d10 l72"));
+    draw::step(DrawVerticalLabelArrow, terminalsX, 91, 18, Cyan, -1, vth, 0, -1);
     richText(330, 100, Thev + "'s equivalent voltage Vsub(TH)", Cyan);
     draw::text(120, 102, QStringLiteral("Generator."), RemarkText);
     draw::macro(230, 138, QStringLiteral("c0 u3 r90 nd10 r30 br60 r20 bd61 l110 nu10 l90 u3"));
@@ -802,7 +877,12 @@ void CircuitTheorems::NortonTheorem() {
     draw::macro(416, 40, QStringLiteral("y2 c8 r100 d90 l100"));
     draw::text(525, 70, QStringLiteral("Short"), plainText(Grey));
     draw::text(525, 82, QStringLiteral("circuit."), plainText(Grey));
-    draw::text(86, 42, QStringLiteral("a"), plainText(Grey));
+    // Terminal a is marked under the wire, or above it when R1's value (centred under R1 at
+    // x 120) is long enough to reach it.
+    const QString terminalA = QStringLiteral("a");
+    const int r1ValueLeft = 120 - draw::textWidth(FormatResistance(v.R1), plainText(Black, 7)) / 2;
+    const bool underTheWire = r1ValueLeft > 86 + draw::textWidth(terminalA, plainText(Grey)) + 2;
+    draw::text(86, underTheWire ? 42 : 27, terminalA, plainText(Grey));
     draw::text(86, 118, QStringLiteral("b"), plainText(Grey));
     draw::text(400, 42, QStringLiteral("c"), plainText(Grey));
     draw::text(400, 118, QStringLiteral("d"), plainText(Grey));

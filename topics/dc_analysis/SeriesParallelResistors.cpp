@@ -4,6 +4,7 @@
 
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
+#include "common/drawing/line_gaps.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
@@ -21,7 +22,9 @@
 #include "topics/dc_analysis/SeriesParallelResistorsNotes.h"
 #include "topics/dc_analysis/series_parallel_calculations.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -86,6 +89,36 @@ void printReciprocalPair(std::int16_t x, std::int16_t y, const QString& label, s
                static_cast<std::int16_t>(std::nearbyint(y - 1.5 * h)), QStringLiteral("1"), style);
     draw::line(0, static_cast<float>(start + h / 2), static_cast<float>(y - h / 2), 0,
                static_cast<float>(width), 0, colour);
+}
+
+// The width of a resistor's value as its symbol prints it.
+int valueLabelWidth(float value) {
+    return draw::textWidth(FormatResistance(value), plainText(Black, 7));
+}
+
+// How much wider than its 70-unit body a horizontal resistor's place must be for its centred
+// value (the widest of `values`) to keep 4 units clear of the wires each side: an even number,
+// so that the body stays centred.
+int extraPlace(std::initializer_list<float> values) {
+    int widest = 0;
+    for (const float value : values)
+        widest = std::max(widest, valueLabelWidth(value));
+    const int extra = std::max(0, widest + 8 - 70);
+    return (extra + 1) / 2 * 2;
+}
+
+// A horizontal resistor between the rails at `left` and `right`, its body `extra` / 2 further
+// right than `usualBody`, and its leads drawn out to the rails when its place is wider than
+// usual.
+void resistorBetween(int left, int right, int usualBody, int extra, std::int16_t y,
+                     const QString& name, std::int32_t colour, float value) {
+    const int body = usualBody + extra / 2;
+    if (extra > 0) {
+        draw::line(0, static_cast<float>(left), y, 0, static_cast<float>(body - left), 0, Black);
+        draw::line(0, static_cast<float>(body + 70), y, 0, static_cast<float>(right - body - 70), 0,
+                   Black);
+    }
+    draw::step(DrawResistorH, static_cast<std::int16_t>(body), y, name, colour, value);
 }
 
 } // namespace
@@ -263,19 +296,39 @@ void SeriesParallelResistors::ThreeResistorsParallel() {
 void SeriesParallelResistors::SeriesParallel() {
     const SeriesParallelCircuit circuit =
         seriesParallelCircuit(values.V, values.R1, values.R2, values.R3);
+    // R3's branch (usually at 320) stands right of R2's value, and the equivalent resistance's
+    // marker (usually at 373) right of R3's.
+    const int r3Shift = std::max(0, 251 + valueLabelWidth(values.R2) + 4 + 8 - 320);
+    const int r3X = 320 + r3Shift;
+    // The marker stops short of the values' column at 450; where R3's value still reaches it
+    // (on a small picture), its lower stretch leaves a gap for the value.
+    const int r3ValueEnd = r3X + 11 + valueLabelWidth(values.R3);
+    const int markerShift = std::clamp(r3ValueEnd + 5 - 373, 0, 440 - 373);
+    const int markerX = 373 + markerShift;
     draw::step(DrawBattery, 100, 90, 4, -1);
     draw::macro(100, 90,
-                QStringLiteral("c0 U50 R180 D20 BD47 BL40 R80 bd58 L80 BR40 D20 L180 U53"));
-    draw::macro(283, 45, QStringLiteral("C2 R90 D50 BD20 D65 L90"));
+                QStringLiteral("c0 U50 R180 D20 BD47 BL40 R%1 bd58 L%1 BR40 D20 L180 U53")
+                    .arg(80 + r3Shift));
+    draw::macro(283, 45, QStringLiteral("C2 R%1 D50").arg(90 + markerShift));
+    const QRectF r3Value(r3X + 9, 132, r3ValueEnd - r3X - 7, 16);
+    lineAroundGaps(0, QPointF(markerX, 115), QPointF(markerX, 180), Green,
+                   std::span<const QRectF>(&r3Value, 1));
+    draw::macro(static_cast<std::int16_t>(markerX), 180,
+                QStringLiteral("C2 L%1").arg(90 + markerShift));
     draw::step(DrawArrowLeft, 283, 45, Green, 6);
     draw::step(DrawArrowLeft, 283, 180, Green, 6);
-    draw::text(355, 100, QStringLiteral("Equiv R"), plainText(Green));
+    // Its label stands in the marker's gap, kept short of the values' column at 450.
+    const QString equivalent = QStringLiteral("Equiv R");
+    const int labelX =
+        std::min(355 + markerShift, 444 - draw::textWidth(equivalent, plainText(Green)));
+    draw::text(static_cast<std::int16_t>(labelX), 100, equivalent, plainText(Green));
     draw::macro(105, 80,
-                QStringLiteral("C1 U35 R160 D60 BL20 BD13 U5 R70 D5 BD38 D5 L70 U5 BR32 BD10 bl2 "
-                               "D15 L170 U35"));
+                QStringLiteral("C1 U35 R160 D60 BL20 BD13 U5 R%1 D5 BD38 D5 L%1 U5 BR32 BD10 bl2 "
+                               "D15 L170 U35")
+                    .arg(70 + r3Shift));
     draw::text(70, 80, QStringLiteral("V"), plainText(Red));
     draw::text(245, 93, QStringLiteral("I1"), plainText(LightRed));
-    draw::text(300, 93, QStringLiteral("I2"), plainText(Grey));
+    draw::text(static_cast<std::int16_t>(300 + r3Shift), 93, QStringLiteral("I2"), plainText(Grey));
     draw::text(450, 25, QStringLiteral("V = ") + FormatVoltage(values.V), boldText(Red));
     draw::dot(280, 107, Black);
     draw::dot(280, 165, Black);
@@ -283,7 +336,8 @@ void SeriesParallelResistors::SeriesParallel() {
     draw::text(450, 45, QStringLiteral("R1 = ") + FormatResistance(values.R1), boldText(LightBlue));
     draw::step(DrawResistorV, 240, 108, QStringLiteral("2"), Magenta, values.R2);
     draw::text(450, 65, QStringLiteral("R2 = ") + FormatResistance(values.R2), boldText(Magenta));
-    draw::step(DrawResistorV, 320, 108, QStringLiteral("3"), Brown, values.R3);
+    draw::step(DrawResistorV, static_cast<std::int16_t>(r3X), 108, QStringLiteral("3"), Brown,
+               values.R3);
     draw::text(450, 85, QStringLiteral("R3 = ") + FormatResistance(values.R3), boldText(Brown));
     draw::text(450, 105, QStringLiteral("Equiv R = ") + FormatResistance(circuit.total),
                boldText(Green));
@@ -345,22 +399,36 @@ void SeriesParallelResistors::SeriesParallel() {
 void SeriesParallelResistors::FurtherSeriesParallel() {
     const float total =
         furtherSeriesParallel(values.R1, values.R2, values.R3, values.R4, values.R5);
+    // Each group's place widens for its longest value, moving the rails (usually at 120, 191,
+    // 261 and 332) and everything after them right.
+    const int first = extraPlace({values.R1, values.R2});
+    const int middle = extraPlace({values.R3});
+    const int last = extraPlace({values.R4, values.R5});
+    const int rails[] = {120, 191 + first, 261 + first + middle, 332 + first + middle + last};
     draw::macro(100, 90,
-                QStringLiteral("c0 R20 D20 U40 BR71 D40 U20 BR70 U20 D40 BR71 U40 D20 R20"));
-    draw::macro(100, 92, QStringLiteral("C4 D50 br253 U50"));
-    for (const std::int16_t x : {120, 191, 261, 332})
-        draw::dot(x, 90, Black);
-    draw::step(DrawResistorH, 121, 70, QStringLiteral("1"), Blue, values.R1);
+                QStringLiteral("c0 R20 D20 U40 BR%1 D40 U20 BR%2 U20 D40 BR%3 U40 D20 R20")
+                    .arg(71 + first)
+                    .arg(70 + middle)
+                    .arg(71 + last));
+    draw::macro(100, 92, QStringLiteral("C4 D50 br%1 U50").arg(253 + first + middle + last));
+    for (const int x : rails)
+        draw::dot(static_cast<std::int16_t>(x), 90, Black);
+    resistorBetween(rails[0], rails[1], 121, first, 70, QStringLiteral("1"), Blue, values.R1);
     draw::text(450, 45, QStringLiteral("R1 = ") + FormatResistance(values.R1), boldText(Blue));
-    draw::step(DrawResistorH, 121, 110, QStringLiteral("2"), Green, values.R2);
+    resistorBetween(rails[0], rails[1], 121, first, 110, QStringLiteral("2"), Green, values.R2);
     draw::text(450, 65, QStringLiteral("R2 = ") + FormatResistance(values.R2), boldText(Green));
-    draw::step(DrawResistorH, 191, 90, QStringLiteral("3"), LightBlue, values.R3);
+    resistorBetween(rails[1], rails[2], rails[1], middle, 90, QStringLiteral("3"), LightBlue,
+                    values.R3);
     draw::text(450, 85, QStringLiteral("R3 = ") + FormatResistance(values.R3), boldText(LightBlue));
-    draw::step(DrawResistorH, 261, 70, QStringLiteral("4"), LightRed, values.R4);
+    resistorBetween(rails[2], rails[3], rails[2], last, 70, QStringLiteral("4"), LightRed,
+                    values.R4);
     draw::text(450, 105, QStringLiteral("R4 = ") + FormatResistance(values.R4), boldText(LightRed));
-    draw::step(DrawResistorH, 261, 110, QStringLiteral("5"), Magenta, values.R5);
+    resistorBetween(rails[2], rails[3], rails[2], last, 110, QStringLiteral("5"), Magenta,
+                    values.R5);
     draw::text(450, 125, QStringLiteral("R5 = ") + FormatResistance(values.R5), boldText(Magenta));
-    draw::step(DrawHorizontalLabelArrow, 100, 142, 125, Red, FormatResistance(total), -1, -1);
+    draw::step(DrawHorizontalLabelArrow, 100, 142,
+               static_cast<std::int16_t>(125 + (first + middle + last) / 2), Red,
+               FormatResistance(total), -1, -1);
     draw::text(450, 145, QStringLiteral("Equiv R = ") + FormatResistance(total), boldText(Red));
     draw::fraction(0, 240, QStringLiteral("Equiv R "),
                    QStringLiteral("R1 ") + Times + QStringLiteral(" R2"), QStringLiteral("R1 + R2"),

@@ -16,7 +16,10 @@
 #include "common/symbols/passive_symbols.h"
 #include "platform/forms/form.h"
 #include "platform/graphics/chart_model.h"
+#include "platform/values/whole_numbers.h"
 #include "topics/electrical_fundamentals/OhmsLawNotes.h"
+
+#include <algorithm>
 
 OhmsLaw::OhmsLaw()
     : TopicWindow({.name = formName(),
@@ -73,7 +76,7 @@ struct GraphLine {
 // What the three circuit sub-topics draw differently.
 struct CircuitStyle {
     std::int16_t triangleMark; // 0 on V, 1 on I, 2 on R
-    QString wiring;
+    QString wiringPen;         // a pen step before the wiring ("c0 " draws it black), or none
     GraphLine horizontal, vertical, sloping;
     bool guideLines; // the dotted lines that read one point off the graph
     std::int16_t captionX;
@@ -81,9 +84,8 @@ struct CircuitStyle {
 };
 
 const CircuitStyle& styleOf(OhmsLawUnknown unknown) {
-    static const QString Wiring = QStringLiteral("U30 R120 D20 bd50 D20 L120 U28");
     static const CircuitStyle current{1,
-                                      Wiring,
+                                      QString(),
                                       {100, 0, Green, QStringLiteral("R"), Green, 155, 235},
                                       {0, -70, Red, QStringLiteral("V"), Red, 45, 155},
                                       {100, -70, Blue, QStringLiteral("I"), Blue, 155, 160},
@@ -94,7 +96,7 @@ const CircuitStyle& styleOf(OhmsLawUnknown unknown) {
                                        QStringLiteral("rises, across any resistance.")}};
     // The voltage up the side against the current along the bottom, the line of one resistance.
     static const CircuitStyle voltage{0,
-                                      Wiring,
+                                      QString(),
                                       {100, 0, Blue, QStringLiteral("I"), Blue, 155, 235},
                                       {0, -70, Red, QStringLiteral("V"), Red, 45, 155},
                                       {100, -70, Green, QStringLiteral("R"), Green, 155, 160},
@@ -105,7 +107,7 @@ const CircuitStyle& styleOf(OhmsLawUnknown unknown) {
                                        QStringLiteral("rises, across any resistance.")}};
     static const CircuitStyle resistance{
         2,
-        QStringLiteral("c0 ") + Wiring,
+        QStringLiteral("c0 "),
         {100, 0, Blue, QStringLiteral("I"), Blue, 155, 235},
         {0, -70, Grey, QStringLiteral("V"), Red, 45, 155},
         {100, -70, Green, QStringLiteral("R"), Green, 150, 160},
@@ -235,19 +237,22 @@ void OhmsLaw::DrawFindResistance() {
     drawSolvedCircuit(OhmsLawUnknown::Resistance);
 }
 
+// The battery, its wiring to the resistor and the current's path inside it, the battery and the
+// path's left side `widening` further left than usual.
+void OhmsLaw::drawCircuit(const QString& wiringPen, std::int16_t widening) {
+    draw::step(DrawBattery, vb::CInt(130 - widening), 65, 3, -1);
+    draw::macro(vb::CInt(130 - widening), 70,
+                wiringPen + QStringLiteral("U30 R%1 D20 bd50 D20 L%1 U28").arg(120 + widening));
+    draw::step(DrawResistorV, 250, 55, QString(), Red, 0);
+    draw::macro(vb::CInt(137 - widening), 60,
+                QStringLiteral("C1 U15 R%1 D79 L%1 U15").arg(100 + widening));
+}
+
 // The circuit, its graph, rules and values, the worked line and the chart.
 void OhmsLaw::drawSolvedCircuit(OhmsLawUnknown unknown) {
     const CircuitStyle& style = styleOf(unknown);
     draw::step(DrawFormulaTriangle, 550, 30, QStringLiteral("V"), QStringLiteral("I"),
                QStringLiteral("R"), Red, Blue, Green, style.triangleMark);
-    draw::step(DrawBattery, 130, 65, 3, -1);
-    draw::macro(130, 70, style.wiring);
-    draw::step(DrawResistorV, 250, 55, QString(), Red, 0);
-    draw::macro(137, 60, QStringLiteral("C1 U15 R100 D79 L100 U15"));
-    drawGraph(style);
-    drawValueRules(unknown);
-    drawFormula(unknown);
-
     solveOhmsLaw(values, unknown);
 
     struct ValueText {
@@ -268,6 +273,16 @@ void OhmsLaw::drawSolvedCircuit(OhmsLawUnknown unknown) {
                                                     ? FormatResistance(worked)
                                                     : FormatResistance(values.R)),
                       Green};
+    // The current and voltage stand inside the current's path, whose right side (x 237) runs
+    // beside the resistor: long values widen the circuit to the left, where the picture is free.
+    const int valuesEnd = std::max(150 + draw::textWidth(i.text, plainText(Blue)),
+                                   160 + draw::textWidth(v.text, plainText(Red)));
+    const std::int16_t widening = static_cast<std::int16_t>(std::max(0, valuesEnd + 4 - 235));
+    drawCircuit(style.wiringPen, widening);
+    drawGraph(style);
+    drawValueRules(unknown);
+    drawFormula(unknown);
+
     const ValueText order[3][3] = {{v, r, i}, {i, r, v}, {v, i, r}};
     std::int16_t y = 60;
     for (const ValueText& value : order[static_cast<int>(unknown)]) {
@@ -275,8 +290,8 @@ void OhmsLaw::drawSolvedCircuit(OhmsLawUnknown unknown) {
         y += 20;
     }
     draw::step(DrawResistorV, 250, 55, QString(), Green, values.R);
-    draw::text(150, 50, i.text, plainText(Blue));
-    draw::text(160, 95, v.text, plainText(Red));
+    draw::text(vb::CInt(150 - widening), 50, i.text, plainText(Blue));
+    draw::text(vb::CInt(160 - widening), 95, v.text, plainText(Red));
 
     useCalcbox();
     draw::workedLine(10, 30, ohmsLawWorkedLine(values, unknown), CalculationText);

@@ -29,6 +29,7 @@ private:
     void DrawFindResistance();
     void DrawFormulaTransformation();
 
+    void drawCircuit(const QString& wiringPen, std::int16_t widening);
     void drawSolvedCircuit(OhmsLawUnknown unknown);
     void drawChart(OhmsLawUnknown unknown);
     void fillChart(const OhmsLawChart& chart);

@@ -14,9 +14,11 @@
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/semiconductor_symbols.h"
 #include "common/symbols/switch_symbols.h"
+#include "platform/values/whole_numbers.h"
 #include "topics/electrical_fundamentals/SimpleDCNotes.h"
 #include "topics/electrical_fundamentals/simple_dc_calculations.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -33,6 +35,17 @@ constexpr SideVoltmeterShape ResistorVoltmeter{.topLead = 13,
                                                .minusY = 47,
                                                .signSize = 8,
                                                .boldSigns = false};
+
+// Where a standing resistor's value, printed 11 right of its wire, ends.
+int resistorValueEnd(int x, float value) {
+    return x + 11 + draw::textWidth(FormatResistance(value), plainText(Black, 7));
+}
+
+// How far right of `usual` a part must stand to keep `room` clear after a label ending at
+// `labelEnd`: none while the label is short.
+std::int16_t shiftPast(int labelEnd, int room, int usual) {
+    return static_cast<std::int16_t>(std::max(0, labelEnd + room - usual));
+}
 
 } // namespace
 
@@ -105,9 +118,16 @@ void SimpleDC::DrawSeriesResistors() {
     draw::text(176, 23, QStringLiteral("A"), boldText(Blue, 10));
     draw::macro(100, 90, QStringLiteral("c1 u52 r58 br44 r50 d160 l154 u52"));
     draw::text(125, 180, QStringLiteral("Current path I"), plainText(Blue));
-    DrawSideVoltmeter(290, 29, LightBlue, QStringLiteral("VR1"), ResistorVoltmeter);
-    DrawSideVoltmeter(290, 82, Green, QStringLiteral("VR2"), ResistorVoltmeter);
-    DrawSideVoltmeter(290, 134, LightRed, QStringLiteral("VR3"), ResistorVoltmeter);
+    // The meters' circles (left edge 340) stand right of the longest resistor value.
+    const int longestValue = std::max(
+        {resistorValueEnd(270, v.R1), resistorValueEnd(270, v.R2), resistorValueEnd(270, v.R3)});
+    SideVoltmeterShape meter = ResistorVoltmeter;
+    const std::int16_t meterShift = shiftPast(longestValue, 5, 340);
+    meter.leadLength += meterShift;
+    meter.signsX += meterShift;
+    DrawSideVoltmeter(290, 29, LightBlue, QStringLiteral("VR1"), meter);
+    DrawSideVoltmeter(290, 82, Green, QStringLiteral("VR2"), meter);
+    DrawSideVoltmeter(290, 134, LightRed, QStringLiteral("VR3"), meter);
     draw::text(115, 115, QStringLiteral("V = ") + FormatVoltage(v.BatteryVoltage), boldText(Red));
     draw::step(DrawResistorV, 270, 40, QStringLiteral("1"), LightBlue, v.R1);
     draw::step(DrawResistorV, 270, 90, QStringLiteral("2"), Green, v.R2);
@@ -143,16 +163,21 @@ void SimpleDC::DrawSeriesResistors() {
 
 void SimpleDC::DrawParallelResistors() {
     const Values& v = values;
+    // The R2 branch and its current path (at 357) stand right of R1's value.
+    const std::int16_t shift = shiftPast(resistorValueEnd(280, v.R1), 5, 357);
+    const QString branch = QString::number(90 + shift);
+    const QString path = QString::number(89 + shift);
     draw::step(DrawBattery, 190, 75, 4, -1);
-    draw::macro(190, 80, QStringLiteral("c0 U50 R90 nd70 r90 D70 bd45 d20 L90 nu20 l90 U42"));
+    draw::macro(190, 80,
+                QStringLiteral("c0 U50 R90 nd70 r%1 D70 bd45 d20 L%1 nu20 l90 U42").arg(branch));
     draw::text(220, 40, QStringLiteral("I"), plainText(Blue));
     draw::text(253, 60, QStringLiteral("I1"), plainText(LightBlue));
-    draw::text(342, 60, QStringLiteral("I2"), plainText(LightRed));
+    draw::text(vb::CInt(342 + shift), 60, QStringLiteral("I2"), plainText(LightRed));
     draw::macro(200, 70, QStringLiteral("c1 u32 r67 c9 d120 c1 l67 u28"));
     draw::step(DrawArrowRight, 250, 38, Blue, 6);
     draw::step(DrawArrowDown, 267, 88, LightBlue, 7);
-    draw::macro(268, 38, QStringLiteral("c12 r89 d120 l89"));
-    draw::step(DrawArrowDown, 357, 88, LightRed, 7);
+    draw::macro(268, 38, QStringLiteral("c12 r%1 d120 l%1").arg(path));
+    draw::step(DrawArrowDown, vb::CInt(357 + shift), 88, LightRed, 7);
     draw::dot(280, 30, Black);
     draw::dot(280, 165, Black);
     // The voltage stands between the battery and the I1 wire (x 267) where it fits; a longer
@@ -164,7 +189,7 @@ void SimpleDC::DrawParallelResistors() {
     else
         draw::textRight(172, 95, voltage, voltageStyle);
     draw::step(DrawResistorV, 280, 90, QStringLiteral("1"), Grey, v.R1);
-    draw::step(DrawResistorV, 370, 90, QStringLiteral("2"), Grey, v.R2);
+    draw::step(DrawResistorV, vb::CInt(370 + shift), 90, QStringLiteral("2"), Grey, v.R2);
 
     const ParallelCircuit circuit = parallelCircuit(v.BatteryVoltage, v.R1, v.R2);
 
@@ -195,12 +220,18 @@ void SimpleDC::DrawParallelResistors() {
 
 void SimpleDC::DrawPotentialDivider() {
     const Values& v = values;
+    const DividerCircuit divider = unloadedDivider(v.BatteryVoltage, v.Ra, v.Rb);
+    // The output terminals, and the output voltage's arrow between them, stand right of Rb's
+    // value.
+    const std::int16_t shift = shiftPast(resistorValueEnd(330, v.Rb), 6, 405);
+    const std::int16_t terminals = vb::CInt(405 + shift);
+    const QString lead = QString::number(70 + shift);
     draw::step(DrawBattery, 150, 90, 4, -1);
-    draw::macro(150, 90, QStringLiteral("c0 U30 R180 bd56 nr70 bd55 nr70 L180 U39"));
-    draw::circle(0, 405, 116, 4, Black);
-    draw::text(416, 110, QStringLiteral("+"), plainText(Grey));
-    draw::circle(0, 405, 171, 4, Black);
-    draw::text(416, 165, QStringLiteral("-"), plainText(Grey));
+    draw::macro(150, 90, QStringLiteral("c0 U30 R180 bd56 nr%1 bd55 nr%1 L180 U39").arg(lead));
+    draw::circle(0, terminals, 116, 4, Black);
+    draw::text(vb::CInt(terminals + 11), 110, QStringLiteral("+"), plainText(Grey));
+    draw::circle(0, terminals, 171, 4, Black);
+    draw::text(vb::CInt(terminals + 11), 165, QStringLiteral("-"), plainText(Grey));
     draw::text(345, 103, QStringLiteral("Io"), plainText(Red));
     draw::dot(330, 116, Black);
     draw::dot(330, 170, Black);
@@ -214,14 +245,13 @@ void SimpleDC::DrawPotentialDivider() {
     draw::text(450, 240, QStringLiteral("Rb = ") + FormatResistance(v.Rb), boldText(LightBlue));
     draw::step(DrawResistorV, 330, 116, QStringLiteral("b"), LightBlue, v.Rb);
 
-    const DividerCircuit divider = unloadedDivider(v.BatteryVoltage, v.Ra, v.Rb);
     draw::step(DrawHorizontalLabelArrow, 150, 50, 80, Blue, FormatCurrent(divider.current), 0,
                True);
     draw::text(450, 260, QStringLiteral("I = ") + FormatCurrent(divider.current), boldText(Blue));
     draw::text(450, 280, QStringLiteral("Vout = ") + FormatVoltage(divider.output),
                boldText(Brown));
-    draw::step(DrawVerticalLabelArrow, 405, 166, 15, Brown, 0, FormatVoltage(divider.output), 0,
-               True);
+    draw::step(DrawVerticalLabelArrow, terminals, 166, 15, Brown, 0, FormatVoltage(divider.output),
+               0, True);
     draw::fraction(-20, 250, QStringLiteral("I"), QStringLiteral("Vin"), QStringLiteral("Ra + Rb"),
                    boldText(Blue));
     draw::text(-20, 290, QStringLiteral("Vout = I ") + Times + QStringLiteral(" Rb"),
@@ -234,7 +264,12 @@ void SimpleDC::DrawPotentialDivider() {
 
 void SimpleDC::DrawLoadedDivider() {
     const Values& v = values;
-    draw::macro(120, 60, QStringLiteral("c0 R180 bD55 nr70 bd56 nr70 L180"));
+    // The load RL, and the output current's path inside the loop (15 left of RL), stand right
+    // of Rb's value.
+    const std::int16_t shift = shiftPast(resistorValueEnd(300, v.Rb), 20, 370);
+    const std::int16_t load = vb::CInt(370 + shift);
+    const QString rung = QString::number(70 + shift);
+    draw::macro(120, 60, QStringLiteral("c0 R180 bD55 nr%1 bd56 nr%1 L180").arg(rung));
     draw::circle(0, 116, 60, 4, Black);
     draw::circle(0, 116, 171, 4, Black);
     draw::dot(300, 115, Black);
@@ -249,7 +284,7 @@ void SimpleDC::DrawLoadedDivider() {
     draw::text(450, 220, QStringLiteral("Rb = ") + FormatResistance(v.Rb), boldText(LightRed));
     draw::step(DrawResistorV, 300, 115, QStringLiteral("b"), LightRed, v.Rb);
     draw::text(450, 235, QStringLiteral("RL = ") + FormatResistance(v.RL), boldText(Green));
-    draw::step(DrawResistorV, 370, 115, QStringLiteral("L"), Green, v.RL);
+    draw::step(DrawResistorV, load, 115, QStringLiteral("L"), Green, v.RL);
 
     const DividerCircuit divider = loadedDivider(v.BatteryVoltage, v.Ra, v.Rb, v.RL);
     draw::text(450, 250, QStringLiteral("I = ") + FormatCurrent(divider.current), boldText(Blue));
@@ -257,17 +292,22 @@ void SimpleDC::DrawLoadedDivider() {
                True);
     draw::text(450, 265, QStringLiteral("Vout = ") + FormatVoltage(divider.output),
                boldText(Brown));
-    draw::line(0, 375, 115, 0, 80, 0, Brown);
-    draw::line(0, 375, 170, 0, 80, 0, Brown);
-    // Centred on its arrow, unless a long exponent form would reach RL's value: then from the
-    // arrow rightwards.
+    // The output's arrow stands 80 right of RL, or right of a long RL value; its voltage is
+    // centred on it, unless a long exponent form would reach RL's value: then from the arrow
+    // rightwards.
     const QString output = FormatVoltage(divider.output);
+    const int valueEnd = resistorValueEnd(load, v.RL);
+    const std::int16_t arrow = vb::CInt(std::max(load + 80, valueEnd + 6));
     const std::int16_t centred =
-        450 - draw::textWidth(output, plainText(Brown)) / 2 < 420 ? 0 : True;
-    draw::step(DrawVerticalLabelArrow, 450, 169, 19, Brown, centred, output, 0, True);
+        arrow - draw::textWidth(output, plainText(Brown)) / 2 < valueEnd + 6 ? 0 : True;
+    draw::line(0, load + 5, 115, 0, arrow - load, 0, Brown);
+    draw::line(0, load + 5, 170, 0, arrow - load, 0, Brown);
+    draw::step(DrawVerticalLabelArrow, arrow, 169, 19, Brown, centred, output, 0, True);
     draw::text(320, 101, QStringLiteral("Iout = ") + FormatCurrent(divider.loadCurrent),
                plainText(Red));
-    draw::macro(305, 120, QStringLiteral("c4 r50 d45 l30"));
+    draw::macro(305, 120,
+                QStringLiteral("c4 r%1 d45 l%2")
+                    .arg(QString::number(50 + shift), QString::number(30 + shift)));
     draw::step(DrawArrowLeft, 320, 165, Red, 7);
     draw::text(450, 280, QStringLiteral("Iout = ") + FormatCurrent(divider.loadCurrent),
                boldText(Red));

@@ -3,6 +3,7 @@
 // reloads, magnitudes on entry, the worked-out loads, the Thévenin warning, the power chart
 // and results beyond single precision worked through to the end of their lines.
 #include "common/shared_state.h"
+#include "platform/forms/convert.h"
 #include "platform/forms/form_registry.h"
 #include "platform/graphics/chart.h"
 #include "platform/graphics/picture_box.h"
@@ -14,6 +15,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/dc_analysis/CircuitTheorems.h"
 
 #include <QTest>
@@ -74,6 +76,8 @@ private Q_SLOTS:
     void resizingKeepsValuesAndTheToggle();
     void longValuesKeepLabelsInsideAndApart_data();
     void longValuesKeepLabelsInsideAndApart();
+    void noWireRunsThroughALongValue_data();
+    void noWireRunsThroughALongValue();
     void resultsBeyondSinglePrecisionAreWorkedThrough_data();
     void resultsBeyondSinglePrecisionAreWorkedThrough();
 };
@@ -374,6 +378,11 @@ void TestCircuitTheorems::longValuesKeepLabelsInsideAndApart_data() {
     // A tiny R1, as a huge one makes the Thévenin voltage negative and asks for a warning.
     QTest::newRow("Thévenin: R2's branch after a long R1") << 4 << 1 << fullTiny << "1.234568E-29R"
                                                            << "2k";
+    QTest::newRow("Norton: terminal a off a long R1") << 6 << 1 << fullHuge << "1.234568E+29R"
+                                                      << "a";
+    QTest::newRow("Thévenin 2: Vth's arrow after a long R1")
+        << 5 << 2 << fullTiny << "1.234568E-29R"
+        << "7.348619E-29V";
     QTest::newRow("Thévenin: Vout's arrow after a long R2") << 4 << 2 << fullHuge << "1.234568E+29R"
                                                             << "25V";
 }
@@ -392,6 +401,60 @@ void TestCircuitTheorems::longValuesKeepLabelsInsideAndApart() {
              qPrintable(printedLine(*window.Picture1)));
     QVERIFY2(korvane::test::textsApart(*window.Picture1, label, neighbour),
              qPrintable(printedLine(*window.Picture1)));
+}
+
+// Values typed with all their figures: the circuits make room for their labels, so that no wire,
+// arrow or frame runs through them.
+void TestCircuitTheorems::noWireRunsThroughALongValue_data() {
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("wires");
+    QTest::addColumn<QString>("warning");
+    // At the test's picture size R1's centred value is wider than the room between the wires
+    // beside it: the row holds R3's current arrow (in colour) off it.
+    QTest::newRow("superposition: R3's current arrow under R1's value")
+        << 0 << 2 << huge << "1.234568E+29R" << false << QString();
+    QTest::newRow("superposition: V1 in the equivalent circuit")
+        << 0 << 0 << huge << "V1 = 1.234568E+29V" << true << QString();
+    QTest::newRow("superposition 2: V1 by its source")
+        << 1 << 0 << huge << "V1 = 1.234568E+29V" << true << QString();
+    QTest::newRow("superposition 2: V2 by its source")
+        << 1 << 1 << huge << "V2 = 1.234568E+29V" << true << QString();
+    QTest::newRow("Thévenin: Vin beside its arrow")
+        << 4 << 0 << huge << "1.234568E+29V" << true << QString();
+    QTest::newRow("Thévenin: Vout before the equivalent circuit")
+        << 4 << 2 << tiny << "6.172839E-32V" << true << QString();
+    QTest::newRow("Thévenin 2: the generator's voltage in its box")
+        << 5 << 0 << huge << "1.234568E+29V" << true << QString();
+    QTest::newRow("Thévenin: Iload in its arrow")
+        << 4 << 3 << huge << "Iload = 1.234568E+29A" << true
+        << QStringLiteral("Circuit results error.");
+}
+
+void TestCircuitTheorems::noWireRunsThroughALongValue() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, label);
+    QFETCH(bool, wires);
+    QFETCH(QString, warning);
+    TheoremsFixture fixture;
+    CircuitTheorems& window = fixture.openPosition(TheoremsPosition + subTopic);
+    vb::test::MessageBoxResponder boxes;
+    if (!warning.isEmpty())
+        boxes.expectMessage(warning, vb::vbOK);
+    QVERIFY(vb::test::enterValue(window, index, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    verifyShows(*window.Picture1, {label});
+    const QStringList crossings =
+        wires ? korvane::test::linesThroughTexts(*window.Picture1, {label})
+              : korvane::test::linesThroughTexts(*window.Picture1, {label}, vb::standardColour(0));
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
 }
 
 void TestCircuitTheorems::resizingKeepsValuesAndTheToggle() {

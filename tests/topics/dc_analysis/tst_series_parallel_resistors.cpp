@@ -5,8 +5,10 @@
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/dc_analysis/SeriesParallelResistors.h"
 
 #include <QTest>
@@ -43,6 +45,8 @@ private Q_SLOTS:
     void subTopicsThroughTheContents();
     void anEnteredValueRedrawsAndTheNextSetUpRestoresIt();
     void resizingKeepsTheEnteredValues();
+    void longValuesSpaceTheNetwork_data();
+    void longValuesSpaceTheNetwork();
     void triangleMethodDefaults();
     void draggingAPointerReadsItsScale();
     void dropsSnapOntoTheScales_data();
@@ -128,6 +132,39 @@ void TestSeriesParallelResistors::resizingKeepsTheEnteredValues() {
     vb::test::runPendingEvents();
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("50V"));
     QVERIFY(shows(*window.Picture1, QStringLiteral("I = 6.85mA")));
+}
+
+// Resistor values with all their figures are the widest their labels get: the branches and the
+// markers beside them make room, so that no wire runs through a value and no texts meet.
+void TestSeriesParallelResistors::longValuesSpaceTheNetwork_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QList<int>>("fields");
+    QTest::newRow("R2 beside R3") << 3 << QList<int>{2};
+    QTest::newRow("R3 beside the marker") << 3 << QList<int>{3};
+    QTest::newRow("R2 and R3") << 3 << QList<int>{2, 3};
+    QTest::newRow("R1 between the rails") << 4 << QList<int>{0};
+    QTest::newRow("R3 between the rails") << 4 << QList<int>{2};
+    QTest::newRow("R4 between the rails") << 4 << QList<int>{3};
+    QTest::newRow("every resistor") << 4 << QList<int>{0, 1, 2, 3, 4};
+}
+
+void TestSeriesParallelResistors::longValuesSpaceTheNetwork() {
+    QFETCH(int, subTopic);
+    QFETCH(QList<int>, fields);
+    SeriesParallelFixture fixture;
+    SeriesParallelResistors& window = fixture.openPosition(SeriesPosition + subTopic);
+    for (const int field : fields) {
+        QVERIFY(
+            vb::test::enterValue(window, field, QStringLiteral("123456789012345678901234567890")));
+        vb::test::runPendingEvents();
+    }
+    QVERIFY(shows(*window.Picture1, QStringLiteral("1.234568E+29R")));
+    const QStringList crossings =
+        korvane::test::linesThroughTexts(*window.Picture1, {QStringLiteral("E+29R")});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
+    const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));
+    QVERIFY(korvane::test::shapesOffThePicture(*window.Picture1).isEmpty());
 }
 
 void TestSeriesParallelResistors::triangleMethodDefaults() {

@@ -17,9 +17,11 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/electrical_fundamentals/OhmsLaw.h"
 
 #include <QClipboard>
@@ -70,6 +72,8 @@ private Q_SLOTS:
     void chartOfEachSubTopic_data();
     void chartOfEachSubTopic();
     void anEnteredValueRecalculatesAtOnce();
+    void longValuesWidenTheCircuit_data();
+    void longValuesWidenTheCircuit();
     void redrawsLeaveTheClipboardAndCopyGivesTheChart();
     void noCurrentIsRefused();
     void choosingTheSubTopicAgainRestoresTheDefaults();
@@ -229,6 +233,37 @@ void TestOhmsLaw::anEnteredValueRecalculatesAtOnce() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("250V"));
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("I = 2.50A")));
     QCOMPARE(printedLine(*window.Calcbox), QStringLiteral("I = 250 100 = 2.50 = 2.50A"));
+}
+
+// The current and the voltage printed inside the circuit with all their figures: the circuit
+// widens, so that no wire runs through them and nothing leaves the picture.
+void TestOhmsLaw::longValuesWidenTheCircuit_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<QString>("voltage");
+    QTest::newRow("current") << 0 << "I = 1.234568E+27A"
+                             << "V = 1.234568E+29V";
+    QTest::newRow("voltage") << 1 << "I = 1.234568E+29A"
+                             << "V = 1.234568E+31V";
+    QTest::newRow("resistance") << 2 << "I = 20mA"
+                                << "V = 1.234568E+29V";
+}
+
+void TestOhmsLaw::longValuesWidenTheCircuit() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, current);
+    QFETCH(QString, voltage);
+    OhmsLawFixture fixture;
+    OhmsLaw& window = fixture.openPosition(OhmsLawPosition + subTopic);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("123456789012345678901234567890")));
+    vb::test::runPendingEvents();
+    const QStringList texts = printedTexts(*window.Picture1);
+    QVERIFY(texts.contains(current));
+    QVERIFY(texts.contains(voltage));
+    const QStringList crossings =
+        korvane::test::linesThroughTexts(*window.Picture1, {current, voltage});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
+    QVERIFY(korvane::test::shapesOffThePicture(*window.Picture1).isEmpty());
 }
 
 // A redraw fills the chart and leaves the clipboard to the user; the user's copy of the chart

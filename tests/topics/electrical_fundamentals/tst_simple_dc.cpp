@@ -9,6 +9,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/electrical_fundamentals/SimpleDC.h"
 #include "topics/electrical_fundamentals/simple_dc_calculations.h"
 
@@ -37,6 +38,8 @@ private Q_SLOTS:
     void switchesFlipAndKeepTheirState();
     void screenshots();
     void aLongOutputVoltageStandsClearOfTheLoad();
+    void aLongResistorValueStandsClearOfTheParts_data();
+    void aLongResistorValueStandsClearOfTheParts();
 };
 
 void TestSimpleDC::calculations() {
@@ -186,6 +189,44 @@ void TestSimpleDC::aLongOutputVoltageStandsClearOfTheLoad() {
     QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("1E-30R"));
     QVERIFY(korvane::test::textsApart(*window.Picture1, QStringLiteral("1E-30R"),
                                       QStringLiteral("1.340426E-34V")));
+}
+
+// A resistor value with all its figures is the widest its label gets: the meters, branches,
+// terminals and current paths beside the resistor make room for it.
+void TestSimpleDC::aLongResistorValueStandsClearOfTheParts_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("neighbour");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny =
+        QStringLiteral("0.") + QString(28, QLatin1Char('0')) + QStringLiteral("123456789");
+    const QString hugeR = QStringLiteral("1.234568E+29R");
+    const QString tinyR = QStringLiteral("1.234568E-29R");
+    QTest::newRow("series R2 and its meter") << 0 << 2 << huge << hugeR << "VR2";
+    QTest::newRow("series R3 and its meter") << 0 << 3 << tiny << tinyR << "VR3";
+    QTest::newRow("parallel R1 and R2's path") << 1 << 1 << huge << hugeR << "470R";
+    QTest::newRow("divider Rb and the output") << 2 << 2 << tiny << tinyR << "1.654846E-33V";
+    QTest::newRow("loaded Rb and the load") << 3 << 2 << huge << hugeR << "100k";
+    QTest::newRow("loaded RL and the output") << 3 << 3 << huge << hugeR << "281.71mV";
+}
+
+void TestSimpleDC::aLongResistorValueStandsClearOfTheParts() {
+    QFETCH(int, subTopic);
+    QFETCH(int, field);
+    QFETCH(QString, entry);
+    QFETCH(QString, value);
+    QFETCH(QString, neighbour);
+    Fixture fixture;
+    SimpleDC& window = fixture.open(subTopic);
+    QVERIFY(vb::test::enterValue(window, field, entry));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.InputLabel[field].Caption(), value);
+    QVERIFY(korvane::test::textsApart(*window.Picture1, value, neighbour));
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {value});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
+    QVERIFY(korvane::test::shapesOffThePicture(*window.Picture1).isEmpty());
 }
 
 void TestSimpleDC::screenshots() {
