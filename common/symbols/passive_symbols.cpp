@@ -137,10 +137,10 @@ void DrawCapacitorH(std::int16_t X, std::int16_t Y, const QString& Name, std::in
     centredValue(at, 27, 10, value, Colour);
 }
 
-void DrawCapacitorV(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
-                    float Value) {
-    const Anchor at(X, Y);
-    const QString value = valueText(Value, FormatCapacitance);
+namespace {
+
+// The leads and plates of a capacitor standing from the anchor, electrolytic from 1 microfarad.
+void drawStandingCapacitor(const Anchor& at, std::int32_t Colour, float Value) {
     if (Value < static_cast<float>(OneMicrofarad)) {
         at.line(0, 0, 0, 23, Black);
         at.line(0, 33, 0, 23, Black);
@@ -154,8 +154,26 @@ void DrawCapacitorV(std::int16_t X, std::int16_t Y, const QString& Name, std::in
         at.fill(-10, 30, 20, 4, Colour);
         at.text(5, 12, QStringLiteral("+"), Colour, LabelSize);
     }
+}
+
+} // namespace
+
+void DrawCapacitorV(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
+                    float Value) {
+    const Anchor at(X, Y);
+    const QString value = valueText(Value, FormatCapacitance);
+    drawStandingCapacitor(at, Colour, Value);
     at.text(15, 20, "C" + Name, Colour, LabelSize);
     at.text(15, 28, value, Colour, LabelSize);
+}
+
+void DrawCapacitorVLabelsLeft(std::int16_t X, std::int16_t Y, const QString& Name,
+                              std::int32_t Colour, float Value) {
+    const Anchor at(X, Y);
+    const QString value = valueText(Value, FormatCapacitance);
+    drawStandingCapacitor(at, Colour, Value);
+    PrintTextRight(at.x(-15), at.y(20), "C" + Name, Colour, LabelSize, std::int16_t{0});
+    PrintTextRight(at.x(-15), at.y(28), value, Colour, LabelSize, std::int16_t{0});
 }
 
 void DrawInductorH(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,

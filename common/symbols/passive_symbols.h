@@ -27,6 +27,10 @@ void DrawCapacitorH(std::int16_t X, std::int16_t Y, const QString& Name, std::in
 // precision) electrolytic with its positive plate on top.
 void DrawCapacitorV(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
                     float Value);
+// As DrawCapacitorV, its name and value on its left, ending 15 units short of it: for a
+// capacitor with a neighbour close on its right.
+void DrawCapacitorVLabelsLeft(std::int16_t X, std::int16_t Y, const QString& Name,
+                              std::int32_t Colour, float Value);
 
 // A three-loop inductor lying from (X, Y) 76 units to the right; the label is "L" alone when
 // Name reads as the number 0.

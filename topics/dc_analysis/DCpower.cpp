@@ -29,6 +29,22 @@ QString numbered(const char* symbol, std::size_t k) {
     return QString::fromLatin1(symbol) + QString::number(k + 1);
 }
 
+// The current inside its loop, from x, where it fits before the loop's right side (x 237); a
+// longer value above the circuit, rather than across the loop and the wire.
+void drawLoopCurrent(std::int16_t x, const QString& current) {
+    if (x + draw::textWidth(current, plainText(Blue)) < 234)
+        draw::text(x, 50, current, plainText(Blue));
+    else
+        draw::text(137, 22, current, plainText(Blue));
+}
+
+// Where the value printed beside a resistor drawn at x ends.
+int resistorValueEnd(int x, const QString& value) {
+    constexpr int ValueOffset = 11;
+    constexpr std::int16_t LabelSize = 7;
+    return x + ValueOffset + draw::textWidth(value, plainText(Black, LabelSize));
+}
+
 } // namespace
 
 DCpower::DCpower()
@@ -151,13 +167,7 @@ void DCpower::drawOneResistorCircuit(const DcPowerCircuit& circuit) {
     draw::step(DrawResistorV, 250, 65, QString(), Green, values.R);
     draw::macro(250, 110, QStringLiteral("C0 D35 L120 U35"));
     draw::macro(137, 60, QStringLiteral("C1 U15 R100 D95 L100 U15"));
-    // The current inside its loop where it fits before the loop's right side (x 237); a longer
-    // value above the circuit, rather than across the loop and the wire.
-    const QString current = QStringLiteral("I = ") + FormatCurrent(circuit.i);
-    if (160 + draw::textWidth(current, plainText(Blue)) < 234)
-        draw::text(160, 50, current, plainText(Blue));
-    else
-        draw::text(137, 22, current, plainText(Blue));
+    drawLoopCurrent(160, QStringLiteral("I = ") + FormatCurrent(circuit.i));
     draw::text(100, 85, QStringLiteral("V"), plainText(Red));
 }
 
@@ -264,7 +274,7 @@ void DCpower::SeriesResistorPower() {
     draw::macro(250, 190, QStringLiteral("c0 D10 L120 U63"));
     draw::macro(137, 85, QStringLiteral("C1 U40 R100 D150 L100 U40"));
     const QString current = QStringLiteral("I = ") + FormatCurrent(I);
-    draw::text(150, 50, current, plainText(Blue));
+    drawLoopCurrent(150, current);
     draw::text(450, 30, current, boldText(Blue));
 
     const DcSeriesPowers series = dcSeriesPowers(I, values.R1, values.R2, values.R3);
@@ -311,16 +321,36 @@ void DCpower::ParallelResistorPower() {
     const float V = values.V;
     const std::array<float, 3> resistors{values.R1, values.R2, values.R3};
     draw::step(DrawBattery, 130, 85, 4, -1);
-    draw::macro(130, 85, QStringLiteral("c0 U45 R120 D20 BL50 BD30 U30 R100 D30 BL50 U30"));
-    draw::macro(130, 128, QStringLiteral("c0 D48 R120 U20 BL50 BU30 D30 R100 U30 BL50 D30"));
+    // Long values widen the circuit: R2 stands right of R1's value, R3 right of R2's value and
+    // the voltage arrow right of R3's value, each branch with its current's name.
+    constexpr int Gap = 5;
+    constexpr int ResistorHalfWidth = 8;
+    std::array<int, 3> branchX{200, 250, 300};
+    int shift = 0;
+    for (std::size_t k = 1; k < branchX.size(); ++k) {
+        const int clear = resistorValueEnd(branchX[k - 1], FormatResistance(resistors[k - 1])) +
+                          Gap + ResistorHalfWidth;
+        shift = std::max(shift, clear - branchX[k]);
+        branchX[k] += shift;
+    }
+    const int railLength = branchX[2] - branchX[0];
+    const int lastStep = branchX[2] - branchX[1];
+    draw::macro(130, 85,
+                QStringLiteral("c0 U45 R120 D20 BL50 BD30 U30 R%1 D30 BL%2 U30")
+                    .arg(railLength)
+                    .arg(lastStep));
+    draw::macro(130, 128,
+                QStringLiteral("c0 D48 R120 U20 BL50 BU30 D30 R%1 U30 BL%2 D30")
+                    .arg(railLength)
+                    .arg(lastStep));
     for (std::size_t k = 0; k < resistors.size(); ++k)
-        draw::text(static_cast<std::int16_t>(180 + 50 * k), 140, numbered("I", k),
+        draw::text(static_cast<std::int16_t>(branchX[k] - 20), 140, numbered("I", k),
                    plainText(ParallelColours[k]));
-    // The voltage arrow stands right of R3's value, further out for a long exponent form.
-    const int valueEnd = 311 + draw::textWidth(FormatResistance(values.R3), plainText(Black, 7));
-    const int shift = std::max(0, valueEnd + 10 - 350);
-    draw::macro(254, 47, QStringLiteral("C0 R%1 bd120 L%2").arg(100 + shift).arg(101 + shift));
-    draw::step(DrawVerticalLabelArrow, static_cast<float>(350 + shift), 167, 52, Red, -1,
+    const int valueEnd = resistorValueEnd(branchX[2], FormatResistance(values.R3));
+    const int arrowShift = std::max(0, valueEnd + 10 - 350);
+    draw::macro(254, 47,
+                QStringLiteral("C0 R%1 bd120 L%2").arg(100 + arrowShift).arg(101 + arrowShift));
+    draw::step(DrawVerticalLabelArrow, static_cast<float>(350 + arrowShift), 167, 52, Red, -1,
                QStringLiteral("V"), -1, -1);
     draw::dot(250, 60, Black);
     draw::dot(250, 156, Black);
@@ -330,8 +360,8 @@ void DCpower::ParallelResistorPower() {
     for (std::size_t k = 0; k < resistors.size(); ++k) {
         const std::int32_t colour = ParallelColours[k];
         const auto step = static_cast<std::int16_t>(45 * k);
-        draw::step(DrawResistorV, static_cast<std::int16_t>(200 + 50 * k), 78,
-                   QString::number(k + 1), colour, resistors[k]);
+        draw::step(DrawResistorV, static_cast<std::int16_t>(branchX[k]), 78, QString::number(k + 1),
+                   colour, resistors[k]);
         draw::text(450, static_cast<std::int16_t>(45 + step),
                    numbered("R", k) + QStringLiteral(" = ") + FormatResistance(resistors[k]),
                    boldText(colour));

@@ -103,6 +103,32 @@ struct Trace {
     }
 };
 
+// Where the value DrawZenerDiode prints beside a diode standing at x ends.
+int zenerValueEnd(int x, const QString& value) {
+    return x + 15 + draw::textWidth(value, text(Black));
+}
+
+// The room kept between a long label and the wire or symbol it would otherwise run into.
+constexpr int LabelGap = 5;
+
+// Whether the value DrawCapacitorV prints beside a capacitor at x ends clear of the resistor
+// standing at neighbourX on its right.
+bool capacitorValueFits(int x, float farads, int neighbourX) {
+    constexpr int ResistorHalfWidth = 8;
+    constexpr std::int16_t SymbolLabelSize = 7;
+    return x + 15 + draw::textWidth(FormatCapacitance(farads), plainText(Black, SymbolLabelSize)) +
+               LabelGap <=
+           neighbourX - ResistorHalfWidth;
+}
+
+// How far the load beside the Zener regulator (its box from loadX, its wire 20 further) moves
+// right to stand clear of the Zener's value printed beside the diode and of the Zener current's
+// label above it, which ends at currentLabelEnd.
+int zenerLoadShift(int loadX, const QString& zenerValue, int currentLabelEnd) {
+    return std::max({0, zenerValueEnd(250, zenerValue) + LabelGap - loadX,
+                     currentLabelEnd + LabelGap - (loadX + 20)});
+}
+
 // The input terminals, circles of radius 4.
 void terminal(float x, float y, std::int32_t colour) {
     draw::circle(0, x, y, 4, colour);
@@ -280,7 +306,13 @@ void PowerSupply::HalfWaveRectifier() {
     draw::text(230, 82, QStringLiteral("D1"), text(Magenta));
     draw::step(DrawResistorH, 141, 70, QStringLiteral("s"), Green, v.SeriesResistance);
     draw::step(DrawResistorV, 330, 80, QStringLiteral("L"), Grey, v.RectifierLoadResistance);
-    draw::step(DrawCapacitorV, 270, 82, QStringLiteral("1"), Blue, v.SmoothingCapacitance);
+    // C1's name and value stand on its right up to the load; a value too long for that room
+    // goes on its left, under the diode, where the circuit has room.
+    if (capacitorValueFits(270, v.SmoothingCapacitance, 330))
+        draw::step(DrawCapacitorV, 270, 82, QStringLiteral("1"), Blue, v.SmoothingCapacitance);
+    else
+        draw::step(DrawCapacitorVLabelsLeft, 270, 82, QStringLiteral("1"), Blue,
+                   v.SmoothingCapacitance);
     draw::dot(270, 70, Black);
     draw::dot(270, 150, Black);
     draw::dot(120, 99, Red);
@@ -383,8 +415,13 @@ void PowerSupply::BridgeRectifier() {
     draw::text(148, 175, QStringLiteral("D2"), text(Magenta));
     draw::text(240, 100, QStringLiteral("D3"), text(Magenta));
     draw::text(240, 175, QStringLiteral("D4"), text(Magenta));
-    draw::step(DrawResistorV, 370, 110, QStringLiteral("L"), LightRed, v.RectifierLoadResistance);
-    draw::step(DrawCapacitorV, 300, 110, QStringLiteral("1"), Blue, v.SmoothingCapacitance);
+    // C1 stands first after the bridge, its value on its right up to the load; a value too long
+    // for that room puts the load first and C1 beside it, its value before the open picture.
+    const bool capacitorFirst = capacitorValueFits(300, v.SmoothingCapacitance, 370);
+    const std::int16_t capacitorX = capacitorFirst ? 300 : 370;
+    const std::int16_t loadX = capacitorFirst ? 370 : 300;
+    draw::step(DrawResistorV, loadX, 110, QStringLiteral("L"), LightRed, v.RectifierLoadResistance);
+    draw::step(DrawCapacitorV, capacitorX, 110, QStringLiteral("1"), Blue, v.SmoothingCapacitance);
     for (const auto& at :
          {std::pair{143, 145}, {200, 98}, {259, 145}, {200, 193}, {300, 91}, {300, 189}})
         draw::dot(static_cast<std::int16_t>(at.first), static_cast<std::int16_t>(at.second), Black);
@@ -552,19 +589,24 @@ void PowerSupply::ZenerVoltageRegulation() {
     const Values& v = values;
     const PowerSupplyZenerRegulation z =
         powerSupplyZenerRegulation(v.SourceVoltage, v.ZenerVoltage, v.SeriesResistorR1);
-    draw::macro(250, 93, QStringLiteral("c0 nl80 bd50 r80 bd58 l158"));
+    // The output terminals and their voltage arrow stand right of a long Zener value.
+    const QString zenerText = FormatVoltage(v.ZenerVoltage);
+    const int outputShift = std::max(0, zenerValueEnd(250, zenerText) + LabelGap - 329);
+    const auto outputX = static_cast<float>(333 + outputShift);
+    draw::macro(
+        250, 93,
+        QStringLiteral("c0 nl80 bd50 r%1 bd58 l%2").arg(80 + outputShift).arg(158 + outputShift));
     terminal(166, 93, LightBlue);
     terminal(166, 201, LightBlue);
-    terminal(333, 143, Red);
-    terminal(333, 201, Red);
+    terminal(outputX, 143, Red);
+    terminal(outputX, 201, Red);
     draw::dot(250, 143, Black);
     draw::dot(250, 201, Black);
     draw::step(DrawResistorV, 250, 93, QStringLiteral("1"), Green, v.SeriesResistorR1);
-    draw::step(DrawZenerDiode, 250, 147, QStringLiteral("1"), Red, FormatVoltage(v.ZenerVoltage));
+    draw::step(DrawZenerDiode, 250, 147, QStringLiteral("1"), Red, zenerText);
     draw::step(DrawVerticalLabelArrow, 166.0f, 197.0f, 43.0f, LightBlue, -1,
                FormatVoltage(v.SourceVoltage), 0, -1);
-    draw::step(DrawVerticalLabelArrow, 333.0f, 198.0f, 18.0f, Red, 0, FormatVoltage(v.ZenerVoltage),
-               0, -1);
+    draw::step(DrawVerticalLabelArrow, outputX, 198.0f, 18.0f, Red, 0, zenerText, 0, -1);
     resultColumn(400, 50, 20,
                  {{QStringLiteral("Input Voltage = ") + FormatVoltage(v.SourceVoltage), LightBlue},
                   {QStringLiteral("R1 = ") + FormatResistance(v.SeriesResistorR1), Green},
@@ -598,7 +640,10 @@ void PowerSupply::ZenerVoltageRegulation() {
 // The regulator feeding a load of sub-topics 4 and 5: R1 above ZD1, the load beside it, and
 // the voltages across R1 and ZD1 on the input side.
 void PowerSupply::drawZenerLoadCircuit(const ZenerLoadCircuit& circuit, float r1, float drop) {
-    draw::macro(250, 93, circuit.wiring);
+    draw::macro(250, 93,
+                QStringLiteral("c0 nl80 bd50 r%1 d21 bd14 d22 l%2")
+                    .arg(circuit.loadX + 20 - 250)
+                    .arg(circuit.loadX + 20 - 172));
     terminal(166, 93, circuit.terminalColour);
     terminal(166, 200, circuit.terminalColour);
     draw::line(0, circuit.loadX, 165, 0, 40, 12, Black, QStringLiteral("B"));
@@ -620,8 +665,10 @@ void PowerSupply::ZenerSeriesResistor() {
     const float loadCurrent = v.LoadOrTotalCurrent;
     const PowerSupplyZenerSeries s =
         powerSupplyZenerSeries(v.SourceVoltage, v.ZenerVoltage, loadCurrent, v.ZenerCurrent);
-    drawZenerLoadCircuit({.wiring = QStringLiteral("c0 nl80 bd50 r80 d21 bd14 d22 l158"),
-                          .loadX = 310,
+    const QString zenerCurrent = FormatCurrent(v.ZenerCurrent);
+    const int shift = zenerLoadShift(310, FormatVoltage(v.ZenerVoltage),
+                                     260 + draw::textWidth(zenerCurrent, text(LightBlue)));
+    drawZenerLoadCircuit({.loadX = static_cast<std::int16_t>(310 + shift),
                           .terminalColour = Red,
                           .zenerColour = Green,
                           .resistorColour = Brown,
@@ -629,8 +676,9 @@ void PowerSupply::ZenerSeriesResistor() {
                          s.resistor, s.drop);
     draw::text(115, 65, QStringLiteral("Vin = ") + FormatVoltage(v.SourceVoltage), text(Magenta));
     draw::text(177, 80, QStringLiteral("Iin = ") + FormatCurrent(s.inputCurrent), text(Blue));
-    draw::text(260, 150, FormatCurrent(v.ZenerCurrent), text(LightBlue));
-    draw::text(335, 150, QStringLiteral("IL = ") + FormatCurrent(loadCurrent), text(Red));
+    draw::text(260, 150, zenerCurrent, text(LightBlue));
+    draw::text(static_cast<std::int16_t>(335 + shift), 150,
+               QStringLiteral("IL = ") + FormatCurrent(loadCurrent), text(Red));
     resultColumn(400, 20, 20,
                  {{QStringLiteral("Vin = ") + FormatVoltage(v.SourceVoltage), Magenta},
                   {QStringLiteral("Zener Voltage = ") + FormatVoltage(v.ZenerVoltage), Green},
@@ -670,8 +718,10 @@ void PowerSupply::ZenerDiodeCurrent() {
     const float total = v.LoadOrTotalCurrent;
     const PowerSupplyZenerCurrent c =
         powerSupplyZenerCurrent(v.SourceVoltage, v.ZenerVoltage, total, v.LoadCurrent);
-    drawZenerLoadCircuit({.wiring = QStringLiteral("c0 nl80 bd50 r100 d21 bd14 d22 l178"),
-                          .loadX = 330,
+    const QString zenerCurrentLabel = QStringLiteral("Iz = ") + FormatCurrent(c.zenerCurrent);
+    const int shift = zenerLoadShift(330, FormatVoltage(v.ZenerVoltage),
+                                     256 + draw::textWidth(zenerCurrentLabel, text(Red)));
+    drawZenerLoadCircuit({.loadX = static_cast<std::int16_t>(330 + shift),
                           .terminalColour = Black,
                           .zenerColour = Grey,
                           .resistorColour = Magenta,
@@ -679,8 +729,9 @@ void PowerSupply::ZenerDiodeCurrent() {
                          c.r1, c.drop);
     draw::text(100, 70, QStringLiteral("Vin = +") + FormatVoltage(v.SourceVoltage), text(Brown));
     draw::text(177, 80, QStringLiteral("Iin = ") + FormatCurrent(total), text(Blue));
-    draw::text(256, 147, QStringLiteral("Iz = ") + FormatCurrent(c.zenerCurrent), text(Red));
-    draw::text(355, 150, QStringLiteral("IL = ") + FormatCurrent(v.LoadCurrent), text(LightBlue));
+    draw::text(256, 147, zenerCurrentLabel, text(Red));
+    draw::text(static_cast<std::int16_t>(355 + shift), 150,
+               QStringLiteral("IL = ") + FormatCurrent(v.LoadCurrent), text(LightBlue));
     resultColumn(400, 20, 20,
                  {{QStringLiteral("Input Voltage. = ") + FormatVoltage(v.SourceVoltage), Brown},
                   {QStringLiteral("Zener Voltage = ") + FormatVoltage(v.ZenerVoltage), Green},
@@ -728,7 +779,7 @@ void PowerSupply::ZenerPowerRating() {
     // beside the load: a value too long for that room moves the path, the load and the output's
     // name right.
     const QString zenerText = FormatVoltage(vout);
-    const int loadShift = std::max(0, 215 + draw::textWidth(zenerText, text(Grey)) + 1 - 237);
+    const int loadShift = std::max(0, zenerValueEnd(200, zenerText) + 1 - 237);
     draw::macro(150, 62,
                 QStringLiteral("c0 R50 D12 BD48 R%1 D15 BD37 D20 L%2 R50 U20 BU27 ")
                     .arg(50 + loadShift)

@@ -47,8 +47,7 @@ private:
     void TransformerTurnsRatio();
 
     struct ZenerLoadCircuit {
-        QString wiring;
-        std::int16_t loadX;
+        std::int16_t loadX; // the load's box; its wire runs 20 units further right
         std::int32_t terminalColour;
         std::int32_t zenerColour;
         std::int32_t resistorColour;

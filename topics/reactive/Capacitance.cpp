@@ -46,7 +46,8 @@ std::int16_t rounded(double value) {
 // R1's value under its body (x 107 to 149, centred on 130), size 7 as a resistor's value is
 // printed. A long one, in exponent form, would reach left over the top right corner of the
 // charging current's loop (x 115): it starts right of the loop instead, and ends short of the
-// wire down from the junction (x 190) where it can.
+// wire down from the junction (x 190). One too long for that room stands centred above R1's
+// name, where the picture is open.
 void printChargeResistorValue(float ohms) {
     if (ohms == 0)
         return;
@@ -55,9 +56,28 @@ void printChargeResistorValue(float ohms) {
     constexpr double RightmostEnd = 187;
     const QString value = FormatResistance(ohms);
     const double width = RichTextWidth(value, 7, 0);
+    if (LeftmostStart + width > RightmostEnd) {
+        PrintText(rounded(ValueCentre - width / 2), 28, value, Brown, 7, 0, 0);
+        return;
+    }
     const double left =
         std::max(LeftmostStart, std::min(ValueCentre - width / 2, RightmostEnd - width));
     PrintText(rounded(left), 64, value, Brown, 7, 0, 0);
+}
+
+// Where the value DrawCapacitorV prints beside a capacitor at x ends.
+int capacitorValueEnd(int x, float farads) {
+    constexpr std::int16_t SymbolLabelSize = 7;
+    return x + 15 + draw::textWidth(FormatCapacitance(farads), plainText(Black, SymbolLabelSize));
+}
+
+// The battery's voltage left of the battery standing at x 120 (its plates from x 105), from
+// x 70, or further left for a long value so that it ends short of the plates.
+void printBatteryVoltage(std::int16_t y, const QString& voltage) {
+    constexpr int PlatesLeft = 102;
+    const int width = draw::textWidth(voltage, plainText(LightRed));
+    draw::text(static_cast<std::int16_t>(std::min(70, PlatesLeft - width)), y, voltage,
+               plainText(LightRed));
 }
 
 } // namespace
@@ -199,13 +219,16 @@ void Capacitance::CapacitorCharging() {
     draw::macro(120, 80, QStringLiteral("c0 u40 r130 d10 bd55 d30 bd25 d20 l130 u60"));
     draw::step(DrawResistorV, 250, 50, QStringLiteral("1"), Green, v.ResistorOhms);
     draw::step(DrawCapacitorV, 250, 112, QStringLiteral("1"), Brown, v.CapacitorFarads);
-    draw::step(DrawVerticalLabelArrow, 308, 180, 25, LightRed, 0, QStringLiteral("VC"), 0, -1);
-    draw::line(0, 255, 115, 0, 60, 0, LightRed);
-    draw::line(0, 255, 180, 0, 60, 0, LightRed);
+    // The VC arrow stands right of C1's value, further out for a long one.
+    const int arrowX = std::max(308, capacitorValueEnd(250, v.CapacitorFarads) + 6);
+    draw::step(DrawVerticalLabelArrow, static_cast<float>(arrowX), 180, 25, LightRed, 0,
+               QStringLiteral("VC"), 0, -1);
+    draw::line(0, 255, 115, 0, static_cast<float>(arrowX + 7 - 255), 0, LightRed);
+    draw::line(0, 255, 180, 0, static_cast<float>(arrowX + 7 - 255), 0, LightRed);
     draw::line(0, 230, 60, 0, 0, 80, Blue);
     draw::step(DrawArrowDown, 230, 140, Blue, 7);
     draw::text(200, 100, QStringLiteral("IC"), plainText(Blue));
-    draw::text(70, 95, FormatVoltage(v.BatteryVoltage), plainText(LightRed));
+    printBatteryVoltage(95, FormatVoltage(v.BatteryVoltage));
 
     const double timeConstantT = timeConstant(v.ResistorOhms, v.CapacitorFarads);
     v.ChargeTime = heldAsSingle(timeConstantT);
@@ -249,11 +272,17 @@ void Capacitance::CapacitorDischarging() {
     draw::step(DrawBattery, 120, 80, 4, -1);
     draw::text(70, 105, QStringLiteral("6V"), plainText(Red));
     draw::macro(120, 80, QStringLiteral("c0 u40 r60 d20 br20 bd25 d30 bd35 d20 l80 u47"));
-    draw::macro(220, 60, QStringLiteral("c0 u20 r40 d42 bd45 d43 l120"));
+    // R1 stands right of C1's value, further out for a long one.
+    const int resistorShift = std::max(0, capacitorValueEnd(200, v.CapacitorFarads) + 5 + 8 - 260);
+    draw::macro(220, 60,
+                QStringLiteral("c0 u20 r%1 d42 bd45 d43 l%2")
+                    .arg(40 + resistorShift)
+                    .arg(120 + resistorShift));
     draw::line(0, 400, 185, 0, 160, 0, Black);
     draw::line(0, 400, 80, 0, 0, 105, Black);
     draw::text(390, 80, QStringLiteral("V"), plainText(Grey));
-    draw::step(DrawResistorV, 260, 80, QStringLiteral("1"), Green, v.ResistorOhms);
+    draw::step(DrawResistorV, static_cast<std::int16_t>(260 + resistorShift), 80,
+               QStringLiteral("1"), Green, v.ResistorOhms);
     draw::text(350, 240, QStringLiteral("R1 = ") + FormatResistance(v.ResistorOhms),
                boldText(Green));
     draw::step(DrawCapacitorV, 200, 100, QStringLiteral("1"), LightBlue, v.CapacitorFarads);

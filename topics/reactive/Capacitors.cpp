@@ -18,7 +18,34 @@
 #include "topics/reactive/capacitors_calculations.h"
 #include "topics/reactive/reactance_chart.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+
+namespace {
+
+// A capacitor lying along a wire is this long; its value is printed centred under it.
+constexpr int CapacitorLength = 51;
+
+// Where the three capacitors in series stand, from x 120, 50 apart unless a value printed
+// centred under one would meet the next one's value.
+std::array<int, 3> seriesCapacitorPlaces(const std::array<float, 3>& farads) {
+    constexpr int Gap = 4;
+    constexpr std::int16_t SymbolLabelSize = 7;
+    std::array<int, 3> x{120, 170, 220};
+    int previousHalf = 0;
+    for (std::size_t k = 0; k < farads.size(); ++k) {
+        const int half =
+            (draw::textWidth(FormatCapacitance(farads[k]), plainText(Black, SymbolLabelSize)) + 1) /
+            2;
+        if (k > 0)
+            x[k] = std::max(x[k - 1] + 50, x[k - 1] + previousHalf + Gap + half);
+        previousHalf = half;
+    }
+    return x;
+}
+
+} // namespace
 
 Capacitors::Capacitors()
     : TopicWindow({.name = formName(),
@@ -115,13 +142,29 @@ void Capacitors::DrawCapacitorReactance() {
 
 void Capacitors::DrawCapacitorsInSeries() {
     const Values& v = values;
-    draw::macro(120, 77, QStringLiteral("C0 L30 D60 R80 BR50 R80 U60 L30"));
-    draw::macro(175, 132, QStringLiteral("C1 L75 U31 R190 D31 L85"));
+    // Long values widen the row: C2 moves right of C1's value and C3 right of C2's, each
+    // joined on by a wire, and the circuit, the current's loop and the voltage arrows widen
+    // with them.
+    const std::array<int, 3> x =
+        seriesCapacitorPlaces({v.CapacitanceC1, v.CapacitanceC2, v.CapacitanceC3});
+    const int d2 = x[1] - 170;
+    const int d3 = x[2] - 220;
+    draw::macro(120, 77, QStringLiteral("C0 L30 D60 R80 BR50 R%1 U60 L30").arg(80 + d3));
+    draw::macro(175, 132, QStringLiteral("C1 L75 U31 R%1 D31 L%2").arg(190 + d3).arg(85 + d3));
+    for (int k = 0; k < 2; ++k) {
+        if (x[k + 1] > x[k] + CapacitorLength)
+            draw::line(0, static_cast<float>(x[k] + CapacitorLength), 77, 0,
+                       static_cast<float>(x[k + 1] - x[k] - CapacitorLength), 0, Black);
+    }
     draw::step(DrawSineSymbol, 180, 140, 12, Brown, 0);
-    draw::macro(115, 75, QStringLiteral("C0 U30 BR55 D30 BR52 U30 BR55 D30"));
-    draw::step(DrawHorizontalLabelArrow, 116, 44, 26, Green, QStringLiteral("V1"), -1, 0);
-    draw::step(DrawHorizontalLabelArrow, 171, 44, 25, Magenta, QStringLiteral("V2"), -1, 0);
-    draw::step(DrawHorizontalLabelArrow, 223, 44, 26, LightRed, QStringLiteral("V3"), -1, 0);
+    draw::macro(115, 75,
+                QStringLiteral("C0 U30 BR%1 D30 BR%2 U30 BR55 D30").arg(55 + d2).arg(52 + d3 - d2));
+    draw::step(DrawHorizontalLabelArrow, 116, 44, static_cast<std::int16_t>((x[1] - 118) / 2),
+               Green, QStringLiteral("V1"), -1, 0);
+    draw::step(DrawHorizontalLabelArrow, static_cast<float>(x[1] + 1), 44,
+               static_cast<std::int16_t>((x[2] - x[1]) / 2), Magenta, QStringLiteral("V2"), -1, 0);
+    draw::step(DrawHorizontalLabelArrow, static_cast<float>(x[2] + 3), 44, 26, LightRed,
+               QStringLiteral("V3"), -1, 0);
     draw::text(150, 120, QStringLiteral("I"), plainText(Blue));
     draw::text(188, 155, QStringLiteral("V"), plainText(Brown));
 
@@ -130,13 +173,16 @@ void Capacitors::DrawCapacitorsInSeries() {
     draw::text(420, 10, QStringLiteral("V = ") + FormatVoltage(v.AppliedVoltage), boldText(Brown));
     draw::text(420, 25, QStringLiteral("freq = ") + FormatFrequency(v.SupplyFrequency, 0),
                boldText(LightBlue));
-    draw::step(DrawCapacitorH, 120, 77, QStringLiteral("1"), Green, v.CapacitanceC1, -1);
+    draw::step(DrawCapacitorH, static_cast<std::int16_t>(x[0]), 77, QStringLiteral("1"), Green,
+               v.CapacitanceC1, -1);
     draw::text(420, 40, QStringLiteral("C1 = ") + FormatCapacitance(v.CapacitanceC1),
                boldText(Grey));
-    draw::step(DrawCapacitorH, 170, 77, QStringLiteral("2"), Magenta, v.CapacitanceC2, -1);
+    draw::step(DrawCapacitorH, static_cast<std::int16_t>(x[1]), 77, QStringLiteral("2"), Magenta,
+               v.CapacitanceC2, -1);
     draw::text(420, 55, QStringLiteral("C2 = ") + FormatCapacitance(v.CapacitanceC2),
                boldText(Grey));
-    draw::step(DrawCapacitorH, 220, 77, QStringLiteral("3"), LightRed, v.CapacitanceC3, -1);
+    draw::step(DrawCapacitorH, static_cast<std::int16_t>(x[2]), 77, QStringLiteral("3"), LightRed,
+               v.CapacitanceC3, -1);
     draw::text(420, 70, QStringLiteral("C3 = ") + FormatCapacitance(v.CapacitanceC3),
                boldText(Grey));
     draw::text(420, 85, QStringLiteral("Total C = ") + c.totalText, boldText(Grey));

@@ -24,7 +24,9 @@
 #include "topics/reactive/inductance_calculations.h"
 #include "topics/reactive/time_constant_axes.h"
 
+#include <QList>
 #include <QPointF>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -396,30 +398,36 @@ void Inductance::DrawInductiveWaveforms() {
     draw::macro(180, 90, QStringLiteral("C0 R30 BR28 R20 BD56 L178 u42"));
     draw::macro(50, 150, QStringLiteral("C0 D50 U25 R300"));
     draw::text(143, 110, QStringLiteral("IL"), plainText(Green));
-    draw::text(500, 20, QStringLiteral("Applied V = ") + FormatVoltage(v.SupplyVoltage),
-               boldText(Blue));
     draw::step(DrawInductorV, 180, 90, 0, QString(), 3, LightRed, v.CoilInductance);
-    draw::text(500, 35, QStringLiteral("L = ") + FormatInductance(v.CoilInductance),
-               boldText(LightRed));
     draw::step(DrawResistorV, 180, 40, QStringLiteral("1"), Brown, v.SeriesResistance);
     draw::step(DrawResistorV, 258, 90, QStringLiteral("2"), Brown, v.SeriesResistance);
-    draw::text(500, 50, QStringLiteral("R1 and R2 = ") + FormatResistance(v.SeriesResistance),
-               boldText(Brown));
+    draw::dot(180, 90, Black);
     const double current = resistorCurrent(v.SupplyVoltage, v.SeriesResistance);
-    draw::text(500, 65, QStringLiteral("IL = ") + FormatCurrent(current), boldText(Magenta));
     const double timeConstantT = rlTimeConstant(v.CoilInductance, v.SeriesResistance);
     v.SwitchTime = heldAsSingle(timeConstantT);
-    draw::text(500, 80, QStringLiteral("L,R Time constant ") + FormatTime(timeConstantT),
-               boldText(LightBlue));
-    draw::dot(180, 90, Black);
-    draw::text(500, 95,
-               QStringLiteral("VL @ 1") + Times + QStringLiteral(" time const = ") +
-                   FormatVoltage(v.SupplyVoltage * 0.37f),
-               boldText(Magenta));
-    draw::text(500, 110,
-               QStringLiteral("IL @ 1") + Times + QStringLiteral(" time const = ") +
-                   FormatCurrent(current * 0.63),
-               boldText(Green));
+    // The column of values moves left as far as its longest line needs to end on the picture.
+    const std::array<std::pair<QString, std::int32_t>, 7> column{{
+        {QStringLiteral("Applied V = ") + FormatVoltage(v.SupplyVoltage), Blue},
+        {QStringLiteral("L = ") + FormatInductance(v.CoilInductance), LightRed},
+        {QStringLiteral("R1 and R2 = ") + FormatResistance(v.SeriesResistance), Brown},
+        {QStringLiteral("IL = ") + FormatCurrent(current), Magenta},
+        {QStringLiteral("L,R Time constant ") + FormatTime(timeConstantT), LightBlue},
+        {QStringLiteral("VL @ 1") + Times + QStringLiteral(" time const = ") +
+             FormatVoltage(v.SupplyVoltage * 0.37f),
+         Magenta},
+        {QStringLiteral("IL @ 1") + Times + QStringLiteral(" time const = ") +
+             FormatCurrent(current * 0.63),
+         Green},
+    }};
+    QList<QString> texts;
+    for (const auto& [text, colour] : column)
+        texts.append(text);
+    const std::int16_t columnX = draw::columnInside(500, texts, boldText(Black));
+    std::int16_t y = 20;
+    for (const auto& [text, colour] : column) {
+        draw::text(columnX, y, text, boldText(colour));
+        y = static_cast<std::int16_t>(y + 15);
+    }
     draw::fraction(50, 285, QStringLiteral("L,R Time constant tc"), QStringLiteral("L"),
                    QStringLiteral("R"), boldText(LightBlue));
     draw::text(350, 280,

@@ -268,7 +268,9 @@ void Oscillators::DrawPositiveFeedback() {
                QStringLiteral("Original gain Av was ") + FormatDecimal(v.AmplifierGain, -1) +
                    QStringLiteral(" now increased to ") + FormatDecimal(f.newGain, -1),
                plainText(Red));
-    draw::step(DrawVerticalLabelArrow, 20, 143, 5, Green, 0, FormatVoltage(v.InputVoltage), 0, -1);
+    // The input voltage is centred on its arrow between the input terminals, so that a long
+    // figure stays clear of the input stage.
+    draw::step(DrawVerticalLabelArrow, 20, 143, 5, Green, -1, FormatVoltage(v.InputVoltage), 0, -1);
     draw::step(DrawVerticalLabelArrow, 190, 145, 7, Blue, 0, FormatVoltage(f.effectiveInput), 0,
                -1);
     draw::step(DrawVerticalLabelArrow, 500, 145, 7, LightRed, 0, FormatVoltage(f.newOutput), 0, -1);

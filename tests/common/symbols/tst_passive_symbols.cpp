@@ -59,6 +59,8 @@ private Q_SLOTS:
     void capacitorHorizontal();
     void capacitorVertical_data();
     void capacitorVertical();
+    void capacitorVerticalLabelsLeft_data();
+    void capacitorVerticalLabelsLeft();
     void inductorHorizontalLabel_data();
     void inductorHorizontalLabel();
     void inductorHorizontalLoops();
@@ -310,6 +312,29 @@ void TestPassiveSymbols::capacitorVertical() {
     QCOMPARE(texts.contains("'+'@(105,112)"), value >= 1e-6f);
     QVERIFY(texts.contains("'C1'@(115,120)"));
     QVERIFY(texts.contains("'" + FormatCapacitance(value) + "'@(115,128)"));
+}
+
+void TestPassiveSymbols::capacitorVerticalLabelsLeft_data() {
+    capacitorVertical_data();
+}
+
+// The same capacitor, its name and value ending 15 units left of it, one above the other.
+void TestPassiveSymbols::capacitorVerticalLabelsLeft() {
+    QFETCH(float, value);
+    QFETCH(QStringList, expected);
+    DrawingFixture fixture;
+    DrawCapacitorVLabelsLeft(100, 100, "1", 1, value);
+    const vb::PictureBox& picture = fixture.picture();
+    QCOMPARE(shapes(picture).filter(QRegularExpression("^(L|B)")), expected);
+    QCOMPARE(placedTexts(picture).contains("'+'@(105,112)"), value >= 1e-6f);
+    // Each text is looked at before the next is found: a found text lasts until the next search.
+    for (const auto& [text, top] :
+         {std::pair{QStringLiteral("C1"), 120.0}, std::pair{FormatCapacitance(value), 128.0}}) {
+        const vb::TextShape* shape = findText(picture, text);
+        QVERIFY2(shape, qPrintable(text));
+        QCOMPARE(shape->topLeft.y(), top);
+        QVERIFY(std::abs(shape->topLeft.x() + shape->width - 85) <= 1);
+    }
 }
 
 void TestPassiveSymbols::inductorHorizontalLabel_data() {

@@ -9,6 +9,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/dc_analysis/DCpower.h"
 
 #include <QTest>
@@ -50,6 +51,8 @@ private Q_SLOTS:
     void resizingKeepsTheEnteredValues();
     void screenshots();
     void theVoltageArrowMakesRoomForALongR3();
+    void aLongValueStandsClearOfTheCircuit_data();
+    void aLongValueStandsClearOfTheCircuit();
 };
 
 void TestDcPower::subTopicsThroughTheContents_data() {
@@ -260,6 +263,46 @@ void TestDcPower::theVoltageArrowMakesRoomForALongR3() {
     QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("1E+30R"));
     QVERIFY(
         korvane::test::textsApart(*window.Picture1, QStringLiteral("V"), QStringLiteral("1E+30R")));
+}
+
+void TestDcPower::aLongValueStandsClearOfTheCircuit_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("neighbour");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    // The series loop's current goes above the circuit when it would cross the loop's side.
+    QTest::newRow("series current") << 3 << 0 << huge << "I = 1.234568E+29A"
+                                    << "R1";
+    // A long resistor value pushes the branches after it along, with their names.
+    QTest::newRow("parallel R1 huge") << 4 << 1 << huge << "1.234568E+29R"
+                                      << "20R";
+    QTest::newRow("parallel R1 tiny") << 4 << 1 << tiny << "1.234568E-29R"
+                                      << "R2";
+    QTest::newRow("parallel R2 huge") << 4 << 2 << huge << "1.234568E+29R"
+                                      << "30R";
+    QTest::newRow("parallel R2 tiny") << 4 << 2 << tiny << "1.234568E-29R"
+                                      << "R3";
+}
+
+void TestDcPower::aLongValueStandsClearOfTheCircuit() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, shown);
+    QFETCH(QString, neighbour);
+    DcPowerFixture fixture;
+    DCpower& window = fixture.openPosition(PowerPosition + subTopic);
+    QVERIFY(vb::test::enterValue(window, index, entry));
+    vb::test::runPendingEvents();
+    QVERIFY2(shows(*window.Picture1, shown), qPrintable(printedLine(*window.Picture1)));
+    QVERIFY(korvane::test::textsApart(*window.Picture1, shown, neighbour));
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {shown});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral("; "))));
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral("; "))));
 }
 
 void TestDcPower::screenshots() {

@@ -69,6 +69,8 @@ private Q_SLOTS:
     void theLoadCurrentPathPassesBesideR1();
     void theLoadStandsClearOfALongZenerValue_data();
     void theLoadStandsClearOfALongZenerValue();
+    void aLongValueStandsClearOfItsNeighbours_data();
+    void aLongValueStandsClearOfItsNeighbours();
     void theCharacteristicsScaleReadsClear_data();
     void theCharacteristicsScaleReadsClear();
     void turnsPerVoltEntries_data();
@@ -383,6 +385,54 @@ void TestPowerSupply::theLoadStandsClearOfALongZenerValue() {
             crossed << crossing;
     }
     QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(" | ")));
+}
+
+// A value printed with all its figures stands clear of the labels and wires beside it: C1's
+// value on the rectifiers, and on the Zener regulators the diode's value and the Zener current,
+// which move the output or the load and its current's name right.
+void TestPowerSupply::aLongValueStandsClearOfItsNeighbours_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("neighbour");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("half wave C1") << HalfWavePosition << 3 << huge << "1.234568E+23F"
+                                  << "1.50k";
+    QTest::newRow("bridge C1") << BridgePosition << 2 << huge << "1.234568E+23F"
+                               << "1.50k";
+    QTest::newRow("regulation ZD1") << RegulationPosition << 2 << tiny << "1.234568E-29V"
+                                    << "ZD1";
+    QTest::newRow("series resistor ZD1") << SeriesResistorPosition << 1 << tiny << "1.234568E-29V"
+                                         << "Load";
+    QTest::newRow("series resistor Iz") << SeriesResistorPosition << 3 << tiny << "1.234568E-29A"
+                                        << "IL = 72mA";
+    QTest::newRow("diode current Iz") << DiodeCurrentPosition << 2 << huge << "Iz = 1.234568E+29A"
+                                      << "IL = 25mA";
+}
+
+void TestPowerSupply::aLongValueStandsClearOfItsNeighbours() {
+    QFETCH(int, position);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, shown);
+    QFETCH(QString, neighbour);
+    Fixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
+    PowerSupply& window = fixture.openPosition(position);
+    QVERIFY(vb::test::enterValue(window, index, entry));
+    vb::test::runPendingEvents();
+    const vb::PictureBox& picture = *window.Picture1;
+    QVERIFY(korvane::test::textsApart(picture, shown, neighbour));
+    QStringList crossed;
+    for (const QString& crossing : korvane::test::linesThroughTexts(picture, {shown})) {
+        if (crossing.section(QLatin1Char(':'), 0, 0) == shown)
+            crossed << crossing;
+    }
+    QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(" | ")));
+    const QStringList off = korvane::test::shapesOffThePicture(picture, {});
+    QVERIFY2(off.filter(shown).isEmpty(), qPrintable(off.join(" | ")));
 }
 
 // The characteristic's scale labels stand clear of the breakdown line and the Zener-voltage

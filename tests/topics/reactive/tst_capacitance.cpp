@@ -67,6 +67,8 @@ private Q_SLOTS:
     void cycleSwitchAndPolarity();
     void aLongR1ValueStaysOffTheChargingLoop_data();
     void aLongR1ValueStaysOffTheChargingLoop();
+    void aLongValueStandsClearOfTheCircuit_data();
+    void aLongValueStandsClearOfTheCircuit();
     void waveformsStepOnAndWipeAfterTheSixth();
     void redrawsRepeatTheStepsSinceTheLastWipe();
     void anEntryRestartsTheWaveforms();
@@ -226,11 +228,14 @@ void TestCapacitance::aLongR1ValueStaysOffTheChargingLoop_data() {
     QTest::newRow("tiny") << "0." + QString(29, '0') + "1"
                           << "1E-30R";
     QTest::newRow("huge") << "1" + QString(30, '0') << "1E+30R";
+    QTest::newRow("all its figures") << "123456789012345678901234567890"
+                                     << "1.234568E+29R";
     QTest::newRow("default") << QString() << "1k";
 }
 
 // R1's value stands under the resistor, next to the top right corner of the charging
-// current's loop: a long value starts right of the loop, not over its corner.
+// current's loop: a long value starts right of the loop, not over its corner, and one too long
+// to end before the junction's wire stands above R1.
 void TestCapacitance::aLongR1ValueStaysOffTheChargingLoop() {
     QFETCH(const QString, typed);
     QFETCH(const QString, shown);
@@ -241,6 +246,42 @@ void TestCapacitance::aLongR1ValueStaysOffTheChargingLoop() {
     vb::test::runPendingEvents();
     QCOMPARE(printedTextBoxes(*window.Picture1, shown).size(), 1);
     QCOMPARE(korvane::test::linesThroughText(*window.Picture1, shown), 0);
+}
+
+// On the charging and discharging circuits a long battery voltage ends before the battery, and
+// a long C1 value moves the VC arrow or R1 right instead of running into them.
+void TestCapacitance::aLongValueStandsClearOfTheCircuit_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("neighbour");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("charging battery") << 0 << 0 << tiny << "1.234568E-29V"
+                                      << "IC";
+    QTest::newRow("charging C1 huge") << 0 << 2 << huge << "1.234568E+23F"
+                                      << "VC";
+    QTest::newRow("charging C1 tiny") << 0 << 2 << tiny << "1.234568E-35F"
+                                      << "VC";
+    QTest::newRow("discharging C1") << 1 << 1 << huge << "1.234568E+23F"
+                                    << "R1";
+}
+
+void TestCapacitance::aLongValueStandsClearOfTheCircuit() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, neighbour);
+    Fixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
+    Capacitance& window = fixture.open(subTopic);
+    QVERIFY(vb::test::enterValue(window, index, typed));
+    vb::test::runPendingEvents();
+    QCOMPARE(printedTextBoxes(*window.Picture1, shown).size(), 1);
+    QCOMPARE(korvane::test::linesThroughText(*window.Picture1, shown), 0);
+    QVERIFY(korvane::test::textsApart(*window.Picture1, shown, neighbour));
 }
 
 void TestCapacitance::waveformsStepOnAndWipeAfterTheSixth() {

@@ -9,7 +9,9 @@
 #include "platform/forms/timer.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/reactive/Inductance.h"
@@ -82,6 +84,8 @@ private Q_SLOTS:
     void ticksDrawOnlyOnThisWindow();
     void waveformsStepOnFromABuildUp();
     void anEntryStartsTheSweepWithADecay();
+    void theWaveformValuesStayOnThePicture_data();
+    void theWaveformValuesStayOnThePicture();
     void axisTextsArePrintedOnceWhateverTheSteps();
     void t1IsCutToFiveTimeConstants();
     void screenshots();
@@ -257,6 +261,30 @@ void TestInductance::anEntryStartsTheSweepWithADecay() {
     QCOMPARE(segments(*window.Picture1), sweepOf(1, false));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("S1 ON : S2 OFF"));
     verifyTexts(printedTexts(*window.Picture1), {"IL = 100mA"});
+}
+
+// The column of values beside the waveform circuit moves left for a value printed with all
+// its figures, so that every line of it ends on the picture.
+void TestInductance::theWaveformValuesStayOnThePicture_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("huge") << "123456789012345678901234567890"
+                          << "Applied V = 1.234568E+29V";
+    QTest::newRow("tiny") << "0.0000000000000000000000000000123456789"
+                          << "Applied V = 1.234568E-29V";
+}
+
+void TestInductance::theWaveformValuesStayOnThePicture() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Fixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
+    Inductance& window = fixture.open(3);
+    QVERIFY(vb::test::enterValue(window, 0, typed));
+    vb::test::runPendingEvents();
+    verifyTexts(printedTexts(*window.Picture1), {shown});
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral(" | "))));
 }
 
 // Each marker's caption stands once on the picture however many steps the sweep has drawn:

@@ -8,6 +8,7 @@
 #include "shell/plotform.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/reactive/Capacitors.h"
@@ -68,6 +69,8 @@ private Q_SLOTS:
     void noFrequencyIsAnInfiniteCapacitorReactance();
     void theContentsRestoresTheDefaults();
     void capacitorsDrawSixtyUnitsRight();
+    void aLongSeriesCapacitorValueWidensTheRow_data();
+    void aLongSeriesCapacitorValueWidensTheRow();
     void screenshots();
 };
 
@@ -256,6 +259,41 @@ void TestReactors::capacitorsDrawSixtyUnitsRight() {
         }
     }
     QVERIFY(found);
+}
+
+// On the series circuit a value printed with all its figures moves the capacitors after it
+// right, so that no two values under the capacitors meet.
+void TestReactors::aLongSeriesCapacitorValueWidensTheRow_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("C1 huge") << 2 << huge << "1.234568E+23F";
+    QTest::newRow("C2 huge") << 3 << huge << "1.234568E+23F";
+    QTest::newRow("C2 tiny") << 3 << tiny << "1.234568E-35F";
+    QTest::newRow("C3 tiny") << 4 << tiny << "1.234568E-35F";
+}
+
+void TestReactors::aLongSeriesCapacitorValueWidensTheRow() {
+    QFETCH(int, index);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    ChartFixture<Capacitors> fixture;
+    Capacitors& window = fixture.openPosition(CapacitorsPosition + 1);
+    QVERIFY(vb::test::enterValue(window, index, typed));
+    vb::test::runPendingEvents();
+    const vb::PictureBox& picture = *window.Picture1;
+    const QStringList values{shown, QStringLiteral("100nF"), QStringLiteral("47nF")};
+    for (const QString& value : values) {
+        for (const QString& other : values) {
+            if (value != other)
+                QVERIFY2(!korvane::test::textsOverlap(picture, value, other),
+                         qPrintable(value + " and " + other));
+        }
+    }
+    QCOMPARE(korvane::test::linesThroughText(picture, shown), 0);
+    QVERIFY(korvane::test::shapesOffThePicture(picture).isEmpty());
 }
 
 void TestReactors::screenshots() {

@@ -7,6 +7,7 @@
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/transistor_circuits/Oscillators.h"
@@ -41,6 +42,8 @@ private Q_SLOTS:
     void astableTicksSwapAndRestartTheTraces();
     void unijunctionAndItsOscillator();
     void stateSurvivesReopening();
+    void aLongValueStandsClearOfItsNeighbours_data();
+    void aLongValueStandsClearOfItsNeighbours();
     void screenshots();
 };
 
@@ -189,6 +192,35 @@ void TestOscillators::stateSurvivesReopening() {
     QCOMPARE(window->Trigger[0].Caption(), QStringLiteral("RC values"));
     // The values come back at their defaults with each load.
     QCOMPARE(window->InputLabel[0].Caption(), QStringLiteral("5V"));
+}
+
+// The positive feedback's input voltage stands centred on its arrow, clear of the input stage.
+void TestOscillators::aLongValueStandsClearOfItsNeighbours_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("neighbour");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("input voltage huge") << 0 << 0 << huge << "1.234568E+29V"
+                                        << "Input stage";
+    QTest::newRow("input voltage tiny") << 0 << 0 << tiny << "1.234568E-29V"
+                                        << "Input stage";
+}
+
+void TestOscillators::aLongValueStandsClearOfItsNeighbours() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, neighbour);
+    Fixture fixture;
+    Oscillators& window = fixture.openByName(subTopic);
+    QVERIFY(vb::test::enterValue(window, index, typed));
+    vb::test::runPendingEvents();
+    const vb::PictureBox& picture = *window.Picture1;
+    QVERIFY(korvane::test::textsApart(picture, shown, neighbour));
 }
 
 void TestOscillators::screenshots() {
