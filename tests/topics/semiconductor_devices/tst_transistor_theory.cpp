@@ -401,17 +401,19 @@ void TestTransistorTheory::longValuesStandClearOfTheirNeighbours_data() {
     korvane::test::addLongValueColumns();
     const QString huge = korvane::test::HugeEntry;
     const QString tiny = korvane::test::TinyEntry;
-    QTest::newRow("huge R1") << 242 << 0 << huge << QStringLiteral("")
-                             << QStringLiteral("1.234568E+29R")
+    QTest::newRow("huge R1") << 242 << 0 << huge << QString() << QStringLiteral("1.234568E+29R")
                              << QStringList{QStringLiteral("R2"), QStringLiteral("12k")} << false;
-    QTest::newRow("tiny R2") << 242 << 1 << tiny << QStringLiteral("")
-                             << QStringLiteral("1.234568E-29R")
+    QTest::newRow("tiny R2") << 242 << 1 << tiny << QString() << QStringLiteral("1.234568E-29R")
                              << QStringList{QStringLiteral("h"), QStringLiteral("ie")} << false;
+    QTest::newRow("amplifier, huge Cin")
+        << 239 << 1 << huge << QString() << QStringLiteral("1.234568E+23F")
+        << QStringList{QStringLiteral("Cin")} << true;
 }
 
-// The equivalent circuit's lower network spreads for long values: R2 stands after R1's value, and
-// hie with all that follows after R2's value. The upper circuit's R1 and R2 values still reach
-// the next resistor's body, so the rows leave lines aside.
+// The amplifier's Cin and input terminals move left for a long Cin value, which then ends before
+// the bias wire. The equivalent circuit's lower network spreads for long values: R2 stands after
+// R1's value, and hie with all that follows after R2's value. The upper circuit's R1 and R2
+// values still reach the next resistor's body, so those rows leave lines aside.
 void TestTransistorTheory::longValuesStandClearOfTheirNeighbours() {
     QFETCH(int, position);
     Fixture fixture;
