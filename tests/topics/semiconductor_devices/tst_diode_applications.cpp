@@ -217,10 +217,9 @@ void TestDiodeApplications::longValuesStandClearOfTheirNeighbours_data() {
     korvane::test::addLongValueColumns();
     const QString huge = korvane::test::HugeEntry;
     const QString tiny = korvane::test::TinyEntry;
-    QTest::newRow("huge R1") << 227 << 1 << huge << QStringLiteral("")
-                             << QStringLiteral("1.234568E+29R")
+    QTest::newRow("huge R1") << 227 << 1 << huge << QString() << QStringLiteral("1.234568E+29R")
                              << QStringList{QStringLiteral("4.10V")} << true;
-    QTest::newRow("tiny battery") << 227 << 0 << tiny << QStringLiteral("")
+    QTest::newRow("tiny battery") << 227 << 0 << tiny << QString()
                                   << QStringLiteral("1.234568E-29V") << QStringList{} << true;
 }
 
