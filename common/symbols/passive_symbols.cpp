@@ -15,6 +15,7 @@
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -77,6 +78,16 @@ bool labelShows(std::int32_t colour) {
     return colour != White;
 }
 
+// The standing resistor's leads and body; whether its labels are printed.
+bool standingResistorBody(const Anchor& at, std::int32_t colour) {
+    const std::int16_t body = resistorBodyColour(colour);
+    at.line(0, 0, 0, 12, Black);
+    at.fill(-8, 12, 16, 32, body);
+    at.box(-8, 12, 16, 32, Grey);
+    at.line(0, 44, 0, 12, Black);
+    return labelShows(colour);
+}
+
 } // namespace
 
 void DrawResistorH(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
@@ -98,15 +109,26 @@ void DrawResistorV(std::int16_t X, std::int16_t Y, const QString& Name, std::int
                    float Value) {
     const Anchor at(X, Y);
     const QString value = valueText(Value, FormatResistance);
-    const std::int16_t body = resistorBodyColour(Colour);
-    at.line(0, 0, 0, 12, Black);
-    at.fill(-8, 12, 16, 32, body);
-    at.box(-8, 12, 16, 32, Grey);
-    at.line(0, 44, 0, 12, Black);
-    if (!labelShows(Colour))
+    if (!standingResistorBody(at, Colour))
         return;
     at.text(11, 16, "R" + Name, Colour, LabelSize);
     at.text(11, 26, value, Colour, LabelSize);
+}
+
+void DrawResistorVLabelsLeft(std::int16_t X, std::int16_t Y, const QString& Name,
+                             std::int32_t Colour, float Value) {
+    const Anchor at(X, Y);
+    const QString value = valueText(Value, FormatResistance);
+    if (!standingResistorBody(at, Colour))
+        return;
+    // As far left of the body as the right-hand labels stand right of it.
+    PrintTextRight(at.x(-11), at.y(16), "R" + Name, Colour, LabelSize, std::int16_t{0});
+    PrintTextRight(at.x(-11), at.y(26), value, Colour, LabelSize, std::int16_t{0});
+}
+
+std::int16_t StandingResistorLabelWidth(const QString& Name, float Value) {
+    const QString value = valueText(Value, FormatResistance);
+    return std::max(RichTextWidth("R" + Name, LabelSize, 0), RichTextWidth(value, LabelSize, 0));
 }
 
 void DrawCapacitorH(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,

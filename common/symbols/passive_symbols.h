@@ -17,6 +17,13 @@ void DrawResistorH(std::int16_t X, std::int16_t Y, const QString& Name, std::int
 // A resistor standing from (X, Y) 56 units down, label and value to its right.
 void DrawResistorV(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
                    float Value);
+// The same resistor with its label and value ending left of it, where the free side of a
+// drawing is on the left.
+void DrawResistorVLabelsLeft(std::int16_t X, std::int16_t Y, const QString& Name,
+                             std::int32_t Colour, float Value);
+// How far a standing resistor's label or value, whichever is wider, reaches from where it
+// starts, 11 units beside the resistor: what a drawing leaves free for them.
+std::int16_t StandingResistorLabelWidth(const QString& Name, float Value);
 
 // A capacitor lying from (X, Y) 51 units to the right. From 1 microfarad (compared in double
 // precision) it is electrolytic, its hollow positive plate on the right, or on the left when

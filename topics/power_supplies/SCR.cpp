@@ -281,7 +281,8 @@ void SCR::TimeDelayScrSwitch() {
     draw::step(DrawCapacitorV, 450, 178, QStringLiteral("1"), LightRed, values.DelayCapacitor);
     draw::step(DrawResistorV, 550, 55, QStringLiteral("2"), Grey, 390.0f);
     draw::text(265, 69, QStringLiteral("Reset."), text(Grey));
-    draw::step(DrawResistorV, 450, 100, QStringLiteral("1"), Grey, values.DelayResistor);
+    // R1's label and value stand on its free left side, away from D1 and its light.
+    draw::step(DrawResistorVLabelsLeft, 450, 100, QStringLiteral("1"), Grey, values.DelayResistor);
     draw::step(DrawScr, 550, 140, QStringLiteral("1"), Grey);
     draw::dot(450, 55, Black);
     draw::dot(450, 188, Black);
@@ -382,10 +383,14 @@ void SCR::TriacAndDiac() {
     openTerminal(226, 213);
     draw::step(DrawResistorV, 500, 117, QStringLiteral("load"), Black, values.PhaseLoadResistance);
     draw::step(DrawResistorV, 350, 50, QStringLiteral("1"), Magenta, values.TriacResistorR1);
+    // The diac's lead to the gate turns under a long R1 value rather than running up through it.
+    const bool valueReachesDiacLead = draw::afterLast(3) > 420;
     draw::step(DrawCapacitorV, 350, 156, QStringLiteral("1"), Black, 1e-5f);
     for (const auto& at : {std::pair{350, 35}, {350, 212}, {500, 115}, {500, 174}, {350, 162}})
         draw::dot(static_cast<std::int16_t>(at.first), static_cast<std::int16_t>(at.second), Black);
-    draw::macro(350, 162, QStringLiteral("c0 nu65 r70 u20 bu25 u35 r30"));
+    draw::macro(350, 162,
+                valueReachesDiacLead ? QStringLiteral("c0 nu65 r70 u20 bu25 u10 r30 u25")
+                                     : QStringLiteral("c0 nu65 r70 u20 bu25 u35 r30"));
     draw::step(DrawTriac, 500, 40, Green);
     draw::step(DrawDiac, 420, 110, Cyan);
     draw::step(DrawVerticalLabelArrow, 382.0f, 162.0f, 25.0f, Brown, -1, QStringLiteral("32V"), -1,

@@ -190,11 +190,14 @@ void VoltageRegulation::VariableVoltageRegulator() {
     draw::step(DrawVerticalLabelArrow, 126.0f, 226.0f, 54.0f, LightRed, -1, QStringLiteral("+Vin"),
                0, -1);
     draw::text(60, 82, QStringLiteral("Unstabilised DC"), text(LightRed));
-    draw::line(0, 320, 100, 0, 110, 0, Black);
+    // The output terminals and their voltage stand right of RV1's value, however long.
+    const auto outputX = static_cast<std::int16_t>(
+        std::max(436, 370 + 11 + StandingResistorLabelWidth(QStringLiteral("V1"), vr1) + 8));
+    draw::line(0, 320, 100, 0, outputX - 326, 0, Black);
     draw::line(0, 260, 130, 0, 0, 35, Black);
     draw::line(0, 260, 165, 0, 110, 0, Black);
-    draw::line(0, 130, 230, 0, 300, 0, Black);
-    for (const auto& at : {std::pair{126, 100}, {436, 100}, {126, 230}, {436, 230}})
+    draw::line(0, 130, 230, 0, outputX - 136, 0, Black);
+    for (const auto& at : {std::pair{126, 100}, {outputX, 100}, {126, 230}, {outputX, 230}})
         draw::dotLarge(static_cast<std::int16_t>(at.first), static_cast<std::int16_t>(at.second),
                        Red);
     draw::macro(370, 100, QStringLiteral("c0 d20 bd40 d10 bd40 d20 u10 l30 u32 r21 nh5 g5"));
@@ -207,8 +210,8 @@ void VoltageRegulation::VariableVoltageRegulator() {
                0, -1);
     draw::text(400, 50, QStringLiteral("Vref = 1.25V"), text(LightBlue));
     draw::text(330, 238, QStringLiteral("Voltage adjustment."), text(Red));
-    draw::step(DrawVerticalLabelArrow, 436.0f, 226.0f, 54.0f, Brown, 0, FormatVoltage(output), 0,
-               -1);
+    draw::step(DrawVerticalLabelArrow, static_cast<float>(outputX), 226.0f, 54.0f, Brown, 0,
+               FormatVoltage(output), 0, -1);
     const TextStyle formula = boldText(Brown);
     draw::text(20, 280, QStringLiteral("+Vout"), formula);
     draw::fraction(draw::afterLast(10), 280,
@@ -285,7 +288,11 @@ void VoltageRegulation::RegulatedVoltageSupply() {
                            {290, 163}})
         draw::dot(static_cast<std::int16_t>(at.first), static_cast<std::int16_t>(at.second), Black);
     draw::text(490, 105, QStringLiteral("Rload"), text(Green));
-    draw::text(498, 115, FormatResistance(values.RegulatorLoad), text(Green));
+    // The load's value ends short of its green lead however long its figures.
+    const QString loadValue = FormatResistance(values.RegulatorLoad);
+    draw::text(
+        static_cast<std::int16_t>(std::min(498, 536 - draw::textWidth(loadValue, text(Green)))),
+        115, loadValue, text(Green));
 
     // The limited voltage is a local: the set voltage stays the slider's, so a later load is
     // worked out from the slider again.

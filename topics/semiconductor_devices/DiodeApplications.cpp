@@ -20,6 +20,8 @@
 #include "topics/semiconductor_devices/DiodeApplicationsNotes.h"
 #include "topics/semiconductor_devices/diode_applications_calculations.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int StartDelayMs = 200;
@@ -258,25 +260,30 @@ void DiodeApplications::DrawLightEmittingDiode2() {
     draw::step(DrawBattery, 120, 80, 4, -1);
     draw::macro(120, 80, QStringLiteral("c0 u40 r130 d10 bd90 d30 l130 u47"));
     draw::step(DrawDiode, 250, 105, led.lit ? LightRed : Black, QStringLiteral("LD1"));
-    for (std::int16_t y : {40, 105, 170})
-        draw::line(0, 270, y, 0, 60, 0, Black);
     if (led.lit) {
         draw::line(0, 235, 60, 0, 0, 60, Blue);
         draw::step(DrawArrowDown, 235, 120, Blue, 7);
         draw::text(215, 80, QStringLiteral("If"), boldText(Blue));
     }
     const QString batteryText = FormatVoltage(battery);
-    draw::text(70, 105, batteryText, plainText(Red));
+    // The battery's voltage ends left of its plates however long its figures.
+    draw::text(
+        static_cast<std::int16_t>(std::min(70, 102 - draw::textWidth(batteryText, plainText(Red)))),
+        105, batteryText, plainText(Red));
     draw::text(400, 30, QStringLiteral("Battery V = ") + batteryText, boldText(Red));
     draw::text(400, 45, QStringLiteral("Vf = 1.9V"), boldText(LightBlue));
-    draw::step(DrawResistorV, 250, 50, QStringLiteral("1"), Green, seriesR1);
     draw::text(400, 75, QStringLiteral("R1 = ") + FormatResistance(seriesR1), boldText(Green));
     const QString resistorText = FormatVoltage(led.resistorVoltage);
     draw::text(400, 60, QStringLiteral("VR = ") + resistorText, boldText(Brown));
     draw::text(400, 90, QStringLiteral("If = ") + FormatCurrent(led.current), boldText(Blue));
-    draw::step(DrawVerticalLabelArrow, 320, 105, 25, Brown, 0, resistorText, 0, -1);
+    draw::step(DrawResistorV, 250, 50, QStringLiteral("1"), Green, seriesR1);
+    // The voltage arrows and their reference lines stand right of R1's value.
+    const std::int16_t arrowX = std::max<std::int16_t>(320, draw::afterLast(8));
+    for (std::int16_t y : {40, 105, 170})
+        draw::line(0, 270, y, 0, arrowX - 260, 0, Black);
+    draw::step(DrawVerticalLabelArrow, arrowX, 105, 25, Brown, 0, resistorText, 0, -1);
     // A dark LED has the whole battery across it.
-    draw::step(DrawVerticalLabelArrow, 320, 170, 25, LightBlue, 0,
+    draw::step(DrawVerticalLabelArrow, arrowX, 170, 25, LightBlue, 0,
                led.lit ? QStringLiteral("1.9V") : batteryText, 0, -1);
     draw::text(-20, 250, QStringLiteral("VR = Battery V - Vf"), boldText(Brown));
     draw::fraction(-20, 280, QStringLiteral("If"), QStringLiteral("VR"), QStringLiteral("R"),

@@ -14,6 +14,7 @@
 #include "topics/semiconductor_devices/TransistorTheory.h"
 #include "topics/semiconductor_devices/transistor_theory_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 
@@ -199,11 +200,22 @@ void TransistorTheory::DcAmplifier() {
 
 void TransistorTheory::AcAmplifier() {
     draw::step(DrawNpnTransistor, 141, 118, QString());
-    draw::macro(250, 35,
-                QStringLiteral("c0 L125 BD50 D33 R30 L55 BL30 D20 BD36 D30 R140 U10 BU100 R20 "
-                               "BL105 BD20 D40 BD40 D10 R170"));
+    // Cin's value, centred under it, must end before the bias wire at x 125 and start after the
+    // input's lead: a long value moves Cin left, and the input terminals further left, so that
+    // a lead along the top reaches Cin.
+    const int inputValueHalf =
+        draw::textWidth(FormatCapacitance(values.InputCapacitor), plainText(LightRed, 7)) / 2;
+    const auto inputCapacitorX = static_cast<std::int16_t>(std::min(70, 95 - inputValueHalf));
+    const auto inputX =
+        static_cast<std::int16_t>(std::min<int>(70, inputCapacitorX + 24 - inputValueHalf));
+    draw::macro(250, 35, QStringLiteral("c0 L125 BD50 D33 R30"));
+    draw::line(0, 125, 118, 0, static_cast<float>(inputCapacitorX + 51 - 125), 0, Black);
+    draw::macro(
+        inputCapacitorX, 118,
+        QStringLiteral("c0 L%1 D20 BD36 D30 R%2").arg(inputCapacitorX - inputX).arg(210 - inputX));
+    draw::macro(210, 204, QStringLiteral("c0 U10 BU100 R20 BL105 BD20 D40 BD40 D10 R170"));
     draw::macro(210, 145, QStringLiteral("C0 R79 D20"));
-    draw::step(DrawSineSymbol, 45, 155, 10, LightBlue, 0);
+    draw::step(DrawSineSymbol, static_cast<std::int16_t>(inputX - 25), 155, 10, LightBlue, 0);
     float previousX = 320;
     float previousY = 100;
     for (int i = 1; i <= 45; ++i) {
@@ -218,8 +230,8 @@ void TransistorTheory::AcAmplifier() {
     for (const auto& [x, y] :
          {std::pair{210, 35}, {210, 94}, {125, 118}, {125, 204}, {210, 204}, {289, 204}})
         draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
-    draw::dotLarge(70, 137, LightBlue);
-    draw::dotLarge(70, 174, LightBlue);
+    draw::dotLarge(inputX, 137, LightBlue);
+    draw::dotLarge(inputX, 174, LightBlue);
     draw::dotLarge(273, 94, LightBlue);
     draw::step(DrawEarth, 125, 204);
 
@@ -240,7 +252,7 @@ void TransistorTheory::AcAmplifier() {
         frequency, values.InputCapacitor, values.OutputCapacitor, values.EmitterCapacitor);
     draw::text(400, 195, QStringLiteral("Frequency = ") + FormatFrequency(frequency, 0),
                plainText(LightBlue));
-    draw::step(DrawCapacitorH, 70, 118, QStringLiteral("in"), LightRed,
+    draw::step(DrawCapacitorH, inputCapacitorX, 118, QStringLiteral("in"), LightRed,
                static_cast<double>(values.InputCapacitor), 0);
     draw::text(400, 210, QStringLiteral("Cin = ") + FormatCapacitance(values.InputCapacitor),
                plainText(LightRed));

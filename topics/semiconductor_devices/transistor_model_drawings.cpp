@@ -234,19 +234,7 @@ void TransistorTheory::EquivalentCircuit() {
     const TransistorHParameters h = transistorHParameters(
         values.InputVoltage, values.OutputVoltage, values.InputCurrent, values.OutputCurrent);
     DrawHParameterLines(10, 15, h);
-    for (const auto& [x, y] : {std::pair{125, 118},
-                               {210, 35},
-                               {210, 94},
-                               {125, 204},
-                               {210, 204},
-                               {95, 247},
-                               {155, 247},
-                               {95, 303},
-                               {155, 303},
-                               {248, 303},
-                               {310, 303},
-                               {385, 303},
-                               {385, 247}})
+    for (const auto& [x, y] : {std::pair{125, 118}, {210, 35}, {210, 94}, {125, 204}, {210, 204}})
         draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
     draw::step(DrawResistorV, 125, 35, QStringLiteral("1"), Grey, r1);
     draw::text(420, 70, QStringLiteral("R1 = ") + FormatResistance(r1), plainText(Grey));
@@ -259,25 +247,44 @@ void TransistorTheory::EquivalentCircuit() {
     draw::richText(420, 115, QStringLiteral("Rsub(out) = ") + FormatResistance(c.outputResistance),
                    RemarkText);
 
+    // R2 stands right of R1's value, and hie with all that follows it right of R2's value.
+    const std::int16_t r2X = static_cast<std::int16_t>(
+        std::max(155, 95 + 22 + StandingResistorLabelWidth(QStringLiteral("1"), r1)));
+    const int r2LabelEnd = r2X + 11 + StandingResistorLabelWidth(QStringLiteral("2"), r2);
+    const int shift = std::max(0, r2LabelEnd + 6 - 218);
+    const auto at = [shift](int x) { return static_cast<std::int16_t>(x + shift); };
     horizontalArrow(60, 235, 75, LightBlue, QStringLiteral("Isub(b)"), 0, -1);
-    horizontalArrow(315, 235, 55, LightRed, QStringLiteral("Isub(c)"), -1, 0);
+    horizontalArrow(at(315), 235, 55, LightRed, QStringLiteral("Isub(c)"), -1, 0);
     verticalArrow(60, 300, 17, Magenta, 0, QStringLiteral("Vsub(be)"), 0, -1);
-    verticalArrow(458, 300, 17, Cyan, 0, QStringLiteral("Vsub(ce)"), 0, -1);
-    draw::richText(218, 270, QStringLiteral("hsub(ie)"), plainText(Green));
-    verticalArrow(330, 295, 12, Brown, 0, QStringLiteral("hsub(fe)"), -1, 0);
-    draw::richText(345, 270, QStringLiteral("Isub(b)"), plainText(Brown));
-    draw::line(0, 240, 259, 0, 16, 32, Black, QStringLiteral("B"));
-    draw::macro(64, 247, QStringLiteral("r184 d13 bd32 d11 l186 r248 nr189 u15 bu26 u15 r189 "));
-    draw::circle(0, 310, 270, 10, Black);
-    draw::circle(0, 310, 280, 10, Black);
+    verticalArrow(at(458), 300, 17, Cyan, 0, QStringLiteral("Vsub(ce)"), 0, -1);
+    draw::richText(at(218), 270, QStringLiteral("hsub(ie)"), plainText(Green));
+    verticalArrow(at(330), 295, 12, Brown, 0, QStringLiteral("hsub(fe)"), -1, 0);
+    draw::richText(at(345), 270, QStringLiteral("Isub(b)"), plainText(Brown));
+    draw::line(0, at(240), 259, 0, 16, 32, Black, QStringLiteral("B"));
+    draw::macro(64, 247,
+                QStringLiteral("r%1 d13 bd32 d11 l%2 r%3 nr189 u15 bu26 u15 r189 ")
+                    .arg(184 + shift)
+                    .arg(186 + shift)
+                    .arg(248 + shift));
+    draw::circle(0, at(310), 270, 10, Black);
+    draw::circle(0, at(310), 280, 10, Black);
     draw::dotLarge(60, 247, Magenta);
     draw::dotLarge(60, 303, Magenta);
-    draw::dotLarge(458, 247, Cyan);
-    draw::dotLarge(458, 303, Cyan);
+    draw::dotLarge(at(458), 247, Cyan);
+    draw::dotLarge(at(458), 303, Cyan);
+    for (const auto& [x, y] : {std::pair{95, 247},
+                               {95, 303},
+                               {static_cast<int>(r2X), 247},
+                               {static_cast<int>(r2X), 303},
+                               {at(248), 303},
+                               {at(310), 303},
+                               {at(385), 303},
+                               {at(385), 247}})
+        draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
     draw::step(DrawResistorV, 95, 247, QStringLiteral("1"), Grey, r1);
-    draw::step(DrawResistorV, 155, 247, QStringLiteral("2"), Magenta, r2);
-    draw::step(DrawResistorV, 385, 247, QStringLiteral("out"), Black, c.outputResistance);
-    draw::step(DrawResistorV, 498, 247, QStringLiteral("L"), LightRed, rl);
+    draw::step(DrawResistorV, r2X, 247, QStringLiteral("2"), Magenta, r2);
+    draw::step(DrawResistorV, at(385), 247, QStringLiteral("out"), Black, c.outputResistance);
+    draw::step(DrawResistorV, at(498), 247, QStringLiteral("L"), LightRed, rl);
 
     draw::reciprocalSum(320, 150, QStringLiteral("Rsub(in)"), QStringLiteral("R1"),
                         QStringLiteral("R2"), QStringLiteral("hie"), plainText(Blue));

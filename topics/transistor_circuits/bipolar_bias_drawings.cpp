@@ -61,7 +61,7 @@ void BipolarTransistors::DrawSignalClipping() {
     draw::text(20, 295, QStringLiteral("DC bias voltage, whereas, negative cancel or subtract."),
                plainText(LightRed));
 
-    draw::text(200, 135, FormatVoltage(bias.baseVoltage), plainText(LightBlue));
+    baseWireValue(200, 135, 262, 186, FormatVoltage(bias.baseVoltage), plainText(LightBlue));
     draw::text(325, 187, FormatVoltage(bias.emitterVoltage), plainText(Magenta));
     for (const auto& [x, y] : {std::pair{180, 50},
                                {319, 50},
@@ -273,7 +273,10 @@ void BipolarTransistors::DrawAcCurrentGain() {
 
     // The values.
     draw::richText(450, 80, QStringLiteral("Gain hsub(fe) = 170"), boldText(Red));
-    draw::text(350, 215, QStringLiteral("Ib = ") + FormatCurrent(values.Ib), plainText(LightBlue));
+    // Over the base wire, ending before the transistor's "b" however long its figures.
+    const QString baseCurrent = QStringLiteral("Ib = ") + FormatCurrent(values.Ib);
+    draw::text(endingBy(350, 430, baseCurrent, plainText(LightBlue)), 215, baseCurrent,
+               plainText(LightBlue));
     draw::text(450, 20, QStringLiteral("Ib = ") + FormatCurrent(values.Ib), boldText(LightBlue));
     values.IC = values.Ib * BipolarCurrentGain;
     // Beside the collector's arrow, ending short of the supply wire however long its figures.

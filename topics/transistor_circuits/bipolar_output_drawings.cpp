@@ -23,6 +23,7 @@
 #include "topics/transistor_circuits/BipolarTransistors.h"
 #include "topics/transistor_circuits/label_clearance.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -36,6 +37,45 @@ QString number(float value) {
 
 QString times(const QString& a, const QString& b) {
     return a + QLatin1Char(' ') + Times + QLatin1Char(' ') + b;
+}
+
+// The output coupling capacitor feeding the collector load Rc, `shift` units right of its
+// usual place.
+void drawOutputNetwork(float outputCapacitor, float collectorResistor, int shift) {
+    const auto x = static_cast<std::int16_t>(490 + shift);
+    draw::step(DrawCapacitorV, x, 200, QStringLiteral("out"), LightBlue, outputCapacitor);
+    draw::line(0, x, 200, 0, 40, 0, Black);
+    draw::step(DrawArrowRight, x + 40, 200, LightBlue, 7);
+    draw::line(0, x, 250, 0, -40, 0, Black);
+    draw::dot(x, 250, Black);
+    draw::step(DrawArrowRight, x - 20, 250, Black, 7);
+    draw::step(DrawResistorV, x, 250, QStringLiteral("c"), LightBlue, collectorResistor);
+    draw::step(DrawEarth, x, 300);
+}
+
+// The input's response against frequency, its cut-off and pass band, `shift` units right of
+// its usual place.
+void drawPassBand(int shift) {
+    const auto at = [shift](int x) { return static_cast<std::int16_t>(x + shift); };
+    draw::macro(at(250), 220, QStringLiteral("c0 d80 r172"));
+    draw::text(at(223), 220, QStringLiteral("Vin"), plainText(Brown));
+    draw::text(at(218), 237, QStringLiteral("-3dB"), plainText(Brown));
+    draw::text(at(328), 303, QStringLiteral("Frequency Pass Band"), plainText(Green));
+    draw::text(at(262), 303, QStringLiteral("fc cut-off"), plainText(Red));
+    draw::line(0, at(250), 298, 0, 10, -3, Blue);
+    const auto left = static_cast<float>(shift);
+    float previousA = -90;
+    float previousS = 32;
+    for (int a = -90; a <= 90; ++a) {
+        const auto s = static_cast<float>(vb::sinDegrees(-a) * 32);
+        draw::line(0, left + previousA / 2 + 302, previousS + 263, -1,
+                   left + static_cast<float>(a) / 2 + 302, s + 263, Blue);
+        previousA = static_cast<float>(a);
+        previousS = s;
+    }
+    draw::line(0, at(345), 231, 0, 78, 0, Blue);
+    draw::line(2, at(322), 245, 0, 92, 0, Green);
+    draw::line(2, at(322), 245, 0, 0, 70, Red);
 }
 
 } // namespace
@@ -175,7 +215,10 @@ void BipolarTransistors::DrawCrossoverDistortion() {
 void BipolarTransistors::DrawPowerOutputStage() {
     const BipolarPowerStage stage =
         bipolarPowerStage(values.Vcc, values.AmplifierI, values.VCE, values.IC);
-    draw::text(330, 15, QStringLiteral("Vcc = ") + FormatVoltage(values.Vcc), plainText(Red));
+    // The supply and collector current values end short of the amplifier current's arrow and
+    // of the collector current's arrow, however long their figures.
+    const QString supply = QStringLiteral("Vcc = ") + FormatVoltage(values.Vcc);
+    draw::text(endingBy(330, 415, supply, plainText(Red)), 15, supply, plainText(Red));
     draw::macro(149, 30, QStringLiteral("c0 r50 nd210 r320 l100 d20 bd170 d20 r80 nr20 l448"));
     draw::macro(444, 47,
                 QStringLiteral("c0 r30 d18 l7 d20 r14 u20 l7 r7 m+10,-10 d40 m-10,-10 bl7 d20 "
@@ -200,7 +243,9 @@ void BipolarTransistors::DrawPowerOutputStage() {
     draw::dot(419, 30, Black);
     draw::dot(419, 240, Black);
     draw::step(DrawVerticalLabelArrow, 405, 110, 28, LightRed, -1, QStringLiteral("IC"), -1, 0);
-    draw::text(360, 50, FormatCurrent(values.IC), plainText(LightRed));
+    const QString collectorCurrent = FormatCurrent(values.IC);
+    draw::text(endingBy(360, 400, collectorCurrent, plainText(LightRed)), 50, collectorCurrent,
+               plainText(LightRed));
     draw::step(DrawHorizontalLabelArrow, 425, 20, 60, Blue,
                QStringLiteral("I = ") + FormatCurrent(values.AmplifierI), -1, 0);
     draw::text(500, 70, QStringLiteral("LS"), plainText(Brown));
@@ -402,16 +447,8 @@ void BipolarTransistors::DrawCouplingCapacitors() {
     draw::macro(390, 20,
                 QStringLiteral("c0 L125 BD50 D33 R30 L55 BL30 l10 D20 BD36 D30 R150 U10 BU100 "
                                "R20 BL105 BD20 BD40 BD40 D10 R170"));
-    draw::macro(350, 130, QStringLiteral("C0 R60 D20"));
-    draw::macro(390, 20, QStringLiteral("c0 r100 d70 bd30 d69 l90"));
-    draw::step(DrawCapacitorV, 490, 70, QStringLiteral("supply"), Brown, 0.0025f);
-    for (const auto& [x, y] : {std::pair{350, 20},
-                               {350, 79},
-                               {265, 103},
-                               {265, 189},
-                               {350, 189},
-                               {350, 130},
-                               {410, 189}})
+    for (const auto& [x, y] :
+         {std::pair{350, 20}, {350, 79}, {265, 103}, {265, 189}, {350, 189}, {350, 130}})
         draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
     draw::dotLarge(200, 122, Magenta);
     draw::dotLarge(200, 159, Magenta);
@@ -421,9 +458,17 @@ void BipolarTransistors::DrawCouplingCapacitors() {
     draw::text(385, 5, QStringLiteral("Vcc = ") + FormatVoltage(12), plainText(Grey));
     draw::step(DrawResistorV, 350, 20, QStringLiteral("c"), LightBlue, values.Rc);
     draw::step(DrawResistorV, 350, 133, QStringLiteral("e"), Brown, values.Re);
+    // Ce stands right of Re's value, and the supply's wire and capacitor right of Ce's labels.
+    const std::int16_t emitterCapacitorX = std::max<std::int16_t>(410, draw::afterLast(13));
+    draw::macro(350, 130, QStringLiteral("C0 R%1 D20").arg(emitterCapacitorX - 350));
+    draw::step(DrawCapacitorV, emitterCapacitorX, 133, QStringLiteral("e"), Grey, 0.0001f);
+    const std::int16_t supplyX = std::max<std::int16_t>(490, draw::afterLast(8));
+    draw::macro(390, 20,
+                QStringLiteral("c0 r%1 d70 bd30 d69 l%2").arg(supplyX - 390).arg(supplyX - 400));
+    draw::step(DrawCapacitorV, supplyX, 70, QStringLiteral("supply"), Brown, 0.0025f);
     draw::step(DrawResistorV, 265, 20, QStringLiteral("1"), LightRed, values.R1);
     draw::step(DrawResistorV, 265, 133, QStringLiteral("2"), LightRed, values.R2);
-    draw::step(DrawCapacitorV, 410, 133, QStringLiteral("e"), Grey, 0.0001f);
+    draw::dot(emitterCapacitorX, 189, Black);
 
     const BipolarCoupling k =
         bipolarCoupling(values.Fc, values.R1, values.R2, values.Rc, values.Re);
@@ -437,47 +482,34 @@ void BipolarTransistors::DrawCouplingCapacitors() {
     draw::step(DrawCapacitorV, 75, 165, QStringLiteral("in"), Magenta, k.inputCapacitor);
     draw::line(0, 30, 165, 0, 45, 0, Black);
     draw::step(DrawArrowRight, 50, 165, Magenta, 7);
-    draw::macro(75, 220, QStringLiteral("c0  nd75 r50 nd75 r50 nr25 d75 l100"));
-    draw::step(DrawArrowRight, 205, 220, Black, 7);
+    // The input network R1 | R2 | Re: each resistor stands right of the one before it and its
+    // value, and the pass-band graph and the output network move right as far as it grows.
+    const std::int16_t r2X = static_cast<std::int16_t>(
+        std::max(125, 75 + 22 + StandingResistorLabelWidth(QStringLiteral("1"), values.R1)));
+    const std::int16_t reX = static_cast<std::int16_t>(
+        std::max(175, r2X + 22 + StandingResistorLabelWidth(QStringLiteral("2"), values.R2)));
+    const int reLabelEnd = reX + 11 + StandingResistorLabelWidth(QStringLiteral("e"), values.Re);
+    const int graphShift = std::max({0, reX - 175, reLabelEnd + 6 - 218});
+    draw::macro(75, 220,
+                QStringLiteral("c0  nd75 r%1 nd75 r%2 nr25 d75 l%3")
+                    .arg(r2X - 75)
+                    .arg(reX - r2X)
+                    .arg(reX - 75));
+    draw::step(DrawArrowRight, reX + 30, 220, Black, 7);
     draw::dot(75, 220, Black);
-    draw::dot(125, 220, Black);
-    draw::dot(175, 220, Black);
-    draw::step(DrawEarth, 125, 295);
-    draw::dot(125, 295, Black);
+    draw::dot(r2X, 220, Black);
+    draw::dot(reX, 220, Black);
+    draw::step(DrawEarth, r2X, 295);
+    draw::dot(r2X, 295, Black);
     draw::step(DrawResistorV, 75, 230, QStringLiteral("1"), LightRed, values.R1);
-    draw::step(DrawResistorV, 125, 230, QStringLiteral("2"), LightRed, values.R2);
-    draw::step(DrawResistorV, 175, 230, QStringLiteral("e"), Brown, values.Re);
+    draw::step(DrawResistorV, r2X, 230, QStringLiteral("2"), LightRed, values.R2);
+    draw::step(DrawResistorV, reX, 230, QStringLiteral("e"), Brown, values.Re);
 
     draw::step(DrawCapacitorH, 365, 79, QStringLiteral("out"), LightBlue,
                static_cast<double>(k.outputCapacitor), 0);
-    draw::step(DrawCapacitorV, 490, 200, QStringLiteral("out"), LightBlue, k.outputCapacitor);
-    draw::line(0, 490, 200, 0, 40, 0, Black);
-    draw::step(DrawArrowRight, 530, 200, LightBlue, 7);
-    draw::line(0, 490, 250, 0, -40, 0, Black);
-    draw::dot(490, 250, Black);
-    draw::step(DrawArrowRight, 470, 250, Black, 7);
-    draw::step(DrawResistorV, 490, 250, QStringLiteral("c"), LightBlue, values.Rc);
-    draw::step(DrawEarth, 490, 300);
-
-    // The pass band.
-    draw::macro(250, 220, QStringLiteral("c0 d80 r172"));
-    draw::text(223, 220, QStringLiteral("Vin"), plainText(Brown));
-    draw::text(218, 237, QStringLiteral("-3dB"), plainText(Brown));
-    draw::text(328, 303, QStringLiteral("Frequency Pass Band"), plainText(Green));
-    draw::text(262, 303, QStringLiteral("fc cut-off"), plainText(Red));
-    draw::line(0, 250, 298, 0, 10, -3, Blue);
-    float previousA = -90;
-    float previousS = 32;
-    for (int a = -90; a <= 90; ++a) {
-        const auto s = static_cast<float>(vb::sinDegrees(-a) * 32);
-        draw::line(0, previousA / 2 + 302, previousS + 263, -1, static_cast<float>(a) / 2 + 302,
-                   s + 263, Blue);
-        previousA = static_cast<float>(a);
-        previousS = s;
-    }
-    draw::line(0, 345, 231, 0, 78, 0, Blue);
-    draw::line(2, 322, 245, 0, 92, 0, Green);
-    draw::line(2, 322, 245, 0, 0, 70, Red);
+    // The output network keeps its distance from the graph.
+    drawOutputNetwork(k.outputCapacitor, values.Rc, std::max(0, graphShift - 26));
+    drawPassBand(graphShift);
 
     const QString parallel = QLatin1Char(' ') + ParallelSign + QLatin1Char(' ');
     const QString inputNetwork =

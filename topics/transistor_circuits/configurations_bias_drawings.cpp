@@ -16,6 +16,7 @@
 #include "platform/graphics/picture_box.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/transistor_circuits/TransistorConfigurations.h"
+#include "topics/transistor_circuits/label_clearance.h"
 #include "topics/transistor_circuits/transistor_configurations_calculations.h"
 
 namespace {
@@ -45,7 +46,7 @@ void TransistorConfigurations::DrawCommonEmitterAmplifier() {
     draw::text(200, 35, QStringLiteral("+") + FormatVoltage(12), plainText(Red));
     draw::step(DrawResistorV, 130, 67, QStringLiteral("1"), Brown, v.ResistorR1);
     draw::step(DrawResistorV, 130, 170, QStringLiteral("2"), Brown, v.ResistorR2);
-    draw::text(155, 135, FormatVoltage(amp.baseV), plainText(Brown));
+    baseWireValue(155, 135, 212, 136, FormatVoltage(amp.baseV), plainText(Brown));
 
     draw::step(DrawVerticalLabelArrow, 400, 247, 31, Green, -1, FormatVoltage(amp.emitterV), 0, -1);
     for (std::int16_t y : {169, 248})

@@ -61,3 +61,16 @@ void lineAround(std::int16_t style, QPointF from, QPointF to, const QRectF& box,
     if (leave < Steps - 1)
         piece(static_cast<double>(leave + 1) / Steps, 1);
 }
+
+std::int16_t endingBy(std::int16_t x, std::int16_t limit, const QString& text, TextStyle style) {
+    const int start = limit - draw::textWidth(text, style);
+    return static_cast<std::int16_t>(std::min<int>(x, start));
+}
+
+void baseWireValue(std::int16_t x, std::int16_t y, std::int16_t limit, std::int16_t wireX,
+                   const QString& text, TextStyle style) {
+    if (x + draw::textWidth(text, style) <= limit)
+        draw::text(x, y, text, style);
+    else
+        draw::text(wireX, static_cast<std::int16_t>(y - 22), text, style);
+}

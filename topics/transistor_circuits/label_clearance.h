@@ -23,3 +23,13 @@ QPointF endShortOf(QPointF from, QPointF to, const QRectF& box);
 // leave out where it would run through `box`; whole where it passes clear.
 void lineAround(std::int16_t style, QPointF from, QPointF to, const QRectF& box,
                 std::int32_t colour);
+
+// Where a text meant to start at x starts so that it ends by `limit` (a wire or label on its
+// right): x, or as far left as that needs.
+std::int16_t endingBy(std::int16_t x, std::int16_t limit, const QString& text, TextStyle style);
+
+// A value on a transistor's base wire, meant to start at (x, y) and end by `limit`, short of
+// the transistor's "b": one too long for that room rises 22 units, over the wire, and starts
+// at `wireX`, just right of the bias divider's wire.
+void baseWireValue(std::int16_t x, std::int16_t y, std::int16_t limit, std::int16_t wireX,
+                   const QString& text, TextStyle style);

@@ -47,6 +47,9 @@ private Q_SLOTS:
     void resistorHorizontal_data();
     void resistorHorizontal();
     void resistorVerticalInTopicFrame();
+    void resistorVerticalWithLabelsLeft();
+    void standingResistorLabelWidth_data();
+    void standingResistorLabelWidth();
     void nameOnlyWhenValueIsZero_data();
     void nameOnlyWhenValueIsZero();
     void aWhiteResistorIsABlankBody_data();
@@ -122,6 +125,49 @@ void TestPassiveSymbols::resistorVerticalInTopicFrame() {
                                           "L(160,184.32)-(160,199.68) #000000"}));
     QCOMPARE(boxes(picture).first(), QString("BF(152,143.36)-(168,184.32) #800000"));
     QCOMPARE(placedTexts(picture), QStringList({"'R2'@(171,148)", "'1k'@(171,161)"}));
+}
+
+// The left-labelled resistor draws the same leads and body; its label and value end as far
+// left of the body (x 149) as the right-hand ones start right of it (x 171).
+void TestPassiveSymbols::resistorVerticalWithLabelsLeft() {
+    DrawingFixture fixture;
+    XOffset = 60;
+    YScale = 1.28f;
+    DrawResistorVLabelsLeft(100, 100, "2", 4, 1000);
+    const vb::PictureBox& picture = fixture.picture();
+    QCOMPARE(lines(picture), QStringList({"L(160,128)-(160,143.36) #000000",
+                                          "L(160,184.32)-(160,199.68) #000000"}));
+    QCOMPARE(boxes(picture).first(), QString("BF(152,143.36)-(168,184.32) #800000"));
+    const std::vector<vb::TextShape> texts = picture.drawList().texts();
+    QCOMPARE(texts.size(), std::size_t{2});
+    QCOMPARE(texts[0].text, QString("R2"));
+    QCOMPARE(texts[1].text, QString("1k"));
+    QCOMPARE(texts[0].topLeft.y(), 148.0);
+    QCOMPARE(texts[1].topLeft.y(), 161.0);
+    for (const vb::TextShape& text : texts)
+        QVERIFY2(std::abs(text.topLeft.x() + text.width - 149) <= 1, qPrintable(describe(text)));
+}
+
+void TestPassiveSymbols::standingResistorLabelWidth_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<float>("value");
+    QTest::newRow("value wider") << "1" << 1.234568E+29f;
+    QTest::newRow("name wider") << "load" << 1.0f;
+    QTest::newRow("no value") << "2" << 0.0f;
+}
+
+// The width is that of the wider of the two texts the resistor prints.
+void TestPassiveSymbols::standingResistorLabelWidth() {
+    QFETCH(QString, name);
+    QFETCH(float, value);
+    DrawingFixture fixture;
+    DrawResistorV(100, 100, name, 4, value);
+    double widest = 0;
+    for (const vb::TextShape& text : fixture.picture().drawList().texts())
+        widest = std::max(widest, text.width);
+    QVERIFY(widest > 0);
+    QVERIFY2(std::abs(StandingResistorLabelWidth(name, value) - widest) <= 1,
+             qPrintable(QString::number(widest)));
 }
 
 void TestPassiveSymbols::nameOnlyWhenValueIsZero_data() {

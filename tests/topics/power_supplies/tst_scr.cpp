@@ -9,6 +9,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/lines_through_texts.h"
+#include "tests/topics/long_value_clearance.h"
 #include "topics/power_supplies/SCR.h"
 
 #include <QTest>
@@ -43,6 +44,8 @@ void click(SCR& window, int index) {
 class TestScr : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void longValuesStandClearOfTheirNeighbours_data();
+    void longValuesStandClearOfTheirNeighbours();
     void subTopicResults_data();
     void subTopicResults();
     void theLatchHoldsUntilReset_data();
@@ -200,6 +203,29 @@ void TestScr::screenshots() {
         SCR& window = fixture.openPosition(BasicPosition + k);
         QVERIFY(saveScreenshot(window, QStringLiteral("scr_%1").arg(k)));
     }
+}
+
+void TestScr::longValuesStandClearOfTheirNeighbours_data() {
+    korvane::test::addLongValueColumns();
+    const QString huge = korvane::test::HugeEntry;
+    const QString tiny = korvane::test::TinyEntry;
+    QTest::newRow("time delay, huge R1")
+        << 159 << 0 << huge << QString() << QStringLiteral("1.234568E+29R")
+        << QStringList{QStringLiteral("D1")} << true;
+    QTest::newRow("time delay, tiny R1")
+        << 159 << 0 << tiny << QString() << QStringLiteral("1.234568E-29R")
+        << QStringList{QStringLiteral("D1")} << true;
+    QTest::newRow("triac, tiny R1")
+        << 161 << 0 << tiny << QString() << QStringLiteral("1.234568E-29R")
+        << QStringList{QStringLiteral("G")} << true;
+}
+
+// A long R1 value stays clear of the LED and of the diac's lead to the gate.
+void TestScr::longValuesStandClearOfTheirNeighbours() {
+    QFETCH(int, position);
+    Fixture fixture;
+    SCR& window = fixture.openPosition(position);
+    QCOMPARE(korvane::test::crowdingAfterEntry(window, *window.Picture1), QStringList());
 }
 
 KORVANE_TEST_MAIN(TestScr)

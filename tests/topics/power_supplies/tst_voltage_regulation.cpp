@@ -11,6 +11,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/lines_through_texts.h"
+#include "tests/topics/long_value_clearance.h"
 #include "topics/power_supplies/VoltageRegulation.h"
 
 #include <QTest>
@@ -36,6 +37,8 @@ void verifyShows(vb::PictureBox& picture, const QStringList& expected) {
 class TestVoltageRegulation : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void longValuesStandClearOfTheirNeighbours_data();
+    void longValuesStandClearOfTheirNeighbours();
     void subTopicResults_data();
     void subTopicResults();
     void theDesignErrorComesOncePerEntry();
@@ -236,6 +239,27 @@ void TestVoltageRegulation::screenshots() {
         VoltageRegulation& window = fixture.openPosition(FixedPosition + k);
         QVERIFY(saveScreenshot(window, QStringLiteral("voltage_regulation_%1").arg(k)));
     }
+}
+
+void TestVoltageRegulation::longValuesStandClearOfTheirNeighbours_data() {
+    korvane::test::addLongValueColumns();
+    const QString huge = korvane::test::HugeEntry;
+    const QString tiny = korvane::test::TinyEntry;
+    QTest::newRow("variable regulator, tiny RV1")
+        << 173 << 0 << tiny << QString() << QStringLiteral("1.234568E-29R") << QStringList{}
+        << true;
+    QTest::newRow("series regulator, huge load")
+        << 174 << 0 << huge << QString() << QStringLiteral("1.234568E+29R")
+        << QStringList{QStringLiteral("Rload")} << true;
+}
+
+// A long RV1 value keeps clear of the output terminals and their arrow, and a long load value
+// of the load's lead.
+void TestVoltageRegulation::longValuesStandClearOfTheirNeighbours() {
+    QFETCH(int, position);
+    Fixture fixture;
+    VoltageRegulation& window = fixture.openPosition(position);
+    QCOMPARE(korvane::test::crowdingAfterEntry(window, *window.Picture1), QStringList());
 }
 
 KORVANE_TEST_MAIN(TestVoltageRegulation)

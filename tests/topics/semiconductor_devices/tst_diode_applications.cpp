@@ -11,6 +11,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/long_value_clearance.h"
 #include "topics/semiconductor_devices/DiodeApplications.h"
 
 #include <QTest>
@@ -41,6 +42,8 @@ double xOf(const DiodeApplications& window, const QString& text) {
 class TestDiodeApplications : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void longValuesStandClearOfTheirNeighbours_data();
+    void longValuesStandClearOfTheirNeighbours();
     void init() { vb::seedRandomForTests(29); }
     void cleanup() { vb::resetRandomForTests(); }
     void ledCircuitsThroughTheContents();
@@ -208,6 +211,25 @@ void TestDiodeApplications::screenshots() {
         DiodeApplications& window = fixture.open(k);
         QVERIFY(saveScreenshot(window, QStringLiteral("diode_applications_%1").arg(k)));
     }
+}
+
+void TestDiodeApplications::longValuesStandClearOfTheirNeighbours_data() {
+    korvane::test::addLongValueColumns();
+    const QString huge = korvane::test::HugeEntry;
+    const QString tiny = korvane::test::TinyEntry;
+    QTest::newRow("huge R1") << 227 << 1 << huge << QString() << QStringLiteral("1.234568E+29R")
+                             << QStringList{QStringLiteral("4.10V")} << true;
+    QTest::newRow("tiny battery") << 227 << 0 << tiny << QString()
+                                  << QStringLiteral("1.234568E-29V") << QStringList{} << true;
+}
+
+// A long R1 value keeps clear of the voltage arrows, which stand after it, and a long battery
+// voltage ends left of the battery's plates.
+void TestDiodeApplications::longValuesStandClearOfTheirNeighbours() {
+    QFETCH(int, position);
+    Fixture fixture;
+    DiodeApplications& window = fixture.openPosition(position);
+    QCOMPARE(korvane::test::crowdingAfterEntry(window, *window.Picture1), QStringList());
 }
 
 KORVANE_TEST_MAIN(TestDiodeApplications)

@@ -10,6 +10,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/long_value_clearance.h"
 #include "tests/topics/semiconductor_devices/printed_text_search.h"
 #include "topics/semiconductor_devices/TransistorTheory.h"
 
@@ -28,6 +29,8 @@ struct Fixture : korvane::test::TopicFixture<TransistorTheory> {
 class TestTransistorTheory : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void longValuesStandClearOfTheirNeighbours_data();
+    void longValuesStandClearOfTheirNeighbours();
     void subTopicsThroughTheContents_data();
     void subTopicsThroughTheContents();
     void biasStepsWithinTheirRangeAndLast();
@@ -392,6 +395,30 @@ void TestTransistorTheory::screenshots() {
         QVERIFY(saveScreenshot(window, name));
         QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
     }
+}
+
+void TestTransistorTheory::longValuesStandClearOfTheirNeighbours_data() {
+    korvane::test::addLongValueColumns();
+    const QString huge = korvane::test::HugeEntry;
+    const QString tiny = korvane::test::TinyEntry;
+    QTest::newRow("huge R1") << 242 << 0 << huge << QString() << QStringLiteral("1.234568E+29R")
+                             << QStringList{QStringLiteral("R2"), QStringLiteral("12k")} << false;
+    QTest::newRow("tiny R2") << 242 << 1 << tiny << QString() << QStringLiteral("1.234568E-29R")
+                             << QStringList{QStringLiteral("h"), QStringLiteral("ie")} << false;
+    QTest::newRow("amplifier, huge Cin")
+        << 239 << 1 << huge << QString() << QStringLiteral("1.234568E+23F")
+        << QStringList{QStringLiteral("Cin")} << true;
+}
+
+// The amplifier's Cin and input terminals move left for a long Cin value, which then ends before
+// the bias wire. The equivalent circuit's lower network spreads for long values: R2 stands after
+// R1's value, and hie with all that follows after R2's value. The upper circuit's R1 and R2
+// values still reach the next resistor's body, so those rows leave lines aside.
+void TestTransistorTheory::longValuesStandClearOfTheirNeighbours() {
+    QFETCH(int, position);
+    Fixture fixture;
+    TransistorTheory& window = fixture.openPosition(position);
+    QCOMPARE(korvane::test::crowdingAfterEntry(window, *window.Picture1), QStringList());
 }
 
 KORVANE_TEST_MAIN(TestTransistorTheory)

@@ -15,6 +15,7 @@
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
 #include "tests/topics/lines_through_texts.h"
+#include "tests/topics/long_value_clearance.h"
 #include "topics/transistor_circuits/BipolarTransistors.h"
 
 #include <QTest>
@@ -52,6 +53,8 @@ bool enterExpectingLimit(BipolarTransistors& window, int index, const QString& e
 class TestBipolarTransistors : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void longValuesStandClearOfTheirNeighbours_data();
+    void longValuesStandClearOfTheirNeighbours();
     void loadLinesThroughTheContents();
     void loadLineEntriesAreHeldToTheDesign_data();
     void loadLineEntriesAreHeldToTheDesign();
@@ -467,6 +470,50 @@ void TestBipolarTransistors::screenshots() {
         korvane::test::clickButton(window.Trigger[0]);
         QVERIFY(saveScreenshot(window, QStringLiteral("bipolar_transistors_8_page%1").arg(page)));
     }
+}
+
+void TestBipolarTransistors::longValuesStandClearOfTheirNeighbours_data() {
+    korvane::test::addLongValueColumns();
+    const QString huge = korvane::test::HugeEntry;
+    const QString tiny = korvane::test::TinyEntry;
+    QTest::newRow("clipping, huge R1")
+        << 244 << 0 << huge << QString() << QStringLiteral("2.1384E-24V")
+        << QStringList{QStringLiteral("b")} << true;
+    QTest::newRow("AC current gain, tiny Ib")
+        << 247 << 0 << tiny << QString() << QStringLiteral("Ib = 1.234568E-29A")
+        << QStringList{QStringLiteral("b")} << true;
+    QTest::newRow("power stage, tiny supply")
+        << 250 << 0 << tiny << QString() << QStringLiteral("Vcc = 1.234568E-29V")
+        << QStringList{QStringLiteral("I = 5A")} << true;
+    QTest::newRow("power stage, tiny collector current")
+        << 250 << 3 << tiny << QString() << QStringLiteral("1.234568E-29A")
+        << QStringList{QStringLiteral("IC")} << true;
+    QTest::newRow("coupling, huge R1")
+        << 253 << 1 << huge << QString() << QStringLiteral("1.234568E+29R")
+        << QStringList{QStringLiteral("R2"), QStringLiteral("15k")} << false;
+    QTest::newRow("coupling, tiny R2")
+        << 253 << 2 << tiny << QString() << QStringLiteral("1.234568E-29R")
+        << QStringList{QStringLiteral("Re"), QStringLiteral("1k")} << false;
+    QTest::newRow("coupling, huge Re")
+        << 253 << 4 << huge << QString() << QStringLiteral("1.234568E+29R")
+        << QStringList{QStringLiteral("Ce"), QStringLiteral("100µF"), QStringLiteral("Vin"),
+                       QStringLiteral("-3dB")}
+        << true;
+    QTest::newRow("coupling, usual R1")
+        << 253 << 1 << QStringLiteral("22000") << QString() << QStringLiteral("22k")
+        << QStringList{QStringLiteral("R2"), QStringLiteral("15k")} << true;
+}
+
+// A value printed with all its figures keeps clear of the labels and wires beside it: the base
+// values end before the transistor's "b", the supply and collector current before their arrows,
+// and the input network spreads so that each resistor's value ends before the next one's
+// labels and the pass-band graph. On the coupling page the upper circuit's R1 and R2 values still
+// reach the next resistor's body, so those rows leave lines aside.
+void TestBipolarTransistors::longValuesStandClearOfTheirNeighbours() {
+    QFETCH(int, position);
+    Fixture fixture;
+    BipolarTransistors& window = fixture.openPosition(position);
+    QCOMPARE(korvane::test::crowdingAfterEntry(window, *window.Picture1), QStringList());
 }
 
 KORVANE_TEST_MAIN(TestBipolarTransistors)

@@ -15,6 +15,7 @@
 #include "tests/support/value_entry_fixture.h"
 #include "tests/topics/electrical_fundamentals/shared_windows_for_tests.h"
 #include "tests/topics/lines_through_texts.h"
+#include "tests/topics/long_value_clearance.h"
 #include "topics/transistor_circuits/TransistorConfigurations.h"
 
 #include <QRegularExpression>
@@ -58,6 +59,8 @@ const QString AtLeast =
 class TestTransistorConfigurations : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void longValuesStandClearOfTheirNeighbours_data();
+    void longValuesStandClearOfTheirNeighbours();
     void followerAndImpedance();
     void toolbarOfEachSubTopic_data();
     void toolbarOfEachSubTopic();
@@ -335,6 +338,27 @@ void TestTransistorConfigurations::screenshots() {
             saveScreenshot(*plot, QStringLiteral("transistor_configurations_chart%1").arg(step)));
         korvane::test::clickButton(window.Trigger[0]);
     }
+}
+
+void TestTransistorConfigurations::longValuesStandClearOfTheirNeighbours_data() {
+    korvane::test::addLongValueColumns();
+    const QString huge = korvane::test::HugeEntry;
+    const QString tiny = korvane::test::TinyEntry;
+    QTest::newRow("huge R1") << 259 << 0 << huge << QStringLiteral("Transistor Cut Off.")
+                             << QStringLiteral("1.458E-24V") << QStringList{QStringLiteral("b")}
+                             << true;
+    QTest::newRow("tiny R2") << 259 << 1 << tiny << QStringLiteral("Transistor Cut Off.")
+                             << QStringLiteral("1.481481E-33V") << QStringList{QStringLiteral("b")}
+                             << true;
+}
+
+// A base voltage printed with all its figures rises over the base wire rather than running
+// into the transistor's "b".
+void TestTransistorConfigurations::longValuesStandClearOfTheirNeighbours() {
+    QFETCH(int, position);
+    Fixture fixture;
+    TransistorConfigurations& window = fixture.openPosition(position);
+    QCOMPARE(korvane::test::crowdingAfterEntry(window, *window.Picture1), QStringList());
 }
 
 KORVANE_TEST_MAIN(TestTransistorConfigurations)
