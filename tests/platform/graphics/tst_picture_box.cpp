@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QRubberBand>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -123,6 +124,8 @@ private Q_SLOTS:
     void aRedrawRepaintsOnlyWhereItChanged_data();
     void aRedrawRepaintsOnlyWhereItChanged();
     void aShapeDrawnAfterTheRedrawIsShownToo();
+    void anotherWindowInFrontLeavesThePictureAsShown_data();
+    void anotherWindowInFrontLeavesThePictureAsShown();
     void everyShapeInksWithinItsReach_data();
     void everyShapeInksWithinItsReach();
     void longDrawingsStayBounded();
@@ -1301,6 +1304,65 @@ void TestPictureBox::aShapeDrawnAfterTheRedrawIsShownToo() {
     QCOMPARE(fresh.pixelColor(onTheLine), vb::toQColor(Red));
     QVERIFY(paints.painted.contains(onTheLine));
     QCOMPARE(picture.grab().toImage().convertToFormat(QImage::Format_RGB32), fresh);
+}
+
+namespace {
+
+// What the screen shows of `widget`'s top-left `part`: the pixels the window system holds,
+// not a fresh rendering.
+QImage onScreen(const QWidget& widget, const QRect& part) {
+    const QPoint at = widget.mapToGlobal(part.topLeft());
+    return widget.screen()
+        ->grabWindow(0, at.x(), at.y(), part.width(), part.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+void TestPictureBox::anotherWindowInFrontLeavesThePictureAsShown_data() {
+    QTest::addColumn<bool>("redrawPending");
+    QTest::newRow("drawn and shown") << false;
+    QTest::newRow("redrawn, not yet shown") << true;
+}
+
+// Another window coming to the front changes nothing in a picture's drawing: the picture is
+// not repainted for it (only a redraw not yet shown is), and the screen goes on showing the
+// drawing, behind and back in front.
+void TestPictureBox::anotherWindowInFrontLeavesThePictureAsShown() {
+    QFETCH(bool, redrawPending);
+    QMdiArea area;
+    area.resize(600, 400);
+    auto* picture = new vb::PictureBox;
+    auto* other = new vb::PictureBox;
+    QMdiSubWindow* pictureWindow = area.addSubWindow(picture);
+    QMdiSubWindow* otherWindow = area.addSubWindow(other);
+    pictureWindow->setGeometry(0, 0, 340, 220);
+    otherWindow->setGeometry(200, 150, 300, 200); // over the picture's lower right corner
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    area.setActiveSubWindow(pictureWindow);
+    picture->SetScaleWidth(400);
+    picture->SetScaleHeight(200);
+    drawResults(*picture, RedrawChange::Nothing);
+    runEventLoopOnce();
+    if (redrawPending) {
+        picture->Cls();
+        drawResults(*picture, RedrawChange::Text);
+    }
+
+    PaintedPixels paints(*picture);
+    area.setActiveSubWindow(otherWindow);
+    runEventLoopOnce();
+
+    const QRect uncovered(0, 0, 150, 100);
+    const QImage fresh = picture->toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(paints.painted.isEmpty(), !redrawPending);
+    QCOMPARE(onScreen(*picture, uncovered), fresh.copy(uncovered));
+
+    area.setActiveSubWindow(pictureWindow);
+    runEventLoopOnce();
+    QCOMPARE(onScreen(*picture, picture->rect()), fresh);
 }
 
 void TestPictureBox::everyShapeInksWithinItsReach_data() {
