@@ -58,6 +58,26 @@ int countNear(const QImage& image, const QRect& area, vb::ColourValue colour, in
     return count;
 }
 
+// Two pictures, each in a window of a shown client area, the second window made last.
+struct TwoPictureWindows {
+    TwoPictureWindows(const QSize& areaSize, const QRect& firstPlace, const QRect& secondPlace)
+        : first(new vb::PictureBox)
+        , second(new vb::PictureBox)
+        , firstWindow(area.addSubWindow(first))
+        , secondWindow(area.addSubWindow(second)) {
+        area.resize(areaSize);
+        firstWindow->setGeometry(firstPlace);
+        secondWindow->setGeometry(secondPlace);
+        area.show();
+    }
+
+    QMdiArea area;
+    vb::PictureBox* first;  // owned by its window
+    vb::PictureBox* second; // owned by its window
+    QMdiSubWindow* firstWindow;
+    QMdiSubWindow* secondWindow;
+};
+
 int errorOf(const std::function<void()>& step) {
     try {
         step();
@@ -1331,15 +1351,12 @@ void TestPictureBox::anotherWindowInFrontLeavesThePictureAsShown_data() {
 // drawing, behind and back in front.
 void TestPictureBox::anotherWindowInFrontLeavesThePictureAsShown() {
     QFETCH(bool, redrawPending);
-    QMdiArea area;
-    area.resize(600, 400);
-    auto* picture = new vb::PictureBox;
-    auto* other = new vb::PictureBox;
-    QMdiSubWindow* pictureWindow = area.addSubWindow(picture);
-    QMdiSubWindow* otherWindow = area.addSubWindow(other);
-    pictureWindow->setGeometry(0, 0, 340, 220);
-    otherWindow->setGeometry(200, 150, 300, 200); // over the picture's lower right corner
-    area.show();
+    // The other window lies over the picture's lower right corner.
+    TwoPictureWindows windows(QSize(600, 400), QRect(0, 0, 340, 220), QRect(200, 150, 300, 200));
+    QMdiArea& area = windows.area;
+    vb::PictureBox* picture = windows.first;
+    QMdiSubWindow* pictureWindow = windows.firstWindow;
+    QMdiSubWindow* otherWindow = windows.secondWindow;
     QVERIFY(QTest::qWaitForWindowExposed(&area));
     area.setActiveSubWindow(pictureWindow);
     picture->SetScaleWidth(400);
@@ -1571,15 +1588,11 @@ void TestPictureBox::redrawingOverTheOldDrawingStaysBounded() {
 // Only the window in front keeps its pixels; one behind paints straight from its drawing,
 // and shows the same.
 void TestPictureBox::aPictureBehindAnotherWindowPaintsItsDrawing() {
-    QMdiArea area;
-    area.resize(500, 400);
-    auto* behind = new vb::PictureBox;
-    auto* front = new vb::PictureBox;
-    QMdiSubWindow* behindWindow = area.addSubWindow(behind);
-    QMdiSubWindow* frontWindow = area.addSubWindow(front);
-    behindWindow->setGeometry(0, 0, 300, 200);
-    frontWindow->setGeometry(150, 100, 300, 200);
-    area.show();
+    TwoPictureWindows windows(QSize(500, 400), QRect(0, 0, 300, 200), QRect(150, 100, 300, 200));
+    QMdiArea& area = windows.area;
+    vb::PictureBox* behind = windows.first;
+    QMdiSubWindow* behindWindow = windows.firstWindow;
+    QMdiSubWindow* frontWindow = windows.secondWindow;
     QVERIFY(QTest::qWaitForWindowExposed(&area));
     area.setActiveSubWindow(behindWindow);
     behind->SetScaleWidth(100);
