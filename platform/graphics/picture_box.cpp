@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <numbers>
 #include <span>
@@ -64,6 +65,36 @@ bool isShownInFront(const QWidget& picture) {
         return false;
     const QMdiArea* area = mdiAreaOf(picture);
     return area == nullptr || area->currentSubWindow() == subWindowOf(picture);
+}
+
+// What a picture does when another window comes to the front, or its own does. Its drawing
+// has not changed, so neither have its pixels on screen: a picture going behind gives up its
+// image without a repaint (a paint from its draw list shows the same pixels), and one coming
+// to the front makes its image at its next paint. The parts a window uncovers are repainted
+// at the client area's own request.
+class FrontWindowWatch : public QObject {
+public:
+    FrontWindowWatch(QObject& picture, std::function<void()> changed)
+        : QObject(&picture)
+        , changed_(std::move(changed)) {
+        setObjectName(QLatin1String(Name));
+    }
+
+    void frontWindowChanged() { changed_(); }
+
+    static constexpr const char* Name = "frontWindowWatch";
+
+private:
+    std::function<void()> changed_;
+};
+
+// The picture's watch, made with `changed` the first time.
+FrontWindowWatch& frontWindowWatch(QObject& picture, const std::function<void()>& changed) {
+    QObject* found = picture.findChild<QObject*>(QLatin1String(FrontWindowWatch::Name),
+                                                 Qt::FindDirectChildrenOnly);
+    if (found != nullptr)
+        return *static_cast<FrontWindowWatch*>(found);
+    return *new FrontWindowWatch(picture, changed); // owned by the picture
 }
 
 // The back colour, background picture and `entries`, at the picture's size.
@@ -512,9 +543,18 @@ void PictureBox::rebuildBacking() {
 
 void PictureBox::paintEvent(QPaintEvent* event) {
     // A window coming to the front or going behind changes which pictures keep an image.
-    if (QMdiArea* area = mdiAreaOf(*this))
-        connect(area, &QMdiArea::subWindowActivated, this, &PictureBox::invalidateBacking,
+    if (QMdiArea* area = mdiAreaOf(*this)) {
+        FrontWindowWatch& watch = frontWindowWatch(*this, [this] {
+            if (shownDrawings().of(*this) != nullptr) {
+                invalidateBacking(); // a redraw waiting for its repaint is shown whole
+            } else if (!isShownInFront(*this)) {
+                imagePainters().close(*this);
+                backing_ = QImage();
+            }
+        });
+        connect(area, &QMdiArea::subWindowActivated, &watch, &FrontWindowWatch::frontWindowChanged,
                 Qt::UniqueConnection);
+    }
     imagePainters().close(*this); // the image is shown, replaced or dropped below
     if (isShownInFront(*this)) {
         const qreal ratio = devicePixelRatioF();

@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPicture>
 #include <QRubberBand>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
@@ -56,6 +57,26 @@ int countNear(const QImage& image, const QRect& area, vb::ColourValue colour, in
     }
     return count;
 }
+
+// Two pictures, each in a window of a shown client area, the second window made last.
+struct TwoPictureWindows {
+    TwoPictureWindows(const QSize& areaSize, const QRect& firstPlace, const QRect& secondPlace)
+        : first(new vb::PictureBox)
+        , second(new vb::PictureBox)
+        , firstWindow(area.addSubWindow(first))
+        , secondWindow(area.addSubWindow(second)) {
+        area.resize(areaSize);
+        firstWindow->setGeometry(firstPlace);
+        secondWindow->setGeometry(secondPlace);
+        area.show();
+    }
+
+    QMdiArea area;
+    vb::PictureBox* first;  // owned by its window
+    vb::PictureBox* second; // owned by its window
+    QMdiSubWindow* firstWindow;
+    QMdiSubWindow* secondWindow;
+};
 
 int errorOf(const std::function<void()>& step) {
     try {
@@ -123,6 +144,8 @@ private Q_SLOTS:
     void aRedrawRepaintsOnlyWhereItChanged_data();
     void aRedrawRepaintsOnlyWhereItChanged();
     void aShapeDrawnAfterTheRedrawIsShownToo();
+    void anotherWindowInFrontLeavesThePictureAsShown_data();
+    void anotherWindowInFrontLeavesThePictureAsShown();
     void everyShapeInksWithinItsReach_data();
     void everyShapeInksWithinItsReach();
     void longDrawingsStayBounded();
@@ -1303,6 +1326,62 @@ void TestPictureBox::aShapeDrawnAfterTheRedrawIsShownToo() {
     QCOMPARE(picture.grab().toImage().convertToFormat(QImage::Format_RGB32), fresh);
 }
 
+namespace {
+
+// What the screen shows of `widget`'s top-left `part`: the pixels the window system holds,
+// not a fresh rendering.
+QImage onScreen(const QWidget& widget, const QRect& part) {
+    const QPoint at = widget.mapToGlobal(part.topLeft());
+    return widget.screen()
+        ->grabWindow(0, at.x(), at.y(), part.width(), part.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+void TestPictureBox::anotherWindowInFrontLeavesThePictureAsShown_data() {
+    QTest::addColumn<bool>("redrawPending");
+    QTest::newRow("drawn and shown") << false;
+    QTest::newRow("redrawn, not yet shown") << true;
+}
+
+// Another window coming to the front changes nothing in a picture's drawing: the picture is
+// not repainted for it (only a redraw not yet shown is), and the screen goes on showing the
+// drawing, behind and back in front.
+void TestPictureBox::anotherWindowInFrontLeavesThePictureAsShown() {
+    QFETCH(bool, redrawPending);
+    // The other window lies over the picture's lower right corner.
+    TwoPictureWindows windows(QSize(600, 400), QRect(0, 0, 340, 220), QRect(200, 150, 300, 200));
+    QMdiArea& area = windows.area;
+    vb::PictureBox* picture = windows.first;
+    QMdiSubWindow* pictureWindow = windows.firstWindow;
+    QMdiSubWindow* otherWindow = windows.secondWindow;
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    area.setActiveSubWindow(pictureWindow);
+    picture->SetScaleWidth(400);
+    picture->SetScaleHeight(200);
+    drawResults(*picture, RedrawChange::Nothing);
+    runEventLoopOnce();
+    if (redrawPending) {
+        picture->Cls();
+        drawResults(*picture, RedrawChange::Text);
+    }
+
+    PaintedPixels paints(*picture);
+    area.setActiveSubWindow(otherWindow);
+    runEventLoopOnce();
+
+    const QRect uncovered(0, 0, 150, 100);
+    const QImage fresh = picture->toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(paints.painted.isEmpty(), !redrawPending);
+    QCOMPARE(onScreen(*picture, uncovered), fresh.copy(uncovered));
+
+    area.setActiveSubWindow(pictureWindow);
+    runEventLoopOnce();
+    QCOMPARE(onScreen(*picture, picture->rect()), fresh);
+}
+
 void TestPictureBox::everyShapeInksWithinItsReach_data() {
     QTest::addColumn<DrawStep>("draw");
     QTest::newRow("wide round-capped line") << DrawStep([](vb::PictureBox& p) {
@@ -1509,15 +1588,11 @@ void TestPictureBox::redrawingOverTheOldDrawingStaysBounded() {
 // Only the window in front keeps its pixels; one behind paints straight from its drawing,
 // and shows the same.
 void TestPictureBox::aPictureBehindAnotherWindowPaintsItsDrawing() {
-    QMdiArea area;
-    area.resize(500, 400);
-    auto* behind = new vb::PictureBox;
-    auto* front = new vb::PictureBox;
-    QMdiSubWindow* behindWindow = area.addSubWindow(behind);
-    QMdiSubWindow* frontWindow = area.addSubWindow(front);
-    behindWindow->setGeometry(0, 0, 300, 200);
-    frontWindow->setGeometry(150, 100, 300, 200);
-    area.show();
+    TwoPictureWindows windows(QSize(500, 400), QRect(0, 0, 300, 200), QRect(150, 100, 300, 200));
+    QMdiArea& area = windows.area;
+    vb::PictureBox* behind = windows.first;
+    QMdiSubWindow* behindWindow = windows.firstWindow;
+    QMdiSubWindow* frontWindow = windows.secondWindow;
     QVERIFY(QTest::qWaitForWindowExposed(&area));
     area.setActiveSubWindow(behindWindow);
     behind->SetScaleWidth(100);
