@@ -964,6 +964,13 @@ void TestScriptLanguage::procedures_data() {
                "g5000 = n\nG = F(n - 1) + g5000\nEnd Function\n"
                "Show F(4) & \" \" & F(4) & \" \" & F(1)"
         << "30 30 3";
+    // A few hundred small frames pass the first, small block of the frame stack; a variable
+    // passed by reference down through them stays the caller's.
+    QTest::newRow("a counter by reference through hundreds of small frames")
+        << "Sub Count(n, total)\nDim here\nhere = n\ntotal = total + 1\n"
+           "If n > 0 Then Count n - 1, total\nIf here <> n Then total = -1\nEnd Sub\n"
+           "t = 0\nCount 400, t\nShow t\nCount 400, t\nShow t"
+        << "401|802";
     QTest::newRow("a variable assigned to itself")
         << "s = \"x\" & 1\ns = s\nt = 2\nt = t\nShow s & t"
         << "x12";
