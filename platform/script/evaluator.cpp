@@ -401,6 +401,16 @@ const ScriptValue* Expression::elementInPlace(Frame& frame) const {
     return array.arrayValue()->find(index);
 }
 
+const ScriptValue* Expression::tableElementInPlace(Frame& frame) const {
+    const ScriptValue& table = frame.locals[storageIndex_];
+    qint64 first = 0;
+    qint64 second = 0;
+    if (!table.isArray() || !indexVariable_->storedWholeNumber(frame, first) ||
+        !secondIndexVariable_->storedWholeNumber(frame, second))
+        return nullptr;
+    return table.arrayValue()->find(first + indexOffset_, second + secondIndexOffset_);
+}
+
 bool Expression::truth(Frame& frame) const {
     if (const ScriptValue* stored = inPlace(frame))
         return truthOf(*stored);
@@ -480,6 +490,34 @@ ScriptValue MisusedBuiltinExpression::evaluate(Frame& frame) const {
 }
 
 // --- Elements and calls -------------------------------------------------------------------
+
+namespace {
+
+// An index that is a variable plus a constant of the Long range.
+bool variableIndex(const Expression& index, const Expression*& variable, qint32& offset) {
+    qint64 whole = 0;
+    if (!index.variablePlusConstant(variable, whole) || whole < -2147483648LL ||
+        whole > 2147483647LL)
+        return false;
+    offset = qint32(whole);
+    return true;
+}
+
+} // namespace
+
+IndexExpression::IndexExpression(SourceLocation location, ExpressionPtr base,
+                                 std::vector<ExpressionPtr> indexes, int localSlot)
+    : Expression(location)
+    , base_(std::move(base))
+    , indexes_(std::move(indexes)) {
+    const Expression* first = nullptr;
+    const Expression* second = nullptr;
+    qint32 firstOffset = 0;
+    qint32 secondOffset = 0;
+    if (localSlot >= 0 && indexes_.size() == 2 && variableIndex(*indexes_[0], first, firstOffset) &&
+        variableIndex(*indexes_[1], second, secondOffset))
+        tableElementStoredAt(localSlot, first, firstOffset, second, secondOffset);
+}
 
 ScriptValue* IndexExpression::tableInPlace(Frame& frame, qint64& first, qint64& second) const {
     if (indexes_.size() != 2)
