@@ -889,6 +889,7 @@ public:
     }
     bool mayBeWholeInPlace() const override { return wholeInPlace_; }
     bool isWholeArithmetic() const override { return wholeInPlace_; }
+    bool yieldsTruthValue() const override { return isComparison(op); }
     // Whole-number arithmetic on variables and constants, (i * 2) Mod 7, worked on whole
     // numbers with the types the operators give, without making a value at each step.
     // False, having changed nothing, when the general rules must decide (other types,
@@ -1009,6 +1010,22 @@ private:
     mutable bool tryWhole_ = nested;
 };
 
+// And or Or of two operands that are always True, False or Null (comparisons, or And and Or
+// of them), as a condition: the truth of each operand worked out in order, without making
+// their values. Null is false either way: Null And True and Null Or False are Null, and
+// Null Or True is True.
+class TruthLogicExpression final : public BinaryExpression {
+public:
+    using BinaryExpression::BinaryExpression;
+    bool yieldsTruthValue() const override { return true; }
+    bool truth(Frame& frame) const override {
+        // Both operands are worked out, as the operators always do, the left one first.
+        const bool left = left_->truth(frame);
+        const bool right = right_->truth(frame);
+        return op_ == Operator::And ? left && right : left || right;
+    }
+};
+
 template <Operator op>
 ExpressionPtr quick(SourceLocation location, ExpressionPtr left, ExpressionPtr right,
                     bool leftLiteral, bool rightLiteral) {
@@ -1065,6 +1082,13 @@ ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, Express
     case Operator::GreaterEqual:
         return quick<Operator::GreaterEqual>(location, std::move(l), std::move(r), leftLiteral,
                                              rightLiteral);
+    case Operator::And:
+    case Operator::Or:
+        if (l->yieldsTruthValue() && r->yieldsTruthValue())
+            return std::make_unique<TruthLogicExpression>(location, op, std::move(l), std::move(r),
+                                                          leftLiteral, rightLiteral);
+        return std::make_unique<BinaryExpression>(location, op, std::move(l), std::move(r),
+                                                  leftLiteral, rightLiteral);
     default:
         return std::make_unique<BinaryExpression>(location, op, std::move(l), std::move(r),
                                                   leftLiteral, rightLiteral);

@@ -190,6 +190,8 @@ public:
     // The truth of the expression as a condition (If, While): its value by the language's
     // rules, worked out without making the value where it can be.
     virtual bool truth(Frame& frame) const;
+    // The value is always True, False or Null: a comparison, or And and Or of such.
+    virtual bool yieldsTruthValue() const { return false; }
     // An index written as a variable, or a variable plus or minus a whole-number constant
     // (a(i), a(j + 1)): the variable and the constant, so that the element can be found
     // without evaluating the index; false for any other index.

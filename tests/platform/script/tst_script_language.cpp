@@ -568,6 +568,21 @@ void TestScriptLanguage::statements_data() {
     QTest::newRow("single-line If with several statements")
         << "If 1 = 1 Then Show \"a\": Show \"b\""
         << "a|b";
+    QTest::newRow(
+        "conditions of And and Or of comparisons: every operand worked out in order, Null as False")
+        << "Function F(v)\nShow \"F\" & v\nF = v\nEnd Function\nSub Main()\nn = Null\n"
+           "For Each p In Array(1, 2, 3)\nIf F(p) > 1 And F(p) < 3 Then Show \"in \" & p\n"
+           "If F(p) < 2 Or F(p) > 2 Then Show \"out \" & p\nNext\n"
+           "If n > 1 And 2 > 1 Then Show \"a\" Else Show \"b\"\n"
+           "If n > 1 Or 2 > 1 Then Show \"c\"\n"
+           "If n > 1 Or 1 > 2 Then Show \"d\" Else Show \"e\"\n"
+           "If 1 < n And n < 2 Or 3 > 2 And (n = 1 Or 4 > 3) Then Show \"f\"\nx = 5\n"
+           "Do While x > 0 And x <> 3\nx = x - 1\nLoop\n"
+           "Show x & \" \" & TypeName(x > 1 And n > 1) & TypeName(x > 1 Or n > 1) & (x > 1 And x < "
+           "9)\n"
+           "If x > 9 And 1 / (x - 3) > 0 Then Show \"g\"\nEnd Sub\nMain"
+        << "F1|F1|F1|F1|out 1|F2|F2|in 2|F2|F2|F3|F3|F3|F3|out 3|b|c|e|f|3 NullBooleanTrue|Error "
+           "11 at 20";
     QTest::newRow("Select Case lists, ranges, Is, Else")
         << "For n = 1 To 5\nSelect Case n\nCase 1, 2\nShow \"low\"\nCase 3 To 4\nShow "
            "\"mid\"\nCase Is "
