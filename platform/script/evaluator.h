@@ -79,10 +79,10 @@ public:
             return implicitSymbol_->kind == GlobalSymbol::Kind::Unused
                        ? &frame.locals[storageIndex_]
                        : nullptr;
+        // One call for both kinds of element keeps this step small where it is inlined.
         case Storage::LocalElement:
-            return elementInPlace(frame);
         case Storage::LocalTableElement:
-            return tableElementInPlace(frame);
+            return elementInPlace(frame);
         case Storage::Evaluated:
             break;
         }
@@ -184,8 +184,7 @@ public:
                (storage_ == Storage::ImplicitLocal &&
                 implicitSymbol_->kind == GlobalSymbol::Kind::Unused) ||
                (storage_ == Storage::LocalElement && indexVariable_->readsInPlace()) ||
-               (storage_ == Storage::LocalTableElement && indexVariable_->readsInPlace() &&
-                secondIndexVariable_->readsInPlace());
+               (storage_ == Storage::LocalTableElement && tableIndexesReadInPlace());
     }
     // The truth of the expression as a condition (If, While): its value by the language's
     // rules, worked out without making the value where it can be.
@@ -245,12 +244,12 @@ protected:
         secondIndexVariable_ = secondVariable;
         secondIndexOffset_ = secondOffset;
     }
-    // The element `elementStoredAt` names, or null when it must be evaluated (the slot holds
-    // no array, the index is no whole number, or it is out of range).
+    // The element `elementStoredAt` or `tableElementStoredAt` names, or null when it must be
+    // evaluated (the slot holds no array of those dimensions, an index is no whole number, or
+    // it is out of range).
     const ScriptValue* elementInPlace(Frame& frame) const;
-    // The element `tableElementStoredAt` names, or null when it must be evaluated (the slot
-    // holds no array of two dimensions, an index is no whole number, or it is out of range).
-    const ScriptValue* tableElementInPlace(Frame& frame) const;
+    // Both indexes of a `tableElementStoredAt` element are read without evaluating anything.
+    bool tableIndexesReadInPlace() const;
     // The index of the element `elementStoredAt` names, when it is a whole number of the
     // Long range; false otherwise, and for any other expression.
     bool elementIndexInPlace(Frame& frame, qint32& index) const {
