@@ -394,20 +394,24 @@ ScriptValue callProcedureWithValues(Runtime& runtime, const Procedure& procedure
 
 // Kept out of line, so that reading a variable in place stays small where it is inlined.
 const ScriptValue* Expression::elementInPlace(Frame& frame) const {
-    if (storage_ == Storage::LocalTableElement) {
-        const ScriptValue& table = frame.locals[storageIndex_];
-        qint64 first = 0;
-        qint64 second = 0;
-        if (!table.isArray() || !indexVariable_->storedWholeNumber(frame, first) ||
-            !secondIndexVariable_->storedWholeNumber(frame, second))
-            return nullptr;
-        return table.arrayValue()->find(first + indexOffset_, second + secondIndexOffset_);
-    }
+    if (storage_ == Storage::LocalTableElement)
+        return tableElementInPlace(frame);
     const ScriptValue& array = frame.locals[storageIndex_];
     qint32 index = 0;
     if (!array.isArray() || !elementIndexInPlace(frame, index))
         return nullptr;
     return array.arrayValue()->find(index);
+}
+
+// Kept apart, so that a list's element is found with no more work than before.
+const ScriptValue* Expression::tableElementInPlace(Frame& frame) const {
+    const ScriptValue& table = frame.locals[storageIndex_];
+    qint64 first = 0;
+    qint64 second = 0;
+    if (!table.isArray() || !indexVariable_->storedWholeNumber(frame, first) ||
+        !secondIndexVariable_->storedWholeNumber(frame, second))
+        return nullptr;
+    return table.arrayValue()->find(first + indexOffset_, second + secondIndexOffset_);
 }
 
 bool Expression::tableIndexesReadInPlace() const {

@@ -248,6 +248,8 @@ protected:
     // evaluated (the slot holds no array of those dimensions, an index is no whole number, or
     // it is out of range).
     const ScriptValue* elementInPlace(Frame& frame) const;
+    // The element `tableElementStoredAt` names, or null when it must be evaluated.
+    Q_NEVER_INLINE const ScriptValue* tableElementInPlace(Frame& frame) const;
     // Both indexes of a `tableElementStoredAt` element are read without evaluating anything.
     bool tableIndexesReadInPlace() const;
     // The index of the element `elementStoredAt` names, when it is a whole number of the
