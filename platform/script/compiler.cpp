@@ -350,8 +350,9 @@ private:
             ExpressionPtr base =
                 local ? localExpression(*local, location)
                       : std::make_unique<ConstantExpression>(location, unitConstants_.value(key));
+            const int slot = local && local->kind == LocalName::Kind::Slot ? local->index : -1;
             return std::make_unique<IndexExpression>(location, std::move(base),
-                                                     plainArguments(arguments));
+                                                     plainArguments(arguments), slot);
         }
         if (GlobalSymbol* symbol = knownGlobal(key))
             return std::make_unique<NamedCallExpression>(location, symbol, -1,

@@ -394,11 +394,28 @@ ScriptValue callProcedureWithValues(Runtime& runtime, const Procedure& procedure
 
 // Kept out of line, so that reading a variable in place stays small where it is inlined.
 const ScriptValue* Expression::elementInPlace(Frame& frame) const {
+    if (storage_ == Storage::LocalTableElement)
+        return tableElementInPlace(frame);
     const ScriptValue& array = frame.locals[storageIndex_];
     qint32 index = 0;
     if (!array.isArray() || !elementIndexInPlace(frame, index))
         return nullptr;
     return array.arrayValue()->find(index);
+}
+
+// Kept apart, so that a list's element is found with no more work than before.
+const ScriptValue* Expression::tableElementInPlace(Frame& frame) const {
+    const ScriptValue& table = frame.locals[storageIndex_];
+    qint64 first = 0;
+    qint64 second = 0;
+    if (!table.isArray() || !indexVariable_->storedWholeNumber(frame, first) ||
+        !secondIndexVariable_->storedWholeNumber(frame, second))
+        return nullptr;
+    return table.arrayValue()->find(first + indexOffset_, second + secondIndexOffset_);
+}
+
+bool Expression::tableIndexesReadInPlace() const {
+    return indexVariable_->readsInPlace() && secondIndexVariable_->readsInPlace();
 }
 
 bool Expression::truth(Frame& frame) const {
@@ -480,6 +497,34 @@ ScriptValue MisusedBuiltinExpression::evaluate(Frame& frame) const {
 }
 
 // --- Elements and calls -------------------------------------------------------------------
+
+namespace {
+
+// An index that is a variable plus a constant of the Long range.
+bool variableIndex(const Expression& index, const Expression*& variable, qint32& offset) {
+    qint64 whole = 0;
+    if (!index.variablePlusConstant(variable, whole) || whole < -2147483648LL ||
+        whole > 2147483647LL)
+        return false;
+    offset = qint32(whole);
+    return true;
+}
+
+} // namespace
+
+IndexExpression::IndexExpression(SourceLocation location, ExpressionPtr base,
+                                 std::vector<ExpressionPtr> indexes, int localSlot)
+    : Expression(location)
+    , base_(std::move(base))
+    , indexes_(std::move(indexes)) {
+    const Expression* first = nullptr;
+    const Expression* second = nullptr;
+    qint32 firstOffset = 0;
+    qint32 secondOffset = 0;
+    if (localSlot >= 0 && indexes_.size() == 2 && variableIndex(*indexes_[0], first, firstOffset) &&
+        variableIndex(*indexes_[1], second, secondOffset))
+        tableElementStoredAt(localSlot, first, firstOffset, second, secondOffset);
+}
 
 ScriptValue* IndexExpression::tableInPlace(Frame& frame, qint64& first, qint64& second) const {
     if (indexes_.size() != 2)
@@ -851,6 +896,7 @@ public:
     }
     bool mayBeWholeInPlace() const override { return wholeInPlace_; }
     bool isWholeArithmetic() const override { return wholeInPlace_; }
+    bool yieldsTruthValue() const override { return isComparison(op); }
     // Whole-number arithmetic on variables and constants, (i * 2) Mod 7, worked on whole
     // numbers with the types the operators give, without making a value at each step.
     // False, having changed nothing, when the general rules must decide (other types,
@@ -971,6 +1017,22 @@ private:
     mutable bool tryWhole_ = nested;
 };
 
+// And or Or of two operands that are always True, False or Null (comparisons, or And and Or
+// of them), as a condition: the truth of each operand worked out in order, without making
+// their values. Null is false either way: Null And True and Null Or False are Null, and
+// Null Or True is True.
+class TruthLogicExpression final : public BinaryExpression {
+public:
+    using BinaryExpression::BinaryExpression;
+    bool yieldsTruthValue() const override { return true; }
+    bool truth(Frame& frame) const override {
+        // Both operands are worked out, as the operators always do, the left one first.
+        const bool left = left_->truth(frame);
+        const bool right = right_->truth(frame);
+        return op_ == Operator::And ? left && right : left || right;
+    }
+};
+
 template <Operator op>
 ExpressionPtr quick(SourceLocation location, ExpressionPtr left, ExpressionPtr right,
                     bool leftLiteral, bool rightLiteral) {
@@ -1027,6 +1089,13 @@ ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, Express
     case Operator::GreaterEqual:
         return quick<Operator::GreaterEqual>(location, std::move(l), std::move(r), leftLiteral,
                                              rightLiteral);
+    case Operator::And:
+    case Operator::Or:
+        if (l->yieldsTruthValue() && r->yieldsTruthValue())
+            return std::make_unique<TruthLogicExpression>(location, op, std::move(l), std::move(r),
+                                                          leftLiteral, rightLiteral);
+        return std::make_unique<BinaryExpression>(location, op, std::move(l), std::move(r),
+                                                  leftLiteral, rightLiteral);
     default:
         return std::make_unique<BinaryExpression>(location, op, std::move(l), std::move(r),
                                                   leftLiteral, rightLiteral);

@@ -60,9 +60,9 @@ public:
     virtual ScriptValue* ownVariable(Frame&) const { return nullptr; }
 
     // Where the value is stored, when the expression names a local variable, a parameter, a
-    // constant or an element of a procedure's own array at a variable index; null when it
-    // must be evaluated. The value found follows the variable (or the array), so use it
-    // before evaluating anything that could assign to it. Always inlined: it is the step
+    // constant or an element of a procedure's own array (of one or two dimensions) at variable
+    // indexes; null when it must be evaluated. The value found follows the variable (or the array),
+    // so use it before evaluating anything that could assign to it. Always inlined: it is the step
     // every operand read takes.
     Q_ALWAYS_INLINE const ScriptValue* inPlace(Frame& frame) const {
         // An expression to evaluate answers at once, without a jump through a table.
@@ -79,7 +79,9 @@ public:
             return implicitSymbol_->kind == GlobalSymbol::Kind::Unused
                        ? &frame.locals[storageIndex_]
                        : nullptr;
+        // One call for both kinds of element keeps this step small where it is inlined.
         case Storage::LocalElement:
+        case Storage::LocalTableElement:
             return elementInPlace(frame);
         case Storage::Evaluated:
             break;
@@ -100,6 +102,7 @@ public:
                        : nullptr;
         case Storage::Constant:
         case Storage::LocalElement:
+        case Storage::LocalTableElement:
         case Storage::Evaluated:
             break;
         }
@@ -180,11 +183,14 @@ public:
                storage_ == Storage::Constant ||
                (storage_ == Storage::ImplicitLocal &&
                 implicitSymbol_->kind == GlobalSymbol::Kind::Unused) ||
-               (storage_ == Storage::LocalElement && indexVariable_->readsInPlace());
+               (storage_ == Storage::LocalElement && indexVariable_->readsInPlace()) ||
+               (storage_ == Storage::LocalTableElement && tableIndexesReadInPlace());
     }
     // The truth of the expression as a condition (If, While): its value by the language's
     // rules, worked out without making the value where it can be.
     virtual bool truth(Frame& frame) const;
+    // The value is always True, False or Null: a comparison, or And and Or of such.
+    virtual bool yieldsTruthValue() const { return false; }
     // An index written as a variable, or a variable plus or minus a whole-number constant
     // (a(i), a(j + 1)): the variable and the constant, so that the element can be found
     // without evaluating the index; false for any other index.
@@ -206,7 +212,8 @@ protected:
         Reference,
         Constant,
         ImplicitLocal,
-        LocalElement
+        LocalElement,
+        LocalTableElement
     };
     // Where `read` finds the value without evaluating: the slot of a local or of a reference,
     // the constant, or the symbol whose being unused makes the slot the variable.
@@ -225,9 +232,26 @@ protected:
         indexVariable_ = indexVariable;
         indexOffset_ = offset;
     }
-    // The element `elementStoredAt` names, or null when it must be evaluated (the slot holds
-    // no array, the index is no whole number, or it is out of range).
+    // An element of the two-dimensional array in a local slot, t(i, j), each index a
+    // variable's whole-number value plus an offset; read in place while both indexes are
+    // whole numbers in range.
+    void tableElementStoredAt(int arraySlot, const Expression* firstVariable, qint32 firstOffset,
+                              const Expression* secondVariable, qint32 secondOffset) {
+        storage_ = Storage::LocalTableElement;
+        storageIndex_ = arraySlot;
+        indexVariable_ = firstVariable;
+        indexOffset_ = firstOffset;
+        secondIndexVariable_ = secondVariable;
+        secondIndexOffset_ = secondOffset;
+    }
+    // The element `elementStoredAt` or `tableElementStoredAt` names, or null when it must be
+    // evaluated (the slot holds no array of those dimensions, an index is no whole number, or
+    // it is out of range).
     const ScriptValue* elementInPlace(Frame& frame) const;
+    // The element `tableElementStoredAt` names, or null when it must be evaluated.
+    Q_NEVER_INLINE const ScriptValue* tableElementInPlace(Frame& frame) const;
+    // Both indexes of a `tableElementStoredAt` element are read without evaluating anything.
+    bool tableIndexesReadInPlace() const;
     // The index of the element `elementStoredAt` names, when it is a whole number of the
     // Long range; false otherwise, and for any other expression.
     bool elementIndexInPlace(Frame& frame, qint32& index) const {
@@ -261,8 +285,10 @@ private:
     int storageIndex_ = -1;
     const ScriptValue* storedConstant_ = nullptr;
     const GlobalSymbol* implicitSymbol_ = nullptr;
-    const Expression* indexVariable_ = nullptr; // LocalElement
-    qint32 indexOffset_ = 0;                    // LocalElement
+    const Expression* indexVariable_ = nullptr;       // LocalElement, LocalTableElement
+    qint32 indexOffset_ = 0;                          // LocalElement, LocalTableElement
+    const Expression* secondIndexVariable_ = nullptr; // LocalTableElement
+    qint32 secondIndexOffset_ = 0;                    // LocalTableElement
 };
 using ExpressionPtr = std::unique_ptr<Expression>;
 
@@ -465,10 +491,9 @@ private:
 // An element of the array a value holds: a(1, 2) for a local a, or f(1)(2).
 class IndexExpression final : public Expression {
 public:
-    IndexExpression(SourceLocation location, ExpressionPtr base, std::vector<ExpressionPtr> indexes)
-        : Expression(location)
-        , base_(std::move(base))
-        , indexes_(std::move(indexes)) {}
+    // `localSlot` is the slot when the base names a procedure's own variable, -1 otherwise.
+    IndexExpression(SourceLocation location, ExpressionPtr base, std::vector<ExpressionPtr> indexes,
+                    int localSlot = -1);
     ScriptValue evaluate(Frame& frame) const override;
     void assign(Frame& frame, ScriptValue value) const override;
     bool element(Frame& frame, ElementReference& out) const override;

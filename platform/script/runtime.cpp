@@ -38,7 +38,7 @@ void FrameStack::nextChunk(int count) {
             chunks_[next] = makeChunk(count); // chunks past the current one are unused
     }
     if (next == chunks_.size())
-        chunks_.push_back(makeChunk(std::max(ChunkSize, count)));
+        chunks_.push_back(makeChunk(std::max(chunks_.empty() ? FirstChunkSize : ChunkSize, count)));
     chunks_[next].valuesBefore = inUse;
     enterChunk(next);
     top_ = 0;

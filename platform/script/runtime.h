@@ -82,6 +82,9 @@ private:
     // Makes `chunk` the current one, with the room the bound on all values leaves in it.
     void enterChunk(size_t chunk);
 
+    // The first chunk is small: most scripts never need more, and each page of a chunk is
+    // written when it is made, which a short script's start-up pays for.
+    static constexpr int FirstChunkSize = 256;
     static constexpr int ChunkSize = 4096;
     struct Chunk {
         std::unique_ptr<ScriptValue[]> values;

@@ -568,6 +568,21 @@ void TestScriptLanguage::statements_data() {
     QTest::newRow("single-line If with several statements")
         << "If 1 = 1 Then Show \"a\": Show \"b\""
         << "a|b";
+    QTest::newRow(
+        "conditions of And and Or of comparisons: every operand worked out in order, Null as False")
+        << "Function F(v)\nShow \"F\" & v\nF = v\nEnd Function\nSub Main()\nn = Null\n"
+           "For Each p In Array(1, 2, 3)\nIf F(p) > 1 And F(p) < 3 Then Show \"in \" & p\n"
+           "If F(p) < 2 Or F(p) > 2 Then Show \"out \" & p\nNext\n"
+           "If n > 1 And 2 > 1 Then Show \"a\" Else Show \"b\"\n"
+           "If n > 1 Or 2 > 1 Then Show \"c\"\n"
+           "If n > 1 Or 1 > 2 Then Show \"d\" Else Show \"e\"\n"
+           "If 1 < n And n < 2 Or 3 > 2 And (n = 1 Or 4 > 3) Then Show \"f\"\nx = 5\n"
+           "Do While x > 0 And x <> 3\nx = x - 1\nLoop\n"
+           "Show x & \" \" & TypeName(x > 1 And n > 1) & TypeName(x > 1 Or n > 1) & (x > 1 And x < "
+           "9)\n"
+           "If x > 9 And 1 / (x - 3) > 0 Then Show \"g\"\nEnd Sub\nMain"
+        << "F1|F1|F1|F1|out 1|F2|F2|in 2|F2|F2|F3|F3|F3|F3|out 3|b|c|e|f|3 NullBooleanTrue|Error "
+           "11 at 20";
     QTest::newRow("Select Case lists, ranges, Is, Else")
         << "For n = 1 To 5\nSelect Case n\nCase 1, 2\nShow \"low\"\nCase 3 To 4\nShow "
            "\"mid\"\nCase Is "
@@ -622,6 +637,46 @@ void TestScriptLanguage::statements_data() {
     QTest::newRow("a procedure's array read with the wrong number of indexes")
         << "Sub Main()\nDim v(3)\ni = 1\nShow v(i, i)\nEnd Sub\nMain"
         << "Error 9 at 4";
+    // A procedure's table read where it is stored, t(i, j) and t(i + 1, j - 1), gives what
+    // the general indexing gives: the elements' own types, indexes of other types converted,
+    // errors for indexes past the ends or the Long range and for a table that is no longer one.
+    QTest::newRow("a procedure's table read in place: sums, offsets, indexes of other types")
+        << "Sub Main()\nDim t(2, 3)\nFor i = 0 To 2\nFor j = 0 To 3\nt(i, j) = i * 10 + j\n"
+           "Next\nNext\ntotal = 0\nFor i = 0 To 2\nFor j = 0 To 3\ntotal = total + t(i, j)\n"
+           "Next\nNext\nShow TypeName(total) & total\ni = 1: j = 2\n"
+           "Show t(i, j) * 2 & \" \" & (t(i + 1, j - 1) - t(i, j)) & \" \" & (t(i, j) > t(i - 1, j "
+           "+ 1))\n"
+           "x = 1.6: s = \"2\": e = Empty\n"
+           "Show t(x, s) & \" \" & t(e, e) & \" \" & t(i, CByte(3)) & \" \" & t(s - 1, x)\n"
+           "t(1, 1) = 2.5: t(1, 0) = \"ab\"\n"
+           "Show TypeName(t(i, 1) + t(i, j - 1)) & \" \" & t(i, j - 2) & t(i, j - 1)\n"
+           "total = 2147483647\ntotal = total + t(i, 0 + 0)\nEnd Sub\nMain"
+        << "Integer138|24 9 True|22 0 13 12|Double ab2.5|Error 13 at 22";
+    QTest::newRow("a procedure's table read in place past its ends")
+        << "Sub Main()\nDim t(2, 3)\ni = 1: j = 3\nt(i, j) = 5\ntotal = 1\n"
+           "total = total + t(i, j)\nShow total\ntotal = total + t(i + 2, j)\nEnd Sub\nMain"
+        << "6|Error 9 at 8";
+    QTest::newRow("a procedure's table read in place after it becomes a list")
+        << "Sub Main()\nDim t\nReDim t(2, 3)\ni = 1: j = 1\nt(i, j) = 4\nShow t(i, j) + 1\n"
+           "ReDim t(5)\nShow IsEmpty(t(i))\nShow t(i, j) + 1\nEnd Sub\nMain"
+        << "5|True|Error 9 at 9";
+    QTest::newRow("a procedure's table read in place after it becomes a number")
+        << "Sub Main()\nDim t\nReDim t(2, 3)\ni = 1: j = 1\nt(i, j) = 4\nt = 7\n"
+           "Show t(i, j) + 1\nEnd Sub\nMain"
+        << "Error 13 at 7";
+    QTest::newRow("a procedure's table read at a Null index")
+        << "Sub Main()\nDim t(2, 3)\nn = Null\nShow t(n, 0) + 1\nEnd Sub\nMain"
+        << "Error 94 at 4";
+    QTest::newRow("a procedure's table read past the Long range, upwards")
+        << "Sub Main()\nDim t(2, 3)\ni = 2147483647\nShow t(i + 1, 0) + 1\nEnd Sub\nMain"
+        << "Error 6 at 4";
+    QTest::newRow("a procedure's table read past the Long range, downwards")
+        << "Sub Main()\nDim t(2, 3)\ni = -2147483647 - 1\nShow t(i - 1, 0) + 1\nEnd Sub\nMain"
+        << "Error 6 at 4";
+    QTest::newRow("a procedure's table read in place after Erase")
+        << "Sub Main()\nDim t(2, 3)\nt(2, 3) = 9\ni = 2: j = 3\nShow t(i, j) + t(i, j)\n"
+           "Erase t\nShow t(i, j) + 1\nEnd Sub\nMain"
+        << "18|1";
     // Nested whole-number arithmetic in a procedure keeps the operators' types: Integer
     // to Long to Double past each range, errors for division by zero and overflow, and a
     // variable that holds a Double for a while and then a whole number again.
@@ -964,6 +1019,13 @@ void TestScriptLanguage::procedures_data() {
                "g5000 = n\nG = F(n - 1) + g5000\nEnd Function\n"
                "Show F(4) & \" \" & F(4) & \" \" & F(1)"
         << "30 30 3";
+    // A few hundred small frames pass the first, small block of the frame stack; a variable
+    // passed by reference down through them stays the caller's.
+    QTest::newRow("a counter by reference through hundreds of small frames")
+        << "Sub Count(n, total)\nDim here\nhere = n\ntotal = total + 1\n"
+           "If n > 0 Then Count n - 1, total\nIf here <> n Then total = -1\nEnd Sub\n"
+           "t = 0\nCount 400, t\nShow t\nCount 400, t\nShow t"
+        << "401|802";
     QTest::newRow("a variable assigned to itself")
         << "s = \"x\" & 1\ns = s\nt = 2\nt = t\nShow s & t"
         << "x12";
