@@ -92,6 +92,7 @@ private Q_SLOTS:
     void theTerminalLettersStandApartFromLongValues();
     void aLongLineVoltageStandsApartFromTheNeutralCurrent_data();
     void aLongLineVoltageStandsApartFromTheNeutralCurrent();
+    void aLongRedPowerPartsTheLoadOutline();
     void thePhasorPagesLongLabelsStandClearOfTheArrows_data();
     void thePhasorPagesLongLabelsStandClearOfTheArrows();
     void textsOnTheBlackPictureCanBeRead_data();
@@ -468,6 +469,10 @@ void TestThreePhase::aLongLineVoltageStandsApartFromTheNeutralCurrent_data() {
     QTest::newRow("tiny") << "0.0000000000000000000000000000123456789"
                           << "Vrb line = 1.234568E-29V"
                           << "In = 9.279716E+30A";
+    // A short line voltage beside a long neutral current.
+    QTest::newRow("smallest") << "0.000000000000000000000000000001"
+                              << "Vrb line = 1E-30V"
+                              << "In = 1.145644E+32A";
 }
 
 void TestThreePhase::aLongLineVoltageStandsApartFromTheNeutralCurrent() {
@@ -480,7 +485,20 @@ void TestThreePhase::aLongLineVoltageStandsApartFromTheNeutralCurrent() {
         QVERIFY(korvane::test::enterLimitedValue(window, 0, value, {}));
     verifyShows(*window.Picture1, {voltage, neutral});
     QVERIFY(korvane::test::textsApart(*window.Picture1, voltage, neutral));
-    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {voltage});
+    // Neither label is crossed, the neutral current's not even by the load's outline.
+    const QStringList crossings =
+        korvane::test::linesThroughTexts(*window.Picture1, {voltage, neutral});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+}
+
+void TestThreePhase::aLongRedPowerPartsTheLoadOutline() {
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(UnbalancedStarPosition);
+    QVERIFY(korvane::test::enterLimitedValue(window, 1,
+                                             QStringLiteral("123456789012345678901234567890"), {}));
+    const QString power = QStringLiteral("Pr = 1.234568E+29W");
+    verifyShows(*window.Picture1, {power});
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {power});
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
 }
 
