@@ -811,7 +811,7 @@ void ThreePhase::ShowBalancedDeltaLoad() {
     rootSign(after(2), 350, LightRed);
     draw::text(afterMacro(-5), 340, QStringLiteral("3 ") + Times + QStringLiteral(" IP"),
                text(LightRed));
-    draw::text(after(0), 340, QStringLiteral(" = ") + ilText, text(LightRed));
+    draw::text(after(10), 340, QStringLiteral(" = ") + ilText, text(LightRed));
 
     useCalcbox();
     rootThreeHeading();

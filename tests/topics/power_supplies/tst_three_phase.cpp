@@ -93,6 +93,8 @@ private Q_SLOTS:
     void aLongLineVoltageStandsApartFromTheNeutralCurrent_data();
     void aLongLineVoltageStandsApartFromTheNeutralCurrent();
     void aLongRedPowerPartsTheLoadOutline();
+    void theLineCurrentResultStandsAfterItsRoot_data();
+    void theLineCurrentResultStandsAfterItsRoot();
     void thePhasorPagesLongLabelsStandClearOfTheArrows_data();
     void thePhasorPagesLongLabelsStandClearOfTheArrows();
     void textsOnTheBlackPictureCanBeRead_data();
@@ -500,6 +502,30 @@ void TestThreePhase::aLongRedPowerPartsTheLoadOutline() {
     verifyShows(*window.Picture1, {power});
     const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {power});
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+}
+
+// On the delta page "IL = √(3 × IP)" is followed by its result a gap after "IP", not touching it.
+void TestThreePhase::theLineCurrentResultStandsAfterItsRoot_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("defaults") << QString() << "= 11.06A";
+    QTest::newRow("huge") << "123456789012345678901234567890"
+                          << "= 3.289745E+27A";
+}
+
+void TestThreePhase::theLineCurrentResultStandsAfterItsRoot() {
+    QFETCH(QString, value);
+    QFETCH(QString, result);
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(DeltaPosition);
+    if (!value.isEmpty())
+        QVERIFY(korvane::test::enterLimitedValue(window, 0, value, {}));
+    const auto root = korvane::test::textInk(*window.Picture1, QStringLiteral("3 × IP"));
+    const auto shown = korvane::test::textInk(*window.Picture1, result);
+    QVERIFY(root.has_value() && shown.has_value());
+    QVERIFY2(shown->left() - root->right() >= 3,
+             qPrintable(QStringLiteral("%1 .. %2").arg(root->right()).arg(shown->left())));
+    QVERIFY(korvane::test::shapesOffThePicture(*window.Picture1).isEmpty());
 }
 
 // On the phasor page a long line voltage puts Vyr's label after its arrow's top, and a long
