@@ -519,10 +519,18 @@ void ACpower::PowerFactorCorrection() {
     const float L = values.InductanceL;
     const float C = values.CapacitanceC;
     const AcPowerFactor pf = acPowerFactorCorrection(V, F, R, L, C);
+    // Each current stands over its component; one pushed on by a long current before it keeps
+    // a space's gap (texts are measured trimmed, so a space is measured between two letters).
+    const int space = draw::textWidth(QStringLiteral("a a"), boldText(Green)) -
+                      draw::textWidth(QStringLiteral("aa"), boldText(Green));
+    const auto afterCurrent = [&](int x) {
+        return static_cast<std::int16_t>(std::max<int>(x, draw::afterLast(space)));
+    };
     draw::text(210, 10, QStringLiteral("IR = ") + FormatCurrent(pf.ir), boldText(Green));
-    draw::text(320, 10, QStringLiteral("IL = ") + FormatCurrent(pf.il), boldText(LightRed));
+    draw::text(afterCurrent(320), 10, QStringLiteral("IL = ") + FormatCurrent(pf.il),
+               boldText(LightRed));
     const CorrectionLayout layout = correctionLayout(R, L, C);
-    draw::text(layout.capacitorX, 10, QStringLiteral("IC = ") + FormatCurrent(pf.ic),
+    draw::text(afterCurrent(layout.capacitorX), 10, QStringLiteral("IC = ") + FormatCurrent(pf.ic),
                boldText(LightBlue));
     draw::text(50, 135, QStringLiteral("V = ") + FormatVoltage(V), boldText(Brown));
     const QString itText = FormatCurrent(pf.it);

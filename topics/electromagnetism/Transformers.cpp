@@ -450,7 +450,15 @@ void Transformers::DrawAutoTransformer() {
                 QStringLiteral("c0 u55 r160 bd157 l160 u57 br168 bu5 r150 d10 bd42 d10 l170"));
     draw::dotLarge(60, 155, Red);
     draw::dotLarge(60, 200, Red);
-    draw::step(DrawSineSymbol, 25, 175, 10, Red, 0);
+    // The primary voltage's label ends before N1 (x 137); a long one starts left of the sine's
+    // end (x 55), so the sine moves left to keep a space's gap before the label.
+    const QString primaryLabel = FormatVoltage(v.PrimaryVoltage);
+    const int labelStart = 137 - draw::textWidth(primaryLabel, plainText(Red));
+    // Texts are measured trimmed, so a space is measured between two letters.
+    const int space = draw::textWidth(QStringLiteral("a a"), plainText(Red)) -
+                      draw::textWidth(QStringLiteral("aa"), plainText(Red));
+    const int sineShift = std::max(0, 55 + space - labelStart);
+    draw::step(DrawSineSymbol, static_cast<std::int16_t>(25 - sineShift), 175, 10, Red, 0);
     draw::macro(170, 110, QStringLiteral("g5 d60 g5 f5 d60 f5"));
     draw::text(140, 175, QStringLiteral("N1"), plainText(Black));
     draw::macro(200, 200, QStringLiteral("g5 d16 g5 f5 d16 f5"));
@@ -465,7 +473,7 @@ void Transformers::DrawAutoTransformer() {
     const QString i2t = FormatCurrent(r.secondaryCurrent);
     const QString ilt = FormatCurrent(r.lowerWindingCurrent);
 
-    voltageArrow(85, 252, 65, Red, FormatVoltage(v.PrimaryVoltage), 137);
+    voltageArrow(85, 252, 65, Red, primaryLabel, 137);
     draw::step(DrawVerticalLabelArrow, 240, 252, 20, LightBlue, 0, ilt, 0, -1);
     draw::text(225, 260, QStringLiteral("I2 - I1"), plainText(LightBlue));
     draw::step(DrawVerticalLabelArrow, 240, 190, 35, Green, 0, i1t, -1, 0);

@@ -593,34 +593,40 @@ void ThreePhase::ShowUnbalancedStarLoad() {
     const Values& v = values;
     const ThreePhaseUnbalancedStar u = threePhaseUnbalancedStar(v.SupplyVoltage, v.LoadPowerRed,
                                                                 v.LoadPowerYellow, v.LoadPowerBlue);
-    // Vrb's label stands centred in its arrow's gap, between the Vr arrow (x 120) and the In
-    // arrow (from x 220). One too long for that room stands after an unbroken Vrb arrow, on the
-    // row above the In arrow, and the load's outline parts where it and the labels beside it
-    // cross its sides.
-    const QString vrbText = QStringLiteral("Vrb line = ") + FormatVoltage(v.SupplyVoltage);
-    const int vrbWidth = draw::textWidth(vrbText, text(LightRed));
-    const bool vrbInGap = 170 - vrbWidth / 2 > 122 && 170 + vrbWidth / 2 < 218;
-    const QRectF vrbBox(174, 92, vrbWidth + 2, 13);
+    // The In arrow ends at x 342, past the Ir arrow (x 335); a long label lengthens it leftwards
+    // so that the label, centred in its gap, ends a space before the Ir arrow.
     const QString neutralLabel = QStringLiteral("In = ") + FormatCurrent(u.neutral);
     const int neutralWidth = draw::textWidth(neutralLabel, text(LightMagenta));
+    const auto neutralHalf =
+        static_cast<std::int16_t>(std::max(60, vb::CInt(neutralWidth / 2.0f) + 10));
+    const float neutralX = std::max(176.0f, 340.0f - 2 * neutralHalf);
+    // Vrb's label stands centred in its arrow's gap, between the Vr arrow (x 120) and the In
+    // arrow's head. One too long for that room stands after an unbroken Vrb arrow, on the row
+    // above the In arrow. The load's outline parts wherever a label crosses its sides (the In
+    // label does even at the default values).
+    const QString vrbText = QStringLiteral("Vrb line = ") + FormatVoltage(v.SupplyVoltage);
+    const int vrbWidth = draw::textWidth(vrbText, text(LightRed));
+    const bool vrbInGap = 170 - vrbWidth / 2 > 122 && 170 + vrbWidth / 2 + 2 < neutralX;
+    const QRectF vrbBox(174, 92, vrbWidth + 2, 13);
     const auto boxAt = [&](double x, double y, const QString& label, std::int32_t colour) {
         return QRectF(x - 1, y, draw::textWidth(label, text(colour)) + 2, 13);
     };
+    const QString prText = QStringLiteral("Pr = ") + FormatPower(v.LoadPowerRed);
     const QString pyText = QStringLiteral("Py = ") + FormatPower(v.LoadPowerYellow);
-    const QRectF labelsAcross[] = {
-        vrbBox,
-        boxAt(222 + vb::CInt(60 - neutralWidth / 2.0f), 107, neutralLabel, LightMagenta),
+    std::vector<QRectF> labelsAcross = {
+        boxAt(neutralX + 2 + vb::CInt(neutralHalf - neutralWidth / 2.0f), 107, neutralLabel,
+              LightMagenta),
+        boxAt(365, 40, prText, LightRed),
         boxAt(385, 105, pyText, Yellow),
         boxAt(399, 118, QStringLiteral("Iy phase"), Yellow),
     };
+    if (!vrbInGap)
+        labelsAcross.push_back(vrbBox);
     draw::text(275, 5, QStringLiteral("3-phase Star Resistive Load."), text(White));
-    if (vrbInGap)
-        draw::line(3, 260, 20, 0, 180, 210, White, QStringLiteral("B"));
-    else
-        loadOutline(QRectF(260, 20, 180, 210), White, labelsAcross);
+    loadOutline(QRectF(260, 20, 180, 210), White, labelsAcross);
     const QString phaseText = FormatVoltage(u.phase);
     draw::step(&ThreePhase::DrawStarLimbs, 350, 30, QStringLiteral("Resistor"));
-    draw::text(365, 40, QStringLiteral("Pr = ") + FormatPower(v.LoadPowerRed), text(LightRed));
+    draw::text(365, 40, prText, text(LightRed));
     draw::text(385, 105, pyText, text(Yellow));
     // Pb's value stands under the blue limb, between the Ib arrow's head (x 310) and the
     // yellow limb's wire (x 425); one too long for that room ends at the wire on the row under
@@ -704,7 +710,7 @@ void ThreePhase::ShowUnbalancedStarLoad() {
                QStringLiteral("Real No.") + Squared + QStringLiteral(" + Imaginary No.") + Squared,
                0);
     draw::text(afterMacro(10), 365, QStringLiteral(" = ") + neutralText, text(White));
-    draw::step(DrawHorizontalLabelArrow, 220.0f, 113.0f, 60, LightMagenta,
+    draw::step(DrawHorizontalLabelArrow, neutralX, 113.0f, neutralHalf, LightMagenta,
                QStringLiteral("In = ") + neutralText, -1, 0);
 
     useCalcbox();
@@ -805,7 +811,7 @@ void ThreePhase::ShowBalancedDeltaLoad() {
     rootSign(after(2), 350, LightRed);
     draw::text(afterMacro(-5), 340, QStringLiteral("3 ") + Times + QStringLiteral(" IP"),
                text(LightRed));
-    draw::text(after(0), 340, QStringLiteral(" = ") + ilText, text(LightRed));
+    draw::text(after(10), 340, QStringLiteral(" = ") + ilText, text(LightRed));
 
     useCalcbox();
     rootThreeHeading();

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void diagramsStayClearOfTheCircuit();
     void longValuesGetRoom_data();
     void longValuesGetRoom();
+    void theCurrentsAboveTheCircuitKeepAGap_data();
+    void theCurrentsAboveTheCircuitKeepAGap();
     void screenshots();
 };
 
@@ -328,6 +330,40 @@ void TestAcPower::longValuesGetRoom() {
     QVERIFY(boxes.allAnswered());
     const QStringList faults = korvane::test::longValueFaults(*window.Picture1, value, beside);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
+// IR, IL and IC share a row above their components: a long current pushes the next one on, and
+// a gap of at least a space (a few pixels) stays between them, so that no two read as one word.
+void TestAcPower::theCurrentsAboveTheCircuitKeepAGap_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("defaults") << QString();
+    QTest::newRow("huge supply voltage") << QStringLiteral("123456789012345678901234567890");
+    QTest::newRow("tiny supply voltage")
+        << QStringLiteral("0.0000000000000000000000000000123456789");
+}
+
+void TestAcPower::theCurrentsAboveTheCircuitKeepAGap() {
+    QFETCH(QString, entry);
+    Fixture fixture;
+    ACpower& window = fixture.openPosition(CorrectionPosition);
+    vb::test::MessageBoxResponder noBoxes;
+    if (!entry.isEmpty())
+        QVERIFY(vb::test::enterValue(window, 0, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(noBoxes.allAnswered());
+    const QStringList names = {QStringLiteral("IR = "), QStringLiteral("IL = "),
+                               QStringLiteral("IC = ")};
+    for (qsizetype k = 1; k < names.size(); ++k) {
+        const auto before = korvane::test::textInk(*window.Picture1, names[k - 1], true);
+        const auto after = korvane::test::textInk(*window.Picture1, names[k], true);
+        QVERIFY(before.has_value() && after.has_value());
+        QVERIFY2(after->left() - before->right() >= 3,
+                 qPrintable(QStringLiteral("%1 ends at %2, %3 starts at %4")
+                                .arg(names[k - 1])
+                                .arg(before->right())
+                                .arg(names[k])
+                                .arg(after->left())));
+    }
 }
 
 KORVANE_TEST_MAIN(TestAcPower)

@@ -231,6 +231,8 @@ void TestTransformers::noWireCrossesALongVoltage_data() {
     QTest::newRow("power transfer, huge voltage") << 2 << 0 << huge << "1.234568E+29V";
     QTest::newRow("power transfer, tiny voltage") << 2 << 0 << tiny << "1.234568E-29V";
     QTest::newRow("power transfer, huge resistance") << 2 << 1 << huge << "1.234568E+29R";
+    // The auto transformer's sine moves left of a long primary voltage.
+    QTest::newRow("auto transformer, huge voltage") << 3 << 0 << huge << "1.234568E+29V";
 }
 
 void TestTransformers::noWireCrossesALongVoltage() {

@@ -92,6 +92,9 @@ private Q_SLOTS:
     void theTerminalLettersStandApartFromLongValues();
     void aLongLineVoltageStandsApartFromTheNeutralCurrent_data();
     void aLongLineVoltageStandsApartFromTheNeutralCurrent();
+    void aLongRedPowerPartsTheLoadOutline();
+    void theLineCurrentResultStandsAfterItsRoot_data();
+    void theLineCurrentResultStandsAfterItsRoot();
     void thePhasorPagesLongLabelsStandClearOfTheArrows_data();
     void thePhasorPagesLongLabelsStandClearOfTheArrows();
     void textsOnTheBlackPictureCanBeRead_data();
@@ -468,6 +471,10 @@ void TestThreePhase::aLongLineVoltageStandsApartFromTheNeutralCurrent_data() {
     QTest::newRow("tiny") << "0.0000000000000000000000000000123456789"
                           << "Vrb line = 1.234568E-29V"
                           << "In = 9.279716E+30A";
+    // A short line voltage beside a long neutral current.
+    QTest::newRow("smallest") << "0.000000000000000000000000000001"
+                              << "Vrb line = 1E-30V"
+                              << "In = 1.145644E+32A";
 }
 
 void TestThreePhase::aLongLineVoltageStandsApartFromTheNeutralCurrent() {
@@ -480,8 +487,45 @@ void TestThreePhase::aLongLineVoltageStandsApartFromTheNeutralCurrent() {
         QVERIFY(korvane::test::enterLimitedValue(window, 0, value, {}));
     verifyShows(*window.Picture1, {voltage, neutral});
     QVERIFY(korvane::test::textsApart(*window.Picture1, voltage, neutral));
-    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {voltage});
+    // Neither label is crossed, the neutral current's not even by the load's outline.
+    const QStringList crossings =
+        korvane::test::linesThroughTexts(*window.Picture1, {voltage, neutral});
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+}
+
+void TestThreePhase::aLongRedPowerPartsTheLoadOutline() {
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(UnbalancedStarPosition);
+    QVERIFY(korvane::test::enterLimitedValue(window, 1,
+                                             QStringLiteral("123456789012345678901234567890"), {}));
+    const QString power = QStringLiteral("Pr = 1.234568E+29W");
+    verifyShows(*window.Picture1, {power});
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {power});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+}
+
+// On the delta page "IL = √(3 × IP)" is followed by its result a gap after "IP", not touching it.
+void TestThreePhase::theLineCurrentResultStandsAfterItsRoot_data() {
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("defaults") << QString() << "= 11.06A";
+    QTest::newRow("huge") << "123456789012345678901234567890"
+                          << "= 3.289745E+27A";
+}
+
+void TestThreePhase::theLineCurrentResultStandsAfterItsRoot() {
+    QFETCH(QString, value);
+    QFETCH(QString, result);
+    Fixture fixture;
+    ThreePhase& window = fixture.openPosition(DeltaPosition);
+    if (!value.isEmpty())
+        QVERIFY(korvane::test::enterLimitedValue(window, 0, value, {}));
+    const auto root = korvane::test::textInk(*window.Picture1, QStringLiteral("3 × IP"));
+    const auto shown = korvane::test::textInk(*window.Picture1, result);
+    QVERIFY(root.has_value() && shown.has_value());
+    QVERIFY2(shown->left() - root->right() >= 3,
+             qPrintable(QStringLiteral("%1 .. %2").arg(root->right()).arg(shown->left())));
+    QVERIFY(korvane::test::shapesOffThePicture(*window.Picture1).isEmpty());
 }
 
 // On the phasor page a long line voltage puts Vyr's label after its arrow's top, and a long
