@@ -52,6 +52,8 @@ private Q_SLOTS:
     void diagramsStayClearOfTheCircuit();
     void longValuesGetRoom_data();
     void longValuesGetRoom();
+    void wattmeterReadsFiniteProducts_data();
+    void wattmeterReadsFiniteProducts();
     void screenshots();
 };
 
@@ -328,6 +330,30 @@ void TestAcPower::longValuesGetRoom() {
     QVERIFY(boxes.allAnswered());
     const QStringList faults = korvane::test::longValueFaults(*window.Picture1, value, beside);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
+// The wattmeter's V × IR is finite even where it lies beyond a Single.
+void TestAcPower::wattmeterReadsFiniteProducts_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("reading");
+    QTest::newRow("long V") << QStringLiteral("123456789012345678901234567890")
+                            << QStringLiteral("3.048316E+55W");
+    QTest::newRow("tiny V") << QStringLiteral("0.0000000000000000000000000000123456789")
+                            << QStringLiteral("3.048316E-61W");
+}
+
+void TestAcPower::wattmeterReadsFiniteProducts() {
+    QFETCH(QString, entry);
+    QFETCH(QString, reading);
+    Fixture fixture;
+    ACpower& window = fixture.openPosition(CorrectionPosition);
+    vb::test::MessageBoxResponder noBoxes;
+    QVERIFY(vb::test::enterValue(window, 0, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(noBoxes.allAnswered());
+    const QStringList drawn = printedTexts(*window.Picture1);
+    QVERIFY2(drawn.contains(reading), qPrintable(drawn.join('|')));
+    QVERIFY(!drawn.contains(QStringLiteral("undefined")));
 }
 
 KORVANE_TEST_MAIN(TestAcPower)
