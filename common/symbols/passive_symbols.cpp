@@ -317,7 +317,10 @@ void DrawWattmeter(std::int16_t X, std::int16_t Y, float Current, float Voltage)
         DrawLine(SolidLine, leadX, at.y(y), RelativeEnd, 21, 0, Black, QString());
     };
     coil(-14);
-    centredValue(at, 0, -13, FormatPower(Current * Voltage), Magenta, 8);
+    // The reading is worked in double: a product of two Singles can overflow a Single while it
+    // is finite, and within the Single range the double form writes what the Single form does.
+    const double reading = static_cast<double>(Current) * static_cast<double>(Voltage);
+    centredValue(at, 0, -13, FormatPower(reading), Magenta, 8);
     at.line(-46, -14, 0, 27, Black);
     coil(13);
     at.dot(-46, -14, Magenta);

@@ -239,13 +239,13 @@ void ElectricalTariff::ShowEnergyTariff() {
     draw::text(-20, 380,
                QStringLiteral("1 unit of electricity = 1 kWh     :     ") +
                    FormatKilowattHours(e.wattHours) + QStringLiteral("  = ") +
-                   FormatDecimal(e.units, -1) + QStringLiteral(" units"),
+                   tariffDecimalText(e.units) + QStringLiteral(" units"),
                boldText(LightRed));
     draw::fraction(280, 245, QStringLiteral("Cost of energy"),
                    QStringLiteral("No. units ") + Times + QStringLiteral(" Pence-per-unit"),
                    QStringLiteral("100"), boldText(Black));
-    draw::text(draw::afterLast(10), 245, QStringLiteral(" = £") + fv(e.costPence / 100),
-               boldText(Black));
+    draw::text(draw::afterLast(10), 245,
+               QStringLiteral(" = £") + tariffNumberText(e.costPence / 100), boldText(Black));
 
     useCalcbox();
     draw::workedLine(10, 30,
@@ -259,10 +259,10 @@ void ElectricalTariff::ShowEnergyTariff() {
     draw::text(10, 120, tariffEnergyUsedLine(v.TimeT, e), CalculationText);
     draw::workedLine(10, 155,
                      {.label = QStringLiteral("kWh"),
-                      .numerator = fv(e.work),
+                      .numerator = tariffNumberText(e.work),
                       .denominator = QStringLiteral("1000 ") + Times + QStringLiteral(" 3600"),
-                      .text = QStringLiteral(" = ") + fv(e.units) + QStringLiteral(" = ") +
-                              FormatKilowattHours(e.wattHours)},
+                      .text = QStringLiteral(" = ") + tariffNumberText(e.units) +
+                              QStringLiteral(" = ") + FormatKilowattHours(e.wattHours)},
                      CalculationText);
 }
 

@@ -19,13 +19,21 @@ QString fv(float value) {
     return FormatValue(value, 0);
 }
 
-// I² R with the square in double: a current past 1.8E+19A squares beyond a Single, while the
-// power of so small a resistance may well be a number.
-float elementPower(float current, float elementOhms) {
-    const double power = static_cast<double>(current) * current * elementOhms;
-    if (std::fabs(power) > std::numeric_limits<float>::max())
-        return std::numeric_limits<float>::infinity();
-    return static_cast<float>(power);
+bool fitsSingle(double value) {
+    const double magnitude = std::fabs(value);
+    return magnitude == 0 || (magnitude >= std::numeric_limits<float>::min() &&
+                              magnitude <= std::numeric_limits<float>::max());
+}
+
+// Each step worked in double and rounded to a Single where it fits one, so that results within
+// the Single range keep the figures they have always had.
+double singleWhereItFits(double value) {
+    return fitsSingle(value) ? static_cast<double>(static_cast<float>(value)) : value;
+}
+
+// The general text of a result: a Single's where it fits one.
+QString generalText(double value) {
+    return fitsSingle(value) ? vb::CStr(static_cast<float>(value)) : vb::CStrSingleDigits(value);
 }
 
 } // namespace
@@ -37,12 +45,23 @@ TariffCharge tariffCharge(float current, float seconds, float ampHours) {
 TariffEnergy tariffEnergy(float volts, float elementOhms, float seconds, float pencePerUnit) {
     TariffEnergy e;
     e.current = volts / elementOhms;
-    e.power = elementPower(e.current, elementOhms);
-    e.work = e.power * seconds;
-    e.wattHours = seconds / 3600.0f * e.power;
-    e.units = e.wattHours / 1000.0f;
-    e.costPence = e.units * pencePerUnit;
+    // I² R with the square in double: a current past 1.8E+19A squares beyond a Single, while
+    // the power of so small a resistance may well be a number.
+    e.power = singleWhereItFits(static_cast<double>(e.current) * e.current * elementOhms);
+    e.work = singleWhereItFits(e.power * seconds);
+    e.wattHours = singleWhereItFits(static_cast<double>(seconds / 3600.0f) * e.power);
+    e.units = singleWhereItFits(e.wattHours / 1000.0);
+    e.costPence = singleWhereItFits(e.units * pencePerUnit);
     return e;
+}
+
+QString tariffNumberText(double value) {
+    return fitsSingle(value) ? fv(static_cast<float>(value)) : FormatValue(value, 0);
+}
+
+QString tariffDecimalText(double value) {
+    return fitsSingle(value) ? FormatDecimal(static_cast<float>(value), -1)
+                             : FormatDecimal(value, -1);
 }
 
 TariffMeter tariffMeter(float current, float volts, float seconds) {
@@ -77,12 +96,12 @@ QString tariffPowerLine(float current, float elementOhms) {
 }
 
 QString tariffWorkLine(float seconds, const TariffEnergy& energy) {
-    return QStringLiteral("Work = ") + vb::CStr(energy.power).trimmed() + u' ' + Times + u' ' +
+    return QStringLiteral("Work = ") + generalText(energy.power).trimmed() + u' ' + Times + u' ' +
            fv(seconds) + FormatRestated(energy.work, FormatEnergy(energy.work));
 }
 
 QString tariffEnergyUsedLine(float seconds, const TariffEnergy& energy) {
-    return QStringLiteral("Energy used = ") + fv(energy.power) + u' ' + Times +
+    return QStringLiteral("Energy used = ") + tariffNumberText(energy.power) + u' ' + Times +
            QStringLiteral("  ") + fv(seconds / 3600.0f) + QStringLiteral(" = ") +
            FormatKilowattHours(energy.wattHours);
 }

@@ -10,13 +10,15 @@ struct TariffCharge {
 };
 TariffCharge tariffCharge(float current, float seconds, float ampHours);
 
+// The power and what follows from it are Singles where they fit one and doubles only beyond
+// (a huge supply over a small element): a finite result is always a number.
 struct TariffEnergy {
-    float current = 0;   // amperes, supply over element
-    float power = 0;     // watts
-    float work = 0;      // joules
-    float wattHours = 0; // watt-hours
-    float units = 0;     // kWh
-    float costPence = 0; // units × pence per unit
+    float current = 0;    // amperes, supply over element
+    double power = 0;     // watts
+    double work = 0;      // joules
+    double wattHours = 0; // watt-hours
+    double units = 0;     // kWh
+    double costPence = 0; // units × pence per unit
 };
 TariffEnergy tariffEnergy(float volts, float elementOhms, float seconds, float pencePerUnit);
 
@@ -32,6 +34,11 @@ TariffMeter tariffMeter(float current, float volts, float seconds);
 float tariffWaterHeatingKwh(float litres, float rise, float efficiency);
 // The drawn height of the water surface in a 200-litre tank whose bottom is at 200.
 int tariffWaterLevel(float litres);
+
+// A result of TariffEnergy as a number: within the Single range by the Single form, beyond it
+// in exponent form.
+QString tariffNumberText(double value);
+QString tariffDecimalText(double value);
 
 // The calculation lines the window prints, as text.
 QString tariffChargeLine(float current, float seconds);

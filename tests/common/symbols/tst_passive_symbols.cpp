@@ -74,6 +74,8 @@ private Q_SLOTS:
     void transformer_data();
     void transformer();
     void wattmeterShowsThePower();
+    void wattmeterReadingPastASingle_data();
+    void wattmeterReadingPastASingle();
     void smallSymbols();
 };
 
@@ -568,6 +570,26 @@ void TestPassiveSymbols::wattmeterShowsThePower() {
     QVERIFY(lines(picture).contains("L(324,213)-(345,213) #000000"));
     QCOMPARE(circles(picture).first(), "C(300,200) r50 " + colour(vb::rgb(240, 161, 243)) +
                                            " fill " + colour(vb::rgb(240, 161, 243)));
+}
+
+void TestPassiveSymbols::wattmeterReadingPastASingle_data() {
+    QTest::addColumn<float>("current");
+    QTest::addColumn<float>("voltage");
+    QTest::addColumn<QString>("reading");
+    QTest::newRow("within a single") << 2.0f << 230.0f << QString("460W");
+    QTest::newRow("huge voltage") << 2.469136E+26f << 1.234568E+29f << QString("3.048316E+55W");
+    QTest::newRow("tiny product") << 1E-30f << 1E-30f << QString("1E-60W");
+    QTest::newRow("largest singles") << 3E+38f << 3E+38f << QString("9E+76W");
+}
+
+void TestPassiveSymbols::wattmeterReadingPastASingle() {
+    QFETCH(float, current);
+    QFETCH(float, voltage);
+    QFETCH(QString, reading);
+    DrawingFixture fixture;
+    DrawWattmeter(300, 200, current, voltage);
+    const vb::TextShape* power = findText(fixture.picture(), reading);
+    QVERIFY2(power, qPrintable(placedTexts(fixture.picture()).join(" ")));
 }
 
 void TestPassiveSymbols::smallSymbols() {

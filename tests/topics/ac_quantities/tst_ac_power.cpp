@@ -54,6 +54,8 @@ private Q_SLOTS:
     void longValuesGetRoom();
     void theCurrentsAboveTheCircuitKeepAGap_data();
     void theCurrentsAboveTheCircuitKeepAGap();
+    void wattmeterReadsFiniteProducts_data();
+    void wattmeterReadsFiniteProducts();
     void screenshots();
 };
 
@@ -226,6 +228,30 @@ void TestAcPower::reactivePowerFigureStaysInside() {
         powerShown = powerShown || text.text.startsWith(QStringLiteral("Reactive Power = "));
     }
     QVERIFY(powerShown);
+}
+
+// The wattmeter's V × IR is finite even where it lies beyond a Single.
+void TestAcPower::wattmeterReadsFiniteProducts_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("reading");
+    QTest::newRow("long V") << QStringLiteral("123456789012345678901234567890")
+                            << QStringLiteral("3.048316E+55W");
+    QTest::newRow("tiny V") << QStringLiteral("0.0000000000000000000000000000123456789")
+                            << QStringLiteral("3.048316E-61W");
+}
+
+void TestAcPower::wattmeterReadsFiniteProducts() {
+    QFETCH(QString, entry);
+    QFETCH(QString, reading);
+    Fixture fixture;
+    ACpower& window = fixture.openPosition(CorrectionPosition);
+    vb::test::MessageBoxResponder noBoxes;
+    QVERIFY(vb::test::enterValue(window, 0, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(noBoxes.allAnswered());
+    const QStringList drawn = printedTexts(*window.Picture1);
+    QVERIFY2(drawn.contains(reading), qPrintable(drawn.join('|')));
+    QVERIFY(!drawn.contains(QStringLiteral("undefined")));
 }
 
 void TestAcPower::screenshots() {

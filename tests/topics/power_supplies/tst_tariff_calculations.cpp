@@ -12,6 +12,8 @@ private Q_SLOTS:
     void charge();
     void energy_data();
     void energy();
+    void energyBeyondASingle_data();
+    void energyBeyondASingle();
     void meter();
     void powerLine_data();
     void powerLine();
@@ -87,6 +89,38 @@ void TestTariffCalculations::energy() {
     QVERIFY(std::fabs(e.costPence - cost) < 1e-3f);
     QCOMPARE(tariffWorkLine(seconds, e), work);
     QCOMPARE(tariffEnergyUsedLine(seconds, e), used);
+}
+
+// A supply whose power, work or units lie beyond a Single still gives numbers, worked in double.
+void TestTariffCalculations::energyBeyondASingle_data() {
+    QTest::addColumn<float>("volts");
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<QString>("used");
+    QTest::addColumn<QString>("units");
+    QTest::addColumn<QString>("pounds");
+    QTest::newRow("huge supply") << 1.2345679E+29f
+                                 << "Work = 3.048316E+57 × 18000 = 5.486969E+61 = 5.486969E+61J"
+                                 << "Energy used = 3.048316E+57 ×  5 = 1.524158E+55kWh"
+                                 << "1.524158E+55"
+                                 << "1.127877E+54";
+    QTest::newRow("tiny supply") << 1.234568E-29f
+                                 << "Work = 3.048316E-59 × 18000 = 5.486969E-55 = 5.486969E-55J"
+                                 << "Energy used = 3.048316E-59 ×  5 = 1.524158E-61kWh"
+                                 << "1.524158E-61"
+                                 << "1.127877E-62";
+}
+
+void TestTariffCalculations::energyBeyondASingle() {
+    QFETCH(float, volts);
+    QFETCH(QString, work);
+    QFETCH(QString, used);
+    QFETCH(QString, units);
+    QFETCH(QString, pounds);
+    const TariffEnergy e = tariffEnergy(volts, 5.0f, 18000.0f, 7.4f);
+    QCOMPARE(tariffWorkLine(18000.0f, e), work);
+    QCOMPARE(tariffEnergyUsedLine(18000.0f, e), used);
+    QCOMPARE(tariffNumberText(e.units), units);
+    QCOMPARE(tariffNumberText(e.costPence / 100), pounds);
 }
 
 // The square of a current beyond 1.8E+19A is beyond a Single; the power of so small an
