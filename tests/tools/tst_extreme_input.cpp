@@ -172,7 +172,8 @@ private:
 };
 
 void ExtremeInputSweep::initTestCase() {
-    session_ = std::make_unique<probe::WindowSession>();
+    if (!session_)
+        session_ = std::make_unique<probe::WindowSession>();
     session_->takeShownBoxes();
 }
 
@@ -204,6 +205,9 @@ void ExtremeInputSweep::inexactTrigonometryIsFound() {
 }
 
 void ExtremeInputSweep::sweep_data() {
+    // A run that only lists the rows (-datatags) skips initTestCase: the table needs a session.
+    if (!session_)
+        session_ = std::make_unique<probe::WindowSession>();
     const QMap<QString, QList<int>> positionsOf = sweep::builtWindowPositions(*session_);
     if (positionsOf.isEmpty())
         QSKIP("no topic window is built yet");

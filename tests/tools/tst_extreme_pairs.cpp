@@ -101,7 +101,8 @@ private:
 };
 
 void ExtremePairsSweep::initTestCase() {
-    session_ = std::make_unique<probe::WindowSession>();
+    if (!session_)
+        session_ = std::make_unique<probe::WindowSession>();
     session_->takeShownBoxes();
 }
 
@@ -112,6 +113,9 @@ void ExtremePairsSweep::cleanupTestCase() {
 
 // One row for each built topic window: its sub-topic positions.
 void ExtremePairsSweep::windowsTable() {
+    // A run that only lists the rows (-datatags) skips initTestCase: the table needs a session.
+    if (!session_)
+        session_ = std::make_unique<probe::WindowSession>();
     const QMap<QString, QList<int>> positionsOf = sweep::builtWindowPositions(*session_);
     if (positionsOf.isEmpty())
         QSKIP("no topic window is built yet");

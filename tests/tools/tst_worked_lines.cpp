@@ -298,7 +298,8 @@ private:
 
 void WorkedLines::initTestCase() {
     sweep::muteRaiseWarnings();
-    session_ = std::make_unique<probe::WindowSession>();
+    if (!session_)
+        session_ = std::make_unique<probe::WindowSession>();
     session_->takeShownBoxes();
     known_ = std::make_unique<sweep::KnownFaults>(QStringLiteral(KORVANE_KNOWN_FAULTS_DIR));
 }
@@ -342,6 +343,9 @@ void WorkedLines::tryEntry(Findings& findings, const QString& where, int positio
 }
 
 void WorkedLines::topics_data() {
+    // A run that only lists the rows (-datatags) skips initTestCase: the table needs a session.
+    if (!session_)
+        session_ = std::make_unique<probe::WindowSession>();
     const QMap<QString, QList<int>> positionsOf = sweep::builtWindowPositions(*session_);
     if (positionsOf.isEmpty())
         QSKIP("no topic window is built yet");
