@@ -10,6 +10,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/transistor_circuits/Oscillators.h"
 
 #include <QTest>
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void stateSurvivesReopening();
     void aLongValueStandsClearOfItsNeighbours_data();
     void aLongValueStandsClearOfItsNeighbours();
+    void aLongValueIsCrossedByNoLine_data();
+    void aLongValueIsCrossedByNoLine();
     void screenshots();
 };
 
@@ -221,6 +224,36 @@ void TestOscillators::aLongValueStandsClearOfItsNeighbours() {
     vb::test::runPendingEvents();
     const vb::PictureBox& picture = *window.Picture1;
     QVERIFY(korvane::test::textsApart(picture, shown, neighbour));
+}
+
+// The phase-shift ladder's values leave gaps in the dotted section marks and the output arrow,
+// and the Wien bridge's C2 value in its output arrow. Those are drawn in colour; the black
+// wires and resistor bodies are left to the symbols' own tests.
+void TestOscillators::aLongValueIsCrossedByNoLine_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("phase shift C tiny") << 2 << 1 << tiny << "1.234568E-35F";
+    QTest::newRow("phase shift C huge") << 2 << 1 << huge << "1.234568E+23F";
+    QTest::newRow("Wien bridge C tiny") << 3 << 1 << tiny << "1.234568E-35F";
+}
+
+void TestOscillators::aLongValueIsCrossedByNoLine() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Fixture fixture;
+    Oscillators& window = fixture.openByName(subTopic);
+    QVERIFY(vb::test::enterValue(window, index, typed));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, shown));
+    const QStringList crossings =
+        korvane::test::linesThroughTexts(*window.Picture1, {shown}, vb::ColourValue{0});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
 }
 
 void TestOscillators::screenshots() {
