@@ -25,6 +25,7 @@
 #include "topics/transistor_circuits/OscillatorsNotes.h"
 #include "topics/transistor_circuits/oscillators_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -366,21 +367,33 @@ void Oscillators::DrawRfOscillator() {
     draw::macro(100, 45,
                 QStringLiteral("c0 d29 bd41 d50 nr50 d50 bd40 d40 r50 u40 bu40 u135 r55 bd45 l30 "
                                "d40 r30"));
-    draw::macro(239, 60, QStringLiteral("c0 r30 nu15 r42 br88 bd77 l59 l71 u10 l30 r71 u20"));
+    // The tank widens, C1 and its tuning arrow moving right, when L1's value is too long to
+    // stand between L1 and C1.
+    const QString inductance = FormatInductance(v.InductorL1);
+    const std::int16_t tankWidening = static_cast<std::int16_t>(
+        std::max(0, 245 + draw::textWidth(inductance, plainText(LightBlue)) + 6 - 310));
+    draw::macro(239, 60,
+                QStringLiteral("c0 r30 nu15 r%1 br%2 bd77 l59 l71 u10 l30 r%3 u20")
+                    .arg(42 + tankWidening)
+                    .arg(88 - tankWidening)
+                    .arg(71 + tankWidening));
     draw::macro(269, 192, QStringLiteral("c0 d18 r61 bd50 d35 l61 u40"));
     draw::dotLarge(400, 137, Brown);
     draw::step(DrawSineSymbol, 460, 95, 30.0f, Brown, 0);
     draw::step(DrawSineSymbol, 490, 95, 30.0f, Brown, 0);
-    draw::text(340, 55, QStringLiteral("User Frequency"), plainText(LightRed));
-    draw::text(340, 67, QStringLiteral("Tuning"), plainText(LightRed));
+    const auto tuningX = static_cast<std::int16_t>(340 + tankWidening);
+    draw::text(tuningX, 55, QStringLiteral("User Frequency"), plainText(LightRed));
+    draw::text(tuningX, 67, QStringLiteral("Tuning"), plainText(LightRed));
     draw::step(DrawSineSymbol, 160, 180, -5.0f, Brown, 0);
     draw::step(DrawSineSymbol, 190, 180, -5.0f, Brown, 0);
     draw::step(DrawNpnTransistor, 200, 165, QStringLiteral("T1"));
-    draw::step(DrawCapacitorV, 310, 61, QStringLiteral("1"), LightRed, v.CapacitanceC);
-    draw::step(DrawPhasor, 0, 322, 106, 45, 120.0f, LightRed, 1);
+    draw::step(DrawCapacitorV, static_cast<std::int16_t>(310 + tankWidening), 61,
+               QStringLiteral("1"), LightRed, v.CapacitanceC);
+    draw::step(DrawPhasor, 0, static_cast<std::int16_t>(322 + tankWidening), 106, 45, 120.0f,
+               LightRed, 1);
     draw::step(DrawInductorV, 239, 60, 1, QStringLiteral("1"), 4, Black, 0.0f);
     draw::text(245, 90, QStringLiteral("L1"), plainText(Black));
-    draw::text(245, 100, FormatInductance(v.InductorL1), plainText(LightBlue));
+    draw::text(245, 100, inductance, plainText(LightBlue));
     draw::step(DrawInductorV, 205, 80, 0, QStringLiteral("2"), 2, Black, 0.0f);
     draw::text(185, 95, QStringLiteral("L2"), plainText(Black));
     draw::step(DrawResistorV, 100, 61, QStringLiteral("1"), Black, 0.0f);

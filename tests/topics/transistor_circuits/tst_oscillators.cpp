@@ -227,8 +227,7 @@ void TestOscillators::aLongValueStandsClearOfItsNeighbours() {
 }
 
 // The phase-shift ladder's values leave gaps in the dotted section marks and the output arrow,
-// and the Wien bridge's C2 value in its output arrow. Those are drawn in colour; the black
-// wires and resistor bodies are left to the symbols' own tests.
+// the Wien bridge's C2 value in its output arrow, and the RF tank widens for L1's value.
 void TestOscillators::aLongValueIsCrossedByNoLine_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<int>("index");
@@ -238,6 +237,8 @@ void TestOscillators::aLongValueIsCrossedByNoLine_data() {
     const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
     QTest::newRow("phase shift C tiny") << 2 << 1 << tiny << "1.234568E-35F";
     QTest::newRow("phase shift C huge") << 2 << 1 << huge << "1.234568E+23F";
+    QTest::newRow("RF tank L1 huge") << 1 << 0 << huge << "1.234568E+29H";
+    QTest::newRow("RF tank L1 tiny") << 1 << 0 << tiny << "1.234568E-29H";
     QTest::newRow("Wien bridge C tiny") << 3 << 1 << tiny << "1.234568E-35F";
 }
 
@@ -251,8 +252,7 @@ void TestOscillators::aLongValueIsCrossedByNoLine() {
     QVERIFY(vb::test::enterValue(window, index, typed));
     vb::test::runPendingEvents();
     QVERIFY(shows(window, shown));
-    const QStringList crossings =
-        korvane::test::linesThroughTexts(*window.Picture1, {shown}, vb::ColourValue{0});
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {shown});
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
 }
 
