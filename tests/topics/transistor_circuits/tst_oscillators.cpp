@@ -197,7 +197,8 @@ void TestOscillators::stateSurvivesReopening() {
     QCOMPARE(window->InputLabel[0].Caption(), QStringLiteral("5V"));
 }
 
-// The positive feedback's input voltage stands centred on its arrow, clear of the input stage.
+// The positive feedback's input voltage stands centred on its arrow, clear of the input stage;
+// the UJT oscillator's C1 value clear of Rout's.
 void TestOscillators::aLongValueStandsClearOfItsNeighbours_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<int>("index");
@@ -210,6 +211,10 @@ void TestOscillators::aLongValueStandsClearOfItsNeighbours_data() {
                                         << "Input stage";
     QTest::newRow("input voltage tiny") << 0 << 0 << tiny << "1.234568E-29V"
                                         << "Input stage";
+    QTest::newRow("UJT C1 huge") << 6 << 2 << huge << "1.234568E+23F"
+                                 << "250R";
+    QTest::newRow("UJT C1 tiny") << 6 << 2 << tiny << "1.234568E-35F"
+                                 << "250R";
 }
 
 void TestOscillators::aLongValueStandsClearOfItsNeighbours() {
@@ -227,7 +232,8 @@ void TestOscillators::aLongValueStandsClearOfItsNeighbours() {
 }
 
 // The phase-shift ladder's values leave gaps in the dotted section marks and the output arrow,
-// the Wien bridge's C2 value in its output arrow, and the RF tank widens for L1's value.
+// the Wien bridge's C2 value in its output arrow, the RF tank widens for L1's value, and the
+// UJT oscillator's circuit moves right for R1's and C1's.
 void TestOscillators::aLongValueIsCrossedByNoLine_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<int>("index");
@@ -240,6 +246,9 @@ void TestOscillators::aLongValueIsCrossedByNoLine_data() {
     QTest::newRow("RF tank L1 huge") << 1 << 0 << huge << "1.234568E+29H";
     QTest::newRow("RF tank L1 tiny") << 1 << 0 << tiny << "1.234568E-29H";
     QTest::newRow("Wien bridge C tiny") << 3 << 1 << tiny << "1.234568E-35F";
+    QTest::newRow("UJT R1 huge") << 6 << 1 << huge << "1.234568E+29R";
+    QTest::newRow("UJT C1 huge") << 6 << 2 << huge << "1.234568E+23F";
+    QTest::newRow("UJT C1 tiny") << 6 << 2 << tiny << "1.234568E-35F";
 }
 
 void TestOscillators::aLongValueIsCrossedByNoLine() {
