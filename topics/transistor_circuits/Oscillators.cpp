@@ -4,6 +4,7 @@
 
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/drawing_target.h"
+#include "common/drawing/line_gaps.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
@@ -24,7 +25,10 @@
 #include "topics/transistor_circuits/OscillatorsNotes.h"
 #include "topics/transistor_circuits/oscillators_calculations.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -62,6 +66,45 @@ std::int16_t drawFractionOverRoot(std::int16_t x, std::int16_t y, const QString&
     draw::macro(static_cast<float>(termX - 8), static_cast<float>(denominatorTop + 10),
                 QStringLiteral("c%1 m+3,+3 m+5,-15 r%2").arg(colour).arg(end - termX));
     return end;
+}
+
+// The box a symbol's value takes, printed from (left, top) in the symbols' label size.
+QRectF symbolValueBox(double left, double top, const QString& value) {
+    constexpr std::int16_t SymbolLabelSize = 7;
+    const double width = draw::textWidth(value, plainText(Black, SymbolLabelSize));
+    return {left - 2, top - 2, width + 4, 15};
+}
+
+// The boxes the three ladder capacitors' values take, centred under the capacitors at 70, 170
+// and 270 as the capacitor symbol prints them.
+std::vector<QRectF> phaseShiftCapacitorValueBoxes(float farads) {
+    const QString value = FormatCapacitance(farads);
+    const double halfWidth = symbolValueBox(0, 0, value).width() / 2 - 2;
+    std::vector<QRectF> boxes;
+    for (const double capacitorX : {70.0, 170.0, 270.0})
+        boxes.push_back(symbolValueBox(capacitorX + 27 - halfWidth, 175, value));
+    return boxes;
+}
+
+// A voltage arrow standing up from (x, y), its label in the gap half way up. Where a long
+// component value reaches across the arrow, the shaft leaves a gap for it, so that the value
+// stays legible; otherwise the arrow is drawn whole.
+void drawVoltageArrowAround(float x, float y, float halfHeight, std::int32_t colour,
+                            const QString& label, std::span<const QRectF> values) {
+    const QPointF lowerFrom(x, y);
+    const QPointF lowerTo(x, y - halfHeight);
+    const QPointF upperFrom(x, y - halfHeight - 15);
+    const QPointF upperTo(x, y - 2 * halfHeight - 15);
+    if (!lineMeetsAny(lowerFrom, lowerTo, values) && !lineMeetsAny(upperFrom, upperTo, values)) {
+        draw::step(DrawVerticalLabelArrow, x, y, halfHeight, colour, 0, label, 0, -1);
+        return;
+    }
+    lineAroundGaps(0, lowerFrom, lowerTo, colour, values);
+    lineAroundGaps(0, upperFrom, upperTo, colour, values);
+    draw::step(DrawArrowUp, static_cast<std::int16_t>(x), static_cast<std::int16_t>(upperTo.y()),
+               colour, 7);
+    draw::richText(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y - halfHeight - 13),
+                   label, plainText(colour));
 }
 
 } // namespace
@@ -324,21 +367,33 @@ void Oscillators::DrawRfOscillator() {
     draw::macro(100, 45,
                 QStringLiteral("c0 d29 bd41 d50 nr50 d50 bd40 d40 r50 u40 bu40 u135 r55 bd45 l30 "
                                "d40 r30"));
-    draw::macro(239, 60, QStringLiteral("c0 r30 nu15 r42 br88 bd77 l59 l71 u10 l30 r71 u20"));
+    // The tank widens, C1 and its tuning arrow moving right, when L1's value is too long to
+    // stand between L1 and C1.
+    const QString inductance = FormatInductance(v.InductorL1);
+    const std::int16_t tankWidening = static_cast<std::int16_t>(
+        std::max(0, 245 + draw::textWidth(inductance, plainText(LightBlue)) + 6 - 310));
+    draw::macro(239, 60,
+                QStringLiteral("c0 r30 nu15 r%1 br%2 bd77 l59 l71 u10 l30 r%3 u20")
+                    .arg(42 + tankWidening)
+                    .arg(88 - tankWidening)
+                    .arg(71 + tankWidening));
     draw::macro(269, 192, QStringLiteral("c0 d18 r61 bd50 d35 l61 u40"));
     draw::dotLarge(400, 137, Brown);
     draw::step(DrawSineSymbol, 460, 95, 30.0f, Brown, 0);
     draw::step(DrawSineSymbol, 490, 95, 30.0f, Brown, 0);
-    draw::text(340, 55, QStringLiteral("User Frequency"), plainText(LightRed));
-    draw::text(340, 67, QStringLiteral("Tuning"), plainText(LightRed));
+    const auto tuningX = static_cast<std::int16_t>(340 + tankWidening);
+    draw::text(tuningX, 55, QStringLiteral("User Frequency"), plainText(LightRed));
+    draw::text(tuningX, 67, QStringLiteral("Tuning"), plainText(LightRed));
     draw::step(DrawSineSymbol, 160, 180, -5.0f, Brown, 0);
     draw::step(DrawSineSymbol, 190, 180, -5.0f, Brown, 0);
     draw::step(DrawNpnTransistor, 200, 165, QStringLiteral("T1"));
-    draw::step(DrawCapacitorV, 310, 61, QStringLiteral("1"), LightRed, v.CapacitanceC);
-    draw::step(DrawPhasor, 0, 322, 106, 45, 120.0f, LightRed, 1);
+    draw::step(DrawCapacitorV, static_cast<std::int16_t>(310 + tankWidening), 61,
+               QStringLiteral("1"), LightRed, v.CapacitanceC);
+    draw::step(DrawPhasor, 0, static_cast<std::int16_t>(322 + tankWidening), 106, 45, 120.0f,
+               LightRed, 1);
     draw::step(DrawInductorV, 239, 60, 1, QStringLiteral("1"), 4, Black, 0.0f);
     draw::text(245, 90, QStringLiteral("L1"), plainText(Black));
-    draw::text(245, 100, FormatInductance(v.InductorL1), plainText(LightBlue));
+    draw::text(245, 100, inductance, plainText(LightBlue));
     draw::step(DrawInductorV, 205, 80, 0, QStringLiteral("2"), 2, Black, 0.0f);
     draw::text(185, 95, QStringLiteral("L2"), plainText(Black));
     draw::step(DrawResistorV, 100, 61, QStringLiteral("1"), Black, 0.0f);
@@ -418,17 +473,20 @@ void Oscillators::DrawPhaseShiftOscillator() {
     draw::step(DrawHorizontalLabelArrow, 80, 110, 150, LightRed,
                QStringLiteral("Positive feedback"), -1, 0);
     draw::step(DrawVerticalLabelArrow, 30, 295, 56, Red, 0, QStringLiteral("Vin"), 0, -1);
-    draw::step(DrawVerticalLabelArrow, 320, 295, 56, Blue, 0, QStringLiteral("Vout"), 0, -1);
+    std::vector<QRectF> ladderValues = phaseShiftCapacitorValueBoxes(v.CapacitanceC);
+    ladderValues.push_back(symbolValueBox(261, 236, FormatResistance(v.ResistanceR)));
+    drawVoltageArrowAround(320, 295, 56, Blue, QStringLiteral("Vout"), ladderValues);
     draw::line(2, 30, 165, 0, 20, 0, Grey);
     draw::line(2, 30, 295, 0, 100, 0, Grey);
-    // The dotted section marks break where the resistors' names and values stand beside them
-    // and, at the last, where the transistor's base letter does.
+    // The dotted section marks break where the resistors' names and values stand beside them,
+    // where a long capacitor value reaches across them and, at the last, where the transistor's
+    // base letter does.
     for (std::int16_t x : {70, 170, 270, 370}) {
         if (x == 370) {
             draw::line(2, x, 140, -1, x, 149, ButtonFace);
             draw::line(2, x, 168, -1, x, 220, ButtonFace);
         } else {
-            draw::line(2, x, 140, -1, x, 220, ButtonFace);
+            lineAroundGaps(2, QPointF(x, 140), QPointF(x, 220), ButtonFace, ladderValues);
         }
         draw::line(2, x, 256, -1, x, 310, ButtonFace);
     }
@@ -533,6 +591,8 @@ void Oscillators::DrawWienBridgeOscillator() {
         v.ResistanceR = 1;
 
     const float natural = oscillatorWienNaturalFrequency(v.ResistanceR, v.CapacitanceC);
+    // C2's value stands right of its plates, where the output arrow rises.
+    const QRectF c2Value = symbolValueBox(240, 228, FormatCapacitance(v.CapacitanceC));
     const QString x = X;
     if (!forced) {
         draw::text(420, 280, QStringLiteral("f = ") + FormatFrequency(natural, 0),
@@ -542,7 +602,8 @@ void Oscillators::DrawWienBridgeOscillator() {
                            x + QStringLiteral("C1,2"),
                        plainText(LightRed));
         draw::step(DrawVerticalLabelArrow, 410, 270, 95, Red, 0, QStringLiteral("Vin"), 0, -1);
-        draw::step(DrawVerticalLabelArrow, 285, 270, 46, Blue, 0, QStringLiteral("Vout"), 0, -1);
+        drawVoltageArrowAround(285, 270, 46, Blue, QStringLiteral("Vout"),
+                               std::span<const QRectF>(&c2Value, 1));
         draw::step(DrawSineSymbol, 500, 85, 35.0f, LightRed, 0);
         draw::step(DrawSineSymbol, 350, 225, 10.0f, Magenta, 0);
         draw::text(100, 285, QStringLiteral("Note the relationship between Vin and Vout."),
@@ -594,7 +655,8 @@ void Oscillators::DrawWienBridgeOscillator() {
     draw::text(30, 295, QStringLiteral(" = ") + FormatVoltage(w.output), plainText(Blue));
     draw::step(DrawVerticalLabelArrow, 410, 270, 95, Red, 0, FormatVoltage(v.AppliedVoltage), 0,
                -1);
-    draw::step(DrawVerticalLabelArrow, 285, 270, 46, Blue, 0, FormatVoltage(w.output), 0, -1);
+    drawVoltageArrowAround(285, 270, 46, Blue, FormatVoltage(w.output),
+                           std::span<const QRectF>(&c2Value, 1));
     draw::step(DrawSineSymbol, 500, 85, w.waveScale * v.AppliedVoltage, LightRed, 0);
     draw::step(DrawSineSymbol, 210, 100, w.waveScale * w.output, Green, 0);
     draw::step(DrawSineSymbol, 350, 225, w.waveScale * v.AppliedVoltage / 3, Magenta, 0);

@@ -20,6 +20,7 @@
 #include "topics/transistor_circuits/Oscillators.h"
 #include "topics/transistor_circuits/oscillators_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -40,6 +41,17 @@ constexpr int TypedFigures = 7;
 // The x where the pen stands, in the drawing's own frame.
 std::int16_t penX() {
     return vb::CInt(TargetPicture().CurrentX() - XOffset);
+}
+
+// How far right the UJT and everything right of the R1-C1 column move so that R1's and C1's
+// values, printed right of them, stand clear of the B2 wire, the emitter current's path and
+// Rout; 0 while the values are short enough for the circuit as drawn.
+std::int16_t ujtCircuitShift(float r1, float c1) {
+    constexpr std::int16_t SymbolLabelSize = 7;
+    const TextStyle label = plainText(Black, SymbolLabelSize);
+    const int r1ValueEnd = 45 + 11 + draw::textWidth(FormatResistance(r1), label);
+    const int c1ValueEnd = 45 + 15 + draw::textWidth(FormatCapacitance(c1), label);
+    return static_cast<std::int16_t>(std::max({0, r1ValueEnd + 6 - 110, c1ValueEnd + 6 - 97}));
 }
 
 } // namespace
@@ -316,31 +328,36 @@ void Oscillators::DrawChargeCycle(std::int16_t& X) {
 
 void Oscillators::DrawUjtOscillator() {
     const Values& v = values;
-    draw::macro(110, 80, QStringLiteral("c0 d30 l30 d20 nl37 d10 r30 d30"));
-    draw::macro(200, 25,
-                QStringLiteral("c0 l90 nd60 l65 d20 bd40 d90 bd40 d20 r65 nr90 u20 bu55 r50"));
-    draw::dotLarge(160, 160, Red);
-    draw::text(140, 140, QStringLiteral("Output"), plainText(Red));
-    draw::richText(120, 75, QStringLiteral("Bsub(2)"), plainText(Black));
-    draw::richText(120, 165, QStringLiteral("Bsub(1)"), plainText(Black));
-    draw::text(60, 115, QStringLiteral("E"), plainText(Black));
-    draw::step(DrawArrowRight, 80, 130, Black, 6);
-    draw::line(0, 80, 101, 0, 3, 45, Black, QStringLiteral("BF"));
-    draw::text(120, 110, QStringLiteral("Vd = .6V"), plainText(Grey));
-    draw::text(120, 122, QStringLiteral("n = .7"), plainText(Grey));
-    draw::macro(50, 185, QStringLiteral("y2 c1 u35 r47 d80"));
-    draw::step(DrawArrowDown, 97, 230, Blue, 6);
+    const std::int16_t shift = ujtCircuitShift(v.ResistanceR, v.CapacitanceC);
+    const auto at = [shift](int x) { return static_cast<std::int16_t>(x + shift); };
+    draw::macro(at(110), 80, QStringLiteral("c0 d30 l30 d20 nl%1 d10 r30 d30").arg(37 + shift));
+    draw::macro(at(200), 25,
+                QStringLiteral("c0 l90 nd60 l%1 d20 bd40 d90 bd40 d20 r%1 nr90 u20 bu55 r50")
+                    .arg(65 + shift));
+    draw::dotLarge(at(160), 160, Red);
+    draw::text(at(140), 140, QStringLiteral("Output"), plainText(Red));
+    draw::richText(at(120), 75, QStringLiteral("Bsub(2)"), plainText(Black));
+    draw::richText(at(120), 165, QStringLiteral("Bsub(1)"), plainText(Black));
+    draw::text(at(60), 115, QStringLiteral("E"), plainText(Black));
+    draw::step(DrawArrowRight, at(80), 130, Black, 6);
+    draw::line(0, at(80), 101, 0, 3, 45, Black, QStringLiteral("BF"));
+    draw::text(at(120), 110, QStringLiteral("Vd = .6V"), plainText(Grey));
+    draw::text(at(120), 122, QStringLiteral("n = .7"), plainText(Grey));
+    draw::macro(50, 185, QStringLiteral("y2 c1 u35 r%1 d80").arg(47 + shift));
+    draw::step(DrawArrowDown, at(97), 230, Blue, 6);
     draw::macro(25, 30, QStringLiteral("y2 c11 d180"));
     draw::step(DrawArrowDown, 25, 210, LightCyan, 6);
-    draw::dotLarge(200, 25, Brown);
-    draw::dotLarge(200, 234, Brown);
-    draw::step(DrawVerticalLabelArrow, 200, 229, 93, Brown, 0, QStringLiteral("Vsub(BB)"), 0, -1);
+    draw::dotLarge(at(200), 25, Brown);
+    draw::dotLarge(at(200), 234, Brown);
+    draw::step(DrawVerticalLabelArrow, at(200), 229, 93, Brown, 0, QStringLiteral("Vsub(BB)"), 0,
+               -1);
     draw::step(DrawResistorV, 45, 35, QStringLiteral("1"), LightBlue, v.ResistanceR);
     draw::step(DrawCapacitorV, 45, 170, QStringLiteral("1"), Magenta, v.CapacitanceC);
-    draw::step(DrawResistorV, 110, 170, QStringLiteral("out"), LightBlue, 250.0f);
-    draw::step(DrawEarth, 150, 235);
-    for (const auto& [x, y] : {std::pair{45, 130}, {150, 235}, {110, 25}, {110, 160}, {110, 235}})
-        draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
+    draw::step(DrawResistorV, at(110), 170, QStringLiteral("out"), LightBlue, 250.0f);
+    draw::step(DrawEarth, at(150), 235);
+    draw::dot(45, 130, Black);
+    for (const auto& [x, y] : {std::pair{150, 235}, {110, 25}, {110, 160}, {110, 235}})
+        draw::dot(at(x), static_cast<std::int16_t>(y), Black);
 
     // The capacitor's voltage: three charge and discharge cycles.
     draw::macro(340, 180, QStringLiteral("c0 d60 r170 bu5 y3 c8 l170"));

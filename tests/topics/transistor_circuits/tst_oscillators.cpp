@@ -10,6 +10,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/transistor_circuits/Oscillators.h"
 
 #include <QTest>
@@ -44,6 +45,8 @@ private Q_SLOTS:
     void stateSurvivesReopening();
     void aLongValueStandsClearOfItsNeighbours_data();
     void aLongValueStandsClearOfItsNeighbours();
+    void aLongValueIsCrossedByNoLine_data();
+    void aLongValueIsCrossedByNoLine();
     void screenshots();
 };
 
@@ -194,7 +197,8 @@ void TestOscillators::stateSurvivesReopening() {
     QCOMPARE(window->InputLabel[0].Caption(), QStringLiteral("5V"));
 }
 
-// The positive feedback's input voltage stands centred on its arrow, clear of the input stage.
+// The positive feedback's input voltage stands centred on its arrow, clear of the input stage;
+// the UJT oscillator's C1 value clear of Rout's.
 void TestOscillators::aLongValueStandsClearOfItsNeighbours_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<int>("index");
@@ -207,6 +211,10 @@ void TestOscillators::aLongValueStandsClearOfItsNeighbours_data() {
                                         << "Input stage";
     QTest::newRow("input voltage tiny") << 0 << 0 << tiny << "1.234568E-29V"
                                         << "Input stage";
+    QTest::newRow("UJT C1 huge") << 6 << 2 << huge << "1.234568E+23F"
+                                 << "250R";
+    QTest::newRow("UJT C1 tiny") << 6 << 2 << tiny << "1.234568E-35F"
+                                 << "250R";
 }
 
 void TestOscillators::aLongValueStandsClearOfItsNeighbours() {
@@ -221,6 +229,40 @@ void TestOscillators::aLongValueStandsClearOfItsNeighbours() {
     vb::test::runPendingEvents();
     const vb::PictureBox& picture = *window.Picture1;
     QVERIFY(korvane::test::textsApart(picture, shown, neighbour));
+}
+
+// The phase-shift ladder's values leave gaps in the dotted section marks and the output arrow,
+// the Wien bridge's C2 value in its output arrow, the RF tank widens for L1's value, and the
+// UJT oscillator's circuit moves right for R1's and C1's.
+void TestOscillators::aLongValueIsCrossedByNoLine_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
+    QTest::newRow("phase shift C tiny") << 2 << 1 << tiny << "1.234568E-35F";
+    QTest::newRow("phase shift C huge") << 2 << 1 << huge << "1.234568E+23F";
+    QTest::newRow("RF tank L1 huge") << 1 << 0 << huge << "1.234568E+29H";
+    QTest::newRow("RF tank L1 tiny") << 1 << 0 << tiny << "1.234568E-29H";
+    QTest::newRow("Wien bridge C tiny") << 3 << 1 << tiny << "1.234568E-35F";
+    QTest::newRow("UJT R1 huge") << 6 << 1 << huge << "1.234568E+29R";
+    QTest::newRow("UJT C1 huge") << 6 << 2 << huge << "1.234568E+23F";
+    QTest::newRow("UJT C1 tiny") << 6 << 2 << tiny << "1.234568E-35F";
+}
+
+void TestOscillators::aLongValueIsCrossedByNoLine() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    Fixture fixture;
+    Oscillators& window = fixture.openByName(subTopic);
+    QVERIFY(vb::test::enterValue(window, index, typed));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window, shown));
+    const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, {shown});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QLatin1Char('\n'))));
 }
 
 void TestOscillators::screenshots() {
