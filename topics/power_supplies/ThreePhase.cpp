@@ -997,19 +997,32 @@ void ThreePhase::ShowPhasorOutput() {
         draw::text(234, 40, vyrText, text(Yellow));
     }
     // Vby's label is centred on its arrow, or, when that would run into Y's letter (x 276),
-    // ends before it.
+    // ends before it; too long to start clear of the Vrb arrow (x 190) as well, it stands
+    // after an unbroken Vby arrow at its foot, under the B line.
     const QString vbyText = QStringLiteral("Vby = ") + voltageText;
     const int vbyWidth = draw::textWidth(vbyText, text(LightBlue));
     if (230 + vbyWidth / 2 < 273) {
         draw::step(DrawVerticalLabelArrow, 230.0f, 260.0f, 10.0f, readable(LightBlue), -1, vbyText,
                    0, -1);
-    } else {
+    } else if (273 - vbyWidth > 194) {
         draw::step(DrawVerticalLabelArrow, 230.0f, 260.0f, 10.0f, readable(LightBlue), -1,
                    QString(), 0, -1);
         draw::text(static_cast<std::int16_t>(273 - vbyWidth), 237, vbyText, text(LightBlue));
+    } else {
+        segment(230, 260, 230, 226, readable(LightBlue));
+        draw::step(DrawArrowUp, 230, 226, readable(LightBlue), 7);
+        draw::text(234, 264, vbyText, text(LightBlue));
     }
-    draw::step(DrawVerticalLabelArrow, 190.0f, 259.0f, 107.0f, LightRed, -1,
-               QStringLiteral("Vrb = ") + voltageText, -1, 0);
+    // Vrb's label stands centred in its arrow's gap, or, too long to end clear of the Vyr arrow
+    // (x 230), before an unbroken Vrb arrow, above the phasor diagram's empty quarter.
+    const QString vrbText = QStringLiteral("Vrb = ") + voltageText;
+    const int vrbWidth = draw::textWidth(vrbText, text(LightRed));
+    if (190 + vrbWidth / 2 < 226) {
+        draw::step(DrawVerticalLabelArrow, 190.0f, 259.0f, 107.0f, LightRed, -1, vrbText, -1, 0);
+    } else {
+        draw::step(DrawVerticalLabelArrow, 190.0f, 259.0f, 107.0f, LightRed, -1, QString(), -1, 0);
+        textEndingAt(186, 96, vrbText, LightRed);
+    }
     draw::text(-30, 250,
                QStringLiteral("Xc of ") + FormatCapacitance(v.CapacitanceC) +
                    QStringLiteral(" at ") + frequencyText + QStringLiteral(" = ") +

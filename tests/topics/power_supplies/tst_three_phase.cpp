@@ -528,17 +528,22 @@ void TestThreePhase::theLineCurrentResultStandsAfterItsRoot() {
     QVERIFY(korvane::test::shapesOffThePicture(*window.Picture1).isEmpty());
 }
 
-// On the phasor page a long line voltage puts Vyr's label after its arrow's top, and a long
-// Iry is set under its name: no arrow runs through either.
+// On the phasor page a long line voltage puts Vyr's label after its arrow's top, Vrb's before
+// its arrow and Vby's under the B line, and a long Iry is set under its name: no arrow or wire
+// runs through any of them.
 void TestThreePhase::thePhasorPagesLongLabelsStandClearOfTheArrows_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("labels");
-    QTest::newRow("defaults") << -1 << QString() << QStringList{"Vyr = 415V", "Iry = 2.08A"};
+    QTest::newRow("defaults") << -1 << QString()
+                              << QStringList{"Vyr = 415V", "Vrb = 415V", "Vby = 415V",
+                                             "Iry = 2.08A"};
     QTest::newRow("huge line voltage") << 0 << "123456789012345678901234567890"
-                                       << QStringList{"Vyr = 1.234568E+29V", "6.17284E+26A"};
+                                       << QStringList{"Vyr = 1.234568E+29V", "Vrb = 1.234568E+29V",
+                                                      "Vby = 1.234568E+29V", "6.17284E+26A"};
     QTest::newRow("tiny line voltage") << 0 << "0.0000000000000000000000000000123456789"
-                                       << QStringList{"Vyr = 1.234568E-29V", "6.172839E-32A"};
+                                       << QStringList{"Vyr = 1.234568E-29V", "Vrb = 1.234568E-29V",
+                                                      "Vby = 1.234568E-29V", "6.172839E-32A"};
     QTest::newRow("tiny R1") << 1 << "0.0000000000000000000000000000123456789"
                              << QStringList{"Vyr = 415V", "3.3615E+31A"};
 }
