@@ -1023,12 +1023,18 @@ void ThreePhase::ShowPhasorOutput() {
         draw::step(DrawVerticalLabelArrow, 190.0f, 259.0f, 107.0f, LightRed, -1, QString(), -1, 0);
         textEndingAt(186, 96, vrbText, LightRed);
     }
-    draw::text(-30, 250,
-               QStringLiteral("Xc of ") + FormatCapacitance(v.CapacitanceC) +
-                   QStringLiteral(" at ") + frequencyText + QStringLiteral(" = ") +
-                   FormatResistance(m.xc),
-               text(LightGreen));
-    draw::text(-30, 265,
+    // The reactances' rows end before the B line's arrow (x 174); a long Xc row is broken after
+    // its "=", its result on the next row, and the rows below move down to make room.
+    const QString xcLeft = QStringLiteral("Xc of ") + FormatCapacitance(v.CapacitanceC) +
+                           QStringLiteral(" at ") + frequencyText + QStringLiteral(" =");
+    const QString xcResult = FormatResistance(m.xc);
+    const QString xcText = xcLeft + u' ' + xcResult;
+    const bool xcBroken = -30 + draw::textWidth(xcText, text(LightGreen)) > 171;
+    draw::text(-30, 250, xcBroken ? xcLeft : xcText, text(LightGreen));
+    if (xcBroken)
+        draw::text(-10, 264, xcResult, text(LightGreen));
+    const std::int16_t rowsDown = xcBroken ? 13 : 0;
+    draw::text(-30, static_cast<std::int16_t>(265 + rowsDown),
                QStringLiteral("XL of ") + FormatInductance(v.InductanceL) + QStringLiteral(" at ") +
                    frequencyText + QStringLiteral(" = ") + FormatResistance(m.xl),
                text(LightCyan));
@@ -1051,7 +1057,8 @@ void ThreePhase::ShowPhasorOutput() {
     draw::step(DrawArrowRight, 355, 240, Yellow, 6);
     draw::text(320, 245, QStringLiteral("Iyb = ") + FormatCurrent(m.iyb), text(Yellow));
 
-    draw::text(-20, 285, QStringLiteral("Line current phase angles."), underlinedText(White));
+    draw::text(-20, static_cast<std::int16_t>(285 + rowsDown),
+               QStringLiteral("Line current phase angles."), underlinedText(White));
     draw::text(-20, 315, QStringLiteral("IR") + PhaseSign + QStringLiteral(" = ") + FormatAngle(30),
                text(LightRed));
     draw::fraction(-20, 347, QStringLiteral("IY") + PhaseSign + QStringLiteral(" = tansup(-1)"),
