@@ -962,11 +962,11 @@ void ThreePhase::ShowPhasorOutput() {
         textEndingAt(295, 160, r1Value, LightMagenta);
     }
     draw::text(310, 198, QStringLiteral("R2 = ") + FormatResistance(v.ResistanceR2), text(Cyan));
-    // L's value runs right under the inductor; one long enough to reach B's wire (x 442) takes
-    // the row B's letter stands on, so the letter moves above its dot.
+    // L's value runs right under the inductor; one long enough to reach B's wire (x 442) stands
+    // after the wire on the row B's letter stands on, so the letter moves above its dot.
     const QString lText = QStringLiteral("L = ") + FormatInductance(v.InductanceL);
-    const bool lReachesB = 370 + draw::textWidth(lText, text(LightCyan)) > 442;
-    draw::text(370, 227, lText, text(LightCyan));
+    const bool lReachesB = 370 + draw::textWidth(lText, text(LightCyan)) > 440;
+    draw::text(lReachesB ? 448 : 370, 227, lText, text(LightCyan));
     // C's value stands inside the triangle under the capacitor; one too long to end before the
     // triangle's side stands outside it, after the side.
     const QString cText = QStringLiteral("C = ") + FormatCapacitance(v.CapacitanceC);

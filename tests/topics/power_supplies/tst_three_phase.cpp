@@ -415,8 +415,8 @@ void TestThreePhase::aLongLoadValueStandsClearOfTheWires() {
         QVERIFY(korvane::test::textsApart(*window.Picture1, label, QStringLiteral("Ib phase")));
 }
 
-// On the phasor page a long line voltage's Vby label ends before Y's letter, and a long L
-// takes B's row, so that B's letter stands above its dot.
+// On the phasor page a long line voltage's Vby label stands apart from Y's letter, and a long
+// L takes B's row after its wire, so that B's letter stands above its dot.
 void TestThreePhase::theTerminalLettersStandApartFromLongValues_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("value");
@@ -529,8 +529,9 @@ void TestThreePhase::theLineCurrentResultStandsAfterItsRoot() {
 }
 
 // On the phasor page a long line voltage puts Vyr's label after its arrow's top, Vrb's before
-// its arrow and Vby's under the B line, a long Iry is set under its name, and a long Xc row is
-// broken after its "=": no arrow or wire runs through any of them, and they stand apart.
+// its arrow and Vby's under the B line, a long Iry is set under its name, a long L stands
+// after B's wire, and a long Xc row is broken after its "=": no arrow or wire runs through any
+// of them, and they stand apart.
 void TestThreePhase::thePhasorPagesLongLabelsStandClearOfTheArrows_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("value");
@@ -546,6 +547,12 @@ void TestThreePhase::thePhasorPagesLongLabelsStandClearOfTheArrows_data() {
                                                       "Vby = 1.234568E-29V", "6.172839E-32A"};
     QTest::newRow("tiny R1") << 1 << "0.0000000000000000000000000000123456789"
                              << QStringList{"Vyr = 415V", "3.3615E+31A"};
+    QTest::newRow("huge L") << 3 << "123456789012345678901234567890"
+                            << QStringList{"L = 1.234568E+29H",
+                                           "XL of 1.234568E+29H at 50Hz = 3.878518E+31R"};
+    QTest::newRow("tiny L") << 3 << "0.0000000000000000000000000000123456789"
+                            << QStringList{"L = 1.234568E-29H",
+                                           "XL of 1.234568E-29H at 50Hz = 3.878519E-27R"};
     QTest::newRow("huge C") << 4 << "123456789012345678901234567890"
                             << QStringList{"Xc of 1.234568E+23F at 50Hz =", "2.578304E-26R",
                                            "XL of 195mH at 50Hz = 61.26R",
