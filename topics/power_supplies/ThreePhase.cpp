@@ -987,12 +987,17 @@ void ThreePhase::ShowPhasorOutput() {
     stroke(210, 223, 70, 0, Yellow);
     draw::step(DrawArrowRight, 210, 223, Yellow, 6);
     // Vyr's label stands centred in its arrow's gap, or, too long to end clear of the Vrb arrow
-    // (x 190), after an unbroken Vyr arrow at its top, under the R line.
+    // (x 190), after the Vyr arrow at its top, under the R line. An R1 value too long to end
+    // clear of the arrow parts it, and Vyr's label then stands at the top as well.
+    const int r1ValueWidth = draw::textWidth(r1Value, text(LightMagenta));
+    const bool r1ValueReachesVyr = 295 - r1Width <= 236 && 295 - r1ValueWidth < 234;
+    const QRectF r1ValueGap(295 - r1ValueWidth - 2, 158, r1ValueWidth + 4, 17);
     const QString vyrText = QStringLiteral("Vyr = ") + voltageText;
-    if (230 - draw::textWidth(vyrText, text(Yellow)) / 2 > 193) {
+    if (!r1ValueReachesVyr && 230 - draw::textWidth(vyrText, text(Yellow)) / 2 > 193) {
         draw::step(DrawVerticalLabelArrow, 230.0f, 222.0f, 88.0f, Yellow, -1, vyrText, 0, -1);
     } else {
-        segment(230, 222, 230, 31, Yellow);
+        lineAroundGaps(0, QPointF(230, 222), QPointF(230, 31), Yellow,
+                       std::span(&r1ValueGap, r1ValueReachesVyr ? 1 : 0));
         draw::step(DrawArrowUp, 230, 31, Yellow, 7);
         draw::text(234, 40, vyrText, text(Yellow));
     }

@@ -528,10 +528,10 @@ void TestThreePhase::theLineCurrentResultStandsAfterItsRoot() {
     QVERIFY(korvane::test::shapesOffThePicture(*window.Picture1).isEmpty());
 }
 
-// On the phasor page a long line voltage puts Vyr's label after its arrow's top, Vrb's before
-// its arrow and Vby's under the B line, a long Iry is set under its name, a long L stands
-// after B's wire, and a long Xc row is broken after its "=": no arrow or wire runs through any
-// of them, and they stand apart.
+// On the phasor page a long line voltage or R1 puts Vyr's label after its arrow's top (a long
+// R1 value parting the arrow), Vrb's before its arrow and Vby's under the B line; a long Iry is
+// set under its name, a long L stands after B's wire, and a long Xc row is broken after its
+// "=": no arrow or wire runs through any of them, and they stand apart.
 void TestThreePhase::thePhasorPagesLongLabelsStandClearOfTheArrows_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("value");
@@ -545,8 +545,10 @@ void TestThreePhase::thePhasorPagesLongLabelsStandClearOfTheArrows_data() {
     QTest::newRow("tiny line voltage") << 0 << "0.0000000000000000000000000000123456789"
                                        << QStringList{"Vyr = 1.234568E-29V", "Vrb = 1.234568E-29V",
                                                       "Vby = 1.234568E-29V", "6.172839E-32A"};
+    QTest::newRow("huge R1") << 1 << "123456789012345678901234567890"
+                             << QStringList{"Vyr = 415V", "R1 =", "1.234568E+29R", "3.3615E-27A"};
     QTest::newRow("tiny R1") << 1 << "0.0000000000000000000000000000123456789"
-                             << QStringList{"Vyr = 415V", "3.3615E+31A"};
+                             << QStringList{"Vyr = 415V", "R1 =", "1.234568E-29R", "3.3615E+31A"};
     QTest::newRow("huge L") << 3 << "123456789012345678901234567890"
                             << QStringList{"L = 1.234568E+29H",
                                            "XL of 1.234568E+29H at 50Hz = 3.878518E+31R"};
