@@ -1022,11 +1022,14 @@ void ThreePhase::ShowPhasorOutput() {
     // (x 230), before an unbroken Vrb arrow, above the phasor diagram's empty quarter.
     const QString vrbText = QStringLiteral("Vrb = ") + voltageText;
     const int vrbWidth = draw::textWidth(vrbText, text(LightRed));
+    QRect vrbLabelInPicture; // kept clear by the phasor diagram's labels
     if (190 + vrbWidth / 2 < 226) {
         draw::step(DrawVerticalLabelArrow, 190.0f, 259.0f, 107.0f, LightRed, -1, vrbText, -1, 0);
     } else {
-        draw::step(DrawVerticalLabelArrow, 190.0f, 259.0f, 107.0f, LightRed, -1, QString(), -1, 0);
+        segment(190, 30, 190, 259, LightRed);
+        draw::step(DrawArrowDown, 190, 259, LightRed, 7);
         textEndingAt(186, 96, vrbText, LightRed);
+        vrbLabelInPicture = QRect(186 - vrbWidth + XOffset, 96, vrbWidth, 13);
     }
     // The reactances' rows end before the B line's arrow (x 174); a long Xc row is broken after
     // its "=", its result on the next row, and the rows below move down to make room.
@@ -1181,6 +1184,8 @@ void ThreePhase::ShowPhasorOutput() {
             strokes.emplace_back(origin, origin + QPointF(dx, -dy));
     }
     std::vector<QRect> labels;
+    if (!vrbLabelInPicture.isNull())
+        labels.push_back(vrbLabelInPicture.translated(-XOffset, 0));
     const auto labelBox = [](int x, int y, const QString& label) {
         return QRect(x, y, draw::textWidth(label, plainText(Black)), 13);
     };
