@@ -962,11 +962,11 @@ void ThreePhase::ShowPhasorOutput() {
         textEndingAt(295, 160, r1Value, LightMagenta);
     }
     draw::text(310, 198, QStringLiteral("R2 = ") + FormatResistance(v.ResistanceR2), text(Cyan));
-    // L's value runs right under the inductor; one long enough to reach B's wire (x 442) takes
-    // the row B's letter stands on, so the letter moves above its dot.
+    // L's value runs right under the inductor; one long enough to reach B's wire (x 442) stands
+    // after the wire on the row B's letter stands on, so the letter moves above its dot.
     const QString lText = QStringLiteral("L = ") + FormatInductance(v.InductanceL);
-    const bool lReachesB = 370 + draw::textWidth(lText, text(LightCyan)) > 442;
-    draw::text(370, 227, lText, text(LightCyan));
+    const bool lReachesB = 370 + draw::textWidth(lText, text(LightCyan)) > 440;
+    draw::text(lReachesB ? 448 : 370, 227, lText, text(LightCyan));
     // C's value stands inside the triangle under the capacitor; one too long to end before the
     // triangle's side stands outside it, after the side.
     const QString cText = QStringLiteral("C = ") + FormatCapacitance(v.CapacitanceC);
@@ -987,35 +987,62 @@ void ThreePhase::ShowPhasorOutput() {
     stroke(210, 223, 70, 0, Yellow);
     draw::step(DrawArrowRight, 210, 223, Yellow, 6);
     // Vyr's label stands centred in its arrow's gap, or, too long to end clear of the Vrb arrow
-    // (x 190), after an unbroken Vyr arrow at its top, under the R line.
+    // (x 190), after the Vyr arrow at its top, under the R line. An R1 value too long to end
+    // clear of the arrow parts it, and Vyr's label then stands at the top as well.
+    const int r1ValueWidth = draw::textWidth(r1Value, text(LightMagenta));
+    const bool r1ValueReachesVyr = 295 - r1Width <= 236 && 295 - r1ValueWidth < 234;
+    const QRectF r1ValueGap(295 - r1ValueWidth - 2, 158, r1ValueWidth + 4, 17);
     const QString vyrText = QStringLiteral("Vyr = ") + voltageText;
-    if (230 - draw::textWidth(vyrText, text(Yellow)) / 2 > 193) {
+    if (!r1ValueReachesVyr && 230 - draw::textWidth(vyrText, text(Yellow)) / 2 > 193) {
         draw::step(DrawVerticalLabelArrow, 230.0f, 222.0f, 88.0f, Yellow, -1, vyrText, 0, -1);
     } else {
-        segment(230, 222, 230, 31, Yellow);
+        lineAroundGaps(0, QPointF(230, 222), QPointF(230, 31), Yellow,
+                       std::span(&r1ValueGap, r1ValueReachesVyr ? 1 : 0));
         draw::step(DrawArrowUp, 230, 31, Yellow, 7);
         draw::text(234, 40, vyrText, text(Yellow));
     }
     // Vby's label is centred on its arrow, or, when that would run into Y's letter (x 276),
-    // ends before it.
+    // ends before it; too long to start clear of the Vrb arrow (x 190) as well, it stands
+    // after an unbroken Vby arrow at its foot, under the B line.
     const QString vbyText = QStringLiteral("Vby = ") + voltageText;
     const int vbyWidth = draw::textWidth(vbyText, text(LightBlue));
     if (230 + vbyWidth / 2 < 273) {
         draw::step(DrawVerticalLabelArrow, 230.0f, 260.0f, 10.0f, readable(LightBlue), -1, vbyText,
                    0, -1);
-    } else {
+    } else if (273 - vbyWidth > 194) {
         draw::step(DrawVerticalLabelArrow, 230.0f, 260.0f, 10.0f, readable(LightBlue), -1,
                    QString(), 0, -1);
         draw::text(static_cast<std::int16_t>(273 - vbyWidth), 237, vbyText, text(LightBlue));
+    } else {
+        segment(230, 260, 230, 226, readable(LightBlue));
+        draw::step(DrawArrowUp, 230, 226, readable(LightBlue), 7);
+        draw::text(234, 264, vbyText, text(LightBlue));
     }
-    draw::step(DrawVerticalLabelArrow, 190.0f, 259.0f, 107.0f, LightRed, -1,
-               QStringLiteral("Vrb = ") + voltageText, -1, 0);
-    draw::text(-30, 250,
-               QStringLiteral("Xc of ") + FormatCapacitance(v.CapacitanceC) +
-                   QStringLiteral(" at ") + frequencyText + QStringLiteral(" = ") +
-                   FormatResistance(m.xc),
-               text(LightGreen));
-    draw::text(-30, 265,
+    // Vrb's label stands centred in its arrow's gap, or, too long to end clear of the Vyr arrow
+    // (x 230), before an unbroken Vrb arrow, above the phasor diagram's empty quarter.
+    const QString vrbText = QStringLiteral("Vrb = ") + voltageText;
+    const int vrbWidth = draw::textWidth(vrbText, text(LightRed));
+    QRect vrbLabelInPicture; // kept clear by the phasor diagram's labels
+    if (190 + vrbWidth / 2 < 226) {
+        draw::step(DrawVerticalLabelArrow, 190.0f, 259.0f, 107.0f, LightRed, -1, vrbText, -1, 0);
+    } else {
+        segment(190, 30, 190, 259, LightRed);
+        draw::step(DrawArrowDown, 190, 259, LightRed, 7);
+        textEndingAt(186, 96, vrbText, LightRed);
+        vrbLabelInPicture = QRect(186 - vrbWidth + XOffset, 96, vrbWidth, 13);
+    }
+    // The reactances' rows end before the B line's arrow (x 174); a long Xc row is broken after
+    // its "=", its result on the next row, and the rows below move down to make room.
+    const QString xcLeft = QStringLiteral("Xc of ") + FormatCapacitance(v.CapacitanceC) +
+                           QStringLiteral(" at ") + frequencyText + QStringLiteral(" =");
+    const QString xcResult = FormatResistance(m.xc);
+    const QString xcText = xcLeft + u' ' + xcResult;
+    const bool xcBroken = -30 + draw::textWidth(xcText, text(LightGreen)) > 171;
+    draw::text(-30, 250, xcBroken ? xcLeft : xcText, text(LightGreen));
+    if (xcBroken)
+        draw::text(-10, 264, xcResult, text(LightGreen));
+    const std::int16_t rowsDown = xcBroken ? 13 : 0;
+    draw::text(-30, static_cast<std::int16_t>(265 + rowsDown),
                QStringLiteral("XL of ") + FormatInductance(v.InductanceL) + QStringLiteral(" at ") +
                    frequencyText + QStringLiteral(" = ") + FormatResistance(m.xl),
                text(LightCyan));
@@ -1038,7 +1065,8 @@ void ThreePhase::ShowPhasorOutput() {
     draw::step(DrawArrowRight, 355, 240, Yellow, 6);
     draw::text(320, 245, QStringLiteral("Iyb = ") + FormatCurrent(m.iyb), text(Yellow));
 
-    draw::text(-20, 285, QStringLiteral("Line current phase angles."), underlinedText(White));
+    draw::text(-20, static_cast<std::int16_t>(285 + rowsDown),
+               QStringLiteral("Line current phase angles."), underlinedText(White));
     draw::text(-20, 315, QStringLiteral("IR") + PhaseSign + QStringLiteral(" = ") + FormatAngle(30),
                text(LightRed));
     draw::fraction(-20, 347, QStringLiteral("IY") + PhaseSign + QStringLiteral(" = tansup(-1)"),
@@ -1156,6 +1184,8 @@ void ThreePhase::ShowPhasorOutput() {
             strokes.emplace_back(origin, origin + QPointF(dx, -dy));
     }
     std::vector<QRect> labels;
+    if (!vrbLabelInPicture.isNull())
+        labels.push_back(vrbLabelInPicture.translated(-XOffset, 0));
     const auto labelBox = [](int x, int y, const QString& label) {
         return QRect(x, y, draw::textWidth(label, plainText(Black)), 13);
     };

@@ -415,8 +415,8 @@ void TestThreePhase::aLongLoadValueStandsClearOfTheWires() {
         QVERIFY(korvane::test::textsApart(*window.Picture1, label, QStringLiteral("Ib phase")));
 }
 
-// On the phasor page a long line voltage's Vby label ends before Y's letter, and a long L
-// takes B's row, so that B's letter stands above its dot.
+// On the phasor page a long line voltage's Vby label stands apart from Y's letter, and a long
+// L takes B's row after its wire, so that B's letter stands above its dot.
 void TestThreePhase::theTerminalLettersStandApartFromLongValues_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("value");
@@ -528,19 +528,41 @@ void TestThreePhase::theLineCurrentResultStandsAfterItsRoot() {
     QVERIFY(korvane::test::shapesOffThePicture(*window.Picture1).isEmpty());
 }
 
-// On the phasor page a long line voltage puts Vyr's label after its arrow's top, and a long
-// Iry is set under its name: no arrow runs through either.
+// On the phasor page a long line voltage or R1 puts Vyr's label after its arrow's top (a long
+// R1 value parting the arrow), Vrb's before its arrow and Vby's under the B line; a long Iry is
+// set under its name, a long L stands after B's wire, and a long Xc row is broken after its
+// "=": no arrow or wire runs through any of them, and they stand apart.
 void TestThreePhase::thePhasorPagesLongLabelsStandClearOfTheArrows_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("labels");
-    QTest::newRow("defaults") << -1 << QString() << QStringList{"Vyr = 415V", "Iry = 2.08A"};
+    QTest::newRow("defaults") << -1 << QString()
+                              << QStringList{"Vyr = 415V", "Vrb = 415V", "Vby = 415V",
+                                             "Iry = 2.08A", "Xc of 250µF at 50Hz = 12.73R"};
     QTest::newRow("huge line voltage") << 0 << "123456789012345678901234567890"
-                                       << QStringList{"Vyr = 1.234568E+29V", "6.17284E+26A"};
+                                       << QStringList{"Vyr = 1.234568E+29V", "Vrb = 1.234568E+29V",
+                                                      "Vby = 1.234568E+29V", "6.17284E+26A"};
     QTest::newRow("tiny line voltage") << 0 << "0.0000000000000000000000000000123456789"
-                                       << QStringList{"Vyr = 1.234568E-29V", "6.172839E-32A"};
+                                       << QStringList{"Vyr = 1.234568E-29V", "Vrb = 1.234568E-29V",
+                                                      "Vby = 1.234568E-29V", "6.172839E-32A"};
+    QTest::newRow("huge R1") << 1 << "123456789012345678901234567890"
+                             << QStringList{"Vyr = 415V", "R1 =", "1.234568E+29R", "3.3615E-27A"};
     QTest::newRow("tiny R1") << 1 << "0.0000000000000000000000000000123456789"
-                             << QStringList{"Vyr = 415V", "3.3615E+31A"};
+                             << QStringList{"Vyr = 415V", "R1 =", "1.234568E-29R", "3.3615E+31A"};
+    QTest::newRow("huge L") << 3 << "123456789012345678901234567890"
+                            << QStringList{"L = 1.234568E+29H",
+                                           "XL of 1.234568E+29H at 50Hz = 3.878518E+31R"};
+    QTest::newRow("tiny L") << 3 << "0.0000000000000000000000000000123456789"
+                            << QStringList{"L = 1.234568E-29H",
+                                           "XL of 1.234568E-29H at 50Hz = 3.878519E-27R"};
+    QTest::newRow("huge C") << 4 << "123456789012345678901234567890"
+                            << QStringList{"Xc of 1.234568E+23F at 50Hz =", "2.578304E-26R",
+                                           "XL of 195mH at 50Hz = 61.26R",
+                                           "Line current phase angles."};
+    QTest::newRow("tiny C") << 4 << "0.0000000000000000000000000000123456789"
+                            << QStringList{"Xc of 1.234568E-35F at 50Hz =", "2.578304E+32R",
+                                           "XL of 195mH at 50Hz = 61.26R",
+                                           "Line current phase angles."};
 }
 
 void TestThreePhase::thePhasorPagesLongLabelsStandClearOfTheArrows() {
@@ -554,6 +576,10 @@ void TestThreePhase::thePhasorPagesLongLabelsStandClearOfTheArrows() {
     verifyShows(*window.Picture1, labels);
     const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1, labels);
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        for (qsizetype j = i + 1; j < labels.size(); ++j)
+            QVERIFY(korvane::test::textsApart(*window.Picture1, labels[i], labels[j]));
+    }
 }
 
 void TestThreePhase::textsOnTheBlackPictureCanBeRead_data() {
