@@ -426,7 +426,8 @@ int InputForm::unitButtonForPrefix(QChar c) const {
 
 void InputForm::refuseKey(QChar c) {
     QApplication::beep();
-    refusedKey_ = c;
+    if (!refusedKeys_.contains(c))
+        refusedKeys_ += c;
     const QString shownKey =
         c == u' ' ? QStringLiteral("a space") : QStringLiteral("\"%1\"").arg(c);
     Message->SetCaption(QStringLiteral("%1 cannot be typed here.").arg(shownKey));
@@ -492,7 +493,7 @@ void InputForm::InputValue_KeyPress(int& keyAscii) {
     }
     const QString text = textAfterKey(keyAscii);
     if (keyAscii == Backspace)
-        refusedKey_ = QChar(); // the user is correcting the box
+        refusedKeys_.clear(); // the user is correcting the box
     // The box raises Change only when the key alters it; that Change is this key's own.
     keyText_ = text != InputValue->Text() ? text : QString();
     previewTypedText(text);
@@ -609,14 +610,24 @@ void InputForm::OK_Click() {
 }
 
 bool InputForm::refuseAfterRefusedKey() {
-    if (refusedKey_.isNull())
+    if (refusedKeys_.isEmpty())
         return false;
     // Keys refused on the way leave a different number in the box than the one typed
-    // (1E308 without its E is 1308): it is entered only once the user has seen it.
-    const QString problem = QStringLiteral("The key \"%1\" could not be typed here, so the "
-                                           "value box holds %2 rather than the number you typed.")
-                                .arg(refusedKey_, InputValue->Text());
-    refusedKey_ = QChar();
+    // (1E308 without its E is 1308): it is entered only once the user has seen it. Every
+    // refused key is named: 1E-10 without its E and "-" is 110, not a "1E10" with its E kept.
+    QStringList keys;
+    for (const QChar key : std::as_const(refusedKeys_))
+        keys.append(QStringLiteral("\"%1\"").arg(key));
+    const QString named = keys.size() == 1
+                              ? QStringLiteral("The key ") + keys.front()
+                              : QStringLiteral("The keys ") +
+                                    keys.mid(0, keys.size() - 1).join(QStringLiteral(", ")) +
+                                    QStringLiteral(" and ") + keys.back();
+    const QString problem =
+        named + QStringLiteral(" could not be typed here, so the value box holds %1 rather than "
+                               "the number you typed.")
+                    .arg(InputValue->Text());
+    refusedKeys_.clear();
     tellWhyNotAccepted(problem);
     return true;
 }

@@ -148,7 +148,7 @@ private:
     // The text a typed key is about to leave in the box (its Change is the key's own).
     QString keyText_;
     bool editingBox_ = false; // the dialog itself is changing the value box
-    QChar refusedKey_;        // the last key refused since the box was last corrected
+    QString refusedKeys_;     // each key refused since the box was last corrected, once
     bool committing_ = false;
     std::optional<bool> fieldTakesSign_; // nothing: the keyword's rule
     bool fieldTakesZero_ = false;

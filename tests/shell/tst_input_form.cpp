@@ -82,6 +82,8 @@ private Q_SLOTS:
     void minimisingCancelsTheEntry();
     void refusedKeysAreNeverSilentlyDropped_data();
     void refusedKeysAreNeverSilentlyDropped();
+    void everyRefusedKeyIsNamed_data();
+    void everyRefusedKeyIsNamed();
     void enterConfirmsAfterAUnitClick();
     void typedUnitPrefixChoosesTheUnit_data();
     void typedUnitPrefixChoosesTheUnit();
@@ -787,6 +789,42 @@ void TestInputForm::refusedKeysAreNeverSilentlyDropped() {
     QVERIFY(confirm());
     QCOMPARE(openInputForm(), nullptr);
     QCOMPARE(window_->value(0), float(left.toDouble()));
+}
+
+void TestInputForm::everyRefusedKeyIsNamed_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("an exponent with its sign") << "1E-10"
+                                               << "110"
+                                               << "The keys \"E\" and \"-\" could not";
+    QTest::newRow("one key refused twice") << "1E5E"
+                                           << "15"
+                                           << "The key \"E\" could not";
+    QTest::newRow("three keys") << "2E-3x"
+                                << "23"
+                                << "The keys \"E\", \"-\" and \"x\" could not";
+}
+
+// The message names each key the box refused, so that the number it holds is not read as the
+// typed one with only the last refused key missing (110 for 1E-10 is not 1E10).
+void TestInputForm::everyRefusedKeyIsNamed() {
+    QFETCH(QString, keys);
+    QFETCH(QString, left);
+    QFETCH(QString, named);
+    window_->setInput(0, QStringLiteral("d"), QStringLiteral("Length."), 7, QStringLiteral("7cm"));
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(keys);
+    QCOMPARE(dialog->InputValue->Text(), left);
+    MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
+                        named + QStringLiteral(" be typed here, so the value box holds ") + left);
+    QVERIFY(confirm());
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(openInputForm(), dialog);
+    QCOMPARE(window_->value(0), 7.0f);
+    QVERIFY(cancel());
 }
 
 // Enter confirms whatever has the focus: after a unit button was clicked too.

@@ -128,9 +128,9 @@ void DcVoltage::DrawLoadedVoltageDivider() {
     draw::fraction(0, 205, QStringLiteral("Vout = Vin ") + Times + QLatin1Char(' '),
                    QStringLiteral("R2"), QStringLiteral("R1 + R2"), boldText(LightRed),
                    draw::Equals::Hidden);
-    float outputVoltage = unloadedOutputVoltage(Vin, values.R1, values.R2);
+    double outputVoltage = unloadedOutputVoltage(Vin, values.R1, values.R2);
     draw::text(45, 100, FormatVoltage(Vin), plainText(LightRed));
-    float current = voltageDividerOutput(Vin, values.R1, values.R2).current;
+    double current = voltageDividerOutput(Vin, values.R1, values.R2).current;
     QString outputLabel = QStringLiteral("Vout = ");
 
     useCalcbox();

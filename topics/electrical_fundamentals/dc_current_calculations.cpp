@@ -16,7 +16,7 @@ std::array<WorkedLine, 3> branchLines(const BranchCurrents& divider, float r1, f
                                       std::optional<float> factor, float numerator,
                                       const QString& equals) {
     const float resistances[] = {r1, r2, r3};
-    const float currents[] = {divider.i1, divider.i2, divider.i3};
+    const double currents[] = {divider.i1, divider.i2, divider.i3};
     std::array<WorkedLine, 3> lines;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const QString current = FormatCurrent(currents[k]);
@@ -57,9 +57,9 @@ float parallelEquivalent(float r1, float r2, float r3) {
 BranchCurrents divideByVoltage(float voltage, float r1, float r2, float r3) {
     BranchCurrents result;
     result.equivalentResistance = parallelEquivalent(r1, r2, r3);
-    result.i1 = voltage / r1;
-    result.i2 = voltage / r2;
-    result.i3 = voltage / r3;
+    result.i1 = double(voltage) / r1;
+    result.i2 = double(voltage) / r2;
+    result.i3 = double(voltage) / r3;
     result.total = voltage / result.equivalentResistance;
     result.voltage = voltage;
     return result;
@@ -68,10 +68,11 @@ BranchCurrents divideByVoltage(float voltage, float r1, float r2, float r3) {
 BranchCurrents divideByCurrent(float totalCurrent, float r1, float r2, float r3) {
     BranchCurrents result;
     result.equivalentResistance = parallelEquivalent(r1, r2, r3);
-    result.voltage = totalCurrent * result.equivalentResistance;
-    result.i1 = result.equivalentResistance / r1 * totalCurrent;
-    result.i2 = result.equivalentResistance / r2 * totalCurrent;
-    result.i3 = result.equivalentResistance / r3 * totalCurrent;
+    const double equivalent = result.equivalentResistance;
+    result.voltage = equivalent * totalCurrent;
+    result.i1 = equivalent / r1 * totalCurrent;
+    result.i2 = equivalent / r2 * totalCurrent;
+    result.i3 = equivalent / r3 * totalCurrent;
     result.total = totalCurrent;
     return result;
 }

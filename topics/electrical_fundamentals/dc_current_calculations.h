@@ -10,11 +10,13 @@
 // The resistance of three resistors in parallel.
 float parallelEquivalent(float r1, float r2, float r3);
 
+// The branch currents and the network's voltage are worked in double: a tiny current through
+// tiny resistors gives a voltage far below a Single's range that is still not 0.
 struct BranchCurrents {
     float equivalentResistance = 0;
-    float i1 = 0, i2 = 0, i3 = 0;
-    float total = 0;   // the current into the network
-    float voltage = 0; // the voltage across the network
+    double i1 = 0, i2 = 0, i3 = 0;
+    float total = 0;    // the current into the network
+    double voltage = 0; // the voltage across the network
 };
 
 // Three resistors in parallel across a battery.

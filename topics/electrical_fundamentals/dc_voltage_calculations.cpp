@@ -10,7 +10,7 @@
 namespace {
 
 // "Vout = 30 × " lower over "R1 + lower", "= 9.59 = 9.59V".
-WorkedLine ratioLine(float inputVoltage, float r1, float lower, float outputVoltage) {
+WorkedLine ratioLine(float inputVoltage, float r1, float lower, double outputVoltage) {
     const QString output = FormatVoltage(outputVoltage);
     return {.label = QStringLiteral("Vout = ") + FormatCarriedFor(inputVoltage, output) +
                      QLatin1Char(' ') + Times + QLatin1Char(' '),
@@ -25,7 +25,7 @@ WorkedLine ratioLine(float inputVoltage, float r1, float lower, float outputVolt
 DividerResult voltageDividerOutput(float inputVoltage, float r1, float r2) {
     DividerResult result;
     result.totalResistance = r1 + r2;
-    result.current = inputVoltage / (r1 + r2);
+    result.current = double(inputVoltage) / (r1 + r2);
     result.outputVoltage = result.current * r2;
     return result;
 }
@@ -38,13 +38,13 @@ DividerResult loadedVoltageDividerOutput(float inputVoltage, float r1, float r2,
     const float lower = parallelPair(r2, load);
     DividerResult result;
     result.totalResistance = lower + r1;
-    result.outputVoltage = lower / (lower + r1) * inputVoltage;
-    result.current = inputVoltage / (lower + r1);
+    result.outputVoltage = double(lower) / (lower + r1) * inputVoltage;
+    result.current = double(inputVoltage) / (lower + r1);
     return result;
 }
 
-float unloadedOutputVoltage(float inputVoltage, float r1, float r2) {
-    return r2 / (r2 + r1) * inputVoltage;
+double unloadedOutputVoltage(float inputVoltage, float r1, float r2) {
+    return double(r2) / (r2 + r1) * inputVoltage;
 }
 
 DividerWorkedLines voltageDividerWorkedLines(float inputVoltage, float r1, float r2) {

@@ -4,10 +4,12 @@
 
 #include "common/format/worked_line.h"
 
+// The current and the output are worked in double: a tiny input across a tiny lower arm gives
+// an output far below a Single's range that is still not 0.
 struct DividerResult {
     float totalResistance = 0; // the resistance the supply sees
-    float current = 0;         // the current drawn from the supply
-    float outputVoltage = 0;   // the voltage at the junction of the two resistors
+    double current = 0;        // the current drawn from the supply
+    double outputVoltage = 0;  // the voltage at the junction of the two resistors
 };
 
 // Vin across R1 in series with R2, Vout across R2.
@@ -21,7 +23,7 @@ DividerResult loadedVoltageDividerOutput(float inputVoltage, float r1, float r2,
 
 // Vout from the ratio of the resistors, Vin × R2 / (R1 + R2), as the loading sub-topic works
 // it out.
-float unloadedOutputVoltage(float inputVoltage, float r1, float r2);
+double unloadedOutputVoltage(float inputVoltage, float r1, float r2);
 
 // The four worked lines of the unloaded divider.
 struct DividerWorkedLines {

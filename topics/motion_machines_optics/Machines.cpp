@@ -19,6 +19,7 @@
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
 #include "platform/forms/label.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/slider.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/degree_trigonometry.h"
@@ -407,11 +408,24 @@ const std::vector<WholeEntry>& wholeEntries() {
     return entries;
 }
 
+// A whole-number field cannot hold a fraction: rounding 0.4cm to 0cm, or 6.5 to 6, would
+// change the entry without a word, so such an entry is refused and the value in force kept.
+bool refuseFraction(double entered) {
+    if (!std::isfinite(entered) || entered == std::trunc(entered))
+        return false;
+    IgnoreInputChange = True;
+    vb::MsgBox(
+        QStringLiteral(
+            "This value is taken in whole numbers only: please enter it without a fraction."),
+        vb::vbOKOnly, QStringLiteral("Input not accepted."));
+    return true;
+}
+
 } // namespace
 
-// A whole-number value is held to its limits as entered, before it is rounded into its
-// Integer: an entry too large for an Integer is limited like any other, not dropped. The
-// field then shows the whole number in force.
+// A whole-number value is held to its limits as entered before it is stored in its Integer:
+// an entry too large for an Integer is limited like any other, not dropped, and one with a
+// fraction is refused. The field then shows the whole number in force.
 bool Machines::holdWholeEntry(int index) {
     const std::int32_t subTopic = SubTopic[FormNumber];
     const auto entry =
@@ -431,6 +445,8 @@ bool Machines::holdWholeEntry(int index) {
             return;
         // Beyond what the field's whole number can hold, the entry is held to that.
         LimitInput(entered, std::numeric_limits<std::int16_t>::max(), -1);
+        if (refuseFraction(entered))
+            return;
         pair.variable.store(entered);
     });
     IgnoreInputChange = True;

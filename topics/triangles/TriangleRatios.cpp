@@ -47,28 +47,6 @@ QString value(float v) {
     return FormatValue(v, 0);
 }
 
-// The hypotenuse as an operand of the lines that work a side back from it. Where it is not
-// exactly the root of the squares (a side a billionth of the other leaves it at the other's
-// length in single precision) it shows the figures of a rounded value, "4.00" rather than
-// "4", so that c² - b² is not read as exactly 0 beside a side that is not 0.
-QString carriedHypotenuse(float opposite, float adjacent, float hypotenuse) {
-    // The longer side's square taken from c² first, so that the shorter one's is not lost.
-    const double longer = std::max(std::fabs(opposite), std::fabs(adjacent));
-    const double shorter = std::min(std::fabs(opposite), std::fabs(adjacent));
-    const double c = hypotenuse;
-    const QString text = value(hypotenuse);
-    const bool exact = std::fma(shorter, shorter, std::fma(longer, longer, -c * c)) == 0;
-    const bool plainNumber = !text.contains(QLatin1Char('E')) && !text.startsWith(u'(');
-    if (exact || !plainNumber || FiguresShown(text) >= LeastCarriedFigures)
-        return text;
-    QString rounded = text;
-    if (!rounded.contains(QLatin1Char('.')))
-        rounded += QLatin1Char('.');
-    while (FiguresShown(rounded) < LeastCarriedFigures)
-        rounded += QLatin1Char('0');
-    return rounded;
-}
-
 // The picture's current point, where the last line, phasor or text left the pen.
 struct PenPoint {
     std::int16_t x = 0;
@@ -477,7 +455,8 @@ void TriangleRatios::DrawPythagoras() {
         draw::text(10, static_cast<std::int16_t>(15 + 25 * i), squares[i], CalculationText);
     const QString aSquared = value(v.Opposite) + Squared;
     const QString bSquared = value(v.Adjacent) + Squared;
-    const QString cSquared = carriedHypotenuse(v.Opposite, v.Adjacent, v.Hypotenuse) + Squared;
+    const QString cSquared =
+        triangleCarriedHypotenuse(v.Opposite, v.Adjacent, v.Hypotenuse) + Squared;
     const struct {
         QString label, term;
         float side;

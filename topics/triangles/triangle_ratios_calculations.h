@@ -28,6 +28,9 @@ double triangleTangent(float degrees);
 // radius / sin(90 - angle).
 float triangleTangentDistance(float radius, float centreAngle);
 
+// The hypotenuse as an operand of the lines that work a side back from it.
+QString triangleCarriedHypotenuse(float opposite, float adjacent, float hypotenuse);
+
 // The Pythagoras lesson's three squared lines for sides a (opposite), b (adjacent) and c
 // (hypotenuse): "a² = 5² - 4² = 9", "b² = 5² - 3² = 16", "c² = 3² + 4² = 25".
 QStringList trianglePythagorasSquares(float opposite, float adjacent, float hypotenuse);

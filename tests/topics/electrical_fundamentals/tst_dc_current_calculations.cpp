@@ -1,6 +1,7 @@
 // The current dividers' and current-law worked lines: branch currents across a battery and
 // from a known total, the sections of the network adding up to the total, and the node fed by
 // two sources, with zero and negative source currents.
+#include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "topics/electrical_fundamentals/dc_current_calculations.h"
 
@@ -26,6 +27,8 @@ private slots:
     void voltageDivider();
     void currentDivider_data();
     void currentDivider();
+    void networkVoltage_data();
+    void networkVoltage();
     void kirchhoffSections();
     void node_data();
     void node();
@@ -86,6 +89,31 @@ void TestDcCurrentCalculations::currentDivider_data() {
         << QStringList{"I1 = 3 × | 10 | 30 | = 1 = 1A", "I2 = 3 × | 10 | 30 | = 1 = 1A",
                        "I3 = 3 × | 10 | 30 | = 1 = 1A"}
         << "I total = 1A + 1A + 1A = 3A";
+    // The branches beside a tiny R1 take currents far below a Single's range, not 0.
+    QTest::newRow("a tiny current through a tiny R1")
+        << 1.234568E-29f << 1.234568E-29f << 4700.0f << 5600.0f
+        << QStringList{"I1 = 1.234568E-29 × | 1.234568E-29 | 1.234568E-29 | = 1.234568E-29 = "
+                       "1.234568E-29A",
+                       "I2 = 1.234568E-29 × | 1.234568E-29 | 4700 | = 3.242889E-62 = "
+                       "3.242889E-62A",
+                       "I3 = 1.234568E-29 × | 1.234568E-29 | 5600 | = 2.721711E-62 = 2.721711E-62A"}
+        << "I total = 1.234568E-29A + 3.242889E-62A + 2.721711E-62A = 1.234568E-29A";
+}
+
+void TestDcCurrentCalculations::networkVoltage_data() {
+    QTest::addColumn<float>("I");
+    QTest::addColumn<float>("R1");
+    QTest::addColumn<QString>("voltage");
+    QTest::newRow("the defaults") << 0.1f << 1000.0f << "71.87V";
+    QTest::newRow("tiny current, tiny R1") << 1.234568E-29f << 1.234568E-29f << "1.524158E-58V";
+}
+
+// The voltage across the network, I × Equiv R, keeps its value beyond a Single's range.
+void TestDcCurrentCalculations::networkVoltage() {
+    QFETCH(float, I);
+    QFETCH(float, R1);
+    QFETCH(QString, voltage);
+    QCOMPARE(FormatVoltage(divideByCurrent(I, R1, 4700, 5600).voltage), voltage);
 }
 
 void TestDcCurrentCalculations::currentDivider() {

@@ -88,6 +88,17 @@ void TestDcVoltageCalculations::ratioLines_data() {
         << "4699.98"
         << "10000 + 4699.98"
         << "= 9.59 = 9.59V";
+    // Outputs far below a Single's range are worked in double, not shown as 0.
+    QTest::newRow("a tiny input across a tiny R2")
+        << 1.234568E-29f << 10000.0f << 1.234568E-29f << 0.0f << "Vout = 1.234568E-29 × "
+        << "1.234568E-29"
+        << "10000 + 1.234568E-29"
+        << "= 1.524158E-62 = 1.524158E-62V";
+    QTest::newRow("a tiny input with a tiny load")
+        << 1.234568E-29f << 10000.0f << 4700.0f << 1.234568E-29f << "Vout = 1.234568E-29 × "
+        << "1.234568E-29"
+        << "10000 + 1.234568E-29"
+        << "= 1.524158E-62 = 1.524158E-62V";
 }
 
 void TestDcVoltageCalculations::ratioLines() {

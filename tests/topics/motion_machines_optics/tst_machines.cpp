@@ -122,6 +122,8 @@ private Q_SLOTS:
     void blockAndTackle();
     void wholeNumberEntries();
     void beltDrive();
+    void beltDiametersTakeNoFraction_data();
+    void beltDiametersTakeNoFraction();
     void gearing();
     void gearTrainWithIdler();
     void compoundGearTrain();
@@ -442,14 +444,10 @@ void TestMachines::beltDrive() {
     QVERIFY(shows(window, QStringLiteral("= 0.63")));
     QVERIFY(shows(window, QStringLiteral("Driven = 187.50 r.p.m.")));
     QVERIFY(calculationsShow(window, QStringLiteral("= 187.50 r.p.m.")));
-    // Diameters are whole centimetres, rounded halves to even; the field shows the one in force.
-    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("6.5")));
-    vb::test::runPendingEvents();
+    QVERIFY(korvane::test::enterLimitedValue(window, 2, QStringLiteral("6"), QString()));
     QCOMPARE(window.values.DrivenDiameter, std::int16_t{6});
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("6cm"));
-    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("7.5")));
-    vb::test::runPendingEvents();
-    QCOMPARE(window.values.DrivenDiameter, std::int16_t{8});
+    QVERIFY(korvane::test::enterLimitedValue(window, 2, QStringLiteral("8"), QString()));
     // A driver speed of 0 is accepted here; its 0/0 speed ratio is left out of the line.
     QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("0"), QString()));
     QCOMPARE(window.values.DriverRpm, std::int16_t{0});
@@ -460,6 +458,41 @@ void TestMachines::beltDrive() {
                                 Restricted + QStringLiteral("32767")));
     QCOMPARE(window.values.DriverRpm, std::int16_t{32767});
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("32767"));
+}
+
+void TestMachines::beltDiametersTakeNoFraction_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("driven: a half") << 2 << "6.5"
+                                    << "8cm";
+    QTest::newRow("driven: a thousandth") << 2 << "0.001"
+                                          << "8cm";
+    QTest::newRow("driven: tiny") << 2 << "0.0000000000000000000000000000123456789"
+                                  << "8cm";
+    QTest::newRow("driver: a fraction") << 1 << "4.4"
+                                        << "5cm";
+}
+
+// A diameter is held in whole centimetres: a fraction is refused in words, never rounded to
+// another diameter (0.001cm to a 0cm pulley), and the page keeps the diameters in force.
+void TestMachines::beltDiametersTakeNoFraction() {
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, field);
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + 9);
+    const QString working = printedLine(*window.Calcbox);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
+                        QStringLiteral("This value is taken in whole numbers only"));
+    QVERIFY(vb::test::enterValue(window, index, entry));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[index].Caption(), field);
+    QCOMPARE(window.values.DriverDiameter, std::int16_t{5});
+    QCOMPARE(window.values.DrivenDiameter, std::int16_t{8});
+    QCOMPARE(printedLine(*window.Calcbox), working);
 }
 
 void TestMachines::gearing() {
@@ -696,7 +729,7 @@ void TestMachines::diagramsStayOnThePicture_data() {
     QTest::newRow("belt drive with the largest driven pulley") << 9 << QStringList{"2=32767"};
     QTest::newRow("belt drive with two of the largest pulleys")
         << 9 << QStringList{"1=32767", "2=32767"};
-    QTest::newRow("belt drive with a tiny driver") << 9 << QStringList{"1=" + Tiny};
+    QTest::newRow("belt drive with a driver of no size") << 9 << QStringList{"1=0"};
     QTest::newRow("idler gear of 250 teeth") << 12 << QStringList{"2=250"};
     QTest::newRow("triangle with a huge force") << 16 << QStringList{"0=" + Huge};
     QTest::newRow("triangle without F2") << 16 << QStringList{"2=0"};

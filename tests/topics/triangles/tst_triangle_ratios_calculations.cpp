@@ -48,6 +48,10 @@ void TestTriangleRatiosCalculations::thirdSide() {
     // A short side longer than the hypotenuse has no triangle rather than a root of a
     // negative number.
     QCOMPARE(triangleShortSide(2, 3), 0.0f);
+    // Sides whose squares lie beyond a Single.
+    QCOMPARE(triangleHypotenuse(3E+20f, 4E+20f), 5E+20f);
+    QCOMPARE(triangleShortSide(5E+20f, 3E+20f), 4E+20f);
+    QCOMPARE(triangleHypotenuse(3E-25f, 4E-25f), 5E-25f);
     QVERIFY(qAbs(triangleSine(90) - 1.0) < 1e-7);
     QVERIFY(qAbs(triangleCosine(60) - 0.5) < 1e-7);
     QVERIFY(qAbs(triangleTangent(60) - 1.7320508) < 1e-6);
@@ -82,6 +86,26 @@ void TestTriangleRatiosCalculations::pythagorasSquares_data() {
                              << QStringList{QStringLiteral("a² = 2.88² - 2.60² = 1.56"),
                                             QStringLiteral("b² = 2.88² - 1.25² = 6.76"),
                                             QStringLiteral("c² = 1.25² + 2.60² = 8.32")};
+    // Squares beyond a Single are worked in double; the sides are Singles again.
+    QTest::newRow("huge sides") << 3E+20f << 4E+20f
+                                << QStringList{QStringLiteral("a² = 5E+20² - 4E+20² = 9E+40"),
+                                               QStringLiteral("b² = 5E+20² - 3E+20² = 1.6E+41"),
+                                               QStringLiteral("c² = 3E+20² + 4E+20² = 2.5E+41")};
+    QTest::newRow("tiny sides") << 3E-25f << 4E-25f
+                                << QStringList{QStringLiteral("a² = 5E-25² - 4E-25² = 9E-50"),
+                                               QStringLiteral("b² = 5E-25² - 3E-25² = 1.6E-49"),
+                                               QStringLiteral("c² = 3E-25² + 4E-25² = 2.5E-49")};
+    // A side so much longer than the other that the hypotenuse is that side in single
+    // precision: c carries the figures of a rounded value, so that c² - b² may be the small
+    // square and is not read as exactly 0.
+    QTest::newRow("a huge adjacent") << 3.0f << 1E+30f
+                                     << QStringList{QStringLiteral("a² = 1.00E+30² - 1E+30² = 9"),
+                                                    QStringLiteral("b² = 1.00E+30² - 3² = 1E+60"),
+                                                    QStringLiteral("c² = 3² + 1E+30² = 1E+60")};
+    QTest::newRow("a tiny opposite") << 1E-30f << 4.0f
+                                     << QStringList{QStringLiteral("a² = 4.00² - 4² = 1E-60"),
+                                                    QStringLiteral("b² = 4.00² - 1E-30² = 16"),
+                                                    QStringLiteral("c² = 1E-30² + 4² = 16")};
 }
 
 void TestTriangleRatiosCalculations::pythagorasSquares() {
