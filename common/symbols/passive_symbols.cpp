@@ -88,6 +88,15 @@ bool standingResistorBody(const Anchor& at, std::int32_t colour) {
     return labelShows(colour);
 }
 
+// The standing resistor with its name and value text to its right.
+void standingResistorLabelledRight(const Anchor& at, const QString& name, std::int32_t colour,
+                                   const QString& value) {
+    if (!standingResistorBody(at, colour))
+        return;
+    at.text(11, 16, "R" + name, colour, LabelSize);
+    at.text(11, 26, value, colour, LabelSize);
+}
+
 } // namespace
 
 void DrawResistorH(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
@@ -107,12 +116,13 @@ void DrawResistorH(std::int16_t X, std::int16_t Y, const QString& Name, std::int
 
 void DrawResistorV(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
                    float Value) {
-    const Anchor at(X, Y);
-    const QString value = valueText(Value, FormatResistance);
-    if (!standingResistorBody(at, Colour))
-        return;
-    at.text(11, 16, "R" + Name, Colour, LabelSize);
-    at.text(11, 26, value, Colour, LabelSize);
+    standingResistorLabelledRight(Anchor(X, Y), Name, Colour, valueText(Value, FormatResistance));
+}
+
+void DrawResistorVDouble(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
+                         double Value) {
+    const QString value = Value == 0 ? QString() : FormatResistance(Value);
+    standingResistorLabelledRight(Anchor(X, Y), Name, Colour, value);
 }
 
 void DrawResistorVLabelsLeft(std::int16_t X, std::int16_t Y, const QString& Name,

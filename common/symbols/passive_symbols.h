@@ -17,6 +17,10 @@ void DrawResistorH(std::int16_t X, std::int16_t Y, const QString& Name, std::int
 // A resistor standing from (X, Y) 56 units down, label and value to its right.
 void DrawResistorV(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
                    float Value);
+// The same resistor for a value worked in double: a finite value beyond a Single's range shows
+// in exponent form (7.6E+56R); within it, the text is DrawResistorV's.
+void DrawResistorVDouble(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
+                         double Value);
 // The same resistor with its label and value ending left of it, where the free side of a
 // drawing is on the left.
 void DrawResistorVLabelsLeft(std::int16_t X, std::int16_t Y, const QString& Name,

@@ -19,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -67,14 +66,6 @@ void ratioFractions(std::int16_t x, std::int16_t y, const Ratio& voltages, const
                    style);
     draw::fraction(draw::afterLast(10), y, QString(), turns.numerator, turns.denominator, style);
     draw::text(draw::afterLast(10), y, QStringLiteral(" = ") + result, style);
-}
-
-// A resistance worked in double as the resistor symbol takes it: beyond a Single's range it
-// reads as no resistance the symbol can show.
-float drawnResistance(double ohms) {
-    if (std::fabs(ohms) > std::numeric_limits<float>::max())
-        return std::numeric_limits<float>::infinity();
-    return static_cast<float>(ohms);
 }
 
 // How far a loop's side must move out so that a voltage label printed from `labelX` ends, with
@@ -397,7 +388,7 @@ void Transformers::DrawMaximumPowerTransfer() {
     draw::text(30, 290, QStringLiteral("Zin = Rin for maximum power transfer."), plainText(Black));
     draw::step(DrawHorizontalLabelArrow, sourceX - 40, 65, 55, Green, i1t, 0, -1);
     draw::step(DrawHorizontalLabelArrow, 170, 65, 55, Blue, i2t, 0, -1);
-    draw::step(DrawResistorV, 260, 123, QStringLiteral("load"), LightRed, drawnResistance(r.load));
+    draw::step(DrawResistorVDouble, 260, 123, QStringLiteral("load"), LightRed, r.load);
     fractionWithResult(350, 80, QStringLiteral("Primary current I1"), QStringLiteral("V1"),
                        QStringLiteral("Rin + Zin"), QStringLiteral(" = ") + i1t, plainText(Green));
     fractionWithResult(350, 115, times(QStringLiteral("Secondary current I2 = I1")),

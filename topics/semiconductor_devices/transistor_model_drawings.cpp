@@ -217,30 +217,48 @@ void TransistorTheory::EquivalentCircuit() {
     const float r1 = values.BiasResistor1;
     const float r2 = values.BiasResistor2;
     const float rl = values.LoadResistor;
-    draw::step(DrawNpnTransistor, 141, 118, QString());
-    draw::macro(250, 35,
-                QStringLiteral("L125 BD50 D33 R30 L55 BL30 D20 BD36 D30 R140 U10 BU100 R20 BL105 "
-                               "BD20 D40 BD40 D10 R165"));
-    draw::macro(210, 145, QStringLiteral("C0 R79 D15"));
-    draw::dot(210, 145, Black);
+    // The transistor and everything right of it move right as far as a long R1 or R2 value,
+    // beside the bias divider, needs to end short of RL's and Re's bodies (left edge x 202).
+    const int biasLabelWidth = std::max(StandingResistorLabelWidth(QStringLiteral("1"), r1),
+                                        StandingResistorLabelWidth(QStringLiteral("2"), r2));
+    const int collectorShift = std::max(0, 125 + 11 + biasLabelWidth + 6 - 202);
+    const auto right = [collectorShift](int x) {
+        return static_cast<std::int16_t>(x + collectorShift);
+    };
+    draw::step(DrawNpnTransistor, right(141), 118, QString());
+    draw::macro(right(250), 35,
+                QStringLiteral("L%1 BD50 D33 R%2 L%3 BL30 D20 BD36 D30 R%4 U10 BU100 R20 BL%5 "
+                               "BD20 D40 BD40 D10 R%6")
+                    .arg(125 + collectorShift)
+                    .arg(30 + collectorShift)
+                    .arg(55 + collectorShift)
+                    .arg(140 + collectorShift)
+                    .arg(105 + collectorShift)
+                    .arg(165 + collectorShift));
+    draw::macro(right(210), 145, QStringLiteral("C0 R79 D15"));
+    draw::dot(right(210), 145, Black);
     draw::step(DrawCapacitorH, 70, 118, QStringLiteral("in"), Grey, 0.0, 0);
-    draw::step(DrawCapacitorH, 225, 94, QStringLiteral("out"), Grey, 0.0, 0);
-    draw::step(DrawCapacitorV, 289, 148, QStringLiteral("e"), Grey, 0.0f);
-    draw::step(DrawResistorV, 210, 148, QStringLiteral("e"), Grey, 0.0f);
+    draw::step(DrawCapacitorH, right(225), 94, QStringLiteral("out"), Grey, 0.0, 0);
+    draw::step(DrawCapacitorV, right(289), 148, QStringLiteral("e"), Grey, 0.0f);
+    draw::step(DrawResistorV, right(210), 148, QStringLiteral("e"), Grey, 0.0f);
     draw::dotLarge(70, 140, LightBlue);
     draw::dotLarge(70, 175, LightBlue);
-    draw::dotLarge(278, 94, LightRed);
+    draw::dotLarge(right(278), 94, LightRed);
 
     const TransistorHParameters h = transistorHParameters(
         values.InputVoltage, values.OutputVoltage, values.InputCurrent, values.OutputCurrent);
     DrawHParameterLines(10, 15, h);
-    for (const auto& [x, y] : {std::pair{125, 118}, {210, 35}, {210, 94}, {125, 204}, {210, 204}})
-        draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
+    for (const auto& [x, y] : {std::pair{std::int16_t{125}, 118},
+                               {right(210), 35},
+                               {right(210), 94},
+                               {std::int16_t{125}, 204},
+                               {right(210), 204}})
+        draw::dot(x, static_cast<std::int16_t>(y), Black);
     draw::step(DrawResistorV, 125, 35, QStringLiteral("1"), Grey, r1);
     draw::text(420, 70, QStringLiteral("R1 = ") + FormatResistance(r1), plainText(Grey));
     draw::step(DrawResistorV, 125, 148, QStringLiteral("2"), Magenta, r2);
     draw::text(420, 85, QStringLiteral("R2 = ") + FormatResistance(r2), plainText(Magenta));
-    draw::step(DrawResistorV, 210, 35, QStringLiteral("L"), LightRed, rl);
+    draw::step(DrawResistorV, right(210), 35, QStringLiteral("L"), LightRed, rl);
     draw::text(420, 100, QStringLiteral("RL = ") + FormatResistance(rl), plainText(LightRed));
 
     const TransistorEquivalentCircuit c = transistorEquivalentCircuit(h, r1, r2, rl);

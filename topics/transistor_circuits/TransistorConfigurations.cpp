@@ -191,6 +191,38 @@ void TransistorConfigurations::DrawEmitterFollower() {
     draw::workedLine(10, 25, configurationsFollowerLine(values.DCBiasVin), CalculationText);
 }
 
+// The arrow across the base and earth, its name above-left of it. Its value stands in the arrow's
+// gap, between the arrow and Re's top lead; a value too long for that room stands under the
+// name instead (ending short of the divider at x 240) and the gap holds "Zin".
+void TransistorConfigurations::drawInputImpedanceArrow(const QString& value) {
+    constexpr std::int16_t ArrowX = 250;
+    constexpr int ReLeadLeft = 311;
+    constexpr std::int16_t DividerX = 240;
+    const TextStyle style = plainText(Brown);
+    const QString name = QStringLiteral("impedance Zin");
+    if (ArrowX + draw::textWidth(value, style) + 4 <= ReLeadLeft) {
+        draw::text(150, 78, QStringLiteral("Input"), style);
+        draw::text(150, 90, name, style);
+        draw::step(DrawVerticalLabelArrow, ArrowX, 215, 38, Brown, 0, value, -1, -1);
+        return;
+    }
+    const int widest = std::max(draw::textWidth(name, style), draw::textWidth(value, style));
+    const auto nameX = static_cast<std::int16_t>(std::min(150, DividerX - 4 - widest));
+    draw::text(nameX, 78, QStringLiteral("Input"), style);
+    draw::text(nameX, 90, name, style);
+    draw::text(nameX, 102, value, style);
+    draw::step(DrawVerticalLabelArrow, ArrowX, 215, 38, Brown, 0, QStringLiteral("Zin"), -1, -1);
+}
+
+// The divider between the buffer and the load, left out where Re's labels (beside Re at x 319)
+// are long enough to reach it.
+void TransistorConfigurations::drawBufferLoadDivider(float emitterRe) {
+    constexpr float DividerX = 400;
+    const QRectF reLabels(330, 174, StandingResistorLabelWidth(QStringLiteral("e"), emitterRe), 24);
+    lineAround(2, QPointF(DividerX, 35), QPointF(DividerX, 255), reLabels.adjusted(-1, 0, 2, 0),
+               ButtonFace);
+}
+
 void TransistorConfigurations::DrawInputImpedance() {
     draw::text(250, 37, QStringLiteral("12V"), plainText(Red));
     draw::macro(149, 50, QStringLiteral("c0 r300 l130 d35 bd75 nr130 bd56 r130 l300 bu96 r150"));
@@ -202,15 +234,13 @@ void TransistorConfigurations::DrawInputImpedance() {
     draw::step(DrawResistorV, 449, 160, QStringLiteral("Load"), LightBlue, 1000.0f);
     draw::step(DrawSineSymbol, 430, 140, 12.0f, LightBlue, 0);
     draw::line(2, 240, 35, 0, 0, 220, ButtonFace);
-    draw::line(2, 400, 35, 0, 0, 220, ButtonFace);
+    drawBufferLoadDivider(values.EmitterRe);
     draw::text(100, 220, QStringLiteral("Signal Source."), plainText(LightRed));
     draw::text(262, 220, QStringLiteral("Emitter Follower Buffer."), plainText(Red));
     draw::text(440, 220, QStringLiteral("Load."), plainText(LightBlue));
     const float zin = configurationsInputImpedance(values.GainHfe, values.EmitterRe);
     draw::step(DrawResistorV, 319, 160, QStringLiteral("e"), Red, values.EmitterRe);
-    draw::text(150, 78, QStringLiteral("Input"), plainText(Brown));
-    draw::text(150, 90, QStringLiteral("impedance Zin"), plainText(Brown));
-    draw::step(DrawVerticalLabelArrow, 250, 215, 38, Brown, 0, FormatResistance(zin), -1, -1);
+    drawInputImpedanceArrow(FormatResistance(zin));
     draw::text(350, 260, QStringLiteral("Current gain = ") + FormatDecimal(values.GainHfe, -1),
                boldText(Black));
     draw::text(350, 275, QStringLiteral("Emitter Resistor = ") + FormatResistance(values.EmitterRe),

@@ -46,6 +46,8 @@ private:
 
     void DrawEmitterFollower();
     void DrawInputImpedance();
+    void drawInputImpedanceArrow(const QString& value);
+    void drawBufferLoadDivider(float emitterRe);
     void DrawBiasingVoltage();
     void DrawDcLevelShift();
     void DrawCommonEmitterAmplifier();

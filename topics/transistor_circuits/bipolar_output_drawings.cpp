@@ -443,28 +443,46 @@ void BipolarTransistors::DrawTwoStageAmplifier() {
 // ---- coupling capacitors ----
 
 void BipolarTransistors::DrawCouplingCapacitors() {
-    draw::step(DrawNpnTransistor, 281, 103, QString());
-    draw::macro(390, 20,
-                QStringLiteral("c0 L125 BD50 D33 R30 L55 BL30 l10 D20 BD36 D30 R150 U10 BU100 "
-                               "R20 BL105 BD20 BD40 BD40 D10 R170"));
-    for (const auto& [x, y] :
-         {std::pair{350, 20}, {350, 79}, {265, 103}, {265, 189}, {350, 189}, {350, 130}})
-        draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
+    // The transistor and everything right of it move right as far as a long R1 or R2 value,
+    // beside the bias divider, needs to end short of Rc's and Re's bodies (left edge x 342).
+    const int biasLabelWidth = std::max(StandingResistorLabelWidth(QStringLiteral("1"), values.R1),
+                                        StandingResistorLabelWidth(QStringLiteral("2"), values.R2));
+    const int shift = std::max(0, 265 + 11 + biasLabelWidth + 6 - 342);
+    const auto right = [shift](int x) { return static_cast<std::int16_t>(x + shift); };
+    draw::step(DrawNpnTransistor, right(281), 103, QString());
+    draw::macro(right(390), 20,
+                QStringLiteral("c0 L%1 BD50 D33 R%2 L%3 BL30 l10 D20 BD36 D30 R%4 U10 BU100 "
+                               "R20 BL%5 BD20 BD40 BD40 D10 R%6")
+                    .arg(125 + shift)
+                    .arg(30 + shift)
+                    .arg(55 + shift)
+                    .arg(150 + shift)
+                    .arg(105 + shift)
+                    .arg(170 + shift));
+    for (const auto& [x, y] : {std::pair{right(350), 20},
+                               {right(350), 79},
+                               {std::int16_t{265}, 103},
+                               {std::int16_t{265}, 189},
+                               {right(350), 189},
+                               {right(350), 130}})
+        draw::dot(x, static_cast<std::int16_t>(y), Black);
     draw::dotLarge(200, 122, Magenta);
     draw::dotLarge(200, 159, Magenta);
-    draw::dotLarge(413, 79, LightBlue);
+    draw::dotLarge(right(413), 79, LightBlue);
     // This circuit's supply is fixed.
     values.Vcc = 12;
-    draw::text(385, 5, QStringLiteral("Vcc = ") + FormatVoltage(12), plainText(Grey));
-    draw::step(DrawResistorV, 350, 20, QStringLiteral("c"), LightBlue, values.Rc);
-    draw::step(DrawResistorV, 350, 133, QStringLiteral("e"), Brown, values.Re);
+    draw::text(right(385), 5, QStringLiteral("Vcc = ") + FormatVoltage(12), plainText(Grey));
+    draw::step(DrawResistorV, right(350), 20, QStringLiteral("c"), LightBlue, values.Rc);
+    draw::step(DrawResistorV, right(350), 133, QStringLiteral("e"), Brown, values.Re);
     // Ce stands right of Re's value, and the supply's wire and capacitor right of Ce's labels.
-    const std::int16_t emitterCapacitorX = std::max<std::int16_t>(410, draw::afterLast(13));
-    draw::macro(350, 130, QStringLiteral("C0 R%1 D20").arg(emitterCapacitorX - 350));
+    const std::int16_t emitterCapacitorX = std::max(right(410), draw::afterLast(13));
+    draw::macro(right(350), 130, QStringLiteral("C0 R%1 D20").arg(emitterCapacitorX - right(350)));
     draw::step(DrawCapacitorV, emitterCapacitorX, 133, QStringLiteral("e"), Grey, 0.0001f);
-    const std::int16_t supplyX = std::max<std::int16_t>(490, draw::afterLast(8));
-    draw::macro(390, 20,
-                QStringLiteral("c0 r%1 d70 bd30 d69 l%2").arg(supplyX - 390).arg(supplyX - 400));
+    const std::int16_t supplyX = std::max(right(490), draw::afterLast(8));
+    draw::macro(right(390), 20,
+                QStringLiteral("c0 r%1 d70 bd30 d69 l%2")
+                    .arg(supplyX - right(390))
+                    .arg(supplyX - right(400)));
     draw::step(DrawCapacitorV, supplyX, 70, QStringLiteral("supply"), Brown, 0.0025f);
     draw::step(DrawResistorV, 265, 20, QStringLiteral("1"), LightRed, values.R1);
     draw::step(DrawResistorV, 265, 133, QStringLiteral("2"), LightRed, values.R2);
@@ -505,7 +523,7 @@ void BipolarTransistors::DrawCouplingCapacitors() {
     draw::step(DrawResistorV, r2X, 230, QStringLiteral("2"), LightRed, values.R2);
     draw::step(DrawResistorV, reX, 230, QStringLiteral("e"), Brown, values.Re);
 
-    draw::step(DrawCapacitorH, 365, 79, QStringLiteral("out"), LightBlue,
+    draw::step(DrawCapacitorH, right(365), 79, QStringLiteral("out"), LightBlue,
                static_cast<double>(k.outputCapacitor), 0);
     // The output network keeps its distance from the graph.
     drawOutputNetwork(k.outputCapacitor, values.Rc, std::max(0, graphShift - 26));

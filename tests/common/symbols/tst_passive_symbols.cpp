@@ -12,7 +12,9 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <cmath>
 #include <functional>
+#include <limits>
 
 using namespace symbols_test;
 
@@ -48,6 +50,8 @@ private Q_SLOTS:
     void resistorHorizontal();
     void resistorVerticalInTopicFrame();
     void resistorVerticalWithLabelsLeft();
+    void resistorVerticalDoubleValue_data();
+    void resistorVerticalDoubleValue();
     void standingResistorLabelWidth_data();
     void standingResistorLabelWidth();
     void nameOnlyWhenValueIsZero_data();
@@ -129,6 +133,40 @@ void TestPassiveSymbols::resistorVerticalInTopicFrame() {
     QCOMPARE(placedTexts(picture), QStringList({"'R2'@(171,148)", "'1k'@(171,161)"}));
 }
 
+void TestPassiveSymbols::resistorVerticalDoubleValue_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("within a single") << 1000.0 << "1k";
+    QTest::newRow("a single's fraction") << 4700.5 << "4.70k";
+    QTest::newRow("past a single") << 7.620791e56 << "7.620791E+56R";
+    QTest::newRow("below a single") << 3.24e-83 << "3.24E-83R";
+}
+
+// The double-valued resistor is DrawResistorV's drawing, its value shown in exponent form where
+// a Single cannot hold it rather than as undefined or 0.
+void TestPassiveSymbols::resistorVerticalDoubleValue() {
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    DrawingFixture fixture;
+    XOffset = 60;
+    YScale = 1.28f;
+    DrawResistorVDouble(100, 100, "2", 4, value);
+    const vb::PictureBox& picture = fixture.picture();
+    QCOMPARE(lines(picture), QStringList({"L(160,128)-(160,143.36) #000000",
+                                          "L(160,184.32)-(160,199.68) #000000"}));
+    QCOMPARE(boxes(picture).first(), QString("BF(152,143.36)-(168,184.32) #800000"));
+    QCOMPARE(placedTexts(picture),
+             QStringList({"'R2'@(171,148)", QStringLiteral("'%1'@(171,161)").arg(shown)}));
+    if (std::abs(value) <= std::numeric_limits<float>::max() &&
+        std::abs(value) >= std::numeric_limits<float>::min()) {
+        DrawingFixture single;
+        XOffset = 60;
+        YScale = 1.28f;
+        DrawResistorV(100, 100, "2", 4, static_cast<float>(value));
+        QCOMPARE(placedTexts(single.picture()), placedTexts(picture));
+    }
+}
+
 // The left-labelled resistor draws the same leads and body; its label and value end as far
 // left of the body (x 149) as the right-hand ones start right of it (x 171).
 void TestPassiveSymbols::resistorVerticalWithLabelsLeft() {
@@ -179,6 +217,8 @@ void TestPassiveSymbols::nameOnlyWhenValueIsZero_data() {
                                << "R1";
     QTest::newRow("ResistorV") << std::function<void()>([] { DrawResistorV(100, 100, "1", 0, 0); })
                                << "R1";
+    QTest::newRow("ResistorVDouble")
+        << std::function<void()>([] { DrawResistorVDouble(100, 100, "1", 0, 0.0); }) << "R1";
     QTest::newRow("CapacitorH") << std::function<void()>([] {
         DrawCapacitorH(100, 100, "1", 0, 0.0, 0);
     }) << "C1";

@@ -192,6 +192,10 @@ void TestTransformers::longValuesStayOnThePicture_data() {
     QTest::newRow("power transfer, huge primary turns")
         << 2 << 2 << huge << "Primary = 1.234568E+29 turns"
         << "Secondary = 200 turns";
+    // A load beyond a Single's range is still a finite resistance, shown in exponent form.
+    QTest::newRow("power transfer, huge secondary turns: the load")
+        << 2 << 3 << huge << "7.620791E+56R"
+        << "Rload = Rin ×";
     QTest::newRow("auto transformer, huge rating") << 3 << 2 << huge << "7.407407E+26A"
                                                    << "100V";
     QTest::newRow("auto transformer, tiny rating") << 3 << 2 << tiny << "7.407407E-32A"

@@ -402,9 +402,9 @@ void TestTransistorTheory::longValuesStandClearOfTheirNeighbours_data() {
     const QString huge = korvane::test::HugeEntry;
     const QString tiny = korvane::test::TinyEntry;
     QTest::newRow("huge R1") << 242 << 0 << huge << QString() << QStringLiteral("1.234568E+29R")
-                             << QStringList{QStringLiteral("R2"), QStringLiteral("12k")} << false;
+                             << QStringList{QStringLiteral("R2"), QStringLiteral("12k")} << true;
     QTest::newRow("tiny R2") << 242 << 1 << tiny << QString() << QStringLiteral("1.234568E-29R")
-                             << QStringList{QStringLiteral("h"), QStringLiteral("ie")} << false;
+                             << QStringList{QStringLiteral("h"), QStringLiteral("ie")} << true;
     QTest::newRow("amplifier, huge Cin")
         << 239 << 1 << huge << QString() << QStringLiteral("1.234568E+23F")
         << QStringList{QStringLiteral("Cin")} << true;

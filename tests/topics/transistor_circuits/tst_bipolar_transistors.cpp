@@ -490,10 +490,10 @@ void TestBipolarTransistors::longValuesStandClearOfTheirNeighbours_data() {
         << QStringList{QStringLiteral("IC")} << true;
     QTest::newRow("coupling, huge R1")
         << 253 << 1 << huge << QString() << QStringLiteral("1.234568E+29R")
-        << QStringList{QStringLiteral("R2"), QStringLiteral("15k")} << false;
+        << QStringList{QStringLiteral("R2"), QStringLiteral("15k")} << true;
     QTest::newRow("coupling, tiny R2")
         << 253 << 2 << tiny << QString() << QStringLiteral("1.234568E-29R")
-        << QStringList{QStringLiteral("Re"), QStringLiteral("1k")} << false;
+        << QStringList{QStringLiteral("Re"), QStringLiteral("1k")} << true;
     QTest::newRow("coupling, huge Re")
         << 253 << 4 << huge << QString() << QStringLiteral("1.234568E+29R")
         << QStringList{QStringLiteral("Ce"), QStringLiteral("100µF"), QStringLiteral("Vin"),

@@ -350,10 +350,22 @@ void TestTransistorConfigurations::longValuesStandClearOfTheirNeighbours_data() 
     QTest::newRow("tiny R2") << 259 << 1 << tiny << QStringLiteral("Transistor Cut Off.")
                              << QStringLiteral("1.481481E-33V") << QStringList{QStringLiteral("b")}
                              << true;
+    const QStringList impedanceNeighbours{
+        QStringLiteral("RSource"), QStringLiteral("10k"),           QStringLiteral("Re"),
+        QStringLiteral("b"),       QStringLiteral("impedance Zin"), QStringLiteral("Zin")};
+    QTest::newRow("huge hFE") << 256 << 0 << huge << QString() << QStringLiteral("1.234568E+32R")
+                              << impedanceNeighbours << true;
+    QTest::newRow("huge Re") << 256 << 1 << huge << QString() << QStringLiteral("1.246914E+31R")
+                             << impedanceNeighbours << true;
+    QTest::newRow("huge Re, its label")
+        << 256 << 1 << huge << QString() << QStringLiteral("1.234568E+29R")
+        << QStringList{QStringLiteral("RLoad")} << true;
+    QTest::newRow("tiny Re") << 256 << 1 << tiny << QString() << QStringLiteral("1.246914E-27R")
+                             << impedanceNeighbours << true;
 }
 
 // A base voltage printed with all its figures rises over the base wire rather than running
-// into the transistor's "b".
+// into the transistor's "b"; a long input impedance stands under its name, clear of Re.
 void TestTransistorConfigurations::longValuesStandClearOfTheirNeighbours() {
     QFETCH(int, position);
     Fixture fixture;
