@@ -95,3 +95,40 @@ function(korvane_precompile_qt_headers)
         endif()
     endforeach()
 endfunction()
+
+# A unity build compiles each library's sources in batches, so that the precompiled headers
+# are loaded and the Qt templates instantiated once per batch rather than once per file: in
+# the sanitizer build that is most of what a library file costs. The test build turns it on;
+# the release build keeps one object per file, for the start-up layout.
+option(KORVANE_UNITY_BUILD "Compile each library's sources in batches" OFF)
+if(KORVANE_UNITY_BUILD)
+    set(CMAKE_UNITY_BUILD ON)
+    set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)
+endif()
+
+# korvane_keep_unity_solo_sources()
+#   Sources listed in cmake/unity_solo_sources.txt are compiled alone: file-local helpers of
+#   the same name in another file of their library would clash in a batch. Called once every
+#   target exists.
+function(korvane_keep_unity_solo_sources)
+    if(NOT KORVANE_UNITY_BUILD)
+        return()
+    endif()
+    file(STRINGS ${CMAKE_SOURCE_DIR}/cmake/unity_solo_sources.txt sources REGEX "^[^#]")
+    list(TRANSFORM sources PREPEND ${CMAKE_SOURCE_DIR}/)
+    # A source's properties belong to the folder whose target lists it, which need not be the
+    # source's own (a folder may add its sources to another folder's library): set them in all.
+    korvane_all_folders(${CMAKE_SOURCE_DIR} folders)
+    set_property(SOURCE ${sources} DIRECTORY ${folders} PROPERTY SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# korvane_all_folders(<folder> <variable>): the folder and every folder added below it.
+function(korvane_all_folders folder variable)
+    set(folders ${folder})
+    get_property(children DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    foreach(child IN LISTS children)
+        korvane_all_folders(${child} below)
+        list(APPEND folders ${below})
+    endforeach()
+    set(${variable} ${folders} PARENT_SCOPE)
+endfunction()

@@ -159,7 +159,8 @@ function(korvane_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test korvane_warnings)
     get_target_property(program_folder ${program} BINARY_DIR)
     # korvane_copy_index_file() puts the index file beside the program.
-    set_target_properties(${name} PROPERTIES AUTOMOC OFF
+    # A test has one source or a few: batching them would save nothing.
+    set_target_properties(${name} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF
                                              RUNTIME_OUTPUT_DIRECTORY ${program_folder})
     korvane_reuse_pch(${name} TEST)
     korvane_moc_test_sources(${name} ${sources})
