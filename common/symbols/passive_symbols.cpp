@@ -344,7 +344,8 @@ void DrawBuzzer(std::int16_t X, std::int16_t Y) {
     at.draw(0, 0, QStringLiteral("c4 d20 r30 bd20 l30 d22"));
     at.circle(52, 30, 26, Red);
     at.fill(50, 10, 5, 40, Black);
-    at.text(60, 25, QStringLiteral("WD1"), Red, 8, true);
+    // Its name is wider than the room right of the bar: it stands centred under the circle.
+    at.text(40, 58, QStringLiteral("WD1"), Red, 8, true);
     at.text(10, 5, QStringLiteral("+"), Black, 8, true);
     at.text(10, 40, QStringLiteral("-"), Black, 8, true);
 }

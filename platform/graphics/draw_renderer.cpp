@@ -1,6 +1,7 @@
 // Rendering of lines, boxes, circles, points, texts and pictures from the draw list.
 #include "platform/graphics/draw_renderer.h"
 
+#include "platform/graphics/circle_path.h"
 #include "platform/graphics/text_face.h"
 
 #include <QGuiApplication>
@@ -10,7 +11,6 @@
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
 namespace vb {
@@ -252,31 +252,6 @@ void renderShape(QPainter& painter, const BoxShape& box, const Frame& frame) {
     outlinePath.addRect(outline);
     stroke(painter, outlinePath,
            makePen(box.colour, box.widthPixels, box.style, frame.unitsPerPixel()));
-}
-
-QPainterPath circlePath(const QRectF& ellipse, const QPointF& centre,
-                        const std::optional<ArcAngles>& arc) {
-    QPainterPath path;
-    if (!arc) {
-        path.addEllipse(ellipse);
-        return path;
-    }
-    const double toDegrees = 180.0 / std::numbers::pi;
-    const double start = std::abs(arc->start);
-    double sweep = std::abs(arc->end) - start;
-    if (sweep < 0)
-        sweep += 2 * std::numbers::pi;
-    if (arc->start < 0) {
-        path.moveTo(centre); // arcTo joins the centre to the arc: the first radius
-    } else {
-        path.arcMoveTo(ellipse, start * toDegrees);
-    }
-    path.arcTo(ellipse, start * toDegrees, sweep * toDegrees);
-    if (arc->end < 0)
-        path.lineTo(centre);
-    if (arc->start < 0 && arc->end < 0)
-        path.closeSubpath();
-    return path;
 }
 
 void renderShape(QPainter& painter, const CircleShape& circle, const Frame& frame) {

@@ -1,6 +1,7 @@
 // The rectangles the shapes of a draw list cover on their picture.
 #include "platform/graphics/shape_bounds.h"
 
+#include "platform/graphics/circle_path.h"
 #include "platform/graphics/text_face.h"
 
 #include <QFontMetricsF>
@@ -51,16 +52,31 @@ QRectF arcBounds(const QPointF& centre, double halfWidth, double halfHeight, con
     return QRectF(QPointF(bounds[0], bounds[1]), QPointF(bounds[2], bounds[3]));
 }
 
-QRectF circleBounds(const CircleShape& circle, const ScaleMapping& map) {
-    const QPointF centre = map.toTarget(circle.centre);
+// The ellipse a circle shape is drawn on, in the picture's pixels.
+struct PixelEllipse {
+    QPointF centre;
+    double halfWidth;
+    double halfHeight;
+
+    QRectF rect() const {
+        return QRectF(centre.x() - halfWidth, centre.y() - halfHeight, 2 * halfWidth,
+                      2 * halfHeight);
+    }
+};
+
+PixelEllipse pixelEllipse(const CircleShape& circle, const ScaleMapping& map) {
     // The radius is measured along x, and the circle is round in pixels.
     const double radius = std::abs(circle.radius * map.xFactor());
     const double aspect = std::abs(circle.aspect);
-    const double halfWidth = aspect <= 1 ? radius : radius / aspect;
-    const double halfHeight = aspect <= 1 ? radius * aspect : radius;
+    return {map.toTarget(circle.centre), aspect <= 1 ? radius : radius / aspect,
+            aspect <= 1 ? radius * aspect : radius};
+}
+
+QRectF circleBounds(const CircleShape& circle, const ScaleMapping& map) {
+    const PixelEllipse ellipse = pixelEllipse(circle, map);
     if (circle.arc)
-        return arcBounds(centre, halfWidth, halfHeight, *circle.arc);
-    return QRectF(centre.x() - halfWidth, centre.y() - halfHeight, 2 * halfWidth, 2 * halfHeight);
+        return arcBounds(ellipse.centre, ellipse.halfWidth, ellipse.halfHeight, *circle.arc);
+    return ellipse.rect();
 }
 
 struct BoundsOf {
@@ -89,6 +105,34 @@ struct BoundsOf {
     }
 };
 
+QPolygonF closedOutline(const QRectF& box) {
+    return QPolygonF{box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft(),
+                     box.topLeft()};
+}
+
+struct OutlinesOf {
+    const ScaleMapping& map;
+
+    QList<QPolygonF> operator()(const LineShape& line) const {
+        return {QPolygonF{map.toTarget(line.from), map.toTarget(line.to)}};
+    }
+    QList<QPolygonF> operator()(const BoxShape& box) const {
+        return {closedOutline(spanning(map.toTarget(box.corner1), map.toTarget(box.corner2)))};
+    }
+    QList<QPolygonF> operator()(const CircleShape& circle) const {
+        const PixelEllipse ellipse = pixelEllipse(circle, map);
+        const QRectF rect = ellipse.rect();
+        if (!std::isfinite(rect.left() + rect.top() + rect.width() + rect.height()))
+            return {};
+        // Flattened to chords that stray less than half a pixel from the curve.
+        return circlePath(rect, ellipse.centre, circle.arc).toSubpathPolygons();
+    }
+    template <typename Unoutlined>
+    QList<QPolygonF> operator()(const Unoutlined&) const {
+        return {};
+    }
+};
+
 // Whether `entry` touches `box`. An arc lies within its whole ellipse, so an ellipse clear of
 // the box spares sampling the arc.
 bool entryTouches(const DrawEntry& entry, const ScaleMapping& map, const QRectF& box) {
@@ -111,6 +155,11 @@ bool sameText(const TextShape& a, const TextShape& b) {
 QRectF pixelBounds(const DrawEntry& entry, const QSizeF& picturePixels) {
     const ScaleMapping map = mappingOf(entry.scale, picturePixels);
     return std::visit(BoundsOf{map}, entry.shape);
+}
+
+QList<QPolygonF> pixelOutlines(const DrawEntry& entry, const QSizeF& picturePixels) {
+    const ScaleMapping map = mappingOf(entry.scale, picturePixels);
+    return std::visit(OutlinesOf{map}, entry.shape);
 }
 
 QRectF inkBounds(const TextShape& text, const LogicalScale& scale, const QSizeF& picturePixels) {

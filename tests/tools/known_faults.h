@@ -6,9 +6,10 @@
 //   52	precision	V = 0.003 × 7300 = 25
 //   TB_Heatsink/2	sign	P = (25 - 145)/20.2 = 5.94W
 // WHERE is a contents position, or a calculator and its calculation; KIND one of "precision",
-// "sign", "undefined", "entry", "line over text"; TEXT the printed line (for an entry, what the
-// entry did), as the check reports it. A listed line stands for every line of its shape at
-// that place: the same text with other numbers ("V = 0.003 × 7300 = 25" lists
+// "sign", "undefined", "entry", "line over text" (any stroke: a line, a box's side, the outline
+// of a circle or an arc); TEXT the printed line (for an entry, what the entry did; for a stroke
+// over a text, the text and its picture), as the check reports it. A listed line stands for every
+// line of its shape at that place: the same text with other numbers ("V = 0.003 × 7300 = 25" lists
 // "V = 0.002 × 4800 = 10" too), so that each fault is listed once, whatever values show it.
 #pragma once
 

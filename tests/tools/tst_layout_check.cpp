@@ -1,9 +1,11 @@
 // The layout check: every sub-topic of every built topic window and every calculation of every
 // calculator, at its defaults and with the smallest and the largest value each value field
 // accepts, must draw every text and figure inside its picture, no two texts over each other
-// and no line through a text. Texts are measured by the ink of their glyphs, figures by the
-// extent of their lines, boxes and arcs, all read from the pictures' draw lists. The lines
-// through texts still drawn are listed per area in known_faults/ (known_faults.h).
+// and no stroke through a text: a line, a side of a box, the outline of a circle, an ellipse
+// or an arc. Texts are measured by the ink of their glyphs, figures by the extent and the
+// strokes of their lines, boxes and arcs, all read from the pictures' draw lists. The strokes
+// through texts still drawn are listed per area in known_faults/ (known_faults.h), as the kind
+// "line over text".
 #include "contents/contents_dispatch.h"
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/form.h"
@@ -15,6 +17,7 @@
 #include "platform/values/random.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/tools/known_faults.h"
+#include "tests/tools/strokes_over_texts.h"
 #include "tests/tools/sweep_rows.h"
 #include "toolbox/calculator_window.h"
 #include "toolbox/toolbox_windows.h"
@@ -29,9 +32,13 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <numbers>
 #include <optional>
 
 namespace {
+
+using layout::PixelTolerance;
+using layout::StrokeOverText;
 
 // A value entered to find the edges of what a field accepts: the dialog and the window hold
 // an entry beyond their limits to the limit, so what the field then holds is the smallest or
@@ -59,10 +66,6 @@ QList<EdgeValue> edgeValues() {
              QStringLiteral("0.") + QString(28, QLatin1Char('0')) + QStringLiteral("123456789")}};
 #endif
 }
-
-// Within this much of a pixel, a shape counts as inside its picture, and two texts as apart:
-// measured ink and snapped pens differ from the painted pixels by less.
-constexpr double PixelTolerance = 1.0;
 
 // Two texts a drawing sets over each other on purpose.
 struct IntendedOverlap {
@@ -92,22 +95,6 @@ bool intended(const QString& window, const QString& a, const QString& b) {
     return false;
 }
 
-QString shapeName(const vb::Shape& shape) {
-    struct Namer {
-        QString operator()(const vb::LineShape&) const { return QStringLiteral("a line"); }
-        QString operator()(const vb::BoxShape&) const { return QStringLiteral("a box"); }
-        QString operator()(const vb::CircleShape& circle) const {
-            return circle.arc ? QStringLiteral("an arc") : QStringLiteral("a circle");
-        }
-        QString operator()(const vb::PointShape&) const { return QStringLiteral("a point"); }
-        QString operator()(const vb::TextShape& text) const {
-            return QStringLiteral("\"%1\"").arg(text.text);
-        }
-        QString operator()(const vb::PictureShape&) const { return QStringLiteral("a picture"); }
-    };
-    return std::visit(Namer{}, shape);
-}
-
 QString sidesOutside(const QRectF& box, const QRectF& area) {
     QStringList sides;
     if (box.left() < area.left() - PixelTolerance)
@@ -124,10 +111,6 @@ QString sidesOutside(const QRectF& box, const QRectF& area) {
 bool overlapping(const QRectF& a, const QRectF& b) {
     const QRectF common = a.intersected(b);
     return common.width() > PixelTolerance && common.height() > PixelTolerance;
-}
-
-bool opaque(const vb::BoxShape& box) {
-    return box.filledWithLineColour || box.fillStyle == vb::FillStyle::Solid;
 }
 
 // What is wrong with the layout of one picture: shapes off it and texts over each other.
@@ -153,13 +136,15 @@ QStringList layoutProblems(const QString& window, const vb::PictureBox& picture)
                                            : vb::pixelBounds(entry, pixels);
         // A filled box paints out the texts under it (a calculator clears its picture so
         // when another calculation is chosen): they no longer show.
-        if (const auto* filled = std::get_if<vb::BoxShape>(&entry.shape); filled && opaque(*filled))
+        if (const auto* filled = std::get_if<vb::BoxShape>(&entry.shape);
+            filled && layout::opaque(*filled))
             texts.removeIf([&](const PlacedText& earlier) { return box.contains(earlier.ink); });
         if (text != nullptr && text->text.trimmed().isEmpty())
             continue;
         if (const QString sides = sidesOutside(box, area); !sides.isEmpty()) {
-            const QString problem = QStringLiteral("%1 runs off the %2 of %3")
-                                        .arg(shapeName(entry.shape), sides, picture.objectName());
+            const QString problem =
+                QStringLiteral("%1 runs off the %2 of %3")
+                    .arg(layout::shapeName(entry.shape), sides, picture.objectName());
             if (!reported.contains(problem))
                 problems << problem;
             reported.insert(problem);
@@ -189,173 +174,12 @@ QStringList layoutProblems(const QString& window, const vb::PictureBox& picture)
     return problems;
 }
 
-// The part of the segment from a to b inside the rectangle, as the fractions of its length
-// where it enters and leaves it (Liang-Barsky clipping); nothing when it passes outside.
-std::optional<std::pair<double, double>> partInside(const QPointF& a, const QPointF& b,
-                                                    const QRectF& box) {
-    if (box.isEmpty())
-        return std::nullopt;
-    double enter = 0;
-    double leave = 1;
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    const double p[] = {-dx, dx, -dy, dy};
-    const double q[] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(),
-                        box.bottom() - a.y()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return std::nullopt;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-        if (enter > leave)
-            return std::nullopt;
-    }
-    return std::make_pair(enter, leave);
-}
-
-// Whether a line is a text's own bar: an overbar (the logic sign of an inverted signal, a
-// recurring decimal) or an underline, level along the top or the bottom of its ink and no
-// wider than the text and a character either side.
-bool decorates(const QPointF& a, const QPointF& b, const QRectF& ink) {
-    if (std::abs(a.y() - b.y()) > PixelTolerance)
-        return false;
-    const double y = (a.y() + b.y()) / 2;
-    const double edge = 0.25 * ink.height();
-    const bool alongAnEdge = y <= ink.top() + edge || y >= ink.bottom() - edge;
-    const double reach = ink.height();
-    const bool asWide = std::min(a.x(), b.x()) >= ink.left() - reach &&
-                        std::max(a.x(), b.x()) <= ink.right() + reach;
-    return alongAnEdge && asWide;
-}
-
-// A whole circle or ellipse painted solid paints out what was drawn before it inside it, as a
-// filled box does.
-bool opaque(const vb::CircleShape& circle) {
-    return !circle.arc && circle.fillStyle == vb::FillStyle::Solid;
-}
-
-// The part of the segment from a to b inside the ellipse that fills `bounds`, as the fractions
-// of its length where it enters and leaves it; nothing when it passes outside.
-std::optional<std::pair<double, double>> partInsideEllipse(const QPointF& a, const QPointF& b,
-                                                           const QRectF& bounds) {
-    if (bounds.isEmpty())
-        return std::nullopt;
-    // In the ellipse's own units it is the unit circle: |start + t along|² = 1.
-    const double rx = bounds.width() / 2;
-    const double ry = bounds.height() / 2;
-    const QPointF start((a.x() - bounds.center().x()) / rx, (a.y() - bounds.center().y()) / ry);
-    const QPointF along((b.x() - a.x()) / rx, (b.y() - a.y()) / ry);
-    const double qa = QPointF::dotProduct(along, along);
-    const double qb = 2 * QPointF::dotProduct(start, along);
-    const double qc = QPointF::dotProduct(start, start) - 1;
-    if (qa == 0)
-        return qc < 0 ? std::optional(std::make_pair(0.0, 1.0)) : std::nullopt;
-    const double discriminant = qb * qb - 4 * qa * qc;
-    if (discriminant <= 0)
-        return std::nullopt;
-    const double root = std::sqrt(discriminant);
-    const double enter = std::max(0.0, (-qb - root) / (2 * qa));
-    const double leave = std::min(1.0, (-qb + root) / (2 * qa));
-    if (enter >= leave)
-        return std::nullopt;
-    return std::make_pair(enter, leave);
-}
-
-bool ellipseContains(const QRectF& bounds, const QRectF& box) {
-    for (const QPointF& corner :
-         {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()}) {
-        if (!partInsideEllipse(corner, corner, bounds))
-            return false;
-    }
-    return true;
-}
-
-struct Segment {
-    QPointF from;
-    QPointF to;
-};
-
-// The segments less the parts a shape paints over, given where each runs inside it.
-template <typename PartInside>
-QList<Segment> uncoveredParts(const QList<Segment>& segments, PartInside partInsideShape) {
-    QList<Segment> uncovered;
-    for (const Segment& segment : segments) {
-        const auto inside = partInsideShape(segment.from, segment.to);
-        if (!inside) {
-            uncovered.append(segment);
-            continue;
-        }
-        const QPointF along = segment.to - segment.from;
-        if (inside->first > 0)
-            uncovered.append({segment.from, segment.from + inside->first * along});
-        if (inside->second < 1)
-            uncovered.append({segment.from + inside->second * along, segment.to});
-    }
-    return uncovered;
-}
-
-// The texts a line is drawn through, as "TEXT" in PICTURE: a line that runs inside a text's
-// ink by more than the tolerance, whether drawn before or after it. A text a filled box or a
-// filled circle paints out no longer shows and is not counted, nor is the part of a line one
-// paints over.
-QStringList linesOverTexts(const vb::PictureBox& picture) {
-    const QSizeF pixels(std::max(1, picture.width()), std::max(1, picture.height()));
-    QList<Segment> segments;
-    QList<std::pair<QString, QRectF>> texts;
-    for (const vb::DrawEntry& entry : picture.drawList().entries()) {
-        if (const auto* line = std::get_if<vb::LineShape>(&entry.shape)) {
-            const vb::ScaleMapping map(entry.scale, QRectF(QPointF(0, 0), pixels));
-            segments.append({map.toTarget(line->from), map.toTarget(line->to)});
-        } else if (const auto* text = std::get_if<vb::TextShape>(&entry.shape)) {
-            if (!text->text.trimmed().isEmpty())
-                texts.append({text->text.trimmed(), vb::inkBounds(*text, entry.scale, pixels)});
-        } else if (const auto* box = std::get_if<vb::BoxShape>(&entry.shape); box && opaque(*box)) {
-            // A filled box paints out what is under it: texts wholly, lines where they run.
-            const QRectF covered = vb::pixelBounds(entry, pixels);
-            texts.removeIf([&](const auto& shown) { return covered.contains(shown.second); });
-            segments = uncoveredParts(segments, [&](const QPointF& a, const QPointF& b) {
-                return partInside(a, b, covered);
-            });
-        } else if (const auto* circle = std::get_if<vb::CircleShape>(&entry.shape);
-                   circle && opaque(*circle)) {
-            const QRectF bounds = vb::pixelBounds(entry, pixels);
-            texts.removeIf(
-                [&](const auto& shown) { return ellipseContains(bounds, shown.second); });
-            segments = uncoveredParts(segments, [&](const QPointF& a, const QPointF& b) {
-                return partInsideEllipse(a, b, bounds);
-            });
-        }
-    }
-    QStringList crossed;
-    for (const auto& [text, ink] : texts) {
-        const QRectF inside =
-            ink.adjusted(PixelTolerance, PixelTolerance, -PixelTolerance, -PixelTolerance);
-        for (const Segment& segment : segments) {
-            if (partInside(segment.from, segment.to, inside) &&
-                !decorates(segment.from, segment.to, ink)) {
-                const QString found =
-                    QStringLiteral("\"%1\" in %2").arg(text, picture.objectName());
-                if (!crossed.contains(found))
-                    crossed << found;
-                break;
-            }
-        }
-    }
-    return crossed;
-}
-
-QStringList windowLinesOverTexts(vb::Form& window) {
-    QStringList crossed;
+QList<StrokeOverText> windowStrokesOverTexts(vb::Form& window) {
+    QList<StrokeOverText> crossed;
     for (const QString& name : {QStringLiteral("Picture1"), QStringLiteral("Calcbox")}) {
         const auto* picture = window.findChild<vb::PictureBox*>(name);
         if (picture != nullptr && picture->isVisibleTo(&window))
-            crossed << linesOverTexts(*picture);
+            crossed << layout::strokesOverTexts(*picture);
     }
     return crossed;
 }
@@ -401,16 +225,23 @@ public:
         }
     }
     void fail(const QString& what) { failures_.append(what); }
-    // The lines through texts a place draws, kept apart: they are held to the per-area lists.
-    void addCrossings(const sweep::KnownFaults& known, const QString& where,
-                      const QStringList& crossed) {
-        for (const QString& text : crossed) {
-            const sweep::Fault fault{where, QStringLiteral("line over text"), text};
-            if (!known.intended(fault))
-                sweep::addFault(crossings_, fault);
+    // The strokes through texts a place draws, kept apart: they are held to the per-area lists.
+    // Each is told with the first state that shows it and the shape that draws it there.
+    void addCrossings(const sweep::KnownFaults& known, const QString& place, const QString& state,
+                      const QList<StrokeOverText>& crossed) {
+        for (const StrokeOverText& crossing : crossed) {
+            const sweep::Fault fault{place, QStringLiteral("line over text"), crossing.fault()};
+            if (known.intended(fault))
+                continue;
+            const qsizetype before = crossings_.size();
+            sweep::addFault(crossings_, fault);
+            if (crossings_.size() > before)
+                crossingStates_ << state + QStringLiteral(": ") + crossing.described();
         }
     }
     const sweep::Faults& crossings() const { return crossings_; }
+    // Each stroke over a text, with where it first shows.
+    const QStringList& crossingStates() const { return crossingStates_; }
 
     int count() const { return static_cast<int>(order_.size()); }
     QString report() const {
@@ -429,10 +260,11 @@ private:
     QStringList order_;
     QStringList failures_;
     sweep::Faults crossings_;
+    QStringList crossingStates_;
 };
 
 // Fails a window with problems beyond those still known, and lists them all either way; and
-// with lines through texts other than those its area's list holds for its places.
+// with strokes through texts other than those its area's list holds for its places.
 void report(const QString& window, const Findings& findings, const sweep::KnownFaults& faults,
             const QSet<QString>& places) {
 #ifdef KORVANE_SWEEP_SHORT
@@ -441,6 +273,8 @@ void report(const QString& window, const Findings& findings, const sweep::KnownF
     const bool complete = true;
 #endif
     qInfo("%lld line(s) over text", static_cast<long long>(findings.crossings().size()));
+    for (const QString& crossing : findings.crossingStates())
+        qInfo("line over text at %s", qPrintable(crossing));
     sweep::verifyAgainstLists(findings.crossings(),
                               faults.listedAt(places, {QStringLiteral("line over text")}),
                               complete);
@@ -468,8 +302,8 @@ class LayoutCheck : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void linesOverTextsOnAFigure_data();
-    void linesOverTextsOnAFigure();
+    void strokesOverTextsOnAFigure_data();
+    void strokesOverTextsOnAFigure();
     void topics_data();
     void topics();
     void calculators_data();
@@ -492,12 +326,14 @@ void LayoutCheck::cleanupTestCase() {
     session_.reset();
 }
 
-// The check itself on small figures: a line through a text counts unless a filled shape
-// drawn after the line paints it out where the text stands.
-void LayoutCheck::linesOverTextsOnAFigure_data() {
+// The check itself on small figures: a stroke through a text counts, whether a line, a side of
+// a box or a piece of an outline, drawn before or after the text, unless a filled shape drawn
+// after the stroke paints it out where the text stands. The column names the shape found
+// drawing through the sign, or is empty when none does.
+void LayoutCheck::strokesOverTextsOnAFigure_data() {
     using Figure = std::function<void(vb::PictureBox&)>;
     QTest::addColumn<Figure>("figure");
-    QTest::addColumn<bool>("crossed");
+    QTest::addColumn<QString>("crossedBy");
     // A sign printed at (100, 50), and shapes about its middle.
     const auto sign = [](vb::PictureBox& picture) {
         picture.SetCurrentX(100);
@@ -512,56 +348,179 @@ void LayoutCheck::linesOverTextsOnAFigure_data() {
         const vb::PicturePoint at = middle(picture);
         picture.Line({at.x - 30, at.y - 30}, {at.x + 30, at.y + 30});
     };
+    constexpr vb::ColourValue Black = 0x000000;
+    constexpr vb::ColourValue Grey = 0xC0C0C0;
+    constexpr vb::ColourValue White = 0xFFFFFF;
     const auto disc = [middle](vb::PictureBox& picture, vb::FillStyle fill) {
         picture.SetFillStyle(fill);
+        picture.SetFillColor(Grey);
         picture.Circle(middle(picture), 3 * picture.TextHeight(QStringLiteral("+")));
         picture.SetFillStyle(vb::FillStyle::Transparent);
     };
+    // A box whose left side runs down through the sign's middle.
+    const auto boxBeside = [middle](vb::PictureBox& picture, vb::BoxOption option,
+                                    vb::ColourValue colour) {
+        const vb::PicturePoint at = middle(picture);
+        picture.Line({at.x, at.y - 30}, {at.x + 40, at.y + 30}, colour, option);
+    };
+    // Arcs of radius 60 about a centre `offset` from the sign's middle, from `start`
+    // anticlockwise to `end` (radians; negative for a radius to that end).
+    constexpr double Radius = 60;
+    constexpr double Pi = std::numbers::pi;
+    const auto arc = [middle](vb::PictureBox& picture, QPointF offset, double start, double end) {
+        const vb::PicturePoint at = middle(picture);
+        picture.Circle({at.x + offset.x(), at.y + offset.y()}, Radius, std::nullopt, start, end);
+    };
+    const QString none;
+    const QString aLine = QStringLiteral("a line");
+    const QString aBox = QStringLiteral("a box");
+    const QString aCircle = QStringLiteral("a circle");
+    const QString anArc = QStringLiteral("an arc");
+
     QTest::newRow("a line through a sign") << Figure([=](vb::PictureBox& picture) {
         lineThrough(picture);
         sign(picture);
-    }) << true;
+    }) << aLine;
     QTest::newRow("a filled box under the sign paints the line out")
         << Figure([=](vb::PictureBox& picture) {
                lineThrough(picture);
                const vb::PicturePoint at = middle(picture);
-               picture.Line({at.x - 15, at.y - 15}, {at.x + 15, at.y + 15}, vb::ColourValue{0},
+               picture.Line({at.x - 15, at.y - 15}, {at.x + 15, at.y + 15}, Black,
                             vb::BoxOption::FilledBox);
                sign(picture);
            })
-        << false;
+        << none;
     QTest::newRow("a filled circle under the sign paints the line out")
         << Figure([=](vb::PictureBox& picture) {
                lineThrough(picture);
                disc(picture, vb::FillStyle::Solid);
                sign(picture);
            })
-        << false;
+        << none;
     QTest::newRow("an outlined circle leaves the line") << Figure([=](vb::PictureBox& picture) {
         lineThrough(picture);
         disc(picture, vb::FillStyle::Transparent);
         sign(picture);
-    }) << true;
+    }) << aLine;
     QTest::newRow("a line drawn over the filled circle counts")
         << Figure([=](vb::PictureBox& picture) {
                disc(picture, vb::FillStyle::Solid);
                lineThrough(picture);
                sign(picture);
            })
-        << true;
+        << aLine;
     QTest::newRow("a filled circle over the sign and the line hides both")
         << Figure([=](vb::PictureBox& picture) {
                lineThrough(picture);
                sign(picture);
                disc(picture, vb::FillStyle::Solid);
            })
-        << false;
+        << none;
+
+    QTest::newRow("a box's side through a sign") << Figure([=](vb::PictureBox& picture) {
+        boxBeside(picture, vb::BoxOption::Box, Black);
+        sign(picture);
+    }) << aBox;
+    QTest::newRow("a box's side drawn over a sign") << Figure([=](vb::PictureBox& picture) {
+        sign(picture);
+        boxBeside(picture, vb::BoxOption::Box, Black);
+    }) << aBox;
+    QTest::newRow("a filled box's side through a sign printed on it")
+        << Figure([=](vb::PictureBox& picture) {
+               boxBeside(picture, vb::BoxOption::FilledBox, Black);
+               sign(picture);
+           })
+        << aBox;
+    // The picture is white: a white box or line shows only over what is drawn before it.
+    QTest::newRow("a box filled in the colour around it, under a sign")
+        << Figure([=](vb::PictureBox& picture) {
+               boxBeside(picture, vb::BoxOption::FilledBox, White);
+               sign(picture);
+           })
+        << none;
+    QTest::newRow("a grey box filled over a grey area, under a sign")
+        << Figure([=](vb::PictureBox& picture) {
+               picture.Line({0, 0}, {300, 200}, Grey, vb::BoxOption::FilledBox);
+               boxBeside(picture, vb::BoxOption::FilledBox, Grey);
+               sign(picture);
+           })
+        << none;
+    QTest::newRow("a white box filled over a grey area, under a sign")
+        << Figure([=](vb::PictureBox& picture) {
+               picture.Line({0, 0}, {300, 200}, Grey, vb::BoxOption::FilledBox);
+               boxBeside(picture, vb::BoxOption::FilledBox, White);
+               sign(picture);
+           })
+        << aBox;
+    QTest::newRow("a white line cuts a sign drawn before it")
+        << Figure([=](vb::PictureBox& picture) {
+               sign(picture);
+               const vb::PicturePoint at = middle(picture);
+               picture.Line({at.x - 30, at.y - 30}, {at.x + 30, at.y + 30}, White);
+           })
+        << aLine;
+    QTest::newRow("a white line under a sign") << Figure([=](vb::PictureBox& picture) {
+        const vb::PicturePoint at = middle(picture);
+        picture.Line({at.x - 30, at.y - 30}, {at.x + 30, at.y + 30}, White);
+        sign(picture);
+    }) << none;
+    QTest::newRow("a sign inside a box") << Figure([=](vb::PictureBox& picture) {
+        const vb::PicturePoint at = middle(picture);
+        picture.Line({at.x - 30, at.y - 30}, {at.x + 30, at.y + 30}, Black, vb::BoxOption::Box);
+        sign(picture);
+    }) << none;
+
+    QTest::newRow("a circle's outline through a sign") << Figure([=](vb::PictureBox& picture) {
+        sign(picture);
+        const vb::PicturePoint at = middle(picture);
+        picture.Circle({at.x - Radius, at.y}, Radius);
+    }) << aCircle;
+    // Half as wide as high: the circle of its radius about the same centre would pass clear.
+    QTest::newRow("an ellipse's outline through a sign") << Figure([=](vb::PictureBox& picture) {
+        const vb::PicturePoint at = middle(picture);
+        picture.Circle({at.x - Radius / 2, at.y}, Radius, std::nullopt, std::nullopt, std::nullopt,
+                       2.0);
+        sign(picture);
+    }) << aCircle;
+    // Angles run anticlockwise on the picture, whose y grows downwards: an arc about a centre
+    // below the sign reaches it between 45 and 135 degrees.
+    QTest::newRow("an arc through a sign") << Figure([=](vb::PictureBox& picture) {
+        arc(picture, {0, Radius}, Pi / 4, 3 * Pi / 4);
+        sign(picture);
+    }) << anArc;
+    QTest::newRow("an arc whose drawn part misses the sign")
+        << Figure([=](vb::PictureBox& picture) {
+               arc(picture, {0, Radius}, 5 * Pi / 4, 7 * Pi / 4);
+               sign(picture);
+           })
+        << none;
+    QTest::newRow("an arc across the zero angle through a sign")
+        << Figure([=](vb::PictureBox& picture) {
+               sign(picture);
+               arc(picture, {-Radius, 0}, 7 * Pi / 4, Pi / 4);
+           })
+        << anArc;
+    QTest::newRow("an arc from the zero angle the long way round misses the sign")
+        << Figure([=](vb::PictureBox& picture) {
+               sign(picture);
+               arc(picture, {-Radius, 0}, Pi / 4, 7 * Pi / 4);
+           })
+        << none;
+    // The sign stands halfway along the radius drawn to 90 degrees.
+    QTest::newRow("a pie's radius through a sign") << Figure([=](vb::PictureBox& picture) {
+        arc(picture, {0, Radius / 2}, -Pi / 2, -Pi);
+        sign(picture);
+    }) << anArc;
+    QTest::newRow("the same arc without its radii") << Figure([=](vb::PictureBox& picture) {
+        arc(picture, {0, Radius / 2}, Pi / 2, Pi);
+        sign(picture);
+    }) << none;
 }
 
-void LayoutCheck::linesOverTextsOnAFigure() {
+void LayoutCheck::strokesOverTextsOnAFigure() {
     using Figure = std::function<void(vb::PictureBox&)>;
     QFETCH(Figure, figure);
-    QFETCH(bool, crossed);
+    QFETCH(QString, crossedBy);
     vb::PictureBox picture;
     picture.setObjectName(QStringLiteral("Picture1"));
     picture.resize(300, 200);
@@ -569,9 +528,15 @@ void LayoutCheck::linesOverTextsOnAFigure() {
     picture.SetScaleHeight(200);
     picture.SetFontSize(12);
     figure(picture);
+    QStringList found;
+    for (const StrokeOverText& crossing : layout::strokesOverTexts(picture))
+        found << crossing.described();
     const QStringList expected =
-        crossed ? QStringList{QStringLiteral("\"+\" in Picture1")} : QStringList{};
-    QCOMPARE(linesOverTexts(picture), expected);
+        crossedBy.isEmpty()
+            ? QStringList{}
+            : QStringList{StrokeOverText{QStringLiteral("+"), QStringLiteral("Picture1"), crossedBy}
+                              .described()};
+    QCOMPARE(found, expected);
 }
 
 void LayoutCheck::topics_data() {
@@ -601,7 +566,7 @@ void LayoutCheck::topics() {
         }
         const QString where = QStringLiteral("position %1").arg(position);
         findings.add(where, windowLayoutProblems(*window));
-        findings.addCrossings(*known_, place, windowLinesOverTexts(*window));
+        findings.addCrossings(*known_, place, where, windowStrokesOverTexts(*window));
         const probe::WindowSnapshot initial = probe::takeSnapshot(*window, position);
         for (const probe::ValueField& field : initial.values) {
             for (const EdgeValue& value : edgeValues()) {
@@ -622,7 +587,7 @@ void LayoutCheck::topics() {
                         .arg(field.index)
                         .arg(value.name, fieldText(*window, position, field.index));
                 findings.add(state, windowLayoutProblems(*window));
-                findings.addCrossings(*known_, place, windowLinesOverTexts(*window));
+                findings.addCrossings(*known_, place, state, windowStrokesOverTexts(*window));
             }
         }
     }
@@ -652,7 +617,7 @@ void LayoutCheck::calculators() {
         const QString place = name + u'/' + QString::number(option);
         places.insert(place);
         findings.add(where, windowLayoutProblems(*window));
-        findings.addCrossings(*known_, place, windowLinesOverTexts(*window));
+        findings.addCrossings(*known_, place, where, windowStrokesOverTexts(*window));
         for (const int index : sweep::shownValueButtons(*window)) {
             for (const EdgeValue& value : edgeValues()) {
                 window = sweep::openCalculator(*session_, name, option, error);
@@ -665,9 +630,10 @@ void LayoutCheck::calculators() {
                 session_->takeShownBoxes();
                 if (!session_->lastEntryCommitted())
                     continue;
-                findings.add(QStringLiteral("%1 --set %2=%3").arg(where).arg(index).arg(value.name),
-                             windowLayoutProblems(*window));
-                findings.addCrossings(*known_, place, windowLinesOverTexts(*window));
+                const QString state =
+                    QStringLiteral("%1 --set %2=%3").arg(where).arg(index).arg(value.name);
+                findings.add(state, windowLayoutProblems(*window));
+                findings.addCrossings(*known_, place, state, windowStrokesOverTexts(*window));
             }
         }
     }

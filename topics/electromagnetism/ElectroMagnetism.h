@@ -101,7 +101,7 @@ private:
     // The secondary coil's turns, broken off behind the primary's turn ends when it has one.
     void drawSecondaryTurns(bool behindPrimaryEnds);
     void drawTurnEnds();
-    void drawInducedCharges(bool plusAtTop, std::int16_t lowerOffset);
+    void drawInducedCharges(bool plusAtTop);
     void DrawGalvanometer(float angle);
     void DrawPrimaryCurrentCurves();
 };

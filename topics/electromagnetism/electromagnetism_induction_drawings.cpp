@@ -53,15 +53,17 @@ void ElectroMagnetism::drawTurnEnds() {
     }
 }
 
-void ElectroMagnetism::drawInducedCharges(bool plusAtTop, std::int16_t lowerOffset) {
+void ElectroMagnetism::drawInducedCharges(bool plusAtTop) {
+    // A "+" printed 3 left of and 5 above a turn end's centre stands in the middle of its
+    // circle, its arms clear of the outline (so do the other pages' signs, below).
     for (int x = 262; x <= 332; x += 10) {
         const auto fx = static_cast<float>(x);
         if (plusAtTop) {
-            text(fx - 2, 50, QStringLiteral("+"), Black);
+            text(fx - 3, 51, QStringLiteral("+"), Black);
             text(fx - 13, 208, QStringLiteral("-"), Black);
         } else {
             text(fx - 1, 49, QStringLiteral("-"), Black);
-            text(fx - static_cast<float>(lowerOffset), 208, QStringLiteral("+"), Black);
+            text(fx - 15, 210, QStringLiteral("+"), Black);
         }
     }
 }
@@ -124,7 +126,7 @@ void ElectroMagnetism::DrawPermanentMagnetInduction() {
         text(230, 205, QStringLiteral("S"), LightRed, 8, true);
         text(340, 205, QStringLiteral("N"), LightBlue, 8, true);
     }
-    drawInducedCharges(movingIn, 14);
+    drawInducedCharges(movingIn);
     DrawGalvanometer(movingIn ? 45 : 135);
     text(20, 20, QStringLiteral("flux = ") + FormatFlux(v.Flux), Grey);
     text(20, 35, QStringLiteral("time = ") + FormatTime(v.ChangeTime), Magenta);
@@ -179,7 +181,7 @@ void ElectroMagnetism::DrawElectromagneticInduction() {
     }
     for (int x = 222; x <= 372; x += 10) {
         text(static_cast<float>(x - 1), 88, QStringLiteral("-"), Blue);
-        text(static_cast<float>(x - 14), 169, QStringLiteral("+"), Blue);
+        text(static_cast<float>(x - 15), 170, QStringLiteral("+"), Blue);
     }
     text(380, 150, QStringLiteral("N"), LightBlue, 8, true);
     text(190, 150, QStringLiteral("S"), LightRed, 8, true);
@@ -203,7 +205,7 @@ void ElectroMagnetism::DrawElectromagneticInduction() {
          falling ? LightRed : LightBlue, 8, true);
     text(340, 205, falling ? QStringLiteral("N") : QStringLiteral("S"),
          falling ? LightBlue : LightRed, 8, true);
-    drawInducedCharges(!falling, 15);
+    drawInducedCharges(!falling);
     DrawGalvanometer(falling ? 135 : 45);
 }
 
@@ -231,7 +233,7 @@ void ElectroMagnetism::DrawSelfInduction() {
         filledCircle(*Picture1, fx, 100, 5, Black, LightCyan);
         text(fx - 2, 93, QStringLiteral("-"), Black);
         filledCircle(*Picture1, fx - 10, 200, 5, Black, LightCyan);
-        text(fx - 13, 193, QStringLiteral("+"), Black);
+        text(fx - 13, 195, QStringLiteral("+"), Black);
         draw::step(DrawArrowLeft, static_cast<std::int16_t>(ix - 3), 77, Blue, 6);
         draw::step(DrawArrowRight, static_cast<std::int16_t>(ix + 3), 122, Blue, 6);
         draw::step(DrawArrowRight, static_cast<std::int16_t>(ix - 10), 177, Blue, 6);
@@ -245,11 +247,11 @@ void ElectroMagnetism::DrawSelfInduction() {
         draw::circle(0, fx, 65, 5, LightRed);
         draw::circle(0, fx - 10, 235, 5, LightRed);
         if (increasing) {
-            text(fx - 3, 58, QStringLiteral("+"), LightRed);
+            text(fx - 3, 60, QStringLiteral("+"), LightRed);
             text(fx - 11, 228, QStringLiteral("-"), LightRed);
         } else {
             text(fx - 1, 58, QStringLiteral("-"), LightRed);
-            text(fx - 13, 228, QStringLiteral("+"), LightRed);
+            text(fx - 13, 230, QStringLiteral("+"), LightRed);
         }
     }
     for (float t = 0; t <= 1.6f + 1e-4f; t += 0.01f) {

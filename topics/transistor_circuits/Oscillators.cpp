@@ -475,7 +475,8 @@ void Oscillators::DrawPhaseShiftOscillator() {
     draw::step(DrawVerticalLabelArrow, 30, 295, 56, Red, 0, QStringLiteral("Vin"), 0, -1);
     std::vector<QRectF> ladderValues = phaseShiftCapacitorValueBoxes(v.CapacitanceC);
     ladderValues.push_back(symbolValueBox(261, 236, FormatResistance(v.ResistanceR)));
-    drawVoltageArrowAround(320, 295, 56, Blue, QStringLiteral("Vout"), ladderValues);
+    // Vout's arrow stands far enough left of R3 (x 350) for its label to end short of R3's body.
+    drawVoltageArrowAround(316, 295, 56, Blue, QStringLiteral("Vout"), ladderValues);
     draw::line(2, 30, 165, 0, 20, 0, Grey);
     draw::line(2, 30, 295, 0, 100, 0, Grey);
     // The dotted section marks break where the resistors' names and values stand beside them,
