@@ -662,13 +662,11 @@ protected:
     // (no value is made), evaluated in order otherwise.
     template <typename Operation>
     auto withOperands(Frame& frame, Operation&& operation) const {
-        if (right_->readsInPlace()) {
-            if (const ScriptValue* left = left_->inPlace(frame)) {
-                if (const ScriptValue* right = right_->inPlace(frame))
-                    return operation(*left, *right);
-            }
-        }
         const ScriptValue* leftStored = leftInPlace(frame);
+        if (leftStored) {
+            if (const ScriptValue* right = right_->inPlace(frame))
+                return operation(*leftStored, *right);
+        }
         const ScriptValue leftValue = leftStored ? ScriptValue() : left_->evaluate(frame);
         const ScriptValue* rightStored = right_->inPlace(frame);
         const ScriptValue rightValue = rightStored ? ScriptValue() : right_->evaluate(frame);
