@@ -1369,6 +1369,7 @@ Flow ForStatement::execute(Frame& frame) const {
     counter = from;
     const bool wholeStep = isWholeType(step.type());
     const qint64 wholeStepValue = wholeStep ? wholeValue(step) : 0;
+    const bool integerStep = step.type() == ScriptType::Integer;
     // A whole-number counter passes a bound exactly when it passes the bound's whole part
     // (rounded towards the direction of counting), so the usual loop compares whole numbers.
     const bool wholeBound = std::abs(last) < 1e15;
@@ -1377,7 +1378,8 @@ Flow ForStatement::execute(Frame& frame) const {
                                      : qint64(std::ceil(last));
     while (true) {
         if (wholeBound && isWholeType(counter.type())) {
-            const qint64 value = wholeValue(counter);
+            const qint64 value =
+                counter.type() == ScriptType::Long ? counter.longValue() : counter.integerValue();
             if (upwards ? value > bound : value < bound)
                 break;
         } else {
@@ -1394,11 +1396,19 @@ Flow ForStatement::execute(Frame& frame) const {
             return flow;
         // The body may have given the counter another value, even another type. A Long
         // counter that stays a Long, the common case past the first 32767 passes, is stepped
-        // in place.
+        // in place, and so is an Integer counter stepped by an Integer while it stays within
+        // the Integer range, as in most loops a learner writes.
         if (wholeStep && counter.type() == ScriptType::Long) {
             const qint64 next = qint64(counter.longValue()) + wholeStepValue;
             if (next >= -2147483648LL && next <= 2147483647LL) {
                 counter = ScriptValue::longInteger(qint32(next));
+                continue;
+            }
+        }
+        if (integerStep && counter.type() == ScriptType::Integer) {
+            const qint64 next = qint64(counter.integerValue()) + wholeStepValue;
+            if (next >= -32768 && next <= 32767) {
+                counter = ScriptValue::integer(qint16(next));
                 continue;
             }
         }

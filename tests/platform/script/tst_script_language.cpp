@@ -519,6 +519,16 @@ void TestScriptLanguage::statements_data() {
                                            << "end 5";
     QTest::newRow("For counter after the loop") << "For i = 1 To 3: Next i: Show i"
                                                 << "4";
+    // An Integer counter stays an Integer while it can, then a Long, whichever way it counts;
+    // a counter the body changes is stepped by the operator's rules.
+    QTest::newRow("For counters across the Integer range")
+        << "For i = 32766 To 32768: Show TypeName(i) & i: Next\nShow TypeName(i) & i\n"
+           "For i = -32767 To -32769 Step -1: Show TypeName(i): Next\nShow TypeName(i) & i\n"
+           "For i = 1 To 3 Step CLng(1): Show TypeName(i): Next\n"
+           "For i = 1 To 2: i = CLng(i): Show TypeName(i): Next\n"
+           "For i = 1 To 4: If i = 2 Then i = 2.5\nShow TypeName(i) & i: Next"
+        << "Integer32766|Integer32767|Long32768|Long32769|Integer|Integer|Long|Long-32770|Integer|"
+           "Long|Long|Long|Long|Integer1|Double2.5|Double3.5";
     QTest::newRow("For with fractional step") << "For x = 0 To 1 Step 0.25: Show x: Next"
                                               << "0|0.25|0.5|0.75|1";
     // A whole-number counter stops at the whole part of a fractional bound, rounded in the
