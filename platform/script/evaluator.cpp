@@ -1378,8 +1378,7 @@ Flow ForStatement::execute(Frame& frame) const {
                                      : qint64(std::ceil(last));
     while (true) {
         if (wholeBound && isWholeType(counter.type())) {
-            const qint64 value =
-                counter.type() == ScriptType::Long ? counter.longValue() : counter.integerValue();
+            const qint64 value = wholeValue(counter);
             if (upwards ? value > bound : value < bound)
                 break;
         } else {
