@@ -798,6 +798,8 @@ BuiltinTable::BuiltinTable()
     : functions_(builtinFunctions()) {
     for (std::vector<Builtin> more : {dateBuiltins(), formatBuiltins()})
         functions_.insert(functions_.end(), more.begin(), more.end());
+    // Sized once: every engine makes this table as it starts.
+    functionIndex_.reserve(qsizetype(functions_.size()));
     for (const Builtin& builtin : functions_)
         functionIndex_.insert(QString::fromLatin1(builtin.name).toLower(), &builtin);
     for (auto& [name, value] : builtinConstants())

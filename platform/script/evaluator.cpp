@@ -10,6 +10,7 @@
 #include "vector_state.h"
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace vb::script {
@@ -1106,6 +1107,23 @@ ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, Express
 
 namespace {
 
+// A Long total stays a Long while the sum fits: the common running total or count, changed
+// where it is stored. False, having changed nothing, for any other types or a sum past the
+// Long range.
+template <Operator op>
+Q_ALWAYS_INLINE bool addToLongInPlace(ScriptValue& total, const ScriptValue& operand) {
+    if (total.type() != ScriptType::Long || !isWholeType(operand.type()))
+        return false;
+    const qint64 amount =
+        operand.type() == ScriptType::Long ? operand.longValue() : operand.integerValue();
+    const qint64 sum =
+        op == Operator::Add ? total.longValue() + amount : total.longValue() - amount;
+    if (sum < -2147483648LL || sum > 2147483647LL)
+        return false;
+    total = ScriptValue::longInteger(qint32(sum));
+    return true;
+}
+
 template <Operator op>
 class RunningTotalStatement final : public Statement {
 public:
@@ -1113,14 +1131,17 @@ public:
                           std::unique_ptr<BinaryExpression> sum)
         : Statement(location)
         , target_(std::move(target))
-        , sum_(std::move(sum)) {}
+        , sum_(std::move(sum))
+        , sumStartsWithTarget_(sum_->leftOperand().namesSameVariableAs(*target_)) {}
 
     Flow execute(Frame& frame) const override {
         ScriptValue* variable = target_->variableInPlace(frame);
         // The sum's first operand must be the variable itself: inside a Function, its own name
         // on the right is a call, not the result being assigned.
-        if (variable && sum_->leftOperand().inPlace(frame) == variable) {
+        if (variable && (sumStartsWithTarget_ || sum_->leftOperand().inPlace(frame) == variable)) {
             if (const ScriptValue* operand = sum_->rightOperand().inPlace(frame)) {
+                if (addToLongInPlace<op>(*variable, *operand))
+                    return Flow::Next;
                 ScriptValue result;
                 if (quickOperation<op>(*variable, *operand, result)) {
                     *variable = result;
@@ -1139,6 +1160,9 @@ public:
 private:
     const ExpressionPtr target_;
     const std::unique_ptr<BinaryExpression> sum_;
+    // The sum's first operand names the target as the target does (total = total + x), so
+    // that finding the target finds it.
+    const bool sumStartsWithTarget_;
 };
 
 } // namespace
@@ -1345,6 +1369,7 @@ Flow ForStatement::execute(Frame& frame) const {
     counter = from;
     const bool wholeStep = isWholeType(step.type());
     const qint64 wholeStepValue = wholeStep ? wholeValue(step) : 0;
+    const bool integerStep = step.type() == ScriptType::Integer;
     // A whole-number counter passes a bound exactly when it passes the bound's whole part
     // (rounded towards the direction of counting), so the usual loop compares whole numbers.
     const bool wholeBound = std::abs(last) < 1e15;
@@ -1370,11 +1395,19 @@ Flow ForStatement::execute(Frame& frame) const {
             return flow;
         // The body may have given the counter another value, even another type. A Long
         // counter that stays a Long, the common case past the first 32767 passes, is stepped
-        // in place.
+        // in place, and so is an Integer counter stepped by an Integer while it stays within
+        // the Integer range, as in most loops a learner writes.
         if (wholeStep && counter.type() == ScriptType::Long) {
             const qint64 next = qint64(counter.longValue()) + wholeStepValue;
             if (next >= -2147483648LL && next <= 2147483647LL) {
                 counter = ScriptValue::longInteger(qint32(next));
+                continue;
+            }
+        }
+        if (integerStep && counter.type() == ScriptType::Integer) {
+            const qint64 next = qint64(counter.integerValue()) + wholeStepValue;
+            if (next >= -32768 && next <= 32767) {
+                counter = ScriptValue::integer(qint16(next));
                 continue;
             }
         }
@@ -1476,10 +1509,72 @@ Q_ALWAYS_INLINE bool SelectStatement::matchesWhole(const Test& test, qint64 subj
     return false;
 }
 
+SelectStatement::SelectStatement(SourceLocation location, ExpressionPtr subject,
+                                 bool subjectLiteral, std::vector<Case> cases,
+                                 StatementBlock otherwise)
+    : Statement(location)
+    , subject_(std::move(subject))
+    , subjectLiteral_(subjectLiteral)
+    , cases_(std::move(cases))
+    , otherwise_(std::move(otherwise)) {
+    constexpr qint64 Lowest = std::numeric_limits<qint64>::min();
+    constexpr qint64 Highest = std::numeric_limits<qint64>::max();
+    allTestsWhole_ = true;
+    for (size_t option = 0; option < cases_.size() && allTestsWhole_; ++option) {
+        for (const Test& test : cases_[option].tests) {
+            if (!test.wholeConstants) {
+                allTestsWhole_ = false;
+                break;
+            }
+            const qint64 value = test.firstWhole;
+            const auto span = [&](qint64 low, qint64 high) {
+                wholeSpans_.push_back({low, high, int(option)});
+            };
+            if (test.kind == CaseItemKind::Value)
+                span(value, value);
+            else if (test.kind == CaseItemKind::Range)
+                span(value, test.lastWhole); // a range written high to low matches nothing
+            else if (test.op == Operator::Equal)
+                span(value, value);
+            else if (test.op == Operator::NotEqual) {
+                span(Lowest, value - 1);
+                span(value + 1, Highest);
+            } else if (test.op == Operator::Less)
+                span(Lowest, value - 1);
+            else if (test.op == Operator::Greater)
+                span(value + 1, Highest);
+            else if (test.op == Operator::LessEqual)
+                span(Lowest, value);
+            else
+                span(value, Highest);
+        }
+    }
+    if (!allTestsWhole_)
+        wholeSpans_.clear();
+}
+
+Flow SelectStatement::runWholeCase(Frame& frame, qint64 subject) const {
+    for (const WholeSpan& span : wholeSpans_) {
+        if (subject >= span.low && subject <= span.high)
+            return cases_[size_t(span.option)].body.run(frame);
+    }
+    return otherwise_.run(frame);
+}
+
 Flow SelectStatement::execute(Frame& frame) const {
+    // A whole-number subject worked out without making its value (i Mod 10), tested
+    // against whole-number constants, the way a learner's grading is written.
+    if (allTestsWhole_) {
+        qint64 whole = 0;
+        bool atLeastLong = false;
+        if (subject_->wholeNumberTyped(frame, whole, atLeastLong))
+            return runWholeCase(frame, whole);
+    }
     const ScriptValue subject = subject_->value(frame);
     const bool wholeSubject = isWholeType(subject.type());
     const qint64 whole = wholeSubject ? wholeValue(subject) : 0;
+    if (wholeSubject && allTestsWhole_)
+        return runWholeCase(frame, whole);
     for (const Case& option : cases_) {
         for (const Test& test : option.tests) {
             const bool matched = wholeSubject && test.wholeConstants

@@ -114,6 +114,12 @@ public:
         return storage_ == Storage::Local || storage_ == Storage::Reference ||
                storage_ == Storage::ImplicitLocal;
     }
+    // Both expressions name the same variable in the same way, so that `variableInPlace`
+    // finds the same one for both, or none for both, whenever they run.
+    bool namesSameVariableAs(const Expression& other) const {
+        return namesVariableInPlace() && storage_ == other.storage_ &&
+               storageIndex_ == other.storageIndex_ && implicitSymbol_ == other.implicitSymbol_;
+    }
     // The value, copied from where it is stored without a call where it can be.
     ScriptValue value(Frame& frame) const {
         if (const ScriptValue* stored = inPlace(frame))
@@ -656,13 +662,11 @@ protected:
     // (no value is made), evaluated in order otherwise.
     template <typename Operation>
     auto withOperands(Frame& frame, Operation&& operation) const {
-        if (right_->readsInPlace()) {
-            if (const ScriptValue* left = left_->inPlace(frame)) {
-                if (const ScriptValue* right = right_->inPlace(frame))
-                    return operation(*left, *right);
-            }
-        }
         const ScriptValue* leftStored = leftInPlace(frame);
+        if (leftStored) {
+            if (const ScriptValue* right = right_->inPlace(frame))
+                return operation(*leftStored, *right);
+        }
         const ScriptValue leftValue = leftStored ? ScriptValue() : left_->evaluate(frame);
         const ScriptValue* rightStored = right_->inPlace(frame);
         const ScriptValue rightValue = rightStored ? ScriptValue() : right_->evaluate(frame);
@@ -934,21 +938,28 @@ public:
         StatementBlock body;
     };
     SelectStatement(SourceLocation location, ExpressionPtr subject, bool subjectLiteral,
-                    std::vector<Case> cases, StatementBlock otherwise)
-        : Statement(location)
-        , subject_(std::move(subject))
-        , subjectLiteral_(subjectLiteral)
-        , cases_(std::move(cases))
-        , otherwise_(std::move(otherwise)) {}
+                    std::vector<Case> cases, StatementBlock otherwise);
     Flow execute(Frame& frame) const override;
 
 private:
+    // The whole numbers from `low` to `high` that a test of the Case `option` matches. A
+    // Select whose every test is on whole-number constants keeps its tests as such spans, in
+    // the order they are written (Case Is <> 5 is two of them).
+    struct WholeSpan {
+        qint64 low = 0;
+        qint64 high = 0;
+        int option = 0;
+    };
     bool matches(const Test& test, const ScriptValue& subject, Frame& frame) const;
     static bool matchesWhole(const Test& test, qint64 subject);
+    // Runs the Case a whole-number subject selects, through the spans.
+    Flow runWholeCase(Frame& frame, qint64 subject) const;
     const ExpressionPtr subject_;
     const bool subjectLiteral_;
     const std::vector<Case> cases_;
     const StatementBlock otherwise_;
+    std::vector<WholeSpan> wholeSpans_;
+    bool allTestsWhole_ = false;
 };
 
 class ExitStatement final : public Statement {

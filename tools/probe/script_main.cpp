@@ -6,7 +6,6 @@
 #include "platform/values/random.h"
 #include "tools/probe/script_runner.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <cerrno>
 #include <clocale>
@@ -78,9 +77,9 @@ int main(int argc, char* argv[]) {
     const std::optional<ScriptCommand> command = scriptCommand(argc, argv);
     if (!command)
         return runWindowProbe(argv);
-    QCoreApplication application(argc, argv);
-    // Numbers are always read and written with "." whatever the user's locale, as in the
-    // program.
+    // No application object: a script run needs no event loop, and making one (its event
+    // dispatcher, the user's locale) took longer than running a short script. Numbers are
+    // always read and written with "." whatever the user's locale, as in the program.
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
     if (command->seed)

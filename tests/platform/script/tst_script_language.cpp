@@ -519,6 +519,16 @@ void TestScriptLanguage::statements_data() {
                                            << "end 5";
     QTest::newRow("For counter after the loop") << "For i = 1 To 3: Next i: Show i"
                                                 << "4";
+    // An Integer counter stays an Integer while it can, then a Long, whichever way it counts;
+    // a counter the body changes is stepped by the operator's rules.
+    QTest::newRow("For counters across the Integer range")
+        << "For i = 32766 To 32768: Show TypeName(i) & i: Next\nShow TypeName(i) & i\n"
+           "For i = -32767 To -32769 Step -1: Show TypeName(i): Next\nShow TypeName(i) & i\n"
+           "For i = 1 To 3 Step CLng(1): Show TypeName(i): Next\n"
+           "For i = 1 To 2: i = CLng(i): Show TypeName(i): Next\n"
+           "For i = 1 To 4: If i = 2 Then i = 2.5\nShow TypeName(i) & i: Next"
+        << "Integer32766|Integer32767|Long32768|Long32769|Integer|Integer|Long|Long-32770|Integer|"
+           "Long|Long|Long|Long|Integer1|Double2.5|Double3.5";
     QTest::newRow("For with fractional step") << "For x = 0 To 1 Step 0.25: Show x: Next"
                                               << "0|0.25|0.5|0.75|1";
     // A whole-number counter stops at the whole part of a fractional bound, rounded in the
@@ -607,6 +617,18 @@ void TestScriptLanguage::statements_data() {
            "Show \"int\"\nCase Is >= 2147483647\nShow \"max\"\nCase Else\nShow \"long\"\n"
            "End Select\nNext"
         << "int|int|min|max|long";
+    // A subject of whole-number arithmetic against whole-number cases: the first case that
+    // holds wins, Is <> is every number but one, a subject past the Integer range is a Long,
+    // the subject is worked out once, and an error in it ends the Select.
+    QTest::newRow("Select Case of whole-number arithmetic")
+        << "Dim calls\nFunction Counted(n)\ncalls = calls + 1\nCounted = n\nEnd Function\n"
+           "Sub Main()\nFor i = 1 To 9\nSelect Case (i * 3) Mod 7\nCase 1 To 3, 0\n"
+           "s = s & \"a\"\nCase 2\ns = s & \"x\"\nCase Is <> 5\ns = s & \"b\"\nCase Else\n"
+           "s = s & \"c\"\nEnd Select\nNext\nSelect Case Counted(32767) + 1\nCase Is < 32768\n"
+           "s = s & \" low\"\nCase 32768\ns = s & \" \" & calls\nEnd Select\nz = 0\n"
+           "On Error Resume Next\nSelect Case i Mod z\nCase 0\ns = s & \" zero\"\nCase Else\n"
+           "s = s & \" else\"\nEnd Select\nShow s & \" \" & Err.Number\nEnd Sub\nMain"
+        << "abacabaab 1 11";
     QTest::newRow("Integer against Long") << "Show (32767 < 32768) & (-32768 > -32769) & "
                                              "(CInt(5) = CLng(5)) & (2147483647 > -1)"
                                           << "TrueTrueTrueTrue";
@@ -1042,6 +1064,19 @@ void TestScriptLanguage::procedures_data() {
                           "Show Total(Null, 1)\nShow Total(CByte(200), CByte(100))"
         << "Integer 32767 True|Long 32768 True|Double 2147483648 True|Double 3.5 True|"
            "Integer 1 True|String ab True|Null True|Integer 300 True";
+    // A Long total is changed in place while it stays a Long; past the Long range, or with
+    // an operand of another type, it takes the operator's type.
+    QTest::newRow("running totals of Longs at the ends of their range")
+        << runningTotal +
+               "Function Less(start, step)\nx = start\nx = x - step\ny = start - step\n"
+               "Less = TypeName(x) & \" \" & x & \" \" & (TypeName(x) = TypeName(y) And x = y)\n"
+               "End Function\n"
+               "Show Total(CLng(5), CLng(7))\nShow Total(CLng(-2147483647) - 1, -1)\n"
+               "Show Total(2147483646, CLng(1))\nShow Total(CLng(40000), CByte(3))\n"
+               "Show Less(CLng(40000), 2)\nShow Less(CLng(-2147483647) - 1, 1)\n"
+               "Show Less(CLng(2147483647), -1)\nShow Less(CLng(7), 1.5)"
+        << "Long 12 True|Double -2147483649 True|Long 2147483647 True|Long 40003 True|"
+           "Long 39998 True|Double -2147483649 True|Double 2147483648 True|Double 5.5 True";
     QTest::newRow("running totals of parameters, elements and calls")
         << "Sub AddTo(total, n)\ntotal = total + n\nEnd Sub\n"
            "Function Twice(n)\nTwice = 2 * n\nEnd Function\n"
