@@ -1376,8 +1376,13 @@ Flow ForStatement::execute(Frame& frame) const {
     const qint64 bound = !wholeBound ? 0
                          : upwards   ? qint64(std::floor(last))
                                      : qint64(std::ceil(last));
+    // Set when the counter was just stepped in place and found within the bound, so that
+    // the next pass need not look at it again.
+    bool withinBound = false;
     while (true) {
-        if (wholeBound && isWholeType(counter.type())) {
+        if (withinBound) {
+            withinBound = false;
+        } else if (wholeBound && isWholeType(counter.type())) {
             const qint64 value = wholeValue(counter);
             if (upwards ? value > bound : value < bound)
                 break;
@@ -1401,6 +1406,9 @@ Flow ForStatement::execute(Frame& frame) const {
             const qint64 next = qint64(counter.longValue()) + wholeStepValue;
             if (next >= -2147483648LL && next <= 2147483647LL) {
                 counter = ScriptValue::longInteger(qint32(next));
+                if (wholeBound && (upwards ? next > bound : next < bound))
+                    break;
+                withinBound = wholeBound;
                 continue;
             }
         }
@@ -1408,6 +1416,9 @@ Flow ForStatement::execute(Frame& frame) const {
             const qint64 next = qint64(counter.integerValue()) + wholeStepValue;
             if (next >= -32768 && next <= 32767) {
                 counter = ScriptValue::integer(qint16(next));
+                if (wholeBound && (upwards ? next > bound : next < bound))
+                    break;
+                withinBound = wholeBound;
                 continue;
             }
         }
