@@ -624,9 +624,11 @@ bool InputForm::refuseAfterRefusedKey() {
                                     keys.mid(0, keys.size() - 1).join(QStringLiteral(", ")) +
                                     QStringLiteral(" and ") + keys.back();
     const QString problem =
-        named + QStringLiteral(" could not be typed here, so the value box holds %1 rather than "
-                               "the number you typed.")
-                    .arg(InputValue->Text());
+        InputValue->Text().isEmpty()
+            ? named + QStringLiteral(" could not be typed here, so the value box is empty.")
+            : named + QStringLiteral(" could not be typed here, so the value box holds %1 rather "
+                                     "than the number you typed.")
+                          .arg(InputValue->Text());
     refusedKeys_.clear();
     tellWhyNotAccepted(problem);
     return true;
@@ -749,11 +751,15 @@ void InputForm::correctUnits() {
 void InputForm::CommitInput() {
     if (committing_)
         return;
+    // Refused keys are told first: an entry none of whose keys could be typed (2.5 in a binary
+    // field) is not closed without a word, as an empty box otherwise is.
+    if (refuseAfterRefusedKey())
+        return;
     if (InputValue->Text().isEmpty()) {
         Unload();
         return;
     }
-    if (refuseAfterRefusedKey() || refuseUnusableNumber() || refuseTextThatIsNoNumber())
+    if (refuseUnusableNumber() || refuseTextThatIsNoNumber())
         return;
     {
         const QScopedValueRollback<bool> committing(committing_, true);

@@ -610,7 +610,9 @@ void CalculatorWindow::InputLabel_Change(int index) {
     if (const CalculatorInput* input = inputOf(index)) {
         vb::skipOnError([&] {
             const double entered = enteredValue();
-            input->variable.storeEntry(input->magnitude ? std::abs(entered) : entered);
+            // A refused fraction leaves the value in force, which the field shows again.
+            if (!(input->variable.holdsWholeNumber() && RefuseFraction(entered)))
+                input->variable.storeEntry(input->magnitude ? std::abs(entered) : entered);
             InputLabel[index].SetCaption(input->fieldText());
         });
     }

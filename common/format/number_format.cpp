@@ -48,6 +48,14 @@ QString shortText(Number magnitude) {
     return text;
 }
 
+// A plain number's decimals ("0.0#######": 2.5, 0.0025); a magnitude too small for them to
+// show reads in its general text (2.8E-27), never as a false 0.0.
+template <typename Number>
+QString decimalsText(Number magnitude) {
+    const QString text = vb::Format(magnitude, QStringLiteral("0.0#######"));
+    return vb::Val(text) == 0 ? smallGeneralText(magnitude) : text;
+}
+
 // The exponent form of a huge magnitude or one below the Single range, with a Single's digits:
 // the values behind it were entered or computed as Singles.
 QString exponentText(double magnitude) {
@@ -94,7 +102,7 @@ QString FormatDecimal(float value, std::int16_t plain) {
     else if (isWhole(magnitude) || plain != 0)
         text = FormatValue(magnitude, 0);
     else
-        text = vb::Format(magnitude, QStringLiteral("0.0#######"));
+        text = decimalsText(magnitude);
     text = text.trimmed();
     return value < 0 ? bracketed(text) : text;
 }
@@ -128,7 +136,7 @@ QString FormatDecimal(Double value, std::int16_t plain) {
     else if (std::floor(magnitude) == magnitude || plain != 0)
         text = FormatValue(magnitude, 0);
     else
-        text = vb::Format(magnitude, QStringLiteral("0.0#######"));
+        text = decimalsText(magnitude);
     return value < 0 ? bracketed(text) : text;
 }
 template QString FormatDecimal<double>(double value, std::int16_t plain);

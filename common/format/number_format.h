@@ -25,7 +25,8 @@ QString FormatValue(Double value, std::int16_t plain);
 
 // The text of a plain number ("Decimal No." and the integer keywords). A negative value is its
 // magnitude's text bracketed. FullPrecision on: every digit. Off: a whole number, or any
-// number when plain is non-zero, by FormatValue (7, 2.50); any other by "0.0#######" (2.5).
+// number when plain is non-zero, by FormatValue (7, 2.50); any other by "0.0#######" (2.5), or,
+// when that reads 0, by its general text (2.8E-27).
 void FormatDecimal(float value, QString& result, std::int16_t plain);
 QString FormatDecimal(float value, std::int16_t plain);
 // A result computed in double, as FormatValue's double form: the double's own digits; from 10^15

@@ -406,11 +406,12 @@ void TopicWindow::InputLabel_Change(int index) {
         const double inForce = pair->variable.value();
         bool stored = false;
         bool limited = false;
-        bool refusedAsNegative = false;
+        bool refusedAsEntered = false;
         vb::skipOnError([&] {
             const double entered = enteredValue();
-            if (pair->magnitude && RefuseNegative(entered)) {
-                refusedAsNegative = true;
+            if ((pair->magnitude && RefuseNegative(entered)) ||
+                (pair->variable.holdsWholeNumber() && RefuseFraction(entered))) {
+                refusedAsEntered = true;
                 return;
             }
             try {
@@ -427,7 +428,7 @@ void TopicWindow::InputLabel_Change(int index) {
             }
             stored = true;
         });
-        if (refusedAsNegative) {
+        if (refusedAsEntered) {
             vb::skipOnError([&] { showValueInForce(index, *pair); });
             redrawForUser();
             return;

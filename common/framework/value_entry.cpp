@@ -197,6 +197,16 @@ bool RefuseNegative(double value) {
     return true;
 }
 
+bool RefuseFraction(double value) {
+    if (!std::isfinite(value) || value == std::trunc(value))
+        return false;
+    IgnoreInputChange = True;
+    vb::MsgBox(QStringLiteral("This value is taken in whole numbers only: please enter it "
+                              "without a fraction."),
+               vb::vbOKOnly, QStringLiteral("Input not accepted."));
+    return true;
+}
+
 void OpenInputFormCaptioned(const QString& frameCaption, const QString& quantityType) {
     // Every entry starts from a fresh load. A dialog still open from an entry the user left
     // (its window was clicked, and the deactivation is still on its way) is abandoned first,

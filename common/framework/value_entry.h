@@ -65,3 +65,9 @@ bool RefuseZero(double value);
 // The same for a field that holds a magnitude: a negative entry is refused with "Your input
 // value is out of range and must be greater than or equal to 0", never made positive unsaid.
 bool RefuseNegative(double value);
+
+// The same for a field whose variable holds whole numbers only (turns, a count, a gain): an
+// entry with a fraction is refused with "This value is taken in whole numbers only: please
+// enter it without a fraction." titled "Input not accepted.", never rounded unsaid to another
+// value (6.5 to 6, or 0.4 to 0). A value that is not a number is left to the caller.
+bool RefuseFraction(double value);

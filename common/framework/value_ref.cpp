@@ -26,6 +26,11 @@ double ValueRef::value() const {
     return std::visit([](const auto* variable) { return static_cast<double>(*variable); }, target_);
 }
 
+bool ValueRef::holdsWholeNumber() const {
+    return std::holds_alternative<std::int16_t*>(target_) ||
+           std::holds_alternative<std::int32_t*>(target_);
+}
+
 void ValueRef::store(double number) const {
     std::visit(Overloaded{
                    [number](float* variable) { *variable = vb::CSng(number); },

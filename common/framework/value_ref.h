@@ -18,6 +18,8 @@ public:
         : target_(&variable) {}
 
     double value() const;
+    // Whether the variable holds whole numbers only (an Integer or a Long).
+    bool holdsWholeNumber() const;
     // Stores the number as the variable's type stores it: a Single or a whole number rounded
     // halves to even. A number the type cannot hold is error 6 and leaves the variable as it
     // was.

@@ -84,6 +84,7 @@ private Q_SLOTS:
     void refusedKeysAreNeverSilentlyDropped();
     void everyRefusedKeyIsNamed_data();
     void everyRefusedKeyIsNamed();
+    void anEntryOfRefusedKeysOnlyIsTold();
     void enterConfirmsAfterAUnitClick();
     void typedUnitPrefixChoosesTheUnit_data();
     void typedUnitPrefixChoosesTheUnit();
@@ -789,6 +790,28 @@ void TestInputForm::refusedKeysAreNeverSilentlyDropped() {
     QVERIFY(confirm());
     QCOMPARE(openInputForm(), nullptr);
     QCOMPARE(window_->value(0), float(left.toDouble()));
+}
+
+// Every key of an entry refused leaves the box empty: OK says so once, as it does when a number
+// is left, rather than closing the dialog as if nothing had been typed; a second OK leaves the
+// value in force.
+void TestInputForm::anEntryOfRefusedKeysOnlyIsTold() {
+    window_->setInput(0, QStringLiteral("n"), QStringLiteral("Positive Integer No."), 7,
+                      QStringLiteral("7"));
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    typeKeys(QStringLiteral("."));
+    QCOMPARE(dialog->InputValue->Text(), QString());
+    MessageBoxResponder boxes;
+    boxes.expectMessage(
+        QStringLiteral("Input not accepted."), vb::vbOK,
+        QStringLiteral("The key \".\" could not be typed here, so the value box is empty."));
+    QVERIFY(confirm());
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(openInputForm(), dialog);
+    QVERIFY(confirm());
+    QCOMPARE(openInputForm(), nullptr);
+    QCOMPARE(window_->value(0), 7.0f);
 }
 
 void TestInputForm::everyRefusedKeyIsNamed_data() {

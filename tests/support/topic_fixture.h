@@ -111,6 +111,18 @@ inline bool enterLimitedValue(vb::Form& window, int index, const QString& entry,
     return entered && boxes.allAnswered();
 }
 
+// Enters `entry`, a number with a fraction, for value field `index` of a window that holds
+// the value as a whole number: the window's "Input not accepted." box saying it takes whole
+// numbers only is expected and answered. False when the entry or the box did not go so.
+inline bool enterRefusedFraction(vb::Form& window, int index, const QString& entry) {
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
+                        QStringLiteral("This value is taken in whole numbers only"));
+    const bool entered = vb::test::enterValue(window, index, entry);
+    vb::test::runPendingEvents();
+    return entered && boxes.allAnswered();
+}
+
 } // namespace korvane::test
 
 // The texts a picture printed since it was last cleared, in order, and joined with blanks.

@@ -94,6 +94,25 @@ private:
     std::optional<CalculatorResults> none() const { return CalculatorResults{}; }
 };
 
+// A calculation with a count held as an Integer, beside a decimal value.
+class WholeNumberWindow : public CalculatorWindow {
+    Q_OBJECT
+public:
+    static QString formName() { return QStringLiteral("TB_WholeNumberWindow"); }
+    WholeNumberWindow()
+        : CalculatorWindow({.name = formName()}) {
+        setOptions({{.caption = QStringLiteral("Only"),
+                     .inputs = {{QStringLiteral("Count N"), Quantity::DecimalNumber, Count},
+                                {QStringLiteral("Value X"), Quantity::DecimalNumber, Value}},
+                     .results = results(&WholeNumberWindow::none)}});
+    }
+    std::int16_t Count = 3;
+    double Value = 3;
+
+private:
+    std::optional<CalculatorResults> none() const { return CalculatorResults{}; }
+};
+
 // The rows of ink in a widget as drawn: the first and the last that differ from its top row.
 std::pair<int, int> inkRows(QWidget& widget) {
     const QImage image = widget.grab().toImage();
@@ -142,6 +161,8 @@ private Q_SLOTS:
     void aSignedFieldTakesAMinusFromKeysAndKeypad();
     void aMagnitudeFieldTakesNoMinus();
     void anAddendTakesZeroAsEntered();
+    void aWholeNumberInputRefusesAFraction_data();
+    void aWholeNumberInputRefusesAFraction();
     void valuesStandMidwayInTheirFields();
     void aLongEntryIsBrokenOverRowsInItsField();
 };
@@ -454,6 +475,37 @@ void TestCalculatorWindow::anAddendTakesZeroAsEntered() {
     QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("0")));
     QVERIFY(boxes.allAnswered());
     QCOMPARE(window.Divisor, 1.0);
+}
+
+void TestCalculatorWindow::aWholeNumberInputRefusesAFraction_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("a half") << "2.5";
+    QTest::newRow("a fraction that rounds to 0") << "0.4";
+}
+
+// A count held as an Integer is never rounded unsaid (2.5 to 2, 0.4 to 0): the fraction is
+// refused in words and the count in force stays, in the field too. A decimal input beside it
+// takes the same fraction as typed.
+void TestCalculatorWindow::aWholeNumberInputRefusesAFraction() {
+    QFETCH(QString, typed);
+    korvane::test::CalculatorFixture<WholeNumberWindow> fixture;
+    WholeNumberWindow& window = fixture.open();
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("7")));
+    QCOMPARE(window.Count, std::int16_t{7});
+    const QString field = fieldText(window, 0);
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
+                            QStringLiteral("This value is taken in whole numbers only"));
+        QVERIFY(vb::test::enterValue(window, 0, typed));
+        QVERIFY(boxes.allAnswered());
+    }
+    QCOMPARE(window.Count, std::int16_t{7});
+    QCOMPARE(fieldText(window, 0), field);
+    vb::test::MessageBoxResponder noBoxes;
+    QVERIFY(vb::test::enterValue(window, 1, typed));
+    QVERIFY(noBoxes.shown().isEmpty());
+    QCOMPARE(window.Value, typed.toDouble());
 }
 
 // A value and a result stand midway between the top and the foot of their fields.

@@ -35,22 +35,30 @@ struct Entry {
     QString name; // as a probe's --set (or --negate) writes it
     QString keys;
     bool negateOnKeypad = false; // the keypad's "-" pressed after the keys
+    // Taken only when the field shows the entry's own figures: a field that holds whole numbers
+    // and rounds a fraction (2.5 to 2, 0.4 to 0) has changed the entry, though the whole
+    // number it shows lies within its own rounding of the entry.
+    bool fraction = false;
 };
 
 // The entries that find a field's range ends, and the entries every field must take or refuse
-// in words: above any limit, negative, 0, and a whole number beyond 16 bits.
+// in words: above any limit, negative, 0, a whole number beyond 16 bits, and fractions that a
+// whole-number field would round to another number or to 0.
 QList<Entry> rangeEntries() {
     const QString huge = QStringLiteral("1") + QString(30, u'0');
 #ifdef KORVANE_SWEEP_SHORT
     return {{QStringLiteral("0"), QStringLiteral("0")},
             {QStringLiteral("1E30"), huge},
-            {QStringLiteral("40000"), QStringLiteral("40000")}};
+            {QStringLiteral("40000"), QStringLiteral("40000")},
+            {QStringLiteral("0.4"), QStringLiteral("0.4"), false, true}};
 #else
     return {{QStringLiteral("-1E30"), u'-' + huge},
             {QStringLiteral("0"), QStringLiteral("0")},
             {QStringLiteral("1E-30"), QStringLiteral("0.") + QString(29, u'0') + u'1'},
             {QStringLiteral("1E30"), huge},
             {QStringLiteral("40000"), QStringLiteral("40000")},
+            {QStringLiteral("2.5"), QStringLiteral("2.5"), false, true},
+            {QStringLiteral("0.4"), QStringLiteral("0.4"), false, true},
             // Some quantities take a sign only from the keypad: a negative entered the way a
             // user can enter it there, small enough to lie inside most fields' ranges.
             {QStringLiteral("0.01"), QStringLiteral("0.01"), true}};
@@ -98,6 +106,11 @@ std::optional<linecheck::Range> namedNumber(const QString& message) {
 
 bool shows(const linecheck::Range& shown, double value) {
     return linecheck::meet(shown, linecheck::Range::exact(value));
+}
+
+// Whether a field reads as the value itself, not only within its printed rounding of it.
+bool showsFigures(const linecheck::Range& shown, double value) {
+    return std::fabs(shown.face - value) <= 1e-6 * std::fabs(value);
 }
 
 // Seeded values inside a field's range: its default stretched or shrunk up to five times,
@@ -187,7 +200,7 @@ public:
             return;
         }
         const std::optional<linecheck::Range> field = shownNumber(now);
-        if (field && shows(*field, typed))
+        if (field && shows(*field, typed) && (!entry.fraction || showsFigures(*field, typed)))
             return;
         if (answers.isEmpty()) {
             add({where, QStringLiteral("entry"),

@@ -3,12 +3,8 @@
 // value.
 #pragma once
 
-#include <cmath>
-#include <limits>
+#include "common/format/double_result.h"
 
 inline float algebraToSingle(double value) {
-    if (std::abs(value) > std::numeric_limits<float>::max() && !std::isnan(value))
-        return value > 0 ? std::numeric_limits<float>::infinity()
-                         : -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
+    return singleOrInfinity(value);
 }

@@ -374,7 +374,7 @@ void ElectricalMachines::DrawSimpleAcGenerator() {
                    QStringLiteral("No Flux Lines ") + Times + QStringLiteral(" (L") + Divide +
                        QStringLiteral(" 100) ") + Times + QStringLiteral(" V"),
                    QStringLiteral("1000000"), plainText(LightMagenta), draw::Equals::Hidden);
-    const float emf =
+    const double emf =
         machinesSimpleGeneratorEmf(v.ConductorLength, v.FluxLines, v.ConductorVelocity);
     draw::text(draw::afterLast(10), 290, QStringLiteral(" = ") + FormatVoltage(emf),
                plainText(LightMagenta));

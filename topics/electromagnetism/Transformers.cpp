@@ -6,6 +6,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/value_entry.h"
@@ -197,7 +198,7 @@ void Transformers::DrawVoltagesCurrents() {
         draw::line(12, 267, static_cast<float>(103 + 12 * k), 0, 56, -5, LightBlue, QString());
     const TransformerVoltagesCurrents r = transformerVoltagesCurrents(
         v.PrimaryVoltage, v.PrimaryTurns, v.SecondaryTurns, v.LoadResistance, v.SecondaryCurrent);
-    v.SecondaryCurrent = r.secondaryCurrent;
+    v.SecondaryCurrent = singleOrInfinity(r.secondaryCurrent);
     const QString v1t = FormatVoltage(v.PrimaryVoltage);
     const QString v2t = FormatVoltage(r.secondaryVoltage);
     const QString i1t = FormatCurrent(r.primaryCurrent);
@@ -237,9 +238,9 @@ void Transformers::DrawVoltagesCurrents() {
     draw::text(valueX, 25, valueTexts[1], plainText(Green));
     draw::text(valueX, 40, valueTexts[2], plainText(Magenta));
     draw::text(valueX, 55, valueTexts[3], plainText(Blue));
-    fractionWithResult(100, 10, QStringLiteral("Transformation ratio"), QStringLiteral("N2"),
-                       QStringLiteral("N1"), QStringLiteral(" = ") + FormatDecimal(r.ratio, -1),
-                       plainText(Black));
+    fractionWithResult(
+        100, 10, QStringLiteral("Transformation ratio"), QStringLiteral("N2"), QStringLiteral("N1"),
+        QStringLiteral(" = ") + FormatDecimalOfResult(r.ratio, -1), plainText(Black));
     // The fraction line is as wide as its label, the wider of V1 and N1 and its result, with
     // the gaps the fraction leaves; a long result moves the formula column left.
     const QString emfResult = QStringLiteral(" = ") + FormatVoltage(r.emfPerTurn);
@@ -283,8 +284,8 @@ void Transformers::DrawInputImpedance() {
     Values& v = values;
     const TransformerInputImpedance r = transformerInputImpedance(
         v.SecondaryVoltage, v.SecondaryCurrent, v.PrimaryTurns, v.SecondaryTurns, v.PrimaryVoltage);
-    v.PrimaryVoltage = r.primaryVoltage;
-    v.LoadResistance = r.load;
+    v.PrimaryVoltage = singleOrInfinity(r.primaryVoltage);
+    v.LoadResistance = singleOrInfinity(r.load);
     const QString n1t = turnsText(v.PrimaryTurns);
     const QString n2t = turnsText(v.SecondaryTurns);
     const QString v1t = FormatVoltage(r.primaryVoltage);
@@ -312,8 +313,8 @@ void Transformers::DrawInputImpedance() {
     draw::text(30, 220, QStringLiteral("Known relationships."), underlinedText(Cyan));
     ratioFractions(25, 245, {QStringLiteral("V2"), QStringLiteral("V1")},
                    {QStringLiteral("I1"), QStringLiteral("I2")},
-                   {QStringLiteral("N2"), QStringLiteral("N1")}, FormatDecimal(r.voltageRatio, -1),
-                   plainText(Cyan));
+                   {QStringLiteral("N2"), QStringLiteral("N1")},
+                   FormatDecimalOfResult(r.voltageRatio, -1), plainText(Cyan));
     fractionWithResult(30, 275, QStringLiteral("Rload"), QStringLiteral("V2"), QStringLiteral("I2"),
                        QStringLiteral(" = ") + rt, plainText(LightRed));
     fractionWithResult(375, 100, times(QStringLiteral("V1 = V2")), QStringLiteral("N1"),
@@ -328,18 +329,19 @@ void Transformers::DrawInputImpedance() {
                        draw::Equals::Hidden);
     fractionWithResult(330, 270, QStringLiteral("Transformation ratio"), QStringLiteral("N2"),
                        QStringLiteral("N1"),
-                       QStringLiteral(" = ") + FormatDecimal(r.ratio, -1) + QStringLiteral(" : 1"),
+                       QStringLiteral(" = ") + FormatDecimalOfResult(r.ratio, -1) +
+                           QStringLiteral(" : 1"),
                        plainText(Black));
 
     draw::step(DrawVerticalLabelArrow, sourceX + 15, 183, 25, Red, 0, v1t, 0, -1);
     draw::step(DrawHorizontalLabelArrow, sourceX - 40, 95, 55, Green, i1t, 0, -1);
     draw::step(DrawVerticalLabelArrow, 190, 183, 25, Magenta, 0, v2t, 0, -1);
     draw::step(DrawHorizontalLabelArrow, 170, 95, 55, Blue, i2t, 0, -1);
-    draw::step(DrawResistorV, loadX, 123, QStringLiteral("load"), LightRed, r.load);
+    draw::step(DrawResistorVDouble, loadX, 123, QStringLiteral("load"), LightRed, r.load);
 
     useCalcbox();
-    ratioFractions(10, 25, {v2t, v1t}, {i1t, i2t}, {n2t, n1t}, FormatDecimal(r.voltageRatio, -1),
-                   CalculationText);
+    ratioFractions(10, 25, {v2t, v1t}, {i1t, i2t}, {n2t, n1t},
+                   FormatDecimalOfResult(r.voltageRatio, -1), CalculationText);
     const QList<WorkedLine> lines = transformerInputImpedanceLines(
         v.SecondaryVoltage, v.SecondaryCurrent, v.PrimaryTurns, v.SecondaryTurns, r);
     const std::int16_t lineY[] = {55, 85, 125, 155, 185};
@@ -380,7 +382,7 @@ void Transformers::DrawMaximumPowerTransfer() {
 
     const TransformerPowerTransfer r = transformerPowerTransfer(
         v.PrimaryVoltage, v.LoadResistance, v.PrimaryTurns, v.SecondaryTurns, v.SecondaryCurrent);
-    v.SecondaryCurrent = r.secondaryCurrent;
+    v.SecondaryCurrent = singleOrInfinity(r.secondaryCurrent);
     const QString i1t = FormatCurrent(r.primaryCurrent);
     const QString i2t = FormatCurrent(r.secondaryCurrent);
 
@@ -459,7 +461,7 @@ void Transformers::DrawAutoTransformer() {
 
     const AutoTransformerCurrents r = autoTransformerCurrents(
         v.RatingVA, v.PrimaryVoltage, v.SecondaryVoltage, v.SecondaryCurrent);
-    v.SecondaryCurrent = r.secondaryCurrent;
+    v.SecondaryCurrent = singleOrInfinity(r.secondaryCurrent);
     const QString i1t = FormatCurrent(r.primaryCurrent);
     const QString i2t = FormatCurrent(r.secondaryCurrent);
     const QString ilt = FormatCurrent(r.lowerWindingCurrent);

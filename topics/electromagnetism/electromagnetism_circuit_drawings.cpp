@@ -5,6 +5,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
@@ -56,12 +57,12 @@ void ElectroMagnetism::drawCircuitFormulas(bool airGap) {
     const Values& v = values;
     const MagnetismCircuit c =
         magnetismCircuit(v.FluxLines, v.PathLength, v.FieldStrength, v.CoreSize, v.Turns, airGap);
-    values.ConductorCurrent = c.current;
+    values.ConductorCurrent = singleOrInfinity(c.current);
     // A flux density without a value is "undefined", with no unit after it.
     const QString density = std::isfinite(c.fluxDensity)
-                                ? QStringLiteral("= ") + FormatDecimal(c.fluxDensity, -1) +
+                                ? QStringLiteral("= ") + FormatDecimalOfResult(c.fluxDensity, -1) +
                                       QStringLiteral(" lines cm") + Squared
-                                : QStringLiteral("= ") + FormatDecimal(c.fluxDensity, -1);
+                                : QStringLiteral("= ") + FormatDecimalOfResult(c.fluxDensity, -1);
     const auto formula = [](std::int16_t y, const QString& label, const QString& numerator,
                             const QString& denominator, const QString& result,
                             std::int32_t colour) {
@@ -88,40 +89,41 @@ void ElectroMagnetism::drawCircuitFormulas(bool airGap) {
     if (!airGap) {
         formula(190, permeability, QStringLiteral("Flux density (B)"),
                 QStringLiteral("Field strength (H)"),
-                QStringLiteral("= ") + FormatDecimal(c.permeability, -1), Red);
+                QStringLiteral("= ") + FormatDecimalOfResult(c.permeability, -1), Red);
         formula(160, QStringLiteral("Flux density (B)"), QStringLiteral("No flux lines"),
                 coreSizeCm(), density, Magenta);
         reluctance(220, QStringLiteral("Reluctance"), QStringLiteral("permeability"),
                    QStringLiteral("length of path"),
-                   QStringLiteral("= ") + FormatDecimal(c.ironReluctance, 0), Blue, std::nullopt);
+                   QStringLiteral("= ") + FormatDecimalOfResult(c.ironReluctance, 0), Blue,
+                   std::nullopt);
         formula(250, QStringLiteral("Ampere turns"), fluxLinesTimes + QStringLiteral(" Reluctance"),
-                QStringLiteral("1.257"), QStringLiteral("= ") + FormatDecimal(c.ampereTurns, -1),
-                LightRed);
+                QStringLiteral("1.257"),
+                QStringLiteral("= ") + FormatDecimalOfResult(c.ampereTurns, -1), LightRed);
         formula(280, QStringLiteral("Current I"), QStringLiteral("Ampere turns"),
                 QStringLiteral("No. turns"), QStringLiteral("= ") + FormatCurrent(c.current),
                 Green);
     } else {
         formula(50, permeability, QStringLiteral("Flux density (B)"),
                 QStringLiteral("Field strength (H)"),
-                QStringLiteral("= ") + FormatDecimal(c.permeability, -1), Red);
+                QStringLiteral("= ") + FormatDecimalOfResult(c.permeability, -1), Red);
         formula(20, QStringLiteral("Flux density (B)"), QStringLiteral("No flux lines"),
                 coreSizeCm(), density, Magenta);
         reluctance(80, QStringLiteral("Reluctance (iron)"), QStringLiteral("permeability 'iron'"),
                    QStringLiteral("length of iron path"),
-                   QStringLiteral("= ") + FormatDecimal(c.ironReluctance, 0), Grey,
+                   QStringLiteral("= ") + FormatDecimalOfResult(c.ironReluctance, 0), Grey,
                    QPoint(109, 105));
         reluctance(130, QStringLiteral("Reluctance (air)"), QStringLiteral("permeability 'air'"),
                    QStringLiteral("length of air path"),
-                   QStringLiteral("= ") + FormatDecimal(c.airReluctance, 0), LightRed,
+                   QStringLiteral("= ") + FormatDecimalOfResult(c.airReluctance, 0), LightRed,
                    QPoint(103, 155));
         text(-10, 180,
              QStringLiteral("Total reluctance = for air + for iron = ") +
-                 FormatDecimal(c.totalReluctance, 0),
+                 FormatDecimalOfResult(c.totalReluctance, 0),
              Cyan);
         draw::fraction(-10, 215, QStringLiteral("Ampere turns"),
                        fluxLinesTimes + QStringLiteral(" Total Reluctance"),
                        QStringLiteral("1.257"), plainText(LightBlue));
-        text(88, 240, QStringLiteral("= ") + FormatDecimal(c.ampereTurns, -1), LightBlue);
+        text(88, 240, QStringLiteral("= ") + FormatDecimalOfResult(c.ampereTurns, -1), LightBlue);
         formula(265, QStringLiteral("Current I"), QStringLiteral("Ampere turns"),
                 QStringLiteral("No. turns"), QStringLiteral("= ") + FormatCurrent(c.current), Blue);
     }
@@ -252,13 +254,13 @@ void ElectroMagnetism::DrawForceOnConductor() {
     text(-10, 35,
          QStringLiteral("I = current in one of the conductors = ") + FormatCurrent(current), Blue);
     text(-10, 50, QStringLiteral("N = No. conductors = ") + FormatDecimal(v.Conductors, -1), Grey);
-    const float force = magnetismForce(v.FluxDensity, v.PathLength, current, v.Conductors);
+    const double force = magnetismForce(v.FluxDensity, v.PathLength, current, v.Conductors);
     text(-10, 170,
          QStringLiteral("Force F = (B ") + Times + QStringLiteral(" I ") + Times +
              QStringLiteral(" L) ") + Times + QStringLiteral(" N"),
          Red);
-    text(61, 185, QStringLiteral("= ") + FormatDecimal(force, -1) + QStringLiteral(" Newtons"),
-         Red);
+    text(61, 185,
+         QStringLiteral("= ") + FormatDecimalOfResult(force, -1) + QStringLiteral(" Newtons"), Red);
 
     useCalcbox();
     draw::text(10, 25, magnetismForceLine(v.FluxDensity, v.PathLength, current, v.Conductors),

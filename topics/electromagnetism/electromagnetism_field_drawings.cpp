@@ -5,6 +5,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
@@ -139,8 +140,9 @@ void ElectroMagnetism::DrawAttractionRepulsion() {
     const MagnetismPole pole = magnetismPole(v.Flux, v.PoleArea);
     DrawFluxSymbol(static_cast<std::int16_t>(50 - vb::CInt(FontStep * 0.5)), 233, Magenta);
     draw::fraction(20, 235, QStringLiteral("B"), QString(), QStringLiteral("A"), boldText(Magenta));
-    v.FluxDensity = pole.fluxDensity;
-    text(70, 235, QStringLiteral(" = ") + FormatDecimal(v.FluxDensity, -1) + QStringLiteral("T"),
+    v.FluxDensity = singleOrInfinity(pole.fluxDensity);
+    text(70, 235,
+         QStringLiteral(" = ") + FormatDecimalOfResult(pole.fluxDensity, -1) + QStringLiteral("T"),
          Magenta, 8, true);
     text(10, 260, QStringLiteral("Magnetic flux symbol."), Grey, 8, true);
     DrawFluxSymbol(145, 265, Grey);

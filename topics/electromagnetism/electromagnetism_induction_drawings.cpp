@@ -5,6 +5,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
@@ -144,7 +145,7 @@ void ElectroMagnetism::DrawPermanentMagnetInduction() {
          QStringLiteral("EMF across coil = -No.turns ") + Times +
              QStringLiteral(" rate of flux change = -") + FormatVoltage(m.emf),
          Brown);
-    v.ConductorCurrent = m.current;
+    v.ConductorCurrent = singleOrInfinity(m.current);
     draw::fraction(380, 80, QStringLiteral("I"), QStringLiteral("-EMF across coil"),
                    QStringLiteral("Coil + meter resistance"), plainText(Blue));
     text(389, 105, QStringLiteral(" = -") + FormatCurrent(m.current), Blue);
@@ -297,7 +298,7 @@ void ElectroMagnetism::DrawSelfInduction() {
     text(320, 65, QStringLiteral("Coil resistance = ") + FormatResistance(v.CoilResistance), Brown);
 
     const MagnetismBackEmf b = magnetismBackEmf(v.Flux, v.ChangeTime, v.Turns, v.CoilResistance);
-    v.ConductorCurrent = b.current;
+    v.ConductorCurrent = singleOrInfinity(b.current);
     draw::fraction(320, 90, QStringLiteral("-EMF across coil = -N ") + Times, QStringLiteral("d "),
                    QStringLiteral("dt"), plainText(Red), draw::Equals::Hidden);
     DrawFluxSymbol(473, 88, Red);

@@ -3,6 +3,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
@@ -12,7 +13,7 @@
 namespace {
 
 QString fv(double value) {
-    return FormatValue(static_cast<float>(value), 0);
+    return FormatValueOfResult(value, 0);
 }
 
 QString timesJoined(const QStringList& factors) {
@@ -25,13 +26,13 @@ const QString StepperRows[MachinesStepperRows] = {
 
 } // namespace
 
-float machinesSimpleGeneratorEmf(float lengthCm, float fluxLines, float velocity) {
+double machinesSimpleGeneratorEmf(float lengthCm, float fluxLines, float velocity) {
     const double metres = lengthCm / 100.0;
-    return static_cast<float>(2 * (metres * fluxLines * velocity / 1e6));
+    return singleWhereItFits(2 * (metres * fluxLines * velocity / 1e6));
 }
 
 WorkedLine machinesSimpleGeneratorLine(float lengthCm, float fluxLines, float velocity) {
-    const float emf = machinesSimpleGeneratorEmf(lengthCm, fluxLines, velocity);
+    const double emf = machinesSimpleGeneratorEmf(lengthCm, fluxLines, velocity);
     const QString emfText = FormatVoltage(emf);
     // Three factors each rounded: they carry a figure more than the EMF shows.
     const auto carried = [&](double factor) {
@@ -56,7 +57,7 @@ MachinesQuarterTurn machinesQuarterTurn(float turns, float fluxLines, std::int16
     const double perSecond = quartersPerMinute / 60.0;
     q.time = static_cast<float>(time);
     q.perSecond = static_cast<float>(perSecond);
-    q.averageEmf = static_cast<float>(2 * (double{fluxLines} * turns * perSecond / 1e8));
+    q.averageEmf = singleWhereItFits(2 * (double{fluxLines} * turns * perSecond / 1e8));
     return q;
 }
 

@@ -9,16 +9,18 @@
 #include <QString>
 #include <cstdint>
 
-// A single loop: 2 × (flux lines × L in metres × V) / 10^6, with L in centimetres.
-float machinesSimpleGeneratorEmf(float lengthCm, float fluxLines, float velocity);
+// A single loop: 2 × (flux lines × L in metres × V) / 10^6, with L in centimetres; worked in
+// double and held as a Single wherever a Single holds it (double_result.h), so that a huge or
+// tiny EMF is still a number.
+double machinesSimpleGeneratorEmf(float lengthCm, float fluxLines, float velocity);
 // "E (EMF) = 2 × 2000000 × 0.05 × 20/1000000 = 4 = 4V" (the label without " = ").
 WorkedLine machinesSimpleGeneratorLine(float lengthCm, float fluxLines, float velocity);
 
 // A multi-turn armature over one quarter revolution.
 struct MachinesQuarterTurn {
-    float time = 0;       // t = 60 / (4 × rpm); 0 at standstill
-    float perSecond = 0;  // 1 / t
-    float averageEmf = 0; // 2 × flux lines × turns × (1 / t) / 10^8
+    float time = 0;        // t = 60 / (4 × rpm); 0 at standstill
+    float perSecond = 0;   // 1 / t
+    double averageEmf = 0; // 2 × flux lines × turns × (1 / t) / 10^8, as the EMF above
 };
 MachinesQuarterTurn machinesQuarterTurn(float turns, float fluxLines, std::int16_t rpm);
 // The second line: "Average EMF = 2 × 2000000 × 100 × 200/100000000 = 800 = 800V".

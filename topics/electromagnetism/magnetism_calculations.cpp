@@ -1,8 +1,10 @@
-// The magnetism sums in single precision as the window prints them.
+// The magnetism sums in single precision as the window prints them, each step worked in double
+// where a Single would overflow or underflow.
 #include "topics/electromagnetism/magnetism_calculations.h"
 
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
@@ -15,28 +17,36 @@
 namespace {
 
 QString fv(double value) {
-    return FormatValue(static_cast<float>(value), 0);
+    return FormatValueOfResult(value, 0);
 }
 
 QString times() {
     return QLatin1Char(' ') + Times + QLatin1Char(' ');
 }
 
-// a / b stored as a Single, or `unformed` when it cannot be formed.
-float quotient(double a, double b, float unformed = 0) {
-    if (b == 0)
-        return unformed;
-    const double q = a / b;
-    if (!std::isfinite(q) || std::abs(q) > std::numeric_limits<float>::max())
-        return unformed;
-    return static_cast<float>(q);
+// One step of Single arithmetic, worked in double: the Single's own result where a Single holds
+// it, the double's beyond.
+double held(double value) {
+    return singleWhereItFits(value);
 }
 
-constexpr float Infinite = std::numeric_limits<float>::infinity();
+// a / b, or `unformed` when it cannot be formed (a zero divisor).
+double quotient(double a, double b, double unformed = 0) {
+    if (b == 0)
+        return unformed;
+    return held(a / b);
+}
+
+// The general text of a result: a Single's seven figures at any size.
+QString generalText(double value) {
+    return vb::CStrSingleDigits(value);
+}
+
+constexpr double Infinite = std::numeric_limits<double>::infinity();
 
 // A current that cannot be formed (no turns, no resistance) is infinite, with the sign of
 // what drives it.
-float current(double drive, double against) {
+double current(double drive, double against) {
     if (against == 0)
         return drive < 0 ? -Infinite : Infinite;
     return quotient(drive, against);
@@ -46,7 +56,7 @@ float current(double drive, double against) {
 
 MagnetismPole magnetismPole(float flux, float poleAreaCm2) {
     MagnetismPole pole;
-    pole.areaSquareMetres = poleAreaCm2 / 10000;
+    pole.areaSquareMetres = held(poleAreaCm2 / 10000.0);
     pole.fluxDensity =
         pole.areaSquareMetres == 0 ? Infinite : quotient(flux, pole.areaSquareMetres);
     return pole;
@@ -55,11 +65,12 @@ MagnetismPole magnetismPole(float flux, float poleAreaCm2) {
 WorkedLine magnetismPoleLine(float flux, const MagnetismPole& pole) {
     return {.label = QStringLiteral("B"),
             .numerator = std::isfinite(pole.fluxDensity)
-                             ? FormatCarriedFor(flux, FormatDecimal(pole.fluxDensity, -1))
+                             ? FormatCarriedFor(flux, FormatDecimalOfResult(pole.fluxDensity, -1))
                              : fv(flux),
-            .denominator = vb::CStr(pole.areaSquareMetres),
+            .denominator = generalText(pole.areaSquareMetres),
             .text = std::isfinite(pole.fluxDensity)
-                        ? FormatRestated(pole.fluxDensity, FormatDecimal(pole.fluxDensity, -1)) +
+                        ? FormatRestated(pole.fluxDensity,
+                                         FormatDecimalOfResult(pole.fluxDensity, -1)) +
                               QStringLiteral("T")
                         : QStringLiteral(" = ") + vb::UndefinedText};
 }
@@ -76,9 +87,7 @@ MagnetismCircuit magnetismCircuit(float fluxLines, float pathLength, float field
                          : quotient(c.fluxDensity, fieldStrength);
     const bool ironFormed = std::isfinite(c.permeability) && c.permeability != 0;
     c.ironReluctance =
-        ironFormed
-            ? static_cast<float>(quotient(1, c.permeability) * quotient(pathLength, coreSize))
-            : Infinite;
+        ironFormed ? held(quotient(1, c.permeability) * quotient(pathLength, coreSize)) : Infinite;
     if (airGap)
         c.airReluctance = coreSize == 0 ? Infinite : quotient(0.5, coreSize);
     if (!ironFormed || !std::isfinite(c.airReluctance)) {
@@ -88,10 +97,10 @@ MagnetismCircuit magnetismCircuit(float fluxLines, float pathLength, float field
         return c;
     }
     // The sum as its seven-digit text reads back.
-    c.totalReluctance =
-        airGap ? static_cast<float>(vb::Val(vb::CStr(c.ironReluctance + c.airReluctance)))
-               : c.ironReluctance;
-    c.ampereTurns = static_cast<float>(static_cast<double>(c.totalReluctance) * fluxLines / 1.257);
+    c.totalReluctance = airGap
+                            ? held(vb::Val(generalText(held(c.ironReluctance + c.airReluctance))))
+                            : c.ironReluctance;
+    c.ampereTurns = held(c.totalReluctance * fluxLines / 1.257);
     c.current = current(c.ampereTurns, turns);
     return c;
 }
@@ -109,17 +118,18 @@ QList<MagnetismLine> magnetismCircuitLines(float fluxLines, float pathLength, fl
           .numerator = fv(fluxLines),
           .denominator = fv(coreSize),
           .text = std::isfinite(c.fluxDensity)
-                      ? QStringLiteral("= ") + FormatDecimal(c.fluxDensity, -1) + perCm2 + Squared
+                      ? QStringLiteral("= ") + FormatDecimalOfResult(c.fluxDensity, -1) + perCm2 +
+                            Squared
                       : QStringLiteral("= ") + vb::UndefinedText}},
         {{.label = QStringLiteral("permeability (") + Micro + QLatin1Char(')'),
           .numerator = fv(c.fluxDensity),
           .denominator = h,
-          .text = QStringLiteral("= ") + FormatDecimal(c.permeability, -1)}},
+          .text = QStringLiteral("= ") + FormatDecimalOfResult(c.permeability, -1)}},
         {{.label = reluctance, .numerator = QStringLiteral("1"), .denominator = fv(c.permeability)},
          {.label = Times,
           .numerator = fv(pathLength),
           .denominator = fv(coreSize),
-          .text = QStringLiteral("= ") + FormatDecimal(c.ironReluctance, 0),
+          .text = QStringLiteral("= ") + FormatDecimalOfResult(c.ironReluctance, 0),
           .labelEquals = false}},
     };
     if (airGap) {
@@ -129,16 +139,16 @@ QList<MagnetismLine> magnetismCircuitLines(float fluxLines, float pathLength, fl
                       {.label = Times,
                        .numerator = QStringLiteral(".5"),
                        .denominator = fv(coreSize),
-                       .text = QStringLiteral("= ") + FormatDecimal(c.airReluctance, 0),
+                       .text = QStringLiteral("= ") + FormatDecimalOfResult(c.airReluctance, 0),
                        .labelEquals = false}});
-        const QString total = FormatDecimal(c.totalReluctance, 0);
+        const QString total = FormatDecimalOfResult(c.totalReluctance, 0);
         lines.append({{.text = QStringLiteral("Total reluctance = ") +
                                FormatCarriedTerm(c.airReluctance, c.totalReluctance, total) +
                                QStringLiteral(" + ") +
                                FormatCarriedTerm(c.ironReluctance, c.totalReluctance, total) +
                                QStringLiteral(" = ") + total}});
     }
-    const QString ampereTurns = FormatDecimal(c.ampereTurns, -1);
+    const QString ampereTurns = FormatDecimalOfResult(c.ampereTurns, -1);
     lines.append(
         {{.label = QStringLiteral("Ampere turns"),
           .numerator = fv(fluxLines) + times() + FormatCarriedFor(c.totalReluctance, ampereTurns),
@@ -151,12 +161,9 @@ QList<MagnetismLine> magnetismCircuitLines(float fluxLines, float pathLength, fl
     return lines;
 }
 
-float magnetismForce(float fluxDensity, float pathLengthCm, float current,
-                     std::int16_t conductors) {
-    const double force = 1e-2 * pathLengthCm * fluxDensity * current * conductors;
-    if (!std::isfinite(force) || std::abs(force) > std::numeric_limits<float>::max())
-        return 0;
-    return static_cast<float>(force);
+double magnetismForce(float fluxDensity, float pathLengthCm, float current,
+                      std::int16_t conductors) {
+    return held(1e-2 * pathLengthCm * fluxDensity * current * conductors);
 }
 
 QString magnetismLengthInMetres(float pathLengthCm) {
@@ -166,17 +173,17 @@ QString magnetismLengthInMetres(float pathLengthCm) {
 QString magnetismForceLine(float fluxDensity, float pathLengthCm, float current,
                            std::int16_t conductors) {
     const float metres = static_cast<float>(1e-2 * pathLengthCm);
-    const float force = magnetismForce(fluxDensity, pathLengthCm, current, conductors);
+    const double force = magnetismForce(fluxDensity, pathLengthCm, current, conductors);
     return QStringLiteral("F = (") + fv(fluxDensity) + times() + fv(current) + times() +
            fv(metres) + QStringLiteral(")") + times() + fv(conductors) + QStringLiteral(" = ") +
-           FormatDecimal(force, -1) + QStringLiteral(" Newtons");
+           FormatDecimalOfResult(force, -1) + QStringLiteral(" Newtons");
 }
 
 MagnetismInduction magnetismInduction(float flux, float time, std::int16_t turns,
                                       float coilResistance) {
     MagnetismInduction m;
     m.rate = quotient(flux, time);
-    m.emf = static_cast<float>(turns) * m.rate;
+    m.emf = held(turns * m.rate);
     // The meter adds its 5 ohms.
     m.current = current(m.emf, static_cast<double>(coilResistance) + 5);
     return m;
@@ -198,7 +205,7 @@ QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t t
                  QStringLiteral(" = -") + FormatVoltage(m.emf)},
         // The coil's EMF is the negative of turns times rate, as the line above prints it.
         {.label = QStringLiteral("I"),
-         .numerator = FormatCarriedFor(m.emf == 0 ? 0.0f : -m.emf, currentText),
+         .numerator = FormatCarriedFor(m.emf == 0 ? 0.0 : -m.emf, currentText),
          .denominator = FormatCarriedFor(coilResistance, currentText) + QStringLiteral(" + 5"),
          .text = QStringLiteral(" = -") + currentText},
     };
@@ -207,8 +214,8 @@ QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t t
 MagnetismBackEmf magnetismBackEmf(float flux, float time, std::int16_t turns,
                                   float coilResistance) {
     MagnetismBackEmf b;
-    const float rate = quotient(flux, time);
-    b.backEmf = -(rate * static_cast<float>(turns));
+    const double rate = quotient(flux, time);
+    b.backEmf = -held(rate * turns);
     if (b.backEmf == 0)
         b.backEmf = 0; // no "-0"
     b.current = current(b.backEmf, coilResistance);

@@ -13,10 +13,14 @@
 // fraction followed by "× a second fraction = result").
 using MagnetismLine = QList<WorkedLine>;
 
+// The results are worked in double and held as Singles wherever a Single holds them
+// (double_result.h): a huge flux over a tiny area, or a tiny one over a huge area, gives results
+// beyond a Single's range, or below its smallest value, that are still numbers.
+
 // B = flux over the pole's area in square metres; infinite for an area of 0.
 struct MagnetismPole {
-    float areaSquareMetres = 0;
-    float fluxDensity = 0;
+    double areaSquareMetres = 0;
+    double fluxDensity = 0;
 };
 MagnetismPole magnetismPole(float flux, float poleAreaCm2);
 // "B = 0.01/0.004 = 2.50 = 2.50T".
@@ -24,13 +28,13 @@ WorkedLine magnetismPoleLine(float flux, const MagnetismPole& pole);
 
 // A magnetic circuit in practical units: flux in lines, lengths in cm, areas in cm².
 struct MagnetismCircuit {
-    float fluxDensity = 0;  // lines per cm²
-    float permeability = 0; // B / H
-    float ironReluctance = 0;
-    float airReluctance = 0;   // the 0.5 cm gap; 0 without one
-    float totalReluctance = 0; // to seven significant digits
-    float ampereTurns = 0;
-    float current = 0; // infinite without turns
+    double fluxDensity = 0;  // lines per cm²
+    double permeability = 0; // B / H
+    double ironReluctance = 0;
+    double airReluctance = 0;   // the 0.5 cm gap; 0 without one
+    double totalReluctance = 0; // to seven significant digits
+    double ampereTurns = 0;
+    double current = 0; // infinite without turns
 };
 // With `airGap` the circuit has a 0.5 cm gap of permeability 1 besides its iron.
 MagnetismCircuit magnetismCircuit(float fluxLines, float pathLength, float fieldStrength,
@@ -41,8 +45,9 @@ QList<MagnetismLine> magnetismCircuitLines(float fluxLines, float pathLength, fl
                                            float coreSize, std::int16_t turns, bool airGap,
                                            const MagnetismCircuit& c);
 
-// F = (B × I × L) × N with L in metres; 0 when it is beyond a Single.
-float magnetismForce(float fluxDensity, float pathLengthCm, float current, std::int16_t conductors);
+// F = (B × I × L) × N with L in metres.
+double magnetismForce(float fluxDensity, float pathLengthCm, float current,
+                      std::int16_t conductors);
 // L in metres as the L line writes it: " .25".
 QString magnetismLengthInMetres(float pathLengthCm);
 // "F = (3 × 10 × 0.25) × 5 = 37.50 Newtons".
@@ -52,9 +57,9 @@ QString magnetismForceLine(float fluxDensity, float pathLengthCm, float current,
 // A magnet moved into a coil: the rate of change of flux, the EMF, and the current through the
 // coil and its 5-ohm meter.
 struct MagnetismInduction {
-    float rate = 0; // Wb/s; 0 when the time is 0
-    float emf = 0;
-    float current = 0;
+    double rate = 0; // Wb/s; 0 when the time is 0
+    double emf = 0;
+    double current = 0;
 };
 MagnetismInduction magnetismInduction(float flux, float time, std::int16_t turns,
                                       float coilResistance);
@@ -63,8 +68,8 @@ QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t t
 
 // A coil's own back-EMF, -N × flux / t, and the current it drives through the coil.
 struct MagnetismBackEmf {
-    float backEmf = 0;
-    float current = 0; // infinite for a coil of no resistance
+    double backEmf = 0;
+    double current = 0; // infinite for a coil of no resistance
 };
 MagnetismBackEmf magnetismBackEmf(float flux, float time, std::int16_t turns, float coilResistance);
 QList<WorkedLine> magnetismBackEmfLines(float flux, float time, std::int16_t turns,

@@ -1,8 +1,9 @@
-// The transformer sums in single precision as the window prints them, squares in double.
+// The transformer sums, worked in double and held as Singles wherever a Single holds them.
 #include "topics/electromagnetism/transformer_calculations.h"
 
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
@@ -14,8 +15,8 @@
 
 namespace {
 
-QString fv(float value) {
-    return FormatValue(value, 0);
+QString fv(double value) {
+    return FormatValueOfResult(value, 0);
 }
 
 QString turns(float value) {
@@ -27,48 +28,38 @@ QString timesLabel(const QString& label) {
     return label + QLatin1Char(' ') + Times;
 }
 
-// A product of two Singles as a Single where one holds it, else in double: beyond the
-// Single's range it is still a number, not an overflow.
-double singleOrDouble(double product) {
-    if (std::fabs(product) > std::numeric_limits<float>::max())
-        return product;
-    return static_cast<float>(product);
-}
-
-double asShownIfSingle(double value) {
-    if (std::fabs(value) > std::numeric_limits<float>::max())
-        return value;
-    return vb::asShown(static_cast<float>(value));
-}
-
 // An earlier result carried into a step, with as many figures as the step's result shows.
 QString carried(double value, const QString& result) {
     return FormatCarried(value, FiguresShown(result));
 }
 
-} // namespace
-
-float transformerQuotient(double numerator, double denominator, float unformed) {
-    if (denominator == 0)
-        return unformed;
-    const double quotient = numerator / denominator;
-    if (!std::isfinite(quotient) || std::abs(quotient) > std::numeric_limits<float>::max())
-        return unformed;
-    return static_cast<float>(quotient);
+// A result as the page holds it: a Single wherever one holds it.
+double held(double value) {
+    return singleWhereItFits(value);
 }
 
+// a / b, or `unformed` when the quotient cannot be formed (a zero divisor): the value a failing
+// division leaves behind.
+double quotient(double numerator, double denominator, double unformed) {
+    if (denominator == 0)
+        return unformed;
+    return held(numerator / denominator);
+}
+
+} // namespace
+
 TransformerVoltagesCurrents transformerVoltagesCurrents(float v1, float n1, float n2, float load,
-                                                        float keptSecondaryCurrent) {
+                                                        double keptSecondaryCurrent) {
     TransformerVoltagesCurrents r;
-    r.emfPerTurn = transformerQuotient(v1, n1, 0);
-    r.secondaryVoltage = r.emfPerTurn * n2;
-    r.ratio = transformerQuotient(n2, n1, 0);
-    r.secondaryCurrent = transformerQuotient(r.secondaryVoltage, load, keptSecondaryCurrent);
-    r.primaryCurrent = singleOrDouble(static_cast<double>(r.ratio) * r.secondaryCurrent);
+    r.emfPerTurn = quotient(v1, n1, 0);
+    r.secondaryVoltage = held(r.emfPerTurn * n2);
+    r.ratio = quotient(n2, n1, 0);
+    r.secondaryCurrent = quotient(r.secondaryVoltage, load, keptSecondaryCurrent);
+    r.primaryCurrent = held(r.ratio * r.secondaryCurrent);
     // On the values as shown: a Single's rounding squared would show in the seventh digit.
-    const double secondary = vb::asShown(r.secondaryVoltage);
+    const double secondary = asShownResult(r.secondaryVoltage);
     r.loadPower = secondary * secondary / vb::asShown(load);
-    r.primaryPower = asShownIfSingle(r.primaryCurrent) * vb::asShown(v1);
+    r.primaryPower = asShownResult(r.primaryCurrent) * vb::asShown(v1);
     return r;
 }
 
@@ -78,7 +69,7 @@ QList<WorkedLine> transformerVoltagesCurrentsLines(float v1, float n1, float n2,
         {.label = QStringLiteral("Transformation ratio"),
          .numerator = turns(n2),
          .denominator = turns(n1),
-         .text = FormatRestated(r.ratio, FormatDecimal(r.ratio, -1))},
+         .text = FormatRestated(r.ratio, FormatDecimalOfResult(r.ratio, -1))},
         {.label = QStringLiteral("EMF per turn"),
          .numerator = fv(v1),
          .denominator = turns(n1),
@@ -106,25 +97,22 @@ QList<WorkedLine> transformerVoltagesCurrentsLines(float v1, float n1, float n2,
 }
 
 TransformerInputImpedance transformerInputImpedance(float v2, float i2, float n1, float n2,
-                                                    float keptPrimaryVoltage) {
+                                                    double keptPrimaryVoltage) {
     TransformerInputImpedance r;
-    const float down = transformerQuotient(n1, n2, std::numeric_limits<float>::quiet_NaN());
-    r.primaryVoltage = std::isnan(down) ? keptPrimaryVoltage : down * v2;
-    const float up = transformerQuotient(n2, n1, std::numeric_limits<float>::quiet_NaN());
-    r.primaryCurrent = std::isnan(up) ? 0.0f : up * i2;
-    r.voltageRatio = transformerQuotient(v2, r.primaryVoltage, 0);
+    r.primaryVoltage = n2 == 0 ? keptPrimaryVoltage : held(quotient(n1, n2, 0) * v2);
+    r.primaryCurrent = n1 == 0 ? 0.0 : held(quotient(n2, n1, 0) * i2);
+    r.voltageRatio = quotient(v2, r.primaryVoltage, 0);
     // No secondary current: the load is an open circuit, and so is the primary.
     if (i2 == 0) {
-        r.load = std::numeric_limits<float>::infinity();
-        r.inputImpedance = std::numeric_limits<float>::infinity();
+        r.load = std::numeric_limits<double>::infinity();
+        r.inputImpedance = std::numeric_limits<double>::infinity();
     } else {
-        r.load = transformerQuotient(v2, i2, 0);
-        // In double: turns beyond a Single's square root still give an impedance.
+        r.load = quotient(v2, i2, 0);
         const double n2Squared = static_cast<double>(n2) * n2;
         r.inputImpedance = n2Squared == 0 ? std::numeric_limits<double>::infinity()
                                           : r.load * (static_cast<double>(n1) * n1) / n2Squared;
     }
-    r.ratio = transformerQuotient(n2, n1, 0);
+    r.ratio = quotient(n2, n1, 0);
     return r;
 }
 
@@ -161,28 +149,26 @@ QList<WorkedLine> transformerInputImpedanceLines(float v2, float i2, float n1, f
         {.label = QStringLiteral("Transformation ratio"),
          .numerator = turns(n2),
          .denominator = turns(n1),
-         .text = QStringLiteral(" = ") + FormatDecimal(r.ratio, -1) + QStringLiteral(" : 1")},
+         .text =
+             QStringLiteral(" = ") + FormatDecimalOfResult(r.ratio, -1) + QStringLiteral(" : 1")},
     };
 }
 
 TransformerPowerTransfer transformerPowerTransfer(float v1, float rin, float n1, float n2,
-                                                  float keptSecondaryCurrent) {
+                                                  double keptSecondaryCurrent) {
     TransformerPowerTransfer r;
     // Matched, the source sees its own resistance twice: Rin and Zin.
-    r.primaryCurrent = transformerQuotient(v1, static_cast<double>(rin * 2), 0);
+    r.primaryCurrent = quotient(v1, 2.0 * rin, 0);
     // The currents go inversely as the turns, so the power out equals the power in.
-    const float ratio = transformerQuotient(n1, n2, std::numeric_limits<float>::quiet_NaN());
-    r.secondaryCurrent = std::isnan(ratio) ? keptSecondaryCurrent : r.primaryCurrent * ratio;
+    r.secondaryCurrent =
+        n2 == 0 ? keptSecondaryCurrent : held(r.primaryCurrent * quotient(n1, n2, 0));
     // The load is matched for the turns as the picture shows them.
     const double shownN1 = vb::Val(turns(n1));
     const double shownN2 = vb::Val(turns(n2));
-    // In double: turns beyond a Single's square root still give a load and powers.
     r.load = shownN1 == 0 ? std::numeric_limits<double>::infinity()
                           : static_cast<double>(rin) * (shownN2 * shownN2) / (shownN1 * shownN1);
-    const double i1 = r.primaryCurrent;
-    const double i2 = r.secondaryCurrent;
-    r.inputPower = i1 * i1 * rin;
-    r.outputPower = i2 * i2 * r.load;
+    r.inputPower = r.primaryCurrent * r.primaryCurrent * rin;
+    r.outputPower = r.secondaryCurrent * r.secondaryCurrent * r.load;
     return r;
 }
 
@@ -226,16 +212,17 @@ float autoTransformerTappedTurns(float primaryTurns, float v1, float v2) {
 }
 
 AutoTransformerCurrents autoTransformerCurrents(float rating, float v1, float v2,
-                                                float keptSecondaryCurrent) {
+                                                double keptSecondaryCurrent) {
     AutoTransformerCurrents r;
-    r.primaryCurrent = transformerQuotient(rating, v1, 0);
-    r.secondaryCurrent = transformerQuotient(rating, v2, keptSecondaryCurrent);
-    r.lowerWindingCurrent = r.secondaryCurrent - r.primaryCurrent;
+    r.primaryCurrent = quotient(rating, v1, 0);
+    r.secondaryCurrent = quotient(rating, v2, keptSecondaryCurrent);
+    r.lowerWindingCurrent = held(r.secondaryCurrent - r.primaryCurrent);
     return r;
 }
 
 QList<WorkedLine> autoTransformerLines(float rating, float v1, float v2,
                                        const AutoTransformerCurrents& r) {
+    const QString lowerText = FormatCurrent(r.lowerWindingCurrent);
     return {
         {.label = QStringLiteral("Primary current I1"),
          .numerator = fv(rating),
@@ -245,8 +232,11 @@ QList<WorkedLine> autoTransformerLines(float rating, float v1, float v2,
          .numerator = fv(rating),
          .denominator = fv(v2),
          .text = FormatRestated(r.secondaryCurrent, FormatCurrent(r.secondaryCurrent))},
-        {.text = QStringLiteral("Current in lower winding = ") + fv(r.secondaryCurrent) +
-                 QStringLiteral(" - ") + fv(r.primaryCurrent) +
-                 FormatRestated(r.lowerWindingCurrent, FormatCurrent(r.lowerWindingCurrent))},
+        // The currents carry the figures their difference needs (0.004 - 0.0016 = 0.0024).
+        {.text = QStringLiteral("Current in lower winding = ") +
+                 FormatCarriedTerm(r.secondaryCurrent, r.lowerWindingCurrent, lowerText) +
+                 QStringLiteral(" - ") +
+                 FormatCarriedTerm(r.primaryCurrent, r.lowerWindingCurrent, lowerText) +
+                 FormatRestated(r.lowerWindingCurrent, lowerText)},
     };
 }

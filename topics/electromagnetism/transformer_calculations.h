@@ -8,40 +8,39 @@
 #include <QList>
 #include <QString>
 
-// a / b, or `unformed` when the quotient cannot be formed (a zero divisor, a result beyond a
-// Single): the value a failing division leaves behind.
-float transformerQuotient(double numerator, double denominator, float unformed);
+// Every result is worked in double and held as a Single wherever a Single holds it
+// (double_result.h): turns far apart, a tiny load or a huge voltage give currents, voltages and
+// powers beyond a Single's range, or below its smallest value, that are still numbers, never a
+// false "undefined" or 0.
 
 // Primary voltage and turns to the secondary voltage and both currents.
 struct TransformerVoltagesCurrents {
-    float emfPerTurn = 0;
-    float secondaryVoltage = 0;
-    float ratio = 0; // N2 / N1
-    float secondaryCurrent = 0;
-    // A Single's value, in double only beyond a Single's range.
+    double emfPerTurn = 0;
+    double secondaryVoltage = 0;
+    double ratio = 0; // N2 / N1
+    double secondaryCurrent = 0;
     double primaryCurrent = 0;
-    // In double: the powers of a huge primary voltage are beyond a Single, but still numbers.
     double loadPower = 0;
     double primaryPower = 0;
 };
 // `keptSecondaryCurrent` is I2 when the load is 0 and it cannot be formed.
 TransformerVoltagesCurrents transformerVoltagesCurrents(float v1, float n1, float n2, float load,
-                                                        float keptSecondaryCurrent);
+                                                        double keptSecondaryCurrent);
 QList<WorkedLine> transformerVoltagesCurrentsLines(float v1, float n1, float n2, float load,
                                                    const TransformerVoltagesCurrents& r);
 
 // Secondary voltage and current back to the primary and the load's input impedance.
 struct TransformerInputImpedance {
-    float primaryVoltage = 0;
-    float primaryCurrent = 0;
-    float voltageRatio = 0;    // V2 / V1
-    float load = 0;            // V2 / I2; infinite without a secondary current
-    double inputImpedance = 0; // in double: beyond a Single's range it is still a number
-    float ratio = 0;           // N2 / N1
+    double primaryVoltage = 0;
+    double primaryCurrent = 0;
+    double voltageRatio = 0;   // V2 / V1
+    double load = 0;           // V2 / I2; infinite without a secondary current
+    double inputImpedance = 0; // infinite without secondary turns or current
+    double ratio = 0;          // N2 / N1
 };
 // `keptPrimaryVoltage` is V1 when the turns give none (N2 = 0).
 TransformerInputImpedance transformerInputImpedance(float v2, float i2, float n1, float n2,
-                                                    float keptPrimaryVoltage);
+                                                    double keptPrimaryVoltage);
 // The first line's three fractions are drawn one after another, so it is left out; the lines
 // from "Rload = V2/I2" on.
 QList<WorkedLine> transformerInputImpedanceLines(float v2, float i2, float n1, float n2,
@@ -49,16 +48,15 @@ QList<WorkedLine> transformerInputImpedanceLines(float v2, float i2, float n1, f
 
 // A source with internal resistance Rin matched to its load through the transformer.
 struct TransformerPowerTransfer {
-    float primaryCurrent = 0;
-    float secondaryCurrent = 0;
-    // In double: beyond a Single's range these are still numbers.
+    double primaryCurrent = 0;
+    double secondaryCurrent = 0;
     double load = 0; // the matched load Rin × N2² / N1², from the turns as displayed
     double inputPower = 0;
     double outputPower = 0;
 };
 // `keptSecondaryCurrent` is I2 when N2 = 0.
 TransformerPowerTransfer transformerPowerTransfer(float v1, float rin, float n1, float n2,
-                                                  float keptSecondaryCurrent);
+                                                  double keptSecondaryCurrent);
 QList<WorkedLine> transformerPowerTransferLines(float v1, float rin, float n1, float n2,
                                                 const TransformerPowerTransfer& r);
 
@@ -68,11 +66,11 @@ float autoTransformerTappedTurns(float primaryTurns, float v1, float v2);
 
 // The auto transformer's currents for its VA rating.
 struct AutoTransformerCurrents {
-    float primaryCurrent = 0;
-    float secondaryCurrent = 0;
-    float lowerWindingCurrent = 0; // I2 - I1
+    double primaryCurrent = 0;
+    double secondaryCurrent = 0;
+    double lowerWindingCurrent = 0; // I2 - I1
 };
 AutoTransformerCurrents autoTransformerCurrents(float rating, float v1, float v2,
-                                                float keptSecondaryCurrent);
+                                                double keptSecondaryCurrent);
 QList<WorkedLine> autoTransformerLines(float rating, float v1, float v2,
                                        const AutoTransformerCurrents& r);

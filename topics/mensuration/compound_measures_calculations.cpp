@@ -2,6 +2,7 @@
 #include "topics/mensuration/compound_measures_calculations.h"
 
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 
 #include <cmath>
@@ -73,9 +74,10 @@ WorkedLine mensurationCompoundWorking(MensurationMeasure measure, float first, f
                 .denominator = number(second),
                 .text = equalsResult};
     case MensurationMeasure::Speed:
+        // The time in hours keeps the figures the speed needs (2.5s is 0.000694 hours).
         return {.label = QStringLiteral("S"),
                 .numerator = number(first),
-                .denominator = number(second / SecondsPerHour),
+                .denominator = FormatCarriedFor(second / SecondsPerHour, resultText),
                 .text = equalsResult};
     case MensurationMeasure::Distance:
         return {.text = QStringLiteral("D = ") + number(first) + QStringLiteral(" × (") +
@@ -88,7 +90,9 @@ WorkedLine mensurationCompoundWorking(MensurationMeasure measure, float first, f
     const float hours = first / second;
     const bool inHours = resultText.endsWith(QStringLiteral("hours")) ||
                          resultText.endsWith(QStringLiteral("hour")) || !std::isfinite(hours);
-    const QString quotient = number(hours) + (inHours ? QString() : QStringLiteral("hours"));
+    // Restated with the figures of the time after it: 0.007273hours = 26.18s.
+    const QString quotient =
+        (inHours ? number(hours) : FormatCarriedFor(hours, resultText) + QStringLiteral("hours"));
     return {.label = QStringLiteral("T"),
             .numerator = number(first),
             .denominator = number(second),

@@ -19,7 +19,6 @@
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
 #include "platform/forms/label.h"
-#include "platform/forms/message_box.h"
 #include "platform/forms/slider.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/degree_trigonometry.h"
@@ -408,19 +407,6 @@ const std::vector<WholeEntry>& wholeEntries() {
     return entries;
 }
 
-// A whole-number field cannot hold a fraction: rounding 0.4cm to 0cm, or 6.5 to 6, would
-// change the entry without a word, so such an entry is refused and the value in force kept.
-bool refuseFraction(double entered) {
-    if (!std::isfinite(entered) || entered == std::trunc(entered))
-        return false;
-    IgnoreInputChange = True;
-    vb::MsgBox(
-        QStringLiteral(
-            "This value is taken in whole numbers only: please enter it without a fraction."),
-        vb::vbOKOnly, QStringLiteral("Input not accepted."));
-    return true;
-}
-
 } // namespace
 
 // A whole-number value is held to its limits as entered before it is stored in its Integer:
@@ -445,7 +431,7 @@ bool Machines::holdWholeEntry(int index) {
             return;
         // Beyond what the field's whole number can hold, the entry is held to that.
         LimitInput(entered, std::numeric_limits<std::int16_t>::max(), -1);
-        if (refuseFraction(entered))
+        if (RefuseFraction(entered))
             return;
         pair.variable.store(entered);
     });

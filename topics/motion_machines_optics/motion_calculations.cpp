@@ -3,6 +3,7 @@
 
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 
 #include <cmath>
@@ -28,8 +29,10 @@ QString sumText(double a, double b) {
            QStringLiteral(")");
 }
 
-QString productText(double a, double b) {
-    return motionNumber(a) + QStringLiteral(" × ") + motionNumber(b);
+// a × b, each carried with the figures the product's printed result shows, so that a converted
+// operand keeps them (2.5g is 0.0025kg, not 0.002).
+QString productText(double a, double b, const QString& result) {
+    return FormatCarriedFor(a, result) + QStringLiteral(" × ") + FormatCarriedFor(b, result);
 }
 
 // The chart's 21 rows: t in twentieths, and the plotted value at each; none when a value does
@@ -144,7 +147,7 @@ QList<WorkedLine> motionDensityLines(float volumeCm3, float densityGPerCm3) {
     const QString mass =
         formatted == inGrams ? inGrams : inGrams + QStringLiteral(" = ") + formatted;
     return {
-        {.text = QStringLiteral("m = ρ × V = ") + productText(densityGPerCm3, volumeCm3) +
+        {.text = QStringLiteral("m = ρ × V = ") + productText(densityGPerCm3, volumeCm3, inGrams) +
                  QStringLiteral(" = ") + mass},
         {.label = QStringLiteral("Relative density"),
          .numerator = motionNumber(densityGPerCm3),
@@ -158,9 +161,10 @@ double motionMomentum(float massGrams, float vCmPerS) {
 }
 
 WorkedLine motionMomentumLine(float massGrams, float vCmPerS) {
+    const QString momentum = motionResult(motionMomentum(massGrams, vCmPerS));
     return {.text = QStringLiteral("p = m × v = ") +
-                    productText(kilograms(massGrams), metres(vCmPerS)) + QStringLiteral(" = ") +
-                    motionResult(motionMomentum(massGrams, vCmPerS)) + QStringLiteral("kg m/s")};
+                    productText(kilograms(massGrams), metres(vCmPerS), momentum) +
+                    QStringLiteral(" = ") + momentum + QStringLiteral("kg m/s")};
 }
 
 double motionWeight(float massGrams) {
@@ -168,9 +172,10 @@ double motionWeight(float massGrams) {
 }
 
 WorkedLine motionWeightLine(float massGrams) {
+    const QString weight = motionResult(motionWeight(massGrams));
     return {.text = QStringLiteral("W = m × g = ") +
-                    productText(kilograms(massGrams), MotionGravity) + QStringLiteral(" = ") +
-                    motionResult(motionWeight(massGrams)) + QLatin1Char('N')};
+                    productText(kilograms(massGrams), MotionGravity, weight) +
+                    QStringLiteral(" = ") + weight + QLatin1Char('N')};
 }
 
 QString motionCoefficientText(float coefficient) {
@@ -241,7 +246,8 @@ QList<WorkedLine> motionWorkAndPowerLines(float forceNewtons, float distanceCm, 
     const QString power = motionResult(result.power);
     const QString efficiency = motionResult(result.efficiency);
     return {
-        {.text = QStringLiteral("Work = F × d = ") + productText(forceNewtons, metres(distanceCm)) +
+        {.text = QStringLiteral("Work = F × d = ") +
+                 productText(forceNewtons, metres(distanceCm), motionResult(result.work)) +
                  QStringLiteral(" = ") + motionResult(result.work) + QLatin1Char('J')},
         {.label = QStringLiteral("Power"),
          .numerator = FormatCarried(result.work, FiguresShown(power)),

@@ -414,9 +414,11 @@ void NumberSystems::DrawFurtherDivision() {
             continue;
         first = false;
         draw::text(20, 120, QStringLiteral("Answer c = ") + resultText, boldText(Green));
-        draw::text(450, 120,
-                   QStringLiteral("Check   ") + resultText + QLatin1Char(' ') + Times +
-                       QLatin1Char(' ') + secondText + QStringLiteral(" = ") + firstText,
+        // A long check (a quotient in exponent form) moves left so that it ends inside.
+        const QString check[] = {QStringLiteral("Check   ") + resultText + QLatin1Char(' ') +
+                                 Times + QLatin1Char(' ') + secondText + QStringLiteral(" = ") +
+                                 firstText};
+        draw::text(draw::columnInside(450, check, plainText(Magenta)), 120, check[0],
                    plainText(Magenta));
         const float whole = vb::Int(std::abs(quotient));
         draw::text(55, 170,

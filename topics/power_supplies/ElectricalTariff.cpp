@@ -10,6 +10,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_printing.h"
 #include "common/drawing/text_style.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
@@ -30,6 +31,11 @@ const QString Empty;
 
 QString fv(float value) {
     return FormatValue(value, 0);
+}
+
+// A result worked in double (double_result.h).
+QString fv(double value) {
+    return FormatValueOfResult(value, 0);
 }
 
 QString plainDecimal(float value) {
@@ -195,7 +201,7 @@ void ElectricalTariff::ShowElectricalCharge() {
 void ElectricalTariff::ShowEnergyTariff() {
     Values& v = values;
     const TariffEnergy e = tariffEnergy(v.VoltageV, v.ElementR, v.TimeT, v.PencePerUnit);
-    v.CurrentI = e.current;
+    v.CurrentI = singleOrInfinity(e.current);
     for (int i = 1; i <= 6; ++i)
         draw::circle(13, 250 + 30 * i, 80, 25, LightRed, 0.0001f, vb::radiansFromDegrees(180));
     draw::macro(235, 78,
@@ -239,13 +245,13 @@ void ElectricalTariff::ShowEnergyTariff() {
     draw::text(-20, 380,
                QStringLiteral("1 unit of electricity = 1 kWh     :     ") +
                    FormatKilowattHours(e.wattHours) + QStringLiteral("  = ") +
-                   tariffDecimalText(e.units) + QStringLiteral(" units"),
+                   FormatDecimalOfResult(e.units, -1) + QStringLiteral(" units"),
                boldText(LightRed));
     draw::fraction(280, 245, QStringLiteral("Cost of energy"),
                    QStringLiteral("No. units ") + Times + QStringLiteral(" Pence-per-unit"),
                    QStringLiteral("100"), boldText(Black));
-    draw::text(draw::afterLast(10), 245,
-               QStringLiteral(" = £") + tariffNumberText(e.costPence / 100), boldText(Black));
+    draw::text(draw::afterLast(10), 245, QStringLiteral(" = £") + fv(e.costPence / 100),
+               boldText(Black));
 
     useCalcbox();
     draw::workedLine(10, 30,
@@ -259,10 +265,10 @@ void ElectricalTariff::ShowEnergyTariff() {
     draw::text(10, 120, tariffEnergyUsedLine(v.TimeT, e), CalculationText);
     draw::workedLine(10, 155,
                      {.label = QStringLiteral("kWh"),
-                      .numerator = tariffNumberText(e.work),
+                      .numerator = fv(e.work),
                       .denominator = QStringLiteral("1000 ") + Times + QStringLiteral(" 3600"),
-                      .text = QStringLiteral(" = ") + tariffNumberText(e.units) +
-                              QStringLiteral(" = ") + FormatKilowattHours(e.wattHours)},
+                      .text = QStringLiteral(" = ") + fv(e.units) + QStringLiteral(" = ") +
+                              FormatKilowattHours(e.wattHours)},
                      CalculationText);
 }
 
@@ -271,7 +277,7 @@ void ElectricalTariff::ShowEnergyTariff() {
 void ElectricalTariff::ShowEnergyMeter() {
     const Values& v = values;
     const TariffMeter m = tariffMeter(v.CurrentI, v.VoltageV, v.TimeT);
-    draw::step(DrawResistorV, 436, 123, QStringLiteral("load"), Green, m.loadOhms);
+    draw::step(DrawResistorVDouble, 436, 123, QStringLiteral("load"), Green, m.loadOhms);
     draw::macro(142, 130, QStringLiteral("c0 u44 r294 d37 bd56 d37 l118 nu100 l176 u44"));
     draw::dot(318, 216, Black);
     draw::step(DrawSineSymbol, 127, 150, 12.0f, Brown, 0);
@@ -287,7 +293,7 @@ void ElectricalTariff::ShowEnergyMeter() {
     draw::line(0, 345, 335, 0, 0, 20, White);
     draw::step(DrawWattmeter, 270, 100, v.CurrentI, v.VoltageV);
     // The reading ends at the right of the meter's window.
-    const QString reading = FormatDecimal(m.reading, -1);
+    const QString reading = FormatDecimalOfResult(m.reading, -1);
     std::int16_t width = 0;
     vb::skipOnError([&] { width = RichTextWidth(reading, 8, -1); });
     draw::text(static_cast<std::int16_t>(343 - width), 338, reading, boldText(Black));
@@ -306,7 +312,7 @@ void ElectricalTariff::ShowEnergyMeter() {
 
 void ElectricalTariff::sub3() {
     const Values& v = values;
-    const float kwh = tariffWaterHeatingKwh(v.WaterMass, v.TempRise, v.HeatEfficiency);
+    const double kwh = tariffWaterHeatingKwh(v.WaterMass, v.TempRise, v.HeatEfficiency);
     constexpr float TankRadius = 56.25f;
     constexpr float TankTop = 106.25f;
     draw::textRight(80, 100, QStringLiteral("Capacity = "), RemarkText);

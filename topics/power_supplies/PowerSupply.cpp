@@ -11,6 +11,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
@@ -47,9 +48,14 @@ QString fv(float value) {
     return FormatValue(value, 0);
 }
 
+// A result worked in double (double_result.h).
+QString fv(double value) {
+    return FormatValueOfResult(value, 0);
+}
+
 // An earlier result carried into a step, with a figure more than the step's result shows, so
 // that working the step from the printed numbers gives that result.
-QString carried(float value, const QString& result) {
+QString carried(double value, const QString& result) {
     return FormatCarried(value, FiguresShown(result) + 1);
 }
 
@@ -333,9 +339,9 @@ void PowerSupply::HalfWaveRectifier() {
 
     // The waves: the input's peak is 50 units; the output's is drawn a sixth lower.
     const float k = 50 / std::fabs(v.SourceVoltage);
-    const float a = r.peakLoadVoltage * k;
+    const float a = singleOrInfinity(r.peakLoadVoltage * k);
     const float h = a / 1.2f;
-    const float ripple = r.ripple * k;
+    const float ripple = singleOrInfinity(r.ripple * k);
     Trace input{20, 110, Red};
     Trace output{360, 100, LightBlue};
     for (int i = 1; i <= 90; ++i) {
@@ -438,9 +444,9 @@ void PowerSupply::BridgeRectifier() {
         false);
 
     const float k = 50 / std::fabs(v.SourceVoltage);
-    const float a = r.peakLoadVoltage * k;
+    const float a = singleOrInfinity(r.peakLoadVoltage * k);
     const float h = a / 1.2f;
-    const float ripple = r.ripple * k;
+    const float ripple = singleOrInfinity(r.ripple * k);
     Trace input{0, 60, Green};
     Trace output{400, 100, LightBlue};
     for (int i = 1; i <= 90; ++i) {
@@ -639,7 +645,7 @@ void PowerSupply::ZenerVoltageRegulation() {
 
 // The regulator feeding a load of sub-topics 4 and 5: R1 above ZD1, the load beside it, and
 // the voltages across R1 and ZD1 on the input side.
-void PowerSupply::drawZenerLoadCircuit(const ZenerLoadCircuit& circuit, float r1, float drop) {
+void PowerSupply::drawZenerLoadCircuit(const ZenerLoadCircuit& circuit, double r1, double drop) {
     draw::macro(250, 93,
                 QStringLiteral("c0 nl80 bd50 r%1 d21 bd14 d22 l%2")
                     .arg(circuit.loadX + 20 - 250)
@@ -653,7 +659,7 @@ void PowerSupply::drawZenerLoadCircuit(const ZenerLoadCircuit& circuit, float r1
     draw::dot(250, 200, Black);
     const QString zenerText = FormatVoltage(values.ZenerVoltage);
     draw::step(DrawZenerDiode, 250, 147, QStringLiteral("1"), circuit.zenerColour, zenerText);
-    draw::step(DrawResistorV, 250, 93, QStringLiteral("1"), circuit.resistorColour, r1);
+    draw::step(DrawResistorVDouble, 250, 93, QStringLiteral("1"), circuit.resistorColour, r1);
     draw::step(DrawVerticalLabelArrow, 180.0f, 141.0f, 16.0f, LightRed, -1, FormatVoltage(drop), 0,
                -1);
     draw::step(DrawVerticalLabelArrow, 180.0f, 200.0f, 21.0f, Green, -1, zenerText, 0, -1);
@@ -801,7 +807,7 @@ void PowerSupply::ZenerPowerRating() {
     draw::step(DrawResistorV, 200, 65, QStringLiteral("1"), Green, 1000.0f);
     draw::dot(200, 122, Black);
     draw::dot(200, 194, Black);
-    draw::step(DrawResistorV, static_cast<std::int16_t>(250 + loadShift), 127,
+    draw::step(DrawResistorVDouble, static_cast<std::int16_t>(250 + loadShift), 127,
                QStringLiteral("Load (average)"), LightRed, z.averageLoad);
     resultColumn(450, 50, 15,
                  {{QStringLiteral("Vin. = ") + FormatVoltage(v.SourceVoltage), LightBlue},
@@ -838,9 +844,9 @@ void PowerSupply::ZenerPowerRating() {
                text(Grey));
 
     useCalcbox();
-    const auto zenerLine = [&](std::int16_t y, const QString& label, float load, float result) {
+    const auto zenerLine = [&](std::int16_t y, const QString& label, float load, double result) {
         draw::fraction(10, y, label, fv(v.SourceVoltage) + QStringLiteral(" - ") + fv(vout),
-                       fv(1000), CalculationText);
+                       fv(1000.0f), CalculationText);
         draw::text(draw::afterLast(5), y, QStringLiteral("-"), CalculationText);
         draw::fraction(draw::afterLast(3), y, Empty, fv(vout), fv(load), CalculationText,
                        draw::Equals::Hidden);
@@ -854,7 +860,7 @@ void PowerSupply::ZenerPowerRating() {
     workedFraction(10, 120, QStringLiteral("IL(max)"), fv(vout), fv(rmin),
                    QStringLiteral("= ") + FormatCurrent(z.loadMaximum), CalculationText);
     // Each current carried with the figures its own line shows it with, at least three.
-    const auto current = [](float value) {
+    const auto current = [](double value) {
         return FormatCarried(value, FiguresShown(FormatCurrent(value)));
     };
     draw::text(10, 150,
@@ -906,9 +912,10 @@ void PowerSupply::TransformerTurnsRatio() {
                          vb::radiansFromDegrees(270));
     }
     draw::text(120, 40, FormatVoltage(v.PrimaryVoltage) + QStringLiteral(" R.M.S."), text(Red));
-    draw::text(100, 180, QStringLiteral("Primary Turns = ") + FormatDecimal(t.primary, -1),
+    draw::text(100, 180, QStringLiteral("Primary Turns = ") + FormatDecimalOfResult(t.primary, -1),
                boldText(Green));
-    draw::text(400, 180, QStringLiteral("Secondary Turns = ") + FormatDecimal(t.secondary, -1),
+    draw::text(400, 180,
+               QStringLiteral("Secondary Turns = ") + FormatDecimalOfResult(t.secondary, -1),
                boldText(Blue));
     draw::text(150, 200, powerSupplyRatioLine(t), boldText(LightRed));
     draw::text(-20, 250,
@@ -923,12 +930,13 @@ void PowerSupply::TransformerTurnsRatio() {
     useCalcbox();
     draw::text(10, 25,
                QStringLiteral("Primary Turns = ") + fv(v.PrimaryVoltage) + u' ' + Times + u' ' +
-                   fv(v.PrimaryTurnsPerVolt) + QStringLiteral(" = ") + FormatDecimal(t.primary, -1),
+                   fv(v.PrimaryTurnsPerVolt) + QStringLiteral(" = ") +
+                   FormatDecimalOfResult(t.primary, -1),
                CalculationText);
     draw::text(10, 50,
                QStringLiteral("Secondary Turns Required = ") + fv(v.SecondaryVoltage) + u' ' +
                    Times + u' ' + fv(v.PrimaryTurnsPerVolt) + QStringLiteral(" = ") +
-                   FormatDecimal(t.secondary, -1),
+                   FormatDecimalOfResult(t.secondary, -1),
                CalculationText);
 }
 

@@ -53,7 +53,7 @@ private:
         std::int32_t resistorColour;
         std::int32_t separatorColour;
     };
-    void drawZenerLoadCircuit(const ZenerLoadCircuit& circuit, float r1, float drop);
+    void drawZenerLoadCircuit(const ZenerLoadCircuit& circuit, double r1, double drop);
 
     void limitEntry(int index);
     void limitLoadToTotalCurrent();

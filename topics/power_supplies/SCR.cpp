@@ -265,7 +265,7 @@ void SCR::SimpleAlarmLatch() {
 // ---- sub-topic 2: the delayed switch ----
 
 void SCR::TimeDelayScrSwitch() {
-    const float delay = scrTimeDelay(values.DelayResistor, values.DelayCapacitor);
+    const double delay = scrTimeDelay(values.DelayResistor, values.DelayCapacitor);
     setTriggerCaption(0,
                       SwitchS1Pressed ? QStringLiteral("Release S1") : QStringLiteral("Reset SCR"));
     // The circuit shows the state after the delay: D1 lit unless S1 is held.

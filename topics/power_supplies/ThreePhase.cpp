@@ -12,6 +12,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
@@ -689,8 +690,8 @@ void ThreePhase::ShowUnbalancedStarLoad() {
                    QStringLiteral(" = ") + iyText, Yellow);
     fractionResult(-13, 365, QStringLiteral("Ib"), QStringLiteral("Pb"), QStringLiteral("Vb"),
                    QStringLiteral(" = ") + ibText, LightBlue);
-    const QString realText = FormatDecimal(u.real, -1);
-    const QString imaginaryText = FormatDecimal(u.imaginary, -1);
+    const QString realText = FormatDecimalOfResult(u.real, -1);
+    const QString imaginaryText = FormatDecimalOfResult(u.imaginary, -1);
     const QString neutralText = FormatCurrent(u.neutral);
     draw::text(220, 265, QStringLiteral("Adding Rectangular Polar Numbers."),
                underlinedText(White));
@@ -721,7 +722,7 @@ void ThreePhase::ShowUnbalancedStarLoad() {
                        QStringLiteral(" = ") + phaseText,
                    LightBlue);
     // Each phase's current over the phase voltage, restated with the figures of its result.
-    const auto phaseCurrent = [&](std::int16_t y, const QString& name, float power, float current,
+    const auto phaseCurrent = [&](std::int16_t y, const QString& name, float power, double current,
                                   const QString& currentText) {
         fractionResult(10, y, name, fv(power), threePhaseCarried(u.phase, currentText),
                        QStringLiteral(" = ") + threePhaseCarried(current, currentText) +
@@ -1088,7 +1089,7 @@ void ThreePhase::ShowPhasorOutput() {
     struct LineCurrent {
         std::int16_t y;
         QString name, a, b, angleText;
-        float current;
+        double current;
         std::int32_t colour;
     };
     const LineCurrent lines[] = {
@@ -1131,7 +1132,7 @@ void ThreePhase::ShowPhasorOutput() {
                QStringLiteral("IB") + PhaseSign + QStringLiteral(" = 180 - 30 - ") + fv(m.angleY) +
                    QStringLiteral(" = ") + FormatAngle(m.angleB),
                CalculationText);
-    const auto currentOf = [&](float lineCurrent, float a) {
+    const auto currentOf = [&](double lineCurrent, double a) {
         return carried(a, FormatCurrent(lineCurrent));
     };
     const LineCurrent worked[] = {
@@ -1152,7 +1153,7 @@ void ThreePhase::ShowPhasorOutput() {
     YScale = 1.0f;
     // Each phasor's label by its tip, where it crosses no phasor, axis or label before it: in
     // its own place beside the tip if it can, else the nearest clear place around the tip.
-    const auto length = [&](float current) {
+    const auto length = [&](double current) {
         std::int16_t result = 0;
         draw::step([&] {
             result = static_cast<std::int16_t>(threePhasePhasorLength(current, m.phasorScale));

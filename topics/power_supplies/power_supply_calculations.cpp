@@ -1,6 +1,8 @@
-// The power supply window's formulas, in single precision as the window works.
+// The power supply window's formulas, in single precision as the window works, each step worked
+// in double where a Single would overflow or underflow.
 #include "topics/power_supplies/power_supply_calculations.h"
 
+#include "common/format/double_result.h"
 #include "common/format/number_conversion.h"
 #include "common/format/number_format.h"
 #include "platform/values/degree_trigonometry.h"
@@ -15,6 +17,12 @@ namespace {
 
 constexpr float ZenerSeriesOhms = 1000;
 
+// One step of Single arithmetic, worked in double: the Single's own result where a Single holds
+// it, the double's beyond.
+double held(double value) {
+    return singleWhereItFits(value);
+}
+
 } // namespace
 
 PowerSupplyRectifier powerSupplyHalfWave(float source, float seriesOhms, float loadOhms,
@@ -24,10 +32,11 @@ PowerSupplyRectifier powerSupplyHalfWave(float source, float seriesOhms, float l
         return r;
     // The diode's drop comes off the source before the current divides it between Rs and
     // the load, so the load's voltage is never negative and the two drops add up to the rest.
-    r.peakCurrent = (source - PowerSupplyDiodeDrop) / (loadOhms + seriesOhms);
-    r.seriesDrop = r.peakCurrent * seriesOhms;
-    r.peakLoadVoltage = r.peakCurrent * loadOhms;
-    r.ripple = r.peakCurrent / (farads * 50);
+    r.peakCurrent =
+        held(held(double{source} - PowerSupplyDiodeDrop) / held(double{loadOhms} + seriesOhms));
+    r.seriesDrop = held(r.peakCurrent * seriesOhms);
+    r.peakLoadVoltage = held(r.peakCurrent * loadOhms);
+    r.ripple = held(r.peakCurrent / held(double{farads} * 50));
     return r;
 }
 
@@ -35,9 +44,9 @@ PowerSupplyRectifier powerSupplyBridge(float source, float loadOhms, float farad
     PowerSupplyRectifier r;
     if (!(source > 2 * PowerSupplyDiodeDrop))
         return r;
-    r.peakLoadVoltage = source - 2 * PowerSupplyDiodeDrop;
-    r.peakCurrent = r.peakLoadVoltage / loadOhms;
-    r.ripple = r.peakCurrent / (100 * farads);
+    r.peakLoadVoltage = held(double{source} - 2 * PowerSupplyDiodeDrop);
+    r.peakCurrent = held(r.peakLoadVoltage / loadOhms);
+    r.ripple = held(r.peakCurrent / held(100 * double{farads}));
     return r;
 }
 
@@ -52,49 +61,49 @@ int powerSupplyRippleEnd(float drawnPeak, float drawnRipple, float sineHeight) {
 }
 
 PowerSupplyZenerRegulation powerSupplyZenerRegulation(float vin, float zener, float r1) {
-    const float drop = vin - zener;
-    return {drop, drop / r1};
+    const double drop = held(double{vin} - zener);
+    return {drop, held(drop / r1)};
 }
 
 PowerSupplyZenerSeries powerSupplyZenerSeries(float vin, float zener, float loadCurrent,
                                               float zenerCurrent) {
     PowerSupplyZenerSeries s;
-    s.inputCurrent = loadCurrent + zenerCurrent;
-    s.drop = vin - zener;
-    s.resistor = s.drop / s.inputCurrent;
+    s.inputCurrent = held(double{loadCurrent} + zenerCurrent);
+    s.drop = held(double{vin} - zener);
+    s.resistor = held(s.drop / s.inputCurrent);
     return s;
 }
 
 PowerSupplyZenerCurrent powerSupplyZenerCurrent(float vin, float zener, float totalCurrent,
                                                 float loadCurrent) {
     PowerSupplyZenerCurrent c;
-    c.drop = vin - zener;
-    c.r1 = c.drop / totalCurrent;
-    c.zenerCurrent = totalCurrent - loadCurrent;
-    c.zenerPower = c.zenerCurrent * zener;
+    c.drop = held(double{vin} - zener);
+    c.r1 = held(c.drop / totalCurrent);
+    c.zenerCurrent = held(double{totalCurrent} - loadCurrent);
+    c.zenerPower = held(c.zenerCurrent * zener);
     return c;
 }
 
 PowerSupplyZenerRating powerSupplyZenerRating(float vin, float vout, float minimumLoad,
                                               float maximumLoad) {
     PowerSupplyZenerRating z;
-    z.averageLoad = minimumLoad + (maximumLoad - minimumLoad) / 2;
-    const float supplied = (vin - vout) / ZenerSeriesOhms;
+    z.averageLoad = held(minimumLoad + held(held(double{maximumLoad} - minimumLoad) / 2));
+    const double supplied = held(held(double{vin} - vout) / ZenerSeriesOhms);
     // The entries' limits hold the Zener current at the smallest load at or above zero. Held
     // at such a limit, the single-precision entries leave a residue of a few units in the last
     // place (-4.7E-10A at 14.40V, 12V and 5k) which is no current at all, not a Zener
     // running backwards.
-    const float residue = 4 * std::numeric_limits<float>::epsilon() *
-                          std::max(std::fabs(vin), std::fabs(vout)) / ZenerSeriesOhms;
+    const double residue = 4 * std::numeric_limits<float>::epsilon() *
+                           std::max(std::fabs(vin), std::fabs(vout)) / ZenerSeriesOhms;
     const auto zenerCurrent = [&](float load) {
-        const float current = supplied - vout / load;
-        return std::fabs(current) <= residue ? 0.0f : current;
+        const double current = held(supplied - held(double{vout} / load));
+        return std::fabs(current) <= residue ? 0.0 : current;
     };
     z.zenerMinimum = zenerCurrent(minimumLoad);
     z.zenerMaximum = zenerCurrent(maximumLoad);
-    z.loadMinimum = vout / maximumLoad;
-    z.loadMaximum = vout / minimumLoad;
-    z.rating = z.zenerMaximum * vout;
+    z.loadMinimum = held(double{vout} / maximumLoad);
+    z.loadMaximum = held(double{vout} / minimumLoad);
+    z.rating = held(z.zenerMaximum * vout);
     return z;
 }
 
@@ -119,8 +128,8 @@ struct ShownDigits {
     int exponent = 0;
 };
 
-ShownDigits shownDigits(float value) {
-    const double magnitude = std::fabs(static_cast<double>(value));
+ShownDigits shownDigits(double value) {
+    const double magnitude = std::fabs(value);
     int exponent = static_cast<int>(std::floor(std::log10(magnitude))) - 6;
     double digits = std::round(magnitude / std::pow(10.0, exponent));
     while (digits >= 10 && std::fmod(digits, 10) == 0) {
@@ -132,8 +141,8 @@ ShownDigits shownDigits(float value) {
 
 // Turn counts too large to be reduced as whole numbers are first divided by the power of ten
 // their shown digits have in common, so that 2.5E+32 : 3.8E+31 reduces as 250 : 38 does.
-void divideBySharedPowerOfTen(float& a, float& b) {
-    constexpr float LargestExact = 16777216; // 2^24: every whole number up to it is a Single
+void divideBySharedPowerOfTen(double& a, double& b) {
+    constexpr double LargestExact = 16777216; // 2^24: every whole number up to it is a Single
     if (a == 0 || b == 0 || !std::isfinite(a) || !std::isfinite(b) ||
         std::max(std::fabs(a), std::fabs(b)) <= LargestExact)
         return;
@@ -142,23 +151,28 @@ void divideBySharedPowerOfTen(float& a, float& b) {
     const int shared = std::min(first.exponent, second.exponent);
     if (shared <= 0)
         return;
-    a = std::copysign(static_cast<float>(first.digits * std::pow(10.0, first.exponent - shared)),
-                      a);
-    b = std::copysign(static_cast<float>(second.digits * std::pow(10.0, second.exponent - shared)),
-                      b);
+    a = std::copysign(held(first.digits * std::pow(10.0, first.exponent - shared)), a);
+    b = std::copysign(held(second.digits * std::pow(10.0, second.exponent - shared)), b);
 }
 
 } // namespace
 
 PowerSupplyTurns powerSupplyTurns(float primaryVolts, float secondaryVolts, float turnsPerVolt) {
     PowerSupplyTurns t;
-    t.primary = primaryVolts * turnsPerVolt;
-    t.secondary = secondaryVolts * turnsPerVolt;
+    t.primary = held(double{primaryVolts} * turnsPerVolt);
+    t.secondary = held(double{secondaryVolts} * turnsPerVolt);
     t.ratioPrimary = std::floor(t.primary);
     t.ratioSecondary = std::floor(t.secondary);
     divideBySharedPowerOfTen(t.ratioPrimary, t.ratioSecondary);
-    // No primary turns: nothing to reduce, the pair stays 0 : 0.
-    vb::skipOnError([&] { ReduceRatio(t.ratioSecondary, t.ratioPrimary); });
+    // Reduced as Singles; a pair no Single holds (1.524158E+58 : 10) stays as it is. No primary
+    // turns: nothing to reduce, the pair stays 0 : 0.
+    if (fitsSingle(t.ratioPrimary) && fitsSingle(t.ratioSecondary)) {
+        auto primary = static_cast<float>(t.ratioPrimary);
+        auto secondary = static_cast<float>(t.ratioSecondary);
+        vb::skipOnError([&] { ReduceRatio(secondary, primary); });
+        t.ratioPrimary = primary;
+        t.ratioSecondary = secondary;
+    }
     return t;
 }
 
@@ -167,6 +181,6 @@ QString powerSupplyRatioLine(const PowerSupplyTurns& turns) {
     // A secondary of no whole turn gives the primary nothing to be a ratio of: N : 0 is N/0.
     if (turns.ratioSecondary == 0)
         return start + vb::UndefinedText;
-    return start + FormatValue(turns.ratioPrimary, 0) + QStringLiteral(" : ") +
-           FormatValue(turns.ratioSecondary, 0);
+    return start + FormatValueOfResult(turns.ratioPrimary, 0) + QStringLiteral(" : ") +
+           FormatValueOfResult(turns.ratioSecondary, 0);
 }

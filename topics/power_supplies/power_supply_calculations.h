@@ -7,11 +7,14 @@
 // The diode drop of a silicon rectifier, volts.
 inline constexpr float PowerSupplyDiodeDrop = 0.6f;
 
+// The results are worked in double and held as Singles wherever a Single holds them
+// (double_result.h): a huge source over a tiny load, or a tiny capacitor, gives currents and
+// ripples beyond a Single's range, or below its smallest value, that are still numbers.
 struct PowerSupplyRectifier {
-    float peakCurrent = 0; // amperes through the load
-    float seriesDrop = 0;  // across Rs (half-wave only)
-    float peakLoadVoltage = 0;
-    float ripple = 0; // peak-to-peak volts
+    double peakCurrent = 0; // amperes through the load
+    double seriesDrop = 0;  // across Rs (half-wave only)
+    double peakLoadVoltage = 0;
+    double ripple = 0; // peak-to-peak volts
     // The ripple is more than the load has: smoothing fails.
     bool rippleTooLarge() const { return ripple > peakLoadVoltage; }
 };
@@ -28,33 +31,33 @@ PowerSupplyRectifier powerSupplyBridge(float source, float loadOhms, float farad
 int powerSupplyRippleEnd(float drawnPeak, float drawnRipple, float sineHeight);
 
 struct PowerSupplyZenerRegulation {
-    float drop = 0;    // across R1
-    float current = 0; // through R1
+    double drop = 0;    // across R1
+    double current = 0; // through R1
 };
 PowerSupplyZenerRegulation powerSupplyZenerRegulation(float vin, float zener, float r1);
 
 struct PowerSupplyZenerSeries {
-    float inputCurrent = 0;
-    float resistor = 0;
-    float drop = 0;
+    double inputCurrent = 0;
+    double resistor = 0;
+    double drop = 0;
 };
 PowerSupplyZenerSeries powerSupplyZenerSeries(float vin, float zener, float loadCurrent,
                                               float zenerCurrent);
 
 struct PowerSupplyZenerCurrent {
-    float drop = 0;
-    float r1 = 0;
-    float zenerCurrent = 0;
-    float zenerPower = 0;
+    double drop = 0;
+    double r1 = 0;
+    double zenerCurrent = 0;
+    double zenerPower = 0;
 };
 PowerSupplyZenerCurrent powerSupplyZenerCurrent(float vin, float zener, float totalCurrent,
                                                 float loadCurrent);
 
 struct PowerSupplyZenerRating {
-    float averageLoad = 0;
-    float zenerMinimum = 0, zenerMaximum = 0;
-    float loadMinimum = 0, loadMaximum = 0;
-    float rating = 0; // watts
+    double averageLoad = 0;
+    double zenerMinimum = 0, zenerMaximum = 0;
+    double loadMinimum = 0, loadMaximum = 0;
+    double rating = 0; // watts
 };
 // A regulator with R1 of 1000 ohms feeding a load between its two resistances.
 PowerSupplyZenerRating powerSupplyZenerRating(float vin, float vout, float minimumLoad,
@@ -67,11 +70,11 @@ float powerSupplyZenerHighestOutput(float vin, float minimumLoad);
 float powerSupplyZenerLowestInput(float vout, float minimumLoad);
 
 struct PowerSupplyTurns {
-    float primary = 0;
-    float secondary = 0;
+    double primary = 0;
+    double secondary = 0;
     // The turns cut to whole numbers and reduced by their common divisor.
-    float ratioPrimary = 0;
-    float ratioSecondary = 0;
+    double ratioPrimary = 0;
+    double ratioSecondary = 0;
 };
 PowerSupplyTurns powerSupplyTurns(float primaryVolts, float secondaryVolts, float turnsPerVolt);
 QString powerSupplyRatioLine(const PowerSupplyTurns& turns);

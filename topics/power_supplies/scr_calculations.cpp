@@ -1,6 +1,7 @@
 // The thyristor window's formulas, in single precision as the window works.
 #include "topics/power_supplies/scr_calculations.h"
 
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
@@ -25,12 +26,12 @@ ScrLatch scrLatch(bool resetPressed, bool triggerPressed, bool latched) {
     return {latched, !resetPressed && latched};
 }
 
-float scrTimeDelay(float ohms, float farads) {
-    return ohms * farads;
+double scrTimeDelay(float ohms, float farads) {
+    return singleWhereItFits(double{ohms} * farads);
 }
 
 QString scrTimeDelayLine(float ohms, float farads) {
-    const float delay = scrTimeDelay(ohms, farads);
+    const double delay = scrTimeDelay(ohms, farads);
     return QStringLiteral("Time Delay = ") + fv(ohms) + u' ' + Times + u' ' + fv(farads) +
            FormatRestated(delay, FormatTime(delay));
 }

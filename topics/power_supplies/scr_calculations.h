@@ -12,8 +12,9 @@ struct ScrLatch {
 };
 ScrLatch scrLatch(bool resetPressed, bool triggerPressed, bool latched);
 
-// R1 × C1, in seconds.
-float scrTimeDelay(float ohms, float farads);
+// R1 × C1, in seconds: worked in double and held as a Single wherever a Single holds it
+// (double_result.h), so that a huge or tiny delay is still a number.
+double scrTimeDelay(float ohms, float farads);
 QString scrTimeDelayLine(float ohms, float farads);
 
 // The phase controller's firing angle in whole degrees: 0.18° for each ohm of load.

@@ -1,8 +1,9 @@
 // The three-phase window's formulas, in single precision with the angle constants the window
-// draws with.
+// draws with, each step worked in double where a Single would overflow or underflow.
 #include "topics/power_supplies/three_phase_calculations.h"
 
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
@@ -21,21 +22,26 @@ QString fv(float value) {
     return FormatValue(value, 0);
 }
 
+// One step of Single arithmetic, worked in double: the Single's own result where a Single holds
+// it, the double's beyond.
+double held(double value) {
+    return singleWhereItFits(value);
+}
+
 } // namespace
 
 ThreePhaseVoltages threePhaseStarGenerator(float entered, bool lineEntered) {
     const double root3 = std::sqrt(3.0);
     if (lineEntered)
-        return {static_cast<float>(entered / root3), entered};
-    return {entered, static_cast<float>(root3 * entered)};
+        return {held(entered / root3), entered};
+    return {entered, held(root3 * entered)};
 }
 
 ThreePhaseBalancedStar threePhaseBalancedStar(float lineVoltage, float loadOhms) {
     ThreePhaseBalancedStar s;
-    s.phase = static_cast<float>(lineVoltage / std::sqrt(3.0));
-    s.current = s.phase / loadOhms;
-    const double current = double(s.current);
-    s.phasePower = current * current * loadOhms;
+    s.phase = held(lineVoltage / std::sqrt(3.0));
+    s.current = held(s.phase / loadOhms);
+    s.phasePower = s.current * s.current * loadOhms;
     s.totalPower = s.phasePower * 3;
     return s;
 }
@@ -43,16 +49,15 @@ ThreePhaseBalancedStar threePhaseBalancedStar(float lineVoltage, float loadOhms)
 ThreePhaseUnbalancedStar threePhaseUnbalancedStar(float lineVoltage, float powerRed,
                                                   float powerYellow, float powerBlue) {
     ThreePhaseUnbalancedStar u;
-    u.phase = static_cast<float>(lineVoltage / std::sqrt(3.0));
-    u.ir = powerRed / u.phase;
-    u.iy = powerYellow / u.phase;
-    u.ib = powerBlue / u.phase;
+    u.phase = held(lineVoltage / std::sqrt(3.0));
+    u.ir = held(powerRed / u.phase);
+    u.iy = held(powerYellow / u.phase);
+    u.ib = held(powerBlue / u.phase);
     const auto cosine = [](int degrees) { return vb::cosDegrees(degrees); };
     const auto sine = [](int degrees) { return vb::sinDegrees(degrees); };
-    u.real = static_cast<float>(u.ir * cosine(90) + u.ib * cosine(210) + u.iy * cosine(330));
-    u.imaginary = static_cast<float>(u.ir * sine(90) + u.ib * sine(210) + u.iy * sine(330));
-    u.neutral =
-        static_cast<float>(std::sqrt(double(u.real) * u.real + double(u.imaginary) * u.imaginary));
+    u.real = held(u.ir * cosine(90) + u.ib * cosine(210) + u.iy * cosine(330));
+    u.imaginary = held(u.ir * sine(90) + u.ib * sine(210) + u.iy * sine(330));
+    u.neutral = held(std::sqrt(u.real * u.real + u.imaginary * u.imaginary));
     u.redCosine = static_cast<float>(cosine(90));
     return u;
 }
@@ -60,8 +65,8 @@ ThreePhaseUnbalancedStar threePhaseUnbalancedStar(float lineVoltage, float power
 ThreePhaseDelta threePhaseBalancedDelta(float lineVoltage, float loadOhms) {
     ThreePhaseDelta d;
     d.phase = lineVoltage;
-    d.phaseCurrent = d.phase / loadOhms;
-    d.lineCurrent = static_cast<float>(std::sqrt(3.0) * d.phaseCurrent);
+    d.phaseCurrent = held(d.phase / loadOhms);
+    d.lineCurrent = held(std::sqrt(3.0) * d.phaseCurrent);
     return d;
 }
 
@@ -79,22 +84,21 @@ ThreePhaseMixedDelta threePhaseMixedDelta(float lineVoltage, float r1, float r2,
                                           float capacitance) {
     constexpr float Frequency = 50;
     ThreePhaseMixedDelta m;
-    m.xc = static_cast<float>(1 / (2 * 3.1416 * Frequency * capacitance));
-    m.xl = static_cast<float>(2 * 3.1416 * Frequency * inductance);
-    m.iry = lineVoltage / r1;
-    m.branch = static_cast<float>(std::sqrt(double(r2) * r2 + double(m.xl) * m.xl));
-    m.iyb = lineVoltage / m.branch;
-    m.ibr = lineVoltage / m.xc;
+    m.xc = held(1 / (2 * 3.1416 * Frequency * capacitance));
+    m.xl = held(2 * 3.1416 * Frequency * inductance);
+    m.iry = held(double{lineVoltage} / r1);
+    m.branch = held(std::sqrt(double{r2} * r2 + m.xl * m.xl));
+    m.iyb = held(lineVoltage / m.branch);
+    m.ibr = held(lineVoltage / m.xc);
     // The angles are worked in full: a branch angle cut to whole degrees would move IY's and
     // IB's angles, and the currents with them, by up to a degree.
-    const double branchDegrees = vb::atanDegrees(double(m.xl / r2));
+    const double branchDegrees = vb::atanDegrees(held(m.xl / r2));
     m.branchAngle = std::isfinite(branchDegrees) ? static_cast<float>(branchDegrees) : 0.0f;
     m.angleY = static_cast<float>(branchDegrees - 60);
     m.angleB = 150 - m.angleY;
-    const auto lineCurrent = [](float a, float b, float degrees) {
+    const auto lineCurrent = [](double a, double b, float degrees) {
         const double angle = vb::cosDegrees(degrees);
-        return static_cast<float>(
-            std::sqrt(double(a) * a + double(b) * b + 2 * double(a) * b * angle));
+        return held(std::sqrt(a * a + b * b + 2 * a * b * angle));
     };
     m.ir = lineCurrent(m.iry, m.ibr, 30);
     m.iy = lineCurrent(m.iry, m.iyb, m.angleY);
@@ -103,7 +107,7 @@ ThreePhaseMixedDelta threePhaseMixedDelta(float lineVoltage, float r1, float r2,
     return m;
 }
 
-int threePhasePhasorLength(float current, double phasorScale) {
+int threePhasePhasorLength(double current, double phasorScale) {
     return vb::CInt(current * phasorScale);
 }
 
@@ -111,15 +115,15 @@ QString threePhaseRootThree(const QString& result) {
     return FormatCarried(std::sqrt(3.0), std::max(FiguresShown(result) + 1, 4));
 }
 
-QString threePhaseCarried(float value, const QString& result) {
+QString threePhaseCarried(double value, const QString& result) {
     return FormatCarried(value, FiguresShown(result));
 }
 
 QString threePhaseLineVoltageLine(const ThreePhaseVoltages& v) {
     const QString line = FormatVoltage(v.line);
     return QStringLiteral("Line Voltage = ") + threePhaseRootThree(line) + u' ' + Times + u' ' +
-           fv(v.phase) + QStringLiteral(" = ") + threePhaseCarried(v.line, line) +
-           QStringLiteral(" = ") + line;
+           FormatValueOfResult(v.phase, 0) + QStringLiteral(" = ") +
+           threePhaseCarried(v.line, line) + QStringLiteral(" = ") + line;
 }
 
 QString threePhaseStarPowerLine(float loadOhms, const ThreePhaseBalancedStar& s) {
@@ -137,16 +141,16 @@ QString threePhaseTotalPowerLine(const ThreePhaseBalancedStar& s) {
 }
 
 QString threePhaseRealLine(const ThreePhaseUnbalancedStar& u) {
-    const QString real = FormatDecimal(u.real, -1);
-    const auto carried = [&](float current) { return threePhaseCarried(current, real); };
+    const QString real = FormatDecimalOfResult(u.real, -1);
+    const auto carried = [&](double current) { return threePhaseCarried(current, real); };
     return QStringLiteral("Real = ") + carried(u.ir) + u' ' + Times + u' ' + fv(u.redCosine) +
            QStringLiteral(" + ") + carried(u.iy) + u' ' + Times + QStringLiteral(" .866 + ") +
            carried(u.ib) + u' ' + Times + QStringLiteral(" -0.866 = ") + real;
 }
 
 QString threePhaseImaginaryLine(const ThreePhaseUnbalancedStar& u) {
-    const QString imaginary = FormatDecimal(u.imaginary, -1);
-    const auto carried = [&](float current) { return threePhaseCarried(current, imaginary); };
+    const QString imaginary = FormatDecimalOfResult(u.imaginary, -1);
+    const auto carried = [&](double current) { return threePhaseCarried(current, imaginary); };
     return QStringLiteral("Imaginary = ") + carried(u.ir) + u' ' + Times + QStringLiteral(" 1 + ") +
            carried(u.iy) + u' ' + Times + QStringLiteral(" -0.5 + ") + carried(u.ib) + u' ' +
            Times + QStringLiteral(" -0.5 = ") + imaginary;

@@ -11,29 +11,31 @@ inline const QString ThreePhaseRootThreeText = QStringLiteral("1.732");
 // shows, so that 415/1.73205 gives the 239.60 printed after it.
 QString threePhaseRootThree(const QString& result);
 // An earlier result carried into a step, with as many figures as the step's result shows.
-QString threePhaseCarried(float value, const QString& result);
+QString threePhaseCarried(double value, const QString& result);
 
+// The voltages and currents are worked in double and held as Singles wherever a Single holds
+// them (double_result.h): a huge supply over a tiny load gives currents beyond a Single's range,
+// a tiny one over a huge load currents below its smallest value, that are still numbers.
 struct ThreePhaseVoltages {
-    float phase = 0;
-    float line = 0;
+    double phase = 0;
+    double line = 0;
 };
 // The entered voltage is the phase voltage (lineEntered false) or the line voltage.
 ThreePhaseVoltages threePhaseStarGenerator(float entered, bool lineEntered);
 
 struct ThreePhaseBalancedStar {
-    float phase = 0;   // volts
-    float current = 0; // amperes, phase and line
-    // In double: a huge line voltage's power is beyond a Single, but still a number.
+    double phase = 0;   // volts
+    double current = 0; // amperes, phase and line
     double phasePower = 0;
     double totalPower = 0;
 };
 ThreePhaseBalancedStar threePhaseBalancedStar(float lineVoltage, float loadOhms);
 
 struct ThreePhaseUnbalancedStar {
-    float phase = 0;
-    float ir = 0, iy = 0, ib = 0;
-    float real = 0, imaginary = 0;
-    float neutral = 0;
+    double phase = 0;
+    double ir = 0, iy = 0, ib = 0;
+    double real = 0, imaginary = 0;
+    double neutral = 0;
     float redCosine = 0; // Cos 90°, as the angle constant leaves it
 };
 ThreePhaseUnbalancedStar threePhaseUnbalancedStar(float lineVoltage, float powerRed,
@@ -41,9 +43,9 @@ ThreePhaseUnbalancedStar threePhaseUnbalancedStar(float lineVoltage, float power
 
 // Each load of a delta lies between two lines: its phase voltage is the line voltage.
 struct ThreePhaseDelta {
-    float phase = 0;
-    float phaseCurrent = 0;
-    float lineCurrent = 0;
+    double phase = 0;
+    double phaseCurrent = 0;
+    double lineCurrent = 0;
 };
 ThreePhaseDelta threePhaseBalancedDelta(float lineVoltage, float loadOhms);
 
@@ -57,10 +59,10 @@ ThreePhaseImpedances threePhaseStarToDelta(double z1, double z2, double z3);
 ThreePhaseImpedances threePhaseDeltaToStar(double za, double zb, double zc);
 
 struct ThreePhaseMixedDelta {
-    float xc = 0, xl = 0;
-    float iry = 0, branch = 0, iyb = 0, ibr = 0;
+    double xc = 0, xl = 0;
+    double iry = 0, branch = 0, iyb = 0, ibr = 0;
     float angleY = 0, angleB = 0; // degrees
-    float ir = 0, iy = 0, ib = 0;
+    double ir = 0, iy = 0, ib = 0;
     double phasorScale = 0;
     float branchAngle = 0; // degrees of the R2-L branch
 };
@@ -68,7 +70,7 @@ struct ThreePhaseMixedDelta {
 ThreePhaseMixedDelta threePhaseMixedDelta(float lineVoltage, float r1, float r2, float inductance,
                                           float capacitance);
 // The drawn length of a line current's phasor, so that the three add up to about 200.
-int threePhasePhasorLength(float current, double phasorScale);
+int threePhasePhasorLength(double current, double phasorScale);
 
 // Worked lines as the calculations picture prints them.
 QString threePhaseLineVoltageLine(const ThreePhaseVoltages& v);

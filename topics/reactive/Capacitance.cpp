@@ -12,6 +12,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_printing.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
@@ -231,7 +232,7 @@ void Capacitance::CapacitorCharging() {
     printBatteryVoltage(95, FormatVoltage(v.BatteryVoltage));
 
     const double timeConstantT = timeConstant(v.ResistorOhms, v.CapacitorFarads);
-    v.ChargeTime = heldAsSingle(timeConstantT);
+    v.ChargeTime = singleOrInfinity(timeConstantT);
     const float v63 = v.BatteryVoltage * 0.63f;
     draw::text(380, 25, QStringLiteral("V = ") + FormatVoltage(v.BatteryVoltage), boldText(Red));
     draw::text(380, 40, QStringLiteral("R = ") + FormatResistance(v.ResistorOhms), boldText(Green));
@@ -290,7 +291,7 @@ void Capacitance::CapacitorDischarging() {
                boldText(LightBlue));
     draw::dot(200, 170, Black);
     const double timeConstantT = timeConstant(v.ResistorOhms, v.CapacitorFarads);
-    v.ChargeTime = heldAsSingle(timeConstantT);
+    v.ChargeTime = singleOrInfinity(timeConstantT);
     draw::step(&Capacitance::DrawChangeoverSwitch, this, v.SwitchS1);
 
     const float scale = YScale;
@@ -613,7 +614,7 @@ void Capacitance::ChargingWaveforms() {
     const double current = resistorCurrent(v.BatteryVoltage, v.ResistorOhms);
     draw::text(380, 65, QStringLiteral("IC = ") + FormatCurrent(current), boldText(LightRed));
     const double timeConstantT = timeConstant(v.CapacitorFarads, v.ResistorOhms);
-    v.ChargeTime = heldAsSingle(timeConstantT);
+    v.ChargeTime = singleOrInfinity(timeConstantT);
     draw::text(380, 80, QStringLiteral("C,R Time constant ") + FormatTime(timeConstantT),
                boldText(Red));
     draw::text(380, 95, QStringLiteral("Full Charge ") + FormatTime(timeConstantT * 5),
@@ -726,7 +727,7 @@ void Capacitance::RCTimeConstant() {
     draw::step(&Capacitance::DrawLeakageCycle, this, cycleX, resistanceText);
 
     // t1 is limited to five time constants; the field keeps what was typed.
-    v.ChargeTime = heldAsSingle(result.limitedTime);
+    v.ChargeTime = singleOrInfinity(result.limitedTime);
     const QString t1Text = FormatTime(v.ChargeTime);
     // The marker stands at x 120 + 10 t1/T; without a t1 or a T there is none, and "t1" is
     // placed where the last drawing left the current point.

@@ -12,6 +12,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_printing.h"
+#include "common/format/double_result.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -221,7 +222,7 @@ void Inductance::DrawStoringEnergy() {
         drawSwitchedCurrent();
 
     const double dischargeI2 = dischargeCurrent(v.SupplyVoltage, v.DischargeResistance);
-    v.CurrentI2 = heldAsSingle(dischargeI2);
+    v.CurrentI2 = singleOrInfinity(dischargeI2);
     const double emf =
         backEmf(v.SupplyVoltage, v.DischargeResistance, v.SwitchTime, v.CoilInductance);
     draw::text(500, 215, QStringLiteral("Applied V = ") + FormatVoltage(v.SupplyVoltage),
@@ -404,7 +405,7 @@ void Inductance::DrawInductiveWaveforms() {
     draw::dot(180, 90, Black);
     const double current = resistorCurrent(v.SupplyVoltage, v.SeriesResistance);
     const double timeConstantT = rlTimeConstant(v.CoilInductance, v.SeriesResistance);
-    v.SwitchTime = heldAsSingle(timeConstantT);
+    v.SwitchTime = singleOrInfinity(timeConstantT);
     // The column of values moves left as far as its longest line needs to end on the picture.
     const std::array<std::pair<QString, std::int32_t>, 7> column{{
         {QStringLiteral("Applied V = ") + FormatVoltage(v.SupplyVoltage), Blue},
@@ -539,7 +540,7 @@ void Inductance::DrawRLTimeConstant() {
 
     // t1 is limited to five time constants; the field keeps what was typed.
     const TimeConstantResult result = exponentialRiseAt(v.SupplyVoltage, t, v.SwitchTime);
-    v.SwitchTime = heldAsSingle(result.limitedTime);
+    v.SwitchTime = singleOrInfinity(result.limitedTime);
     // The marker stands at x 120 + 10 t1/T; without a t1 there is none, and "t1" is placed
     // where the last drawing left the current point.
     if (v.SwitchTime != 0 && t != 0)

@@ -67,13 +67,6 @@ double timeConstant(float resistance, float capacitance) {
     return vb::asShown(resistance) * vb::asShown(capacitance);
 }
 
-float heldAsSingle(double value) {
-    if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max())
-        return value > 0 ? std::numeric_limits<float>::infinity()
-                         : -std::numeric_limits<float>::infinity();
-    return static_cast<float>(value);
-}
-
 double resistorCurrent(float voltage, float resistance) {
     if (resistance == 0)
         return std::numeric_limits<double>::quiet_NaN();

@@ -12,10 +12,6 @@
 // (or below it) keeps its value.
 double timeConstant(float resistance, float capacitance);
 
-// A result worked in double, kept in one of the window's Single values: beyond the Single range
-// it is held as infinite, as Single arithmetic would leave it.
-float heldAsSingle(double value);
-
 // The current V / R a resistor passes, worked in double; it has no value (not a number) when
 // R is 0.
 double resistorCurrent(float voltage, float resistance);

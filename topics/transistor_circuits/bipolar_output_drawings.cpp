@@ -560,21 +560,22 @@ void BipolarTransistors::DrawCouplingCapacitors() {
                    CalculationText);
     draw::text(draw::afterLast(10), 75, QStringLiteral(" = ") + FormatCapacitance(k.inputCapacitor),
                CalculationText);
+    // Each capacitor is carried with the figures its check shows (0.00127, not 0.001).
+    const QString inputCheck = FormatResistance(k.inputCheck);
     draw::fraction(10, 110, QStringLiteral("Check reactance of Cin"), QStringLiteral("1"),
                    QStringLiteral("2") + x + QStringLiteral("3.142") + x + number(values.Fc) + x +
-                       number(k.inputCapacitor),
+                       FormatCarriedFor(k.inputCapacitor, inputCheck),
                    CalculationText);
-    draw::text(draw::afterLast(10), 110, QStringLiteral("= ") + FormatResistance(k.inputCheck),
-               CalculationText);
+    draw::text(draw::afterLast(10), 110, QStringLiteral("= ") + inputCheck, CalculationText);
     draw::fraction(10, 140, QStringLiteral("Cout"), QStringLiteral("1"),
                    QStringLiteral("2") + x + pi + x + number(values.Fc) + x + number(values.Rc),
                    CalculationText);
     draw::text(draw::afterLast(10), 140,
                QStringLiteral(" = ") + FormatCapacitance(k.outputCapacitor), CalculationText);
+    const QString outputCheck = FormatResistance(k.outputCheck);
     draw::fraction(10, 175, QStringLiteral("Check reactance of Cout"), QStringLiteral("1"),
                    QStringLiteral("2") + x + QStringLiteral("3.142") + x + number(values.Fc) + x +
-                       number(k.outputCapacitor),
+                       FormatCarriedFor(k.outputCapacitor, outputCheck),
                    CalculationText);
-    draw::text(draw::afterLast(10), 175, QStringLiteral("= ") + FormatResistance(k.outputCheck),
-               CalculationText);
+    draw::text(draw::afterLast(10), 175, QStringLiteral("= ") + outputCheck, CalculationText);
 }

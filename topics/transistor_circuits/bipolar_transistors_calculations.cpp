@@ -96,12 +96,12 @@ WorkedLine bipolarStageGainLine(float collectorCurrent, float baseCurrent) {
 
 WorkedLine bipolarVoltageOutputLine(float collectorCurrent, float loadResistance) {
     const float output = collectorCurrent * loadResistance;
-    const QString outputText = number(output);
+    // The product is restated with the figures of the voltage it gives: 0.01360 = 13.60mV.
+    const QString voltage = FormatVoltage(output);
     return {.text = QStringLiteral("Voltage Output = ") +
-                    times(FormatCarriedFor(collectorCurrent, outputText),
-                          FormatCarriedFor(loadResistance, outputText)) +
-                    QStringLiteral(" = ") + outputText + QStringLiteral(" = ") +
-                    FormatVoltage(output)};
+                    times(FormatCarriedFor(collectorCurrent, voltage),
+                          FormatCarriedFor(loadResistance, voltage)) +
+                    FormatRestated(output, voltage)};
 }
 
 // ---- output stages ----

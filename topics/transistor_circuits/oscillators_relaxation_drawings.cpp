@@ -422,6 +422,15 @@ void Oscillators::DrawUjtOscillator() {
                QStringLiteral(") ") + FormatRestatedEnding(timing.period, periodText), style);
     draw::richText(10, 60, QStringLiteral("Natural Log sub(e) = Log"), style);
     draw::text(draw::afterLast(), 63, QStringLiteral("2.71828"), style);
+    // Where the UJT never fires there is no period to invert: 1/0 is no frequency, so the line
+    // says why there is none rather than set 1/0 equal to 0Hz.
+    if (timing.period == 0) {
+        draw::text(10, 90,
+                   QStringLiteral("Frequency = ") + frequencyText +
+                       QStringLiteral(" (the UJT never fires)"),
+                   style);
+        return;
+    }
     // The period is carried with a figure more than the frequency shows.
     draw::fraction(10, 90, QStringLiteral("Frequency"), QStringLiteral("1"),
                    FormatCarried(timing.period, FiguresShown(frequencyText) + 1), style);

@@ -144,7 +144,8 @@ void TestNumberFormat::formatDecimal_data() {
     QTest::newRow("0.125") << 0.125f << 0 << false << "0.125";
     QTest::newRow("a third, eight decimals at most") << 1.0f / 3.0f << 0 << false << "0.3333333";
     QTest::newRow("negative fraction") << -2.5f << 0 << false << "(-2.5)";
-    QTest::newRow("too small for eight decimals") << 1e-9f << 0 << false << "0.0";
+    // A value the eight decimals would show as 0.0 keeps its figures in exponent form.
+    QTest::newRow("too small for eight decimals") << 1e-9f << 0 << false << "1E-09";
     QTest::newRow("large whole by FormatValue") << 12345678.0f << 0 << false << "12345680";
     QTest::newRow("full precision") << 2.5f << -1 << true << "2.5";
     QTest::newRow("full precision negative") << -1234.5f << 0 << true << "(-1234.5)";

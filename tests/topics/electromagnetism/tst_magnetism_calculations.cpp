@@ -98,9 +98,9 @@ void TestMagnetismCalculations::circuit() {
 
 void TestMagnetismCalculations::theTotalReluctanceKeepsSevenDigits() {
     // H = 13 gives µ = 1076.923 and an iron reluctance of 0.00116071..; with the gap's 0.025
-    // the sum is cut to seven significant digits.
+    // the Single sum 0.026160715.. is cut to seven significant digits.
     const MagnetismCircuit c = magnetismCircuit(280000, 25, 13, 20, 280, true);
-    QCOMPARE(c.totalReluctance, 0.02616071f);
+    QCOMPARE(c.totalReluctance, static_cast<double>(0.02616072f));
     QVERIFY(c.totalReluctance != c.ironReluctance + c.airReluctance);
 }
 
@@ -140,8 +140,8 @@ void TestMagnetismCalculations::force_data() {
     QTest::addColumn<QString>("line");
     QTest::newRow("defaults") << 10.0f << "F = (3 × 10 × 0.25) × 5 = 37.50 Newtons";
     QTest::newRow("current off") << 0.0f << "F = (3 × 0 × 0.25) × 5 = 0 Newtons";
-    // Beyond a Single the force is left at 0.
-    QTest::newRow("overflow") << 3e38f << " × 0.25) × 5 = 0 Newtons";
+    // Beyond a Single the force is still a number, in exponent form.
+    QTest::newRow("beyond a Single") << 3e38f << " × 0.25) × 5 = 1.125E+39 Newtons";
 }
 
 void TestMagnetismCalculations::force() {

@@ -124,9 +124,10 @@ void TestTransformerCalculations::inputImpedance() {
     QFETCH(double, zin);
     QFETCH(QString, zinLine);
     const TransformerInputImpedance r = transformerInputImpedance(v2, i2, n1, n2, 7);
-    QCOMPARE(r.primaryVoltage, v1);
-    QCOMPARE(r.primaryCurrent, i1);
-    QCOMPARE(r.load, rload);
+    // Within a Single's range the results are Singles, as the window shows them.
+    QCOMPARE(static_cast<float>(r.primaryVoltage), v1);
+    QCOMPARE(static_cast<float>(r.primaryCurrent), i1);
+    QCOMPARE(static_cast<float>(r.load), rload);
     QCOMPARE(r.inputImpedance, zin);
     const QList<WorkedLine> lines = transformerInputImpedanceLines(v2, i2, n1, n2, r);
     QCOMPARE(lines[3].flattened(), zinLine);
@@ -200,6 +201,10 @@ void TestTransformerCalculations::autoTransformer_data() {
         << 250.0f << 250.0f << 20000.0f << "Current in lower winding = 80 - 80 = 0 = 0µA";
     QTest::newRow("V1 lowered below V2")
         << 100.0f << 250.0f << 20000.0f << "Current in lower winding = 80 - 200 = (-120) = -120A";
+    // Milliamperes: the currents carry the figures of their difference.
+    QTest::newRow("a small rating") << 250.0f << 100.0f << 0.4f
+                                    << "Current in lower winding = 0.004 - 0.0016 = 0.0024 = "
+                                       "2.40mA";
     QTest::newRow("no rating") << 250.0f << 100.0f << 0.0f
                                << "Current in lower winding = 0 - 0 = 0 = 0µA";
 }

@@ -46,6 +46,8 @@ private Q_SLOTS:
     void subTopicsThroughTheContents();
     void valuesAreHeldToTheirRanges_data();
     void valuesAreHeldToTheirRanges();
+    void aWholeDegreeAngleRefusesAFraction_data();
+    void aWholeDegreeAngleRefusesAFraction();
     void annulusRadiiLimitEachOther();
     void everySetUpRestoresTheDefaults();
     void pyramidNetNamesItsSlantHeightAlike();
@@ -154,14 +156,6 @@ void TestAreaOccupied::valuesAreHeldToTheirRanges_data() {
                                             << ""
                                             << "30°"
                                             << "30°";
-    QTest::newRow("half a degree to even, up") << 0 << 2 << "59.5"
-                                               << ""
-                                               << ""
-                                               << "60°";
-    QTest::newRow("half a degree to even, down") << 0 << 2 << "60.5"
-                                                 << ""
-                                                 << ""
-                                                 << "60°";
     QTest::newRow("trapezium below 30") << 1 << 3 << "20"
                                         << ""
                                         << "30°"
@@ -212,6 +206,36 @@ void TestAreaOccupied::valuesAreHeldToTheirRanges() {
         QVERIFY(korvane::test::enterLimitedValue(window, index, entry, restrictedTo));
     else
         QVERIFY(enterRaisedValue(window, index, entry, raisedTo));
+    QCOMPARE(window.InputLabel[index].Caption(), field);
+    verifyLineHas(*window.Picture1, {QStringLiteral(" = ") + field});
+}
+
+void TestAreaOccupied::aWholeDegreeAngleRefusesAFraction_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("parallelogram, half a degree above 59") << 0 << 2 << "59.5"
+                                                           << "60°";
+    QTest::newRow("parallelogram, half a degree above 60") << 0 << 2 << "60.5"
+                                                           << "60°";
+    QTest::newRow("trapezium, a fraction") << 1 << 3 << "45.25"
+                                           << "60°";
+    QTest::newRow("triangle, a fraction that rounds to 0") << 2 << 2 << "0.4"
+                                                           << "60°";
+}
+
+// The angles are held in whole degrees: a fraction is refused in words, never rounded unsaid
+// to another angle (59.5° and 60.5° both to 60°, 0.4° to a flat figure), and the angle in force
+// stays in its field and on the picture.
+void TestAreaOccupied::aWholeDegreeAngleRefusesAFraction() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, field);
+    Fixture fixture;
+    AreaOccupied& window = fixture.open(subTopic);
+    QVERIFY(korvane::test::enterRefusedFraction(window, index, entry));
     QCOMPARE(window.InputLabel[index].Caption(), field);
     verifyLineHas(*window.Picture1, {QStringLiteral(" = ") + field});
 }

@@ -61,7 +61,7 @@ void TestCompoundMeasures::subTopicsThroughTheContents_data() {
                            << QStringList{"125miles", "3.49hours"}
                            << QStringList{"Distance = 125miles", "= 35.83mph",
                                           "1 hour = 3600 seconds.", "a / (b / 3600)"}
-                           << "S = 125 3.49 = 35.83 = 35.83mph";
+                           << "S = 125 3.489 = 35.83 = 35.83mph";
     QTest::newRow("distance") << 4 << "COMPOUND MEASURES:   Distance."
                               << QStringList{"Speed", "Time"} << QStringList{"65mph", "41.67mins"}
                               << QStringList{"S = 65mph", "T = 41.67mins", "D = S × T = 45.14miles",

@@ -33,7 +33,10 @@ void TestCompoundMeasuresCalculations::workedLines_data() {
     QTest::newRow("volume") << int(M::Volume) << 19.55f << 23.36f << "0.84cm³"
                             << "V = 19.55/23.36 = 0.84 = 0.84cm³";
     QTest::newRow("speed") << int(M::Speed) << 125.0f << 12560.0f << "35.83mph"
-                           << "S = 125/3.49 = 35.83 = 35.83mph";
+                           << "S = 125/3.489 = 35.83 = 35.83mph";
+    // A time of seconds is a small number of hours: it keeps the figures the speed needs.
+    QTest::newRow("speed over seconds") << int(M::Speed) << 125.0f << 2.5f << "180000mph"
+                                        << "S = 125/0.000694444 = 180000 = 180000mph";
     QTest::newRow("speed in no time") << int(M::Speed) << 125.0f << 0.0f << "undefined"
                                       << "S = 125/0 = undefined = undefined";
     QTest::newRow("distance") << int(M::Distance) << 65.0f << 2500.0f << "45.14miles"
@@ -43,6 +46,8 @@ void TestCompoundMeasuresCalculations::workedLines_data() {
     // A time shown in minutes or seconds: the quotient names its hours.
     QTest::newRow("time in minutes") << int(M::Time) << 10.0f << 20.0f << "30mins"
                                      << "T = 10/20 = 0.50hours = 30mins";
+    QTest::newRow("time in seconds") << int(M::Time) << 0.4f << 55.0f << "26.18s"
+                                     << "T = 0.40/55 = 0.007273hours = 26.18s";
     QTest::newRow("time in seconds") << int(M::Time) << 1e30f << 55.0f << "6.545455E+31s"
                                      << "T = 1E+30/55 = 1.818182E+28hours = 6.545455E+31s";
 }

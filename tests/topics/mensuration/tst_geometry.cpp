@@ -67,6 +67,8 @@ private Q_SLOTS:
     void stepsAddUpAndWrap();
     void anglesAreHeldToTheirRange_data();
     void anglesAreHeldToTheirRange();
+    void aFractionOfADegreeIsRefused_data();
+    void aFractionOfADegreeIsRefused();
     void redrawsKeepTheStep();
     void setUpShowsTheWholeConstructionAgain();
     void constructedPointsLieWhereTheyShould();
@@ -252,14 +254,6 @@ void TestGeometry::anglesAreHeldToTheirRange_data() {
                                                    << "has been restricted to -90°"
                                                    << "-90°"
                                                    << "Steps to bisect an angle of -90°";
-    QTest::newRow("half a degree to even, up") << 3 << "59.5"
-                                               << ""
-                                               << "60°"
-                                               << "Steps to bisect an angle of  60°";
-    QTest::newRow("half a degree to even, down") << 3 << "60.5"
-                                                 << ""
-                                                 << "60°"
-                                                 << "Steps to bisect an angle of  60°";
     QTest::newRow("rhombus above 90") << 4 << "100"
                                       << "has been restricted to 90°"
                                       << "90°"
@@ -284,6 +278,27 @@ void TestGeometry::anglesAreHeldToTheirRange() {
     QCOMPARE(FormatAngle(window.ConstructionAngle), field);
     if (!heading.isEmpty())
         verifyShows(*window.Picture1, {heading});
+}
+
+void TestGeometry::aFractionOfADegreeIsRefused_data() {
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("half a degree above 59") << "59.5";
+    QTest::newRow("half a degree above 60") << "60.5";
+    QTest::newRow("a fraction that rounds to 0") << "0.4";
+}
+
+// The construction angle is held in whole degrees: a fraction is refused in words, never
+// rounded unsaid (59.5° and 60.5° both to 60°), and the angle in force stays.
+void TestGeometry::aFractionOfADegreeIsRefused() {
+    QFETCH(QString, entry);
+    Fixture fixture;
+    Geometry& window = fixture.open(3);
+    const QString field = window.InputLabel[0].Caption();
+    const std::int16_t angle = window.ConstructionAngle;
+    QVERIFY(korvane::test::enterRefusedFraction(window, 0, entry));
+    QCOMPARE(window.InputLabel[0].Caption(), field);
+    QCOMPARE(window.ConstructionAngle, angle);
+    verifyShows(*window.Picture1, {QStringLiteral("Steps to bisect an angle of  ") + field});
 }
 
 // A new angle, a resize and a redraw for the toolbar draw the step shown, never advance it.

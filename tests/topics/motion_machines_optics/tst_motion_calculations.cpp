@@ -90,6 +90,9 @@ void TestMotionCalculations::workedLines_data() {
         << 5 << QList<float>{5000} << QStringList{"W = m × g = 5 × 9.81 = 49.05N"};
     QTest::newRow("5 a gram") << 5 << QList<float>{1}
                               << QStringList{"W = m × g = 0.001 × 9.81 = 0.01N"};
+    // A mass converted to kilograms keeps the figures of its weight: 2.5g is 0.0025kg.
+    QTest::newRow("5 two and a half grams")
+        << 5 << QList<float>{2.5f} << QStringList{"W = m × g = 0.0025 × 9.81 = 0.025N"};
     QTest::newRow("6 the defaults")
         << 6 << QList<float>{200, 0.3f} << QStringList{"F = μ × R = 0.3 × 200 = 60N"};
     // A coefficient past the plain form's decimals keeps its figures: "0.0 × 200" is no force.

@@ -1,5 +1,6 @@
 // Energy and cost formulas as tables: charge and its period, an element's energy and cost, a
 // metered load, water heating with its efficiency, the tank's level, and zero divisors.
+#include "common/format/double_result.h"
 #include "topics/power_supplies/tariff_calculations.h"
 
 #include <QTest>
@@ -46,7 +47,8 @@ void TestTariffCalculations::charge() {
     QFETCH(float, hours);
     QFETCH(QString, line);
     const TariffCharge result = tariffCharge(current, seconds, ampHours);
-    QCOMPARE(result.charge, charge);
+    // The results are Singles, as the window shows them.
+    QCOMPARE(static_cast<float>(result.charge), charge);
     if (std::isinf(hours))
         QVERIFY(std::isinf(result.hours));
     else
@@ -70,6 +72,10 @@ void TestTariffCalculations::energy_data() {
     QTest::newRow("kettle") << 240.0f << 24.0f << 3600.0f << 20.0f << 2400.0f << 2.4f << 48.0f
                             << "Work = 2400 × 3600 = 8640000 = 8640000J"
                             << "Energy used = 2400 ×  1 = 2.40kWh";
+    // A few seconds are a small fraction of an hour: the hours keep the figures of the energy.
+    QTest::newRow("seconds") << 120.0f << 5.0f << 2.5f << 7.4f << 2880.0f << 0.002f << 0.0148f
+                             << "Work = 2880 × 2.50 = 7200 = 7200J"
+                             << "Energy used = 2880 ×  0.000694 = 0.002kWh";
 }
 
 void TestTariffCalculations::energy() {
@@ -119,8 +125,8 @@ void TestTariffCalculations::energyBeyondASingle() {
     const TariffEnergy e = tariffEnergy(volts, 5.0f, 18000.0f, 7.4f);
     QCOMPARE(tariffWorkLine(18000.0f, e), work);
     QCOMPARE(tariffEnergyUsedLine(18000.0f, e), used);
-    QCOMPARE(tariffNumberText(e.units), units);
-    QCOMPARE(tariffNumberText(e.costPence / 100), pounds);
+    QCOMPARE(FormatValueOfResult(e.units, 0), units);
+    QCOMPARE(FormatValueOfResult(e.costPence / 100, 0), pounds);
 }
 
 // The square of a current beyond 1.8E+19A is beyond a Single; the power of so small an

@@ -129,6 +129,9 @@ void TestBipolarTransistorsCalculations::currentGainLines() {
              QStringLiteral("Stage Gain = 0.034/0.0002 = 170"));
     QCOMPARE(bipolarVoltageOutputLine(ic, 1500).flattened(),
              QStringLiteral("Voltage Output = 0.034 × 1500 = 51 = 51V"));
+    // The product is restated with the figures of the millivolts it gives.
+    QCOMPARE(bipolarVoltageOutputLine(ic, 0.4f).flattened(),
+             QStringLiteral("Voltage Output = 0.034 × 0.40 = 0.0136 = 13.60mV"));
     // No base current: the gain is undefined, and the line stops there.
     QCOMPARE(bipolarStageGainLine(0, 0).text, QStringLiteral(" = undefined"));
     QVERIFY(bipolarStageGainLine(0, 0).hasFraction());

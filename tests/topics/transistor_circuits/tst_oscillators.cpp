@@ -180,7 +180,8 @@ void TestOscillators::unijunctionAndItsOscillator() {
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("2.6")));
     vb::test::runPendingEvents();
     QVERIFY(shows(window, QStringLiteral(") = 0µs")));
-    QVERIFY(calcsShow(window, QStringLiteral("= 0Hz")));
+    // Without a period there is nothing to invert: the line says so, never 1/0 = 0Hz.
+    QVERIFY(calcsShow(window, QStringLiteral("Frequency = 0Hz (the UJT never fires)")));
 }
 
 void TestOscillators::stateSurvivesReopening() {
