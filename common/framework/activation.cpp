@@ -10,6 +10,7 @@
 #include "common/framework/tool_form.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
+#include "platform/forms/focus_chain.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
 #include "platform/forms/mdi_arrangement.h"
@@ -72,8 +73,8 @@ QWidget* focusWidgetOf(QWidget* control) {
 void putFirstInTabOrder(vb::Form& window, QWidget* control) {
     QWidget* first = focusWidgetOf(control);
     QList<QWidget*> chain{first};
-    for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
-        if (w != first && window.isAncestorOf(w) && (w->focusPolicy() & Qt::TabFocus) != 0)
+    for (QWidget* w : vb::focusChainOf(window)) {
+        if (w != first && (w->focusPolicy() & Qt::TabFocus) != 0)
             chain.append(w);
     }
     for (qsizetype i = 0; i + 1 < chain.size(); ++i)

@@ -78,9 +78,15 @@ void ActivationTracker::askPlatformToActivate(QWidget& window) {
     std::erase_if(pendingAsks_, [&window](const PendingAsk& ask) {
         return ask.window == nullptr || ask.window == &window;
     });
-    // The platform reports only a change: asking for the active window brings no report.
-    if (QApplication::activeWindow() != &window)
+    // The platform reports only a change: asking for the active window brings no report. With
+    // no other answer awaited, the platform holds that window active already, and asking again
+    // would only cost a round trip to the display (every set-up shows its window).
+    if (QApplication::activeWindow() == &window) {
+        if (pendingAsks_.empty())
+            return;
+    } else {
         pendingAsks_.push_back({&window, asksMade_});
+    }
     window.activateWindow();
 }
 

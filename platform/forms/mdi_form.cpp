@@ -5,6 +5,7 @@
 #include "platform/forms/convert.h"
 #include "platform/forms/dialog_frame.h"
 #include "platform/forms/event_handler.h"
+#include "platform/forms/focus_chain.h"
 #include "platform/forms/mdi_arrangement.h"
 #include "platform/forms/pop_up_minimise_guard.h"
 #include "platform/forms/window_border.h"
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vb {
 
@@ -49,13 +51,9 @@ void focusFrontChild(QMdiSubWindow* front, QWidget* focusedLast) {
         target = content->focusWidget();
     }
     if (!takesTabFocus(target) || !content->isAncestorOf(target)) {
-        target = nullptr;
-        for (QWidget* w = content->nextInFocusChain(); w != content; w = w->nextInFocusChain()) {
-            if (content->isAncestorOf(w) && takesTabFocus(w)) {
-                target = w;
-                break;
-            }
-        }
+        const QList<QWidget*> chain = focusChainOf(*content);
+        const auto firstTaking = std::find_if(chain.cbegin(), chain.cend(), takesTabFocus);
+        target = firstTaking != chain.cend() ? *firstTaking : nullptr;
     }
     if (target == nullptr)
         target = content;

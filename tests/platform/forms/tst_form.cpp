@@ -2,6 +2,7 @@
 // first display, load on first use and a fresh instance after Unload, the frame's handlers.
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
+#include "platform/forms/focus_chain.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/label.h"
@@ -133,6 +134,7 @@ private Q_SLOTS:
     void cascadeFitsTallChildrenAndTheyKeepTheirArrangedSize();
     void minimisedPopUpClosesAndTheFrameStaysShown();
     void activatedChildTakesTheKeyboard();
+    void focusChainOfAChildHoldsItsOwnWidgetsInTabOrder();
     void fixedSizeWindowOffersNoMinimiseMaximiseOrBorderSizing_data();
     void fixedSizeWindowOffersNoMinimiseMaximiseOrBorderSizing();
     void handlerErrorIsShownToTheUserOneBoxAtATime();
@@ -743,6 +745,33 @@ void TestForm::activatedChildTakesTheKeyboard() {
     QCOMPARE(QApplication::focusWidget(), fields[2]);
     area.setActiveSubWindow(children[0]->subWindow());
     QCOMPARE(QApplication::focusWidget(), fields[1]);
+}
+
+// The main window's focus chain runs through every child's widgets; one child's part of it is
+// its own widgets in Tab order, also when a widget made later joins it at the chain's end, and
+// without a pop-up of its own, which is a window with a chain of its own.
+void TestForm::focusChainOfAChildHoldsItsOwnWidgetsInTabOrder() {
+    vb::test::FormFixture fixture;
+    QList<QList<QWidget*>> fieldsOf;
+    QList<Form*> children;
+    for (const QString& name : {QStringLiteral("c1"), QStringLiteral("c2")}) {
+        fixture.addLoggingForm(name, Form::Kind::Child);
+        Form* child = fixture.registry.form(name);
+        QList<QWidget*> fields;
+        for (int i = 0; i < 3; ++i)
+            fields.append(new QLineEdit(child));
+        fieldsOf.append(fields);
+        children.append(child);
+    }
+    Form& first = *children[0];
+    QWidget::setTabOrder(fieldsOf[0][2], fieldsOf[0][0]); // 1, 2, 0
+    auto* madeLater = new QLineEdit(&first);              // after the second child's widgets
+    auto* popUp = new QWidget(&first, Qt::Tool);
+    new QLineEdit(popUp);
+
+    const QList<QWidget*> expected{fieldsOf[0][1], fieldsOf[0][2], fieldsOf[0][0], madeLater};
+    QCOMPARE(vb::focusChainOf(first), expected);
+    QCOMPARE(vb::focusChainOf(*children[1]), fieldsOf[1]);
 }
 
 // A new icon for every title bar paint would put new pixmaps in Qt's cache each time a window
