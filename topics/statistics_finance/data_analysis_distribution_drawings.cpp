@@ -502,12 +502,13 @@ void DataAnalysis::DrawCumulativeFrequency() {
         draw::textRight(375, y, shortText(total), plainText(Green));
     }
 
-    // The polygon stands on a panel over the background values.
+    // The polygon stands on a panel over the background values. Its left edge lies in the gap
+    // between two columns of them, so that no number shows cut in half at it.
     CurrentPicture = Picture1;
     XOffset = 65;
     YScale = drawingYScale();
-    draw::line(0, 128, 7, 0, 300, 210, Grey, QStringLiteral("BF"));
-    draw::line(0, 125, 5, 0, 300, 210, ButtonFace, QStringLiteral("BF"));
+    draw::line(0, 106, 7, 0, 322, 210, Grey, QStringLiteral("BF"));
+    draw::line(0, 103, 5, 0, 322, 210, ButtonFace, QStringLiteral("BF"));
     draw::line(0, 200, 195, -1, 400, 195, Black);
     draw::line(0, 200, 195, -1, 200, 25, Black);
     draw::text(137, 10, QStringLiteral("Cumulative Frequency Polygon."), plainText(Red));
@@ -564,15 +565,16 @@ void DataAnalysis::DrawEvenDistribution() {
     draw::text(380, 20, QStringLiteral("20 Random Data Values"), boldText(LightRed));
     draw::text(60, 150, QStringLiteral("n"), RemarkText);
     // The axis's names and numbers stand between the grid's lines (every 10 from 55), not on
-    // them.
-    draw::text(420, 165, QStringLiteral("Values"), RemarkText);
+    // them. The values' numbers run below the grid, where no value's dot can fall on them.
+    constexpr std::int16_t NumberRowY = 260;
+    draw::text(420, NumberRowY - 2, QStringLiteral("Values"), RemarkText);
     for (int i = 1; i <= 21; ++i) {
         draw::textRight(100, at(10 * i + 40), shortText(55 - 5 * i), plainText(Black, 6));
         draw::line(0, 100, static_cast<float>(10 * i + 45), 0, 330, 0, ButtonFace);
     }
     for (int i = 1; i <= 20; ++i) {
         const float r = randomFractions_[static_cast<std::size_t>(i)];
-        draw::text(at(15 * i + 97), 156, shortText(i), plainText(Black, 6));
+        draw::text(at(15 * i + 97), NumberRowY, shortText(i), plainText(Black, 6));
         if (rounded)
             draw::dotLarge(at(15 * i + 100),
                            at(155 - 2 * dataAnalysisRoundedDownValue(lower, upper, r)), LightBlue);
