@@ -7,6 +7,7 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/stroke_crossing.h"
 #include "common/drawing/text_placement.h"
 #include "common/drawing/text_printing.h"
 #include "common/drawing/text_style.h"
@@ -71,46 +72,18 @@ constexpr std::int16_t LabelRow = 13;
 // Rows closer than this to another label's meet its accents and descenders.
 constexpr double LabelClearance = 3;
 
-// Whether the segment from a to b passes through the box (clipped against its four sides).
-bool segmentMeetsBox(QPointF a, QPointF b, const QRectF& box) {
-    const double dx = b.x() - a.x();
-    const double dy = b.y() - a.y();
-    const double towards[4] = {-dx, dx, -dy, dy};
-    const double room[4] = {a.x() - box.left(), box.right() - a.x(), a.y() - box.top(),
-                            box.bottom() - a.y()};
-    double enter = 0;
-    double leave = 1;
-    for (int side = 0; side < 4; ++side) {
-        if (towards[side] == 0) {
-            if (room[side] < 0)
-                return false;
-            continue;
-        }
-        const double t = room[side] / towards[side];
-        if (towards[side] < 0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
-        if (enter > leave)
-            return false;
-    }
-    return true;
-}
-
-// Whether a line the picture already shows runs through where the label would stand.
-bool lineThroughLabel(std::int16_t x, std::int16_t y, const QString& label, std::int16_t size,
-                      std::int16_t alignment) {
-    const QRectF ink = TextInkBox(x, y, label, size, false, alignment);
-    for (const vb::LineShape& line : TargetPicture().drawList().lines())
-        if (segmentMeetsBox(line.from, line.to, ink))
-            return true;
-    return false;
+// Whether a stroke the picture already shows runs through where the label would stand: a
+// line, or the side of a box or the outline of a circle (the object's square, the anchor's
+// ring), which a force of next to no length has its tip inside.
+bool strokeThroughLabel(std::int16_t x, std::int16_t y, const QString& label, std::int16_t size,
+                        std::int16_t alignment) {
+    return StrokeThroughBox(TextInkBox(x, y, label, size, false, alignment));
 }
 
 bool labelRowTaken(std::int16_t x, std::int16_t y, const QString& label, std::int16_t size,
                    std::int16_t alignment) {
     return TextRowTaken(x, y, label, size, alignment, LabelClearance) ||
-           lineThroughLabel(x, y, label, size, alignment);
+           strokeThroughLabel(x, y, label, size, alignment);
 }
 
 // The name of the object drawn about (x0, y0), below it as usual; where a force leaving the
