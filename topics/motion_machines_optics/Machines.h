@@ -120,7 +120,7 @@ private:
     MachinesPlacement placeBySliders(const QList<MachinesFigurePoint>& points, QPointF base,
                                      const QRectF& box);
     void DrawTrainWheel(std::int16_t X, std::int16_t Y, std::int16_t Radius, std::int32_t Colour,
-                        std::int16_t Direction, std::int16_t LabelBelow, const QString& Label);
+                        std::int16_t Direction);
 
     void DrawPivot(std::int16_t X, std::int16_t Y, std::int32_t Colour, const QString& Label);
     void DrawWheelRadius(std::int16_t X, std::int16_t Y, float Radius, std::int32_t Colour,

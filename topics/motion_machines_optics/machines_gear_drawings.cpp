@@ -6,6 +6,8 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/stroke_crossing.h"
+#include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
@@ -255,9 +257,94 @@ void Machines::Gearing() {
 
 // ---- sub-topics 11 and 12 ----
 
+namespace {
+
+// A gear train's wheel name, centred over its wheel's centre: below the wheel, or above the
+// arrow over it.
+struct WheelName {
+    std::int16_t x = 0;
+    std::int16_t y = 0; // its place when nothing stands in the way
+    int away = 1;       // 1 moves it down from there, -1 up
+    int outward = 0;    // -1 moves it left, 1 right, 0 either way
+    QString text;
+    std::int32_t colour = Black;
+};
+
+// Units kept clear around a name's glyphs, the step a name moves by, and how far it may move.
+constexpr double NameGap = 2;
+constexpr int NameStep = 3;
+constexpr int NameReach = 120;
+
+std::int16_t nameLeft(std::int16_t x, const QString& text) {
+    return std::int16_t(x - draw::textWidth(text, plainText(Black)) / 2);
+}
+
+// Whether a name centred on x with its top at y stays on the picture, clear of every stroke
+// and text already shown.
+bool nameFits(std::int16_t x, std::int16_t y, const QString& text) {
+    const std::int16_t left = nameLeft(x, text);
+    const QRectF ink = TextInkBox(left, y, text, 8, false, 0);
+    const vb::PictureBox& picture = TargetPicture();
+    const QRectF shown(picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(),
+                       picture.ScaleHeight());
+    return shown.normalized().contains(ink) &&
+           !StrokeThroughBox(ink.adjusted(-NameGap, -NameGap, NameGap, NameGap)) &&
+           !TextRowTaken(left, y, text, 8, 0, NameGap);
+}
+
+// The name at its place, or where a small wheel beside a large one would have a rim run
+// through it there, the nearest place clear of the wheels and texts: moved away from the
+// wheel, outwards, or both, a step at a time. A name with no clear place within reach stays.
+void printWheelName(const WheelName& name) {
+    std::int16_t x = name.x;
+    std::int16_t y = name.y;
+    const auto tryPlace = [&](int dx, int dy) {
+        const int sides[2] = {name.outward == 0 ? 1 : name.outward, -1};
+        for (int k = 0; k < (name.outward == 0 && dx != 0 ? 2 : 1); ++k) {
+            const auto atX = std::int16_t(name.x + sides[k] * dx);
+            const auto atY = std::int16_t(name.y + name.away * dy);
+            if (nameFits(atX, atY, name.text)) {
+                x = atX;
+                y = atY;
+                return true;
+            }
+        }
+        return false;
+    };
+    [&] {
+        for (int reach = 0; reach <= NameReach; reach += NameStep)
+            for (int dy = reach; dy >= 0; dy -= NameStep)
+                if (tryPlace(reach - dy, dy))
+                    return;
+    }();
+    draw::textCentred(x, y, name.text, plainText(name.colour));
+}
+
+// A name above its wheel's arrow, or just inside the rim of a wheel too large to leave room
+// above it, moving down into the wheel.
+WheelName nameAbove(std::int16_t x, std::int16_t radius, const QString& text, std::int32_t colour) {
+    const int above = 150 - (radius + 40);
+    if (above >= 0)
+        return {.x = x, .y = std::int16_t(above), .away = -1, .text = text, .colour = colour};
+    return {.x = x, .y = std::int16_t(150 - radius + 4), .away = 1, .text = text, .colour = colour};
+}
+
+WheelName nameBelow(std::int16_t x, std::int16_t radius, int outward, const QString& text,
+                    std::int32_t colour) {
+    return {.x = x,
+            .y = std::int16_t(150 + radius + 20),
+            .away = 1,
+            .outward = outward,
+            .text = text,
+            .colour = colour};
+}
+
+} // namespace
+
+// A wheel of a train: its rim, pitch circle and centre lines, and the arrow of its turn above
+// it. Its name is printed once every wheel stands (printWheelName), clear of them all.
 void Machines::DrawTrainWheel(std::int16_t X, std::int16_t Y, std::int16_t Radius,
-                              std::int32_t Colour, std::int16_t Direction, std::int16_t LabelBelow,
-                              const QString& Label) {
+                              std::int32_t Colour, std::int16_t Direction) {
     const std::int16_t arc = std::int16_t(Radius + 20);
     if (Direction == -1 || Direction == 0) {
         const bool clockwise = Direction == -1;
@@ -272,27 +359,27 @@ void Machines::DrawTrainWheel(std::int16_t X, std::int16_t Y, std::int16_t Radiu
     DrawLine(3, X - Radius / 2.0f, Y, 0, Radius, 0, Grey, QString());
     DrawLine(3, X, Y - Radius / 2.0f, 0, 0, Radius, Grey, QString());
     DrawDotLarge(X, Y, Colour);
-    int labelY = LabelBelow != 0 ? Y + Radius + 20 : Y - (Radius + 40);
-    // A wheel too large to leave room above it carries its name just inside its rim.
-    if (labelY < 0)
-        labelY = Y - Radius + 4;
-    draw::textCentred(X, std::int16_t(labelY), Label, plainText(Colour));
 }
 
 void Machines::GearTrainWithIdler() {
     const Values& v = values;
     const MachinesGearTrain train =
         machinesIdlerTrain(v.DriverRpm, v.DriverTeeth, v.IdlerTeeth, v.DrivenTeeth);
+    QList<WheelName> names;
     if (train.radii.size() == 3) {
         const std::int16_t rA = train.radii.at(0);
         const std::int16_t rI = train.radii.at(1);
         const std::int16_t rB = train.radii.at(2);
-        draw::step(&Machines::DrawTrainWheel, this, std::int16_t(300 - (rI + rA + 10)), 150, rA,
-                   LightBlue, -1, -1, QStringLiteral("Driver ") + FormatValue(v.DriverTeeth, 0));
-        draw::step(&Machines::DrawTrainWheel, this, 300, 150, rI, Green, 0, 0,
-                   QStringLiteral("Idler ") + FormatValue(v.IdlerTeeth, 0));
-        draw::step(&Machines::DrawTrainWheel, this, std::int16_t(300 + rI + rB + 10), 150, rB,
-                   LightRed, -1, -1, QStringLiteral("Driven ") + FormatValue(v.DrivenTeeth, 0));
+        const auto driverX = std::int16_t(300 - (rI + rA + 10));
+        const auto drivenX = std::int16_t(300 + rI + rB + 10);
+        draw::step(&Machines::DrawTrainWheel, this, driverX, 150, rA, LightBlue, -1);
+        draw::step(&Machines::DrawTrainWheel, this, 300, 150, rI, Green, 0);
+        draw::step(&Machines::DrawTrainWheel, this, drivenX, 150, rB, LightRed, -1);
+        names = {nameBelow(driverX, rA, -1,
+                           QStringLiteral("Driver ") + FormatValue(v.DriverTeeth, 0), LightBlue),
+                 nameAbove(300, rI, QStringLiteral("Idler ") + FormatValue(v.IdlerTeeth, 0), Green),
+                 nameBelow(drivenX, rB, 1,
+                           QStringLiteral("Driven ") + FormatValue(v.DrivenTeeth, 0), LightRed)};
     }
     const QString ratio = machinesDecimalText(train.speedRatio, train.defined);
     const QString driven = machinesDecimalText(train.drivenRpm, train.defined);
@@ -304,6 +391,9 @@ void Machines::GearTrainWithIdler() {
                QStringLiteral("Driven speed r.p.m. = Driver r.p.m ") + Times +
                    QStringLiteral(" Speed Ratio = ") + driven + QStringLiteral(" r.p.m."),
                boldText(Magenta));
+    // The wheels' names last, each clear of the wheels, the formulas and the names before it.
+    for (const WheelName& name : names)
+        draw::step(printWheelName, name);
     useCalcbox();
     const QList<WorkedLine> lines =
         machinesIdlerTrainLines(v.DriverRpm, v.DriverTeeth, v.IdlerTeeth, v.DrivenTeeth);
@@ -315,28 +405,24 @@ void Machines::CompoundGearTrain() {
     const Values& v = values;
     const MachinesGearTrain train =
         machinesCompoundTrain(v.DriverRpm, v.DriverTeeth, v.I1Teeth, v.I2Teeth, v.DrivenTeeth);
+    QList<WheelName> names;
     if (train.radii.size() == 4) {
         const std::int16_t rA = train.radii.at(0);
         const std::int16_t r1 = train.radii.at(1);
         const std::int16_t r2 = train.radii.at(2);
         const std::int16_t rB = train.radii.at(3);
-        draw::step(&Machines::DrawTrainWheel, this, std::int16_t(300 - (r1 + rA + 10)), 150, rA,
-                   LightBlue, -1, -1, QStringLiteral("Driver ") + FormatValue(v.DriverTeeth, 0));
-        draw::step(&Machines::DrawTrainWheel, this, 300, 150, r1, Green, 0, 0,
-                   QStringLiteral("I1 ") + FormatValue(v.I1Teeth, 0));
-        // I2's name above its wheel stands on I1's upright centre line where I1 is the larger:
-        // it then starts just right of that line.
-        const QString i2Name = QStringLiteral("I2 ") + FormatValue(v.I2Teeth, 0);
-        int i2NameY = 150 - (r2 + 40);
-        if (i2NameY < 0)
-            i2NameY = 150 - r2 + 4;
-        const bool onI1Line = i2NameY + 12 > 150 - r1 / 2.0 && i2NameY < 150 + r1 / 2.0;
-        draw::step(&Machines::DrawTrainWheel, this, 300, 150, r2, Magenta, 0, 0,
-                   onI1Line ? QString() : i2Name);
-        if (onI1Line)
-            draw::text(304, std::int16_t(i2NameY), i2Name, plainText(Magenta));
-        draw::step(&Machines::DrawTrainWheel, this, std::int16_t(300 + r2 + rB + 10), 150, rB,
-                   LightRed, -1, -1, QStringLiteral("Driven ") + FormatValue(v.DrivenTeeth, 0));
+        const auto driverX = std::int16_t(300 - (r1 + rA + 10));
+        const auto drivenX = std::int16_t(300 + r2 + rB + 10);
+        draw::step(&Machines::DrawTrainWheel, this, driverX, 150, rA, LightBlue, -1);
+        draw::step(&Machines::DrawTrainWheel, this, 300, 150, r1, Green, 0);
+        draw::step(&Machines::DrawTrainWheel, this, 300, 150, r2, Magenta, 0);
+        draw::step(&Machines::DrawTrainWheel, this, drivenX, 150, rB, LightRed, -1);
+        names = {nameBelow(driverX, rA, -1,
+                           QStringLiteral("Driver ") + FormatValue(v.DriverTeeth, 0), LightBlue),
+                 nameAbove(300, r1, QStringLiteral("I1 ") + FormatValue(v.I1Teeth, 0), Green),
+                 nameAbove(300, r2, QStringLiteral("I2 ") + FormatValue(v.I2Teeth, 0), Magenta),
+                 nameBelow(drivenX, rB, 1,
+                           QStringLiteral("Driven ") + FormatValue(v.DrivenTeeth, 0), LightRed)};
     }
     const QString ratio = machinesDecimalText(train.speedRatio, train.defined);
     const QString driven = machinesDecimalText(train.drivenRpm, train.defined);
@@ -354,6 +440,8 @@ void Machines::CompoundGearTrain() {
                QStringLiteral(" = ") + driven +
                    (train.defined ? QStringLiteral(" r.p.m.") : QString()),
                boldText(Blue));
+    for (const WheelName& name : names)
+        draw::step(printWheelName, name);
     useCalcbox();
     const MachinesCompoundLines lines =
         machinesCompoundTrainLines(v.DriverRpm, v.DriverTeeth, v.I1Teeth, v.I2Teeth, v.DrivenTeeth);
