@@ -172,19 +172,30 @@ void Machines::MomentsInEquilibrium() {
 // The first row of the torque's formulas under the wheels.
 constexpr std::int16_t TorqueFormulasTop = 270;
 
-// One pulley with its rope and force: A pulls up on the rim, B pulls down.
+// One pulley with its rope and force: A pulls up on the rim, B pulls down. B's arrow hangs
+// level with the formulas, beyond their right end (formulasRight); where they reach under it
+// (a long torque beside a wheel B of next to no size) its rope is shorter, so that the arrow
+// ends above them.
 void Machines::drawTorqueWheel(bool wheelA, float drawnRadius, float wheelReach, float forceB,
-                               bool forceBDefined) {
+                               bool forceBDefined, std::int16_t formulasRight) {
     const Values& v = values;
     draw::step(&Machines::DrawWheelRadius, this, 370, 150, drawnRadius,
                wheelA ? LightBlue : LightRed, 0,
                wheelA ? QStringLiteral("Ra") : QStringLiteral("Rb"), -1);
     const double ropeX = TargetPicture().CurrentX();
-    const float ropeLength = wheelA ? -100.0f : 100.0f;
+    // The force arrow reaches 40 units (in the picture's own vertical units) past the rope's
+    // end, and 11 either side of it.
+    constexpr double ArrowLength = 40;
+    constexpr double ArrowHalfWidth = 11;
+    constexpr double Gap = 6;
+    float ropeLength = wheelA ? -100.0f : 100.0f;
+    if (!wheelA && ropeX - XOffset - ArrowHalfWidth < formulasRight + Gap)
+        ropeLength =
+            std::min(ropeLength, float(TorqueFormulasTop - Gap - 150 - ArrowLength / YScale));
     draw::line(0, float(ropeX), 150, 0, 0, ropeLength, Black);
     const double arrowX = TargetPicture().CurrentX() - XOffset;
     const double ropeEndY = TargetPicture().CurrentY();
-    const double arrowY = (ropeEndY + (wheelA ? -40.0 : 40.0)) / YScale;
+    const double arrowY = (ropeEndY + (wheelA ? -ArrowLength : ArrowLength)) / YScale;
     draw::step(DrawForceArrow, vb::CInt(arrowX), vb::CInt(arrowY), wheelA ? Red : Blue, QString(),
                QString(), std::int16_t(wheelA ? -1 : 0), std::int16_t(0));
     if (wheelA)
@@ -203,22 +214,25 @@ void Machines::Torque() {
                boldText(LightRed));
     draw::text(20, 60, QStringLiteral("Pulley radius Rb = ") + FormatLength(v.RadiusB),
                boldText(LightBlue));
-    // The larger wheel is drawn first, so that the smaller one stays in sight over it.
-    const bool bFirst = v.RadiusB > v.RadiusA;
-    for (const bool wheelA : {!bFirst, bFirst})
-        vb::skipOnError([&] {
-            drawTorqueWheel(wheelA, wheelA ? t.drawnA : t.drawnB, std::max(t.drawnA, t.drawnB),
-                            t.forceB, t.forceBDefined);
-        });
+    // The formulas first: force B's arrow keeps clear of their right end.
     draw::text(20, TorqueFormulasTop,
                QStringLiteral("Continuous Torque on Pulley A = Force A ") + Times +
                    QStringLiteral(" Ra = ") + FormatTorque(t.torqueA),
                boldText(LightBlue));
+    const std::int16_t torqueRight = afterLastItem(0);
     draw::fraction(20, 295, QStringLiteral("Force required on Pulley B to overcome A"),
                    QStringLiteral("Torque A"), QStringLiteral("Rb"), boldText(LightRed));
     draw::text(afterLastItem(), 295,
                QStringLiteral(" = ") + machinesForceText(t.forceB, t.forceBDefined),
                boldText(LightRed));
+    const std::int16_t formulasRight = std::max(torqueRight, afterLastItem(0));
+    // The larger wheel is drawn first, so that the smaller one stays in sight over it.
+    const bool bFirst = v.RadiusB > v.RadiusA;
+    for (const bool wheelA : {!bFirst, bFirst})
+        vb::skipOnError([&] {
+            drawTorqueWheel(wheelA, wheelA ? t.drawnA : t.drawnB, std::max(t.drawnA, t.drawnB),
+                            t.forceB, t.forceBDefined, formulasRight);
+        });
     useCalcbox();
     const QList<WorkedLine> lines = machinesTorqueLines(v.TorqueForceA, v.RadiusA, v.RadiusB);
     draw::workedLine(10, 25, lines.at(0), CalculationText);
