@@ -21,8 +21,10 @@
 #include "topics/motion_machines_optics/machines_calculations.h"
 #include "topics/motion_machines_optics/machines_drawing.h"
 
+#include <QPoint>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using namespace machines_drawing;
 
@@ -292,32 +294,33 @@ bool nameFits(std::int16_t x, std::int16_t y, const QString& text) {
            !TextRowTaken(left, y, text, 8, 0, NameGap);
 }
 
-// The name at its place, or where a small wheel beside a large one would have a rim run
-// through it there, the nearest place clear of the wheels and texts: moved away from the
-// wheel, outwards, or both, a step at a time. A name with no clear place within reach stays.
-void printWheelName(const WheelName& name) {
-    std::int16_t x = name.x;
-    std::int16_t y = name.y;
-    const auto tryPlace = [&](int dx, int dy) {
-        const int sides[2] = {name.outward == 0 ? 1 : name.outward, -1};
-        for (int k = 0; k < (name.outward == 0 && dx != 0 ? 2 : 1); ++k) {
-            const auto atX = std::int16_t(name.x + sides[k] * dx);
-            const auto atY = std::int16_t(name.y + name.away * dy);
-            if (nameFits(atX, atY, name.text)) {
-                x = atX;
-                y = atY;
-                return true;
+// The name's own place, or where a small wheel beside a large one would have a rim run
+// through it there, the nearest place clear of the wheels and texts: moved a step at a time
+// away from the wheel, outwards, or both (right before left for a name that may go either
+// way). None within reach.
+std::optional<QPoint> clearNamePlace(const WheelName& name) {
+    const int firstSide = name.outward == 0 ? 1 : name.outward;
+    for (int reach = 0; reach <= NameReach; reach += NameStep)
+        for (int dy = reach; dy >= 0; dy -= NameStep) {
+            const int dx = reach - dy;
+            const bool bothSides = name.outward == 0 && dx != 0;
+            for (const int side : {firstSide, -firstSide}) {
+                if (side != firstSide && !bothSides)
+                    continue;
+                const auto x = std::int16_t(name.x + side * dx);
+                const auto y = std::int16_t(name.y + name.away * dy);
+                if (nameFits(x, y, name.text))
+                    return QPoint(x, y);
             }
         }
-        return false;
-    };
-    [&] {
-        for (int reach = 0; reach <= NameReach; reach += NameStep)
-            for (int dy = reach; dy >= 0; dy -= NameStep)
-                if (tryPlace(reach - dy, dy))
-                    return;
-    }();
-    draw::textCentred(x, y, name.text, plainText(name.colour));
+    return std::nullopt;
+}
+
+// The name where it stands clear, or at its own place when nothing within reach is.
+void printWheelName(const WheelName& name) {
+    const QPoint at = clearNamePlace(name).value_or(QPoint(name.x, name.y));
+    draw::textCentred(std::int16_t(at.x()), std::int16_t(at.y()), name.text,
+                      plainText(name.colour));
 }
 
 // A name above its wheel's arrow, or just inside the rim of a wheel too large to leave room
