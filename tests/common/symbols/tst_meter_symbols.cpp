@@ -2,7 +2,6 @@
 // from the anchor, with the usual lead length and with longer leads; a long reading inside a
 // widened circle.
 #include "common/drawing/drawing_target.h"
-#include "common/drawing/text_placement.h"
 #include "common/shared_state.h"
 #include "common/symbols/meter_symbols.h"
 #include "tests/common/symbols/symbols_fixture.h"
@@ -92,16 +91,8 @@ DrawnMeter drawMeter(float yScale, const QString& reading) {
         drawn.topTurnEnd = turnEnds.front();
         drawn.bottomTurnEnd = turnEnds.back();
     }
-    for (const vb::TextShape& text : picture.drawList().texts()) {
-        picture.SetFontName(text.font.name);
-        picture.SetFontSize(text.font.size);
-        picture.SetFontBold(text.font.bold);
-        const InkColumns columns = TextInkColumns(picture, text.text);
-        const InkRows rows = TextInkRows(picture, text.text);
-        drawn.inks << qMakePair(text.text,
-                                QRectF(text.topLeft.x() + columns.left, text.topLeft.y() + rows.top,
-                                       columns.right - columns.left, rows.bottom - rows.top));
-    }
+    for (const vb::TextShape& text : picture.drawList().texts())
+        drawn.inks << qMakePair(text.text, inkBox(picture, text));
     return drawn;
 }
 
