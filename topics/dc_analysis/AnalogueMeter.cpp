@@ -550,7 +550,16 @@ void AnalogueMeter::MeterLoading() {
                    boldText(Magenta));
     }
     const float vout = connected ? loading.voutLoaded : loading.voutUnloaded;
-    draw::step(DrawVerticalLabelArrow, 200, 170, 25, Red, 0, FormatVoltage(vout), 0, -1);
+    // Vout's label starts at its arrow (x 200) when it ends a gap before R2's body (x 272);
+    // a longer one is centred on the arrow, in its gap.
+    constexpr int VoutX = 200;
+    constexpr int R2BodyLeft = 272;
+    constexpr int Gap = 4;
+    const QString voutText = FormatVoltage(vout);
+    const bool startsAtArrow =
+        VoutX + draw::textWidth(voutText, plainText(Red)) + Gap <= R2BodyLeft;
+    draw::step(DrawVerticalLabelArrow, VoutX, 170, 25, Red, startsAtArrow ? 0 : -1, voutText, 0,
+               -1);
     draw::text(250, 190,
                (connected ? QStringLiteral("With meter connected, Vout = ")
                           : QStringLiteral("With meter disconnected, Vout = ")) +
