@@ -23,6 +23,8 @@ struct SideVoltmeterShape {
     bool boldSigns = true;
 };
 
-// Each part is drawn or, failing, skipped on its own.
+// A reading too wide for the shape's circle widens it, the leads' turns shortening to meet it
+// (as far as a turn is long) and the signs standing beyond its edge. Each part is drawn or,
+// failing, skipped on its own.
 void DrawSideVoltmeter(std::int16_t X, std::int16_t Y, std::int32_t Colour, const QString& Label,
                        const SideVoltmeterShape& shape);

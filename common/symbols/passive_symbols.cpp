@@ -330,7 +330,8 @@ void DrawWattmeter(std::int16_t X, std::int16_t Y, float Current, float Voltage)
     // The reading is worked in double: a product of two Singles can overflow a Single while it
     // is finite, and within the Single range the double form writes what the Single form does.
     const double reading = static_cast<double>(Current) * static_cast<double>(Voltage);
-    centredValue(at, 0, -13, FormatPower(reading), Magenta, 8);
+    // Midway between the upper coil's line and the lower coil's loops, a visible gap from each.
+    centredValue(at, 0, -10, FormatPower(reading), Magenta, 8);
     at.line(-46, -14, 0, 27, Black);
     coil(13);
     at.dot(-46, -14, Magenta);

@@ -339,11 +339,21 @@ void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, f
         }
     }
 
-    if (Up != 0)
-        printRight(vb::checkedInteger(X - 4), callerY(origin.y() - u / 2 - 10), UpLabel, UpColour);
+    // The up and down phasors' labels end left of them, by their middles; a phasor too short
+    // to hold its label beside it would put the label on the origin's row, across the right
+    // phasor's arrowhead where that phasor is short too. Such a label stands clear of that
+    // row instead: above it for the up phasor, below it for the down phasor.
+    constexpr double OriginRowClearance = 4; // half the right arrowhead's width and a gap
+    if (Up != 0) {
+        const double top = std::min<double>(origin.y() - u / 2 - 10,
+                                            origin.y() - phaseSignHeight(8) - OriginRowClearance);
+        printRight(vb::checkedInteger(X - 4), callerY(top), UpLabel, UpColour);
+    }
     downLine();
-    if (Down != 0)
-        printRight(vb::checkedInteger(X - 4), callerY(origin.y() + d / 2), DownLabel, DownColour);
+    if (Down != 0) {
+        const double top = std::max<double>(origin.y() + d / 2, origin.y() + OriginRowClearance);
+        printRight(vb::checkedInteger(X - 4), callerY(top), DownLabel, DownColour);
+    }
     if (Right != 0) {
         rightLine();
         // The right phasor's label starts after the phase sign, which a short phasor's middle

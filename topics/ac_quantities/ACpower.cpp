@@ -73,7 +73,8 @@ std::int16_t seriesCurrentLabelY(const QString& label) {
 
 // Where the power factor correction figure stands its load inductor and its capacitor, and
 // where the load's box and the correction panel end: the usual places, or further right so
-// that each component stands after the value printed beside the one before it.
+// that each component stands after the value printed beside the one before it and each box
+// holds the values printed in it.
 struct CorrectionLayout {
     std::int16_t inductorX = 370;
     std::int16_t loadRight = 425;
@@ -87,8 +88,10 @@ CorrectionLayout correctionLayout(float R, float L, float C) {
     const int resistanceEnd = valueEndBesideSymbol(300, 11, FormatResistance(R));
     layout.inductorX = static_cast<std::int16_t>(std::max(370, resistanceEnd + Gap));
     const int shift = layout.inductorX - 370;
-    layout.loadRight = static_cast<std::int16_t>(425 + shift);
     const int inductanceEnd = valueEndBesideSymbol(layout.inductorX, 12, FormatInductance(L));
+    // The load's box holds the inductor's value too.
+    constexpr int BoxGap = 5;
+    layout.loadRight = static_cast<std::int16_t>(std::max(425 + shift, inductanceEnd + BoxGap));
     layout.capacitorX =
         static_cast<std::int16_t>(std::max({450, inductanceEnd + Gap, layout.loadRight + 25}));
     const int capacitanceEnd = valueEndBesideSymbol(layout.capacitorX, 15, FormatCapacitance(C));

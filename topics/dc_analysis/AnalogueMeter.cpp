@@ -9,6 +9,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
@@ -19,11 +20,13 @@
 #include "platform/graphics/picture_box.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
+#include "platform/values/whole_numbers.h"
 #include "topics/dc_analysis/AnalogueMeterNotes.h"
 #include "topics/dc_analysis/analogue_meter_calculations.h"
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -42,6 +45,12 @@ struct MovementLayout {
     std::int16_t fsdX, fsdY;
     std::int32_t fsdColour;
     std::int16_t raX, raY;
+    // Where a value too long for the body stands outside it: the current either on the first
+    // row under the body, centred on fsdX, or ending at outsideFsdRight on the row
+    // outsideFsdY (when outsideFsdRight is not 0); the resistance centred on raX on the first
+    // row under the body left free.
+    std::int16_t outsideFsdRight, outsideFsdY;
+    std::int16_t firstRowBelow, secondRowBelow;
     std::int16_t dialX, dialY;
     std::int16_t outerArcStyle; // 0: no outer arc
     std::int32_t scaleColour;
@@ -66,6 +75,10 @@ constexpr MovementLayout VoltmeterLayout{.firstTitleX = 350,
                                          .fsdColour = Blue,
                                          .raX = 403,
                                          .raY = 86,
+                                         .outsideFsdRight = 0,
+                                         .outsideFsdY = 0,
+                                         .firstRowBelow = 104,
+                                         .secondRowBelow = 115,
                                          .dialX = 400,
                                          .dialY = 265,
                                          .outerArcStyle = 12,
@@ -90,6 +103,10 @@ constexpr MovementLayout AmmeterLayout{.firstTitleX = 150,
                                        .fsdColour = Green,
                                        .raX = 203,
                                        .raY = 86,
+                                       .outsideFsdRight = 170,
+                                       .outsideFsdY = 35,
+                                       .firstRowBelow = 104,
+                                       .secondRowBelow = 115,
                                        .dialX = 420,
                                        .dialY = 165,
                                        .outerArcStyle = 13,
@@ -114,6 +131,10 @@ constexpr MovementLayout OhmmeterLayout{.firstTitleX = 250,
                                         .fsdColour = Blue,
                                         .raX = 280,
                                         .raY = 99,
+                                        .outsideFsdRight = 0,
+                                        .outsideFsdY = 0,
+                                        .firstRowBelow = 116,
+                                        .secondRowBelow = 127,
                                         .dialX = 300,
                                         .dialY = 265,
                                         .outerArcStyle = 0,
@@ -124,25 +145,61 @@ constexpr MovementLayout OhmmeterLayout{.firstTitleX = 250,
                                         .caseY = 210,
                                         .needleDx = -11};
 
+// The movement's body, a disc about (bodyX, bodyY).
+constexpr float BodyRadius = 40;
+
 // The titles, the body of the movement and its coil.
 void drawMovement(const MovementLayout& at) {
     draw::text(at.firstTitleX, at.firstTitleY, QStringLiteral("Representation of"),
                plainText(at.titleColour));
     draw::text(at.secondTitleX, at.secondTitleY, QStringLiteral("Analogue Meter Movement."),
                plainText(at.titleColour));
-    draw::circle(-3, at.bodyX, at.bodyY, 40, ButtonFace);
+    draw::circle(-3, at.bodyX, at.bodyY, BodyRadius, ButtonFace);
     draw::macro(at.coilX, at.coilY,
                 QStringLiteral("c9 r18 m+5,-10 m+5,20 m+5,-20 m+5,20 m+5,-20 m+5,20 m+5,-20 "
                                "m+5,10 ") +
                     QString::fromLatin1(at.coilEnd));
 }
 
-void drawMovementCurrent(const MovementLayout& at, float fsdCurrent) {
-    draw::textCentred(at.fsdX, at.fsdY, FormatCurrent(fsdCurrent), plainText(at.fsdColour));
+// Whether a value centred on x with its top at y stands inside the body with a clear ring.
+bool fitsInBody(const MovementLayout& at, std::int16_t x, std::int16_t y, const QString& text) {
+    constexpr double Ring = 3;
+    const int width = draw::textWidth(text, plainText(Black));
+    const QRectF ink = TextInkBox(vb::CInt(x - width / 2.0), y, text, 8, false, 0);
+    const QPointF centre(PictureX(at.bodyX), at.bodyY * YScale);
+    const double dx =
+        std::max(std::abs(ink.left() - centre.x()), std::abs(ink.right() - centre.x()));
+    const double dy =
+        std::max(std::abs(ink.top() - centre.y()), std::abs(ink.bottom() - centre.y()));
+    return std::hypot(dx, dy) <= BodyRadius - Ring;
 }
 
-void drawMovementResistance(const MovementLayout& at, float ra) {
-    draw::textCentred(at.raX, at.raY, FormatResistance(ra), plainText(LightBlue));
+bool currentFitsInBody(const MovementLayout& at, float fsdCurrent) {
+    return fitsInBody(at, at.fsdX, at.fsdY, FormatCurrent(fsdCurrent));
+}
+
+void drawMovementCurrent(const MovementLayout& at, float fsdCurrent) {
+    const QString text = FormatCurrent(fsdCurrent);
+    const TextStyle style = plainText(at.fsdColour);
+    if (currentFitsInBody(at, fsdCurrent))
+        draw::textCentred(at.fsdX, at.fsdY, text, style);
+    else if (at.outsideFsdRight != 0)
+        draw::textRight(at.outsideFsdRight, at.outsideFsdY, text, style);
+    else
+        draw::textCentred(at.fsdX, at.firstRowBelow, text, style);
+}
+
+// The resistance under the coil, or under the body for a long one, below a current that
+// stands there too.
+void drawMovementResistance(const MovementLayout& at, float ra, float fsdCurrent) {
+    const QString text = FormatResistance(ra);
+    const TextStyle style = plainText(LightBlue);
+    if (fitsInBody(at, at.raX, at.raY, text)) {
+        draw::textCentred(at.raX, at.raY, text, style);
+        return;
+    }
+    const bool currentBelow = !currentFitsInBody(at, fsdCurrent) && at.outsideFsdRight == 0;
+    draw::textCentred(at.raX, currentBelow ? at.secondRowBelow : at.firstRowBelow, text, style);
 }
 
 // The lower instrument's dial: scale, face, caption, case, a fixed needle and its pivot.
@@ -356,7 +413,7 @@ void AnalogueMeter::MeasuringVoltage() {
     draw::step(DrawHorizontalLabelArrow, 190, 140, 138, Red,
                QStringLiteral("Voltage range ") + FormatVoltage(values.range), -1, -1);
     drawMovementCurrent(at, values.fsdCurrent);
-    drawMovementResistance(at, values.ra);
+    drawMovementResistance(at, values.ra, values.fsdCurrent);
     draw::dot(323, 240, Black);
 
     useCalcbox();
@@ -426,7 +483,7 @@ void AnalogueMeter::MeasuringCurrent() {
                    std::min(50, 120 - ShuntWireGap - draw::textWidth(range, plainText(Blue)))),
                95, range, plainText(Blue));
     drawMovementCurrent(at, values.fsdCurrent);
-    drawMovementResistance(at, values.ra);
+    drawMovementResistance(at, values.ra, values.fsdCurrent);
     for (const auto& [x, y] : std::array<std::pair<std::int16_t, std::int16_t>, 6>{
              {{324, 220}, {324, 260}, {510, 220}, {510, 260}, {120, 75}, {280, 75}}})
         draw::dot(x, y, Black);
@@ -496,7 +553,7 @@ void AnalogueMeter::MeasuringResistance() {
                plainText(Blue));
     draw::text(240, 293, FormatResistance(values.ra) + QStringLiteral(" coil resistance."),
                plainText(LightBlue));
-    drawMovementResistance(at, values.ra);
+    drawMovementResistance(at, values.ra, values.fsdCurrent);
     draw::dot(125, 147, Black);
 
     useCalcbox();
@@ -550,7 +607,16 @@ void AnalogueMeter::MeterLoading() {
                    boldText(Magenta));
     }
     const float vout = connected ? loading.voutLoaded : loading.voutUnloaded;
-    draw::step(DrawVerticalLabelArrow, 200, 170, 25, Red, 0, FormatVoltage(vout), 0, -1);
+    // Vout's label starts at its arrow (x 200) when it ends a gap before R2's body (x 272);
+    // a longer one is centred on the arrow, in its gap.
+    constexpr int VoutX = 200;
+    constexpr int R2BodyLeft = 272;
+    constexpr int Gap = 4;
+    const QString voutText = FormatVoltage(vout);
+    const bool startsAtArrow =
+        VoutX + draw::textWidth(voutText, plainText(Red)) + Gap <= R2BodyLeft;
+    draw::step(DrawVerticalLabelArrow, VoutX, 170, 25, Red, startsAtArrow ? 0 : -1, voutText, 0,
+               -1);
     draw::text(250, 190,
                (connected ? QStringLiteral("With meter connected, Vout = ")
                           : QStringLiteral("With meter disconnected, Vout = ")) +

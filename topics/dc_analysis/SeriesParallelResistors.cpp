@@ -593,7 +593,8 @@ void SeriesParallelResistors::drawNomogram() {
     draw::step(DrawPhasor, 0, 260, 275, 250, 60.0f, Green, 0);
     draw::circle(0, 260, 275, 25, Magenta, vb::radiansFromDegrees(1), vb::radiansFromDegrees(180));
     const QString sixty = QStringLiteral("60") + DegreeSign;
-    draw::text(220, 260, sixty, RemarkText);
+    // Left of the angle's arc, clear of it and of the R2 scale's graduations.
+    draw::text(208, 258, sixty, RemarkText);
     draw::text(250, 235, sixty, RemarkText);
     // Out along the R1 scale, where the line joining the pointers at their defaults leaves it
     // clear.

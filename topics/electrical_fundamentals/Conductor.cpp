@@ -25,6 +25,8 @@
 #include "topics/electrical_fundamentals/ConductorNotes.h"
 #include "topics/electrical_fundamentals/conductor_animation.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr int AnimationIntervalMs = 200;
@@ -353,8 +355,12 @@ void Conductor::DrawCableResistance() {
     const CableResult result = solveCableRun(values);
     const QString loadVoltageText = FormatVoltage(result.loadVoltage);
 
-    draw::line(0, 410, 145, 0, 75, 70, LightCyan, QStringLiteral("BFS"));
-    draw::line(0, 410, 145, 0, 75, 70, Blue, QStringLiteral("B"));
+    // The load's enclosure grows to the right to hold a long value beside the resistor.
+    const int loadBoxWidth = std::max(
+        75,
+        15 + 11 + StandingResistorLabelWidth(QStringLiteral(" Load"), values.loadResistance) + 5);
+    draw::line(0, 410, 145, 0, loadBoxWidth, 70, LightCyan, QStringLiteral("BFS"));
+    draw::line(0, 410, 145, 0, loadBoxWidth, 70, Blue, QStringLiteral("B"));
     draw::step(DrawResistorV, 425, 153, QStringLiteral(" Load"), Green, values.loadResistance);
     draw::line(0, -58, 115, 0, 75, 70, Yellow, QStringLiteral("BFS"));
     draw::line(0, -58, 115, 0, 75, 70, Red, QStringLiteral("B"));

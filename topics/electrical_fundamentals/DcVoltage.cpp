@@ -72,6 +72,17 @@ std::int16_t outputArrowX(std::int16_t usualX, float r2) {
     return static_cast<std::int16_t>(std::max<int>(usualX, valueEnd + Gap));
 }
 
+// The supply's voltage under "Vin", left of the battery at x 100: from x 45, or ending a gap
+// before the battery's long plates when it is too long for that room.
+void printSupplyVoltage(float voltage, std::int32_t colour) {
+    constexpr int PlatesLeft = 100 - 13;
+    constexpr int Gap = 4;
+    const QString text = FormatVoltage(voltage);
+    const TextStyle style = plainText(colour);
+    const int x = std::min(45, PlatesLeft - Gap - draw::textWidth(text, style));
+    draw::text(static_cast<std::int16_t>(x), 100, text, style);
+}
+
 } // namespace
 
 void DcVoltage::drawCommonCircuit(std::int32_t supplyColour) {
@@ -89,7 +100,7 @@ void DcVoltage::DrawVoltageDivider() {
     drawCommonCircuit(Red);
     const std::int16_t arrowX = outputArrowX(355, values.R2);
     draw::macro(285, 105, QStringLiteral("c4 r%1 bd65 l%1").arg(arrowX - 285));
-    draw::text(45, 100, FormatVoltage(values.InputVoltage), plainText(Red));
+    printSupplyVoltage(values.InputVoltage, Red);
     draw::text(450, 30, QStringLiteral("Vin = ") + FormatVoltage(values.InputVoltage),
                boldText(Red));
     const DividerResult divider = voltageDividerOutput(values.InputVoltage, values.R1, values.R2);
@@ -129,7 +140,7 @@ void DcVoltage::DrawLoadedVoltageDivider() {
                    QStringLiteral("R2"), QStringLiteral("R1 + R2"), boldText(LightRed),
                    draw::Equals::Hidden);
     double outputVoltage = unloadedOutputVoltage(Vin, values.R1, values.R2);
-    draw::text(45, 100, FormatVoltage(Vin), plainText(LightRed));
+    printSupplyVoltage(Vin, LightRed);
     double current = voltageDividerOutput(Vin, values.R1, values.R2).current;
     QString outputLabel = QStringLiteral("Vout = ");
 

@@ -207,8 +207,8 @@ namespace {
 // one too long for that room ends left of the battery instead.
 void printBatteryVoltage(const QString& voltage, std::int16_t lampX) {
     constexpr int Gap = 4;
-    constexpr int LampLabelOffset = 42; // from the lamp's centre to the start of "LP1"
-    constexpr std::int16_t BatteryLeft = 182;
+    constexpr int LampLabelOffset = 42;            // from the lamp's centre to the start of "LP1"
+    constexpr std::int16_t BatteryLeft = 190 - 13; // the long plates' left end
     const TextStyle style = boldText(Red);
     if (210 + draw::textWidth(voltage, style) + Gap <= lampX - LampLabelOffset)
         draw::text(210, 135, voltage, style);

@@ -600,7 +600,11 @@ void Capacitance::ChargingWaveforms() {
                boldText(Green));
     draw::macro(80, 75, QStringLiteral("u35 r38 br30 r31"));
     draw::step(DrawBattery, 80, 73, 3, -1);
-    draw::macro(180, 90, QStringLiteral("C0 R30 BR28 R20 BD56 L178 u42"));
+    // R2 stands right of C's value, further out for a long one, its wires longer to reach it.
+    const int r2Shift = std::max(0, capacitorValueEnd(180, v.CapacitorFarads) + 5 + 8 - 258);
+    draw::macro(
+        180, 90,
+        QStringLiteral("C0 R30 BR28 R%1 BD56 L%2 u42").arg(20 + r2Shift).arg(178 + r2Shift));
     draw::text(143, 115, QStringLiteral("IC"), plainText(LightRed));
     draw::text(380, 20, QStringLiteral("Applied V = ") + FormatVoltage(v.BatteryVoltage),
                boldText(Brown));
@@ -608,7 +612,8 @@ void Capacitance::ChargingWaveforms() {
     draw::text(380, 35, QStringLiteral("C = ") + FormatCapacitance(v.CapacitorFarads),
                boldText(Magenta));
     draw::step(DrawResistorV, 180, 40, QStringLiteral("1"), Red, v.ResistorOhms);
-    draw::step(DrawResistorV, 258, 90, QStringLiteral("2"), Red, v.ResistorOhms);
+    draw::step(DrawResistorV, static_cast<std::int16_t>(258 + r2Shift), 90, QStringLiteral("2"),
+               Red, v.ResistorOhms);
     draw::text(380, 50, QStringLiteral("R1 and R2 = ") + FormatResistance(v.ResistorOhms),
                boldText(Red));
     const double current = resistorCurrent(v.BatteryVoltage, v.ResistorOhms);
@@ -773,9 +778,11 @@ void Capacitance::DrawLeakageCycle(std::int16_t& x, const QString& resistanceTex
         [=](float s) { return at(left + 30 * s, 26 * (6.0f - decayTerm(s)) * scale); }, LightRed);
     PlotExponentialCurve(
         [=](float s) { return at(left + 30 * s, 26 * (7.3f + decayTerm(s)) * scale); }, Red);
-    DrawLine(2, 285, 88, 0, 65, 0, Black, QString());
-    DrawLine(2, 285, 142, 0, 65, 0, Black, QString());
-    DrawResistorV(350, 88, QString(), Grey, 0);
+    // The leakage path stands right of the capacitor's value, further out for a long one.
+    const int leakageX = std::max(350, capacitorValueEnd(280, values.CapacitorFarads) + 5 + 8);
+    DrawLine(2, 285, 88, 0, static_cast<float>(leakageX - 285), 0, Black, QString());
+    DrawLine(2, 285, 142, 0, static_cast<float>(leakageX - 285), 0, Black, QString());
+    DrawResistorV(static_cast<std::int16_t>(leakageX), 88, QString(), Grey, 0);
     PrintText(250, 150, QStringLiteral("Leakage path. R = ") + resistanceText, Grey, 8, 0, 0);
     DrawMacro(x + 50, 155, QStringLiteral("C12 D25"));
     x = static_cast<std::int16_t>(x + 50);

@@ -27,6 +27,7 @@
 
 #include <QList>
 #include <QPointF>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -52,6 +53,12 @@ void followingFraction(std::int16_t x, std::int16_t y, const FollowingFraction& 
                        TextStyle style) {
     draw::fraction(x, y, line.label, line.numerator, line.denominator, style, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), y, line.text, style);
+}
+
+// Where the value DrawInductorV prints right of a coil at x ends.
+int inductorValueEnd(int x, float henries) {
+    constexpr std::int16_t SymbolLabelSize = 7;
+    return x + 12 + draw::textWidth(FormatInductance(henries), plainText(Black, SymbolLabelSize));
 }
 
 } // namespace
@@ -396,12 +403,17 @@ void Inductance::DrawInductiveWaveforms() {
     draw::text(110, 250, QStringLiteral("Inductance Wave forms and Time Constant."), boldText(Red));
     draw::macro(80, 75, QStringLiteral("c0 u35 r38 br30 r31"));
     draw::step(DrawBattery, 80, 73, 3, -1);
-    draw::macro(180, 90, QStringLiteral("C0 R30 BR28 R20 BD56 L178 u42"));
+    // R2 stands right of L's value, further out for a long one, its wires longer to reach it.
+    const int r2Shift = std::max(0, inductorValueEnd(180, v.CoilInductance) + 5 + 8 - 258);
+    draw::macro(
+        180, 90,
+        QStringLiteral("C0 R30 BR28 R%1 BD56 L%2 u42").arg(20 + r2Shift).arg(178 + r2Shift));
     draw::macro(50, 150, QStringLiteral("C0 D50 U25 R300"));
     draw::text(143, 110, QStringLiteral("IL"), plainText(Green));
     draw::step(DrawInductorV, 180, 90, 0, QString(), 3, LightRed, v.CoilInductance);
     draw::step(DrawResistorV, 180, 40, QStringLiteral("1"), Brown, v.SeriesResistance);
-    draw::step(DrawResistorV, 258, 90, QStringLiteral("2"), Brown, v.SeriesResistance);
+    draw::step(DrawResistorV, static_cast<std::int16_t>(258 + r2Shift), 90, QStringLiteral("2"),
+               Brown, v.SeriesResistance);
     draw::dot(180, 90, Black);
     const double current = resistorCurrent(v.SupplyVoltage, v.SeriesResistance);
     const double timeConstantT = rlTimeConstant(v.CoilInductance, v.SeriesResistance);
@@ -593,9 +605,11 @@ void Inductance::DrawRLCycle(std::int16_t& x, const QString& resistanceText) {
         [=](float s) { return at(left + 30 * s, 26 * (6.0f - decayTerm(s)) * scale); }, LightRed);
     PlotExponentialCurve(
         [=](float s) { return at(left + 30 * s, 26 * (7.3f + decayTerm(s)) * scale); }, Green);
-    DrawLine(2, 285, 88, 0, 65, 0, Black, QString());
-    DrawLine(2, 285, 142, 0, 65, 0, Black, QString());
-    DrawResistorV(350, 88, QString(), Grey, 0);
+    // The leakage path stands right of the coil's value, further out for a long one.
+    const int leakageX = std::max(350, inductorValueEnd(280, values.CoilInductance) + 5 + 8);
+    DrawLine(2, 285, 88, 0, static_cast<float>(leakageX - 285), 0, Black, QString());
+    DrawLine(2, 285, 142, 0, static_cast<float>(leakageX - 285), 0, Black, QString());
+    DrawResistorV(static_cast<std::int16_t>(leakageX), 88, QString(), Grey, 0);
     PrintText(250, 150, QStringLiteral("Leakage path. R = ") + resistanceText, Grey, 8, 0, 0);
     DrawMacro(x + 50, 155, QStringLiteral("C12 D25"));
     x = static_cast<std::int16_t>(x + 50);

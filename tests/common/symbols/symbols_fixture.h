@@ -3,12 +3,14 @@
 // symbols use by name.
 #pragma once
 
+#include "common/drawing/text_placement.h"
 #include "platform/forms/convert.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/common/drawing/drawing_fixture.h"
 
 #include <QColor>
 #include <QImage>
+#include <QRectF>
 #include <QStringList>
 #include <cmath>
 
@@ -42,6 +44,18 @@ inline QStringList placedTexts(const vb::PictureBox& picture) {
     for (const vb::TextShape& text : picture.drawList().texts())
         texts << "'" + text.text + "'@" + point(text.topLeft);
     return texts;
+}
+
+// The rectangle a printed text's glyphs cover, in logical units. The picture's font is left
+// set for the text.
+inline QRectF inkBox(vb::PictureBox& picture, const vb::TextShape& text) {
+    picture.SetFontName(text.font.name);
+    picture.SetFontSize(text.font.size);
+    picture.SetFontBold(text.font.bold);
+    const InkColumns columns = TextInkColumns(picture, text.text);
+    const InkRows rows = TextInkRows(picture, text.text);
+    return QRectF(QPointF(text.topLeft.x() + columns.left, text.topLeft.y() + rows.top),
+                  QPointF(text.topLeft.x() + columns.right, text.topLeft.y() + rows.bottom));
 }
 
 // The picture as shown, one pixel to a logical unit (the fixture's scale).

@@ -595,7 +595,7 @@ void TestPassiveSymbols::wattmeterShowsThePower() {
     const vb::PictureBox& picture = fixture.picture();
     const vb::TextShape* power = findText(picture, FormatPower(460));
     QVERIFY(power);
-    QCOMPARE(power->topLeft.y(), 187.0);
+    QCOMPARE(power->topLeft.y(), 190.0);
     QVERIFY(std::abs(centreOf(*power) - 300) <= 1);
     QCOMPARE(colour(power->colour), standard(5));
     // Two coils of three loops standing above their lines, the lead out 9 beyond the last.
@@ -627,9 +627,23 @@ void TestPassiveSymbols::wattmeterReadingPastASingle() {
     QFETCH(float, voltage);
     QFETCH(QString, reading);
     DrawingFixture fixture;
+    YScale = 1.28f; // as the topic windows draw it
     DrawWattmeter(300, 200, current, voltage);
-    const vb::TextShape* power = findText(fixture.picture(), reading);
-    QVERIFY2(power, qPrintable(placedTexts(fixture.picture()).join(" ")));
+    vb::PictureBox& picture = fixture.picture();
+    const vb::TextShape* power = findText(picture, reading);
+    QVERIFY2(power, qPrintable(placedTexts(picture).join(" ")));
+    // The reading stands between the upper coil's line and the lower coil's loops, a visible
+    // gap (5 units) from each.
+    const QRectF ink = inkBox(picture, *power);
+    const double upperLine = (200 - 14) * 1.28;
+    double lowerLoopsTop = 1e9;
+    for (const vb::CircleShape& loop : picture.drawList().circles()) {
+        if (loop.arc && loop.centre.y() > ink.bottom())
+            lowerLoopsTop = std::min(lowerLoopsTop, loop.centre.y() - loop.radius * loop.aspect);
+    }
+    QVERIFY2(ink.top() - upperLine >= 5, qPrintable(QString::number(ink.top() - upperLine)));
+    QVERIFY2(lowerLoopsTop - ink.bottom() >= 5,
+             qPrintable(QString::number(lowerLoopsTop - ink.bottom())));
 }
 
 void TestPassiveSymbols::smallSymbols() {

@@ -111,6 +111,8 @@ private Q_SLOTS:
     void phasorDiagramStaysInsideThePicture_data();
     void phasorDiagramStaysInsideThePicture();
     void phasorDiagramLabelsInTopicFrame();
+    void phasorDiagramShortPhasorLabelsClearTheOrigin_data();
+    void phasorDiagramShortPhasorLabelsClearTheOrigin();
     void degenerateValuesDrawNothing_data();
     void degenerateValuesDrawNothing();
     void vectorTriangle_data();
@@ -459,6 +461,35 @@ void TestWaveforms::phasorDiagramLabelsInTopicFrame() {
     const std::optional<vb::TextShape> resultant = findText(picture, "Resultant.");
     QVERIFY(std::abs(resultant->topLeft.x() - 205) <= 0.5);
     QVERIFY(std::abs(resultant->topLeft.y() - 166) <= 1);
+}
+
+void TestWaveforms::phasorDiagramShortPhasorLabelsClearTheOrigin_data() {
+    QTest::addColumn<float>("up");
+    QTest::addColumn<float>("down");
+    QTest::addColumn<float>("right");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("up and right dwarfed by down") << 1.0f << 1e6f << 1.0f << "VL";
+    QTest::newRow("down and right dwarfed by up") << 1e6f << 1.0f << 1.0f << "VC";
+    QTest::newRow("up dwarfed by right") << 1.0f << 0.0f << 1e6f << "VL";
+    QTest::newRow("down dwarfed by right") << 0.0f << 1.0f << 1e6f << "VC";
+}
+
+// A phasor too short to hold its label beside it leaves the label clear of the arrowheads and
+// lines at the origin, in the topic windows' frame.
+void TestWaveforms::phasorDiagramShortPhasorLabelsClearTheOrigin() {
+    QFETCH(float, up);
+    QFETCH(float, down);
+    QFETCH(float, right);
+    QFETCH(QString, label);
+    DrawingFixture fixture;
+    XOffset = 60;
+    YScale = 1.28f;
+    DrawPhasorDiagram(100, 150, 200, up, down, right, 12, 5, 2, 6, "VL", "VC", "VR", "Resultant");
+    const vb::PictureBox& picture = fixture.picture();
+    const std::optional<vb::TextShape> text = findText(picture, label);
+    QVERIFY(text);
+    QVERIFY(!arrowheadInText(picture, *text));
+    QVERIFY(!lineThroughText(picture, *text));
 }
 
 void TestWaveforms::degenerateValuesDrawNothing_data() {
