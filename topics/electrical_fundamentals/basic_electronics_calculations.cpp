@@ -61,7 +61,10 @@ float lampCircuitCurrent(float batteryVoltage, float r1) {
 
 float meteredLampCurrent(float batteryVoltage, float r1) {
     const float current = batteryVoltage / (LampResistance + r1);
-    return static_cast<float>(vb::Round(static_cast<double>(current), 4));
+    const auto reading = static_cast<float>(vb::Round(static_cast<double>(current), 4));
+    // A meter reads to four places, but a current too small for them is still a current:
+    // reading it as 0 would print a false "0µA" for a huge R1.
+    return reading == 0 ? current : reading;
 }
 
 LampCircuit lampCircuit(float batteryVoltage, float r1) {

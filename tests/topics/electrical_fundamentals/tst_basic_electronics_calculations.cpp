@@ -74,6 +74,10 @@ void TestBasicElectronicsCalculations::workedLines_data() {
         << Sheet::MeasuringCircuit << 6.3f << 47.0f << 0.0f
         << QStringList{"Current I = 6.30/47 + 45 = 0.0685 = 68.50mA",
                        "Voltage across lamp = 0.0685 × 45 = 3.08 = 3.08V"};
+    QTest::newRow("measuring through a huge R1: a current below four places is no 0")
+        << Sheet::MeasuringCircuit << 6.3f << 1.234568E+29f << 0.0f
+        << QStringList{"Current I = 6.30/1.234568E+29 + 45 = 5.103E-29 = 5.103E-29A",
+                       "Voltage across lamp = 5.103E-29 × 45 = 2.29635E-27 = 2.29635E-27V"};
     QTest::newRow("measuring with no R1: the lamp takes the whole battery voltage")
         << Sheet::MeasuringCircuit << 6.3f << 0.0f << 0.0f
         << QStringList{"Current I = 6.30/0 + 45 = 0.14 = 140mA",
