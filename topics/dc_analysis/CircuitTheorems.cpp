@@ -474,13 +474,62 @@ std::int16_t CircuitTheorems::conductorCircuits() {
     return v2Shift;
 }
 
+namespace {
+
+// The source's voltage arrow in a practical source's box: right of the source, its value in
+// the arrow's gap, where the value fits before the box's right side. A longer value would run
+// out of the box, whose right side is the source's terminals and whose top right holds the
+// current arrow, so the arrow and its value stand left of the source instead, the box widened
+// left to hold them. The box is drawn before the arrow; this says where its left side goes.
+struct SourceVoltagePlace {
+    QString text;
+    std::int16_t sourceX = 0;
+    std::int16_t arrowX = 0; // right of the source
+    std::int16_t boxLeft = 0;
+    std::int16_t boxRight = 0;
+
+    bool fitsRight() const { return arrowX + draw::textWidth(text, plainText(Red)) + 4 < boxRight; }
+    // Left of the source: clear of its symbol (26 wide at most), the value ending before it.
+    std::int16_t leftArrowX() const { return static_cast<std::int16_t>(sourceX - 30); }
+    std::int16_t leftBoxEdge() const {
+        if (fitsRight())
+            return boxLeft;
+        const int valueLeft = leftArrowX() - 4 - draw::textWidth(text, plainText(Red));
+        return static_cast<std::int16_t>(std::min<int>(boxLeft, valueLeft - 6));
+    }
+};
+
+void drawSourceBox(const SourceVoltagePlace& place, std::int32_t fill) {
+    const std::int16_t left = place.leftBoxEdge();
+    const auto width = static_cast<float>(place.boxRight - left);
+    draw::line(0, left, 10, 0, width, 180, fill, QStringLiteral("BF"));
+    draw::line(0, left, 10, 0, width, 180, Black, QStringLiteral("B"));
+}
+
+void drawSourceVoltage(const SourceVoltagePlace& place) {
+    if (place.fitsRight()) {
+        draw::step(DrawVerticalLabelArrow, place.arrowX, 160, 20, Red, 0, place.text, 0, -1);
+        return;
+    }
+    draw::step(DrawVerticalLabelArrow, place.leftArrowX(), 160, 20, Red, 0, QString(), 0, -1);
+    // In the arrow's gap, as the label arrow sets its text.
+    draw::textRight(static_cast<std::int16_t>(place.leftArrowX() - 4), 127, place.text,
+                    plainText(Red));
+}
+
+} // namespace
+
 // ---- practical sources ----
 
 void CircuitTheorems::ConstantVoltageSource() {
     const Values& v = values;
     const TheoremVoltageSource s = theoremVoltageSource(v.V1, v.Rs, v.Rload);
-    draw::line(0, 100, 10, 0, 140, 180, LightGreen, QStringLiteral("BF"));
-    draw::line(0, 100, 10, 0, 140, 180, Black, QStringLiteral("B"));
+    const SourceVoltagePlace source{.text = "Vs = " + FormatVoltage(v.V1),
+                                    .sourceX = 150,
+                                    .arrowX = 180,
+                                    .boxLeft = 100,
+                                    .boxRight = 240};
+    drawSourceBox(source, LightGreen);
     draw::macro(150, 120, QStringLiteral("c0 u20 bu50 u25 r200 d50 bd50 d50 l200 u25"));
     draw::step(DrawResistorV, 150, 50, QStringLiteral("s"), LightRed, v.Rs);
     draw::circle(0, 150, 136, 18, Black);
@@ -492,7 +541,7 @@ void CircuitTheorems::ConstantVoltageSource() {
     draw::line(0, 355, 130, 0, 80, 0, Grey);
     draw::step(DrawVerticalLabelArrow, 440, 130, 25, LightRed, 0, FormatVoltage(s.loadVoltage), 0,
                -1);
-    draw::step(DrawVerticalLabelArrow, 180, 160, 20, Red, 0, "Vs = " + FormatVoltage(v.V1), 0, -1);
+    drawSourceVoltage(source);
     draw::step(DrawHorizontalLabelArrow, 255, 15, 60, Blue, FormatCurrent(s.loadCurrent), 0, -1);
 
     const TextStyle magenta = plainText(Magenta);
@@ -546,15 +595,28 @@ void CircuitTheorems::ConstantCurrentGenerator() {
     const TheoremCurrentGenerator g = theoremCurrentGenerator(values.Is, values.Rp, values.Rload);
     values.Iload = g.loadCurrent;
     const Values& v = values;
-    draw::line(0, 90, 10, 0, 255, 140, LightCyan, QStringLiteral("BF"));
-    draw::line(0, 90, 10, 0, 255, 140, Black, QStringLiteral("B"));
+    // Is stands right of its arrow where it fits before the generator's circles (x 185); a
+    // longer one on the arrow's left, the box widened left to hold it.
+    const QString is = "Is = " + FormatCurrent(v.Is);
+    const int isWidth = draw::textWidth(is, plainText(Blue));
+    const bool isRight = 110 + isWidth + 4 < 185;
+    const int boxLeft = isRight ? 90 : std::min(90, 106 - isWidth - 6);
+    const auto boxWidth = static_cast<float>(345 - boxLeft);
+    draw::line(0, static_cast<float>(boxLeft), 10, 0, boxWidth, 140, LightCyan,
+               QStringLiteral("BF"));
+    draw::line(0, static_cast<float>(boxLeft), 10, 0, boxWidth, 140, Black, QStringLiteral("B"));
     draw::macro(200, 57, QStringLiteral("c0 u25 r60 nd25 r120 bd90 l120 nu25 l60 u25"));
     draw::circle(0, 200, 70, 15, Black);
     draw::circle(0, 200, 85, 15, Black);
     draw::step(DrawResistorV, 260, 50, QStringLiteral("p"), Green, v.Rp);
     draw::macro(380, 32, QStringLiteral("c0 r100 d20 bd50 d20 l100"));
     draw::step(DrawResistorV, 480, 50, QStringLiteral("load"), LightRed, v.Rload);
-    draw::step(DrawVerticalLabelArrow, 110, 120, 33, Blue, 0, "Is = " + FormatCurrent(v.Is), 0, -1);
+    if (isRight) {
+        draw::step(DrawVerticalLabelArrow, 110, 120, 33, Blue, 0, is, 0, -1);
+    } else {
+        draw::step(DrawVerticalLabelArrow, 110, 120, 33, Blue, 0, QString(), 0, -1);
+        draw::textRight(106, 74, is, plainText(Blue));
+    }
     draw::dotLarge(345, 32, LightMagenta);
     draw::dotLarge(345, 122, LightMagenta);
     draw::step(DrawVerticalLabelArrow, 360, 121, 36, Red, 0,
@@ -673,7 +735,12 @@ void CircuitTheorems::Thevenin1() {
     draw::dot(junctionX, 45, Black);
     draw::dot(junctionX, 121, Black);
     drawSourceVoltageArrow(FormatVoltage(t.vout));
-    draw::macro(438, 245, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
+    // Vth stands right of its arrow at the terminals (x 434): a long one moves the load
+    // (usually at x 510, its body 8 either side) right, 4 clear of it, its leads drawn out.
+    const QString vth = FormatVoltage(t.vth);
+    const auto loadX = static_cast<std::int16_t>(
+        std::max(510, 434 + draw::textWidth(vth, plainText(Cyan)) + 4 + 8));
+    draw::macro(438, 245, QStringLiteral("c0 r%1 d10 bd40 d10 l%1").arg(loadX - 438));
     // The arrow grows to hold a long current in its gap, from its usual start.
     const QString iload = "Iload = " + FormatCurrent(v.Iload);
     const auto iloadHalf =
@@ -683,12 +750,12 @@ void CircuitTheorems::Thevenin1() {
         warnAfterRedraw(QStringLiteral("Your inputs have produced a negative Thévenin equivalent "
                                        "voltage."),
                         QStringLiteral("Circuit results error."));
-    draw::step(DrawVerticalLabelArrow, 434, 300, 18, Cyan, 0, FormatVoltage(t.vth), 0, -1);
+    draw::step(DrawVerticalLabelArrow, 434, 300, 18, Cyan, 0, vth, 0, -1);
     // The load that draws Iload; no current gives an infinite load, and a load that would have
     // to drive current against its own voltage has no value to show.
     values.Rload = static_cast<float>(t.rload);
     const bool loadPossible = !std::isnan(t.rload);
-    draw::step(DrawResistorV, 510, 248, QStringLiteral("load"), LightBlue,
+    draw::step(DrawResistorV, loadX, 248, QStringLiteral("load"), LightBlue,
                loadPossible ? v.Rload : 0.0f);
     draw::text(155, 270, Thev, RemarkText);
     draw::text(155, 282, QStringLiteral("equivalent"), RemarkText);
@@ -788,13 +855,23 @@ void CircuitTheorems::Thevenin2() {
     draw::step(DrawVerticalLabelArrow, terminalsX, 91, 18, Cyan, -1, vth, 0, -1);
     richText(330, 100, Thev + "'s equivalent voltage Vsub(TH)", Cyan);
     draw::text(120, 102, QStringLiteral("Generator."), RemarkText);
-    draw::macro(230, 138, QStringLiteral("c0 u3 r90 nd10 r30 br60 r20 bd61 l110 nu10 l90 u3"));
+    // Rint's labels stand between it and R1 (usually at x 320, its body 8 either side): a long
+    // value moves R1 and everything right of it further right.
+    const auto middleShift = static_cast<std::int16_t>(
+        std::max(0, 241 + StandingResistorLabelWidth(QStringLiteral("int"), v.Rs) + 4 + 8 - 320));
+    const auto middleR1X = static_cast<std::int16_t>(320 + middleShift);
+    const auto middleTerminalsX = static_cast<std::int16_t>(434 + middleShift);
+    draw::macro(
+        230, 138,
+        QStringLiteral("c0 u3 r%1 nd10 r30 br60 r20 bd61 l110 nu10 l%1 u3").arg(90 + middleShift));
     draw::step(DrawResistorV, 230, 138, QStringLiteral("int"), LightRed, v.Rs);
-    draw::circle(0, 434, 135, 4, Black);
-    draw::circle(0, 434, 196, 4, Black);
-    draw::step(DrawResistorV, 320, 138, QStringLiteral("1"), LightBlue, v.R1);
-    draw::step(DrawResistorH, 345, 135, QStringLiteral("2"), LightRed, v.R2);
-    draw::step(DrawHorizontalLabelArrow, 430, 168, 50, Magenta, FormatResistance(t.rth), -1, 0);
+    draw::circle(0, middleTerminalsX, 135, 4, Black);
+    draw::circle(0, middleTerminalsX, 196, 4, Black);
+    draw::step(DrawResistorV, middleR1X, 138, QStringLiteral("1"), LightBlue, v.R1);
+    draw::step(DrawResistorH, static_cast<std::int16_t>(345 + middleShift), 135,
+               QStringLiteral("2"), LightRed, v.R2);
+    draw::step(DrawHorizontalLabelArrow, static_cast<float>(430 + middleShift), 168, 50, Magenta,
+               FormatResistance(t.rth), -1, 0);
     richText(230, 200, Thev + "'s equivalent resistance Rsub(TH)", Magenta);
     draw::macro(430, 235, QStringLiteral("c0 l120 bl55 l25 d16 bd29 d16 r200"));
     draw::circle(0, 434, 235, 4, Black);
@@ -808,8 +885,10 @@ void CircuitTheorems::Thevenin2() {
     draw::step(DrawSineSymbol, 215, 265, 8, Cyan, 0);
     draw::macro(438, 235, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
     draw::step(DrawResistorV, 510, 238, QStringLiteral("load"), LightBlue, 0.0f);
-    for (const std::int16_t y : {35, 96, 135, 196})
+    for (const std::int16_t y : {35, 96})
         draw::dot(320, y, Black);
+    for (const std::int16_t y : {135, 196})
+        draw::dot(middleR1X, y, Black);
 
     draw::fraction(-10, 160, "Vsub(TH) = V " + Times, QStringLiteral("R1"),
                    QStringLiteral("Rs + R1"), plainText(Cyan), draw::Equals::Hidden);
@@ -828,29 +907,50 @@ void CircuitTheorems::Thevenin2() {
     textAfter(70, " + " + fv(v.R2) + FormatRestated(t.rth, FormatResistance(t.rth)), calc);
 }
 
-// The voltage across e-f stands right of its arrow. When it would reach the load's labels it is
-// centred on the arrow, and when that would run over Rn's value it starts just past that value.
+// The voltage across e-f stands right of its arrow. When it would reach the load it is centred
+// on the arrow, and when that would run over Rn's value it starts just past that value, the
+// load (usually at x 520) moved right to stay clear of it.
 namespace {
 
-void drawLoadVoltage(const TheoremNorton& n) {
-    constexpr std::int16_t ArrowX = 446;
-    constexpr std::int16_t LoadLabels = 515;
-    const QString vef = FormatVoltage(n.vef);
-    const TextStyle style = plainText(Grey);
-    const std::int16_t width = draw::textWidth(vef, style);
-    if (ArrowX + width <= LoadLabels) {
-        draw::step(DrawVerticalLabelArrow, ArrowX, 298, 34, Grey, 0, vef, 0, -1);
-        return;
-    }
+struct LoadVoltagePlace {
+    enum class Side { Right, Centred, AfterRn };
+    Side side = Side::Right;
+    std::int16_t textX = 0; // the text's start, for AfterRn
+    std::int16_t loadX = 520;
+};
+
+LoadVoltagePlace placeLoadVoltage(const TheoremNorton& n) {
+    constexpr int ArrowX = 446;
+    constexpr int LoadLabels = 515;
+    const int width = draw::textWidth(FormatVoltage(n.vef), plainText(Grey));
+    if (ArrowX + width <= LoadLabels)
+        return {};
     // Rn's value is printed small, from x 371, beside its resistor at x 360.
     const QString rnValue = n.rn == 0 ? QString() : FormatResistance(n.rn);
     const int rnValueEnd = 371 + draw::textWidth(rnValue, plainText(Black, 7)) + 3;
-    if (ArrowX - width / 2 >= rnValueEnd) {
+    if (ArrowX - width / 2 >= rnValueEnd)
+        return {.side = LoadVoltagePlace::Side::Centred};
+    // 4 clear of the load's body, which is 8 either side of it.
+    return {.side = LoadVoltagePlace::Side::AfterRn,
+            .textX = static_cast<std::int16_t>(rnValueEnd),
+            .loadX = static_cast<std::int16_t>(std::max(520, rnValueEnd + width + 4 + 8))};
+}
+
+void drawLoadVoltage(const TheoremNorton& n, const LoadVoltagePlace& place) {
+    constexpr std::int16_t ArrowX = 446;
+    const QString vef = FormatVoltage(n.vef);
+    switch (place.side) {
+    case LoadVoltagePlace::Side::Right:
+        draw::step(DrawVerticalLabelArrow, ArrowX, 298, 34, Grey, 0, vef, 0, -1);
+        return;
+    case LoadVoltagePlace::Side::Centred:
         draw::step(DrawVerticalLabelArrow, ArrowX, 298, 34, Grey, -1, vef, 0, -1);
         return;
+    case LoadVoltagePlace::Side::AfterRn:
+        draw::step(DrawVerticalLabelArrow, ArrowX, 298, 34, Grey, 0, QString(), 0, -1);
+        draw::richText(place.textX, 251, vef, plainText(Grey));
+        return;
     }
-    draw::step(DrawVerticalLabelArrow, ArrowX, 298, 34, Grey, 0, QString(), 0, -1);
-    draw::richText(static_cast<std::int16_t>(rnValueEnd), 251, vef, style);
 }
 
 } // namespace
@@ -861,15 +961,24 @@ void CircuitTheorems::NortonTheorem() {
     const Values& v = values;
     draw::step(DrawResistorH, 85, 40, QStringLiteral("1"), Magenta, v.R1);
     draw::step(DrawResistorH, 325, 40, QStringLiteral("3"), LightBlue, v.R3);
-    draw::step(DrawResistorV, 188, 55, QStringLiteral("2"), Green, v.R2);
+    // Vin stands right of its arrow (x 80): a long one moves R2 (usually at x 188, its body 8
+    // either side) right, 4 clear of it.
+    const QString vin = "Vin = " + FormatVoltage(v.V1);
+    const auto r2X =
+        static_cast<std::int16_t>(std::max(188, 80 + draw::textWidth(vin, plainText(Red)) + 4 + 8));
+    draw::step(DrawResistorV, r2X, 55, QStringLiteral("2"), Green, v.R2);
     // The Thévenin voltage's arrow stands after R2's value, however long it is.
     const std::int16_t vthX = std::max<std::int16_t>(260, draw::afterLast(16));
     draw::circle(0, 50, 85, 18, Black);
     draw::step(DrawSineSymbol, 35, 85, 8, Red, 0);
     draw::macro(50, 70,
-                QStringLiteral("c0 u30 r40 br51 r47 nd20 r145 br50 r35 bd90 l230 nu20 l137 u30"));
+                QStringLiteral("c0 u30 r40 br51 r%1 nd20 r%2 br50 r35 bd90 l%3 nu20 l%4 u30")
+                    .arg(r2X - 141)
+                    .arg(333 - r2X)
+                    .arg(418 - r2X)
+                    .arg(r2X - 51));
     richText(200, 190, QStringLiteral("Note: Rn is Rsub(TH)"), Black);
-    draw::step(DrawVerticalLabelArrow, 80, 130, 37, Red, 0, "Vin = " + FormatVoltage(v.V1), 0, -1);
+    draw::step(DrawVerticalLabelArrow, 80, 130, 37, Red, 0, vin, 0, -1);
     draw::step(DrawHorizontalLabelArrow, 53, 15, 60, Blue, "I = " + FormatCurrent(n.supplyCurrent),
                0, -1);
     draw::step(DrawHorizontalLabelArrow, 303, 15, 65, LightRed, "In = " + FormatCurrent(n.in), 0,
@@ -894,8 +1003,9 @@ void CircuitTheorems::NortonTheorem() {
     draw::circle(0, 300, 250, 15, Black);
     draw::circle(0, 300, 265, 15, Black);
     draw::step(DrawResistorV, 360, 230, QStringLiteral("n"), Black, n.rn);
-    draw::macro(480, 212, QStringLiteral("c0 r40 d20 bd50 d20 l40"));
-    draw::step(DrawResistorV, 520, 230, QStringLiteral("load"), Grey, v.Rload);
+    const LoadVoltagePlace loadVoltage = placeLoadVoltage(n);
+    draw::macro(480, 212, QStringLiteral("c0 r%1 d20 bd50 d20 l%1").arg(loadVoltage.loadX - 480));
+    draw::step(DrawResistorV, loadVoltage.loadX, 230, QStringLiteral("load"), Grey, v.Rload);
     draw::step(DrawVerticalLabelArrow, 245, 300, 33, LightRed, -1,
                "Isub(n) = " + FormatCurrent(n.in), 0, -1);
     draw::text(320, 305, QStringLiteral("Norton equivalent circuit."), RemarkText);
@@ -903,8 +1013,8 @@ void CircuitTheorems::NortonTheorem() {
     draw::dotLarge(446, 302, LightMagenta);
     draw::text(430, 214, QStringLiteral("e"), plainText(Grey));
     draw::text(430, 290, QStringLiteral("f"), plainText(Grey));
-    drawLoadVoltage(n);
-    for (const auto& [x, y] : {std::pair{188, 40}, {188, 130}, {360, 212}, {360, 302}})
+    drawLoadVoltage(n, loadVoltage);
+    for (const auto& [x, y] : {std::pair<int, int>{r2X, 40}, {r2X, 130}, {360, 212}, {360, 302}})
         draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
 
     const auto result = [](std::int16_t x, std::int16_t y, const QString& label,
@@ -956,8 +1066,12 @@ void CircuitTheorems::NortonTheorem() {
 void CircuitTheorems::MaximumPowerTransfer() {
     const Values& v = values;
     const TheoremPowerTransfer t = theoremPowerTransfer(v.V1, v.Rs, v.Rload);
-    draw::line(0, 150, 10, 0, 140, 180, Yellow, QStringLiteral("BF"));
-    draw::line(0, 150, 10, 0, 140, 180, Black, QStringLiteral("B"));
+    const SourceVoltagePlace source{.text = "Vs = " + FormatVoltage(v.V1),
+                                    .sourceX = 200,
+                                    .arrowX = 230,
+                                    .boxLeft = 150,
+                                    .boxRight = 290};
+    drawSourceBox(source, Yellow);
     draw::macro(200, 120, QStringLiteral("c0 u20 bu50 u25 r200 d50 bd50 d50 l200 u25"));
     draw::step(DrawResistorV, 200, 50, QStringLiteral("s"), LightRed, v.Rs);
     draw::step(DrawBattery, 200, 121, 3, -1);
@@ -965,7 +1079,7 @@ void CircuitTheorems::MaximumPowerTransfer() {
     draw::step(DrawResistorV, 400, 70, QStringLiteral("load"), LightBlue, v.Rload);
     draw::dotLarge(290, 25, Green);
     draw::dotLarge(290, 175, Green);
-    draw::step(DrawVerticalLabelArrow, 230, 160, 20, Red, 0, "Vs = " + FormatVoltage(v.V1), 0, -1);
+    drawSourceVoltage(source);
     draw::step(DrawHorizontalLabelArrow, 305, 15, 60, Blue, FormatCurrent(t.current), 0, -1);
 
     draw::fraction(10, 230, QStringLiteral("I"), QStringLiteral("Vs"), QStringLiteral("Rs + RL"),
