@@ -55,6 +55,12 @@ void boldSign(std::int16_t x, std::int16_t y, const QString& sign) {
     draw::text(x, y, sign, boldText(Black));
 }
 
+// How far a part usually at obstacleX must move right so that the labels of the standing
+// resistor at resistorX, which start 11 units beside it, end 4 units short of the part.
+int shiftPastLabels(int resistorX, const QString& name, float value, int obstacleX) {
+    return std::max(0, resistorX + 11 + StandingResistorLabelWidth(name, value) + 4 - obstacleX);
+}
+
 // One source's share with the other source shorted, from row y: the two resistors in
 // parallel, then the source's voltage across them by the divider with the third resistor.
 struct ShortedSource {
@@ -217,13 +223,19 @@ void CircuitTheorems::Superposition1() {
         draw::text(58, 110, v1Text, plainText(Cyan));
     else
         draw::text(-30, 160, v1Text, plainText(Cyan));
-    draw::text(235, 110, QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
+    // R3's labels stand before V2's battery (usually at x 225, its plates 13 either side): a
+    // long value moves the battery and the right-hand wire further right.
+    const int v2Shift = shiftPastLabels(138, QStringLiteral("3"), v.R3, 225 - 13);
+    const auto v2X = static_cast<std::int16_t>(225 + v2Shift);
+    draw::text(static_cast<std::int16_t>(v2X + 10), 110,
+               QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
     draw::step(DrawResistorH, 55, 40, QStringLiteral("1"), LightBlue, v.R1);
     draw::step(DrawResistorH, 150, 40, QStringLiteral("2"), LightRed, v.R2);
     draw::step(DrawResistorV, 138, 65, QStringLiteral("3"), Green, v.R3);
-    draw::macro(
-        50, 90,
-        QStringLiteral("c0 u50 r10 br60 r18 nd30 r22 br55 r10 d50 bd9 d50 l87 nu35 l88 u52"));
+    draw::macro(50, 90,
+                QStringLiteral("c0 u50 r10 br60 r18 nd30 r22 br55 r%1 d50 bd9 d50 l%2 nu35 l88 u52")
+                    .arg(10 + v2Shift)
+                    .arg(87 + v2Shift));
     // R3's current arrow (x 125) starts under R1's value when a long value reaches it.
     const int r1ValueEnd = 90 + draw::textWidth(FormatResistance(v.R1), plainText(Black, 7)) / 2;
     const float arrowTop = r1ValueEnd + 2 < 125 ? 50.0f : 66.0f;
@@ -232,7 +244,7 @@ void CircuitTheorems::Superposition1() {
     draw::dot(138, 40, Black);
     draw::dot(138, 149, Black);
     draw::step(DrawBattery, 50, 85, 1, -1);
-    draw::step(DrawBattery, 225, 85, 1, -1);
+    draw::step(DrawBattery, v2X, 85, 1, -1);
 
     if (TriggerToggle)
         shortedV1Circuit(s.r1ParallelR3, s.va);
@@ -278,18 +290,22 @@ void CircuitTheorems::shortedV2Circuit(float r2ParallelR3, float vb) {
     const std::int16_t shift = static_cast<std::int16_t>(
         std::max(0, 240 + draw::textWidth(v1Text, plainText(Cyan)) + 4 - 318));
     const auto r3X = static_cast<std::int16_t>(318 + shift);
-    const auto r2X = static_cast<std::int16_t>(400 + shift);
+    // R3's labels stand before R2's body (8 either side of it): a long value moves R2 and the
+    // output further right.
+    const int r2Gap = 82 + shiftPastLabels(318, QStringLiteral("3"), v.R3, 400 - 8);
+    const auto r2X = static_cast<std::int16_t>(r3X + r2Gap);
     draw::text(240, 265, v1Text, plainText(Cyan));
     draw::step(DrawResistorH, 235, 190, QStringLiteral("1"), LightBlue, v.R1);
     draw::step(DrawResistorV, r2X, 215, QStringLiteral("2"), LightRed, v.R2);
     // The output terminals and Vb's arrow stand clear of R2's value, however long it is.
     const std::int16_t arrowX =
-        std::max<std::int16_t>(static_cast<std::int16_t>(482 + shift), draw::afterLast(8));
+        std::max<std::int16_t>(static_cast<std::int16_t>(r2X + 82), draw::afterLast(8));
     draw::step(DrawResistorV, r3X, 215, QStringLiteral("3"), Green, v.R3);
     draw::macro(230, 240,
-                QStringLiteral("c0 u50 r10 br60 r%1 nd30 r82 d35 bd40 d35 l82 nu35 l%2 u50")
+                QStringLiteral("c0 u50 r10 br60 r%1 nd30 r%3 d35 bd40 d35 l%3 nu35 l%2 u50")
                     .arg(18 + shift)
-                    .arg(88 + shift));
+                    .arg(88 + shift)
+                    .arg(r2Gap));
     draw::step(DrawBattery, 230, 240, 1, -1);
     draw::fraction(300, 80, QStringLiteral("R2 || R3"), QStringLiteral("R2 × R3"),
                    QStringLiteral("R2 + R3"), RemarkText);
@@ -309,43 +325,63 @@ void CircuitTheorems::shortedV2Circuit(float r2ParallelR3, float vb) {
 // The equivalent circuit of sub-topic 0 with V1 shorted: V2 drives R2 into R1 || R3.
 void CircuitTheorems::shortedV1Circuit(float r1ParallelR3, float va) {
     const Values& v = values;
-    draw::text(445, 265, QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
+    // R1's labels stand before R3's body and R3's before V2's battery: a long value moves
+    // what stands right of it further right. V2's value stands inside the loop where it fits
+    // before the battery, a longer one right of the battery.
+    const int r3Shift = shiftPastLabels(330, QStringLiteral("1"), v.R1, 418 - 8);
+    const auto r3X = static_cast<std::int16_t>(418 + r3Shift);
+    const int batteryGap = 87 + shiftPastLabels(418, QStringLiteral("3"), v.R3, 505 - 13);
+    const auto batteryX = static_cast<std::int16_t>(r3X + batteryGap);
+    const QString v2Text = QStringLiteral("V2 = ") + FormatVoltage(v.V2);
+    const int v2InsideX = r3X + 27;
+    if (v2InsideX + draw::textWidth(v2Text, plainText(Brown)) + 4 < batteryX - 13)
+        draw::text(static_cast<std::int16_t>(v2InsideX), 265, v2Text, plainText(Brown));
+    else
+        draw::text(static_cast<std::int16_t>(batteryX + 10), 265, v2Text, plainText(Brown));
     draw::step(DrawResistorV, 330, 215, QStringLiteral("1"), LightBlue, v.R1);
-    draw::step(DrawResistorH, 430, 190, QStringLiteral("2"), LightRed, v.R2);
-    draw::step(DrawResistorV, 418, 215, QStringLiteral("3"), Green, v.R3);
+    draw::step(DrawResistorH, static_cast<std::int16_t>(r3X + 12), 190, QStringLiteral("2"),
+               LightRed, v.R2);
+    draw::step(DrawResistorV, r3X, 215, QStringLiteral("3"), Green, v.R3);
     draw::macro(330, 220,
-                QStringLiteral("c0 u30 r88 nd30 r22 br55 r10 d51 bd9 br1 d50 l88 nu35 l88 u32"));
-    draw::step(DrawBattery, 505, 240, 1, -1);
+                QStringLiteral("c0 u30 r%1 nd30 r22 br55 r%2 d51 bd9 br1 d50 l%3 nu35 l%1 u32")
+                    .arg(88 + r3Shift)
+                    .arg(batteryGap - 77)
+                    .arg(batteryGap + 1));
+    draw::step(DrawBattery, batteryX, 240, 1, -1);
     draw::fraction(300, 80, QStringLiteral("R1 || R3"), QStringLiteral("R1 × R3"),
                    QStringLiteral("R1 + R3"), RemarkText);
     textAfter(80, " = " + FormatResistance(r1ParallelR3), RemarkText);
     draw::fraction(300, 120, QStringLiteral("Va = V2 ×"), QStringLiteral("R1 || R3"),
                    QStringLiteral("R2 + (R1 || R3)"), plainText(Red), draw::Equals::Hidden);
     textAfter(120, " = " + FormatVoltage(va), plainText(Red));
-    draw::step(DrawVerticalLabelArrow, 230, 300, 47, Red, 0, "Va = " + FormatVoltage(va), 0, -1);
+    // Va stands right of its arrow where it fits before R1's body, a longer one on its left.
+    const QString vaText = "Va = " + FormatVoltage(va);
+    if (230 + draw::textWidth(vaText, plainText(Red)) + 4 < 330 - 8) {
+        draw::step(DrawVerticalLabelArrow, 230, 300, 47, Red, 0, vaText, 0, -1);
+    } else {
+        draw::step(DrawVerticalLabelArrow, 230, 300, 47, Red, 0, QString(), 0, -1);
+        draw::textRight(226, 240, vaText, plainText(Red));
+    }
     draw::line(0, 233, 190, 0, 92, 0, Black);
     draw::line(0, 233, 300, 0, 92, 0, Black);
     draw::text(330, 304, QStringLiteral("Equivalent circuit with V1 shorted."), RemarkText);
-    draw::dot(418, 190, Black);
-    draw::dot(418, 300, Black);
+    draw::dot(r3X, 190, Black);
+    draw::dot(r3X, 300, Black);
 }
 
 void CircuitTheorems::Superposition2() {
     const Values& v = values;
     const bool aiding = TriggerToggle;
     const TheoremConductor c = theoremConductor(v.V1, v.V2, v.R1, v.Ra, v.Rb, aiding);
-    const std::int16_t v2Shift = conductorCircuits();
-    const auto signsX = static_cast<std::int16_t>(533 + v2Shift);
-
-    // V2's marks on the main and the equivalent circuit, swapped when it is reversed.
-    const QString upper = aiding ? QStringLiteral("-") : QStringLiteral("+");
-    const QString lower = aiding ? QStringLiteral("+") : QStringLiteral("-");
-    boldSign(signsX, 55, upper);
-    boldSign(signsX, 90, lower);
-    boldSign(signsX, 195, upper);
-    boldSign(signsX, 230, lower);
-
     const TextStyle red = plainText(Red);
+    const QString sign = aiding ? QStringLiteral(" + ") : QStringLiteral(" - ");
+    const QString vrText = FormatVoltage(c.vr);
+    // The two shares with the figures their sum or difference needs.
+    const QString shares = "VR = " + FormatCarriedTerm(c.vrFromV1, c.vr, vrText) + sign +
+                           FormatCarriedTerm(c.vrFromV2, c.vr, vrText);
+    const QString resultLine = shares + " = " + vrText;
+    conductorCircuits(draw::textWidth(resultLine, red), aiding);
+
     draw::fraction(10, 290, QStringLiteral("VR = V1 ×"), QStringLiteral("R"),
                    QStringLiteral("Ra + R + (R1 || Rb)"), red, draw::Equals::Hidden);
     textAfter(290, " = " + FormatVoltage(c.vrFromV1), red);
@@ -361,12 +397,7 @@ void CircuitTheorems::Superposition2() {
 
     draw::line(0, 206, 50, 0, 0, 30, Grey);
     draw::line(0, 360, 50, 0, 0, 30, Grey);
-    const QString sign = aiding ? QStringLiteral(" + ") : QStringLiteral(" - ");
-    const QString vrText = FormatVoltage(c.vr);
-    // The two shares with the figures their sum or difference needs.
-    const QString shares = "VR = " + FormatCarriedTerm(c.vrFromV1, c.vr, vrText) + sign +
-                           FormatCarriedTerm(c.vrFromV2, c.vr, vrText);
-    draw::text(180, 130, shares + " = " + vrText, red);
+    draw::text(180, 130, resultLine, red);
     draw::step(DrawHorizontalLabelArrow, 206, 80, 75, Red, vrText, -1, -1);
 
     useCalcbox();
@@ -390,7 +421,7 @@ void CircuitTheorems::Superposition2() {
 }
 
 // The two generators feeding the conductor, and the two equivalent circuits below them.
-std::int16_t CircuitTheorems::conductorCircuits() {
+void CircuitTheorems::conductorCircuits(int resultLineWidth, bool aiding) {
     const Values& v = values;
     // V1's value stands right of its source and left of R1 in the lower circuit (x 142): a long
     // one moves V1's source (usually at x 50) and its value left in both circuits.
@@ -404,13 +435,23 @@ std::int16_t CircuitTheorems::conductorCircuits() {
     const std::int16_t v2Shift = static_cast<std::int16_t>(
         std::max(0, 432 + draw::textWidth(v2Text, plainText(Brown)) - 512));
     const auto v2SourceX = static_cast<std::int16_t>(520 + v2Shift);
+    // In the upper circuit R1's labels stand before V2's frame (usually at x 415): a long value
+    // moves V2's generator, its frame, Rb and source, further right.
+    const int generatorShift = shiftPastLabels(380, QStringLiteral("1"), v.R1, 415);
+    const auto frameX = static_cast<std::int16_t>(415 + generatorShift);
+    const auto upperV2X = static_cast<std::int16_t>(v2SourceX + generatorShift);
+    // The result line under the upper circuit stands between the two frames; a longer one runs
+    // under them, the frames ending just below the circuit's lower wire (y 121).
+    const bool lineBetweenFrames = 180 + resultLineWidth + 4 < frameX;
+    const int frameHeight = lineBetweenFrames ? 140 : 117;
     draw::macro(sourceX, 65,
-                QStringLiteral("c0 u25 r%1 br60 r240 nd25 r50 br60 r%3 d26 bd30 d25 l%4 nu25 "
+                QStringLiteral("c0 u25 r%1 br60 r240 nd25 r%5 br60 r%3 d26 bd30 d25 l%4 nu25 "
                                "l%2 u26")
                     .arg(30 + shift)
                     .arg(330 + shift)
                     .arg(30 + v2Shift)
-                    .arg(140 + v2Shift));
+                    .arg(140 + v2Shift + generatorShift)
+                    .arg(50 + generatorShift));
     draw::text(255, 20, QStringLiteral("R = 5ohms"), plainText(Red));
     draw::line(12, 320, 40, 0, 40, 0, Red);
     draw::line(0, 230, 32, 0, 100, 16, ButtonFace, QStringLiteral("BF"));
@@ -418,20 +459,27 @@ std::int16_t CircuitTheorems::conductorCircuits() {
     draw::circle(-2, 330, 40, 10, ButtonFace, 0, 0, 1.5f);
     draw::line(12, 210, 40, 0, 20, 0, Red);
     draw::step(DrawResistorH, 75, 40, QStringLiteral("a"), LightBlue, v.Ra);
-    draw::step(DrawResistorH, 425, 40, QStringLiteral("b"), LightRed, v.Rb);
-    draw::line(2, 20 - shift, 10, 0, 135 + shift, 140, Grey, QStringLiteral("B"));
-    draw::line(2, 415, 10, 0, 135 + v2Shift, 140, Grey, QStringLiteral("B"));
+    draw::step(DrawResistorH, static_cast<std::int16_t>(frameX + 10), 40, QStringLiteral("b"),
+               LightRed, v.Rb);
+    draw::line(2, 20 - shift, 10, 0, 135 + shift, frameHeight, Grey, QStringLiteral("B"));
+    draw::line(2, frameX, 10, 0, 135 + v2Shift, frameHeight, Grey, QStringLiteral("B"));
     draw::step(DrawResistorV, 380, 53, QStringLiteral("1"), Green, v.R1);
     draw::text(static_cast<std::int16_t>(58 - shift), 100, v1Text, plainText(Cyan));
     // V2's value ends short of its source's lead, as V1's starts just after its own.
-    draw::textRight(static_cast<std::int16_t>(512 + v2Shift), 100, v2Text, plainText(Brown));
+    draw::textRight(static_cast<std::int16_t>(upperV2X - 8), 100, v2Text, plainText(Brown));
     draw::circle(0, sourceX, 80, 18, Black);
     draw::step(DrawSineSymbol, static_cast<std::int16_t>(35 - shift), 80, 8, Cyan, 0);
-    draw::circle(0, v2SourceX, 80, 18, Black);
-    draw::step(DrawSineSymbol, static_cast<std::int16_t>(505 + v2Shift), 80, 8, Cyan, 0);
+    draw::circle(0, upperV2X, 80, 18, Black);
+    draw::step(DrawSineSymbol, static_cast<std::int16_t>(upperV2X - 15), 80, 8, Cyan, 0);
     boldSign(static_cast<std::int16_t>(30 - shift), 55, QStringLiteral("+"));
     boldSign(static_cast<std::int16_t>(30 - shift), 90, QStringLiteral("-"));
-    for (const auto& [x, y] : {std::pair{155, 40}, {155, 121}, {415, 40}, {415, 121}})
+    // V2's marks, swapped when it is reversed.
+    const QString upperSign = aiding ? QStringLiteral("-") : QStringLiteral("+");
+    const QString lowerSign = aiding ? QStringLiteral("+") : QStringLiteral("-");
+    boldSign(static_cast<std::int16_t>(upperV2X + 13), 55, upperSign);
+    boldSign(static_cast<std::int16_t>(upperV2X + 13), 90, lowerSign);
+    for (const auto& [x, y] :
+         {std::pair<int, int>{155, 40}, {155, 121}, {frameX, 40}, {frameX, 121}})
         draw::dotLarge(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
     draw::dotLarge(206, 40, Red);
     draw::dotLarge(360, 40, Red);
@@ -460,18 +508,24 @@ std::int16_t CircuitTheorems::conductorCircuits() {
     boldSign(static_cast<std::int16_t>(30 - shift), 230, QStringLiteral("-"));
 
     draw::text(340, 265, QStringLiteral("Equivalent circuit with V1 shorted."), RemarkText);
+    // Ra's labels stand before R1's body (8 either side of x 420): a long value moves Ra
+    // (usually at x 340) left, its leads drawn out to it.
+    const int raShift = shiftPastLabels(340, QStringLiteral("a"), v.Ra, 420 - 8);
     draw::macro(v2SourceX, 205,
-                QStringLiteral("c0 u25 l%1 bl50 l13 nd25 l15 bl65 d26 bd54 r%2 u26")
+                QStringLiteral("c0 u25 l%1 bl50 l13 nd25 l15 bl65 l%3 d26 bd54 r%2 u26")
                     .arg(37 + v2Shift)
-                    .arg(180 + v2Shift));
+                    .arg(180 + v2Shift + raShift)
+                    .arg(raShift));
     draw::step(DrawResistorH, 425, 180, QStringLiteral("b"), LightRed, v.Rb);
     draw::step(DrawResistorH, 340, 180, QString(), Red, TheoremConductorOhms);
     draw::step(DrawResistorV, 420, 205, QStringLiteral("1"), Green, v.R1);
-    draw::step(DrawResistorV, 340, 205, QStringLiteral("a"), LightBlue, v.Ra);
+    draw::step(DrawResistorV, static_cast<std::int16_t>(340 - raShift), 205, QStringLiteral("a"),
+               LightBlue, v.Ra);
     draw::textRight(static_cast<std::int16_t>(512 + v2Shift), 245, v2Text, plainText(Brown));
     draw::circle(0, v2SourceX, 220, 18, Black);
     draw::step(DrawSineSymbol, static_cast<std::int16_t>(505 + v2Shift), 220, 8, Cyan, 0);
-    return v2Shift;
+    boldSign(static_cast<std::int16_t>(v2SourceX + 13), 195, upperSign);
+    boldSign(static_cast<std::int16_t>(v2SourceX + 13), 230, lowerSign);
 }
 
 namespace {
