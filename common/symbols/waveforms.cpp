@@ -339,11 +339,21 @@ void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, f
         }
     }
 
+    // The up and down labels stand beside their phasors' middles, but never on the right
+    // phasor's row, where a short phasor's middle would put them: a right phasor too short to
+    // see has its arrowhead reaching back past the origin into them. They keep the rows the
+    // right phasor's own label takes.
+    constexpr double RowAbove = 17;
+    constexpr double RowBelow = 4;
     if (Up != 0)
-        printRight(vb::checkedInteger(X - 4), callerY(origin.y() - u / 2 - 10), UpLabel, UpColour);
+        printRight(vb::checkedInteger(X - 4),
+                   callerY(std::min(origin.y() - u / 2.0 - 10, origin.y() - RowAbove)), UpLabel,
+                   UpColour);
     downLine();
     if (Down != 0)
-        printRight(vb::checkedInteger(X - 4), callerY(origin.y() + d / 2), DownLabel, DownColour);
+        printRight(vb::checkedInteger(X - 4),
+                   callerY(std::max(origin.y() + d / 2.0, origin.y() + RowBelow)), DownLabel,
+                   DownColour);
     if (Right != 0) {
         rightLine();
         // The right phasor's label starts after the phase sign, which a short phasor's middle
@@ -352,7 +362,7 @@ void DrawPhasorDiagram(std::int16_t X, std::int16_t Y, float Length, float Up, f
         // short: below the right phasor when the resultant rises, above it otherwise.
         const double signRight =
             hasResultant ? signCorner.x() + RichTextWidth(PhaseSign, 7, 0) + 2 : origin.x();
-        const double labelTop = resultantUp ? origin.y() + 4 : origin.y() - 17;
+        const double labelTop = resultantUp ? origin.y() + RowBelow : origin.y() - RowAbove;
         printLeft(callerX(std::max(origin.x() + r / 2.0 - 6, signRight)), callerY(labelTop),
                   RightLabel, RightColour, 8);
     }
