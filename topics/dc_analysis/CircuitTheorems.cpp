@@ -553,6 +553,16 @@ struct SourceVoltagePlace {
     }
 };
 
+// The practical sources' boxes stand from 50 left of their source to 90 right of it, the
+// voltage's arrow 30 right of it.
+SourceVoltagePlace practicalSource(std::int16_t sourceX, float voltage) {
+    return {.text = "Vs = " + FormatVoltage(voltage),
+            .sourceX = sourceX,
+            .arrowX = static_cast<std::int16_t>(sourceX + 30),
+            .boxLeft = static_cast<std::int16_t>(sourceX - 50),
+            .boxRight = static_cast<std::int16_t>(sourceX + 90)};
+}
+
 void drawSourceBox(const SourceVoltagePlace& place, std::int32_t fill) {
     const std::int16_t left = place.leftBoxEdge();
     const auto width = static_cast<float>(place.boxRight - left);
@@ -578,11 +588,7 @@ void drawSourceVoltage(const SourceVoltagePlace& place) {
 void CircuitTheorems::ConstantVoltageSource() {
     const Values& v = values;
     const TheoremVoltageSource s = theoremVoltageSource(v.V1, v.Rs, v.Rload);
-    const SourceVoltagePlace source{.text = "Vs = " + FormatVoltage(v.V1),
-                                    .sourceX = 150,
-                                    .arrowX = 180,
-                                    .boxLeft = 100,
-                                    .boxRight = 240};
+    const SourceVoltagePlace source = practicalSource(150, v.V1);
     drawSourceBox(source, LightGreen);
     draw::macro(150, 120, QStringLiteral("c0 u20 bu50 u25 r200 d50 bd50 d50 l200 u25"));
     draw::step(DrawResistorV, 150, 50, QStringLiteral("s"), LightRed, v.Rs);
@@ -1120,11 +1126,7 @@ void CircuitTheorems::NortonTheorem() {
 void CircuitTheorems::MaximumPowerTransfer() {
     const Values& v = values;
     const TheoremPowerTransfer t = theoremPowerTransfer(v.V1, v.Rs, v.Rload);
-    const SourceVoltagePlace source{.text = "Vs = " + FormatVoltage(v.V1),
-                                    .sourceX = 200,
-                                    .arrowX = 230,
-                                    .boxLeft = 150,
-                                    .boxRight = 290};
+    const SourceVoltagePlace source = practicalSource(200, v.V1);
     drawSourceBox(source, Yellow);
     draw::macro(200, 120, QStringLiteral("c0 u20 bu50 u25 r200 d50 bd50 d50 l200 u25"));
     draw::step(DrawResistorV, 200, 50, QStringLiteral("s"), LightRed, v.Rs);
