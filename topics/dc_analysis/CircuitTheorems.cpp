@@ -55,6 +55,12 @@ void boldSign(std::int16_t x, std::int16_t y, const QString& sign) {
     draw::text(x, y, sign, boldText(Black));
 }
 
+// How far a part usually at obstacleX must move right so that the labels of the standing
+// resistor at resistorX, which start 11 units beside it, end 4 units short of the part.
+int shiftPastLabels(int resistorX, const QString& name, float value, int obstacleX) {
+    return std::max(0, resistorX + 11 + StandingResistorLabelWidth(name, value) + 4 - obstacleX);
+}
+
 // One source's share with the other source shorted, from row y: the two resistors in
 // parallel, then the source's voltage across them by the divider with the third resistor.
 struct ShortedSource {
@@ -217,13 +223,19 @@ void CircuitTheorems::Superposition1() {
         draw::text(58, 110, v1Text, plainText(Cyan));
     else
         draw::text(-30, 160, v1Text, plainText(Cyan));
-    draw::text(235, 110, QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
+    // R3's labels stand before V2's battery (usually at x 225, its plates 13 either side): a
+    // long value moves the battery and the right-hand wire further right.
+    const int v2Shift = shiftPastLabels(138, QStringLiteral("3"), v.R3, 225 - 13);
+    const auto v2X = static_cast<std::int16_t>(225 + v2Shift);
+    draw::text(static_cast<std::int16_t>(v2X + 10), 110,
+               QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
     draw::step(DrawResistorH, 55, 40, QStringLiteral("1"), LightBlue, v.R1);
     draw::step(DrawResistorH, 150, 40, QStringLiteral("2"), LightRed, v.R2);
     draw::step(DrawResistorV, 138, 65, QStringLiteral("3"), Green, v.R3);
-    draw::macro(
-        50, 90,
-        QStringLiteral("c0 u50 r10 br60 r18 nd30 r22 br55 r10 d50 bd9 d50 l87 nu35 l88 u52"));
+    draw::macro(50, 90,
+                QStringLiteral("c0 u50 r10 br60 r18 nd30 r22 br55 r%1 d50 bd9 d50 l%2 nu35 l88 u52")
+                    .arg(10 + v2Shift)
+                    .arg(87 + v2Shift));
     // R3's current arrow (x 125) starts under R1's value when a long value reaches it.
     const int r1ValueEnd = 90 + draw::textWidth(FormatResistance(v.R1), plainText(Black, 7)) / 2;
     const float arrowTop = r1ValueEnd + 2 < 125 ? 50.0f : 66.0f;
@@ -232,7 +244,7 @@ void CircuitTheorems::Superposition1() {
     draw::dot(138, 40, Black);
     draw::dot(138, 149, Black);
     draw::step(DrawBattery, 50, 85, 1, -1);
-    draw::step(DrawBattery, 225, 85, 1, -1);
+    draw::step(DrawBattery, v2X, 85, 1, -1);
 
     if (TriggerToggle)
         shortedV1Circuit(s.r1ParallelR3, s.va);
@@ -278,18 +290,22 @@ void CircuitTheorems::shortedV2Circuit(float r2ParallelR3, float vb) {
     const std::int16_t shift = static_cast<std::int16_t>(
         std::max(0, 240 + draw::textWidth(v1Text, plainText(Cyan)) + 4 - 318));
     const auto r3X = static_cast<std::int16_t>(318 + shift);
-    const auto r2X = static_cast<std::int16_t>(400 + shift);
+    // R3's labels stand before R2's body (8 either side of it): a long value moves R2 and the
+    // output further right.
+    const int r2Gap = 82 + shiftPastLabels(318, QStringLiteral("3"), v.R3, 400 - 8);
+    const auto r2X = static_cast<std::int16_t>(r3X + r2Gap);
     draw::text(240, 265, v1Text, plainText(Cyan));
     draw::step(DrawResistorH, 235, 190, QStringLiteral("1"), LightBlue, v.R1);
     draw::step(DrawResistorV, r2X, 215, QStringLiteral("2"), LightRed, v.R2);
     // The output terminals and Vb's arrow stand clear of R2's value, however long it is.
     const std::int16_t arrowX =
-        std::max<std::int16_t>(static_cast<std::int16_t>(482 + shift), draw::afterLast(8));
+        std::max<std::int16_t>(static_cast<std::int16_t>(r2X + 82), draw::afterLast(8));
     draw::step(DrawResistorV, r3X, 215, QStringLiteral("3"), Green, v.R3);
     draw::macro(230, 240,
-                QStringLiteral("c0 u50 r10 br60 r%1 nd30 r82 d35 bd40 d35 l82 nu35 l%2 u50")
+                QStringLiteral("c0 u50 r10 br60 r%1 nd30 r%3 d35 bd40 d35 l%3 nu35 l%2 u50")
                     .arg(18 + shift)
-                    .arg(88 + shift));
+                    .arg(88 + shift)
+                    .arg(r2Gap));
     draw::step(DrawBattery, 230, 240, 1, -1);
     draw::fraction(300, 80, QStringLiteral("R2 || R3"), QStringLiteral("R2 × R3"),
                    QStringLiteral("R2 + R3"), RemarkText);
@@ -309,43 +325,63 @@ void CircuitTheorems::shortedV2Circuit(float r2ParallelR3, float vb) {
 // The equivalent circuit of sub-topic 0 with V1 shorted: V2 drives R2 into R1 || R3.
 void CircuitTheorems::shortedV1Circuit(float r1ParallelR3, float va) {
     const Values& v = values;
-    draw::text(445, 265, QStringLiteral("V2 = ") + FormatVoltage(v.V2), plainText(Brown));
+    // R1's labels stand before R3's body and R3's before V2's battery: a long value moves
+    // what stands right of it further right. V2's value stands inside the loop where it fits
+    // before the battery, a longer one right of the battery.
+    const int r3Shift = shiftPastLabels(330, QStringLiteral("1"), v.R1, 418 - 8);
+    const auto r3X = static_cast<std::int16_t>(418 + r3Shift);
+    const int batteryGap = 87 + shiftPastLabels(418, QStringLiteral("3"), v.R3, 505 - 13);
+    const auto batteryX = static_cast<std::int16_t>(r3X + batteryGap);
+    const QString v2Text = QStringLiteral("V2 = ") + FormatVoltage(v.V2);
+    const int v2InsideX = r3X + 27;
+    if (v2InsideX + draw::textWidth(v2Text, plainText(Brown)) + 4 < batteryX - 13)
+        draw::text(static_cast<std::int16_t>(v2InsideX), 265, v2Text, plainText(Brown));
+    else
+        draw::text(static_cast<std::int16_t>(batteryX + 10), 265, v2Text, plainText(Brown));
     draw::step(DrawResistorV, 330, 215, QStringLiteral("1"), LightBlue, v.R1);
-    draw::step(DrawResistorH, 430, 190, QStringLiteral("2"), LightRed, v.R2);
-    draw::step(DrawResistorV, 418, 215, QStringLiteral("3"), Green, v.R3);
+    draw::step(DrawResistorH, static_cast<std::int16_t>(r3X + 12), 190, QStringLiteral("2"),
+               LightRed, v.R2);
+    draw::step(DrawResistorV, r3X, 215, QStringLiteral("3"), Green, v.R3);
     draw::macro(330, 220,
-                QStringLiteral("c0 u30 r88 nd30 r22 br55 r10 d51 bd9 br1 d50 l88 nu35 l88 u32"));
-    draw::step(DrawBattery, 505, 240, 1, -1);
+                QStringLiteral("c0 u30 r%1 nd30 r22 br55 r%2 d51 bd9 br1 d50 l%3 nu35 l%1 u32")
+                    .arg(88 + r3Shift)
+                    .arg(batteryGap - 77)
+                    .arg(batteryGap + 1));
+    draw::step(DrawBattery, batteryX, 240, 1, -1);
     draw::fraction(300, 80, QStringLiteral("R1 || R3"), QStringLiteral("R1 × R3"),
                    QStringLiteral("R1 + R3"), RemarkText);
     textAfter(80, " = " + FormatResistance(r1ParallelR3), RemarkText);
     draw::fraction(300, 120, QStringLiteral("Va = V2 ×"), QStringLiteral("R1 || R3"),
                    QStringLiteral("R2 + (R1 || R3)"), plainText(Red), draw::Equals::Hidden);
     textAfter(120, " = " + FormatVoltage(va), plainText(Red));
-    draw::step(DrawVerticalLabelArrow, 230, 300, 47, Red, 0, "Va = " + FormatVoltage(va), 0, -1);
+    // Va stands right of its arrow where it fits before R1's body, a longer one on its left.
+    const QString vaText = "Va = " + FormatVoltage(va);
+    if (230 + draw::textWidth(vaText, plainText(Red)) + 4 < 330 - 8) {
+        draw::step(DrawVerticalLabelArrow, 230, 300, 47, Red, 0, vaText, 0, -1);
+    } else {
+        draw::step(DrawVerticalLabelArrow, 230, 300, 47, Red, 0, QString(), 0, -1);
+        draw::textRight(226, 240, vaText, plainText(Red));
+    }
     draw::line(0, 233, 190, 0, 92, 0, Black);
     draw::line(0, 233, 300, 0, 92, 0, Black);
     draw::text(330, 304, QStringLiteral("Equivalent circuit with V1 shorted."), RemarkText);
-    draw::dot(418, 190, Black);
-    draw::dot(418, 300, Black);
+    draw::dot(r3X, 190, Black);
+    draw::dot(r3X, 300, Black);
 }
 
 void CircuitTheorems::Superposition2() {
     const Values& v = values;
     const bool aiding = TriggerToggle;
     const TheoremConductor c = theoremConductor(v.V1, v.V2, v.R1, v.Ra, v.Rb, aiding);
-    const std::int16_t v2Shift = conductorCircuits();
-    const auto signsX = static_cast<std::int16_t>(533 + v2Shift);
-
-    // V2's marks on the main and the equivalent circuit, swapped when it is reversed.
-    const QString upper = aiding ? QStringLiteral("-") : QStringLiteral("+");
-    const QString lower = aiding ? QStringLiteral("+") : QStringLiteral("-");
-    boldSign(signsX, 55, upper);
-    boldSign(signsX, 90, lower);
-    boldSign(signsX, 195, upper);
-    boldSign(signsX, 230, lower);
-
     const TextStyle red = plainText(Red);
+    const QString sign = aiding ? QStringLiteral(" + ") : QStringLiteral(" - ");
+    const QString vrText = FormatVoltage(c.vr);
+    // The two shares with the figures their sum or difference needs.
+    const QString shares = "VR = " + FormatCarriedTerm(c.vrFromV1, c.vr, vrText) + sign +
+                           FormatCarriedTerm(c.vrFromV2, c.vr, vrText);
+    const QString resultLine = shares + " = " + vrText;
+    conductorCircuits(draw::textWidth(resultLine, red), aiding);
+
     draw::fraction(10, 290, QStringLiteral("VR = V1 ×"), QStringLiteral("R"),
                    QStringLiteral("Ra + R + (R1 || Rb)"), red, draw::Equals::Hidden);
     textAfter(290, " = " + FormatVoltage(c.vrFromV1), red);
@@ -361,12 +397,7 @@ void CircuitTheorems::Superposition2() {
 
     draw::line(0, 206, 50, 0, 0, 30, Grey);
     draw::line(0, 360, 50, 0, 0, 30, Grey);
-    const QString sign = aiding ? QStringLiteral(" + ") : QStringLiteral(" - ");
-    const QString vrText = FormatVoltage(c.vr);
-    // The two shares with the figures their sum or difference needs.
-    const QString shares = "VR = " + FormatCarriedTerm(c.vrFromV1, c.vr, vrText) + sign +
-                           FormatCarriedTerm(c.vrFromV2, c.vr, vrText);
-    draw::text(180, 130, shares + " = " + vrText, red);
+    draw::text(180, 130, resultLine, red);
     draw::step(DrawHorizontalLabelArrow, 206, 80, 75, Red, vrText, -1, -1);
 
     useCalcbox();
@@ -390,7 +421,7 @@ void CircuitTheorems::Superposition2() {
 }
 
 // The two generators feeding the conductor, and the two equivalent circuits below them.
-std::int16_t CircuitTheorems::conductorCircuits() {
+void CircuitTheorems::conductorCircuits(int resultLineWidth, bool aiding) {
     const Values& v = values;
     // V1's value stands right of its source and left of R1 in the lower circuit (x 142): a long
     // one moves V1's source (usually at x 50) and its value left in both circuits.
@@ -404,13 +435,23 @@ std::int16_t CircuitTheorems::conductorCircuits() {
     const std::int16_t v2Shift = static_cast<std::int16_t>(
         std::max(0, 432 + draw::textWidth(v2Text, plainText(Brown)) - 512));
     const auto v2SourceX = static_cast<std::int16_t>(520 + v2Shift);
+    // In the upper circuit R1's labels stand before V2's frame (usually at x 415): a long value
+    // moves V2's generator, its frame, Rb and source, further right.
+    const int generatorShift = shiftPastLabels(380, QStringLiteral("1"), v.R1, 415);
+    const auto frameX = static_cast<std::int16_t>(415 + generatorShift);
+    const auto upperV2X = static_cast<std::int16_t>(v2SourceX + generatorShift);
+    // The result line under the upper circuit stands between the two frames; a longer one runs
+    // under them, the frames ending just below the circuit's lower wire (y 121).
+    const bool lineBetweenFrames = 180 + resultLineWidth + 4 < frameX;
+    const int frameHeight = lineBetweenFrames ? 140 : 117;
     draw::macro(sourceX, 65,
-                QStringLiteral("c0 u25 r%1 br60 r240 nd25 r50 br60 r%3 d26 bd30 d25 l%4 nu25 "
+                QStringLiteral("c0 u25 r%1 br60 r240 nd25 r%5 br60 r%3 d26 bd30 d25 l%4 nu25 "
                                "l%2 u26")
                     .arg(30 + shift)
                     .arg(330 + shift)
                     .arg(30 + v2Shift)
-                    .arg(140 + v2Shift));
+                    .arg(140 + v2Shift + generatorShift)
+                    .arg(50 + generatorShift));
     draw::text(255, 20, QStringLiteral("R = 5ohms"), plainText(Red));
     draw::line(12, 320, 40, 0, 40, 0, Red);
     draw::line(0, 230, 32, 0, 100, 16, ButtonFace, QStringLiteral("BF"));
@@ -418,20 +459,27 @@ std::int16_t CircuitTheorems::conductorCircuits() {
     draw::circle(-2, 330, 40, 10, ButtonFace, 0, 0, 1.5f);
     draw::line(12, 210, 40, 0, 20, 0, Red);
     draw::step(DrawResistorH, 75, 40, QStringLiteral("a"), LightBlue, v.Ra);
-    draw::step(DrawResistorH, 425, 40, QStringLiteral("b"), LightRed, v.Rb);
-    draw::line(2, 20 - shift, 10, 0, 135 + shift, 140, Grey, QStringLiteral("B"));
-    draw::line(2, 415, 10, 0, 135 + v2Shift, 140, Grey, QStringLiteral("B"));
+    draw::step(DrawResistorH, static_cast<std::int16_t>(frameX + 10), 40, QStringLiteral("b"),
+               LightRed, v.Rb);
+    draw::line(2, 20 - shift, 10, 0, 135 + shift, frameHeight, Grey, QStringLiteral("B"));
+    draw::line(2, frameX, 10, 0, 135 + v2Shift, frameHeight, Grey, QStringLiteral("B"));
     draw::step(DrawResistorV, 380, 53, QStringLiteral("1"), Green, v.R1);
     draw::text(static_cast<std::int16_t>(58 - shift), 100, v1Text, plainText(Cyan));
     // V2's value ends short of its source's lead, as V1's starts just after its own.
-    draw::textRight(static_cast<std::int16_t>(512 + v2Shift), 100, v2Text, plainText(Brown));
+    draw::textRight(static_cast<std::int16_t>(upperV2X - 8), 100, v2Text, plainText(Brown));
     draw::circle(0, sourceX, 80, 18, Black);
     draw::step(DrawSineSymbol, static_cast<std::int16_t>(35 - shift), 80, 8, Cyan, 0);
-    draw::circle(0, v2SourceX, 80, 18, Black);
-    draw::step(DrawSineSymbol, static_cast<std::int16_t>(505 + v2Shift), 80, 8, Cyan, 0);
+    draw::circle(0, upperV2X, 80, 18, Black);
+    draw::step(DrawSineSymbol, static_cast<std::int16_t>(upperV2X - 15), 80, 8, Cyan, 0);
     boldSign(static_cast<std::int16_t>(30 - shift), 55, QStringLiteral("+"));
     boldSign(static_cast<std::int16_t>(30 - shift), 90, QStringLiteral("-"));
-    for (const auto& [x, y] : {std::pair{155, 40}, {155, 121}, {415, 40}, {415, 121}})
+    // V2's marks, swapped when it is reversed.
+    const QString upperSign = aiding ? QStringLiteral("-") : QStringLiteral("+");
+    const QString lowerSign = aiding ? QStringLiteral("+") : QStringLiteral("-");
+    boldSign(static_cast<std::int16_t>(upperV2X + 13), 55, upperSign);
+    boldSign(static_cast<std::int16_t>(upperV2X + 13), 90, lowerSign);
+    for (const auto& [x, y] :
+         {std::pair<int, int>{155, 40}, {155, 121}, {frameX, 40}, {frameX, 121}})
         draw::dotLarge(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
     draw::dotLarge(206, 40, Red);
     draw::dotLarge(360, 40, Red);
@@ -460,27 +508,88 @@ std::int16_t CircuitTheorems::conductorCircuits() {
     boldSign(static_cast<std::int16_t>(30 - shift), 230, QStringLiteral("-"));
 
     draw::text(340, 265, QStringLiteral("Equivalent circuit with V1 shorted."), RemarkText);
+    // Ra's labels stand before R1's body (8 either side of x 420): a long value moves Ra
+    // (usually at x 340) left, its leads drawn out to it.
+    const int raShift = shiftPastLabels(340, QStringLiteral("a"), v.Ra, 420 - 8);
     draw::macro(v2SourceX, 205,
-                QStringLiteral("c0 u25 l%1 bl50 l13 nd25 l15 bl65 d26 bd54 r%2 u26")
+                QStringLiteral("c0 u25 l%1 bl50 l13 nd25 l15 bl65 l%3 d26 bd54 r%2 u26")
                     .arg(37 + v2Shift)
-                    .arg(180 + v2Shift));
+                    .arg(180 + v2Shift + raShift)
+                    .arg(raShift));
     draw::step(DrawResistorH, 425, 180, QStringLiteral("b"), LightRed, v.Rb);
     draw::step(DrawResistorH, 340, 180, QString(), Red, TheoremConductorOhms);
     draw::step(DrawResistorV, 420, 205, QStringLiteral("1"), Green, v.R1);
-    draw::step(DrawResistorV, 340, 205, QStringLiteral("a"), LightBlue, v.Ra);
+    draw::step(DrawResistorV, static_cast<std::int16_t>(340 - raShift), 205, QStringLiteral("a"),
+               LightBlue, v.Ra);
     draw::textRight(static_cast<std::int16_t>(512 + v2Shift), 245, v2Text, plainText(Brown));
     draw::circle(0, v2SourceX, 220, 18, Black);
     draw::step(DrawSineSymbol, static_cast<std::int16_t>(505 + v2Shift), 220, 8, Cyan, 0);
-    return v2Shift;
+    boldSign(static_cast<std::int16_t>(v2SourceX + 13), 195, upperSign);
+    boldSign(static_cast<std::int16_t>(v2SourceX + 13), 230, lowerSign);
 }
+
+namespace {
+
+// The source's voltage arrow in a practical source's box: right of the source, its value in
+// the arrow's gap, where the value fits before the box's right side. A longer value would run
+// out of the box, whose right side is the source's terminals and whose top right holds the
+// current arrow, so the arrow and its value stand left of the source instead, the box widened
+// left to hold them. The box is drawn before the arrow; this says where its left side goes.
+struct SourceVoltagePlace {
+    QString text;
+    std::int16_t sourceX = 0;
+    std::int16_t arrowX = 0; // right of the source
+    std::int16_t boxLeft = 0;
+    std::int16_t boxRight = 0;
+
+    bool fitsRight() const { return arrowX + draw::textWidth(text, plainText(Red)) + 4 < boxRight; }
+    // Left of the source: clear of its symbol (26 wide at most), the value ending before it.
+    std::int16_t leftArrowX() const { return static_cast<std::int16_t>(sourceX - 30); }
+    std::int16_t leftBoxEdge() const {
+        if (fitsRight())
+            return boxLeft;
+        const int valueLeft = leftArrowX() - 4 - draw::textWidth(text, plainText(Red));
+        return static_cast<std::int16_t>(std::min<int>(boxLeft, valueLeft - 6));
+    }
+};
+
+// The practical sources' boxes stand from 50 left of their source to 90 right of it, the
+// voltage's arrow 30 right of it.
+SourceVoltagePlace practicalSource(std::int16_t sourceX, float voltage) {
+    return {.text = "Vs = " + FormatVoltage(voltage),
+            .sourceX = sourceX,
+            .arrowX = static_cast<std::int16_t>(sourceX + 30),
+            .boxLeft = static_cast<std::int16_t>(sourceX - 50),
+            .boxRight = static_cast<std::int16_t>(sourceX + 90)};
+}
+
+void drawSourceBox(const SourceVoltagePlace& place, std::int32_t fill) {
+    const std::int16_t left = place.leftBoxEdge();
+    const auto width = static_cast<float>(place.boxRight - left);
+    draw::line(0, left, 10, 0, width, 180, fill, QStringLiteral("BF"));
+    draw::line(0, left, 10, 0, width, 180, Black, QStringLiteral("B"));
+}
+
+void drawSourceVoltage(const SourceVoltagePlace& place) {
+    if (place.fitsRight()) {
+        draw::step(DrawVerticalLabelArrow, place.arrowX, 160, 20, Red, 0, place.text, 0, -1);
+        return;
+    }
+    draw::step(DrawVerticalLabelArrow, place.leftArrowX(), 160, 20, Red, 0, QString(), 0, -1);
+    // In the arrow's gap, as the label arrow sets its text.
+    draw::textRight(static_cast<std::int16_t>(place.leftArrowX() - 4), 127, place.text,
+                    plainText(Red));
+}
+
+} // namespace
 
 // ---- practical sources ----
 
 void CircuitTheorems::ConstantVoltageSource() {
     const Values& v = values;
     const TheoremVoltageSource s = theoremVoltageSource(v.V1, v.Rs, v.Rload);
-    draw::line(0, 100, 10, 0, 140, 180, LightGreen, QStringLiteral("BF"));
-    draw::line(0, 100, 10, 0, 140, 180, Black, QStringLiteral("B"));
+    const SourceVoltagePlace source = practicalSource(150, v.V1);
+    drawSourceBox(source, LightGreen);
     draw::macro(150, 120, QStringLiteral("c0 u20 bu50 u25 r200 d50 bd50 d50 l200 u25"));
     draw::step(DrawResistorV, 150, 50, QStringLiteral("s"), LightRed, v.Rs);
     draw::circle(0, 150, 136, 18, Black);
@@ -492,7 +601,7 @@ void CircuitTheorems::ConstantVoltageSource() {
     draw::line(0, 355, 130, 0, 80, 0, Grey);
     draw::step(DrawVerticalLabelArrow, 440, 130, 25, LightRed, 0, FormatVoltage(s.loadVoltage), 0,
                -1);
-    draw::step(DrawVerticalLabelArrow, 180, 160, 20, Red, 0, "Vs = " + FormatVoltage(v.V1), 0, -1);
+    drawSourceVoltage(source);
     draw::step(DrawHorizontalLabelArrow, 255, 15, 60, Blue, FormatCurrent(s.loadCurrent), 0, -1);
 
     const TextStyle magenta = plainText(Magenta);
@@ -546,15 +655,28 @@ void CircuitTheorems::ConstantCurrentGenerator() {
     const TheoremCurrentGenerator g = theoremCurrentGenerator(values.Is, values.Rp, values.Rload);
     values.Iload = g.loadCurrent;
     const Values& v = values;
-    draw::line(0, 90, 10, 0, 255, 140, LightCyan, QStringLiteral("BF"));
-    draw::line(0, 90, 10, 0, 255, 140, Black, QStringLiteral("B"));
+    // Is stands right of its arrow where it fits before the generator's circles (x 185); a
+    // longer one on the arrow's left, the box widened left to hold it.
+    const QString is = "Is = " + FormatCurrent(v.Is);
+    const int isWidth = draw::textWidth(is, plainText(Blue));
+    const bool isRight = 110 + isWidth + 4 < 185;
+    const int boxLeft = isRight ? 90 : std::min(90, 106 - isWidth - 6);
+    const auto boxWidth = static_cast<float>(345 - boxLeft);
+    draw::line(0, static_cast<float>(boxLeft), 10, 0, boxWidth, 140, LightCyan,
+               QStringLiteral("BF"));
+    draw::line(0, static_cast<float>(boxLeft), 10, 0, boxWidth, 140, Black, QStringLiteral("B"));
     draw::macro(200, 57, QStringLiteral("c0 u25 r60 nd25 r120 bd90 l120 nu25 l60 u25"));
     draw::circle(0, 200, 70, 15, Black);
     draw::circle(0, 200, 85, 15, Black);
     draw::step(DrawResistorV, 260, 50, QStringLiteral("p"), Green, v.Rp);
     draw::macro(380, 32, QStringLiteral("c0 r100 d20 bd50 d20 l100"));
     draw::step(DrawResistorV, 480, 50, QStringLiteral("load"), LightRed, v.Rload);
-    draw::step(DrawVerticalLabelArrow, 110, 120, 33, Blue, 0, "Is = " + FormatCurrent(v.Is), 0, -1);
+    if (isRight) {
+        draw::step(DrawVerticalLabelArrow, 110, 120, 33, Blue, 0, is, 0, -1);
+    } else {
+        draw::step(DrawVerticalLabelArrow, 110, 120, 33, Blue, 0, QString(), 0, -1);
+        draw::textRight(106, 74, is, plainText(Blue));
+    }
     draw::dotLarge(345, 32, LightMagenta);
     draw::dotLarge(345, 122, LightMagenta);
     draw::step(DrawVerticalLabelArrow, 360, 121, 36, Red, 0,
@@ -673,7 +795,12 @@ void CircuitTheorems::Thevenin1() {
     draw::dot(junctionX, 45, Black);
     draw::dot(junctionX, 121, Black);
     drawSourceVoltageArrow(FormatVoltage(t.vout));
-    draw::macro(438, 245, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
+    // Vth stands right of its arrow at the terminals (x 434): a long one moves the load
+    // (usually at x 510, its body 8 either side) right, 4 clear of it, its leads drawn out.
+    const QString vth = FormatVoltage(t.vth);
+    const auto loadX = static_cast<std::int16_t>(
+        std::max(510, 434 + draw::textWidth(vth, plainText(Cyan)) + 4 + 8));
+    draw::macro(438, 245, QStringLiteral("c0 r%1 d10 bd40 d10 l%1").arg(loadX - 438));
     // The arrow grows to hold a long current in its gap, from its usual start.
     const QString iload = "Iload = " + FormatCurrent(v.Iload);
     const auto iloadHalf =
@@ -683,12 +810,12 @@ void CircuitTheorems::Thevenin1() {
         warnAfterRedraw(QStringLiteral("Your inputs have produced a negative Thévenin equivalent "
                                        "voltage."),
                         QStringLiteral("Circuit results error."));
-    draw::step(DrawVerticalLabelArrow, 434, 300, 18, Cyan, 0, FormatVoltage(t.vth), 0, -1);
+    draw::step(DrawVerticalLabelArrow, 434, 300, 18, Cyan, 0, vth, 0, -1);
     // The load that draws Iload; no current gives an infinite load, and a load that would have
     // to drive current against its own voltage has no value to show.
     values.Rload = static_cast<float>(t.rload);
     const bool loadPossible = !std::isnan(t.rload);
-    draw::step(DrawResistorV, 510, 248, QStringLiteral("load"), LightBlue,
+    draw::step(DrawResistorV, loadX, 248, QStringLiteral("load"), LightBlue,
                loadPossible ? v.Rload : 0.0f);
     draw::text(155, 270, Thev, RemarkText);
     draw::text(155, 282, QStringLiteral("equivalent"), RemarkText);
@@ -788,13 +915,23 @@ void CircuitTheorems::Thevenin2() {
     draw::step(DrawVerticalLabelArrow, terminalsX, 91, 18, Cyan, -1, vth, 0, -1);
     richText(330, 100, Thev + "'s equivalent voltage Vsub(TH)", Cyan);
     draw::text(120, 102, QStringLiteral("Generator."), RemarkText);
-    draw::macro(230, 138, QStringLiteral("c0 u3 r90 nd10 r30 br60 r20 bd61 l110 nu10 l90 u3"));
+    // Rint's labels stand between it and R1 (usually at x 320, its body 8 either side): a long
+    // value moves R1 and everything right of it further right.
+    const auto middleShift = static_cast<std::int16_t>(
+        std::max(0, 241 + StandingResistorLabelWidth(QStringLiteral("int"), v.Rs) + 4 + 8 - 320));
+    const auto middleR1X = static_cast<std::int16_t>(320 + middleShift);
+    const auto middleTerminalsX = static_cast<std::int16_t>(434 + middleShift);
+    draw::macro(
+        230, 138,
+        QStringLiteral("c0 u3 r%1 nd10 r30 br60 r20 bd61 l110 nu10 l%1 u3").arg(90 + middleShift));
     draw::step(DrawResistorV, 230, 138, QStringLiteral("int"), LightRed, v.Rs);
-    draw::circle(0, 434, 135, 4, Black);
-    draw::circle(0, 434, 196, 4, Black);
-    draw::step(DrawResistorV, 320, 138, QStringLiteral("1"), LightBlue, v.R1);
-    draw::step(DrawResistorH, 345, 135, QStringLiteral("2"), LightRed, v.R2);
-    draw::step(DrawHorizontalLabelArrow, 430, 168, 50, Magenta, FormatResistance(t.rth), -1, 0);
+    draw::circle(0, middleTerminalsX, 135, 4, Black);
+    draw::circle(0, middleTerminalsX, 196, 4, Black);
+    draw::step(DrawResistorV, middleR1X, 138, QStringLiteral("1"), LightBlue, v.R1);
+    draw::step(DrawResistorH, static_cast<std::int16_t>(345 + middleShift), 135,
+               QStringLiteral("2"), LightRed, v.R2);
+    draw::step(DrawHorizontalLabelArrow, static_cast<float>(430 + middleShift), 168, 50, Magenta,
+               FormatResistance(t.rth), -1, 0);
     richText(230, 200, Thev + "'s equivalent resistance Rsub(TH)", Magenta);
     draw::macro(430, 235, QStringLiteral("c0 l120 bl55 l25 d16 bd29 d16 r200"));
     draw::circle(0, 434, 235, 4, Black);
@@ -808,8 +945,10 @@ void CircuitTheorems::Thevenin2() {
     draw::step(DrawSineSymbol, 215, 265, 8, Cyan, 0);
     draw::macro(438, 235, QStringLiteral("c0 r72 d10 bd40 d10 l72"));
     draw::step(DrawResistorV, 510, 238, QStringLiteral("load"), LightBlue, 0.0f);
-    for (const std::int16_t y : {35, 96, 135, 196})
+    for (const std::int16_t y : {35, 96})
         draw::dot(320, y, Black);
+    for (const std::int16_t y : {135, 196})
+        draw::dot(middleR1X, y, Black);
 
     draw::fraction(-10, 160, "Vsub(TH) = V " + Times, QStringLiteral("R1"),
                    QStringLiteral("Rs + R1"), plainText(Cyan), draw::Equals::Hidden);
@@ -828,29 +967,50 @@ void CircuitTheorems::Thevenin2() {
     textAfter(70, " + " + fv(v.R2) + FormatRestated(t.rth, FormatResistance(t.rth)), calc);
 }
 
-// The voltage across e-f stands right of its arrow. When it would reach the load's labels it is
-// centred on the arrow, and when that would run over Rn's value it starts just past that value.
+// The voltage across e-f stands right of its arrow. When it would reach the load it is centred
+// on the arrow, and when that would run over Rn's value it starts just past that value, the
+// load (usually at x 520) moved right to stay clear of it.
 namespace {
 
-void drawLoadVoltage(const TheoremNorton& n) {
-    constexpr std::int16_t ArrowX = 446;
-    constexpr std::int16_t LoadLabels = 515;
-    const QString vef = FormatVoltage(n.vef);
-    const TextStyle style = plainText(Grey);
-    const std::int16_t width = draw::textWidth(vef, style);
-    if (ArrowX + width <= LoadLabels) {
-        draw::step(DrawVerticalLabelArrow, ArrowX, 298, 34, Grey, 0, vef, 0, -1);
-        return;
-    }
+struct LoadVoltagePlace {
+    enum class Side { Right, Centred, AfterRn };
+    Side side = Side::Right;
+    std::int16_t textX = 0; // the text's start, for AfterRn
+    std::int16_t loadX = 520;
+};
+
+LoadVoltagePlace placeLoadVoltage(const TheoremNorton& n) {
+    constexpr int ArrowX = 446;
+    constexpr int LoadLabels = 515;
+    const int width = draw::textWidth(FormatVoltage(n.vef), plainText(Grey));
+    if (ArrowX + width <= LoadLabels)
+        return {};
     // Rn's value is printed small, from x 371, beside its resistor at x 360.
     const QString rnValue = n.rn == 0 ? QString() : FormatResistance(n.rn);
     const int rnValueEnd = 371 + draw::textWidth(rnValue, plainText(Black, 7)) + 3;
-    if (ArrowX - width / 2 >= rnValueEnd) {
+    if (ArrowX - width / 2 >= rnValueEnd)
+        return {.side = LoadVoltagePlace::Side::Centred};
+    // 4 clear of the load's body, which is 8 either side of it.
+    return {.side = LoadVoltagePlace::Side::AfterRn,
+            .textX = static_cast<std::int16_t>(rnValueEnd),
+            .loadX = static_cast<std::int16_t>(std::max(520, rnValueEnd + width + 4 + 8))};
+}
+
+void drawLoadVoltage(const TheoremNorton& n, const LoadVoltagePlace& place) {
+    constexpr std::int16_t ArrowX = 446;
+    const QString vef = FormatVoltage(n.vef);
+    switch (place.side) {
+    case LoadVoltagePlace::Side::Right:
+        draw::step(DrawVerticalLabelArrow, ArrowX, 298, 34, Grey, 0, vef, 0, -1);
+        return;
+    case LoadVoltagePlace::Side::Centred:
         draw::step(DrawVerticalLabelArrow, ArrowX, 298, 34, Grey, -1, vef, 0, -1);
         return;
+    case LoadVoltagePlace::Side::AfterRn:
+        draw::step(DrawVerticalLabelArrow, ArrowX, 298, 34, Grey, 0, QString(), 0, -1);
+        draw::richText(place.textX, 251, vef, plainText(Grey));
+        return;
     }
-    draw::step(DrawVerticalLabelArrow, ArrowX, 298, 34, Grey, 0, QString(), 0, -1);
-    draw::richText(static_cast<std::int16_t>(rnValueEnd), 251, vef, style);
 }
 
 } // namespace
@@ -861,15 +1021,24 @@ void CircuitTheorems::NortonTheorem() {
     const Values& v = values;
     draw::step(DrawResistorH, 85, 40, QStringLiteral("1"), Magenta, v.R1);
     draw::step(DrawResistorH, 325, 40, QStringLiteral("3"), LightBlue, v.R3);
-    draw::step(DrawResistorV, 188, 55, QStringLiteral("2"), Green, v.R2);
+    // Vin stands right of its arrow (x 80): a long one moves R2 (usually at x 188, its body 8
+    // either side) right, 4 clear of it.
+    const QString vin = "Vin = " + FormatVoltage(v.V1);
+    const auto r2X =
+        static_cast<std::int16_t>(std::max(188, 80 + draw::textWidth(vin, plainText(Red)) + 4 + 8));
+    draw::step(DrawResistorV, r2X, 55, QStringLiteral("2"), Green, v.R2);
     // The Thévenin voltage's arrow stands after R2's value, however long it is.
     const std::int16_t vthX = std::max<std::int16_t>(260, draw::afterLast(16));
     draw::circle(0, 50, 85, 18, Black);
     draw::step(DrawSineSymbol, 35, 85, 8, Red, 0);
     draw::macro(50, 70,
-                QStringLiteral("c0 u30 r40 br51 r47 nd20 r145 br50 r35 bd90 l230 nu20 l137 u30"));
+                QStringLiteral("c0 u30 r40 br51 r%1 nd20 r%2 br50 r35 bd90 l%3 nu20 l%4 u30")
+                    .arg(r2X - 141)
+                    .arg(333 - r2X)
+                    .arg(418 - r2X)
+                    .arg(r2X - 51));
     richText(200, 190, QStringLiteral("Note: Rn is Rsub(TH)"), Black);
-    draw::step(DrawVerticalLabelArrow, 80, 130, 37, Red, 0, "Vin = " + FormatVoltage(v.V1), 0, -1);
+    draw::step(DrawVerticalLabelArrow, 80, 130, 37, Red, 0, vin, 0, -1);
     draw::step(DrawHorizontalLabelArrow, 53, 15, 60, Blue, "I = " + FormatCurrent(n.supplyCurrent),
                0, -1);
     draw::step(DrawHorizontalLabelArrow, 303, 15, 65, LightRed, "In = " + FormatCurrent(n.in), 0,
@@ -894,8 +1063,9 @@ void CircuitTheorems::NortonTheorem() {
     draw::circle(0, 300, 250, 15, Black);
     draw::circle(0, 300, 265, 15, Black);
     draw::step(DrawResistorV, 360, 230, QStringLiteral("n"), Black, n.rn);
-    draw::macro(480, 212, QStringLiteral("c0 r40 d20 bd50 d20 l40"));
-    draw::step(DrawResistorV, 520, 230, QStringLiteral("load"), Grey, v.Rload);
+    const LoadVoltagePlace loadVoltage = placeLoadVoltage(n);
+    draw::macro(480, 212, QStringLiteral("c0 r%1 d20 bd50 d20 l%1").arg(loadVoltage.loadX - 480));
+    draw::step(DrawResistorV, loadVoltage.loadX, 230, QStringLiteral("load"), Grey, v.Rload);
     draw::step(DrawVerticalLabelArrow, 245, 300, 33, LightRed, -1,
                "Isub(n) = " + FormatCurrent(n.in), 0, -1);
     draw::text(320, 305, QStringLiteral("Norton equivalent circuit."), RemarkText);
@@ -903,8 +1073,8 @@ void CircuitTheorems::NortonTheorem() {
     draw::dotLarge(446, 302, LightMagenta);
     draw::text(430, 214, QStringLiteral("e"), plainText(Grey));
     draw::text(430, 290, QStringLiteral("f"), plainText(Grey));
-    drawLoadVoltage(n);
-    for (const auto& [x, y] : {std::pair{188, 40}, {188, 130}, {360, 212}, {360, 302}})
+    drawLoadVoltage(n, loadVoltage);
+    for (const auto& [x, y] : {std::pair<int, int>{r2X, 40}, {r2X, 130}, {360, 212}, {360, 302}})
         draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
 
     const auto result = [](std::int16_t x, std::int16_t y, const QString& label,
@@ -956,8 +1126,8 @@ void CircuitTheorems::NortonTheorem() {
 void CircuitTheorems::MaximumPowerTransfer() {
     const Values& v = values;
     const TheoremPowerTransfer t = theoremPowerTransfer(v.V1, v.Rs, v.Rload);
-    draw::line(0, 150, 10, 0, 140, 180, Yellow, QStringLiteral("BF"));
-    draw::line(0, 150, 10, 0, 140, 180, Black, QStringLiteral("B"));
+    const SourceVoltagePlace source = practicalSource(200, v.V1);
+    drawSourceBox(source, Yellow);
     draw::macro(200, 120, QStringLiteral("c0 u20 bu50 u25 r200 d50 bd50 d50 l200 u25"));
     draw::step(DrawResistorV, 200, 50, QStringLiteral("s"), LightRed, v.Rs);
     draw::step(DrawBattery, 200, 121, 3, -1);
@@ -965,7 +1135,7 @@ void CircuitTheorems::MaximumPowerTransfer() {
     draw::step(DrawResistorV, 400, 70, QStringLiteral("load"), LightBlue, v.Rload);
     draw::dotLarge(290, 25, Green);
     draw::dotLarge(290, 175, Green);
-    draw::step(DrawVerticalLabelArrow, 230, 160, 20, Red, 0, "Vs = " + FormatVoltage(v.V1), 0, -1);
+    drawSourceVoltage(source);
     draw::step(DrawHorizontalLabelArrow, 305, 15, 60, Blue, FormatCurrent(t.current), 0, -1);
 
     draw::fraction(10, 230, QStringLiteral("I"), QStringLiteral("Vs"), QStringLiteral("Rs + RL"),

@@ -55,9 +55,9 @@ private:
     QStringList polarityCaptions() const;
     void shortedV2Circuit(float r2ParallelR3, float vb);
     void shortedV1Circuit(float r1ParallelR3, float va);
-    // Draws the two sources' circuits; returns how far right of its usual place V2's source
-    // stands, for its polarity marks.
-    std::int16_t conductorCircuits();
+    // Draws the two sources' circuits with V2's polarity marks (reversed when aiding), leaving
+    // room under the upper circuit for a result line that wide.
+    void conductorCircuits(int resultLineWidth, bool aiding);
     void fillPowerChart(float power, const std::array<float, 101>& resistances,
                         const std::array<float, 101>& powers);
 };

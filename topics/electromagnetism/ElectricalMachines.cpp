@@ -646,7 +646,15 @@ void ElectricalMachines::DrawDcMotor() {
     draw::dot(300, 275, Black);
     draw::dot(540, 275, Black);
     draw::circle(0, 455, 200, 40, Black);
-    draw::step(DrawResistorH, 420, 200, QStringLiteral("a"), LightBlue, v.ArmatureResistance);
+    // Ra's value stands under it inside the armature's circle where it fits there (the circle
+    // is 72 wide at the value's lowest row); a longer one stands right of the circle, above its
+    // lead, where the row is free.
+    const QString armatureValue = FormatResistance(v.ArmatureResistance);
+    const bool valueInCircle = draw::textWidth(armatureValue, plainText(LightBlue, 7)) <= 66;
+    draw::step(DrawResistorH, 420, 200, QStringLiteral("a"), LightBlue,
+               valueInCircle ? v.ArmatureResistance : 0.0f);
+    if (!valueInCircle)
+        draw::text(506, 186, armatureValue, plainText(LightBlue, 7));
     box(408, 195, 5, 10, Black, QStringLiteral("BF"));
     box(497, 195, 5, 10, Black, QStringLiteral("BF"));
     draw::step(DrawResistorH, 320, 200, QStringLiteral("series"), LightRed, v.SeriesResistance);
@@ -744,8 +752,13 @@ void ElectricalMachines::DrawStepperMotor() {
     for (const float angle : {45.0f, 315.0f, 135.0f, 225.0f})
         phasor(30, 200, 150, 70, angle, LightBlue);
     draw::circle(30, 200, 150, 83, Cyan);
-    draw::circle(4, 200, 150, 86, LightCyan);
-    draw::circle(4, 200, 150, 82, LightCyan);
+    // The flux round the yoke, broken where a pole's letter stands on it (every 45 degrees).
+    for (const float radius : {86.0f, 82.0f}) {
+        for (int pole = 0; pole < 8; ++pole) {
+            const auto from = static_cast<float>(45 * pole + 7);
+            arc(4, 200, 150, radius, LightCyan, from, from + 31);
+        }
+    }
     draw::circle(-2, 200, 150, 50, White);
     for (int i = 1; i <= 11; i += 5) {
         draw::line(12, 187, static_cast<float>(85 + i), 0, 25, -5, LightMagenta);

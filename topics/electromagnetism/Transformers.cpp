@@ -219,9 +219,12 @@ void Transformers::DrawVoltagesCurrents() {
     draw::dotLarge(sourceX, 168, Red);
     draw::step(DrawSineSymbol, sourceX - 35, 150, 10, Red, 0);
 
-    draw::text(25, 210,
-               QStringLiteral("Primary = ") + turnsText(v.PrimaryTurns) + QStringLiteral(" turns"),
-               plainText(Black));
+    // The primary's turns end short of the core (x 140): a long count starts further left.
+    const QString primaryTurns =
+        QStringLiteral("Primary = ") + turnsText(v.PrimaryTurns) + QStringLiteral(" turns");
+    draw::text(static_cast<std::int16_t>(
+                   std::min(25, 136 - draw::textWidth(primaryTurns, plainText(Black)))),
+               210, primaryTurns, plainText(Black));
     draw::text(325, 205,
                QStringLiteral("Secondary = ") + turnsText(v.SecondaryTurns) +
                    QStringLiteral(" turns"),
@@ -438,9 +441,26 @@ void Transformers::DrawAutoTransformer() {
     draw::text(25, 300,
                QStringLiteral("Secondary = ") + turnsText(tappedTurns) + QStringLiteral(" turns"),
                plainText(Black));
-    draw::step(DrawResistorV, 378, 196, QStringLiteral("load"), LightRed, 0.0f);
+    const AutoTransformerCurrents r = autoTransformerCurrents(
+        v.RatingVA, v.PrimaryVoltage, v.SecondaryVoltage, v.SecondaryCurrent);
+    v.SecondaryCurrent = singleOrInfinity(r.secondaryCurrent);
+    const QString i1t = FormatCurrent(r.primaryCurrent);
+    const QString i2t = FormatCurrent(r.secondaryCurrent);
+    const QString ilt = FormatCurrent(r.lowerWindingCurrent);
+
+    // The secondary voltage's arrow stands right of the lower winding's current (from x 240),
+    // at x 320 or further; a long voltage beside it moves the load (usually at x 378, its body
+    // 8 either side) right, 4 clear of it.
+    const QString secondaryLabel = FormatVoltage(v.SecondaryVoltage);
+    const auto secondaryArrowX = static_cast<std::int16_t>(
+        std::max(320, 240 + draw::textWidth(ilt, plainText(LightBlue)) + 6));
+    const auto loadX = static_cast<std::int16_t>(std::max(
+        378, secondaryArrowX + draw::textWidth(secondaryLabel, plainText(Magenta)) + 4 + 8));
+    draw::step(DrawResistorV, loadX, 196, QStringLiteral("load"), LightRed, 0.0f);
     draw::macro(60, 155,
-                QStringLiteral("c0 u55 r160 bd157 l160 u57 br168 bu5 r150 d10 bd42 d10 l170"));
+                QStringLiteral("c0 u55 r160 bd157 l160 u57 br168 bu5 r%1 d10 bd42 d10 l%2")
+                    .arg(loadX - 228)
+                    .arg(loadX - 208));
     draw::dotLarge(60, 155, Red);
     draw::dotLarge(60, 200, Red);
     // The primary voltage's label ends before N1 (x 137); a long one starts left of the sine's
@@ -459,23 +479,13 @@ void Transformers::DrawAutoTransformer() {
     draw::dot(228, 195, Black);
     draw::dot(220, 257, Black);
 
-    const AutoTransformerCurrents r = autoTransformerCurrents(
-        v.RatingVA, v.PrimaryVoltage, v.SecondaryVoltage, v.SecondaryCurrent);
-    v.SecondaryCurrent = singleOrInfinity(r.secondaryCurrent);
-    const QString i1t = FormatCurrent(r.primaryCurrent);
-    const QString i2t = FormatCurrent(r.secondaryCurrent);
-    const QString ilt = FormatCurrent(r.lowerWindingCurrent);
-
     voltageArrow(85, 252, 65, Red, primaryLabel, 137);
     draw::step(DrawVerticalLabelArrow, 240, 252, 20, LightBlue, 0, ilt, 0, -1);
     draw::text(225, 260, QStringLiteral("I2 - I1"), plainText(LightBlue));
     draw::step(DrawVerticalLabelArrow, 240, 190, 35, Green, 0, i1t, -1, 0);
     // The secondary voltage's arrow shares a row with the lower winding's current: a long
-    // current moves it right, clear of the current's label.
-    const int currentEnd = 240 + draw::textWidth(ilt, plainText(LightBlue));
-    const auto secondaryArrowX = static_cast<std::int16_t>(std::max(320, currentEnd + 6));
-    draw::step(DrawVerticalLabelArrow, secondaryArrowX, 252, 19, Magenta, 0,
-               FormatVoltage(v.SecondaryVoltage), 0, -1);
+    // current moves it right, clear of the current's label (placed above, with the load).
+    draw::step(DrawVerticalLabelArrow, secondaryArrowX, 252, 19, Magenta, 0, secondaryLabel, 0, -1);
     draw::step(DrawHorizontalLabelArrow, 250, 185, 55, Blue, i2t, 0, -1);
     // The formula column stands at the right; long currents move it left so it ends inside.
     // A fraction row is measured as its label, the fraction's width in blanks and its result.

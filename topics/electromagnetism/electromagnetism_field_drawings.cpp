@@ -64,6 +64,22 @@ void ElectroMagnetism::DrawSupplyCell() {
 
 // ---- sub-topic 0 ----
 
+namespace {
+
+// A label arrow laid over the field loops. No gap between the loops is as wide as its label,
+// so the loops' dashes are cleared from under the label (a blank 2 units round it) before the
+// arrow is drawn, and no dash runs through the words.
+void labelArrowOverField(float x, float y, std::int16_t halfLength, const QString& label,
+                         std::int16_t leftHead, std::int16_t rightHead) {
+    // The arrow centres its label 2 units right of its middle, its top 6 above the line.
+    const int width = draw::textWidth(label, plainText(Blue));
+    const float left = x + static_cast<float>(halfLength) + 2 - static_cast<float>(width) / 2 - 2;
+    draw::line(0, left, y - 8, 0, static_cast<float>(width + 4), 16, White, QStringLiteral("BF"));
+    draw::step(DrawHorizontalLabelArrow, x, y, halfLength, Blue, label, leftHead, rightHead);
+}
+
+} // namespace
+
 void ElectroMagnetism::DrawAttractionRepulsion() {
     Values& v = values;
     vb::skipOnError(
@@ -92,11 +108,9 @@ void ElectroMagnetism::DrawAttractionRepulsion() {
             placeMagnet(*MagnetA, XOffset + 290 - MagnetWidth, top);
             placeMagnet(*MagnetB, XOffset + 289, top);
         });
-        draw::step(DrawHorizontalLabelArrow, 170, 170, 50, Blue, QStringLiteral("Attraction"), 0,
-                   -1);
-        draw::step(DrawHorizontalLabelArrow, 310, 170, 50, Blue, QStringLiteral("Attraction"), -1,
-                   0);
         drawFieldLoops(290, 120, 145, 45, Black);
+        labelArrowOverField(170, 170, 50, QStringLiteral("Attraction"), 0, -1);
+        labelArrowOverField(310, 170, 50, QStringLiteral("Attraction"), -1, 0);
         for (int k = 1; k <= 5; ++k) {
             for (const int y : {121 - 18 * k, 144 + 18 * k}) {
                 if (PoleReversed[0] == 0)
@@ -111,10 +125,6 @@ void ElectroMagnetism::DrawAttractionRepulsion() {
             placeMagnet(*MagnetA, XOffset + 20 + d, top);
             placeMagnet(*MagnetB, XOffset + 420 + d, top);
         });
-        draw::step(DrawHorizontalLabelArrow, 170, 170, 50, Blue, QStringLiteral("Repulsion"), -1,
-                   0);
-        draw::step(DrawHorizontalLabelArrow, 310, 170, 50, Blue, QStringLiteral("Repulsion"), 0,
-                   -1);
         const struct {
             float centre;
             std::int16_t rightTip;
@@ -133,6 +143,8 @@ void ElectroMagnetism::DrawAttractionRepulsion() {
                 }
             }
         }
+        labelArrowOverField(170, 170, 50, QStringLiteral("Repulsion"), -1, 0);
+        labelArrowOverField(310, 170, 50, QStringLiteral("Repulsion"), 0, -1);
     }
     text(20, 10, QStringLiteral("Flux = ") + FormatFlux(v.Flux), Brown, 8, true);
     text(20, 25, QStringLiteral("Area of pole = ") + FormatArea(v.PoleArea), Brown, 8, true);

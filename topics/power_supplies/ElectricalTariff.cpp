@@ -23,6 +23,7 @@
 #include "topics/power_supplies/ElectricalTariffNotes.h"
 #include "topics/power_supplies/tariff_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -136,12 +137,17 @@ void ElectricalTariff::setUpEnergyMeter() {
 }
 
 void ElectricalTariff::DrawBatteryBox(std::int16_t X, std::int16_t Y, const QString& Label) {
-    DrawLine(0, X, Y, 0, 70, 30, Brown, QStringLiteral("BF"));
-    DrawLine(0, X + 10, Y - 5, 0, 10, 5, Black, QStringLiteral("BF"));
+    // 70 wide, or wider to the left to hold a long capacity, 4 clear of either side.
+    const int right = X + 70;
+    const int left = std::min<int>(X, right - draw::textWidth(Label, plainText(White)) - 8);
+    DrawLine(0, static_cast<float>(left), Y, 0, static_cast<float>(right - left), 30, Brown,
+             QStringLiteral("BF"));
+    DrawLine(0, static_cast<float>(left + 10), Y - 5, 0, 10, 5, Black, QStringLiteral("BF"));
     DrawLine(0, X + 50, Y - 5, 0, 10, 5, LightRed, QStringLiteral("BF"));
-    draw::text(X + 15, Y, QStringLiteral("-"), plainText(White));
+    draw::text(static_cast<std::int16_t>(left + 15), Y, QStringLiteral("-"), plainText(White));
     draw::text(X + 50, Y, QStringLiteral("+"), plainText(White));
-    draw::textCentred(X + 35, Y + 11, Label, plainText(White));
+    draw::textCentred(static_cast<std::int16_t>((left + right) / 2), Y + 11, Label,
+                      plainText(White));
 }
 
 // ---- charge ----
@@ -220,8 +226,13 @@ void ElectricalTariff::ShowEnergyTariff() {
                -1);
     draw::textCentred(360, 112, QStringLiteral("Coil resistance = ") + FormatResistance(v.ElementR),
                       plainText(LightBlue));
-    draw::step(DrawHorizontalLabelArrow, 270.0f, 32.0f, 90, Blue,
-               QStringLiteral("Circuit current I = ") + FormatCurrent(e.current), 0, -1);
+    // Centred over the element, the arrow grows to hold a long current in its gap, clear of
+    // its head.
+    const QString current = QStringLiteral("Circuit current I = ") + FormatCurrent(e.current);
+    const auto currentHalf =
+        static_cast<std::int16_t>(std::max(90, draw::textWidth(current, plainText(Blue)) / 2 + 12));
+    draw::step(DrawHorizontalLabelArrow, static_cast<float>(360 - currentHalf), 32.0f, currentHalf,
+               Blue, current, 0, -1);
     draw::fraction(-20, 200, QStringLiteral("Current I"), QStringLiteral("Supply Voltage"),
                    QStringLiteral("Element Resistance"), boldText(Blue));
     draw::text(-20, 230,

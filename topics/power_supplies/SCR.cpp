@@ -196,7 +196,8 @@ void SCR::BasicScrOperation() {
     draw::macro(400, 100, QStringLiteral("c0 d35 bd53 r76"));
     // Low enough that S1's bar, pressed down onto its contacts, stays clear of it.
     draw::text(265, 69, QStringLiteral("Reset."), text(Grey));
-    draw::text(340, 100, QStringLiteral("trigger(0)."), text(Grey));
+    // Ending short of the blank S2 clears around itself (from x 389), so that it stays whole.
+    draw::textRight(385, 100, QStringLiteral("trigger(0)."), text(Grey));
     draw::step(DrawResistorV, 400, 132, QStringLiteral("1"), Grey, 27000.0f);
     draw::step(DrawScr, 500, 140, QStringLiteral("1"), LightRed);
     draw::step(DrawPushButtonInverse, 270, 40, flag(SwitchS1Pressed), QStringLiteral("S1"));

@@ -527,7 +527,10 @@ void ThreePhase::ShowStarGenerator() {
 
 void ThreePhase::ShowBalancedStarLoad() {
     draw::text(295, 32, QStringLiteral("3-phase Resistive Load."), text(Cyan));
-    draw::line(3, 260, 50, 0, 180, 210, Cyan, QStringLiteral("B"));
+    // Wide enough to hold "Iy phase", which stands right of its arrow at x 399.
+    const auto loadBoxWidth = static_cast<float>(std::max(
+        180, 399 + draw::textWidth(QStringLiteral("Iy phase"), text(LightCyan)) + 4 - 260));
+    draw::line(3, 260, 50, 0, loadBoxWidth, 210, Cyan, QStringLiteral("B"));
     const float lineVoltage = values.SupplyVoltage;
     const float load = values.LoadResistance;
     const ThreePhaseBalancedStar s = threePhaseBalancedStar(lineVoltage, load);

@@ -139,8 +139,13 @@ void VoltageRegulation::FixedRegulator() {
     draw::macro(50, 62, Ripple);
     draw::line(3, 50, 65, 0, 140, 0, Red);
     draw::macro(350, 50, QStringLiteral("c0 d50 r140 "));
-    // The block shows the regulator as entered, before it is held to the input.
-    draw::text(260, 128, FormatVoltage(v.RegulatedVoltage), boldText(White));
+    // The block shows the regulator as entered, before it is held to the input: from x 260,
+    // or centred in the block (x 220 to 340) when that would reach its right side.
+    const QString entered = FormatVoltage(v.RegulatedVoltage);
+    if (260 + draw::textWidth(entered, boldText(White)) + 4 < 340)
+        draw::text(260, 128, entered, boldText(White));
+    else
+        draw::textCentred(280, 128, entered, boldText(White));
     draw::text(240, 142, QStringLiteral("Regulator."), boldText(White));
     const QString inputLevel = FormatVoltage(v.UnregulatedVoltage);
     draw::text(levelLeftOfAxis(20, 50, inputLevel, text(Red)), 60, inputLevel, text(Red));

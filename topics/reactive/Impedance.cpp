@@ -731,12 +731,19 @@ void Impedance::ConductanceSusceptanceAdmittance() {
     const float C = v.CapacitorC;
     const float F = v.FrequencyF;
     const Admittance a = impedanceAdmittance(R, C, F);
-    draw::macro(100, 75, QStringLiteral("C0 U25 R100 D20 BL40 R80 BD57 L80 BR40 D20 L100 U25"));
+    // The capacitor's branch (its plates 10 either side of x 240) moves right so that its
+    // plates clear the value printed beside R.
+    constexpr int Gap = 8;
+    const int reach =
+        80 + std::max(0, symbolValueEnd(160, 11, FormatResistance(R)) + Gap - (240 - 10));
+    draw::macro(
+        100, 75,
+        reachMacro(QStringLiteral("C0 U25 R100 D20 BL40 R{r} BD57 L{r} BR40 D20 L100 U25"), reach));
     draw::step(DrawSineSymbol, 85, 100, 12, Brown, 0);
     draw::text(350, 25, QStringLiteral("R = ") + FormatResistance(R), boldText(LightRed));
     draw::text(350, 45, QStringLiteral("C = ") + FormatCapacitance(C), boldText(Magenta));
     draw::step(DrawResistorV, 160, 71, QString(), LightRed, R);
-    draw::step(DrawCapacitorV, 240, 71, QString(), Magenta, C);
+    draw::step(DrawCapacitorV, static_cast<std::int16_t>(160 + reach), 71, QString(), Magenta, C);
     draw::text(350, 65, QStringLiteral("F = ") + FormatFrequency(F, 0), boldText(Brown));
     draw::text(350, 85, QStringLiteral("Xc = ") + FormatResistance(a.Xc), boldText(Magenta));
     draw::text(350, 105, QStringLiteral("Y = ") + FormatConductance(a.Y), boldText(Blue));

@@ -113,6 +113,8 @@ private Q_SLOTS:
     void phasorDiagramLabelsInTopicFrame();
     void phasorDiagramShortPhasorLabelsClearTheOrigin_data();
     void phasorDiagramShortPhasorLabelsClearTheOrigin();
+    void phasorLabelsClearOfArrowheads_data();
+    void phasorLabelsClearOfArrowheads();
     void degenerateValuesDrawNothing_data();
     void degenerateValuesDrawNothing();
     void vectorTriangle_data();
@@ -490,6 +492,36 @@ void TestWaveforms::phasorDiagramShortPhasorLabelsClearTheOrigin() {
     QVERIFY(text);
     QVERIFY(!arrowheadInText(picture, *text));
     QVERIFY(!lineThroughText(picture, *text));
+}
+
+void TestWaveforms::phasorLabelsClearOfArrowheads_data() {
+    QTest::addColumn<float>("up");
+    QTest::addColumn<float>("down");
+    QTest::addColumn<float>("right");
+    // One phasor dwarfs the others, which shrink to a point at the origin with their
+    // arrowheads reaching back past it.
+    QTest::newRow("down dwarfs a short up and right") << 1e-30f << 1.6e29f << 0.5f;
+    QTest::newRow("up dwarfs a short down and right") << 1.6e29f << 1e-30f << 0.5f;
+    QTest::newRow("right dwarfs a short up") << 1.0f << 0.0f << 1e6f;
+    QTest::newRow("right dwarfs a short down") << 0.0f << 1.0f << 1e6f;
+    QTest::newRow("all of a size") << 30.0f << 10.0f << 40.0f;
+}
+
+void TestWaveforms::phasorLabelsClearOfArrowheads() {
+    QFETCH(float, up);
+    QFETCH(float, down);
+    QFETCH(float, right);
+    DrawingFixture fixture;
+    XOffset = 60;
+    YScale = 1.28f;
+    DrawPhasorDiagram(300, 200, 180, up, down, right, 13, 4, 12, 1, "IC", "IL", "IR", "I");
+    const vb::PictureBox& picture = fixture.picture();
+    for (const QString label : {"IC", "IL", "IR"}) {
+        const std::optional<vb::TextShape> text = findText(picture, label);
+        if (!text)
+            continue; // a phasor of 0 has no label
+        QVERIFY2(!arrowheadInText(picture, *text), qPrintable(label));
+    }
 }
 
 void TestWaveforms::degenerateValuesDrawNothing_data() {
