@@ -428,9 +428,15 @@ void Algebra0::DrawPerimeterAndArea() {
                    holdsText ? widthText : QString(), std::int16_t{-1}, std::int16_t{-1});
         if (!holdsText)
             draw::text(vb::CInt(250 + w + 6), vb::CInt(25 + h + 4), widthText, plainText(Green));
-        draw::step(DrawVerticalLabelArrow, 250 + w + 10, 25 + h, h / 2 - 8, Green, std::int16_t{0},
-                   QStringLiteral("b = ") + FormatLength(height), std::int16_t{-1},
-                   std::int16_t{-1});
+        // The height's value stands in a gap of its arrow; a side too short for an arrow round
+        // that gap has its value beside it, level with its middle.
+        const QString heightText = QStringLiteral("b = ") + FormatLength(height);
+        if (h / 2 - 8 >= 1)
+            draw::step(DrawVerticalLabelArrow, 250 + w + 10, 25 + h, h / 2 - 8, Green,
+                       std::int16_t{0}, heightText, std::int16_t{-1}, std::int16_t{-1});
+        else
+            draw::text(vb::CInt(250 + w + 6), vb::CInt(25 + h / 2 - 5), heightText,
+                       plainText(Green));
     }
     const QString a = F(width);
     const QString b = F(height);

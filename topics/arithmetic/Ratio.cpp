@@ -184,7 +184,8 @@ void Ratio::DrawProportionalParts() {
         while (style.size > 6 && RichTextWidth(label, style.size, 0) > 52)
             --style.size;
         const auto x = static_cast<std::int16_t>(250 + 55 * k);
-        int row = 0;
+        // One still wider than its column's inside, even set small, starts under the foot.
+        int row = RichTextWidth(label, style.size, 0) > 43 ? 1 : 0;
         while (row < 2 && x < rowEnds[row] + 4)
             ++row;
         rowEnds[row] = x + draw::textWidth(label, style);

@@ -216,8 +216,17 @@ void Roots::DrawCubeRoot() {
     const float heightArrowX = std::min(92.0f, 100.0f - 4 - labelWidth / 2.0f);
     draw::step(DrawVerticalLabelArrow, heightArrowX, 154.0f, 40 / RootsYScale, LightRed,
                std::int16_t{-1}, sideText, std::int16_t{-1}, std::int16_t{-1});
-    draw::step(DrawHorizontalLabelArrow, 138.0f, 30.0f, std::int16_t{45}, LightRed, sideText,
-               std::int16_t{-1}, std::int16_t{-1});
+    // The width's label stands in the gap of its arrow while it fits there; a longer length
+    // stands centred above an unbroken arrow, which keeps the cube's width.
+    if (labelWidth + 8 <= 90) {
+        draw::step(DrawHorizontalLabelArrow, 138.0f, 30.0f, std::int16_t{45}, LightRed, sideText,
+                   std::int16_t{-1}, std::int16_t{-1});
+    } else {
+        draw::line(0, 138, 30, 0, 92, 0, LightRed);
+        draw::step(DrawArrowLeft, std::int16_t{138}, std::int16_t{30}, LightRed, std::int16_t{5});
+        draw::step(DrawArrowRight, std::int16_t{230}, std::int16_t{30}, LightRed, std::int16_t{5});
+        draw::textCentred(184, 12, sideText, plainText(LightRed));
+    }
     draw::step(DrawPhasor, std::int16_t{0}, std::int16_t{92}, std::int16_t{68}, std::int16_t{20},
                45.0f, LightRed, std::int16_t{0});
     draw::step(DrawArrowHeadAt, std::int16_t{92}, std::int16_t{68}, 15.0f, LightRed,

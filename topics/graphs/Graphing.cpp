@@ -239,20 +239,68 @@ void drawProjections(float x, float y, std::span<const QRectF> gaps) {
         lineAroundGaps(2, line.p1(), line.p2(), Grey, gaps);
 }
 
+// The width of a dimension arrow's value, in the arrows' size.
+std::int16_t arrowLabelWidth(const QString& label) {
+    std::int16_t labelWidth = 0;
+    draw::step([&] { labelWidth = RichTextWidth(label, 8, 0); });
+    return labelWidth;
+}
+
+// Whether a level dimension arrow `half` units each side of its middle holds its value in a
+// gap with a shaft beyond each arrowhead; one that does not stands unbroken, its value centred
+// under it.
+bool acrossArrowHoldsLabel(std::int16_t half, const QString& label) {
+    return arrowLabelWidth(label) + 24 <= 2 * half;
+}
+
+// Whether an upright dimension arrow with shafts `height` long either side of its value's gap
+// leaves room for its arrowheads; one that does not stands unbroken, its value left of it.
+bool upArrowHoldsLabel(float height) {
+    return height >= 8;
+}
+
+// A level dimension arrow from x, `half` units each side of its middle, with its value.
+void drawAcrossArrow(float x, float y, std::int16_t half, std::int32_t colour,
+                     const QString& label) {
+    if (acrossArrowHoldsLabel(half, label)) {
+        draw::step(DrawHorizontalLabelArrow, x, y, half, colour, label, -1, -1);
+        return;
+    }
+    draw::line(0, x, y, 0, static_cast<float>(2 * half), 0, colour);
+    draw::step(DrawArrowLeft, vb::CInt(x), vb::CInt(y), colour, std::int16_t{5});
+    draw::step(DrawArrowRight, vb::CInt(x + 2 * half), vb::CInt(y), colour, std::int16_t{5});
+    draw::text(vb::CInt(x + half - arrowLabelWidth(label) / 2.0f), vb::CInt(y + 4), label,
+               plainText(colour));
+}
+
+// An upright dimension arrow up from (x, y), shafts `height` long either side of its value.
+void drawUpArrow(float x, float y, float height, std::int32_t colour, const QString& label) {
+    if (upArrowHoldsLabel(height)) {
+        draw::step(DrawVerticalLabelArrow, x, y, height, colour, -1, label, -1, -1);
+        return;
+    }
+    const float top = y - 2 * height - 15;
+    draw::line(0, x, y, -1, x, top, colour);
+    draw::step(DrawArrowDown, vb::CInt(x), vb::CInt(y), colour, std::int16_t{7});
+    draw::step(DrawArrowUp, vb::CInt(x), vb::CInt(top), colour, std::int16_t{7});
+    draw::textRight(vb::CInt(x - 6), vb::CInt(y - height - 7.5f - 5), label, plainText(colour));
+}
+
 // The two dimension arrows between P1 and P2: across at y 290, up at x 100.
 void drawChangeArrows(float p1x, float p1y, float p2x, float p2y, const QString& across,
                       const QString& up) {
-    draw::step(DrawHorizontalLabelArrow, std::min(p1x, p2x), 290.0f,
-               vb::CInt(std::abs(p1x - p2x) / 2), Magenta, across, -1, -1);
-    draw::step(DrawVerticalLabelArrow, 100.0f, std::max(p1y, p2y), (std::abs(p1y - p2y) - 15) / 2,
-               Magenta, -1, up, -1, -1);
+    drawAcrossArrow(std::min(p1x, p2x), 290, vb::CInt(std::abs(p1x - p2x) / 2), Magenta, across);
+    drawUpArrow(100, std::max(p1y, p2y), (std::abs(p1y - p2y) - 15) / 2, Magenta, up);
 }
 
 // Where a level dimension arrow from x, `half` units each side of its value, prints the value,
 // as a gap to keep lines out of.
 QRectF acrossArrowLabelGap(float x, float y, std::int16_t half, const QString& label) {
-    std::int16_t labelWidth = 0;
-    draw::step([&] { labelWidth = RichTextWidth(label, 8, 0); });
+    const std::int16_t labelWidth = arrowLabelWidth(label);
+    if (!acrossArrowHoldsLabel(half, label))
+        return labelGap(vb::CInt(x + half - labelWidth / 2.0f), vb::CInt(y + 4), label,
+                        plainText(Black))
+            .adjusted(-1, -1, 1, 1);
     const std::int16_t f = vb::CInt(half - labelWidth / 2.0f);
     return labelGap(vb::CInt(x + f + 2), vb::CInt(y - 6), label, plainText(Black))
         .adjusted(-1, -1, 1, 1);
@@ -261,8 +309,11 @@ QRectF acrossArrowLabelGap(float x, float y, std::int16_t half, const QString& l
 // Where an upright dimension arrow up from (x, y), `height` units to its value, prints the
 // value centred on its line, as a gap to keep lines out of.
 QRectF upArrowLabelGap(float x, float y, float height, const QString& label) {
-    std::int16_t labelWidth = 0;
-    draw::step([&] { labelWidth = RichTextWidth(label, 8, 0); });
+    const std::int16_t labelWidth = arrowLabelWidth(label);
+    if (!upArrowHoldsLabel(height))
+        return labelGap(vb::CInt(x - 6 - labelWidth), vb::CInt(y - height - 7.5f - 5), label,
+                        plainText(Black))
+            .adjusted(-2, -1, 2, 1);
     return labelGap(vb::CInt(x - labelWidth / 2.0f), vb::CInt(y - (height + 13)), label,
                     plainText(Black))
         .adjusted(-2, -1, 2, 1);
@@ -300,8 +351,8 @@ PointName pointName(float x, float y, float valueX, float valueY, const QList<QL
     const auto left = vb::CInt(x - 10);
     const auto right = vb::CInt(x + 10);
     QList<PointName> places;
-    for (const float rise : {15.0f, -5.0f, 29.0f, -19.0f, 43.0f, -33.0f, 57.0f, -47.0f, 71.0f,
-                             -61.0f}) {
+    for (const float rise :
+         {15.0f, -5.0f, 29.0f, -19.0f, 43.0f, -33.0f, 57.0f, -47.0f, 71.0f, -61.0f}) {
         places.append({left, vb::CInt(y - rise), text, true});
         places.append({right, vb::CInt(y - rise), text, false});
     }
@@ -758,10 +809,8 @@ void Graphing::DrawPointGradient() {
     draw::step(DrawPhasor, 0, t.pointX, t.pointY, t.forwardLength, angle, Blue, 0);
     draw::step(DrawPhasor, 0, t.pointX, t.pointY, t.backwardLength, angle + 180, Blue, 0);
     draw::dot(t.pointX, t.pointY, Blue);
-    draw::step(DrawHorizontalLabelArrow, arrows.hx, arrows.hy, vb::CInt(arrows.half), LightBlue,
-               t.horizontalText, -1, -1);
-    draw::step(DrawVerticalLabelArrow, arrows.vx, arrows.vy, arrows.height, LightBlue, -1,
-               t.verticalText, -1, -1);
+    drawAcrossArrow(arrows.hx, arrows.hy, vb::CInt(arrows.half), LightBlue, t.horizontalText);
+    drawUpArrow(arrows.vx, arrows.vy, arrows.height, LightBlue, t.verticalText);
     Label2->SetCaption(FormatAngle(angle));
 
     draw::text(200, 90, GradientCurveLabel, plainText(LightRed));

@@ -271,11 +271,20 @@ void Vectors::DrawBearings() {
     draw::line(0, ax, ay, -1, bx, by, LightRed);
     draw::line(0, bx, by, -1, cx, cy, Magenta);
     draw::line(0, cx, cy, -1, ax, ay, Green);
-    const std::vector<QLineF> sides{QLineF(ax, ay, bx, by), QLineF(bx, by, cx, cy),
-                                    QLineF(cx, cy, ax, ay)};
-    pointLetter(ax, ay, QStringLiteral("A"), LightRed, sides);
-    pointLetter(bx, by, QStringLiteral("B"), Magenta, sides);
-    pointLetter(cx, cy, QStringLiteral("C"), Green, sides);
+    // The letters keep off the triangle's sides, the chart's outline and its axes: a point on
+    // the chart's edge has its letter inside.
+    const std::vector<QLineF> strokes{QLineF(ax, ay, bx, by),
+                                      QLineF(bx, by, cx, cy),
+                                      QLineF(cx, cy, ax, ay),
+                                      QLineF(40, 10, 540, 10),
+                                      QLineF(40, ChartBottom, 540, ChartBottom),
+                                      QLineF(40, 10, 40, ChartBottom),
+                                      QLineF(540, 10, 540, ChartBottom),
+                                      QLineF(40, ChartCentreY, 540, ChartCentreY),
+                                      QLineF(ChartCentreX, 10, ChartCentreX, ChartBottom)};
+    pointLetter(ax, ay, QStringLiteral("A"), LightRed, strokes);
+    pointLetter(bx, by, QStringLiteral("B"), Magenta, strokes);
+    pointLetter(cx, cy, QStringLiteral("C"), Green, strokes);
 
     const auto coordinateLine = [](const QString& name, std::int32_t x, std::int32_t y) {
         return name + QStringLiteral("  x = ") + graphsSignedText(x) + QStringLiteral(" , y = ") +

@@ -14,6 +14,7 @@
 #include "topics/semiconductor_devices/FieldEffectTransistors.h"
 #include "topics/semiconductor_devices/field_effect_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -71,15 +72,23 @@ void FieldEffectTransistors::ShowAutomaticBiasing() {
     box(230, 100, 5, 30, Black);
     draw::step(DrawResistorV, 170, 145, QStringLiteral("G"), Green, 1e6f);
     draw::step(DrawResistorV, 260, 145, QStringLiteral("S"), LightRed, sourceResistance);
+    // CS and the source voltage's arrow move right as far as RS's value, beside RS, needs to
+    // end short of CS's plates (left edge x 320).
+    const int bypassShift = std::max(
+        0, 260 + 11 + StandingResistorLabelWidth(QStringLiteral("S"), sourceResistance) + 6 - 320);
+    const auto shifted = [bypassShift](int x) {
+        return static_cast<std::int16_t>(x + bypassShift);
+    };
     draw::step(DrawCapacitorH, 110, 125, QStringLiteral("in"), Blue, 0.0, 0);
     draw::macro(100, 125, QStringLiteral("c0 r20 br40 r45 r24"));
     draw::step(DrawArrowRight, 230, 125, Black, 6);
     draw::macro(235, 125, QStringLiteral("c0 r25 d20 bu40 nl25 u20"));
-    draw::step(DrawCapacitorV, 330, 145, QStringLiteral("S"), Cyan, 0.0f);
+    draw::step(DrawCapacitorV, shifted(330), 145, QStringLiteral("S"), Cyan, 0.0f);
     draw::step(DrawCapacitorH, 370, 85, QStringLiteral("out"), Brown, 0.0, 0);
     draw::macro(170, 125,
-                QStringLiteral("c0 d22 bd48 d20 r90 nu25 r70 nr100 u25 bu45 l70 bu60 r130 br30 "
-                               "r20"));
+                QStringLiteral("c0 d22 bd48 d20 r90 nu25 r%1 nr100 u25 bu45 l%1 bu60 r130 br30 "
+                               "r20")
+                    .arg(70 + bypassShift));
     draw::text(210, 110, QStringLiteral("g"), RemarkText);
     draw::text(265, 94, QStringLiteral("d"), RemarkText);
     draw::text(265, 130, QStringLiteral("s"), RemarkText);
@@ -87,10 +96,10 @@ void FieldEffectTransistors::ShowAutomaticBiasing() {
     draw::text(450, 85, QStringLiteral("Signal out"), plainText(Brown));
     draw::dotLarge(438, 85, Brown);
     draw::dotLarge(96, 125, Blue);
-    draw::line(0, 340, 145, 0, 50, 0, LightRed);
-    draw::text(350, 150, QStringLiteral("+"), boldText(Black));
-    draw::text(350, 195, QStringLiteral("-"), boldText(Black));
-    dots({{260, 35}, {260, 85}, {260, 145}, {260, 215}, {330, 215}, {170, 125}});
+    draw::line(0, shifted(340), 145, 0, 50, 0, LightRed);
+    draw::text(shifted(350), 150, QStringLiteral("+"), boldText(Black));
+    draw::text(shifted(350), 195, QStringLiteral("-"), boldText(Black));
+    dots({{260, 35}, {260, 85}, {260, 145}, {260, 215}, {shifted(330), 215}, {170, 125}});
     draw::step(DrawVerticalLabelArrow, 295, 165, 55, LightBlue, 0, QStringLiteral("ID"), -1, 0);
     draw::step(DrawSineSymbol, 45, 155, 10, Blue, 0);
     DrawOutputCycle(450, 130);
@@ -100,7 +109,7 @@ void FieldEffectTransistors::ShowAutomaticBiasing() {
                boldText(LightBlue));
     const QString sourceText = FormatVoltage(bias.sourceVoltage);
     draw::text(300, 265, QStringLiteral("Source voltage = ") + sourceText, boldText(LightRed));
-    draw::step(DrawVerticalLabelArrow, 390, 215, 27, LightRed, 0, sourceText, 0, -1);
+    draw::step(DrawVerticalLabelArrow, shifted(390), 215, 27, LightRed, 0, sourceText, 0, -1);
     const QString gateText = FormatVoltage(bias.gateVoltage);
     draw::text(300, 280, QStringLiteral("Gate voltage = ") + gateText, boldText(Green));
     draw::step(DrawVerticalLabelArrow, 210, 215, 37, Green, 0, gateText, 0, -1);

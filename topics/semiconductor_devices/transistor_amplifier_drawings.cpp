@@ -208,6 +208,11 @@ void TransistorTheory::AcAmplifier() {
     const auto inputCapacitorX = static_cast<std::int16_t>(std::min(70, 95 - inputValueHalf));
     const auto inputX =
         static_cast<std::int16_t>(std::min<int>(70, inputCapacitorX + 24 - inputValueHalf));
+    // Cout's value, centred under it, must start right of the transistor's envelope: a long
+    // value moves Cout and the output terminal right, its lead drawn on from the collector.
+    const int outputValueHalf =
+        draw::textWidth(FormatCapacitance(values.OutputCapacitor), plainText(Green, 7)) / 2;
+    const auto outputCapacitorX = static_cast<std::int16_t>(std::max(225, 203 + outputValueHalf));
     draw::macro(250, 35, QStringLiteral("c0 L125 BD50 D33 R30"));
     draw::line(0, 125, 118, 0, static_cast<float>(inputCapacitorX + 51 - 125), 0, Black);
     draw::macro(
@@ -232,7 +237,7 @@ void TransistorTheory::AcAmplifier() {
         draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
     draw::dotLarge(inputX, 137, LightBlue);
     draw::dotLarge(inputX, 174, LightBlue);
-    draw::dotLarge(273, 94, LightBlue);
+    draw::dotLarge(static_cast<std::int16_t>(outputCapacitorX + 48), 94, LightBlue);
     draw::step(DrawEarth, 125, 204);
 
     const TransistorAmplifierDesign d = transistorAmplifierDesign(12, 0.005f);
@@ -258,7 +263,9 @@ void TransistorTheory::AcAmplifier() {
                plainText(LightRed));
     draw::text(400, 225, QStringLiteral("Xc in = ") + FormatResistance(r.input),
                plainText(LightRed));
-    draw::step(DrawCapacitorH, 225, 94, QStringLiteral("out"), Green,
+    if (outputCapacitorX > 225)
+        draw::line(0, 225, 94, 0, static_cast<float>(outputCapacitorX - 225), 0, Black);
+    draw::step(DrawCapacitorH, outputCapacitorX, 94, QStringLiteral("out"), Green,
                static_cast<double>(values.OutputCapacitor), -1);
     draw::text(400, 240, QStringLiteral("Cout = ") + FormatCapacitance(values.OutputCapacitor),
                plainText(Green));

@@ -74,7 +74,16 @@ void TransistorTheory::TwoPortModel() {
     draw::line(0, 200, 100, 0, 200, 100, Black, QStringLiteral("B"));
     draw::text(245, 140, QStringLiteral("2 Port Device"), boldText(LightBlue, 10));
     draw::text(50, 120, QStringLiteral("Input port."), boldText(Grey));
-    draw::text(45, 140, QStringLiteral("(Base or emitter)"), RemarkText);
+    // The input voltage starts at its arrow where it ends short of the device; a longer value
+    // is centred on the arrow, and the input remark ends before it.
+    const QString inputVoltage = FormatVoltage(vin);
+    const int inputVoltageWidth = draw::textWidth(inputVoltage, plainText(LightRed));
+    const bool inputVoltageCentred = 150 + inputVoltageWidth > 196;
+    const int inputVoltageStart = inputVoltageCentred ? 150 - (inputVoltageWidth + 1) / 2 : 150;
+    const QString inputRemark = QStringLiteral("(Base or emitter)");
+    const auto inputRemarkX = static_cast<std::int16_t>(
+        std::min(45, inputVoltageStart - 6 - draw::textWidth(inputRemark, RemarkText)));
+    draw::text(inputRemarkX, 140, inputRemark, RemarkText);
     draw::text(470, 120, QStringLiteral("Output port."), boldText(Grey));
     // The output remark stands after the output voltage, centred on its arrow, however many
     // figures that voltage is printed with.
@@ -90,7 +99,7 @@ void TransistorTheory::TwoPortModel() {
     draw::text(410, 160, QStringLiteral("-"), boldText(Black));
     horizontalArrow(80, 100, 50, Blue, FormatCurrent(iin), 0, -1);
     horizontalArrow(420, 100, 50, Magenta, FormatCurrent(iout), -1, 0);
-    verticalArrow(150, 171, 14, LightRed, 0, FormatVoltage(vin), 0, -1);
+    verticalArrow(150, 171, 14, LightRed, inputVoltageCentred ? -1 : 0, inputVoltage, 0, -1);
     verticalArrow(450, 171, 14, LightBlue, -1, FormatVoltage(vout), 0, -1);
     for (const auto& [x, y] : {std::pair{150, 125}, {150, 175}, {450, 125}, {450, 175}})
         draw::dotLarge(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), ButtonFace);

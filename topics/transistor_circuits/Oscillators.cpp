@@ -272,13 +272,24 @@ void Oscillators::DrawPositiveFeedback() {
         for (std::int16_t x : {180, 430})
             draw::step(DrawArrowLeft, x, y, Black, 7);
     }
+    const OscillatorFeedback f =
+        oscillatorFeedback(v.InputVoltage, v.AmplifierGain, v.FeedbackPercent);
+    // The effective input starts at its arrow; a figure too long for the room before the main
+    // amplifier moves back along the arrow's gap, short of the input stage (x 170), and the
+    // amplifier's left side moves right of the longest.
+    const QString effectiveInput = FormatVoltage(f.effectiveInput);
+    const int effectiveInputWidth = draw::textWidth(effectiveInput, plainText(Blue));
+    const int effectiveInputX = std::max(174, std::min(190, 246 - effectiveInputWidth));
+    const auto amplifierLeft =
+        static_cast<std::int16_t>(std::max(250, effectiveInputX + effectiveInputWidth + 4));
     struct Block {
         std::int16_t x, y, width, height;
         std::int32_t fill, outline;
     };
-    for (const Block& b :
-         {Block{70, 110, 100, 40, LightGreen, Green}, Block{250, 100, 220, 60, Yellow, LightRed},
-          Block{250, 200, 120, 60, LightCyan, LightBlue}}) {
+    for (const Block& b : {Block{70, 110, 100, 40, LightGreen, Green},
+                           Block{amplifierLeft, 100, static_cast<std::int16_t>(470 - amplifierLeft),
+                                 60, Yellow, LightRed},
+                           Block{250, 200, 120, 60, LightCyan, LightBlue}}) {
         draw::line(0, b.x, b.y, 0, b.width, b.height, b.fill, QStringLiteral("BFS"));
         draw::line(0, b.x, b.y, 0, b.width, b.height, b.outline, QStringLiteral("B"));
     }
@@ -297,8 +308,6 @@ void Oscillators::DrawPositiveFeedback() {
     draw::macro(100, 150, QStringLiteral("c0 d100 r150 br120 r120 u105"));
     draw::macro(140, 150, QStringLiteral("c0 d60 r110 br120 r110, u95"));
 
-    const OscillatorFeedback f =
-        oscillatorFeedback(v.InputVoltage, v.AmplifierGain, v.FeedbackPercent);
     draw::text(380, 50,
                QStringLiteral("Original Output was ") + FormatVoltage(f.originalOutput) +
                    QStringLiteral("p-p"),
@@ -314,8 +323,13 @@ void Oscillators::DrawPositiveFeedback() {
     // The input voltage is centred on its arrow between the input terminals, so that a long
     // figure stays clear of the input stage.
     draw::step(DrawVerticalLabelArrow, 20, 143, 5, Green, -1, FormatVoltage(v.InputVoltage), 0, -1);
-    draw::step(DrawVerticalLabelArrow, 190, 145, 7, Blue, 0, FormatVoltage(f.effectiveInput), 0,
-               -1);
+    if (effectiveInputX == 190) {
+        draw::step(DrawVerticalLabelArrow, 190, 145, 7, Blue, 0, effectiveInput, 0, -1);
+    } else {
+        draw::step(DrawVerticalLabelArrow, 190, 145, 7, Blue, 0, QString(), 0, -1);
+        draw::text(static_cast<std::int16_t>(effectiveInputX), 145 - 7 - 13, effectiveInput,
+                   plainText(Blue));
+    }
     draw::step(DrawVerticalLabelArrow, 500, 145, 7, LightRed, 0, FormatVoltage(f.newOutput), 0, -1);
     // Centred in its arrow's gap, so that a long figure stays clear of the feedback sine.
     draw::step(DrawVerticalLabelArrow, 160, 250, 12, Magenta, -1, f.feedbackText, 0, -1);
@@ -561,7 +575,11 @@ void Oscillators::DrawWienBridgeOscillator() {
     draw::step(DrawOpAmp, 300, 105);
     draw::step(DrawResistorH, 240, 65, QStringLiteral("1"), Magenta, v.ResistanceR);
     draw::step(DrawCapacitorH, 340, 65, QStringLiteral("1"), Magenta, double{v.CapacitanceC}, 0);
-    draw::step(DrawResistorV, 150, 200, QStringLiteral("2"), Brown, v.ResistanceR);
+    // R2's name and value stand on its free left side where they would reach C2's plates.
+    if (150 + 11 + StandingResistorLabelWidth(QStringLiteral("2"), v.ResistanceR) + 4 > 215)
+        draw::step(DrawResistorVLabelsLeft, 150, 200, QStringLiteral("2"), Brown, v.ResistanceR);
+    else
+        draw::step(DrawResistorV, 150, 200, QStringLiteral("2"), Brown, v.ResistanceR);
     draw::step(DrawCapacitorV, 225, 200, QStringLiteral("2"), Brown, v.CapacitanceC);
     draw::step(DrawResistorV, 450, 140, QStringLiteral("3"), Black, 0.0f);
     draw::step(DrawResistorV, 450, 200, QStringLiteral("4"), Black, 0.0f);

@@ -78,8 +78,16 @@ void BipolarTransistors::drawCascadeCircuit(const BipolarCascade& c) {
     draw::step(DrawSineSymbol, 55, 180, 10.0f, LightBlue, 0);
     draw::dotLarge(290, 120, Red);
     draw::dotLarge(290, 205, Red);
-    draw::step(DrawVerticalLabelArrow, 290, 202, 31, Red, -1,
-               QStringLiteral("V2 = ") + FormatVoltage(c.V2), -1, -1);
+    // V2 is centred on its arrow unless that reaches TR1's envelope (right edge x 236): then
+    // it starts clear of it, still short of Re's body at x 361.
+    const QString v2Label = QStringLiteral("V2 = ") + FormatVoltage(c.V2);
+    const int v2Width = draw::textWidth(v2Label, plainText(Red));
+    if (290 - v2Width / 2 >= 241) {
+        draw::step(DrawVerticalLabelArrow, 290, 202, 31, Red, -1, v2Label, -1, -1);
+    } else {
+        draw::step(DrawVerticalLabelArrow, 290, 202, 31, Red, -1, QString(), -1, -1);
+        draw::text(241, 202 - 31 - 13, v2Label, plainText(Red));
+    }
     draw::step(DrawVerticalLabelArrow, outputAt, 202, 17, Brown, 0,
                QStringLiteral("V3 = ") + FormatVoltage(c.V3), -1, -1);
     draw::step(DrawResistorV, 220, 65, QStringLiteral("c"), Magenta, in.Rc1);

@@ -273,11 +273,12 @@ void BipolarTransistors::DrawPowerOutputStage() {
         draw::text(20, r.y, QString::fromLatin1(r.value), plainText(r.colour));
     }
 
-    draw::text(10, 250,
+    // The power rows stand clear below the earth's plate, which a long dc power reaches.
+    draw::text(10, 257,
                QStringLiteral("dc power = Vcc ") + Times + QStringLiteral(" I  = ") +
                    FormatPower(stage.dcPower),
                plainText(Blue));
-    draw::text(10, 270,
+    draw::text(10, 273,
                QStringLiteral("ac power = Vce(rms) ") + Times + QStringLiteral(" Ic(rms)  = ") +
                    FormatPower(stage.acPower),
                plainText(Magenta));
@@ -293,7 +294,7 @@ void BipolarTransistors::DrawPowerOutputStage() {
                              QStringLiteral("For a suitable heatsink see Toolbox.")};
     const std::int16_t hintX =
         draw::columnInside(std::max<std::int16_t>(330, draw::afterLast(10)), hints, RemarkText);
-    draw::text(240, 250,
+    draw::text(240, 257,
                QStringLiteral("Transistor Power Dissipation = VCE ") + Times +
                    QStringLiteral(" IC = ") + FormatPower(stage.dissipation),
                plainText(Brown));
@@ -468,7 +469,6 @@ void BipolarTransistors::DrawCouplingCapacitors() {
         draw::dot(x, static_cast<std::int16_t>(y), Black);
     draw::dotLarge(200, 122, Magenta);
     draw::dotLarge(200, 159, Magenta);
-    draw::dotLarge(right(413), 79, LightBlue);
     // This circuit's supply is fixed.
     values.Vcc = 12;
     draw::text(right(385), 5, QStringLiteral("Vcc = ") + FormatVoltage(12), plainText(Grey));
@@ -523,8 +523,18 @@ void BipolarTransistors::DrawCouplingCapacitors() {
     draw::step(DrawResistorV, r2X, 230, QStringLiteral("2"), LightRed, values.R2);
     draw::step(DrawResistorV, reX, 230, QStringLiteral("e"), Brown, values.Re);
 
-    draw::step(DrawCapacitorH, right(365), 79, QStringLiteral("out"), LightBlue,
+    // Cout's value, centred under it, starts right of the transistor's envelope: a long value
+    // moves Cout and the output terminal right, the collector's lead drawn on to it.
+    const int outputValueHalf =
+        draw::textWidth(FormatCapacitance(k.outputCapacitor), plainText(LightBlue, 7)) / 2;
+    const auto outputCapacitorX =
+        static_cast<std::int16_t>(std::max<int>(right(365), right(343) + outputValueHalf));
+    if (outputCapacitorX > right(365))
+        draw::line(0, right(365), 79, 0, static_cast<float>(outputCapacitorX - right(365)), 0,
+                   Black);
+    draw::step(DrawCapacitorH, outputCapacitorX, 79, QStringLiteral("out"), LightBlue,
                static_cast<double>(k.outputCapacitor), 0);
+    draw::dotLarge(static_cast<std::int16_t>(outputCapacitorX + 48), 79, LightBlue);
     // The output network keeps its distance from the graph.
     drawOutputNetwork(k.outputCapacitor, values.Rc, std::max(0, graphShift - 26));
     drawPassBand(graphShift);

@@ -54,6 +54,27 @@ std::int16_t ujtCircuitShift(float r1, float c1) {
     return static_cast<std::int16_t>(std::max({0, r1ValueEnd + 6 - 110, c1ValueEnd + 6 - 97}));
 }
 
+// How far right R2, C2, TR2 and everything right of them move so that R1's value, printed
+// right of R1, ends short of R2's body; 0 while it is short enough for the circuit as drawn.
+std::int16_t astableRightShift(float r1) {
+    const int r1LabelEnd = 300 + 11 + StandingResistorLabelWidth(QStringLiteral("1"), r1);
+    return static_cast<std::int16_t>(std::max(0, r1LabelEnd + 4 - (390 - 8)));
+}
+
+// How far right C1 moves so that its value, centred under it, starts clear of TR1's envelope:
+// at most to R1's junction at x 300.
+std::int16_t astableC1Shift(float c1) {
+    const int valueHalf = draw::textWidth(FormatCapacitance(c1), plainText(Magenta, 7)) / 2;
+    return static_cast<std::int16_t>(std::clamp(239 + valueHalf - 252, 0, 23));
+}
+
+// How much further right TR2 and everything right of it move so that C2's value, centred
+// under C2, ends clear of TR2's envelope.
+std::int16_t astableTr2Shift(float c2) {
+    const int valueHalf = draw::textWidth(FormatCapacitance(c2), plainText(Magenta, 7)) / 2;
+    return static_cast<std::int16_t>(std::max(0, valueHalf - 12));
+}
+
 } // namespace
 
 // ---- astable multivibrator ----
@@ -67,32 +88,51 @@ void Oscillators::DrawAstableMultivibrator() {
         Timer1->SetEnabled(true);
     v.Tr2TraceX = TraceStartX;
     v.Tr1TraceX = TraceStartX;
+    // Long R1, C1 and C2 values move parts of the circuit right (see the shifts).
+    const std::int16_t shift = astableRightShift(v.AstableR1);
+    const auto right = [shift](int x) { return static_cast<std::int16_t>(x + shift); };
+    const std::int16_t c1Shift = astableC1Shift(v.AstableC1);
+    const std::int16_t tr2Shift = astableTr2Shift(v.AstableC2);
+    const auto beyond = [&right, tr2Shift](int x) { return right(x + tr2Shift); };
     draw::step(DrawNpnTransistorLeft, 270, 130, QStringLiteral("T1"));
     draw::text(240, 150, QStringLiteral("TR1"), boldText(Blue));
-    draw::step(DrawNpnTransistor, 420, 130, QStringLiteral("T2"));
-    draw::text(420, 150, QStringLiteral("TR2"), boldText(LightRed));
-    draw::step(DrawCapacitorH, 225, 93, QStringLiteral("1"), Magenta, double{v.AstableC1}, -1);
-    draw::step(DrawCapacitorH, 415, 93, QStringLiteral("2"), Magenta, double{v.AstableC2}, 0);
+    draw::step(DrawNpnTransistor, beyond(420), 130, QStringLiteral("T2"));
+    draw::text(beyond(420), 150, QStringLiteral("TR2"), boldText(LightRed));
+    draw::step(DrawCapacitorH, 225 + c1Shift, 93, QStringLiteral("1"), Magenta, double{v.AstableC1},
+               -1);
+    draw::step(DrawCapacitorH, right(415), 93, QStringLiteral("2"), Magenta, double{v.AstableC2},
+               0);
     draw::step(DrawResistorV, 201, 37, QString(), Black, 1000.0f);
     draw::step(DrawResistorV, 300, 37, QStringLiteral("1"), LightBlue, v.AstableR1);
-    draw::step(DrawResistorV, 390, 37, QStringLiteral("2"), LightBlue, v.AstableR2);
-    draw::step(DrawResistorV, 489, 37, QString(), Black, 1000.0f);
+    draw::step(DrawResistorV, right(390), 37, QStringLiteral("2"), LightBlue, v.AstableR2);
+    draw::step(DrawResistorV, beyond(489), 37, QString(), Black, 1000.0f);
     draw::macro(201, 27,
-                QStringLiteral("c0 nd20 r99 nd20 r90 nd20 r99 nr40 d20 bd54 nr40 u8 l25 bl40 l35 "
-                               "bl90 l35 bl39 l25"));
-    draw::macro(201, 170, QStringLiteral("c0 d40 r288 nu40 r40"));
-    draw::macro(300, 93, QStringLiteral("c0 r21 br49 r20 bd37 br29 l20 bl110 l20"));
-    draw::line(0, 290, 130, -1, 370, 93, Black);
-    draw::line(0, 400, 130, -1, 319, 93, Black);
-    draw::dotLarge(530, 27, Red);
-    draw::dotLarge(530, 101, LightRed);
-    draw::dotLarge(530, 210, Black);
+                QStringLiteral("c0 nd20 r99 nd20 r%1 nd20 r%5 nr40 d20 bd54 nr40 u8 l%6 bl40 l35 "
+                               "bl%2 l%3 bl51 l%4")
+                    .arg(90 + shift)
+                    .arg(90 + shift)
+                    .arg(23 - c1Shift)
+                    .arg(25 + c1Shift)
+                    .arg(99 + tr2Shift)
+                    .arg(25 + tr2Shift));
+    draw::macro(201, 170, QStringLiteral("c0 d40 r%1 nu40 r40").arg(288 + shift + tr2Shift));
+    draw::macro(300, 93,
+                QStringLiteral("c0 r21 br%1 r20 bd37 br%3 l%4 bl%2 l20")
+                    .arg(49 + shift)
+                    .arg(110 + shift)
+                    .arg(29 + tr2Shift)
+                    .arg(20 + tr2Shift));
+    draw::line(0, 290, 130, -1, right(370), 93, Black);
+    draw::line(0, right(400), 130, -1, 319, 93, Black);
+    draw::dotLarge(beyond(530), 27, Red);
+    draw::dotLarge(beyond(530), 101, LightRed);
+    draw::dotLarge(beyond(530), 210, Black);
     draw::line(0, 200, 101, 0, -40, 0, Black);
     draw::line(0, 200, 210, 0, -40, 0, Black);
     draw::dotLarge(160, 101, Blue);
     draw::dotLarge(160, 210, Black);
-    draw::text(500, 12, QStringLiteral("Vcc = 6V"), plainText(Red));
-    draw::text(510, 217, QStringLiteral("0V"), plainText(Black));
+    draw::text(beyond(500), 12, QStringLiteral("Vcc = 6V"), plainText(Red));
+    draw::text(beyond(510), 217, QStringLiteral("0V"), plainText(Black));
     draw::step(DrawEarth, 345, 210);
 
     const OscillatorAstable a =
@@ -102,17 +142,17 @@ void Oscillators::DrawAstableMultivibrator() {
     v.FrequencyF = a.frequency;
     draw::text(63, 198, QStringLiteral(" = ") + FormatFrequency(a.frequency, 0), plainText(Brown));
     for (const auto& [x, y] : {std::pair{300, 27},
-                               {390, 27},
-                               {489, 27},
+                               {right(390), 27},
+                               {beyond(489), 27},
                                {201, 93},
                                {201, 100},
                                {300, 93},
-                               {390, 93},
-                               {489, 93},
-                               {489, 100},
+                               {right(390), 93},
+                               {beyond(489), 93},
+                               {beyond(489), 100},
                                {201, 210},
                                {345, 210},
-                               {489, 210}})
+                               {beyond(489), 210}})
         draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
     draw::text(5, 90,
                QStringLiteral("Period t1 = 0.7") + X + QStringLiteral("C1") + X +
@@ -142,10 +182,12 @@ void Oscillators::drawAstableStep() {
         v.Tr1TraceX = TraceStartX;
         draw::line(0, -10, 230, 0, 600, 120, White, QStringLiteral("BF"));
     }
-    draw::line(0, 510, 150, 0, 35, 20, White, QStringLiteral("BF"));
+    const int shift = astableRightShift(v.AstableR1) + astableTr2Shift(v.AstableC2);
+    const auto beyond = [shift](int x) { return static_cast<std::int16_t>(x + shift); };
+    draw::line(0, beyond(510), 150, 0, 35, 20, White, QStringLiteral("BF"));
     draw::line(0, 150, 150, 0, 30, 20, White, QStringLiteral("BF"));
-    draw::text(500, 12, QStringLiteral("Vcc = 6V"), plainText(Red));
-    draw::text(510, 217, QStringLiteral("0V"), plainText(Black));
+    draw::text(beyond(500), 12, QStringLiteral("Vcc = 6V"), plainText(Red));
+    draw::text(beyond(510), 217, QStringLiteral("0V"), plainText(Black));
     draw::dotLarge(160, 101, Blue);
     draw::dotLarge(160, 210, Black);
     draw::line(0, 220, 164, 0, 250, 30, White, QStringLiteral("BF"));
@@ -153,12 +195,13 @@ void Oscillators::drawAstableStep() {
     KeptState& state = kept();
     state.Tr1Conducting = state.Tr1Conducting == 0 ? std::int16_t(-1) : std::int16_t(0);
     const bool tr1On = state.Tr1Conducting != 0;
-    draw::step(DrawVerticalLabelArrow, 530, 210, 45, LightRed, -1,
+    draw::step(DrawVerticalLabelArrow, beyond(530), 210, 45, LightRed, -1,
                tr1On ? QStringLiteral("6V") : QStringLiteral("0V"), 0, -1);
     draw::step(DrawVerticalLabelArrow, 160, 210, 45, Blue, -1,
                tr1On ? QStringLiteral("0V") : QStringLiteral("6V"), 0, -1);
     draw::text(240, 165, tr1On ? QStringLiteral("ON") : QStringLiteral("OFF"), boldText(Black));
-    draw::text(420, 165, tr1On ? QStringLiteral("OFF") : QStringLiteral("ON"), boldText(Black));
+    draw::text(beyond(420), 165, tr1On ? QStringLiteral("OFF") : QStringLiteral("ON"),
+               boldText(Black));
 
     const OscillatorAstable a =
         oscillatorAstable(v.AstableR1, v.AstableC1, v.AstableR2, v.AstableC2);

@@ -140,6 +140,27 @@ bool clearOfDisc(const QRectF& ink, const Disc& disc) {
     return std::hypot(nearestX - cx, nearestY - cy) > disc.radius + 1;
 }
 
+// Whether a rectangle in picture units lies within the disc, two units inside its edge.
+bool insideDisc(const QRectF& ink, const Disc& disc) {
+    const double cx = disc.x + XOffset;
+    const double cy = disc.y * YScale;
+    const double farX = std::max(std::abs(ink.left() - cx), std::abs(ink.right() - cx));
+    const double farY = std::max(std::abs(ink.top() - cy), std::abs(ink.bottom() - cy));
+    return std::hypot(farX, farY) < disc.radius - 2;
+}
+
+// Whether a rectangle in picture units keeps two units off an angle mark of the disc's radius
+// about its centre: wholly within it or wholly beyond it.
+bool clearOfMark(const QRectF& ink, const Disc& mark) {
+    const double cx = mark.x + XOffset;
+    const double cy = mark.y * YScale;
+    const double nearX = std::max({0.0, ink.left() - cx, cx - ink.right()});
+    const double nearY = std::max({0.0, ink.top() - cy, cy - ink.bottom()});
+    const double farX = std::max(std::abs(ink.left() - cx), std::abs(ink.right() - cx));
+    const double farY = std::max(std::abs(ink.top() - cy), std::abs(ink.bottom() - cy));
+    return std::hypot(farX, farY) < mark.radius - 2 || std::hypot(nearX, nearY) > mark.radius + 2;
+}
+
 // A point's name beside its point on the circle, outside the disc: to the right of a point on
 // the right half, ending left of one on the left half, on the nearest row where it meets no
 // text in `taken` (the scale labels and the names placed before it), which it then joins.
@@ -879,7 +900,7 @@ void CircleAngles::DrawCircleTheorem() {
     const FigureText cornerTexts[] = {{QStringLiteral("a") + Degree, LightRed},
                                       {QStringLiteral("b") + Degree, LightBlue},
                                       {QStringLiteral("c") + Degree, Magenta}};
-    drawLabels(polygonLabels(corners, cornerTexts, {}));
+    drawLabels(polygonLabels(corners, cornerTexts, {}, {}, 30));
     draw::text(380, 120, QStringLiteral("'a") + Degree, plainText(Cyan));
     draw::text(20, 245, QStringLiteral("The angles formed from a triangle drawn within a circle."),
                boldText(Brown));
@@ -925,10 +946,33 @@ void CircleAngles::DrawCircumferenceAngle() {
     draw::angleMark(v.x, v.y, 30, Red, 90 + s / 2, 90 + s / 2 + d);
     // The angle's name inside its mark, turned from the bisector away from the radius to the
     // vertex (which runs along 180 degrees), so that the radius does not run through it.
+    // Where that turn would take it near or across the circle, it stands on the bisector, as
+    // far from the vertex as it must to be within the circle and clear of the mark, if it can.
     const float bisector = 90 + s / 2 + d / 2;
-    const float name = bisector <= 180 ? bisector - d / 4 : bisector + d / 4;
-    text(v.x + 18 * static_cast<float>(vb::cosDegrees(name)) - 4,
-         v.y - 18 * static_cast<float>(vb::sinDegrees(name)) / YScale - 6, Phi, plainText(Blue));
+    const float turned = bisector <= 180 ? bisector - d / 4 : bisector + d / 4;
+    const auto namePoint = [&](float direction, float distance) {
+        return QPointF(v.x + distance * static_cast<float>(vb::cosDegrees(direction)) - 4,
+                       v.y - distance * static_cast<float>(vb::sinDegrees(direction)) / YScale - 6);
+    };
+    QPointF nameAt = namePoint(turned, 18);
+    vb::skipOnError([&] {
+        const Disc mark{static_cast<float>(v.x), static_cast<float>(v.y), 30};
+        const auto inside = [&](QPointF at) {
+            const TextStyle style = plainText(Blue);
+            const QRectF ink =
+                TextInkBox(rounded(at.x()), rounded(at.y()), Phi, style.size, style.bold, 0);
+            return insideDisc(ink, disc) && clearOfMark(ink, mark);
+        };
+        if (inside(nameAt))
+            return;
+        for (float distance = 18; distance <= 60; distance += 1) {
+            if (inside(namePoint(bisector, distance))) {
+                nameAt = namePoint(bisector, distance);
+                return;
+            }
+        }
+    });
+    text(static_cast<float>(nameAt.x()), static_cast<float>(nameAt.y()), Phi, plainText(Blue));
     draw::text(20, 115, circleCircumferenceKind(d), boldText(Blue));
     draw::text(20, 145, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + str(d) + Degree,
                boldText(Blue));

@@ -58,9 +58,12 @@ vb::PictureBox* makeObject(vb::PictureBox* parent) {
     return object;
 }
 
-// An angle's mark, radius 30, from `from` anticlockwise to `to` degrees.
+// The radius of the angles' marks, which the corners' names keep off.
+constexpr float AngleMarkRadius = 30;
+
+// An angle's mark from `from` anticlockwise to `to` degrees.
 void arc(float x, float y, std::int32_t colour, float from, float to) {
-    draw::angleMark(x, y, 30, colour, from, to);
+    draw::angleMark(x, y, AngleMarkRadius, colour, from, to);
 }
 
 } // namespace
@@ -254,7 +257,8 @@ void TriangleAngles::DrawTriangleInteriorAngles() {
                                       {QStringLiteral("c"), Magenta}};
     const FigureText sideTexts[] = {
         {QStringLiteral("2"), Red}, {QStringLiteral("3"), Red}, {QStringLiteral("1"), Red}};
-    const QList<FigureLabel> labels = polygonLabels(corners, cornerTexts, sideTexts);
+    const QList<FigureLabel> labels =
+        polygonLabels(corners, cornerTexts, sideTexts, {}, AngleMarkRadius);
     const QList<QRectF> labelBoxes = boxesOf(labels);
     for (const float x : {Ax, bx, cx})
         lineAroundLabels(2, {x, cy - 20}, {x, 220}, Grey, labelBoxes);
@@ -313,7 +317,7 @@ void TriangleAngles::DrawCongruentTriangles() {
         {cornersA[0], cornersA[1]}, {cornersA[1], cornersA[2]}, {cornersA[2], cornersA[0]}};
     const QLineF sidesB[] = {
         {cornersB[0], cornersB[1]}, {cornersB[1], cornersB[2]}, {cornersB[2], cornersB[0]}};
-    drawLabels(polygonLabels(cornersA, cornerTexts, sideTexts, sidesB));
+    drawLabels(polygonLabels(cornersA, cornerTexts, sideTexts, sidesB, AngleMarkRadius));
     // Triangle B, its mirror image about x 276.
     draw::line(0, xb, Y, -1, xb - t.side1, Y, Blue);
     draw::line(0, xb, Y, -1, mx, cy, Red);
@@ -321,7 +325,7 @@ void TriangleAngles::DrawCongruentTriangles() {
     arc(xb, Y, LightBlue, 180 - t.a, 180);
     arc(xb - t.side1, Y, Green, 0, t.c);
     arc(mx, cy, LightRed, 180 + t.c, 180 + t.c + t.b);
-    drawLabels(polygonLabels(cornersB, cornerTexts, sideTexts, sidesA));
+    drawLabels(polygonLabels(cornersB, cornerTexts, sideTexts, sidesA, AngleMarkRadius));
     draw::text(175, 210, QStringLiteral("A"), boldText(Blue, 10));
     draw::text(375, 210, QStringLiteral("B"), boldText(Blue, 10));
     for (const float y : {214.0f, 217.0f, 220.0f})
@@ -374,7 +378,8 @@ void TriangleAngles::DrawQuadrilateralAngles() {
                                     {QStringLiteral("3"), Blue},
                                     {QStringLiteral("4"), Blue},
                                     {QStringLiteral("1"), Blue}};
-    const QList<FigureLabel> labels = polygonLabels(corners, cornerTexts, sideTexts);
+    const QList<FigureLabel> labels =
+        polygonLabels(corners, cornerTexts, sideTexts, {}, AngleMarkRadius);
     const QList<QRectF> labelBoxes = boxesOf(labels);
     for (const float x : {Ax, px, qx, bx})
         lineAroundLabels(3, {x, py - 20}, {x, Ay}, Grey, labelBoxes);
@@ -433,7 +438,7 @@ void TriangleAngles::DrawExteriorAngles() {
     const QPointF corners[] = {{Ax, Ay}, {cx, cy}, {bx, Ay}};
     const FigureText cornerTexts[] = {
         {QStringLiteral("a"), Green}, {QStringLiteral("b"), Green}, {QStringLiteral("c"), Green}};
-    drawLabels(polygonLabels(corners, cornerTexts, {}));
+    drawLabels(polygonLabels(corners, cornerTexts, {}, {}, AngleMarkRadius));
     draw::text(50, 280, QStringLiteral("In each case when an external angle is "), boldText(Cyan));
     draw::text(50, 300, QStringLiteral("added to an internal angle = 180") + Degree,
                boldText(Cyan));

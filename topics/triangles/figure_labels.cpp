@@ -38,6 +38,15 @@ QPointF printPointFor(QPointF centre, const QRectF& box) {
     return centre - box.center();
 }
 
+// The least and greatest distance from the origin of a box of these half sizes about `centre`.
+std::pair<double, double> distanceRange(QPointF centre, double halfWidth, double halfHeight) {
+    const double nearX = std::max(0.0, std::abs(centre.x()) - halfWidth);
+    const double nearY = std::max(0.0, std::abs(centre.y()) - halfHeight);
+    const double farX = std::abs(centre.x()) + halfWidth;
+    const double farY = std::abs(centre.y()) + halfHeight;
+    return {std::hypot(nearX, nearY), std::hypot(farX, farY)};
+}
+
 } // namespace
 
 QPointF sideLabelPoint(QPointF from, QPointF to, QPointF inside, const QString& text,
@@ -54,7 +63,8 @@ QPointF sideLabelPoint(QPointF from, QPointF to, QPointF inside, const QString& 
 }
 
 QPointF cornerLabelPoint(QPointF corner, QPointF first, QPointF second, const QString& text,
-                         TextStyle style, double distance, double gap) {
+                         TextStyle style, double distance, double gap,
+                         std::span<const QPointF> marks, double markRadius) {
     const QRectF box = glyphBox(text, style);
     const QPointF toFirst = unit(first - corner);
     const QPointF toSecond = unit(second - corner);
@@ -87,6 +97,24 @@ QPointF cornerLabelPoint(QPointF corner, QPointF first, QPointF second, const QS
         const double needed = reachAlong(normal, halfWidth, halfHeight) + gap;
         along = std::max(along, needed / halfAngleSine);
     }
+    // Further along the bisector the name keeps its distance from both sides; it goes as far as
+    // it must to stand clear of every angle mark, wholly within or beyond each.
+    const auto clearOfMarks = [&](double at) {
+        const QPointF centre = corner + bisector * at;
+        return std::all_of(marks.begin(), marks.end(), [&](QPointF mark) {
+            const auto [nearest, farthest] = distanceRange(centre - mark, halfWidth, halfHeight);
+            return farthest <= markRadius - gap || nearest >= markRadius + gap;
+        });
+    };
+    if (markRadius > 0) {
+        constexpr double Step = 0.25;
+        const double furthest = along + 4 * markRadius;
+        double at = along;
+        while (at <= furthest && !clearOfMarks(at))
+            at += Step;
+        if (at <= furthest)
+            along = at;
+    }
     return printPointFor(corner + bisector * along, box);
 }
 
@@ -102,7 +130,7 @@ void lineAroundLabels(std::int16_t style, QPointF from, QPointF to, std::int32_t
 QList<FigureLabel> polygonLabels(std::span<const QPointF> corners,
                                  std::span<const FigureText> cornerTexts,
                                  std::span<const FigureText> sideTexts,
-                                 std::span<const QLineF> others) {
+                                 std::span<const QLineF> others, double markRadius) {
     QList<FigureLabel> labels;
     const std::size_t count = corners.size();
     if (count < 3)
@@ -115,7 +143,8 @@ QList<FigureLabel> polygonLabels(std::span<const QPointF> corners,
         const TextStyle style = plainText(cornerTexts[k].colour);
         const QPointF before = corners[(k + count - 1) % count];
         const QPointF after = corners[(k + 1) % count];
-        labels.append({cornerLabelPoint(corners[k], before, after, cornerTexts[k].text, style),
+        labels.append({cornerLabelPoint(corners[k], before, after, cornerTexts[k].text, style, 12,
+                                        2, corners, markRadius),
                        cornerTexts[k].text, style});
     }
     for (std::size_t k = 0; k < count && k < sideTexts.size(); ++k) {

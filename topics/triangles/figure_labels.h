@@ -20,9 +20,13 @@ QPointF sideLabelPoint(QPointF from, QPointF to, QPointF inside, const QString& 
 
 // The point at which to print `text` so that its glyphs stand inside the corner at `corner`
 // between its sides to `first` and `second`, on the corner's bisector, at least `distance`
-// units from the corner and `gap` units clear of both sides.
+// units from the corner and `gap` units clear of both sides. With angle marks of
+// `markRadius` drawn about the points `marks` (the corner's own among them), the glyphs stand
+// no further out along the bisector than they must to keep `gap` units clear of every mark,
+// wholly within or beyond each.
 QPointF cornerLabelPoint(QPointF corner, QPointF first, QPointF second, const QString& text,
-                         TextStyle style, double distance = 12, double gap = 2);
+                         TextStyle style, double distance = 12, double gap = 2,
+                         std::span<const QPointF> marks = {}, double markRadius = 0);
 
 // The box the glyphs of `text` printed at `printPoint` take, a unit wider each way, in the
 // drawing's own frame.
@@ -50,11 +54,12 @@ struct FigureLabel {
 // The labels of a convex polygon: each corner's inside its corner, each side's outside it,
 // side k running from corner k to corner k + 1 (the last back to the first). A side's label
 // that one of `others` (lines of the drawing beside the polygon) would run through stands
-// inside its side instead.
+// inside its side instead. Where every corner has an angle mark of `markRadius`, the corners'
+// names keep off all the marks (cornerLabelPoint).
 QList<FigureLabel> polygonLabels(std::span<const QPointF> corners,
                                  std::span<const FigureText> cornerTexts,
                                  std::span<const FigureText> sideTexts,
-                                 std::span<const QLineF> others = {});
+                                 std::span<const QLineF> others = {}, double markRadius = 0);
 QList<QRectF> boxesOf(const QList<FigureLabel>& labels);
 void drawLabels(const QList<FigureLabel>& labels);
 

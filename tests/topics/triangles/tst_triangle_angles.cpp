@@ -10,12 +10,14 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/topics/lines_through_texts.h"
 #include "topics/triangles/TriangleAngles.h"
+#include "topics/triangles/figure_labels.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -60,6 +62,8 @@ private Q_SLOTS:
     void locusLabelsClearThePathAndObject();
     void noLineRunsThroughAFiguresLabels_data();
     void noLineRunsThroughAFiguresLabels();
+    void cornerNamesKeepOffTheAngleMarks_data();
+    void cornerNamesKeepOffTheAngleMarks();
     void toolbarAndButtons_data();
     void toolbarAndButtons();
 };
@@ -313,6 +317,70 @@ void TestTriangleAngles::noLineRunsThroughAFiguresLabels() {
         window.Trigger[scaleClicks > 0 ? 0 : 1].Click();
     const QStringList crossings = korvane::test::linesThroughTexts(*window.Picture1);
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+}
+
+void TestTriangleAngles::cornerNamesKeepOffTheAngleMarks_data() {
+    QTest::addColumn<QPointF>("corner");
+    QTest::addColumn<QPointF>("first");
+    QTest::addColumn<QPointF>("second");
+    QTest::addColumn<QList<QPointF>>("marks"); // the corner's own first
+    QTest::addColumn<bool>("staysPut");        // where it stands without marks
+    const QPointF corner(200, 200);
+    QTest::newRow("right angle: within its mark, where it always stood")
+        << corner << QPointF(300, 200) << QPointF(200, 100) << QList<QPointF>{corner} << true;
+    for (const int degrees : {16, 20, 24, 28}) {
+        const double radians = degrees * 3.14159265358979 / 180;
+        QTest::addRow("%d degrees: out to its mark, so beyond it", degrees)
+            << corner << QPointF(300, 200)
+            << corner + 100 * QPointF(std::cos(radians), -std::sin(radians))
+            << QList<QPointF>{corner} << false;
+    }
+    QTest::newRow("5 degrees: far beyond its mark")
+        << corner << QPointF(300, 200) << QPointF(300, 191) << QList<QPointF>{corner} << false;
+    // A short side: the neighbour's mark runs through the corner's own, where its name stands.
+    const QPointF down(0.196, 0.98);
+    for (const double side : {30.0, 34.0, 38.0})
+        QTest::addRow("neighbour %g units away", side)
+            << corner << QPointF(88, 156) << corner + down * side
+            << QList<QPointF>{corner, corner + down * side, {88, 156}} << false;
+}
+
+// A corner's name stands in its corner clear of both sides and of every angle mark, wholly
+// within or wholly beyond each, however sharp the corner or near its neighbour.
+void TestTriangleAngles::cornerNamesKeepOffTheAngleMarks() {
+    QFETCH(QPointF, corner);
+    QFETCH(QPointF, first);
+    QFETCH(QPointF, second);
+    QFETCH(QList<QPointF>, marks);
+    QFETCH(bool, staysPut);
+    TriangleAnglesFixture fixture; // a picture to measure the name's glyphs on
+    fixture.openPosition(InteriorPosition);
+    constexpr double Radius = 30;
+    constexpr double Gap = 2;
+    const QString name = QStringLiteral("c");
+    const TextStyle style = plainText(4);
+    const QPointF at = cornerLabelPoint(corner, first, second, name, style, 12, Gap, marks, Radius);
+    const QRectF glyphs = labelBox(at, name, style).adjusted(1, 1, -1, -1);
+    QVERIFY(!lineMeetsBox(corner, first, glyphs));
+    QVERIFY(!lineMeetsBox(corner, second, glyphs));
+    for (const QPointF mark : marks) {
+        const double nearX = std::max({0.0, glyphs.left() - mark.x(), mark.x() - glyphs.right()});
+        const double nearY = std::max({0.0, glyphs.top() - mark.y(), mark.y() - glyphs.bottom()});
+        const double farX =
+            std::max(std::abs(glyphs.left() - mark.x()), std::abs(glyphs.right() - mark.x()));
+        const double farY =
+            std::max(std::abs(glyphs.top() - mark.y()), std::abs(glyphs.bottom() - mark.y()));
+        const double nearest = std::hypot(nearX, nearY);
+        const double farthest = std::hypot(farX, farY);
+        QVERIFY2(farthest <= Radius - Gap + 1e-9 || nearest >= Radius + Gap - 1e-9,
+                 qPrintable(QStringLiteral("mark at (%1, %2): glyphs from %3 to %4 units away")
+                                .arg(mark.x())
+                                .arg(mark.y())
+                                .arg(nearest)
+                                .arg(farthest)));
+    }
+    if (staysPut)
+        QCOMPARE(at, cornerLabelPoint(corner, first, second, name, style, 12, Gap));
 }
 
 KORVANE_TEST_MAIN(TestTriangleAngles)
