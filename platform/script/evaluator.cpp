@@ -140,10 +140,13 @@ Q_ALWAYS_INLINE bool quickComparison(const ScriptValue& left, const ScriptValue&
     return true;
 }
 
-// An operator other than / on two whole numbers, in 64 bits; false when the general rules
-// must decide (division by zero, a quotient past the Long range, another operator).
+// An operator other than / on two whole numbers of the Long range, in 64 bits; false when
+// the general rules must decide (division by zero, a quotient past the Long range, another
+// operator). Mod and \ divide in 32 bits, which the operands fit and which is quicker; the
+// one quotient past the Long range, of the least Long by -1, is left to the general rules.
 template <Operator op>
 Q_ALWAYS_INLINE bool wholeOperation(qint64 a, qint64 b, qint64& result) {
+    Q_ASSERT(a >= -2147483648LL && a <= 2147483647LL && b >= -2147483648LL && b <= 2147483647LL);
     switch (op) {
     case Operator::Add:
         result = a + b;
@@ -157,12 +160,12 @@ Q_ALWAYS_INLINE bool wholeOperation(qint64 a, qint64 b, qint64& result) {
     case Operator::Modulo:
         if (b == 0)
             return false;
-        result = a % b;
+        result = b == -1 ? 0 : qint32(a) % qint32(b);
         return true;
     case Operator::IntegerDivide:
-        if (b == 0 || (a / b) > 2147483647)
+        if (b == 0 || (b == -1 && a == -2147483648LL))
             return false;
-        result = a / b;
+        result = qint32(a) / qint32(b);
         return true;
     default:
         return false;
@@ -890,7 +893,14 @@ public:
         , wholeInPlace_(wholeArithmetic && left_->mayBeWholeInPlace() &&
                         right_->mayBeWholeInPlace())
         , leftArithmetic_(left_->isWholeArithmetic())
-        , rightArithmetic_(right_->isWholeArithmetic()) {}
+        , rightArithmetic_(right_->isWholeArithmetic()) {
+        if (const ScriptValue* constant = right_->constantValue();
+            constant && isWholeType(constant->type())) {
+            rightWhole_ = true;
+            rightLong_ = constant->type() == ScriptType::Long;
+            rightValue_ = wholeValue(*constant);
+        }
+    }
     static bool nestsWholeArithmetic(const Expression& left, const Expression& right) {
         return wholeArithmetic && left.mayBeWholeInPlace() && right.mayBeWholeInPlace() &&
                (left.isWholeArithmetic() || right.isWholeArithmetic());
@@ -908,9 +918,14 @@ public:
             qint64 b = 0;
             bool leftLong = false;
             bool rightLong = false;
-            if (!wholeInPlace_ || !operandWhole(*left_, leftArithmetic_, frame, a, leftLong) ||
-                !operandWhole(*right_, rightArithmetic_, frame, b, rightLong))
+            if (!wholeInPlace_ || !operandWhole(*left_, leftArithmetic_, frame, a, leftLong))
                 return false;
+            if (rightWhole_) {
+                b = rightValue_;
+                rightLong = rightLong_;
+            } else if (!operandWhole(*right_, rightArithmetic_, frame, b, rightLong)) {
+                return false;
+            }
             qint64 whole = 0;
             if (!wholeOperation<op>(a, b, whole) || whole < -2147483648LL || whole > 2147483647LL)
                 return false;
@@ -926,7 +941,11 @@ public:
         if constexpr (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply) {
             qint64 a = 0;
             qint64 b = 0;
-            if (!left_->wholeNumberInPlace(frame, a) || !right_->wholeNumberInPlace(frame, b))
+            if (!left_->wholeNumberInPlace(frame, a))
+                return false;
+            if (rightWhole_)
+                b = rightValue_;
+            else if (!right_->wholeNumberInPlace(frame, b))
                 return false;
             const qint64 whole = op == Operator::Add        ? a + b
                                  : op == Operator::Subtract ? a - b
@@ -970,6 +989,12 @@ public:
                                        : ScriptValue::integer(qint16(whole));
             }
         }
+        if (rightWhole_) {
+            ScriptValue result;
+            if (const ScriptValue* left = leftBesideConstant(frame);
+                left && withWholeConstant(*left, result))
+                return result;
+        }
         const auto operation = [&](const ScriptValue& left, const ScriptValue& right) {
             ScriptValue result;
             if (quickOperation<op>(left, right, result)) {
@@ -989,6 +1014,11 @@ public:
     // A comparison as a condition: true or false without making a Boolean value.
     bool truth(Frame& frame) const override {
         if constexpr (isComparison(op)) {
+            if (rightWhole_) {
+                const ScriptValue* left = leftBesideConstant(frame);
+                if (left && isWholeType(left->type()))
+                    return compared<op>(wholeValue(*left), rightValue_);
+            }
             const auto operation = [&](const ScriptValue& left, const ScriptValue& right) {
                 bool result = false;
                 if (quickComparison<op>(left, right, result))
@@ -1005,6 +1035,38 @@ public:
     }
 
 private:
+    // Where the left operand is stored, beside a right operand that is a constant; null when
+    // it must be evaluated.
+    Q_ALWAYS_INLINE const ScriptValue* leftBesideConstant(Frame& frame) const {
+        if constexpr (bothStored)
+            return &left_->storedValue(frame);
+        else
+            return left_->inPlace(frame);
+    }
+    // The operator on a whole-number left operand and the whole-number constant on the right,
+    // as quickOperation works it; false, having changed nothing, for any other left operand
+    // and where the general rules must decide.
+    Q_ALWAYS_INLINE bool withWholeConstant(const ScriptValue& left, ScriptValue& result) const {
+        const ScriptType type = left.type();
+        if (!isWholeType(type))
+            return false;
+        const qint64 a = wholeValue(left);
+        if constexpr (isComparison(op)) {
+            result = ScriptValue::boolean(compared<op>(a, rightValue_));
+            return true;
+        } else if constexpr (op == Operator::Divide) {
+            if (rightValue_ == 0)
+                return false;
+            result = ScriptValue::real(double(a) / double(rightValue_));
+            return true;
+        } else {
+            qint64 whole = 0;
+            if (!wholeOperation<op>(a, rightValue_, whole))
+                return false;
+            result = wholeNumber(whole, type == ScriptType::Long || rightLong_);
+            return true;
+        }
+    }
     // An operand's whole-number value: a variable or a constant read here, arithmetic by its
     // own node.
     static Q_ALWAYS_INLINE bool operandWhole(const Expression& operand, bool arithmetic,
@@ -1015,6 +1077,12 @@ private:
     const bool wholeInPlace_;
     const bool leftArithmetic_;
     const bool rightArithmetic_;
+    // The right operand is a whole-number constant (n - 1, i Mod 10, n < 2, as most of a
+    // learner's arithmetic and tests are written): its value and whether it is a Long, so that
+    // a whole-number left operand is worked with it directly.
+    bool rightWhole_ = false;
+    bool rightLong_ = false;
+    qint64 rightValue_ = 0;
     mutable bool tryWhole_ = nested;
 };
 
