@@ -1175,20 +1175,18 @@ ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, Express
 
 namespace {
 
-// A Long total stays a Long while the sum fits: the common running total or count, changed
-// where it is stored. False, having changed nothing, for any other types or a sum past the
-// Long range.
+// A Long total plus or minus a whole-number amount stays a Long while the sum fits: the
+// common running total or count, changed where it is stored. False, having changed nothing,
+// for a total of another type or a sum past the Long range.
 template <Operator op>
-Q_ALWAYS_INLINE bool addToLongInPlace(ScriptValue& total, const ScriptValue& operand) {
-    if (total.type() != ScriptType::Long || !isWholeType(operand.type()))
+Q_ALWAYS_INLINE bool addToLongInPlace(ScriptValue& total, qint64 amount) {
+    if (total.type() != ScriptType::Long)
         return false;
-    const qint64 amount =
-        operand.type() == ScriptType::Long ? operand.longValue() : operand.integerValue();
     const qint64 sum =
         op == Operator::Add ? total.longValue() + amount : total.longValue() - amount;
     if (sum < -2147483648LL || sum > 2147483647LL)
         return false;
-    total = ScriptValue::longInteger(qint32(sum));
+    total.setLong(qint32(sum));
     return true;
 }
 
@@ -1200,15 +1198,26 @@ public:
         : Statement(location)
         , target_(std::move(target))
         , sum_(std::move(sum))
-        , sumStartsWithTarget_(sum_->leftOperand().namesSameVariableAs(*target_)) {}
+        , sumStartsWithTarget_(sum_->leftOperand().namesSameVariableAs(*target_)) {
+        if (const ScriptValue* constant = sum_->rightOperand().constantValue();
+            constant && isWholeType(constant->type())) {
+            wholeAmount_ = true;
+            amount_ = wholeValue(*constant);
+        }
+    }
 
     Flow execute(Frame& frame) const override {
         ScriptValue* variable = target_->variableInPlace(frame);
         // The sum's first operand must be the variable itself: inside a Function, its own name
         // on the right is a call, not the result being assigned.
         if (variable && (sumStartsWithTarget_ || sum_->leftOperand().inPlace(frame) == variable)) {
+            if (wholeAmount_ && addToLongInPlace<op>(*variable, amount_))
+                return Flow::Next;
             if (const ScriptValue* operand = sum_->rightOperand().inPlace(frame)) {
-                if (addToLongInPlace<op>(*variable, *operand))
+                if (isWholeType(operand->type()) &&
+                    addToLongInPlace<op>(*variable, operand->type() == ScriptType::Long
+                                                        ? operand->longValue()
+                                                        : operand->integerValue()))
                     return Flow::Next;
                 ScriptValue result;
                 if (quickOperation<op>(*variable, *operand, result)) {
@@ -1231,6 +1240,9 @@ private:
     // The sum's first operand names the target as the target does (total = total + x), so
     // that finding the target finds it.
     const bool sumStartsWithTarget_;
+    // What is added is a whole-number constant (count = count + 1), and its value.
+    bool wholeAmount_ = false;
+    qint64 amount_ = 0;
 };
 
 } // namespace

@@ -735,6 +735,34 @@ void TestScriptLanguage::statements_data() {
            "Show Main()"
         << "Integer5 Long60001 Long Long3 IntegerLong Double4294967296 6Empty 11 11 Integer2 "
            "Integer4 Double7 Integer10 Integer-7-3";
+    // Arithmetic and comparisons with a whole-number constant on the right keep the general
+    // rules: the constant's type widens the result, Mod and \ of the least Long by -1, other
+    // types of the left operand, division by zero.
+    QTest::newRow("operators with a whole-number constant on the right, in a procedure")
+        << "Function Main()\nDim n\n"
+           "n = 30000: s = TypeName(n - 40000) & (n - 40000)\n"
+           "n = 5: s = s & \" \" & TypeName(n Mod 70000) & (n Mod 70000)\n"
+           "n = 32767: s = s & \" \" & TypeName(n + 1) & (n + 1)\n"
+           "n = -32768: s = s & \" \" & TypeName(n - 1) & TypeName(n * -1)\n"
+           "n = 2147483647: s = s & \" \" & TypeName(n + 1) & TypeName(n * 2)\n"
+           "n = -2147483647 - 1: s = s & \" \" & TypeName(n Mod -1) & (n Mod -1)\n"
+           "m = -2147483647 - 1: s = s & \" \" & (m Mod -1) & (m \\ 7)\n"
+           "n = 7: s = s & \" \" & TypeName(n / 2) & (n / 2) & \" \" & (n \\ 2) & (-n Mod 3)\n"
+           "n = 2.5: s = s & \" \" & TypeName(n - 1) & (n - 1)\n"
+           "n = \"5\": s = s & \" \" & TypeName(n - 1) & (n < 10)\n"
+           "n = Empty: s = s & \" \" & TypeName(n - 1)\n"
+           "n = Null: s = s & \" \" & IsNull(n - 1) & IsNull(n < 2)\n"
+           "n = CByte(5): s = s & \" \" & TypeName(n - 1) & (n < 6)\n"
+           "n = True: s = s & \" \" & (n + 1) & (n < 0)\n"
+           "n = 2: If n < 2 Then s = s & \" lt\" Else s = s & \" ge\"\n"
+           "On Error Resume Next\n"
+           "n = -2147483647 - 1: r = n \\ -1: s = s & \" \" & Err.Number & TypeName(r)\n"
+           "Err.Clear: n = 5: r = n \\ 0: s = s & \" \" & Err.Number\n"
+           "Err.Clear: r = n Mod 0: s = s & \" \" & Err.Number\n"
+           "Err.Clear: r = n / 0: s = s & \" \" & Err.Number\n"
+           "Main = s\nEnd Function\nShow Main()"
+        << "Long-10000 Long5 Long32768 LongLong DoubleDouble Long0 0-306783378 Double3.5 3-1 "
+           "Double1.5 DoubleTrue Integer TrueTrue IntegerTrue 0True ge 6Empty 11 11 11";
     QTest::newRow("ReDim Preserve keeps the elements")
         << "ReDim a(2)\na(2) = \"x\"\nReDim Preserve a(5)\nShow a(2) & UBound(a)"
         << "x5";
