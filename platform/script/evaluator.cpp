@@ -172,6 +172,25 @@ Q_ALWAYS_INLINE bool wholeOperation(qint64 a, qint64 b, qint64& result) {
     }
 }
 
+// An arithmetic operator on two whole numbers of the Long range, the result an Integer, a Long
+// (at least, when `atLeastLong`) or a Double as it needs; false, having changed nothing, where
+// the general rules must decide.
+template <Operator op>
+Q_ALWAYS_INLINE bool wholeResult(qint64 a, qint64 b, bool atLeastLong, ScriptValue& result) {
+    if constexpr (op == Operator::Divide) {
+        if (b == 0)
+            return false;
+        result = ScriptValue::real(double(a) / double(b));
+        return true;
+    } else {
+        qint64 whole = 0;
+        if (!wholeOperation<op>(a, b, whole))
+            return false;
+        result = wholeNumber(whole, atLeastLong);
+        return true;
+    }
+}
+
 // Whole numbers and Doubles, the common case, without the general rules; false when the
 // general rules must decide (other types, division by zero, overflow).
 template <Operator op>
@@ -186,23 +205,10 @@ Q_ALWAYS_INLINE bool quickOperation(const ScriptValue& left, const ScriptValue& 
     }
     const ScriptType leftType = left.type();
     const ScriptType rightType = right.type();
-    if (isWholeType(leftType) && isWholeType(rightType)) {
-        const qint64 a = wholeValue(left);
-        const qint64 b = wholeValue(right);
-        if constexpr (op == Operator::Divide) {
-            if (b == 0)
-                return false;
-            result = ScriptValue::real(double(a) / double(b));
-            return true;
-        } else {
-            qint64 whole = 0;
-            if (!wholeOperation<op>(a, b, whole))
-                return false;
-            result =
-                wholeNumber(whole, leftType == ScriptType::Long || rightType == ScriptType::Long);
-            return true;
-        }
-    }
+    if (isWholeType(leftType) && isWholeType(rightType))
+        return wholeResult<op>(wholeValue(left), wholeValue(right),
+                               leftType == ScriptType::Long || rightType == ScriptType::Long,
+                               result);
     double a = 0;
     double b = 0;
     if (!numberPair(left, right, a, b))
@@ -1054,17 +1060,8 @@ private:
         if constexpr (isComparison(op)) {
             result = ScriptValue::boolean(compared<op>(a, rightValue_));
             return true;
-        } else if constexpr (op == Operator::Divide) {
-            if (rightValue_ == 0)
-                return false;
-            result = ScriptValue::real(double(a) / double(rightValue_));
-            return true;
         } else {
-            qint64 whole = 0;
-            if (!wholeOperation<op>(a, rightValue_, whole))
-                return false;
-            result = wholeNumber(whole, type == ScriptType::Long || rightLong_);
-            return true;
+            return wholeResult<op>(a, rightValue_, type == ScriptType::Long || rightLong_, result);
         }
     }
     // An operand's whole-number value: a variable or a constant read here, arithmetic by its

@@ -763,6 +763,23 @@ void TestScriptLanguage::statements_data() {
            "Main = s\nEnd Function\nShow Main()"
         << "Long-10000 Long5 Long32768 LongLong DoubleDouble Long0 0-306783378 Double3.5 3-1 "
            "Double1.5 DoubleTrue Integer TrueTrue IntegerTrue 0True ge 6Empty 11 11 11";
+    // A running total stepped by a whole-number constant keeps the operators' types: a Long
+    // stays a Long, passing either end of the Long range gives a Double, and a total of
+    // another type is added by the general rules.
+    QTest::newRow("running totals stepped by whole-number constants, in a procedure")
+        << "Sub Main()\nDim t\n"
+           "t = CLng(1): t = t + 1: s = TypeName(t) & t\n"
+           "t = 2147483646: t = t + 1: s = s & \" \" & TypeName(t) & t\n"
+           "t = t + 1: s = s & \" \" & TypeName(t) & t\n"
+           "u = -2147483647: u = u - 1: s = s & \" \" & TypeName(u) & u\n"
+           "u = u - 1: s = s & \" \" & TypeName(u) & u\n"
+           "c = 0: c = c + 1: c = c - 70000: s = s & \" \" & TypeName(c) & c\n"
+           "c = 32767: c = c + 1: s = s & \" \" & TypeName(c) & c\n"
+           "d = 2.5: d = d + 1: s = s & \" \" & TypeName(d) & d\n"
+           "e = \"4\": e = e + 1: s = s & \" \" & TypeName(e) & e\n"
+           "Show s\nEnd Sub\nMain"
+        << "Long2 Long2147483647 Double2147483648 Long-2147483648 Double-2147483649 Long-69999 "
+           "Long32768 Double3.5 Double5";
     QTest::newRow("ReDim Preserve keeps the elements")
         << "ReDim a(2)\na(2) = \"x\"\nReDim Preserve a(5)\nShow a(2) & UBound(a)"
         << "x5";
