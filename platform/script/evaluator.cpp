@@ -140,10 +140,13 @@ Q_ALWAYS_INLINE bool quickComparison(const ScriptValue& left, const ScriptValue&
     return true;
 }
 
-// An operator other than / on two whole numbers, in 64 bits; false when the general rules
-// must decide (division by zero, a quotient past the Long range, another operator).
+// An operator other than / on two whole numbers of the Long range, in 64 bits; false when
+// the general rules must decide (division by zero, a quotient past the Long range, another
+// operator). Mod and \ divide in 32 bits, which the operands fit and which is quicker; the
+// one quotient past the Long range, of the least Long by -1, is left to the general rules.
 template <Operator op>
 Q_ALWAYS_INLINE bool wholeOperation(qint64 a, qint64 b, qint64& result) {
+    Q_ASSERT(a >= -2147483648LL && a <= 2147483647LL && b >= -2147483648LL && b <= 2147483647LL);
     switch (op) {
     case Operator::Add:
         result = a + b;
@@ -157,15 +160,34 @@ Q_ALWAYS_INLINE bool wholeOperation(qint64 a, qint64 b, qint64& result) {
     case Operator::Modulo:
         if (b == 0)
             return false;
-        result = a % b;
+        result = b == -1 ? 0 : qint32(a) % qint32(b);
         return true;
     case Operator::IntegerDivide:
-        if (b == 0 || (a / b) > 2147483647)
+        if (b == 0 || (b == -1 && a == -2147483648LL))
             return false;
-        result = a / b;
+        result = qint32(a) / qint32(b);
         return true;
     default:
         return false;
+    }
+}
+
+// An arithmetic operator on two whole numbers of the Long range, the result an Integer, a Long
+// (at least, when `atLeastLong`) or a Double as it needs; false, having changed nothing, where
+// the general rules must decide.
+template <Operator op>
+Q_ALWAYS_INLINE bool wholeResult(qint64 a, qint64 b, bool atLeastLong, ScriptValue& result) {
+    if constexpr (op == Operator::Divide) {
+        if (b == 0)
+            return false;
+        result = ScriptValue::real(double(a) / double(b));
+        return true;
+    } else {
+        qint64 whole = 0;
+        if (!wholeOperation<op>(a, b, whole))
+            return false;
+        result = wholeNumber(whole, atLeastLong);
+        return true;
     }
 }
 
@@ -183,23 +205,10 @@ Q_ALWAYS_INLINE bool quickOperation(const ScriptValue& left, const ScriptValue& 
     }
     const ScriptType leftType = left.type();
     const ScriptType rightType = right.type();
-    if (isWholeType(leftType) && isWholeType(rightType)) {
-        const qint64 a = wholeValue(left);
-        const qint64 b = wholeValue(right);
-        if constexpr (op == Operator::Divide) {
-            if (b == 0)
-                return false;
-            result = ScriptValue::real(double(a) / double(b));
-            return true;
-        } else {
-            qint64 whole = 0;
-            if (!wholeOperation<op>(a, b, whole))
-                return false;
-            result =
-                wholeNumber(whole, leftType == ScriptType::Long || rightType == ScriptType::Long);
-            return true;
-        }
-    }
+    if (isWholeType(leftType) && isWholeType(rightType))
+        return wholeResult<op>(wholeValue(left), wholeValue(right),
+                               leftType == ScriptType::Long || rightType == ScriptType::Long,
+                               result);
     double a = 0;
     double b = 0;
     if (!numberPair(left, right, a, b))
@@ -890,7 +899,14 @@ public:
         , wholeInPlace_(wholeArithmetic && left_->mayBeWholeInPlace() &&
                         right_->mayBeWholeInPlace())
         , leftArithmetic_(left_->isWholeArithmetic())
-        , rightArithmetic_(right_->isWholeArithmetic()) {}
+        , rightArithmetic_(right_->isWholeArithmetic()) {
+        if (const ScriptValue* constant = right_->constantValue();
+            constant && isWholeType(constant->type())) {
+            rightWhole_ = true;
+            rightLong_ = constant->type() == ScriptType::Long;
+            rightValue_ = wholeValue(*constant);
+        }
+    }
     static bool nestsWholeArithmetic(const Expression& left, const Expression& right) {
         return wholeArithmetic && left.mayBeWholeInPlace() && right.mayBeWholeInPlace() &&
                (left.isWholeArithmetic() || right.isWholeArithmetic());
@@ -908,9 +924,14 @@ public:
             qint64 b = 0;
             bool leftLong = false;
             bool rightLong = false;
-            if (!wholeInPlace_ || !operandWhole(*left_, leftArithmetic_, frame, a, leftLong) ||
-                !operandWhole(*right_, rightArithmetic_, frame, b, rightLong))
+            if (!wholeInPlace_ || !operandWhole(*left_, leftArithmetic_, frame, a, leftLong))
                 return false;
+            if (rightWhole_) {
+                b = rightValue_;
+                rightLong = rightLong_;
+            } else if (!operandWhole(*right_, rightArithmetic_, frame, b, rightLong)) {
+                return false;
+            }
             qint64 whole = 0;
             if (!wholeOperation<op>(a, b, whole) || whole < -2147483648LL || whole > 2147483647LL)
                 return false;
@@ -926,7 +947,11 @@ public:
         if constexpr (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply) {
             qint64 a = 0;
             qint64 b = 0;
-            if (!left_->wholeNumberInPlace(frame, a) || !right_->wholeNumberInPlace(frame, b))
+            if (!left_->wholeNumberInPlace(frame, a))
+                return false;
+            if (rightWhole_)
+                b = rightValue_;
+            else if (!right_->wholeNumberInPlace(frame, b))
                 return false;
             const qint64 whole = op == Operator::Add        ? a + b
                                  : op == Operator::Subtract ? a - b
@@ -970,6 +995,12 @@ public:
                                        : ScriptValue::integer(qint16(whole));
             }
         }
+        if (rightWhole_) {
+            ScriptValue result;
+            if (const ScriptValue* left = leftBesideConstant(frame);
+                left && withWholeConstant(*left, result))
+                return result;
+        }
         const auto operation = [&](const ScriptValue& left, const ScriptValue& right) {
             ScriptValue result;
             if (quickOperation<op>(left, right, result)) {
@@ -989,6 +1020,11 @@ public:
     // A comparison as a condition: true or false without making a Boolean value.
     bool truth(Frame& frame) const override {
         if constexpr (isComparison(op)) {
+            if (rightWhole_) {
+                const ScriptValue* left = leftBesideConstant(frame);
+                if (left && isWholeType(left->type()))
+                    return compared<op>(wholeValue(*left), rightValue_);
+            }
             const auto operation = [&](const ScriptValue& left, const ScriptValue& right) {
                 bool result = false;
                 if (quickComparison<op>(left, right, result))
@@ -1005,6 +1041,29 @@ public:
     }
 
 private:
+    // Where the left operand is stored, beside a right operand that is a constant; null when
+    // it must be evaluated.
+    Q_ALWAYS_INLINE const ScriptValue* leftBesideConstant(Frame& frame) const {
+        if constexpr (bothStored)
+            return &left_->storedValue(frame);
+        else
+            return left_->inPlace(frame);
+    }
+    // The operator on a whole-number left operand and the whole-number constant on the right,
+    // as quickOperation works it; false, having changed nothing, for any other left operand
+    // and where the general rules must decide.
+    Q_ALWAYS_INLINE bool withWholeConstant(const ScriptValue& left, ScriptValue& result) const {
+        const ScriptType type = left.type();
+        if (!isWholeType(type))
+            return false;
+        const qint64 a = wholeValue(left);
+        if constexpr (isComparison(op)) {
+            result = ScriptValue::boolean(compared<op>(a, rightValue_));
+            return true;
+        } else {
+            return wholeResult<op>(a, rightValue_, type == ScriptType::Long || rightLong_, result);
+        }
+    }
     // An operand's whole-number value: a variable or a constant read here, arithmetic by its
     // own node.
     static Q_ALWAYS_INLINE bool operandWhole(const Expression& operand, bool arithmetic,
@@ -1015,6 +1074,12 @@ private:
     const bool wholeInPlace_;
     const bool leftArithmetic_;
     const bool rightArithmetic_;
+    // The right operand is a whole-number constant (n - 1, i Mod 10, n < 2, as most of a
+    // learner's arithmetic and tests are written): its value and whether it is a Long, so that
+    // a whole-number left operand is worked with it directly.
+    bool rightWhole_ = false;
+    bool rightLong_ = false;
+    qint64 rightValue_ = 0;
     mutable bool tryWhole_ = nested;
 };
 
@@ -1107,20 +1172,18 @@ ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, Express
 
 namespace {
 
-// A Long total stays a Long while the sum fits: the common running total or count, changed
-// where it is stored. False, having changed nothing, for any other types or a sum past the
-// Long range.
+// A Long total plus or minus a whole-number amount stays a Long while the sum fits: the
+// common running total or count, changed where it is stored. False, having changed nothing,
+// for a total of another type or a sum past the Long range.
 template <Operator op>
-Q_ALWAYS_INLINE bool addToLongInPlace(ScriptValue& total, const ScriptValue& operand) {
-    if (total.type() != ScriptType::Long || !isWholeType(operand.type()))
+Q_ALWAYS_INLINE bool addToLongInPlace(ScriptValue& total, qint64 amount) {
+    if (total.type() != ScriptType::Long)
         return false;
-    const qint64 amount =
-        operand.type() == ScriptType::Long ? operand.longValue() : operand.integerValue();
     const qint64 sum =
         op == Operator::Add ? total.longValue() + amount : total.longValue() - amount;
     if (sum < -2147483648LL || sum > 2147483647LL)
         return false;
-    total = ScriptValue::longInteger(qint32(sum));
+    total.setLong(qint32(sum));
     return true;
 }
 
@@ -1132,15 +1195,26 @@ public:
         : Statement(location)
         , target_(std::move(target))
         , sum_(std::move(sum))
-        , sumStartsWithTarget_(sum_->leftOperand().namesSameVariableAs(*target_)) {}
+        , sumStartsWithTarget_(sum_->leftOperand().namesSameVariableAs(*target_)) {
+        if (const ScriptValue* constant = sum_->rightOperand().constantValue();
+            constant && isWholeType(constant->type())) {
+            wholeAmount_ = true;
+            amount_ = wholeValue(*constant);
+        }
+    }
 
     Flow execute(Frame& frame) const override {
         ScriptValue* variable = target_->variableInPlace(frame);
         // The sum's first operand must be the variable itself: inside a Function, its own name
         // on the right is a call, not the result being assigned.
         if (variable && (sumStartsWithTarget_ || sum_->leftOperand().inPlace(frame) == variable)) {
+            if (wholeAmount_ && addToLongInPlace<op>(*variable, amount_))
+                return Flow::Next;
             if (const ScriptValue* operand = sum_->rightOperand().inPlace(frame)) {
-                if (addToLongInPlace<op>(*variable, *operand))
+                if (isWholeType(operand->type()) &&
+                    addToLongInPlace<op>(*variable, operand->type() == ScriptType::Long
+                                                        ? operand->longValue()
+                                                        : operand->integerValue()))
                     return Flow::Next;
                 ScriptValue result;
                 if (quickOperation<op>(*variable, *operand, result)) {
@@ -1163,6 +1237,9 @@ private:
     // The sum's first operand names the target as the target does (total = total + x), so
     // that finding the target finds it.
     const bool sumStartsWithTarget_;
+    // What is added is a whole-number constant (count = count + 1), and its value.
+    bool wholeAmount_ = false;
+    qint64 amount_ = 0;
 };
 
 } // namespace

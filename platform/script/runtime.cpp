@@ -44,6 +44,12 @@ void FrameStack::nextChunk(int count) {
     top_ = 0;
 }
 
+void FrameStack::leaveChunk() {
+    const qint64 valuesBefore = chunks_[chunk_].valuesBefore;
+    enterChunk(chunk_ - 1);
+    top_ = int(valuesBefore - chunks_[chunk_].valuesBefore);
+}
+
 void FrameStack::enterChunk(size_t chunk) {
     const Chunk& entered = chunks_[chunk];
     chunk_ = chunk;

@@ -51,29 +51,26 @@ public:
     // Values of all frames at once, past which a call is Out of stack space (28).
     static constexpr qint64 MaxValues = 4 * 1024 * 1024;
 
-    // Where the stack stood before a push, for the pop that undoes it.
-    struct Mark {
-        size_t chunk = 0;
-        int top = 0;
-    };
-
     // `count` values, all Empty, until popped in reverse order of pushing. The common push
     // compares and adds within the current chunk; moving to another chunk and the bound on
     // all values are worked out once per chunk.
-    ScriptValue* push(int count, Mark& before) {
-        before = {chunk_, top_};
+    ScriptValue* push(int count) {
+        Q_ASSERT(count > 0);
         if (count > room_ - top_)
             nextChunk(count);
         ScriptValue* values = base_ + top_;
         top_ += count;
         return values;
     }
-    void pop(ScriptValue* values, int count, Mark before) {
+    // Pops the values of the last push. Every push takes at least one value, so the values
+    // that begin a chunk past the first are those that moved the stack on to it.
+    void pop(ScriptValue* values, int count) {
         for (int i = 0; i < count; ++i)
             values[i].reset();
-        top_ = before.top;
-        if (before.chunk != chunk_)
-            enterChunk(before.chunk);
+        if (values == base_ && chunk_ > 0)
+            leaveChunk();
+        else
+            top_ = int(values - base_);
     }
 
 private:
@@ -81,6 +78,8 @@ private:
     void nextChunk(int count);
     // Makes `chunk` the current one, with the room the bound on all values leaves in it.
     void enterChunk(size_t chunk);
+    // Goes back to the chunk before the current one, as it stood when the stack moved on.
+    void leaveChunk();
 
     // The first chunk is small: most scripts never need more, and each page of a chunk is
     // written when it is made, which a short script's start-up pays for.
@@ -222,16 +221,15 @@ class FrameValues {
 public:
     FrameValues(FrameStack& stack, int count)
         : stack_(stack)
-        , values_(stack.push(count, before_))
+        , values_(stack.push(count))
         , count_(count) {}
-    ~FrameValues() { stack_.pop(values_, count_, before_); }
+    ~FrameValues() { stack_.pop(values_, count_); }
     FrameValues(const FrameValues&) = delete;
     FrameValues& operator=(const FrameValues&) = delete;
     ScriptValue* data() const { return values_; }
 
 private:
     FrameStack& stack_;
-    FrameStack::Mark before_;
     ScriptValue* values_;
     int count_;
 };

@@ -78,6 +78,13 @@ public:
         fixedArray_ = false;
     }
 
+    // Makes a value that holds nothing shared a Long, in place: a running total's step.
+    void setLong(qint32 value) {
+        Q_ASSERT(!holdsShared(type_));
+        bits_ = quint32(value);
+        type_ = ScriptType::Long;
+    }
+
     static ScriptValue null() { return plain(ScriptType::Null, 0); }
     // The plain values are written as one 64-bit word, so that copying one straight after
     // making it reads what was just stored in one piece.

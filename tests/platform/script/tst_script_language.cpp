@@ -735,6 +735,51 @@ void TestScriptLanguage::statements_data() {
            "Show Main()"
         << "Integer5 Long60001 Long Long3 IntegerLong Double4294967296 6Empty 11 11 Integer2 "
            "Integer4 Double7 Integer10 Integer-7-3";
+    // Arithmetic and comparisons with a whole-number constant on the right keep the general
+    // rules: the constant's type widens the result, Mod and \ of the least Long by -1, other
+    // types of the left operand, division by zero.
+    QTest::newRow("operators with a whole-number constant on the right, in a procedure")
+        << "Function Main()\nDim n\n"
+           "n = 30000: s = TypeName(n - 40000) & (n - 40000)\n"
+           "n = 5: s = s & \" \" & TypeName(n Mod 70000) & (n Mod 70000)\n"
+           "n = 32767: s = s & \" \" & TypeName(n + 1) & (n + 1)\n"
+           "n = -32768: s = s & \" \" & TypeName(n - 1) & TypeName(n * -1)\n"
+           "n = 2147483647: s = s & \" \" & TypeName(n + 1) & TypeName(n * 2)\n"
+           "n = -2147483647 - 1: s = s & \" \" & TypeName(n Mod -1) & (n Mod -1)\n"
+           "m = -2147483647 - 1: s = s & \" \" & (m Mod -1) & (m \\ 7)\n"
+           "n = 7: s = s & \" \" & TypeName(n / 2) & (n / 2) & \" \" & (n \\ 2) & (-n Mod 3)\n"
+           "n = 2.5: s = s & \" \" & TypeName(n - 1) & (n - 1)\n"
+           "n = \"5\": s = s & \" \" & TypeName(n - 1) & (n < 10)\n"
+           "n = Empty: s = s & \" \" & TypeName(n - 1)\n"
+           "n = Null: s = s & \" \" & IsNull(n - 1) & IsNull(n < 2)\n"
+           "n = CByte(5): s = s & \" \" & TypeName(n - 1) & (n < 6)\n"
+           "n = True: s = s & \" \" & (n + 1) & (n < 0)\n"
+           "n = 2: If n < 2 Then s = s & \" lt\" Else s = s & \" ge\"\n"
+           "On Error Resume Next\n"
+           "n = -2147483647 - 1: r = n \\ -1: s = s & \" \" & Err.Number & TypeName(r)\n"
+           "Err.Clear: n = 5: r = n \\ 0: s = s & \" \" & Err.Number\n"
+           "Err.Clear: r = n Mod 0: s = s & \" \" & Err.Number\n"
+           "Err.Clear: r = n / 0: s = s & \" \" & Err.Number\n"
+           "Main = s\nEnd Function\nShow Main()"
+        << "Long-10000 Long5 Long32768 LongLong DoubleDouble Long0 0-306783378 Double3.5 3-1 "
+           "Double1.5 DoubleTrue Integer TrueTrue IntegerTrue 0True ge 6Empty 11 11 11";
+    // A running total stepped by a whole-number constant keeps the operators' types: a Long
+    // stays a Long, passing either end of the Long range gives a Double, and a total of
+    // another type is added by the general rules.
+    QTest::newRow("running totals stepped by whole-number constants, in a procedure")
+        << "Sub Main()\nDim t\n"
+           "t = CLng(1): t = t + 1: s = TypeName(t) & t\n"
+           "t = 2147483646: t = t + 1: s = s & \" \" & TypeName(t) & t\n"
+           "t = t + 1: s = s & \" \" & TypeName(t) & t\n"
+           "u = -2147483647: u = u - 1: s = s & \" \" & TypeName(u) & u\n"
+           "u = u - 1: s = s & \" \" & TypeName(u) & u\n"
+           "c = 0: c = c + 1: c = c - 70000: s = s & \" \" & TypeName(c) & c\n"
+           "c = 32767: c = c + 1: s = s & \" \" & TypeName(c) & c\n"
+           "d = 2.5: d = d + 1: s = s & \" \" & TypeName(d) & d\n"
+           "e = \"4\": e = e + 1: s = s & \" \" & TypeName(e) & e\n"
+           "Show s\nEnd Sub\nMain"
+        << "Long2 Long2147483647 Double2147483648 Long-2147483648 Double-2147483649 Long-69999 "
+           "Long32768 Double3.5 Double5";
     QTest::newRow("ReDim Preserve keeps the elements")
         << "ReDim a(2)\na(2) = \"x\"\nReDim Preserve a(5)\nShow a(2) & UBound(a)"
         << "x5";
