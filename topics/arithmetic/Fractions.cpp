@@ -415,6 +415,18 @@ void drawRadiusOutsideOf(float centreX, std::int16_t centreY, float radius, floa
         static_cast<float>(centreX + dx * radius), static_cast<float>(centreY + dy * radius), Grey);
 }
 
+// The radius a disc about (centreX, centreY) needs to hold `box` whole, with a unit to spare:
+// the disc is round on the picture, so its height in picture units is its radius over YScale.
+float radiusHolding(float centreX, std::int16_t centreY, const QRectF& box) {
+    const double scale = YScale != 0 ? YScale : 1.0;
+    double farthest = 0;
+    for (const QPointF corner :
+         {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
+        farthest =
+            std::max(farthest, std::hypot(corner.x() - centreX, (corner.y() - centreY) * scale));
+    return static_cast<float>(farthest + 1);
+}
+
 } // namespace
 
 void Fractions::DrawFractionPie(std::int16_t& x, std::int16_t y, std::int16_t n, std::int16_t d,
@@ -431,23 +443,26 @@ void Fractions::DrawFractionPie(std::int16_t& x, std::int16_t y, std::int16_t n,
     if (n == 0)
         fillColour = restColour;
     const float centreX = static_cast<float>(x) + 35.0f;
-    draw::circle(-2, centreX, y, 20, fillColour);
-    // The rest of the disc is covered from the fraction's angle round to just past 0 degrees
-    // (a radius is drawn only at a non-zero angle), leaving the fraction's sector from 0.
-    draw::circle(-4, centreX, y, 20, restColour, vb::radiansFromDegrees(angle),
-                 vb::radiansFromDegrees(0.0001));
     const TextStyle labelStyle = boldText(LightRed, 8);
     const QString numeratorText = vb::Str(static_cast<std::int32_t>(n));
     const QString denominatorText = vb::Str(static_cast<std::int32_t>(d));
-    // The sectors' radii run in from the rim only as far as the fraction printed over the
-    // centre, so that its figures read whole.
     const QRectF fractionBox =
         centredLabelBox(centreX, shifted(y, -12), numeratorText, labelStyle)
             .united(centredLabelBox(centreX, shifted(y, 2), denominatorText, labelStyle));
+    // The fraction is printed over the centre; a disc too small for a long denominator grows
+    // to hold it, rather than its rim cutting the figures.
+    const float radius = std::max(20.0f, radiusHolding(centreX, y, fractionBox));
+    draw::circle(-2, centreX, y, radius, fillColour);
+    // The rest of the disc is covered from the fraction's angle round to just past 0 degrees
+    // (a radius is drawn only at a non-zero angle), leaving the fraction's sector from 0.
+    draw::circle(-4, centreX, y, radius, restColour, vb::radiansFromDegrees(angle),
+                 vb::radiansFromDegrees(0.0001));
+    // The sectors' radii run in from the rim only as far as the fraction printed over the
+    // centre, so that its figures read whole.
     const std::int32_t step = fractionPieRadiusStep(d);
     if (step > 0) {
         for (std::int32_t a = 0; a <= 360; a += step)
-            drawRadiusOutsideOf(centreX, y, 20, static_cast<float>(a), fractionBox);
+            drawRadiusOutsideOf(centreX, y, radius, static_cast<float>(a), fractionBox);
     }
     draw::textCentred(shifted(x, 35), shifted(y, -12), numeratorText, labelStyle);
     draw::textCentred(shifted(x, 35), shifted(y, 2), denominatorText, labelStyle);
