@@ -65,6 +65,12 @@ void DrawFormulaTriangle(std::int16_t X, std::int16_t Y, const QString& Top, con
                          const QString& Right, std::int16_t TopColour, std::int16_t LeftColour,
                          std::int16_t RightColour, std::int16_t Mark);
 
+// The yellow disc of that triangle alone, over the whole of the quantity Mark names (0 top,
+// 1 left, 2 right; any other Mark draws nothing): drawn before the triangle, it stands behind
+// the letter, which then reads whole on it.
+void DrawFormulaTriangleDisc(std::int16_t X, std::int16_t Y, const QString& Top,
+                             const QString& Left, const QString& Right, std::int16_t Mark);
+
 // A right-hand brace from (X, Y) down 2H + 20 with up to three labels (size 8) beside it.
 // Bold is only read.
 void DrawBraceLabels(std::int16_t X, std::int16_t Y, std::int16_t H, std::int32_t Colour,

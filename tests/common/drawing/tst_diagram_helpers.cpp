@@ -3,6 +3,7 @@
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/rich_text.h"
 #include "common/shared_state.h"
+#include "platform/graphics/shape_bounds.h"
 #include "platform/values/degree_trigonometry.h"
 #include "tests/common/drawing/drawing_fixture.h"
 #include "tests/support/error_number.h"
@@ -60,6 +61,8 @@ private Q_SLOTS:
     void vectorResolutionOfOpposingForces();
     void formulaTriangle_data();
     void formulaTriangle();
+    void formulaTriangleDiscBehind_data();
+    void formulaTriangleDiscBehind();
     void braceLabels();
     void signalWave_data();
     void signalWave();
@@ -337,6 +340,73 @@ void TestDiagramHelpers::formulaTriangle() {
             QCOMPARE(pixelsOf(colour), 0);
         else
             QVERIFY2(pixelsOf(colour) > 0, qPrintable(colour));
+    }
+}
+
+void TestDiagramHelpers::formulaTriangleDiscBehind_data() {
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<double>("fontStep");
+    QTest::addColumn<QString>("letter");
+    QTest::newRow("top, the widest letter") << 0 << 0.0 << "M";
+    QTest::newRow("top at a large font step") << 0 << 6.0 << "M";
+    QTest::newRow("top at a small font step") << 0 << -4.0 << "M";
+    QTest::newRow("left") << 1 << 0.0 << "D";
+    QTest::newRow("left at a large font step") << 1 << 6.0 << "D";
+    QTest::newRow("right") << 2 << 0.0 << "V";
+    QTest::newRow("right at a small font step") << 2 << -4.0 << "V";
+}
+
+// Drawn first, the disc stands behind the marked letter: the letter's whole ink lies inside
+// it (no piece of its outline runs through the letter), the disc keeps inside the triangle's
+// sides at the usual font step, and every letter shows.
+void TestDiagramHelpers::formulaTriangleDiscBehind() {
+    QFETCH(int, mark);
+    QFETCH(double, fontStep);
+    QFETCH(QString, letter);
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    FontStep = static_cast<float>(fontStep);
+    DrawFormulaTriangleDisc(300, 100, "M", "D", "V", static_cast<std::int16_t>(mark));
+    DrawFormulaTriangle(300, 100, "M", "D", "V", 4, 2, 1, 3);
+
+    const QSizeF pixels(picture.width(), picture.height());
+    const std::vector<vb::DrawEntry>& entries = picture.drawList().entries();
+    const auto* disc = std::get_if<vb::CircleShape>(&entries.front().shape);
+    QVERIFY(disc != nullptr);
+    QCOMPARE(picture.drawList().circles().size(), 1u);
+    QCOMPARE(colour(disc->fillColour), QStringLiteral("#ffff00"));
+    const QPolygonF outline = vb::pixelOutlines(entries.front(), pixels).first();
+    QRectF ink;
+    for (const vb::DrawEntry& entry : entries) {
+        const auto* text = std::get_if<vb::TextShape>(&entry.shape);
+        if (text != nullptr && text->text == letter)
+            ink = vb::inkBounds(*text, entry.scale, pixels);
+    }
+    QVERIFY(!ink.isEmpty());
+    for (const QPointF& corner :
+         {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()})
+        QVERIFY2(outline.containsPoint(corner, Qt::OddEvenFill),
+                 qPrintable(letter + " reaches past its disc at " + point(corner)));
+
+    // Another font step moves the letters themselves towards the apex or the base.
+    for (const vb::LineShape& side : picture.drawList().lines()) {
+        if (fontStep != 0 || colour(side.colour) != QStringLiteral("#00ffff"))
+            continue;
+        const QLineF line(side.from, side.to);
+        const QPointF along = (side.to - side.from) / line.length();
+        const QPointF offset = disc->centre - side.from;
+        const double across = std::abs(offset.x() * along.y() - offset.y() * along.x());
+        QVERIFY2(across >= disc->radius, qPrintable(describe(side)));
+    }
+
+    const QImage image = picture.toImage();
+    for (const QString colour : {"#800000", "#008000", "#000080"}) {
+        int count = 0;
+        const QRgb rgb = QColor(colour).rgb();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixel(x, y) == rgb ? 1 : 0;
+        QVERIFY2(count > 0, qPrintable(colour));
     }
 }
 
