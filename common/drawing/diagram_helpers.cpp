@@ -29,20 +29,35 @@ float cosineOf(float degrees) {
     return static_cast<float>(vb::cosDegrees(degrees));
 }
 
+// With `clearOfHeads`, a label that the heads of too short an arrow would reach into starts
+// right of them.
 void drawVerticalLabelArrow(float X, float Y, float H, std::int32_t Colour, std::int16_t Centre,
                             const QString& Label, std::int16_t DownHead, std::int16_t UpHead,
-                            std::int16_t& Bold) {
+                            std::int16_t& Bold, bool clearOfHeads = false) {
     const PenResetOnError resetOnError;
     DrawLine(0, X, Y, 0, 0, -H, Colour, QString());
     DrawLine(0, X, Y - (H + 15), 0, 0, -H, Colour, QString());
     vb::PictureBox& picture = TargetPicture();
     const double upperEndY = picture.CurrentY();
+    constexpr std::int16_t HeadLength = 7;
     if (UpHead != 0)
-        DrawArrowUp(vb::CInt(X), vb::CInt(Y - 2 * H - 15), Colour, 7);
+        DrawArrowUp(vb::CInt(X), vb::CInt(Y - 2 * H - 15), Colour, HeadLength);
     if (DownHead != 0)
-        DrawArrowDown(vb::CInt(X), vb::CInt(Y), Colour, 7);
+        DrawArrowDown(vb::CInt(X), vb::CInt(Y), Colour, HeadLength);
     const std::int16_t labelTop = vb::CInt(Y - (H + 13));
-    if (Centre == -1) {
+    // Segments shorter than a head leave the heads reaching into the label's gap: the label
+    // then starts right of them (a head is 2.4 wide either side of X).
+    const float gapTop = Y - H - 15;
+    const float gapBottom = Y - H;
+    const auto inGap = [&](float headTop) {
+        return headTop < gapBottom && headTop + HeadLength > gapTop;
+    };
+    const bool headsInGap = clearOfHeads && ((UpHead != 0 && inGap(Y - 2 * H - 15)) ||
+                                             (DownHead != 0 && inGap(Y - HeadLength)));
+    if (headsInGap) {
+        constexpr float ClearOfHeads = 5;
+        PrintRichText(vb::CInt(X + ClearOfHeads), labelTop, Label, Colour, 8, Bold);
+    } else if (Centre == -1) {
         // Centred by the whole text, markup words included, measured not bold.
         picture.SetFontName(QStringLiteral("Comic Sans MS"));
         picture.SetFontSize(FontStep + 9);
@@ -78,6 +93,13 @@ void DrawVerticalLabelArrow(float X, float Y, float H, std::int32_t Colour, std:
                             const QString& Label, std::int16_t DownHead, std::int16_t UpHead) {
     std::int16_t notBold = 0;
     drawVerticalLabelArrow(X, Y, H, Colour, Centre, Label, DownHead, UpHead, notBold);
+}
+
+void DrawVerticalLabelArrowClearOfHeads(float X, float Y, float H, std::int32_t Colour,
+                                        const QString& Label, std::int16_t DownHead,
+                                        std::int16_t UpHead) {
+    std::int16_t notBold = 0;
+    drawVerticalLabelArrow(X, Y, H, Colour, 0, Label, DownHead, UpHead, notBold, true);
 }
 
 void DrawVerticalLabelArrowB(float X, float Y, float H, std::int32_t Colour, std::int16_t Centre,

@@ -18,6 +18,13 @@ void DrawHorizontalLabelArrow(float X, float Y, std::int16_t HalfLength, std::in
 void DrawVerticalLabelArrow(float X, float Y, float H, std::int32_t Colour, std::int16_t Centre,
                             const QString& Label, std::int16_t DownHead, std::int16_t UpHead);
 
+// As DrawVerticalLabelArrow with the label from X, for an arrow whose segments may be shorter
+// than its heads (a length that can come near 0): the label then starts right of the heads,
+// which would otherwise reach into it.
+void DrawVerticalLabelArrowClearOfHeads(float X, float Y, float H, std::int32_t Colour,
+                                        const QString& Label, std::int16_t DownHead,
+                                        std::int16_t UpHead);
+
 // As DrawVerticalLabelArrow, the label bold when Bold is not 0; Bold receives its width.
 void DrawVerticalLabelArrowB(float X, float Y, float H, std::int32_t Colour, std::int16_t Centre,
                              const QString& Label, std::int16_t DownHead, std::int16_t UpHead,

@@ -167,7 +167,7 @@ void Volume::DrawCylinderVolume() {
             draw::text(vb::CInt(nameX), nameY, radius, plainText(LightBlue));
         else
             draw::textRight(vb::CInt(picture.CurrentX() - 10), nameY, radius, plainText(LightBlue));
-        draw::step(DrawVerticalLabelArrow, lengthArrowX, 200.0f, l / 2 - 5, Red, 0,
+        draw::step(DrawVerticalLabelArrowClearOfHeads, lengthArrowX, 200.0f, l / 2 - 5, Red,
                    QStringLiteral("length"), 1, 1);
     }
 
@@ -354,7 +354,7 @@ void Volume::DrawConeVolume() {
         draw::line(0, 450, 275, 0, -r, 0, Blue);
         draw::step(DrawArrowLeft, vb::CInt(450 - r + 2), vb::CInt(275), Blue, vb::CInt(7));
         draw::textRight(vb::CInt(450 - r - 5), 270, QStringLiteral("radius."), plainText(Blue));
-        draw::step(DrawVerticalLabelArrow, 450 + r + 10, 275.0f, h / 2 - 8, LightRed, 0,
+        draw::step(DrawVerticalLabelArrowClearOfHeads, 450 + r + 10, 275.0f, h / 2 - 8, LightRed,
                    QStringLiteral("vertical height"), 1, 1);
         draw::line(2, 450 + r + 10, 275 - h, 0, -r, 0, Grey);
     }

@@ -50,6 +50,8 @@ private Q_SLOTS:
     void horizontalLabelWiderThanArrowRunsBack();
     void verticalLabelArrow_data();
     void verticalLabelArrow();
+    void verticalLabelArrowShortSegments_data();
+    void verticalLabelArrowShortSegments();
     void vectorLabelPlacement_data();
     void vectorLabelPlacement();
     void vectorStyle20AndWideColour();
@@ -149,6 +151,50 @@ void TestDiagramHelpers::verticalLabelArrow() {
     if (boldVariant)
         QCOMPARE(bold,
                  roundEven(textWidth(picture, "V", 9, true) + textWidth(picture, "1", 9, true)));
+}
+
+void TestDiagramHelpers::verticalLabelArrowShortSegments_data() {
+    QTest::addColumn<double>("half");
+    QTest::addColumn<int>("downHead");
+    QTest::addColumn<int>("upHead");
+    QTest::addColumn<bool>("pastHeads"); // the label starts right of the heads
+    QTest::newRow("no length: both heads in the gap") << 0.0 << -1 << -1 << true;
+    QTest::newRow("shorter than a head") << 6.0 << -1 << -1 << true;
+    QTest::newRow("only the lower head") << 2.0 << -1 << 0 << true;
+    QTest::newRow("only the upper head") << 2.0 << 0 << -1 << true;
+    QTest::newRow("as long as a head: the heads end at the gap") << 7.0 << -1 << -1 << false;
+    QTest::newRow("no heads: nothing in the gap") << 0.0 << 0 << 0 << false;
+}
+
+// Segments shorter than an arrowhead leave the heads in the label's gap: the label then starts
+// clear of them, and stays where it was with segments a head long or longer.
+void TestDiagramHelpers::verticalLabelArrowShortSegments() {
+    QFETCH(double, half);
+    QFETCH(int, downHead);
+    QFETCH(int, upHead);
+    QFETCH(bool, pastHeads);
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    DrawVerticalLabelArrowClearOfHeads(100, 200, static_cast<float>(half), 2, "length",
+                                       static_cast<std::int16_t>(downHead),
+                                       static_cast<std::int16_t>(upHead));
+    const std::vector<vb::TextShape> texts = picture.drawList().texts();
+    QCOMPARE(texts.size(), std::size_t{1});
+    const double expectedX = pastHeads ? 105 : 100;
+    QCOMPARE(texts.front().topLeft.x(), expectedX);
+    QCOMPARE(texts.front().topLeft.y(), double(roundEven(200 - half - 13)));
+    // Nothing of a head's pie runs into the label's ink.
+    const QSizeF pixels(picture.width(), picture.height());
+    for (const vb::DrawEntry& entry : picture.drawList().entries()) {
+        const auto* text = std::get_if<vb::TextShape>(&entry.shape);
+        if (text == nullptr)
+            continue;
+        const QRectF ink = vb::inkBounds(*text, entry.scale, pixels);
+        for (const vb::DrawEntry& other : picture.drawList().entries()) {
+            if (std::holds_alternative<vb::CircleShape>(other.shape))
+                QVERIFY(!vb::pixelBounds(other, pixels).intersects(ink));
+        }
+    }
 }
 
 void TestDiagramHelpers::vectorLabelPlacement_data() {
