@@ -40,6 +40,16 @@ std::vector<vb::LineShape> longLines(const vb::PictureBox& picture, double minim
     return found;
 }
 
+// How many pixels of the image show exactly `colour`.
+int pixelsIn(const QImage& image, const QString& colour) {
+    const QRgb rgb = QColor(colour).rgb();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == rgb ? 1 : 0;
+    return count;
+}
+
 } // namespace
 
 class TestDiagramHelpers : public QObject {
@@ -373,14 +383,7 @@ void TestDiagramHelpers::formulaTriangle() {
     QCOMPARE(picture.drawList().circles().size(), hidden.isEmpty() ? 0u : 1u);
     // No pixel of the covered letter's colour is left showing; the other letters show.
     const QImage image = picture.toImage();
-    const auto pixelsOf = [&](const QString& colour) {
-        const QRgb rgb = QColor(colour).rgb();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                count += image.pixel(x, y) == rgb ? 1 : 0;
-        return count;
-    };
+    const auto pixelsOf = [&](const QString& colour) { return pixelsIn(image, colour); };
     for (const QString colour : {"#800000", "#008000", "#000080"}) {
         if (colour == hidden)
             QCOMPARE(pixelsOf(colour), 0);
@@ -446,14 +449,8 @@ void TestDiagramHelpers::formulaTriangleDiscBehind() {
     }
 
     const QImage image = picture.toImage();
-    for (const QString colour : {"#800000", "#008000", "#000080"}) {
-        int count = 0;
-        const QRgb rgb = QColor(colour).rgb();
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                count += image.pixel(x, y) == rgb ? 1 : 0;
-        QVERIFY2(count > 0, qPrintable(colour));
-    }
+    for (const QString colour : {"#800000", "#008000", "#000080"})
+        QVERIFY2(pixelsIn(image, colour) > 0, qPrintable(colour));
 }
 
 void TestDiagramHelpers::braceLabels() {
