@@ -397,10 +397,13 @@ void Volume::DrawSphereVolume() {
     vb::skipOnError([&] { picture.SetFillStyle(vb::FillStyle::Transparent); });
     draw::circle(2, 500, 165, 75, LightBlue, 0, 0, 0.25f);
     draw::step(DrawPhasor, 0, vb::CInt(500), vb::CInt(165), vb::CInt(75), 45.0f, Red, 1);
-    // The name stands left of the radius's tip: the diameter's upright at the right runs
-    // close beside the tip.
-    draw::textRight(vb::CInt(picture.CurrentX() - 5), vb::CInt(picture.CurrentY() - 10),
-                    QStringLiteral("radius."), plainText(Green));
+    // The name stands above the middle of the radius, inside the sphere: the tip lies on the
+    // sphere's edge, where a name beside it would reach over the outline, and the diameter's
+    // upright runs close beside it.
+    const double middleX = (500 + picture.CurrentX()) / 2;
+    const double middleY = (165 + picture.CurrentY()) / 2;
+    draw::textRight(vb::CInt(middleX - 4), vb::CInt(middleY - 14), QStringLiteral("radius."),
+                    plainText(Green));
     draw::step(DrawHorizontalLabelArrow, 425.0f, 165 - 93.75f, vb::CInt(74), Red, FormatLength(D),
                1, 1);
     draw::line(0, 425, 165, 0, 0, -93.75f, Magenta);
