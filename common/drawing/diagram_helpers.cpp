@@ -29,20 +29,35 @@ float cosineOf(float degrees) {
     return static_cast<float>(vb::cosDegrees(degrees));
 }
 
+// With `clearOfHeads`, a label that the heads of too short an arrow would reach into starts
+// right of them.
 void drawVerticalLabelArrow(float X, float Y, float H, std::int32_t Colour, std::int16_t Centre,
                             const QString& Label, std::int16_t DownHead, std::int16_t UpHead,
-                            std::int16_t& Bold) {
+                            std::int16_t& Bold, bool clearOfHeads = false) {
     const PenResetOnError resetOnError;
     DrawLine(0, X, Y, 0, 0, -H, Colour, QString());
     DrawLine(0, X, Y - (H + 15), 0, 0, -H, Colour, QString());
     vb::PictureBox& picture = TargetPicture();
     const double upperEndY = picture.CurrentY();
+    constexpr std::int16_t HeadLength = 7;
     if (UpHead != 0)
-        DrawArrowUp(vb::CInt(X), vb::CInt(Y - 2 * H - 15), Colour, 7);
+        DrawArrowUp(vb::CInt(X), vb::CInt(Y - 2 * H - 15), Colour, HeadLength);
     if (DownHead != 0)
-        DrawArrowDown(vb::CInt(X), vb::CInt(Y), Colour, 7);
+        DrawArrowDown(vb::CInt(X), vb::CInt(Y), Colour, HeadLength);
     const std::int16_t labelTop = vb::CInt(Y - (H + 13));
-    if (Centre == -1) {
+    // Segments shorter than a head leave the heads reaching into the label's gap: the label
+    // then starts right of them (a head is 2.4 wide either side of X).
+    const float gapTop = Y - H - 15;
+    const float gapBottom = Y - H;
+    const auto inGap = [&](float headTop) {
+        return headTop < gapBottom && headTop + HeadLength > gapTop;
+    };
+    const bool headsInGap = clearOfHeads && ((UpHead != 0 && inGap(Y - 2 * H - 15)) ||
+                                             (DownHead != 0 && inGap(Y - HeadLength)));
+    if (headsInGap) {
+        constexpr float ClearOfHeads = 5;
+        PrintRichText(vb::CInt(X + ClearOfHeads), labelTop, Label, Colour, 8, Bold);
+    } else if (Centre == -1) {
         // Centred by the whole text, markup words included, measured not bold.
         picture.SetFontName(QStringLiteral("Comic Sans MS"));
         picture.SetFontSize(FontStep + 9);
@@ -78,6 +93,13 @@ void DrawVerticalLabelArrow(float X, float Y, float H, std::int32_t Colour, std:
                             const QString& Label, std::int16_t DownHead, std::int16_t UpHead) {
     std::int16_t notBold = 0;
     drawVerticalLabelArrow(X, Y, H, Colour, Centre, Label, DownHead, UpHead, notBold);
+}
+
+void DrawVerticalLabelArrowClearOfHeads(float X, float Y, float H, std::int32_t Colour,
+                                        const QString& Label, std::int16_t DownHead,
+                                        std::int16_t UpHead) {
+    std::int16_t notBold = 0;
+    drawVerticalLabelArrow(X, Y, H, Colour, 0, Label, DownHead, UpHead, notBold, true);
 }
 
 void DrawVerticalLabelArrowB(float X, float Y, float H, std::int32_t Colour, std::int16_t Centre,
@@ -188,6 +210,43 @@ void DrawVectorResolution(std::int16_t X, std::int16_t Y, float Length, float Fo
     DrawLine(2, tip2.x(), tip2.y(), -1, tip3.x(), tip3.y(), 8, QString());
 }
 
+namespace {
+
+// The yellow disc over the quantity Mark names in a formula triangle with its apex at (X, Y),
+// centred on the letter's glyphs at any font step; its radius reaches `margin` times half the
+// glyphs' diagonal, and one unit more.
+void drawLetterDisc(std::int16_t X, std::int16_t Y, const QString& Top, const QString& Left,
+                    const QString& Right, std::int16_t Mark, double margin) {
+    const std::int16_t bottomRow = vb::CInt(sum16(Y, 43) + FontStep);
+    const std::int16_t topRow = vb::CInt(sum16(Y, 10) + FontStep);
+    const auto cover = [&](std::int16_t x, std::int16_t row, const QString& letter) {
+        const QRectF fromX = TextInkBox(x, row, letter, 20, true, 0);
+        const QRectF toX = TextInkBox(x, row, letter, 20, true, 1);
+        const QRectF ink = fromX.translated((toX.left() - fromX.left()) / 2, 0);
+        const double radius = std::hypot(ink.width(), ink.height()) / 2 * margin + 1;
+        DrawCircle(-2, static_cast<float>(ink.center().x() - XOffset),
+                   static_cast<float>(ink.center().y() / YScale), static_cast<float>(radius), 14, 0,
+                   0, 0.0f);
+    };
+    if (Mark == 0)
+        cover(X, topRow, Top);
+    else if (Mark == 1)
+        cover(sum16(X, -20), bottomRow, Left);
+    else if (Mark == 2)
+        cover(sum16(X, 20), bottomRow, Right);
+}
+
+} // namespace
+
+void DrawFormulaTriangleDisc(std::int16_t X, std::int16_t Y, const QString& Top,
+                             const QString& Left, const QString& Right, std::int16_t Mark) {
+    const PenResetOnError resetOnError;
+    // Behind the letter the disc need only pass the corners of its glyphs: the letter is
+    // drawn over it and reads whole even in a printer's wider face, and the disc keeps inside
+    // the triangle's sides.
+    drawLetterDisc(X, Y, Top, Left, Right, Mark, 1.0);
+}
+
 void DrawFormulaTriangle(std::int16_t X, std::int16_t Y, const QString& Top, const QString& Left,
                          const QString& Right, std::int16_t TopColour, std::int16_t LeftColour,
                          std::int16_t RightColour, std::int16_t Mark) {
@@ -199,24 +258,9 @@ void DrawFormulaTriangle(std::int16_t X, std::int16_t Y, const QString& Top, con
     PrintTextCentred(X, topRow, Top, TopColour, 20, -1, 0);
     PrintTextCentred(sum16(X, -20), bottomRow, Left, LeftColour, 20, -1, 0);
     PrintTextCentred(sum16(X, 20), bottomRow, Right, RightColour, 20, -1, 0);
-    // The yellow disc covers the whole of the marked letter at any font step, on the screen
-    // and in print: it is centred on the letter's glyphs and reaches past their corners, with
-    // room for a printer's slightly wider face.
-    const auto cover = [&](std::int16_t x, std::int16_t row, const QString& letter) {
-        const QRectF fromX = TextInkBox(x, row, letter, 20, true, 0);
-        const QRectF toX = TextInkBox(x, row, letter, 20, true, 1);
-        const QRectF ink = fromX.translated((toX.left() - fromX.left()) / 2, 0);
-        const double radius = std::hypot(ink.width(), ink.height()) / 2 * 1.15 + 1;
-        DrawCircle(-2, static_cast<float>(ink.center().x() - XOffset),
-                   static_cast<float>(ink.center().y() / YScale), static_cast<float>(radius), 14,
-                   0, 0, 0.0f);
-    };
-    if (Mark == 0)
-        cover(X, topRow, Top);
-    else if (Mark == 1)
-        cover(sum16(X, -20), bottomRow, Left);
-    else if (Mark == 2)
-        cover(sum16(X, 20), bottomRow, Right);
+    // Drawn over the letters, the yellow disc hides the marked one whole, on the screen and in
+    // print: it reaches past the glyphs' corners with room for a printer's wider face.
+    drawLetterDisc(X, Y, Top, Left, Right, Mark, 1.15);
 }
 
 void DrawBraceLabels(std::int16_t X, std::int16_t Y, std::int16_t H, std::int32_t Colour,

@@ -18,6 +18,13 @@ void DrawHorizontalLabelArrow(float X, float Y, std::int16_t HalfLength, std::in
 void DrawVerticalLabelArrow(float X, float Y, float H, std::int32_t Colour, std::int16_t Centre,
                             const QString& Label, std::int16_t DownHead, std::int16_t UpHead);
 
+// As DrawVerticalLabelArrow with the label from X, for an arrow whose segments may be shorter
+// than its heads (a length that can come near 0): the label then starts right of the heads,
+// which would otherwise reach into it.
+void DrawVerticalLabelArrowClearOfHeads(float X, float Y, float H, std::int32_t Colour,
+                                        const QString& Label, std::int16_t DownHead,
+                                        std::int16_t UpHead);
+
 // As DrawVerticalLabelArrow, the label bold when Bold is not 0; Bold receives its width.
 void DrawVerticalLabelArrowB(float X, float Y, float H, std::int32_t Colour, std::int16_t Centre,
                              const QString& Label, std::int16_t DownHead, std::int16_t UpHead,
@@ -64,6 +71,12 @@ void DrawVectorResolution(std::int16_t X, std::int16_t Y, float Length, float Fo
 void DrawFormulaTriangle(std::int16_t X, std::int16_t Y, const QString& Top, const QString& Left,
                          const QString& Right, std::int16_t TopColour, std::int16_t LeftColour,
                          std::int16_t RightColour, std::int16_t Mark);
+
+// The yellow disc of that triangle alone, over the whole of the quantity Mark names (0 top,
+// 1 left, 2 right; any other Mark draws nothing): drawn before the triangle, it stands behind
+// the letter, which then reads whole on it.
+void DrawFormulaTriangleDisc(std::int16_t X, std::int16_t Y, const QString& Top,
+                             const QString& Left, const QString& Right, std::int16_t Mark);
 
 // A right-hand brace from (X, Y) down 2H + 20 with up to three labels (size 8) beside it.
 // Bold is only read.

@@ -81,6 +81,11 @@ void letter(double x, double y, const QString& text, std::int32_t colour) {
     draw::text(vb::CInt(x), vb::CInt(y), text, plainText(colour));
 }
 
+// The direction, in degrees, in which the top side leaves the top-right corner: the arc of the
+// angle there starts along it however short the side is drawn, and turns down inside the
+// figure rather than up over the texts above it.
+constexpr float TopSideLeftwards = 180;
+
 // The height of a row of the figure's plain letters and names.
 constexpr double LetterRow = 12;
 
@@ -345,10 +350,9 @@ void AreaOccupied::DrawParallelogramArea() {
         // The obtuse angle as drawn; an arctangent of nothing leaves it 0.
         const float obtuse = std::floor(90 + arcTangentDegrees(O / D));
         const float E = std::isfinite(obtuse) ? obtuse : 0;
-        const float t = 90 + arcTangentDegrees(T);
         arc(corners[0], 30, Cyan, 1, a);
         arc(corners[1], 30, Green, a + 185, 359);
-        arc(corners[2], 30, LightRed, t, t + (180 - E) + 5);
+        arc(corners[2], 30, LightRed, TopSideLeftwards, TopSideLeftwards + (180 - E) + 5);
         arc(corners[3], 30, Magenta, 180 - E, 180);
 
         const double topY = corners[1].y();
@@ -471,10 +475,9 @@ void AreaOccupied::DrawTrapeziumArea() {
     // A figure of no height (or no width) is a line: it has no corners to mark, and its arcs
     // and names would pile up on one another.
     if (D > 0 && (B > 0 || U > 0)) {
-        const float topStart = 90 + arcTangentDegrees(U);
         arc(corners[0], 30, Blue, 1, a);
         arc(corners[1], 25, Green, a + 180, 359);
-        arc(corners[2], 25, LightRed, topStart, topStart + angleC);
+        arc(corners[2], 25, LightRed, TopSideLeftwards, TopSideLeftwards + angleC);
         arc(corners[3], 25, Magenta, 180 - angleD, 180);
 
         const double topY = corners[1].y();
@@ -615,8 +618,15 @@ void AreaOccupied::DrawTriangleArea() {
     // A triangle of no base or no height is a line or a point: its sides, arc and names would
     // pile up on one another.
     if (drawnBase > 0 && side * sine > 0) {
-        draw::textRight(vb::CInt(225 + halfSide * cosine - 10), vb::CInt(260 - halfSide * sine),
-                        QStringLiteral("side 1."), plainText(Blue));
+        // The name ends short of the side's middle; one that would then reach the dotted
+        // upright from the corner stands wholly left of it instead.
+        const QString sideName = QStringLiteral("side 1.");
+        constexpr double Gap = 4;
+        double nameEnd = 225 + halfSide * cosine - 10;
+        if (nameEnd - draw::textWidth(sideName, plainText(Blue)) < corner.x() + Gap)
+            nameEnd = std::min(nameEnd, corner.x() - Gap);
+        draw::textRight(vb::CInt(nameEnd), vb::CInt(260 - halfSide * sine), sideName,
+                        plainText(Blue));
         draw::line(2, 225, 260, 0, drawnBase, static_cast<float>(apex.y() - 260), Grey,
                    QStringLiteral("B"));
         draw::step(DrawPhasor, 0, vb::CInt(225), vb::CInt(260), side, a, Blue, 0);
@@ -747,7 +757,10 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
     boldLine(20, 140, QStringLiteral("Total surface area = ") + FormatArea(surface.totalArea),
              Blue);
 
-    const float k = scaleFor(150, std::fabs(r) + std::fabs(L));
+    // A radius far longer than the length would spread the ends over the texts below and the
+    // example on the right: the figure is then made smaller to keep clear of them.
+    const float fitted = scaleFor(150, std::fabs(r) + std::fabs(L));
+    const float k = fitted * shrinkToFit(fitted * std::fabs(r), 80);
     const float R = k * r;
     const float S = k * L / YScale;
     // A cylinder of no radius or no length has no body to draw: its names would pile up.
@@ -776,7 +789,7 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
         const double nameCentre = std::min(400.0, lengthArrowX - 4 - halfName);
         draw::textCentred(vb::CInt(nameCentre), vb::CInt(250 - (S + R / 2) - 20), circumference,
                           plainText(Red));
-        draw::step(DrawVerticalLabelArrow, lengthArrowX, 250.0f, S / 2, LightBlue, 0,
+        draw::step(DrawVerticalLabelArrowClearOfHeads, lengthArrowX, 250.0f, S / 2, LightBlue,
                    QStringLiteral("length"), 1, 1);
     }
 

@@ -83,16 +83,6 @@ QString givenText(MensurationMeasure measure, int index, float value) {
 // The formula triangle's mark that draws no disc.
 constexpr std::int16_t NoDisc = 3;
 
-// The middle of the letter a mark names (0 top, 1 left, 2 right) in a formula triangle with its
-// apex at (x, y), where the letters' 20-point glyphs stand.
-QPointF discCentre(double x, double y, std::int16_t mark) {
-    constexpr double TopMiddle = 24;
-    constexpr double BottomMiddle = 57;
-    if (mark == 0)
-        return {x, y + TopMiddle + FontStep};
-    return {mark == 1 ? x - 20 : x + 20, y + BottomMiddle + FontStep};
-}
-
 ValuePair givenPair(const QString& caption, Quantity quantity, float& variable,
                     ValueFormatter format) {
     return {.caption = caption, .quantity = quantity, .variable = variable, .format = format};
@@ -226,8 +216,8 @@ void CompoundMeasures::drawMeasure(MensurationMeasure measure, float first, floa
     draw::step(DrawDivider, 220, layout.ruleColour);
     // The sought quantity's yellow disc stands behind its letter, so that the letter reads
     // whole on it; the triangle itself is drawn without a disc of its own.
-    const QPointF disc = discCentre(150, 80, layout.mark);
-    draw::circle(-2, float(disc.x()), float(disc.y()), 14, Yellow);
+    draw::step(DrawFormulaTriangleDisc, 150, 80, layout.top, layout.left, layout.right,
+               layout.mark);
     draw::step(DrawFormulaTriangle, 150, 80, layout.top, layout.left, layout.right, Red, Blue,
                Green, NoDisc);
 

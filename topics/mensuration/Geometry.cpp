@@ -166,6 +166,19 @@ private:
     bool on_;
 };
 
+// A bold label whose middle stands a little way from `point` towards `degrees`, as seen on the
+// screen in the figure on the magnitude; mirrored, it stands on the other side. At a point
+// where lines and arcs meet, a direction halving a sector between them keeps the label clear
+// of them all.
+void labelTowards(const Mirror& mirror, Point point, float degrees, const QString& text,
+                  std::int32_t colour) {
+    constexpr double Distance = 14;
+    const double width = draw::textWidth(text, boldText(colour));
+    const double x = point.x + Distance * vb::cosDegrees(degrees) - width / 2;
+    const double up = Distance * vb::sinDegrees(degrees) / TopicWindow::DrawingYScale;
+    label(vb::CInt(x), mirror.labelBy(point.y, vb::CInt(-up - LabelHeight / 2.0)), text, colour);
+}
+
 // The x of the vertex of an angle whose first arm, at `degrees` (its magnitude), must pass
 // right of a step list ending at `listRight`, `height` logical units above the vertex: the
 // upright layout's x, or as far right as the arm needs when the angle is steep.
@@ -471,11 +484,11 @@ void Geometry::BisectAngle() {
     Point B = O;
     if (shows(1)) {
         stepText(20, list(70), QStringLiteral("2. Scribe two lines at A and B."));
-        // A stands left of its arm and B under its own, clear of the lines drawn on from them.
+        // A stands left of its arm, between the arm towards O and the arc scribed through it,
+        // and B under its own, clear of the lines drawn on from them.
         A = vector(Solid, O, radius, a, Magenta);
         dotAt(A, Magenta);
-        label(static_cast<std::int16_t>(A.x - 14), mirror.labelBy(A.y, -12), QStringLiteral("A"),
-              Magenta);
+        labelTowards(mirror, A, magnitude + 135, QStringLiteral("A"), Magenta);
         B = vector(Solid, O, radius, 0, Magenta);
         dotAt(B, Magenta);
         label(static_cast<std::int16_t>(B.x + 4), mirror.labelBy(B.y, 3), QStringLiteral("B"),
@@ -601,9 +614,9 @@ void Geometry::RepeatAngle() {
     Point Y = O;
     if (shows(1)) {
         stepText(320, list(45), QStringLiteral("2. Draw an arc to determine points X and Y."));
+        // X stands outside the angle, between the arc through it and its arm towards O.
         X = vector(Solid, O, r, theta / 2, Black);
-        label(static_cast<std::int16_t>(X.x - 10), mirror.labelBy(X.y, -10), QStringLiteral("X"),
-              LightBlue);
+        labelTowards(mirror, X, magnitude / 2 + 135, QStringLiteral("X"), LightBlue);
         dotAt(X, LightRed);
         Y = vector(Solid, O, r, 360 - theta / 2, Black);
         label(static_cast<std::int16_t>(Y.x - 10), mirror.labelBy(Y.y, 5), QStringLiteral("Y"),
@@ -636,14 +649,10 @@ void Geometry::RepeatAngle() {
                  QStringLiteral("6. Draw arc using distance X to Y to cut radius at R."));
         const float chord = compassChord(r, magnitude);
         const std::int16_t direction = chordDirection(magnitude);
-        // Mirrored, the chord reaches R from above: its name stands below the tip instead.
-        if (mirror.on()) {
-            const Point R = vector(Dotted, Q, chord, -direction, Grey);
-            label(static_cast<std::int16_t>(R.x + 9), static_cast<std::int16_t>(R.y + 7),
-                  QStringLiteral("R"), Grey);
-        } else {
-            vector(Dotted, Q, chord, direction, Grey, QStringLiteral("R"), Bold);
-        }
+        // R stands outside the arc from J, between it and the line on to K, clear of the
+        // short arc from Q that meets it there.
+        const Point R = vector(Dotted, Q, chord, mirror.on() ? -direction : direction, Grey);
+        labelTowards(mirror, R, magnitude + 45, QStringLiteral("R"), Grey);
         mirror.arc(Q, chord, LightRed, direction - 10, direction + 10);
     }
     if (shows(6)) {

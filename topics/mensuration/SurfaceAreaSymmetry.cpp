@@ -333,10 +333,14 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
     draw::circle(0, 400, 135, 75, LightBlue, vb::radiansFromDegrees(180),
                  vb::radiansFromDegrees(360), 0.25f);
     draw::step(DrawPhasor, 0, vb::CInt(400), vb::CInt(135), vb::CInt(75), 45.0f, Red, 1);
-    // The label stands above the tip and ends left of it, clear of the diameter's line; the
-    // phasor leaves its tip's y divided by the vertical scale once more.
-    draw::textRight(vb::CInt(picture.CurrentX() - 5), vb::CInt(picture.CurrentY() * YScale - 10),
-                    QStringLiteral("Radius."), plainText(Green));
+    // The label stands above the middle of the radius, inside the sphere: the tip lies on the
+    // sphere's edge, where a label beside it would reach over the outline, and the diameter's
+    // line runs close beside it. The phasor leaves its tip's y divided by the vertical scale
+    // once more.
+    const double middleX = (400 + picture.CurrentX()) / 2;
+    const double middleY = (135 + picture.CurrentY() * YScale) / 2;
+    draw::textRight(vb::CInt(middleX - 4), vb::CInt(middleY - 14), QStringLiteral("Radius."),
+                    plainText(Green));
 
     // The diameter's arrow and its two lines widen with the text.
     const auto widen = static_cast<float>(2 * FontStep);

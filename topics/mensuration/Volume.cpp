@@ -167,7 +167,7 @@ void Volume::DrawCylinderVolume() {
             draw::text(vb::CInt(nameX), nameY, radius, plainText(LightBlue));
         else
             draw::textRight(vb::CInt(picture.CurrentX() - 10), nameY, radius, plainText(LightBlue));
-        draw::step(DrawVerticalLabelArrow, lengthArrowX, 200.0f, l / 2 - 5, Red, 0,
+        draw::step(DrawVerticalLabelArrowClearOfHeads, lengthArrowX, 200.0f, l / 2 - 5, Red,
                    QStringLiteral("length"), 1, 1);
     }
 
@@ -354,7 +354,7 @@ void Volume::DrawConeVolume() {
         draw::line(0, 450, 275, 0, -r, 0, Blue);
         draw::step(DrawArrowLeft, vb::CInt(450 - r + 2), vb::CInt(275), Blue, vb::CInt(7));
         draw::textRight(vb::CInt(450 - r - 5), 270, QStringLiteral("radius."), plainText(Blue));
-        draw::step(DrawVerticalLabelArrow, 450 + r + 10, 275.0f, h / 2 - 8, LightRed, 0,
+        draw::step(DrawVerticalLabelArrowClearOfHeads, 450 + r + 10, 275.0f, h / 2 - 8, LightRed,
                    QStringLiteral("vertical height"), 1, 1);
         draw::line(2, 450 + r + 10, 275 - h, 0, -r, 0, Grey);
     }
@@ -397,10 +397,13 @@ void Volume::DrawSphereVolume() {
     vb::skipOnError([&] { picture.SetFillStyle(vb::FillStyle::Transparent); });
     draw::circle(2, 500, 165, 75, LightBlue, 0, 0, 0.25f);
     draw::step(DrawPhasor, 0, vb::CInt(500), vb::CInt(165), vb::CInt(75), 45.0f, Red, 1);
-    // The name stands left of the radius's tip: the diameter's upright at the right runs
-    // close beside the tip.
-    draw::textRight(vb::CInt(picture.CurrentX() - 5), vb::CInt(picture.CurrentY() - 10),
-                    QStringLiteral("radius."), plainText(Green));
+    // The name stands above the middle of the radius, inside the sphere: the tip lies on the
+    // sphere's edge, where a name beside it would reach over the outline, and the diameter's
+    // upright runs close beside it.
+    const double middleX = (500 + picture.CurrentX()) / 2;
+    const double middleY = (165 + picture.CurrentY()) / 2;
+    draw::textRight(vb::CInt(middleX - 4), vb::CInt(middleY - 14), QStringLiteral("radius."),
+                    plainText(Green));
     draw::step(DrawHorizontalLabelArrow, 425.0f, 165 - 93.75f, vb::CInt(74), Red, FormatLength(D),
                1, 1);
     draw::line(0, 425, 165, 0, 0, -93.75f, Magenta);

@@ -19,11 +19,13 @@
 #include "platform/graphics/chart.h"
 #include "platform/graphics/chart_model.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/whole_numbers.h"
 #include "topics/motion_machines_optics/MotionForceNotes.h"
 
 #include <QPointF>
 #include <QVariant>
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -95,6 +97,15 @@ void dimension(float x1, float x2, float y, std::int32_t colour, const QString& 
                ArrowSize);
     draw::textCentred(static_cast<std::int16_t>((x1 + x2) / 2), static_cast<std::int16_t>(y - 14),
                       label, plainText(colour));
+}
+
+// Half the width of a block that holds each of `labels` (bold, one to a row) with a little
+// room either side; `least` for short labels.
+float halfBlockFor(std::initializer_list<QString> labels, float least) {
+    double widest = 0;
+    for (const QString& label : labels)
+        widest = std::max<double>(widest, draw::textWidth(label, LabelText));
+    return std::max(least, static_cast<float>(widest / 2 + 4));
 }
 
 void box(float x, float y, float width, float height, std::int32_t colour) {
@@ -426,20 +437,29 @@ void MotionForce::DrawVelocityGraph() {
 
 void MotionForce::DrawDensity() {
     const Values& v = values;
-    // A block drawn as a cube: the front face and the two faces behind it.
-    box(80, 100, 120, 110, Brown);
-    draw::line(0, 80, 100, -1, 110, 70, Brown);
-    draw::line(0, 110, 70, -1, 230, 70, Brown);
-    draw::line(0, 230, 70, -1, 200, 100, Brown);
-    draw::line(0, 230, 70, -1, 230, 180, Brown);
-    draw::line(0, 230, 180, -1, 200, 210, Brown);
-    draw::textCentred(140, 145, QStringLiteral("V = ") + FormatVolume(v.volume), LabelText);
-    draw::textCentred(140, 165, QStringLiteral("ρ = ") + FormatDensity(v.density), LabelText);
-    draw::textCentred(155, 230, QStringLiteral("a solid block"), RemarkText);
+    // A block drawn as a cube: the front face and the two faces behind it. The front face
+    // widens about its middle to hold a long value, and the water beside it moves along.
+    const QString volume = QStringLiteral("V = ") + FormatVolume(v.volume);
+    const QString density = QStringLiteral("ρ = ") + FormatDensity(v.density);
+    const float halfFace = halfBlockFor({volume, density}, 60);
+    const float left = 140 - halfFace;
+    const float right = 140 + halfFace;
+    constexpr float Depth = 30;
+    box(left, 100, right - left, 110, Brown);
+    draw::line(0, left, 100, -1, left + Depth, 70, Brown);
+    draw::line(0, left + Depth, 70, -1, right + Depth, 70, Brown);
+    draw::line(0, right + Depth, 70, -1, right, 100, Brown);
+    draw::line(0, right + Depth, 70, -1, right + Depth, 180, Brown);
+    draw::line(0, right + Depth, 180, -1, right, 210, Brown);
+    draw::textCentred(140, 145, volume, LabelText);
+    draw::textCentred(140, 165, density, LabelText);
+    draw::textCentred(vb::CInt((left + right + Depth) / 2), 230, QStringLiteral("a solid block"),
+                      RemarkText);
     // The same volume of water, for the relative density.
-    box(250, 140, 70, 70, LightBlue);
-    draw::textCentred(285, 165, QStringLiteral("water"), plainText(LightBlue));
-    draw::textCentred(285, 230, QStringLiteral("1g/cm³"), RemarkText);
+    const float waterLeft = right + Depth + 20;
+    box(waterLeft, 140, 70, 70, LightBlue);
+    draw::textCentred(vb::CInt(waterLeft + 35), 165, QStringLiteral("water"), plainText(LightBlue));
+    draw::textCentred(vb::CInt(waterLeft + 35), 230, QStringLiteral("1g/cm³"), RemarkText);
 
     const double grams = motionMassGrams(v.volume, v.density);
     resultLines(30, {QStringLiteral("m = ρ × V"), QStringLiteral("R.D. = ρ / ρ water")},
@@ -456,10 +476,15 @@ void MotionForce::DrawDensity() {
 void MotionForce::DrawMomentum() {
     const Values& v = values;
     surface(30, 200, 320);
-    box(80, 140, 100, 60, Blue);
-    draw::textCentred(130, 163, QStringLiteral("m = ") + FormatMass(v.momentumMass), LabelText);
-    arrowRight(190, 170, 110, Red);
-    draw::text(200, 145, QStringLiteral("v = ") + velocityText(v.momentumV), plainText(Red));
+    // The body widens about its middle to hold a long mass; the velocity leaves its right side.
+    const QString mass = QStringLiteral("m = ") + FormatMass(v.momentumMass);
+    const float halfBody = halfBlockFor({mass}, 50);
+    const float bodyRight = 130 + halfBody;
+    box(130 - halfBody, 140, 2 * halfBody, 60, Blue);
+    draw::textCentred(130, 163, mass, LabelText);
+    arrowRight(bodyRight + 10, 170, 110, Red);
+    draw::text(vb::CInt(bodyRight + 20), 145, QStringLiteral("v = ") + velocityText(v.momentumV),
+               plainText(Red));
     draw::text(60, 230, QStringLiteral("momentum acts in the direction of v"), RemarkText);
 
     resultLines(30, {QStringLiteral("p = m × v")}, FormulaText);
@@ -479,8 +504,11 @@ void MotionForce::DrawWeight() {
     for (float hatch = 95; hatch < 230; hatch += 15)
         draw::line(0, hatch, 40, 0, 8, -8, Grey);
     draw::line(0, 160, 40, 0, 0, 50, Black);
-    box(110, 90, 100, 60, Blue);
-    draw::textCentred(160, 113, QStringLiteral("m = ") + FormatMass(v.weightMass), LabelText);
+    // The mass widens about its cord to hold a long value.
+    const QString mass = QStringLiteral("m = ") + FormatMass(v.weightMass);
+    const float halfMass = halfBlockFor({mass}, 50);
+    box(160 - halfMass, 90, 2 * halfMass, 60, Blue);
+    draw::textCentred(160, 113, mass, LabelText);
     arrowDown(160, 150, 70, Red);
     draw::text(170, 195,
                QStringLiteral("W = ") + motionResult(motionWeight(v.weightMass)) + QLatin1Char('N'),
@@ -503,8 +531,7 @@ void MotionForce::DrawFriction() {
     // friction its left.
     const QString coefficient =
         QStringLiteral("μ = ") + motionCoefficientText(v.frictionCoefficient);
-    const float halfBlock =
-        std::max(50.0f, static_cast<float>(draw::textWidth(coefficient, LabelText) / 2 + 4));
+    const float halfBlock = halfBlockFor({coefficient}, 50);
     const float blockLeft = 180 - halfBlock;
     const float blockRight = 180 + halfBlock;
     box(blockLeft, 110, blockRight - blockLeft, 60, Blue);
@@ -539,7 +566,11 @@ void MotionForce::DrawStress() {
     box(90, 110, 200, 40, Brown);
     arrowLeft(90, 130, 60, Red);
     arrowRight(290, 130, 60, Red);
-    draw::text(20, 105, QStringLiteral("F = ") + FormatForce(v.stressForce), plainText(Red));
+    // The force's name stands over the arrow at the left, or, too long to end short of the
+    // bar, on a row above the bar.
+    const QString force = QStringLiteral("F = ") + FormatForce(v.stressForce);
+    const bool besideBar = 20 + draw::textWidth(force, plainText(Red)) < 90 - 4;
+    draw::text(20, besideBar ? 105 : 92, force, plainText(Red));
     draw::text(295, 105, QStringLiteral("F"), plainText(Red));
     // The cross-section the force is spread over.
     draw::circle(0, 190, 200, 20, Brown, 0, 0, 1);

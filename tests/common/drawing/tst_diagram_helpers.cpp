@@ -3,6 +3,7 @@
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/rich_text.h"
 #include "common/shared_state.h"
+#include "platform/graphics/shape_bounds.h"
 #include "platform/values/degree_trigonometry.h"
 #include "tests/common/drawing/drawing_fixture.h"
 #include "tests/support/error_number.h"
@@ -39,6 +40,16 @@ std::vector<vb::LineShape> longLines(const vb::PictureBox& picture, double minim
     return found;
 }
 
+// How many pixels of the image show exactly `colour`.
+int pixelsIn(const QImage& image, const QString& colour) {
+    const QRgb rgb = QColor(colour).rgb();
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixel(x, y) == rgb ? 1 : 0;
+    return count;
+}
+
 } // namespace
 
 class TestDiagramHelpers : public QObject {
@@ -49,6 +60,8 @@ private Q_SLOTS:
     void horizontalLabelWiderThanArrowRunsBack();
     void verticalLabelArrow_data();
     void verticalLabelArrow();
+    void verticalLabelArrowShortSegments_data();
+    void verticalLabelArrowShortSegments();
     void vectorLabelPlacement_data();
     void vectorLabelPlacement();
     void vectorStyle20AndWideColour();
@@ -60,6 +73,8 @@ private Q_SLOTS:
     void vectorResolutionOfOpposingForces();
     void formulaTriangle_data();
     void formulaTriangle();
+    void formulaTriangleDiscBehind_data();
+    void formulaTriangleDiscBehind();
     void braceLabels();
     void signalWave_data();
     void signalWave();
@@ -146,6 +161,50 @@ void TestDiagramHelpers::verticalLabelArrow() {
     if (boldVariant)
         QCOMPARE(bold,
                  roundEven(textWidth(picture, "V", 9, true) + textWidth(picture, "1", 9, true)));
+}
+
+void TestDiagramHelpers::verticalLabelArrowShortSegments_data() {
+    QTest::addColumn<double>("half");
+    QTest::addColumn<int>("downHead");
+    QTest::addColumn<int>("upHead");
+    QTest::addColumn<bool>("pastHeads"); // the label starts right of the heads
+    QTest::newRow("no length: both heads in the gap") << 0.0 << -1 << -1 << true;
+    QTest::newRow("shorter than a head") << 6.0 << -1 << -1 << true;
+    QTest::newRow("only the lower head") << 2.0 << -1 << 0 << true;
+    QTest::newRow("only the upper head") << 2.0 << 0 << -1 << true;
+    QTest::newRow("as long as a head: the heads end at the gap") << 7.0 << -1 << -1 << false;
+    QTest::newRow("no heads: nothing in the gap") << 0.0 << 0 << 0 << false;
+}
+
+// Segments shorter than an arrowhead leave the heads in the label's gap: the label then starts
+// clear of them, and stays where it was with segments a head long or longer.
+void TestDiagramHelpers::verticalLabelArrowShortSegments() {
+    QFETCH(double, half);
+    QFETCH(int, downHead);
+    QFETCH(int, upHead);
+    QFETCH(bool, pastHeads);
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    DrawVerticalLabelArrowClearOfHeads(100, 200, static_cast<float>(half), 2, "length",
+                                       static_cast<std::int16_t>(downHead),
+                                       static_cast<std::int16_t>(upHead));
+    const std::vector<vb::TextShape> texts = picture.drawList().texts();
+    QCOMPARE(texts.size(), std::size_t{1});
+    const double expectedX = pastHeads ? 105 : 100;
+    QCOMPARE(texts.front().topLeft.x(), expectedX);
+    QCOMPARE(texts.front().topLeft.y(), double(roundEven(200 - half - 13)));
+    // Nothing of a head's pie runs into the label's ink.
+    const QSizeF pixels(picture.width(), picture.height());
+    for (const vb::DrawEntry& entry : picture.drawList().entries()) {
+        const auto* text = std::get_if<vb::TextShape>(&entry.shape);
+        if (text == nullptr)
+            continue;
+        const QRectF ink = vb::inkBounds(*text, entry.scale, pixels);
+        for (const vb::DrawEntry& other : picture.drawList().entries()) {
+            if (std::holds_alternative<vb::CircleShape>(other.shape))
+                QVERIFY(!vb::pixelBounds(other, pixels).intersects(ink));
+        }
+    }
 }
 
 void TestDiagramHelpers::vectorLabelPlacement_data() {
@@ -324,20 +383,74 @@ void TestDiagramHelpers::formulaTriangle() {
     QCOMPARE(picture.drawList().circles().size(), hidden.isEmpty() ? 0u : 1u);
     // No pixel of the covered letter's colour is left showing; the other letters show.
     const QImage image = picture.toImage();
-    const auto pixelsOf = [&](const QString& colour) {
-        const QRgb rgb = QColor(colour).rgb();
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                count += image.pixel(x, y) == rgb ? 1 : 0;
-        return count;
-    };
+    const auto pixelsOf = [&](const QString& colour) { return pixelsIn(image, colour); };
     for (const QString colour : {"#800000", "#008000", "#000080"}) {
         if (colour == hidden)
             QCOMPARE(pixelsOf(colour), 0);
         else
             QVERIFY2(pixelsOf(colour) > 0, qPrintable(colour));
     }
+}
+
+void TestDiagramHelpers::formulaTriangleDiscBehind_data() {
+    QTest::addColumn<int>("mark");
+    QTest::addColumn<double>("fontStep");
+    QTest::addColumn<QString>("letter");
+    QTest::newRow("top, the widest letter") << 0 << 0.0 << "M";
+    QTest::newRow("top at a large font step") << 0 << 6.0 << "M";
+    QTest::newRow("top at a small font step") << 0 << -4.0 << "M";
+    QTest::newRow("left") << 1 << 0.0 << "D";
+    QTest::newRow("left at a large font step") << 1 << 6.0 << "D";
+    QTest::newRow("right") << 2 << 0.0 << "V";
+    QTest::newRow("right at a small font step") << 2 << -4.0 << "V";
+}
+
+// Drawn first, the disc stands behind the marked letter: the letter's whole ink lies inside
+// it (no piece of its outline runs through the letter), the disc keeps inside the triangle's
+// sides at the usual font step, and every letter shows.
+void TestDiagramHelpers::formulaTriangleDiscBehind() {
+    QFETCH(int, mark);
+    QFETCH(double, fontStep);
+    QFETCH(QString, letter);
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    FontStep = static_cast<float>(fontStep);
+    DrawFormulaTriangleDisc(300, 100, "M", "D", "V", static_cast<std::int16_t>(mark));
+    DrawFormulaTriangle(300, 100, "M", "D", "V", 4, 2, 1, 3);
+
+    const QSizeF pixels(picture.width(), picture.height());
+    const std::vector<vb::DrawEntry>& entries = picture.drawList().entries();
+    const auto* disc = std::get_if<vb::CircleShape>(&entries.front().shape);
+    QVERIFY(disc != nullptr);
+    QCOMPARE(picture.drawList().circles().size(), 1u);
+    QCOMPARE(colour(disc->fillColour), QStringLiteral("#ffff00"));
+    const QPolygonF outline = vb::pixelOutlines(entries.front(), pixels).first();
+    QRectF ink;
+    for (const vb::DrawEntry& entry : entries) {
+        const auto* text = std::get_if<vb::TextShape>(&entry.shape);
+        if (text != nullptr && text->text == letter)
+            ink = vb::inkBounds(*text, entry.scale, pixels);
+    }
+    QVERIFY(!ink.isEmpty());
+    for (const QPointF& corner :
+         {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()})
+        QVERIFY2(outline.containsPoint(corner, Qt::OddEvenFill),
+                 qPrintable(letter + " reaches past its disc at " + point(corner)));
+
+    // Another font step moves the letters themselves towards the apex or the base.
+    for (const vb::LineShape& side : picture.drawList().lines()) {
+        if (fontStep != 0 || colour(side.colour) != QStringLiteral("#00ffff"))
+            continue;
+        const QLineF line(side.from, side.to);
+        const QPointF along = (side.to - side.from) / line.length();
+        const QPointF offset = disc->centre - side.from;
+        const double across = std::abs(offset.x() * along.y() - offset.y() * along.x());
+        QVERIFY2(across >= disc->radius, qPrintable(describe(side)));
+    }
+
+    const QImage image = picture.toImage();
+    for (const QString colour : {"#800000", "#008000", "#000080"})
+        QVERIFY2(pixelsIn(image, colour) > 0, qPrintable(colour));
 }
 
 void TestDiagramHelpers::braceLabels() {
