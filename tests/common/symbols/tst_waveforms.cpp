@@ -113,8 +113,6 @@ private Q_SLOTS:
     void phasorDiagramLabelsInTopicFrame();
     void phasorDiagramShortPhasorLabelsClearTheOrigin_data();
     void phasorDiagramShortPhasorLabelsClearTheOrigin();
-    void phasorLabelsClearOfArrowheads_data();
-    void phasorLabelsClearOfArrowheads();
     void degenerateValuesDrawNothing_data();
     void degenerateValuesDrawNothing();
     void vectorTriangle_data();
@@ -469,11 +467,15 @@ void TestWaveforms::phasorDiagramShortPhasorLabelsClearTheOrigin_data() {
     QTest::addColumn<float>("up");
     QTest::addColumn<float>("down");
     QTest::addColumn<float>("right");
-    QTest::addColumn<QString>("label");
-    QTest::newRow("up and right dwarfed by down") << 1.0f << 1e6f << 1.0f << "VL";
-    QTest::newRow("down and right dwarfed by up") << 1e6f << 1.0f << 1.0f << "VC";
-    QTest::newRow("up dwarfed by right") << 1.0f << 0.0f << 1e6f << "VL";
-    QTest::newRow("down dwarfed by right") << 0.0f << 1.0f << 1e6f << "VC";
+    // One phasor dwarfs the others, which shrink to a point at the origin with their
+    // arrowheads reaching back past it.
+    QTest::newRow("up and right dwarfed by down") << 1.0f << 1e6f << 1.0f;
+    QTest::newRow("down and right dwarfed by up") << 1e6f << 1.0f << 1.0f;
+    QTest::newRow("up dwarfed by right") << 1.0f << 0.0f << 1e6f;
+    QTest::newRow("down dwarfed by right") << 0.0f << 1.0f << 1e6f;
+    QTest::newRow("down dwarfs a tiny up and a short right") << 1e-30f << 1.6e29f << 0.5f;
+    QTest::newRow("up dwarfs a tiny down and a short right") << 1.6e29f << 1e-30f << 0.5f;
+    QTest::newRow("all of a size") << 30.0f << 10.0f << 40.0f;
 }
 
 // A phasor too short to hold its label beside it leaves the label clear of the arrowheads and
@@ -482,45 +484,21 @@ void TestWaveforms::phasorDiagramShortPhasorLabelsClearTheOrigin() {
     QFETCH(float, up);
     QFETCH(float, down);
     QFETCH(float, right);
-    QFETCH(QString, label);
     DrawingFixture fixture;
     XOffset = 60;
     YScale = 1.28f;
     DrawPhasorDiagram(100, 150, 200, up, down, right, 12, 5, 2, 6, "VL", "VC", "VR", "Resultant");
     const vb::PictureBox& picture = fixture.picture();
-    const std::optional<vb::TextShape> text = findText(picture, label);
-    QVERIFY(text);
-    QVERIFY(!arrowheadInText(picture, *text));
-    QVERIFY(!lineThroughText(picture, *text));
-}
-
-void TestWaveforms::phasorLabelsClearOfArrowheads_data() {
-    QTest::addColumn<float>("up");
-    QTest::addColumn<float>("down");
-    QTest::addColumn<float>("right");
-    // One phasor dwarfs the others, which shrink to a point at the origin with their
-    // arrowheads reaching back past it.
-    QTest::newRow("down dwarfs a short up and right") << 1e-30f << 1.6e29f << 0.5f;
-    QTest::newRow("up dwarfs a short down and right") << 1.6e29f << 1e-30f << 0.5f;
-    QTest::newRow("right dwarfs a short up") << 1.0f << 0.0f << 1e6f;
-    QTest::newRow("right dwarfs a short down") << 0.0f << 1.0f << 1e6f;
-    QTest::newRow("all of a size") << 30.0f << 10.0f << 40.0f;
-}
-
-void TestWaveforms::phasorLabelsClearOfArrowheads() {
-    QFETCH(float, up);
-    QFETCH(float, down);
-    QFETCH(float, right);
-    DrawingFixture fixture;
-    XOffset = 60;
-    YScale = 1.28f;
-    DrawPhasorDiagram(300, 200, 180, up, down, right, 13, 4, 12, 1, "IC", "IL", "IR", "I");
-    const vb::PictureBox& picture = fixture.picture();
-    for (const QString label : {"IC", "IL", "IR"}) {
+    const std::pair<QString, float> phasors[] = {{"VL", up}, {"VC", down}, {"VR", right}};
+    for (const auto& [label, size] : phasors) {
         const std::optional<vb::TextShape> text = findText(picture, label);
-        if (!text)
-            continue; // a phasor of 0 has no label
+        if (size == 0) {
+            QVERIFY2(!text, qPrintable(label)); // a phasor of 0 has no label
+            continue;
+        }
+        QVERIFY2(text, qPrintable(label));
         QVERIFY2(!arrowheadInText(picture, *text), qPrintable(label));
+        QVERIFY2(!lineThroughText(picture, *text), qPrintable(label));
     }
 }
 
