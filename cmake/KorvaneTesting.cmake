@@ -14,6 +14,9 @@
 # are joined into <name>.o with their main() renamed korvane_main_<name>, which the program's
 # main() calls by the test's name. (The name is changed in the object rather than by a macro
 # when compiling: GCC refuses a precompiled header for a file compiled with `main` defined.)
+# With KORVANE_UNITY_BUILD a one-file test is compiled in a batch with others of its folder
+# instead, and the batch defines korvane_main_<name> (korvane_add_test_batch); the target then
+# only holds the test's settings.
 find_program(KORVANE_XVFB_RUN xvfb-run)
 
 set(KORVANE_SANITIZER_ENV
