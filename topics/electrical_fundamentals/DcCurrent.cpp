@@ -267,7 +267,7 @@ void DcCurrent::DrawCurrentDivider() {
     draw::text(0, 290, QStringLiteral("I = I1 + I2 + I3"), boldText(Blue));
 
     useCalcbox();
-    const DividerWorkedLines lines =
+    const DividerBranchWorkedLines lines =
         voltageDividerWorkedLines(values.BatteryVoltage, values.R1, values.R2, values.R3);
     for (std::size_t k = 0; k < lines.branches.size(); ++k)
         draw::workedLine(10, static_cast<std::int16_t>(30 + 30 * k), lines.branches[k],
@@ -335,7 +335,7 @@ void DcCurrent::DrawFurtherCurrentDividing() {
                  {QStringLiteral("I3 = ") + FormatCurrent(divider.i3), colours[2]}});
 
     useCalcbox();
-    const DividerWorkedLines lines =
+    const DividerBranchWorkedLines lines =
         currentDividerWorkedLines(values.TotalCurrent, values.R1, values.R2, values.R3);
     for (std::size_t k = 0; k < lines.branches.size(); ++k) {
         const WorkedLine& branch = lines.branches[k];

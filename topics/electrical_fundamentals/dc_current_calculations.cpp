@@ -106,14 +106,15 @@ NodeCurrents solveNode(float ia, float ib) {
     return result;
 }
 
-DividerWorkedLines voltageDividerWorkedLines(float voltage, float r1, float r2, float r3) {
+DividerBranchWorkedLines voltageDividerWorkedLines(float voltage, float r1, float r2, float r3) {
     const BranchCurrents divider = divideByVoltage(voltage, r1, r2, r3);
     return {.branches =
                 branchLines(divider, r1, r2, r3, std::nullopt, voltage, QStringLiteral("= ")),
             .total = sumLine(QStringLiteral("Total I"), divider)};
 }
 
-DividerWorkedLines currentDividerWorkedLines(float totalCurrent, float r1, float r2, float r3) {
+DividerBranchWorkedLines currentDividerWorkedLines(float totalCurrent, float r1, float r2,
+                                                   float r3) {
     const BranchCurrents divider = divideByCurrent(totalCurrent, r1, r2, r3);
     return {.branches = branchLines(divider, r1, r2, r3, totalCurrent, divider.equivalentResistance,
                                     QStringLiteral(" = ")),

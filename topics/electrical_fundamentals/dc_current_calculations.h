@@ -39,17 +39,18 @@ struct NodeCurrents {
 NodeCurrents solveNode(float ia, float ib);
 
 // The worked lines of a divider: one for each branch, then the total current.
-struct DividerWorkedLines {
+struct DividerBranchWorkedLines {
     std::array<WorkedLine, 3> branches;
     WorkedLine total;
 };
 // Across a battery: "I1 = 12/1000 = 0.012 = 12mA" ...,
 // "Total I = 12mA + 2.55mA + 2.14mA = 16.70mA".
-DividerWorkedLines voltageDividerWorkedLines(float voltage, float r1, float r2, float r3);
+DividerBranchWorkedLines voltageDividerWorkedLines(float voltage, float r1, float r2, float r3);
 // Fed with a known current: "I1 = 0.10 × " 718.73 over 1000, " = 0.07 = 71.87mA" ...,
 // "I total = 71.87mA + 15.29mA + 12.83mA = 100mA". A branch's label ends with the factor and
 // is printed without " = " before the fraction.
-DividerWorkedLines currentDividerWorkedLines(float totalCurrent, float r1, float r2, float r3);
+DividerBranchWorkedLines currentDividerWorkedLines(float totalCurrent, float r1, float r2,
+                                                   float r3);
 
 // The currents of each section of the network adding up to the total:
 // "I (IR1 + IR2 + IR3) = ...", "I (IR4 + IR5) = ...", "I (IR6) = 27.03mA".

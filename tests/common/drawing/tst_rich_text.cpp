@@ -324,7 +324,7 @@ Clearance clearanceOf(const QImage& image, const vb::LineShape& bar, int reach) 
     return clearance;
 }
 
-QString describe(const Clearance& clearance) {
+QString describeClearance(const Clearance& clearance) {
     return QStringLiteral("%1 clear rows above (ink %2), %3 below (ink %4)")
         .arg(clearance.above)
         .arg(clearance.inkAbove)
@@ -371,7 +371,7 @@ void TestRichText::fractionBarClearsItsTerms() {
                       std::int16_t{bold ? std::int16_t{-1} : std::int16_t{0}});
         const vb::LineShape bar = picture.drawList().lines().front();
         const Clearance clearance = clearanceOf(picture.toImage(), bar, 6);
-        const QString what = num + " over " + den + ": " + describe(clearance);
+        const QString what = num + " over " + den + ": " + describeClearance(clearance);
         QVERIFY2(clearance.inkAbove && clearance.inkBelow, qPrintable(what));
         QVERIFY2(clearance.above >= 1 && clearance.below >= 1, qPrintable(what));
     }
@@ -398,8 +398,10 @@ void TestRichText::reciprocalSumBarsClearTheTerms() {
     QCOMPARE(bars.size(), std::size_t{4});
     for (const vb::LineShape& bar : bars) {
         const Clearance clearance = clearanceOf(image, bar, 12);
-        QVERIFY2(clearance.inkAbove && clearance.inkBelow, qPrintable(describe(clearance)));
-        QVERIFY2(clearance.above >= 1 && clearance.below >= 1, qPrintable(describe(clearance)));
+        QVERIFY2(clearance.inkAbove && clearance.inkBelow,
+                 qPrintable(describeClearance(clearance)));
+        QVERIFY2(clearance.above >= 1 && clearance.below >= 1,
+                 qPrintable(describeClearance(clearance)));
     }
 }
 

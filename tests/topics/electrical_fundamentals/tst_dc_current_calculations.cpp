@@ -61,7 +61,7 @@ void TestDcCurrentCalculations::voltageDivider() {
     QFETCH(QStringList, branches);
     QFETCH(QString, total);
 
-    const DividerWorkedLines lines = voltageDividerWorkedLines(V, R1, R2, R3);
+    const DividerBranchWorkedLines lines = voltageDividerWorkedLines(V, R1, R2, R3);
     QCOMPARE(flattened(lines.branches), branches);
     QCOMPARE(lines.total.flattened(), total);
 }
@@ -124,7 +124,7 @@ void TestDcCurrentCalculations::currentDivider() {
     QFETCH(QStringList, branches);
     QFETCH(QString, total);
 
-    const DividerWorkedLines lines = currentDividerWorkedLines(I, R1, R2, R3);
+    const DividerBranchWorkedLines lines = currentDividerWorkedLines(I, R1, R2, R3);
     QStringList parts;
     for (const WorkedLine& line : lines.branches) {
         parts.append(
