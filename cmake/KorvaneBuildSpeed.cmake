@@ -98,9 +98,10 @@ endfunction()
 
 # A unity build compiles each library's sources in batches, so that the precompiled headers
 # are loaded and the Qt templates instantiated once per batch rather than once per file: in
-# the sanitizer build that is most of what a library file costs. The test build turns it on;
-# the release build keeps one object per file, for the start-up layout.
-option(KORVANE_UNITY_BUILD "Compile each library's sources in batches" OFF)
+# the sanitizer build that is most of what a library file costs. The tests' files are batched
+# too (cmake/KorvaneTesting.cmake). The test build turns it on; the release build keeps one
+# object per file, for the start-up layout.
+option(KORVANE_UNITY_BUILD "Compile each library's and each test folder's sources in batches" OFF)
 if(KORVANE_UNITY_BUILD)
     set(CMAKE_UNITY_BUILD ON)
     set(CMAKE_UNITY_BUILD_BATCH_SIZE 16)

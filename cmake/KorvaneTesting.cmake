@@ -14,6 +14,9 @@
 # are joined into <name>.o with their main() renamed korvane_main_<name>, which the program's
 # main() calls by the test's name. (The name is changed in the object rather than by a macro
 # when compiling: GCC refuses a precompiled header for a file compiled with `main` defined.)
+# With KORVANE_UNITY_BUILD a one-file test is compiled in a batch with others of its folder
+# instead, and the batch defines korvane_main_<name> (korvane_add_test_batch); the target then
+# only holds the test's settings.
 find_program(KORVANE_XVFB_RUN xvfb-run)
 
 set(KORVANE_SANITIZER_ENV
@@ -135,6 +138,181 @@ function(korvane_rename_test_main test program)
     target_link_libraries(${program} PRIVATE $<TARGET_PROPERTY:${test},LINK_LIBRARIES>)
 endfunction()
 
+# With KORVANE_UNITY_BUILD the test files of a folder are compiled in batches as well: most of
+# what a test file costs is loading the precompiled headers and instantiating the Qt Test
+# templates, once per compiled file. A batch gives each file a namespace of its own, so that
+# the files' own helpers of the same name cannot clash, and includes the file's headers first,
+# outside it. Each test keeps its own main(), its own process and its own CTest entries.
+set(KORVANE_TEST_BATCH_SIZE 8)
+
+# Test files that cannot live in a namespace of their own, compiled alone: a metatype
+# declaration, an explicit specialisation or a C function must be at the global scope, and a
+# named namespace of the file's own might reopen one of the program's.
+set(KORVANE_TEST_SOLO_PATTERN
+    "Q_DECLARE_METATYPE|^[ \t]*template[ \t]*<>|extern \"C\"|^[ \t]*namespace[ \t]+[A-Za-z_]")
+
+# korvane_queue_test_object(<test> <program> <sources...>): the test's objects are joined to
+# its program once the folder has added all its tests and their settings.
+function(korvane_queue_test_object test program)
+    set(files "")
+    foreach(source IN LISTS ARGN)
+        if(source MATCHES "\\.cpp$")
+            list(APPEND files ${source})
+        endif()
+    endforeach()
+    set_target_properties(${test} PROPERTIES KORVANE_PROGRAM ${program}
+                                             KORVANE_TEST_FILES "${files}")
+    get_property(queued DIRECTORY PROPERTY KORVANE_FOLDER_TESTS)
+    if(NOT queued)
+        cmake_language(DEFER CALL korvane_link_folder_tests)
+    endif()
+    set_property(DIRECTORY APPEND PROPERTY KORVANE_FOLDER_TESTS ${test})
+endfunction()
+
+# korvane_test_batchable(<test> <variable>): whether the test is one file that can be batched.
+function(korvane_test_batchable test variable)
+    set(${variable} OFF PARENT_SCOPE)
+    get_target_property(files ${test} KORVANE_TEST_FILES)
+    list(LENGTH files count)
+    if(NOT KORVANE_UNITY_BUILD OR NOT count EQUAL 1)
+        return()
+    endif()
+    file(STRINGS ${files} misfits REGEX "${KORVANE_TEST_SOLO_PATTERN}")
+    if(NOT misfits)
+        set(${variable} ON PARENT_SCOPE)
+    endif()
+endfunction()
+
+# Deferred to the end of each folder that adds tests: links each test's objects into its
+# program, in batches of tests whose own settings (definitions, options) agree.
+function(korvane_link_folder_tests)
+    get_property(tests DIRECTORY PROPERTY KORVANE_FOLDER_TESTS)
+    set(keys "")
+    foreach(test IN LISTS tests)
+        korvane_test_batchable(${test} batchable)
+        if(NOT batchable)
+            get_target_property(program ${test} KORVANE_PROGRAM)
+            korvane_rename_test_main(${test} ${program})
+            continue()
+        endif()
+        get_target_property(definitions ${test} COMPILE_DEFINITIONS)
+        get_target_property(options ${test} COMPILE_OPTIONS)
+        string(MD5 key "${definitions}|${options}")
+        list(APPEND keys ${key})
+        list(APPEND group_${key} ${test})
+    endforeach()
+    list(REMOVE_DUPLICATES keys)
+    foreach(key IN LISTS keys)
+        set(batch "")
+        foreach(test IN LISTS group_${key})
+            list(APPEND batch ${test})
+            list(LENGTH batch size)
+            if(size EQUAL KORVANE_TEST_BATCH_SIZE)
+                korvane_add_test_batch(${batch})
+                set(batch "")
+            endif()
+        endforeach()
+        korvane_add_test_batch(${batch})
+    endforeach()
+endfunction()
+
+# korvane_write_if_changed(<file> <text>): leaves an unchanged file alone, so that it is not
+# compiled again.
+function(korvane_write_if_changed file text)
+    if(EXISTS ${file})
+        file(READ ${file} old)
+        if(old STREQUAL text)
+            return()
+        endif()
+    endif()
+    file(WRITE ${file} "${text}")
+endfunction()
+
+# korvane_add_test_batch(<tests...>): one object compiled from the tests' files, linked into
+# their program. A test alone is linked as it is.
+function(korvane_add_test_batch)
+    list(LENGTH ARGN size)
+    if(size EQUAL 0)
+        return()
+    endif()
+    list(GET ARGN 0 first)
+    get_target_property(program ${first} KORVANE_PROGRAM)
+    if(size EQUAL 1)
+        korvane_rename_test_main(${first} ${program})
+        return()
+    endif()
+    get_property(number TARGET ${program} PROPERTY KORVANE_BATCHES)
+    if(NOT number)
+        set(number 0)
+    endif()
+    math(EXPR next "${number} + 1")
+    set_property(TARGET ${program} PROPERTY KORVANE_BATCHES ${next})
+    set(batch ${program}_batch_${number})
+
+    set(text "// Test files compiled together (written by cmake/KorvaneTesting.cmake).\n")
+    # moc's output includes these inside the file's namespace: they must come first.
+    string(APPEND text "#include <memory>\n#include <QtCore/qbytearray.h>\n"
+                       "#include <QtCore/qmetatype.h>\n")
+    set(mocs "")
+    foreach(test IN LISTS ARGN)
+        get_target_property(file ${test} KORVANE_TEST_FILES)
+        # Editing a test file may change its headers: the batch is written again.
+        set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${file})
+        file(STRINGS ${file} includes REGEX "^[ \t]*#[ \t]*include")
+        list(FILTER includes EXCLUDE REGEX "\\.moc[\">]")
+        file(STRINGS ${file} defines REGEX "^[ \t]*#[ \t]*define[ \t]+[A-Za-z_]")
+        list(TRANSFORM defines REPLACE "^[ \t]*#[ \t]*define[ \t]+([A-Za-z_0-9]+).*" "#undef \\1")
+        list(JOIN includes "\n" includes)
+        list(JOIN defines "\n" defines)
+        string(APPEND text "\n${includes}\nnamespace korvane_${test} {\n#include \"${file}\"\n}\n"
+            "${defines}\n"
+            "extern \"C\" int korvane_main_${test}(int argc, char* argv[]) {\n"
+            "    return korvane_${test}::main(argc, argv);\n}\n")
+        get_target_property(test_sources ${test} SOURCES)
+        list(FILTER test_sources INCLUDE REGEX "\\.moc$")
+        list(APPEND mocs ${test_sources})
+
+        # The test's target keeps its settings and is not compiled itself.
+        set_target_properties(${test} PROPERTIES EXCLUDE_FROM_ALL ON)
+        get_target_property(libraries ${test} LINK_LIBRARIES)
+        get_target_property(folders ${test} INCLUDE_DIRECTORIES)
+        get_target_property(dependencies ${test} MANUALLY_ADDED_DEPENDENCIES)
+        list(APPEND batch_libraries ${libraries})
+        # The file's own headers, named beside it, are now included from the batch.
+        get_filename_component(folder ${file} DIRECTORY)
+        list(APPEND batch_folders ${folder} ${folders})
+        if(dependencies)
+            list(APPEND batch_dependencies ${dependencies})
+        endif()
+    endforeach()
+    set(source ${CMAKE_CURRENT_BINARY_DIR}/${batch}.cpp)
+    korvane_write_if_changed(${source} "${text}")
+
+    add_library(${batch} OBJECT ${source} ${mocs})
+    list(REMOVE_DUPLICATES batch_libraries)
+    list(REMOVE_DUPLICATES batch_folders)
+    target_link_libraries(${batch} PRIVATE ${batch_libraries})
+    target_include_directories(${batch} PRIVATE ${batch_folders})
+    get_target_property(definitions ${first} COMPILE_DEFINITIONS)
+    get_target_property(options ${first} COMPILE_OPTIONS)
+    if(definitions)
+        target_compile_definitions(${batch} PRIVATE ${definitions})
+    endif()
+    if(options)
+        target_compile_options(${batch} PRIVATE ${options})
+    endif()
+    if(batch_dependencies)
+        add_dependencies(${batch} ${batch_dependencies})
+    endif()
+    # GCC warns of a class whose field has a type of an unnamed namespace unless the class is
+    # in the compiled file itself, where a test file's classes no longer are: their names stay
+    # within the one batch all the same.
+    target_compile_options(${batch} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+    set_target_properties(${batch} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF)
+    korvane_reuse_pch(${batch} TEST)
+    target_link_libraries(${program} PRIVATE ${batch})
+endfunction()
+
 function(korvane_add_test name)
     cmake_parse_arguments(ARG "XVFB" "TIMEOUT;SHARDS" "SOURCES;LIBS;LABELS" ${ARGN})
     if(NOT name MATCHES "^[A-Za-z_][A-Za-z0-9_]*$")
@@ -159,12 +337,13 @@ function(korvane_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LIBS} Qt6::Test korvane_warnings)
     get_target_property(program_folder ${program} BINARY_DIR)
     # korvane_copy_index_file() puts the index file beside the program.
-    # A test has one source or a few: batching them would save nothing.
+    # CMake's unity build cannot keep apart the names of the files it batches: the tests are
+    # batched by korvane_link_folder_tests instead.
     set_target_properties(${name} PROPERTIES AUTOMOC OFF UNITY_BUILD OFF
                                              RUNTIME_OUTPUT_DIRECTORY ${program_folder})
     korvane_reuse_pch(${name} TEST)
     korvane_moc_test_sources(${name} ${sources})
-    korvane_rename_test_main(${name} ${program})
+    korvane_queue_test_object(${name} ${program} ${sources})
     set_property(TARGET ${program} APPEND PROPERTY KORVANE_TESTS ${name})
 
     if(NOT ARG_TIMEOUT)

@@ -58,19 +58,31 @@ struct Staleness {
     QStringList goneFunctions;
 };
 
-Staleness compareList(const QStringList& listed, const QSet<QString>& defined, bool everyName) {
+// A build that compiles sources in batches (a unity build) names each batch's start-up
+// function after the batch, so only the files compiled alone still show their own: those are
+// `aloneFiles` (their start-up functions' names), and every other file is looked for only in a
+// build that compiles one object per file. Empty: every file is compiled alone.
+bool isBatchStartUpFunction(const QString& name) {
+    return name.startsWith(staticInitializerPrefix + QStringLiteral("unity_"));
+}
+
+Staleness compareList(const QStringList& listed, const QSet<QString>& defined, bool everyName,
+                      const QSet<QString>& aloneFiles = {}) {
+    const bool batched = !aloneFiles.isEmpty();
     Staleness result;
     for (const QString& name : listed) {
         if (defined.contains(name))
             continue;
-        if (isFileStartUpFunction(name))
-            result.goneFiles.append(name);
-        else if (everyName && !dependsOnOptimisation(name))
+        if (isFileStartUpFunction(name)) {
+            if (!batched || aloneFiles.contains(name))
+                result.goneFiles.append(name);
+        } else if (everyName && !dependsOnOptimisation(name))
             result.goneFunctions.append(name);
     }
     const QSet<QString> listedSet(listed.cbegin(), listed.cend());
     for (const QString& name : defined) {
-        if (isFileStartUpFunction(name) && !listedSet.contains(name))
+        if (isFileStartUpFunction(name) && !listedSet.contains(name) &&
+            !(batched && isBatchStartUpFunction(name)))
             result.unlistedFiles.append(name);
     }
     result.unlistedFiles.sort();
@@ -89,6 +101,15 @@ QStringList readList(const QString& path) {
         if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
             names.append(line);
     }
+    return names;
+}
+
+// The start-up functions' names of the sources a unity build compiles alone, listed one path a
+// line in `path`; empty when the build compiles every file alone (no path given).
+QSet<QString> aloneFileStartUpFunctions(const QString& path) {
+    QSet<QString> names;
+    for (const QString& source : readList(path))
+        names.insert(staticInitializerPrefix + source.section(QLatin1Char('/'), -1));
     return names;
 }
 
@@ -128,6 +149,8 @@ class TestStartUpFunctions : public QObject {
 private slots:
     void comparison_data();
     void comparison();
+    void comparisonInABatchedBuild_data();
+    void comparisonInABatchedBuild();
     void listMatchesTheProgram();
 };
 
@@ -188,6 +211,36 @@ void TestStartUpFunctions::comparison() {
     QCOMPARE(staleness.goneFunctions, goneFunctions);
 }
 
+void TestStartUpFunctions::comparisonInABatchedBuild_data() {
+    QTest::addColumn<QStringList>("listed");
+    QTest::addColumn<QStringList>("defined");
+    QTest::addColumn<QStringList>("unlistedFiles");
+    QTest::addColumn<QStringList>("goneFiles");
+
+    const QString alone = QStringLiteral("_GLOBAL__sub_I_Capacitance.cpp");
+    const QString batchedFile = QStringLiteral("_GLOBAL__sub_I_result_label.cpp");
+    const QString batch = QStringLiteral("_GLOBAL__sub_I_unity_0_cxx.cxx");
+    const QStringList none;
+    QTest::newRow("current: a batch stands for its files")
+        << QStringList{alone, batchedFile} << QStringList{alone, batch} << none << none;
+    QTest::newRow("a file compiled alone, not listed")
+        << QStringList{batchedFile} << QStringList{alone, batch} << QStringList{alone} << none;
+    QTest::newRow("a file compiled alone, gone")
+        << QStringList{alone, batchedFile} << QStringList{batch} << none << QStringList{alone};
+}
+
+void TestStartUpFunctions::comparisonInABatchedBuild() {
+    QFETCH(QStringList, listed);
+    QFETCH(QStringList, defined);
+    const QSet<QString> aloneFiles{QStringLiteral("_GLOBAL__sub_I_Capacitance.cpp")};
+    const Staleness staleness =
+        compareList(listed, QSet<QString>(defined.cbegin(), defined.cend()), false, aloneFiles);
+    QFETCH(QStringList, unlistedFiles);
+    QFETCH(QStringList, goneFiles);
+    QCOMPARE(staleness.unlistedFiles, unlistedFiles);
+    QCOMPARE(staleness.goneFiles, goneFiles);
+}
+
 void TestStartUpFunctions::listMatchesTheProgram() {
     const QStringList listed = readList(QStringLiteral(KORVANE_START_UP_LIST));
     QVERIFY2(!listed.isEmpty(), "the start-up function list is missing or empty");
@@ -196,7 +249,10 @@ void TestStartUpFunctions::listMatchesTheProgram() {
     QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(!defined.isEmpty(), "nm listed nothing in the start-up child");
 
-    const Staleness staleness = compareList(listed, defined, KORVANE_START_UP_EVERY_NAME != 0);
+    const QSet<QString> aloneFiles =
+        aloneFileStartUpFunctions(QStringLiteral(KORVANE_UNITY_SOLO_SOURCES));
+    const Staleness staleness =
+        compareList(listed, defined, KORVANE_START_UP_EVERY_NAME != 0, aloneFiles);
     const QString advice =
         QStringLiteral("\nMake the list again with scripts/update-start-up-order.");
     QVERIFY2(staleness.unlistedFiles.isEmpty(),
