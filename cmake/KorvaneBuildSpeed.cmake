@@ -58,6 +58,11 @@ function(korvane_create_pch_targets)
         target_precompile_headers(${target} PRIVATE ${KORVANE_PCH_HEADERS})
         set_target_properties(${target} PROPERTIES EXCLUDE_FROM_ALL ON AUTOMOC OFF)
     endforeach()
+    # The tests' own code is not instrumented (tests/CMakeLists.txt); their headers must be
+    # compiled the same way for the compiler to take them.
+    if(KORVANE_SANITIZE AND NOT KORVANE_FUZZ)
+        target_compile_options(korvane_test_pch PRIVATE -fno-sanitize=all)
+    endif()
 endfunction()
 
 # korvane_reuse_pch(<target> LIBRARY|TEST)

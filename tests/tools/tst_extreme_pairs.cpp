@@ -1,6 +1,7 @@
 // The extreme-input sweep's second half: what one entry at a time cannot find.
 // - Pairs: in every sub-topic with two or more value fields, each ordered pair of fields takes
-//   1E30 and 1E-30 (typed out in full, as the keypad would), the rest keeping their values.
+//   1E30 and 1E-30 (typed out in full, as the keypad would), the rest keeping their values;
+//   under the sanitizers, each field with its neighbours only.
 // - Triggers: every shown action button of every sub-topic is clicked three times.
 // After each step the window must show no broken number ("∞", "inf", "nan", "#") and no worked
 // line that has lost its result.
@@ -132,6 +133,32 @@ void ExtremePairsSweep::pairs_data() {
     windowsTable();
 }
 
+namespace {
+
+// The ordered pairs of a sub-topic's fields (indexes into its list) that take the extremes.
+QList<std::pair<int, int>> fieldPairs(qsizetype count) {
+    QList<std::pair<int, int>> pairs;
+#ifdef KORVANE_SWEEP_SHORT
+    // The sanitizers slow every entry down several times: each field is paired with the fields
+    // before and after it in the list (the last with the first), either taking 1E30. The
+    // build without them runs every pair.
+    for (int first = 0; count > 1 && first < count; ++first) {
+        const int next = static_cast<int>((first + 1) % count);
+        pairs.append({first, next});
+        if (count > 2)
+            pairs.append({next, first});
+    }
+#else
+    for (int first = 0; first < count; ++first)
+        for (int second = 0; second < count; ++second)
+            if (first != second)
+                pairs.append({first, second});
+#endif
+    return pairs;
+}
+
+} // namespace
+
 void ExtremePairsSweep::pairs() {
     QFETCH(const QList<int>, positions);
     const QString huge = sweep::powerOfTen(30);
@@ -143,26 +170,24 @@ void ExtremePairsSweep::pairs() {
         vb::Form* window = session_->openPosition(position, error);
         QVERIFY2(window != nullptr, qPrintable(error));
         const QList<probe::ValueField> fields = probe::takeSnapshot(*window, position).values;
-        for (const probe::ValueField& first : fields) {
-            for (const probe::ValueField& second : fields) {
-                if (first.index == second.index)
-                    continue;
-                window = session_->openPosition(position, error);
-                QVERIFY2(window != nullptr, qPrintable(error));
-                ++combinations;
-                const QString where = QStringLiteral("%1 %2, field %3 = 1E30, field %4 = 1E-30")
-                                          .arg(window->Name(), subTopicName(position))
-                                          .arg(first.index)
-                                          .arg(second.index);
-                if (!session_->enterValue(*window, first.index, huge, {}, error) ||
-                    !session_->enterValue(*window, second.index, tiny, {}, error)) {
-                    failures.append(where + QStringLiteral(": ") + error);
-                    continue;
-                }
-                session_->takeShownBoxes();
-                if (const QString problem = brokenShown(*window, position); !problem.isEmpty())
-                    failures.append(where + QStringLiteral(": ") + problem);
+        for (const auto& [firstIndex, secondIndex] : fieldPairs(fields.size())) {
+            const probe::ValueField& first = fields[firstIndex];
+            const probe::ValueField& second = fields[secondIndex];
+            window = session_->openPosition(position, error);
+            QVERIFY2(window != nullptr, qPrintable(error));
+            ++combinations;
+            const QString where = QStringLiteral("%1 %2, field %3 = 1E30, field %4 = 1E-30")
+                                      .arg(window->Name(), subTopicName(position))
+                                      .arg(first.index)
+                                      .arg(second.index);
+            if (!session_->enterValue(*window, first.index, huge, {}, error) ||
+                !session_->enterValue(*window, second.index, tiny, {}, error)) {
+                failures.append(where + QStringLiteral(": ") + error);
+                continue;
             }
+            session_->takeShownBoxes();
+            if (const QString problem = brokenShown(*window, position); !problem.isEmpty())
+                failures.append(where + QStringLiteral(": ") + problem);
         }
     }
     qInfo("%d pairs of fields", combinations);
