@@ -11,7 +11,6 @@
 
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace vb::script {
 
@@ -281,6 +280,21 @@ struct CopyBack {
 
 namespace {
 
+// An argument that adds a whole-number constant to a whole number read in place (n - 1),
+// made in the slot as the operator's own node makes it; false when the node must evaluate.
+Q_ALWAYS_INLINE bool bindWholeOffset(Frame& caller, const Argument& argument, void* slot) {
+    if (!argument.offsetBase)
+        return false;
+    const ScriptValue& stored = argument.offsetBase->storedValue(caller);
+    if (!isWholeType(stored.type()))
+        return false;
+    const bool storedLong = stored.type() == ScriptType::Long;
+    const qint64 whole =
+        (storedLong ? stored.longValue() : stored.integerValue()) + argument.offset;
+    ::new (slot) ScriptValue(wholeNumber(whole, storedLong || argument.offsetLong));
+    return true;
+}
+
 // The parameter holds the argument's value; a by-reference parameter names that copy.
 inline void bindValue(Frame& caller, const Procedure::Parameter& parameter,
                       const Argument& argument, ScriptValue* locals, ScriptValue** references) {
@@ -302,14 +316,14 @@ inline void bindValue(Frame& caller, const Procedure::Parameter& parameter,
 // ends) or an expression: the rare cases, kept out of the call's common path.
 void bindElementOrValue(Frame& caller, const Procedure::Parameter& parameter,
                         const Argument& argument, ScriptValue* locals, ScriptValue** references,
-                        std::optional<std::vector<CopyBack>>& copyBacks) {
+                        std::unique_ptr<std::vector<CopyBack>>& copyBacks) {
     if (parameter.referenceIndex >= 0 && !argument.byValue && argument.mayNameElement) {
         ElementReference element;
         if (argument.expression->element(caller, element)) {
             locals[parameter.slot] = element.array->arrayValue()->at(element.indexes);
             references[parameter.referenceIndex] = &locals[parameter.slot];
             if (!copyBacks)
-                copyBacks.emplace();
+                copyBacks = std::make_unique<std::vector<CopyBack>>();
             copyBacks->push_back({std::move(element), parameter.slot});
             return;
         }
@@ -326,7 +340,7 @@ Q_ALWAYS_INLINE ScriptValue runProcedure(Frame& caller, const Procedure& procedu
     CallGuard call(runtime);
     FrameValues values(runtime.frames, procedure.slotCount);
     ScriptValue* locals = values.data();
-    std::optional<std::vector<CopyBack>> copyBacks; // made only for an element argument
+    std::unique_ptr<std::vector<CopyBack>> copyBacks; // made only for an element argument
 
     const Procedure::Parameter* parameters = procedure.parameters.data();
     const size_t count = arguments.size();
@@ -334,6 +348,11 @@ Q_ALWAYS_INLINE ScriptValue runProcedure(Frame& caller, const Procedure& procedu
         const Procedure::Parameter& parameter = parameters[i];
         const Argument& argument = arguments[i];
         if (argument.byValue) {
+            if (bindWholeOffset(caller, argument, &locals[parameter.slot])) {
+                if (parameter.referenceIndex >= 0)
+                    references[parameter.referenceIndex] = &locals[parameter.slot];
+                continue;
+            }
             bindValue(caller, parameter, argument, locals, references);
             continue;
         }
@@ -913,6 +932,17 @@ public:
     }
     bool mayBeWholeInPlace() const override { return wholeInPlace_; }
     bool isWholeArithmetic() const override { return wholeInPlace_; }
+    bool addsWholeConstant(const Expression*& base, qint64& amount,
+                           bool& amountLong) const override {
+        if (op != Operator::Add && op != Operator::Subtract)
+            return false;
+        if (!rightWhole_)
+            return false;
+        base = left_.get();
+        amount = op == Operator::Add ? rightValue_ : -rightValue_;
+        amountLong = rightLong_;
+        return true;
+    }
     bool yieldsTruthValue() const override { return isComparison(op); }
     // Whole-number arithmetic on variables and constants, (i * 2) Mod 7, worked on whole
     // numbers with the types the operators give, without making a value at each step.
