@@ -309,13 +309,7 @@ private:
             // An argument that names no variable and no element goes by value whatever the
             // parameter says: a call then binds it without looking for one.
             const bool byValue = argument->parenthesized || (!mayNameElement && !mayNameVariable);
-            Argument compiled{nullptr, byValue, mayNameElement};
-            if (!expression->addsWholeConstant(compiled.offsetBase, compiled.offset,
-                                               compiled.offsetLong) ||
-                !compiled.offsetBase->alwaysStored())
-                compiled.offsetBase = nullptr;
-            compiled.expression = std::move(expression);
-            result.push_back(std::move(compiled));
+            result.push_back({std::move(expression), byValue, mayNameElement});
         }
         return result;
     }

@@ -280,21 +280,6 @@ struct CopyBack {
 
 namespace {
 
-// An argument that adds a whole-number constant to a whole number read in place (n - 1),
-// made in the slot as the operator's own node makes it; false when the node must evaluate.
-Q_ALWAYS_INLINE bool bindWholeOffset(Frame& caller, const Argument& argument, void* slot) {
-    if (!argument.offsetBase)
-        return false;
-    const ScriptValue& stored = argument.offsetBase->storedValue(caller);
-    if (!isWholeType(stored.type()))
-        return false;
-    const bool storedLong = stored.type() == ScriptType::Long;
-    const qint64 whole =
-        (storedLong ? stored.longValue() : stored.integerValue()) + argument.offset;
-    ::new (slot) ScriptValue(wholeNumber(whole, storedLong || argument.offsetLong));
-    return true;
-}
-
 // The parameter holds the argument's value; a by-reference parameter names that copy.
 inline void bindValue(Frame& caller, const Procedure::Parameter& parameter,
                       const Argument& argument, ScriptValue* locals, ScriptValue** references) {
@@ -348,11 +333,6 @@ Q_ALWAYS_INLINE ScriptValue runProcedure(Frame& caller, const Procedure& procedu
         const Procedure::Parameter& parameter = parameters[i];
         const Argument& argument = arguments[i];
         if (argument.byValue) {
-            if (bindWholeOffset(caller, argument, &locals[parameter.slot])) {
-                if (parameter.referenceIndex >= 0)
-                    references[parameter.referenceIndex] = &locals[parameter.slot];
-                continue;
-            }
             bindValue(caller, parameter, argument, locals, references);
             continue;
         }
@@ -900,11 +880,15 @@ ScriptValue ChainExpression::evaluate(Frame& frame) const {
 
 namespace {
 
-// `bothStored` when both operands are locals, parameters or constants, whose values are
-// always read where they are stored.
+// Where a binary operator finds its operands: both are locals, parameters or constants, whose
+// values are always read where they are stored; the left one is always evaluated (a call, as
+// in Fib(n - 1) + Fib(n - 2), or another operator), so that the right one need not be asked
+// whether evaluating it could change the left one; or either may be read in place.
+enum class Operands : quint8 { BothStored, LeftEvaluated, Either };
+
 // `nested` when the operator is whole-number arithmetic on operands that may be whole numbers
 // read in place, one of them such arithmetic itself: only then is the whole-number path tried.
-template <Operator op, bool bothStored, bool nested = false>
+template <Operator op, Operands operands, bool nested = false>
 class QuickBinaryExpression final : public BinaryExpression {
     static constexpr bool wholeArithmetic = op == Operator::Add || op == Operator::Subtract ||
                                             op == Operator::Multiply || op == Operator::Modulo ||
@@ -932,17 +916,6 @@ public:
     }
     bool mayBeWholeInPlace() const override { return wholeInPlace_; }
     bool isWholeArithmetic() const override { return wholeInPlace_; }
-    bool addsWholeConstant(const Expression*& base, qint64& amount,
-                           bool& amountLong) const override {
-        if (op != Operator::Add && op != Operator::Subtract)
-            return false;
-        if (!rightWhole_)
-            return false;
-        base = left_.get();
-        amount = op == Operator::Add ? rightValue_ : -rightValue_;
-        amountLong = rightLong_;
-        return true;
-    }
     bool yieldsTruthValue() const override { return isComparison(op); }
     // Whole-number arithmetic on variables and constants, (i * 2) Mod 7, worked on whole
     // numbers with the types the operators give, without making a value at each step.
@@ -1042,10 +1015,10 @@ public:
             }
             return general(frame, left, right);
         };
-        if constexpr (bothStored)
+        if constexpr (operands == Operands::BothStored)
             return operation(left_->storedValue(frame), right_->storedValue(frame));
         else
-            return withOperands(frame, operation);
+            return withOperands(frame, operation, operands == Operands::LeftEvaluated);
     }
     // A comparison as a condition: true or false without making a Boolean value.
     bool truth(Frame& frame) const override {
@@ -1061,10 +1034,10 @@ public:
                     return result;
                 return truthOf(general(frame, left, right));
             };
-            if constexpr (bothStored)
+            if constexpr (operands == Operands::BothStored)
                 return operation(left_->storedValue(frame), right_->storedValue(frame));
             else
-                return withOperands(frame, operation);
+                return withOperands(frame, operation, operands == Operands::LeftEvaluated);
         } else {
             return Expression::truth(frame);
         }
@@ -1074,8 +1047,10 @@ private:
     // Where the left operand is stored, beside a right operand that is a constant; null when
     // it must be evaluated.
     Q_ALWAYS_INLINE const ScriptValue* leftBesideConstant(Frame& frame) const {
-        if constexpr (bothStored)
+        if constexpr (operands == Operands::BothStored)
             return &left_->storedValue(frame);
+        else if constexpr (operands == Operands::LeftEvaluated)
+            return nullptr;
         else
             return left_->inPlace(frame);
     }
@@ -1133,12 +1108,15 @@ template <Operator op>
 ExpressionPtr quick(SourceLocation location, ExpressionPtr left, ExpressionPtr right,
                     bool leftLiteral, bool rightLiteral) {
     if (left->alwaysStored() && right->alwaysStored())
-        return std::make_unique<QuickBinaryExpression<op, true>>(
+        return std::make_unique<QuickBinaryExpression<op, Operands::BothStored>>(
             location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
-    if (QuickBinaryExpression<op, false>::nestsWholeArithmetic(*left, *right))
-        return std::make_unique<QuickBinaryExpression<op, false, true>>(
+    if (QuickBinaryExpression<op, Operands::Either>::nestsWholeArithmetic(*left, *right))
+        return std::make_unique<QuickBinaryExpression<op, Operands::Either, true>>(
             location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
-    return std::make_unique<QuickBinaryExpression<op, false>>(
+    if (left->alwaysEvaluated())
+        return std::make_unique<QuickBinaryExpression<op, Operands::LeftEvaluated>>(
+            location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
+    return std::make_unique<QuickBinaryExpression<op, Operands::Either>>(
         location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
 }
 

@@ -55,11 +55,6 @@ public:
     virtual bool element(Frame&, ElementReference&) const { return false; }
     // The value of a constant expression, folded when compiled; null for anything else.
     virtual const ScriptValue* constantValue() const { return nullptr; }
-    // The expression adds a whole-number constant to its left operand or subtracts one from
-    // it (n - 1, i + 1), working a whole-number left operand read in place with it directly:
-    // that operand, the amount added (the constant, or its negative) and whether the constant
-    // is a Long; false for any other expression.
-    virtual bool addsWholeConstant(const Expression*&, qint64&, bool&) const { return false; }
     // The expression is never read in place: `inPlace` always answers null.
     bool alwaysEvaluated() const { return storage_ == Storage::Evaluated; }
     // The running procedure's own variable this expression names, which nothing but its
@@ -313,12 +308,6 @@ struct Argument {
     // The expression may name an array element (a(i), f(1)(2)), which a by-reference
     // parameter receives by copy-in and copy-out; false lets a call skip that look.
     bool mayNameElement = true;
-    // The expression adds a whole-number constant to a local variable, a parameter or a
-    // constant, or subtracts one (n - 1): the call works it out itself while that variable
-    // holds a whole number, as the operator's node would (`offsetBase` null for any other).
-    bool offsetLong = false; // the constant is a Long
-    const Expression* offsetBase = nullptr;
-    qint64 offset = 0;
 };
 
 class Statement {
@@ -672,12 +661,11 @@ protected:
         return right_->readsInPlace() ? left_->inPlace(frame) : nullptr;
     }
     // Applies `operation` to the two operands, read where they are stored when both can be
-    // (no value is made), evaluated in order otherwise.
+    // (no value is made), evaluated in order otherwise. `leftEvaluated` when the left operand
+    // is `alwaysEvaluated`: then nothing is asked of the right one first.
     template <typename Operation>
-    auto withOperands(Frame& frame, Operation&& operation) const {
-        // A left operand that is always evaluated (a call: Fib(n - 1) + Fib(n - 2)) is found
-        // in no place, whatever the right one is.
-        const ScriptValue* leftStored = left_->alwaysEvaluated() ? nullptr : leftInPlace(frame);
+    auto withOperands(Frame& frame, Operation&& operation, bool leftEvaluated = false) const {
+        const ScriptValue* leftStored = leftEvaluated ? nullptr : leftInPlace(frame);
         if (leftStored) {
             if (const ScriptValue* right = right_->inPlace(frame))
                 return operation(*leftStored, *right);

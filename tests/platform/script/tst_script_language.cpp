@@ -895,11 +895,10 @@ void TestScriptLanguage::procedures_data() {
            "L(1, 2) & \" \" & L(Null, 1)\nx = F(1.7E308, 1.7E308)\nShow Err.Number\nErr.Clear\nx "
            "= D(1, 0)\nShow Err.Number\nEnd Sub\nMain"
         << "abcd 3 True ge lt ge|6|11";
-    // An argument that adds a whole-number constant to a variable or a parameter (n - 1) is
-    // worked by the call itself while the variable holds a whole number: the result's type
-    // follows the operator (Integer, Long by the constant or past the Integer range, Double
-    // past the Long range), the parameter receives a copy, and other types go by the
-    // general rules.
+    // An argument that adds a whole-number constant to a variable or a parameter (n - 1), as
+    // a recursive function passes it on: the value's type follows the operator (Integer, Long
+    // by the constant or past the Integer range, Double past the Long range, other types by
+    // the general rules), and the by-reference parameter receives a copy.
     QTest::newRow("a variable plus or minus a whole-number constant as an argument")
         << "Function T(v)\nT = TypeName(v) & v\nv = 0\nEnd Function\nFunction Down(m)\nDown = "
            "T(m - 1) & \" \" & T(m + 70000) & \" \" & m\nEnd Function\nFunction Fib(n)\nIf n < 2 "
@@ -918,6 +917,8 @@ void TestScriptLanguage::procedures_data() {
         << "Integer4 Integer6 5 Long32768 Long-32769 Long6 Double2147483648 Long "
            "Double-2147483649 Long-10000 Long10000 Long32769 Double1.5 Double8 Integer-1 Null "
            "Integer0 Integer300|Integer2 Long70003 3 Long2 Long70003 3 6765 2";
+    // An operator whose left operand is a call reads nothing in place: the left call is made
+    // first, and the sum of two calls follows the operator's types.
     QTest::newRow("a sum of two calls works the left one first")
         << "Dim trail\nFunction F(x)\ntrail = trail & x\nF = x\nEnd Function\nSub Main()\n"
            "trail = \"\"\nShow F(1) + F(2) & \" \" & trail\ns = F(3) * F(4) - F(5)\nShow s & "
