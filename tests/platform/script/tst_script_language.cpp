@@ -918,13 +918,15 @@ void TestScriptLanguage::procedures_data() {
            "Double-2147483649 Long-10000 Long10000 Long32769 Double1.5 Double8 Integer-1 Null "
            "Integer0 Integer300|Integer2 Long70003 3 Long2 Long70003 3 6765 2";
     // An operator whose left operand is a call reads nothing in place: the left call is made
-    // first, and the sum of two calls follows the operator's types.
+    // first, in a value as in a condition, and the sum of two calls follows the operator's
+    // types.
     QTest::newRow("a sum of two calls works the left one first")
         << "Dim trail\nFunction F(x)\ntrail = trail & x\nF = x\nEnd Function\nSub Main()\n"
            "trail = \"\"\nShow F(1) + F(2) & \" \" & trail\ns = F(3) * F(4) - F(5)\nShow s & "
            "\" \" & trail & \" \" & (F(0.5) + F(0.25)) & \" \" & TypeName(F(32767) + F(1)) & "
-           "\" \" & (F(\"a\") + F(\"b\"))\nEnd Sub\nMain"
-        << "3 12|7 12345 0.75 Long ab";
+           "\" \" & (F(\"a\") + F(\"b\"))\nIf F(7) < F(8) Then Show Right(trail, 2)\nEnd Sub\n"
+           "Main"
+        << "3 12|7 12345 0.75 Long ab|78";
     QTest::newRow("ByVal keeps the caller's variable")
         << "Sub Inc(ByVal n)\nn = n + 1\nEnd Sub\nx = 1\nInc x\nShow x"
         << "1";
