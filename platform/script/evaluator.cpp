@@ -11,7 +11,6 @@
 
 #include <cmath>
 #include <limits>
-#include <optional>
 
 namespace vb::script {
 
@@ -302,14 +301,14 @@ inline void bindValue(Frame& caller, const Procedure::Parameter& parameter,
 // ends) or an expression: the rare cases, kept out of the call's common path.
 void bindElementOrValue(Frame& caller, const Procedure::Parameter& parameter,
                         const Argument& argument, ScriptValue* locals, ScriptValue** references,
-                        std::optional<std::vector<CopyBack>>& copyBacks) {
+                        std::unique_ptr<std::vector<CopyBack>>& copyBacks) {
     if (parameter.referenceIndex >= 0 && !argument.byValue && argument.mayNameElement) {
         ElementReference element;
         if (argument.expression->element(caller, element)) {
             locals[parameter.slot] = element.array->arrayValue()->at(element.indexes);
             references[parameter.referenceIndex] = &locals[parameter.slot];
             if (!copyBacks)
-                copyBacks.emplace();
+                copyBacks = std::make_unique<std::vector<CopyBack>>();
             copyBacks->push_back({std::move(element), parameter.slot});
             return;
         }
@@ -326,7 +325,7 @@ Q_ALWAYS_INLINE ScriptValue runProcedure(Frame& caller, const Procedure& procedu
     CallGuard call(runtime);
     FrameValues values(runtime.frames, procedure.slotCount);
     ScriptValue* locals = values.data();
-    std::optional<std::vector<CopyBack>> copyBacks; // made only for an element argument
+    std::unique_ptr<std::vector<CopyBack>> copyBacks; // made only for an element argument
 
     const Procedure::Parameter* parameters = procedure.parameters.data();
     const size_t count = arguments.size();
@@ -881,11 +880,15 @@ ScriptValue ChainExpression::evaluate(Frame& frame) const {
 
 namespace {
 
-// `bothStored` when both operands are locals, parameters or constants, whose values are
-// always read where they are stored.
+// Where a binary operator finds its operands: both are locals, parameters or constants, whose
+// values are always read where they are stored; the left one is always evaluated (a call, as
+// in Fib(n - 1) + Fib(n - 2), or another operator), so that the right one need not be asked
+// whether evaluating it could change the left one; or either may be read in place.
+enum class Operands : quint8 { BothStored, LeftEvaluated, Either };
+
 // `nested` when the operator is whole-number arithmetic on operands that may be whole numbers
 // read in place, one of them such arithmetic itself: only then is the whole-number path tried.
-template <Operator op, bool bothStored, bool nested = false>
+template <Operator op, Operands operands, bool nested = false>
 class QuickBinaryExpression final : public BinaryExpression {
     static constexpr bool wholeArithmetic = op == Operator::Add || op == Operator::Subtract ||
                                             op == Operator::Multiply || op == Operator::Modulo ||
@@ -1012,10 +1015,10 @@ public:
             }
             return general(frame, left, right);
         };
-        if constexpr (bothStored)
+        if constexpr (operands == Operands::BothStored)
             return operation(left_->storedValue(frame), right_->storedValue(frame));
         else
-            return withOperands(frame, operation);
+            return withOperands(frame, operation, operands == Operands::LeftEvaluated);
     }
     // A comparison as a condition: true or false without making a Boolean value.
     bool truth(Frame& frame) const override {
@@ -1031,10 +1034,10 @@ public:
                     return result;
                 return truthOf(general(frame, left, right));
             };
-            if constexpr (bothStored)
+            if constexpr (operands == Operands::BothStored)
                 return operation(left_->storedValue(frame), right_->storedValue(frame));
             else
-                return withOperands(frame, operation);
+                return withOperands(frame, operation, operands == Operands::LeftEvaluated);
         } else {
             return Expression::truth(frame);
         }
@@ -1044,8 +1047,10 @@ private:
     // Where the left operand is stored, beside a right operand that is a constant; null when
     // it must be evaluated.
     Q_ALWAYS_INLINE const ScriptValue* leftBesideConstant(Frame& frame) const {
-        if constexpr (bothStored)
+        if constexpr (operands == Operands::BothStored)
             return &left_->storedValue(frame);
+        else if constexpr (operands == Operands::LeftEvaluated)
+            return nullptr;
         else
             return left_->inPlace(frame);
     }
@@ -1103,12 +1108,15 @@ template <Operator op>
 ExpressionPtr quick(SourceLocation location, ExpressionPtr left, ExpressionPtr right,
                     bool leftLiteral, bool rightLiteral) {
     if (left->alwaysStored() && right->alwaysStored())
-        return std::make_unique<QuickBinaryExpression<op, true>>(
+        return std::make_unique<QuickBinaryExpression<op, Operands::BothStored>>(
             location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
-    if (QuickBinaryExpression<op, false>::nestsWholeArithmetic(*left, *right))
-        return std::make_unique<QuickBinaryExpression<op, false, true>>(
+    if (QuickBinaryExpression<op, Operands::Either>::nestsWholeArithmetic(*left, *right))
+        return std::make_unique<QuickBinaryExpression<op, Operands::Either, true>>(
             location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
-    return std::make_unique<QuickBinaryExpression<op, false>>(
+    if (left->alwaysEvaluated())
+        return std::make_unique<QuickBinaryExpression<op, Operands::LeftEvaluated>>(
+            location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
+    return std::make_unique<QuickBinaryExpression<op, Operands::Either>>(
         location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
 }
 

@@ -55,6 +55,8 @@ public:
     virtual bool element(Frame&, ElementReference&) const { return false; }
     // The value of a constant expression, folded when compiled; null for anything else.
     virtual const ScriptValue* constantValue() const { return nullptr; }
+    // The expression is never read in place: `inPlace` always answers null.
+    bool alwaysEvaluated() const { return storage_ == Storage::Evaluated; }
     // The running procedure's own variable this expression names, which nothing but its
     // name in this procedure can reach; null for anything else.
     virtual ScriptValue* ownVariable(Frame&) const { return nullptr; }
@@ -659,10 +661,11 @@ protected:
         return right_->readsInPlace() ? left_->inPlace(frame) : nullptr;
     }
     // Applies `operation` to the two operands, read where they are stored when both can be
-    // (no value is made), evaluated in order otherwise.
+    // (no value is made), evaluated in order otherwise. `leftEvaluated` when the left operand
+    // is `alwaysEvaluated`: then nothing is asked of the right one first.
     template <typename Operation>
-    auto withOperands(Frame& frame, Operation&& operation) const {
-        const ScriptValue* leftStored = leftInPlace(frame);
+    auto withOperands(Frame& frame, Operation&& operation, bool leftEvaluated = false) const {
+        const ScriptValue* leftStored = leftEvaluated ? nullptr : leftInPlace(frame);
         if (leftStored) {
             if (const ScriptValue* right = right_->inPlace(frame))
                 return operation(*leftStored, *right);

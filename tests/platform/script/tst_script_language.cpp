@@ -895,6 +895,38 @@ void TestScriptLanguage::procedures_data() {
            "L(1, 2) & \" \" & L(Null, 1)\nx = F(1.7E308, 1.7E308)\nShow Err.Number\nErr.Clear\nx "
            "= D(1, 0)\nShow Err.Number\nEnd Sub\nMain"
         << "abcd 3 True ge lt ge|6|11";
+    // An argument that adds a whole-number constant to a variable or a parameter (n - 1), as
+    // a recursive function passes it on: the value's type follows the operator (Integer, Long
+    // by the constant or past the Integer range, Double past the Long range, other types by
+    // the general rules), and the by-reference parameter receives a copy.
+    QTest::newRow("a variable plus or minus a whole-number constant as an argument")
+        << "Function T(v)\nT = TypeName(v) & v\nv = 0\nEnd Function\nFunction Down(m)\nDown = "
+           "T(m - 1) & \" \" & T(m + 70000) & \" \" & m\nEnd Function\nFunction Fib(n)\nIf n < 2 "
+           "Then\nFib = n\nElse\nFib = Fib(n - 1) + Fib(n - 2)\nEnd If\nEnd Function\nSub "
+           "Main()\nDim n, s\nn = 5: s = T(n - 1) & \" \" & T(n + 1) & \" \" & n\n"
+           "n = 32767: s = s & \" \" & T(n + 1)\nn = -32768: s = s & \" \" & T(n - 1)\n"
+           "n = CLng(7): s = s & \" \" & T(n - 1)\nn = 2147483647: s = s & \" \" & T(n + 1)\n"
+           "n = CLng(-2147483647) - 1: s = s & \" \" & TypeName(n) & \" \" & T(n - 1)\n"
+           "n = 30000: s = s & \" \" & T(n - 40000)\nn = -30000: s = s & \" \" & T(n + 40000)\n"
+           "n = 1: s = s & \" \" & T(n - -32768)\n"
+           "n = 2.5: s = s & \" \" & T(n - 1)\nn = \"7\": s = s & \" \" & T(n + 1)\n"
+           "n = Empty: s = s & \" \" & T(n - 1)\nn = Null: s = s & \" \" & T(n + 1)\n"
+           "n = True: s = s & \" \" & T(n + 1)\nn = CByte(200): s = s & \" \" & T(n + 100)\n"
+           "Show s\nShow Down(3) & \" \" & Down(CLng(3)) & \" \" & Fib(20) & \" \" & "
+           "Fib(2.5)\nEnd Sub\nMain"
+        << "Integer4 Integer6 5 Long32768 Long-32769 Long6 Double2147483648 Long "
+           "Double-2147483649 Long-10000 Long10000 Long32769 Double1.5 Double8 Integer-1 Null "
+           "Integer0 Integer300|Integer2 Long70003 3 Long2 Long70003 3 6765 2";
+    // An operator whose left operand is a call reads nothing in place: the left call is made
+    // first, in a value as in a condition, and the sum of two calls follows the operator's
+    // types.
+    QTest::newRow("a sum of two calls works the left one first")
+        << "Dim trail\nFunction F(x)\ntrail = trail & x\nF = x\nEnd Function\nSub Main()\n"
+           "trail = \"\"\nShow F(1) + F(2) & \" \" & trail\ns = F(3) * F(4) - F(5)\nShow s & "
+           "\" \" & trail & \" \" & (F(0.5) + F(0.25)) & \" \" & TypeName(F(32767) + F(1)) & "
+           "\" \" & (F(\"a\") + F(\"b\"))\nIf F(7) < F(8) Then Show Right(trail, 2)\nEnd Sub\n"
+           "Main"
+        << "3 12|7 12345 0.75 Long ab|78";
     QTest::newRow("ByVal keeps the caller's variable")
         << "Sub Inc(ByVal n)\nn = n + 1\nEnd Sub\nx = 1\nInc x\nShow x"
         << "1";
