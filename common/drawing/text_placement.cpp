@@ -2,12 +2,12 @@
 #include "common/drawing/text_placement.h"
 
 #include "common/drawing/drawing_target.h"
+#include "common/drawing/stroke_crossing.h"
 #include "common/shared_state.h"
 #include "platform/graphics/text_face.h"
 #include "platform/values/whole_numbers.h"
 
 #include <QFontMetricsF>
-#include <QLineF>
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
@@ -57,34 +57,15 @@ bool rowTaken(vb::PictureBox& picture, double left, std::int16_t y, double width
     return false;
 }
 
-// Whether a line from `from` to `to` passes through the box.
-bool lineMeets(const QRectF& box, QPointF from, QPointF to) {
-    if (box.contains(from) || box.contains(to))
-        return true;
-    const QLineF line(from, to);
-    const QLineF edges[] = {{box.topLeft(), box.topRight()},
-                            {box.topRight(), box.bottomRight()},
-                            {box.bottomRight(), box.bottomLeft()},
-                            {box.bottomLeft(), box.topLeft()}};
-    for (const QLineF& edge : edges)
-        if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection)
-            return true;
-    return false;
-}
-
-// Whether a text's box at this row leaves the picture or meets a line drawn so far.
+// Whether a text's box at this row leaves the picture or meets a stroke drawn so far: a line,
+// a side of a box or a piece of a circle's, an ellipse's or an arc's outline.
 bool rowCrossed(const vb::PictureBox& picture, double left, std::int16_t y, double width,
                 double height) {
     const QRectF box = inked(QRectF(left, PictureY(y), width, height));
     const QRectF shown =
         QRectF(picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(), picture.ScaleHeight())
             .normalized();
-    if (!shown.contains(box))
-        return true;
-    for (const vb::LineShape& line : picture.drawList().lines())
-        if (lineMeets(box, line.from, line.to))
-            return true;
-    return false;
+    return !shown.contains(box) || StrokeThroughBox(box);
 }
 
 } // namespace

@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -70,6 +72,101 @@ QRectF labelPlace(GridPoint point, const QString& text) {
     return labelGap(vb::CInt(point.x), vb::CInt(point.y), text, plainText(Yellow));
 }
 
+// A box as drawBox draws it from its corner, in the drawing's frame.
+QRectF boxArea(GridPoint corner, float width, float height) {
+    return {corner.x, corner.y, GridUnit * width, GridUnit * height / YScale};
+}
+
+// The cross mark drawCross puts on a box's corner, reaching 5 units across each way and
+// `above` units up of its 10.
+QRectF crossArea(GridPoint corner, float above = 5) {
+    constexpr float CrossReach = 5;
+    return {corner.x - CrossReach, corner.y - above, 2 * CrossReach, 10};
+}
+
+// Where a box's name may stand: over the squares of the grid DrawCoordinateGrid draws with its
+// left edge at `left`, or on a row under them.
+QRectF nameArea(std::int16_t left) {
+    constexpr float NameRow = 16;
+    return {left + 1.0, 15, 288, 3 + 288 / YScale + NameRow};
+}
+
+// The names of the axes round a grid whose left edge is at x 0.
+struct AxisName {
+    std::int16_t x;
+    std::int16_t y;
+    const char* text;
+    std::int32_t colour;
+};
+constexpr AxisName AxisNames[] = {
+    {145, 3, "+y", Red}, {145, 248, "-y", Red}, {-18, 125, "-x", Blue}, {297, 125, "+x", Blue}};
+
+QRectF axisNamePlace(std::int16_t left, const AxisName& name) {
+    return labelGap(static_cast<std::int16_t>(left + name.x), name.y,
+                    QString::fromLatin1(name.text), plainText(name.colour));
+}
+
+bool samePlace(GridPoint a, GridPoint b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+// Whether a side of `box` runs through the glyphs of `name` printed at `place`: a name inside
+// the box, or clear of it, has none through it.
+bool sidesThroughName(const QRectF& box, GridPoint place, const QString& name) {
+    // labelPlace widens the glyphs by a unit each way, for the grid's gaps.
+    const QRectF ink = labelPlace(place, name).adjusted(1, 1, -1, -1);
+    const bool meet = ink.left() <= box.right() && box.left() <= ink.right() &&
+                      ink.top() <= box.bottom() && box.top() <= ink.bottom();
+    return meet && !box.contains(ink);
+}
+
+// The room a name takes on the grid with the gap that keeps it apart from another name.
+QRectF nameRoom(GridPoint place, const QString& name) {
+    constexpr float Gap = 4;
+    return labelPlace(place, name).adjusted(-Gap, -Gap, Gap, Gap);
+}
+
+// Where the name of a box too small for it stands: beside the box on its corner's row, right
+// of it, or left of the corner's mark where the grid's edge leaves no room there; failing
+// both, on a row of its own under the box, or above the corner's mark. The first of these
+// that stays within `area` and clear of `taken` (the other boxes, their marks, the other
+// names' rooms and the axes' names) is taken; with none clear, the first within `area`.
+GridPoint besideBox(const QRectF& box, const QString& name, const QRectF& area,
+                    std::span<const QRectF> taken) {
+    constexpr float Gap = 4;
+    constexpr float CrossReach = 5;
+    constexpr float NameHeight = 12;
+    const auto top = static_cast<float>(box.top());
+    const auto left = static_cast<float>(box.left());
+    const float nameWidth = draw::textWidth(name, plainText(Yellow));
+    const GridPoint places[] = {
+        {static_cast<float>(box.right()) + Gap, top},
+        {left - CrossReach - Gap - nameWidth, top},
+        {left, static_cast<float>(box.bottom()) + 2},
+        {left, top - NameHeight - CrossReach},
+    };
+    const auto within = [&](const GridPoint& place) {
+        return area.contains(labelPlace(place, name));
+    };
+    for (const GridPoint& place : places) {
+        const QRectF at = labelPlace(place, name);
+        const bool clear = std::none_of(taken.begin(), taken.end(),
+                                        [&](const QRectF& other) { return at.intersects(other); });
+        if (clear && within(place))
+            return place;
+    }
+    const auto inside = std::find_if(std::begin(places), std::end(places), within);
+    return inside != std::end(places) ? *inside : GridPoint{left, top};
+}
+
+// A box's name: hanging from its top-left corner, or beside the box (besideBox) where the
+// box's sides would run through it there.
+GridPoint boxNamePlace(const QRectF& box, const QString& name, const QRectF& area,
+                       std::span<const QRectF> taken) {
+    const GridPoint corner{static_cast<float>(box.left()), static_cast<float>(box.top())};
+    return sidesThroughName(box, corner, name) ? besideBox(box, name, area, taken) : corner;
+}
+
 // A box's name hangs below and right of its corner. Moved by less than the names' width and
 // height, the translated box's name would stand on the original's: it then goes above its
 // corner and the corners' marks when the box moved up or along its row, else (and on the grid's top
@@ -107,10 +204,9 @@ void DrawCoordinateGrid(std::int16_t left, std::span<const QRectF> labels) {
     }
     gridLine({x(145), 15}, {x(145), 15 + 298 / YScale}, Grey, labels);
     gridLine({x(-2), 167 / YScale}, {x(293), 167 / YScale}, Grey, labels);
-    draw::text(static_cast<std::int16_t>(left + 145), 3, QStringLiteral("+y"), plainText(Red));
-    draw::text(static_cast<std::int16_t>(left + 145), 248, QStringLiteral("-y"), plainText(Red));
-    draw::text(static_cast<std::int16_t>(left - 18), 125, QStringLiteral("-x"), plainText(Blue));
-    draw::text(static_cast<std::int16_t>(left + 297), 125, QStringLiteral("+x"), plainText(Blue));
+    for (const AxisName& name : AxisNames)
+        draw::text(static_cast<std::int16_t>(left + name.x), name.y, QString::fromLatin1(name.text),
+                   plainText(name.colour));
 }
 
 } // namespace
@@ -531,8 +627,27 @@ void SlopeTranslation::DrawTranslation() {
     const QString movedName =
         FormatValue(sx + tx, 0) + QStringLiteral(",") + FormatValue(sy + ty, 0);
     const QString startName = graphsPointLabel(sx, sy);
-    const GridPoint movedNameAt = translatedNamePlace(start, startName, moved, movedName, height);
-    const QRectF names[] = {labelPlace(start, startName), labelPlace(movedNameAt, movedName)};
+    // A name hangs in its box from the corner, unless the box is too small for it or, for the
+    // original's, the translated box (drawn over the original) has a side through it.
+    const QRectF startBox = boxArea(start, width, height);
+    const QRectF movedBox = boxArea(moved, width, height);
+    const QRectF area = nameArea(50);
+    const QRectF startTaken[] = {movedBox, crossArea(moved), axisNamePlace(50, AxisNames[1])};
+    const bool startNameCrossed = sidesThroughName(startBox, start, startName) ||
+                                  sidesThroughName(movedBox, start, startName);
+    const GridPoint startNameAt =
+        startNameCrossed ? besideBox(startBox, startName, area, startTaken) : start;
+    // The translated box's name keeps clear of the original's corner and its mark, where the
+    // original's name hangs unless it moved; and, wherever that name stands, clear of it.
+    GridPoint movedNameAt = translatedNamePlace(start, startName, moved, movedName, height);
+    const QRectF startNameRoom = nameRoom(startNameAt, startName);
+    if ((samePlace(movedNameAt, moved) && sidesThroughName(movedBox, moved, movedName)) ||
+        labelPlace(movedNameAt, movedName).intersects(startNameRoom)) {
+        const QRectF movedTaken[] = {startBox, crossArea(start), startNameRoom,
+                                     axisNamePlace(50, AxisNames[1])};
+        movedNameAt = besideBox(movedBox, movedName, area, movedTaken);
+    }
+    const QRectF names[] = {labelPlace(startNameAt, startName), labelPlace(movedNameAt, movedName)};
     DrawCoordinateGrid(50, names);
     draw::text(410, 20, QStringLiteral("Start position x = ") + plainNumber(sx),
                boldText(LightBlue));
@@ -555,9 +670,9 @@ void SlopeTranslation::DrawTranslation() {
     draw::text(410, 160, QStringLiteral("Translated Position  y + y1 = ") + plainNumber(sy + ty),
                boldText(Green));
     // The original's name is printed after the translated box, which may cover its corner.
-    drawLabel(start, startName, Yellow);
-    // Outside its box the name takes the box's colour: yellow would not read on the grid.
-    drawLabel(movedNameAt, movedName, movedNameAt.y == moved.y ? Yellow : Red);
+    // Outside its box a name takes the box's colour: yellow would not read on the grid.
+    drawLabel(startNameAt, startName, samePlace(startNameAt, start) ? Yellow : LightBlue);
+    drawLabel(movedNameAt, movedName, samePlace(movedNameAt, moved) ? Yellow : Red);
 
     const TextStyle note = boldText(Brown);
     draw::text(350, 260, QStringLiteral("All the points are translated to other points"), note);
@@ -589,8 +704,28 @@ void SlopeTranslation::DrawReflection() {
     const GridPoint acrossX = gridPoint(196, MirrorOriginY, sx, mirroredY);
     const GridPoint acrossXCorner = gridPoint(196, MirrorOriginY, sx, -sy + height);
     const QString acrossXName = plainNumber(sx) + QStringLiteral(",") + FormatValue(mirroredY, 0);
-    const QRectF names[] = {labelPlace(start, startName), labelPlace(acrossYCorner, acrossYName),
-                            labelPlace(acrossXCorner, acrossXName)};
+    // Each name keeps clear of the other boxes, all the corners' marks and the names placed
+    // before it.
+    const QRectF startBox = boxArea(start, width, height);
+    const QRectF acrossYBox = boxArea(acrossYCorner, width, height);
+    const QRectF acrossXBox = boxArea(acrossXCorner, width, height);
+    const QRectF area = nameArea(50);
+    std::vector<QRectF> taken{crossArea(start), crossArea(acrossY), crossArea(acrossX, 3),
+                              axisNamePlace(50, AxisNames[1])};
+    const auto placeName = [&](const QRectF& box, const QString& name, const QRectF& otherBox,
+                               const QRectF& anotherBox) {
+        std::vector<QRectF> around = taken;
+        around.insert(around.end(), {otherBox, anotherBox});
+        const GridPoint at = boxNamePlace(box, name, area, around);
+        taken.push_back(nameRoom(at, name));
+        return at;
+    };
+    const GridPoint startNameAt = placeName(startBox, startName, acrossYBox, acrossXBox);
+    const GridPoint acrossYNameAt = placeName(acrossYBox, acrossYName, startBox, acrossXBox);
+    const GridPoint acrossXNameAt = placeName(acrossXBox, acrossXName, startBox, acrossYBox);
+    const QRectF names[] = {labelPlace(startNameAt, startName),
+                            labelPlace(acrossYNameAt, acrossYName),
+                            labelPlace(acrossXNameAt, acrossXName)};
     DrawCoordinateGrid(50, names);
     draw::text(410, 20, QStringLiteral("Start position x = ") + plainNumber(sx),
                boldText(LightBlue));
@@ -601,11 +736,12 @@ void SlopeTranslation::DrawReflection() {
 
     drawBox(0, start, width, height, LightBlue, QStringLiteral("BF"));
     drawCross(start);
-    drawLabel(start, startName, Yellow);
+    // Outside its box the name takes the box's colour: yellow would not read on the grid.
+    drawLabel(startNameAt, startName, samePlace(startNameAt, start) ? Yellow : LightBlue);
 
     drawBox(2, acrossYCorner, width, height, LightRed, QStringLiteral("B"));
     drawCross(acrossY);
-    drawLabel(acrossYCorner, acrossYName, LightRed);
+    drawLabel(acrossYNameAt, acrossYName, LightRed);
     draw::text(410, 100,
                QStringLiteral("+y - (-y) Mirror line = ") + plainNumber(mirroredX) +
                    QStringLiteral(",") + plainNumber(sy),
@@ -613,7 +749,7 @@ void SlopeTranslation::DrawReflection() {
 
     drawBox(2, acrossXCorner, width, height, Green, QStringLiteral("B"));
     drawCross(acrossX, 3);
-    drawLabel(acrossXCorner, acrossXName, Green);
+    drawLabel(acrossXNameAt, acrossXName, Green);
     draw::text(410, 120,
                QStringLiteral("(-x) - x Mirror line = ") + plainNumber(sx) + QStringLiteral(",") +
                    FormatValue(mirroredY, 0),

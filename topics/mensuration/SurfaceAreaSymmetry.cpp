@@ -72,16 +72,21 @@ void closedOutline(std::initializer_list<QPoint> points, std::int32_t colour) {
 }
 
 // Where the cone's net goes: the centre's y and the radius of a sector drawn `radius` long
-// through `degrees`. It sits on y 135 as the cone's own scale draws it, unless it would run
-// into the example above (y 20) or the results below (y 155): then it moves, and where even
-// that leaves too little room (a sector reaching round below its centre) it is drawn smaller.
+// through `degrees`, and the y of the slant height's arrow, 10 under the sector's lowest
+// stroke. The net sits on y 135 as the cone's own scale draws it, unless it would run into the
+// example above (y 20) or its arrow into the results below (y 160): then it moves, and where
+// even that leaves too little room (a sector reaching round below its centre) it is drawn
+// smaller. Left and right it keeps clear of the texts and the cone by its centre at x 120 and
+// its radius, never above 150.
 struct NetPlace {
     float centreY = 135;
     float radius = 0;
+    float arrowY = 145;
 };
 NetPlace netPlace(float radius, float degrees) {
     constexpr float Top = 20;
-    constexpr float Bottom = 155;
+    constexpr float ArrowDrop = 10;
+    constexpr float Bottom = 155 - ArrowDrop;
     const float up = degrees >= 90 ? 1 : vb::sinDegrees(degrees);
     const float down = degrees <= 180 ? 0 : degrees >= 270 ? 1 : vb::sinDegrees(degrees - 180);
     NetPlace place;
@@ -89,6 +94,7 @@ NetPlace netPlace(float radius, float degrees) {
     place.radius = up + down > 0 ? std::min(radius, (Bottom - Top) / (up + down)) : radius;
     place.centreY =
         std::min(std::max(place.centreY, Top + place.radius * up), Bottom - place.radius * down);
+    place.arrowY = place.centreY + place.radius * down + ArrowDrop;
     return place;
 }
 
@@ -264,13 +270,22 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
         const float N = net.radius;
         const float y = net.centreY;
         draw::line(0, 120, y, 0, N, 0, LightBlue);
-        if (a > 0)
-            draw::circle(0, 120, y, N, LightBlue, -vb::radiansFromDegrees(0.0001f),
+        // The arc starts a hair past 0°, its negative start drawing the first radius. A sector
+        // narrower than that is its radius alone: the arc would run the whole way round.
+        constexpr float ArcStartDegrees = 0.0001f;
+        if (a > ArcStartDegrees)
+            draw::circle(0, 120, y, N, LightBlue, -vb::radiansFromDegrees(ArcStartDegrees),
                          -vb::radiansFromDegrees(a));
         if (a > 1)
             draw::circle(0, 120, y, 0.3f * N, LightRed, vb::radiansFromDegrees(1),
                          vb::radiansFromDegrees(a));
-        draw::step(DrawHorizontalLabelArrow, 120.0f, y + 10, vb::CInt(N / 2), Green,
+        // A sector reaching round below its first radius has its arrow under it, the radius's
+        // ends brought down to it.
+        if (net.arrowY > y + 10) {
+            draw::line(2, 120, y, 0, 0, net.arrowY - y, Grey);
+            draw::line(2, 120 + N, y, 0, 0, net.arrowY - y, Grey);
+        }
+        draw::step(DrawHorizontalLabelArrow, 120.0f, net.arrowY, vb::CInt(N / 2), Green,
                    FormatLength(s), 1, 1);
     }
 

@@ -5,6 +5,7 @@
 #include "common/shared_state.h"
 #include "platform/graphics/draw_list.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/graphics/shape_bounds.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/picture_layout.h"
@@ -16,6 +17,8 @@
 #include <QPoint>
 #include <QTest>
 #include <cmath>
+#include <optional>
+#include <variant>
 
 namespace {
 
@@ -34,6 +37,8 @@ private Q_SLOTS:
     void aPointOnTheTopRowIsNamedClearOfTheAxis();
     void translatedNamesStandApart_data();
     void translatedNamesStandApart();
+    void aBoxesSidesKeepOffTheNames_data();
+    void aBoxesSidesKeepOffTheNames();
     void subTopics_data();
     void subTopics();
     void entriesAreHeldToTheGrid_data();
@@ -396,6 +401,70 @@ void TestSlopeTranslation::translatedNamesStandApart() {
     QVERIFY2(texts.contains(startName) && texts.contains(movedName), qPrintable(texts.join(" | ")));
     const QStringList faults =
         korvane::test::pictureLayoutFaults(*window.Picture1, {startName, movedName, "+y"});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(" | ")));
+}
+
+void TestSlopeTranslation::aBoxesSidesKeepOffTheNames_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // (field, entry) pairs, entered in turn
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("a name wider than its box")
+        << 4 << QStringList{"5", "-3"} << QStringList{"(-9),(-7)", "(-12),(-10)"};
+    QTest::newRow("one square wide")
+        << 4 << QStringList{"2", "1"} << QStringList{"(-9),(-7)", "(-12),(-1)"};
+    QTest::newRow("one square high")
+        << 4 << QStringList{"3", "1"} << QStringList{"(-9),(-7)", "(-12),(-1)"};
+    QTest::newRow("the moved box over the original's name")
+        << 4 << QStringList{"5", "0"} << QStringList{"(-9),(-7)", "(-12),(-7)"};
+    QTest::newRow("one square along")
+        << 4 << QStringList{"4", "1", "5", "0"} << QStringList{"(-9),(-7)", "(-8),(-7)"};
+    QTest::newRow("narrow, straight down")
+        << 4 << QStringList{"2", "1", "4", "0", "5", "-2"} << QStringList{"(-9),(-7)", "(-9),(-9)"};
+    QTest::newRow("mirrored, one square wide")
+        << 5 << QStringList{"2", "1"} << QStringList{"(-9),(-7)", "9,(-7)", "(-9),7"};
+    QTest::newRow("mirrored, one square high")
+        << 5 << QStringList{"3", "1"} << QStringList{"(-9),(-7)", "9,(-7)", "(-9),7"};
+    QTest::newRow("mirrored by the y axis, one square wide")
+        << 5 << QStringList{"0", "-1", "2", "1"} << QStringList{"(-1),(-7)", "1,(-7)", "(-1),7"};
+}
+
+// A side of a box never runs through a name: a name stands wholly inside a box or clear of it,
+// and on the picture, apart from the others.
+void TestSlopeTranslation::aBoxesSidesKeepOffTheNames() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, names);
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    SlopeTranslation& window = fixture.openPosition(GradientPosition + subTopic);
+    for (int i = 0; i + 1 < entries.size(); i += 2) {
+        QVERIFY(vb::test::enterValue(window, entries[i].toInt(), entries[i + 1]));
+        vb::test::runPendingEvents();
+    }
+    const vb::PictureBox& picture = *window.Picture1;
+    const QSizeF pixels = korvane::test::picturePixels(picture);
+    for (const QString& name : names) {
+        const std::optional<QRectF> ink = korvane::test::textInk(picture, name);
+        QVERIFY2(ink.has_value(), qPrintable(name));
+        // The ink less the pixel either side that a side may touch.
+        const QRectF glyphs = ink->adjusted(1, 1, -1, -1);
+        for (const vb::DrawEntry& entry : picture.drawList().entries()) {
+            if (!std::holds_alternative<vb::BoxShape>(entry.shape))
+                continue;
+            const QRectF box = vb::pixelBounds(entry, pixels);
+            QVERIFY2(!glyphs.intersects(box) || box.contains(*ink),
+                     qPrintable(QStringLiteral("%1 at %2,%3 across a box from %4,%5 to %6,%7")
+                                    .arg(name)
+                                    .arg(ink->left())
+                                    .arg(ink->top())
+                                    .arg(box.left())
+                                    .arg(box.top())
+                                    .arg(box.right())
+                                    .arg(box.bottom())));
+        }
+    }
+    const QStringList faults =
+        korvane::test::pictureLayoutFaults(picture, names + QStringList{"-y"});
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(" | ")));
 }
 
