@@ -94,6 +94,11 @@ function(korvane_precompile_qt_headers)
                 korvane_window_session korvane_test_support korvane_editors
                 korvane_calculator_family ${window_libraries})
     list(REMOVE_DUPLICATES targets)
+    # The tests' support library is compiled like the tests, without instrumentation, where the
+    # library headers carry it.
+    if(KORVANE_SANITIZE AND NOT KORVANE_FUZZ)
+        list(REMOVE_ITEM targets korvane_test_support)
+    endif()
     foreach(target IN LISTS targets)
         if(TARGET ${target})
             korvane_reuse_pch(${target} LIBRARY)
