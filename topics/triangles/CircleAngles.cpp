@@ -78,10 +78,6 @@ PenPoint phasorEnd(float x, float y, float length, float angle) {
             rounded(rounded(y) - vb::sinDegrees(angle) * drawn / scale)};
 }
 
-void text(float x, float y, const QString& words, TextStyle style) {
-    draw::text(rounded(x), rounded(y), words, style);
-}
-
 QString str(float value) {
     return vb::Str(value);
 }
@@ -138,27 +134,6 @@ bool clearOfDisc(const QRectF& ink, const Disc& disc) {
     const double nearestX = std::clamp(cx, ink.left(), ink.right());
     const double nearestY = std::clamp(cy, ink.top(), ink.bottom());
     return std::hypot(nearestX - cx, nearestY - cy) > disc.radius + 1;
-}
-
-// Whether a rectangle in picture units lies within the disc, two units inside its edge.
-bool insideDisc(const QRectF& ink, const Disc& disc) {
-    const double cx = disc.x + XOffset;
-    const double cy = disc.y * YScale;
-    const double farX = std::max(std::abs(ink.left() - cx), std::abs(ink.right() - cx));
-    const double farY = std::max(std::abs(ink.top() - cy), std::abs(ink.bottom() - cy));
-    return std::hypot(farX, farY) < disc.radius - 2;
-}
-
-// Whether a rectangle in picture units keeps two units off an angle mark of the disc's radius
-// about its centre: wholly within it or wholly beyond it.
-bool clearOfMark(const QRectF& ink, const Disc& mark) {
-    const double cx = mark.x + XOffset;
-    const double cy = mark.y * YScale;
-    const double nearX = std::max({0.0, ink.left() - cx, cx - ink.right()});
-    const double nearY = std::max({0.0, ink.top() - cy, cy - ink.bottom()});
-    const double farX = std::max(std::abs(ink.left() - cx), std::abs(ink.right() - cx));
-    const double farY = std::max(std::abs(ink.top() - cy), std::abs(ink.bottom() - cy));
-    return std::hypot(farX, farY) < mark.radius - 2 || std::hypot(nearX, nearY) > mark.radius + 2;
 }
 
 // A point's name beside its point on the circle, outside the disc: to the right of a point on
@@ -926,9 +901,9 @@ void CircleAngles::DrawCircumferenceAngle() {
     const float k = 115 * 1.05f / YScale;
     draw::line(0, X - k, Y, 0, 2 * k, 0, LightCyan);
     draw::line(0, X, Y - k + 5, 0, 0, 2 * k - 10, LightCyan);
-    std::vector<QRectF> taken =
-        scaleLabels(Blue, {rounded(X + k + 25), 130}, {495, rounded(Y - k - 10)},
-                    {rounded(X - k - 50), 130}, {490, rounded(Y + k)});
+    const PenPoint zeroLabel{rounded(X + k + 25), 130};
+    std::vector<QRectF> taken = scaleLabels(Blue, zeroLabel, {495, rounded(Y - k - 10)},
+                                            {rounded(X - k - 50), 130}, {490, rounded(Y + k)});
     const Disc disc{X, Y, 115};
     // The two points are taken in order for the drawing; the values stay as entered.
     const float s = std::min(values.StartAngle, values.EndAngle);
@@ -937,6 +912,23 @@ void CircleAngles::DrawCircumferenceAngle() {
     draw::text(20, 50, QStringLiteral("Start angle ") + str(s) + Degree, boldText(Red));
     draw::text(20, 75, QStringLiteral("End angle ") + str(e) + Degree, boldText(Green));
     const PenPoint v = phasor(0, X, Y, 115, 0, LightRed);
+    // The angle's name stands outside the disc, just right of the vertex, above the "0°" label
+    // there or below it, on the side the mark opens towards: inside the circle a narrow angle
+    // leaves no place clear of the chords and the mark. The chords and the mark run left of the
+    // vertex and the circle curves away from it; the point names placed after it keep clear.
+    const float bisector = 90 + s / 2 + d / 2;
+    const TextStyle nameStyle = plainText(Blue); // the scale labels' style too
+    const QRectF zeroInk = TextInkBox(zeroLabel.x, zeroLabel.y, QStringLiteral("0") + Degree,
+                                      nameStyle.size, nameStyle.bold, 0);
+    const auto nameX = static_cast<std::int16_t>(v.x + 4);
+    const QRectF inkAtVertex = TextInkBox(nameX, v.y, Phi, nameStyle.size, nameStyle.bold, 0);
+    constexpr double Gap = 3;
+    const std::int16_t nameY =
+        bisector <= 180
+            ? vb::CInt(std::floor(v.y + (zeroInk.top() - Gap - inkAtVertex.bottom()) / YScale))
+            : vb::CInt(std::ceil(v.y + (zeroInk.bottom() + Gap - inkAtVertex.top()) / YScale));
+    taken.push_back(TextInkBox(nameX, nameY, Phi, nameStyle.size, nameStyle.bold, 0));
+    draw::text(nameX, nameY, Phi, nameStyle);
     const PenPoint p1 = phasor(0, X, Y, 115, s, LightRed);
     pointLabel(p1, s, QStringLiteral("Start angle."), plainText(Red), disc, taken);
     draw::line(0, v.x, v.y, -1, p1.x, p1.y, Red);
@@ -944,35 +936,6 @@ void CircleAngles::DrawCircumferenceAngle() {
     pointLabel(p2, e, QStringLiteral("End angle."), plainText(Green), disc, taken);
     draw::line(0, v.x, v.y, -1, p2.x, p2.y, Red);
     draw::angleMark(v.x, v.y, 30, Red, 90 + s / 2, 90 + s / 2 + d);
-    // The angle's name inside its mark, turned from the bisector away from the radius to the
-    // vertex (which runs along 180 degrees), so that the radius does not run through it.
-    // Where that turn would take it near or across the circle, it stands on the bisector, as
-    // far from the vertex as it must to be within the circle and clear of the mark, if it can.
-    const float bisector = 90 + s / 2 + d / 2;
-    const float turned = bisector <= 180 ? bisector - d / 4 : bisector + d / 4;
-    const auto namePoint = [&](float direction, float distance) {
-        return QPointF(v.x + distance * static_cast<float>(vb::cosDegrees(direction)) - 4,
-                       v.y - distance * static_cast<float>(vb::sinDegrees(direction)) / YScale - 6);
-    };
-    QPointF nameAt = namePoint(turned, 18);
-    vb::skipOnError([&] {
-        const Disc mark{static_cast<float>(v.x), static_cast<float>(v.y), 30};
-        const auto inside = [&](QPointF at) {
-            const TextStyle style = plainText(Blue);
-            const QRectF ink =
-                TextInkBox(rounded(at.x()), rounded(at.y()), Phi, style.size, style.bold, 0);
-            return insideDisc(ink, disc) && clearOfMark(ink, mark);
-        };
-        if (inside(nameAt))
-            return;
-        for (float distance = 18; distance <= 60; distance += 1) {
-            if (inside(namePoint(bisector, distance))) {
-                nameAt = namePoint(bisector, distance);
-                return;
-            }
-        }
-    });
-    text(static_cast<float>(nameAt.x()), static_cast<float>(nameAt.y()), Phi, plainText(Blue));
     draw::text(20, 115, circleCircumferenceKind(d), boldText(Blue));
     draw::text(20, 145, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + str(d) + Degree,
                boldText(Blue));
