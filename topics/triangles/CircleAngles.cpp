@@ -901,9 +901,9 @@ void CircleAngles::DrawCircumferenceAngle() {
     const float k = 115 * 1.05f / YScale;
     draw::line(0, X - k, Y, 0, 2 * k, 0, LightCyan);
     draw::line(0, X, Y - k + 5, 0, 0, 2 * k - 10, LightCyan);
-    const PenPoint zeroLabel{rounded(X + k + 25), 130};
-    std::vector<QRectF> taken = scaleLabels(Blue, zeroLabel, {495, rounded(Y - k - 10)},
-                                            {rounded(X - k - 50), 130}, {490, rounded(Y + k)});
+    std::vector<QRectF> taken =
+        scaleLabels(Blue, {rounded(X + k + 25), 130}, {495, rounded(Y - k - 10)},
+                    {rounded(X - k - 50), 130}, {490, rounded(Y + k)});
     const Disc disc{X, Y, 115};
     // The two points are taken in order for the drawing; the values stay as entered.
     const float s = std::min(values.StartAngle, values.EndAngle);
@@ -912,21 +912,20 @@ void CircleAngles::DrawCircumferenceAngle() {
     draw::text(20, 50, QStringLiteral("Start angle ") + str(s) + Degree, boldText(Red));
     draw::text(20, 75, QStringLiteral("End angle ") + str(e) + Degree, boldText(Green));
     const PenPoint v = phasor(0, X, Y, 115, 0, LightRed);
-    // The angle's name stands outside the disc, just right of the vertex, above the "0°" label
-    // there or below it, on the side the mark opens towards: inside the circle a narrow angle
-    // leaves no place clear of the chords and the mark. The chords and the mark run left of the
-    // vertex and the circle curves away from it; the point names placed after it keep clear.
+    // The angle's name stands outside the disc, just right of the vertex and level with the
+    // upper or lower reach of the mark, on the side the mark opens towards: inside the circle a
+    // narrow angle leaves no place clear of the chords and the mark. The chords and the mark run
+    // left of the vertex and the circle curves away from it; standing well above or below the
+    // "0°" label beside the vertex, the name does not read as part of it, and the point names
+    // placed after it keep clear of it.
+    constexpr float MarkRadius = 30;
     const float bisector = 90 + s / 2 + d / 2;
-    const TextStyle nameStyle = plainText(Blue); // the scale labels' style too
-    const QRectF zeroInk = TextInkBox(zeroLabel.x, zeroLabel.y, QStringLiteral("0") + Degree,
-                                      nameStyle.size, nameStyle.bold, 0);
-    const auto nameX = static_cast<std::int16_t>(v.x + 4);
+    const TextStyle nameStyle = plainText(Blue);
+    const auto nameX = static_cast<std::int16_t>(v.x + 3);
     const QRectF inkAtVertex = TextInkBox(nameX, v.y, Phi, nameStyle.size, nameStyle.bold, 0);
-    constexpr double Gap = 3;
+    const double reach = (bisector <= 180 ? -0.75 : 0.75) * MarkRadius;
     const std::int16_t nameY =
-        bisector <= 180
-            ? vb::CInt(std::floor(v.y + (zeroInk.top() - Gap - inkAtVertex.bottom()) / YScale))
-            : vb::CInt(std::ceil(v.y + (zeroInk.bottom() + Gap - inkAtVertex.top()) / YScale));
+        vb::CInt(v.y + (v.y * YScale + reach - inkAtVertex.center().y()) / YScale);
     taken.push_back(TextInkBox(nameX, nameY, Phi, nameStyle.size, nameStyle.bold, 0));
     draw::text(nameX, nameY, Phi, nameStyle);
     const PenPoint p1 = phasor(0, X, Y, 115, s, LightRed);
@@ -935,7 +934,7 @@ void CircleAngles::DrawCircumferenceAngle() {
     const PenPoint p2 = phasor(0, X, Y, 115, e, LightRed);
     pointLabel(p2, e, QStringLiteral("End angle."), plainText(Green), disc, taken);
     draw::line(0, v.x, v.y, -1, p2.x, p2.y, Red);
-    draw::angleMark(v.x, v.y, 30, Red, 90 + s / 2, 90 + s / 2 + d);
+    draw::angleMark(v.x, v.y, MarkRadius, Red, 90 + s / 2, 90 + s / 2 + d);
     draw::text(20, 115, circleCircumferenceKind(d), boldText(Blue));
     draw::text(20, 145, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + str(d) + Degree,
                boldText(Blue));
