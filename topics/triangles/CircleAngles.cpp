@@ -120,6 +120,13 @@ std::vector<QRectF> scaleLabels(std::int32_t colour, PenPoint zero, PenPoint nin
     return inks;
 }
 
+// A disc at (x, y) filled in `fill`, its outline in `outline`.
+void filledCircle(float x, float y, float radius, std::int32_t outline, std::int32_t fill) {
+    draw::circle(-2, x, y, radius, fill);
+    if (outline != fill)
+        draw::circle(0, x, y, radius, outline);
+}
+
 // A disc about (x, y), `radius` across, in the caller's frame.
 struct Disc {
     float x;
@@ -387,17 +394,6 @@ void CircleAngles::Trigger_Click(int index) {
         return;
     }
     OpenEquationEditor();
-}
-
-void CircleAngles::filledCircle(float x, float y, float radius, std::int32_t outline,
-                                std::int32_t fill) {
-    vb::PictureBox& picture = *Picture1;
-    vb::skipOnError([&] {
-        picture.SetFillColor(vb::standardColour(fill));
-        picture.SetFillStyle(vb::FillStyle::Solid);
-    });
-    draw::circle(0, x, y, radius, outline);
-    vb::skipOnError([&] { picture.SetFillStyle(vb::FillStyle::Transparent); });
 }
 
 // ---- the random examples ----
@@ -735,12 +731,7 @@ void CircleAngles::DrawSegmentArea() {
     const float s = example.start;
     const float e = example.end;
     filledCircle(X, Y, r, ButtonFace, ButtonFace);
-    vb::skipOnError([&] {
-        Picture1->SetFillColor(vb::standardColour(Cyan));
-        Picture1->SetFillStyle(vb::FillStyle::Solid);
-    });
-    draw::circle(0, X, Y, r, Cyan, -arcStart(s), -vb::radiansFromDegrees(e));
-    vb::skipOnError([&] { Picture1->SetFillStyle(vb::FillStyle::Transparent); });
+    draw::circle(-4, X, Y, r, Cyan, arcStart(s), vb::radiansFromDegrees(e));
     const PenPoint pa = phasor(13, X, Y, r, s, Cyan);
     const PenPoint pb = phasor(13, X, Y, r, e, Cyan);
     draw::line(13, pa.x, pa.y, -1, pb.x, pb.y, Red);
@@ -800,12 +791,7 @@ void CircleAngles::DrawSectorArea() {
     const float e = example.end;
     const float d = e - s;
     filledCircle(X, Y, r, LightGreen, LightGreen);
-    vb::skipOnError([&] {
-        Picture1->SetFillColor(vb::standardColour(LightRed));
-        Picture1->SetFillStyle(vb::FillStyle::Solid);
-    });
     draw::circle(-4, X, Y, r, LightRed, vb::radiansFromDegrees(s), vb::radiansFromDegrees(e));
-    vb::skipOnError([&] { Picture1->SetFillStyle(vb::FillStyle::Transparent); });
     const std::int32_t minorAngle = circleWholeDegrees(d);
     const float total = circleArea(r);
     const float sector = circleSectorArea(r, d);
