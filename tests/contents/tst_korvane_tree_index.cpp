@@ -17,8 +17,8 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/test_output.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -805,11 +805,8 @@ void TestKorvaneTreeIndex::screenshot() {
     typeSearch(window, QStringLiteral("ohm"));
     vb::test::runPendingEvents();
 
-    const QString dir = qEnvironmentVariable("KORVANE_TEST_OUTPUT", QDir::tempPath());
-    QVERIFY(QDir().mkpath(dir));
-    const QString path = QDir(dir).filePath(QStringLiteral("contents_window.png"));
-    QVERIFY(window.subWindow()->grab().save(path));
-    qInfo("contents window: %s", qPrintable(path));
+    QVERIFY(korvane::test::saveTestImage(window.subWindow()->grab().toImage(),
+                                         QStringLiteral("contents_window")));
 }
 
 KORVANE_TEST_MAIN(TestKorvaneTreeIndex)

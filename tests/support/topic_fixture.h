@@ -18,9 +18,9 @@
 #include "tests/support/form_fixture.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/test_output.h"
 #include "tests/support/value_entry_fixture.h"
 
-#include <QDir>
 #include <QList>
 #include <QPushButton>
 #include <QRectF>
@@ -142,10 +142,7 @@ inline QList<QRectF> printedTextBoxes(const vb::PictureBox& picture, const QStri
     return boxes;
 }
 
-// Saves an image of the widget as <name>.png under KORVANE_TEST_OUTPUT (the working directory
-// when it is not set).
+// An image of the widget, saved as <name>.png where test output is asked for (test_output.h).
 inline bool saveScreenshot(QWidget& widget, const QString& name) {
-    const QString directory = qEnvironmentVariable("KORVANE_TEST_OUTPUT", QDir::currentPath());
-    return QDir().mkpath(directory) &&
-           widget.grab().save(QDir(directory).filePath(name + QStringLiteral(".png")));
+    return korvane::test::saveTestImage(widget.grab().toImage(), name);
 }

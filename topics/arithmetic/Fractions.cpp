@@ -379,52 +379,14 @@ void Fractions::SimplifyFraction(float n, float d) {
 
 namespace {
 
-// The box the glyphs of `text` take centred on x and printed from y, a unit and a half wider
-// each way, in the drawing's own frame (before XOffset and YScale).
-QRectF centredLabelBox(float x, std::int16_t y, const QString& text, TextStyle style) {
-    const QRectF ink = TextInkBox(0, y, text, style.size, style.bold, 0);
-    const double scale = YScale != 0 ? YScale : 1.0;
-    const double halfWidth = ink.width() / 2;
-    return QRectF(QPointF(x - halfWidth, ink.top() / scale),
-                  QPointF(x + halfWidth, ink.bottom() / scale))
-        .adjusted(-1.5, -1.5, 1.5, 1.5);
-}
-
-// A radius of the disc about (centreX, centreY) at `angle` degrees, drawn from the rim in to
-// where it would enter `clear` (a box about the centre).
-void drawRadiusOutsideOf(float centreX, std::int16_t centreY, float radius, float angle,
-                         const QRectF& clear) {
+// A radius of the disc about (centreX, centreY) at `angle` degrees, from `inner` out to the rim.
+void drawRadius(float centreX, std::int16_t centreY, float inner, float radius, float angle) {
     const double scale = YScale != 0 ? YScale : 1.0;
     const double dx = vb::cosDegrees(angle);
     const double dy = -vb::sinDegrees(angle) / scale;
-    // How far out along the radius the box reaches.
-    double inner = radius;
-    if (dx > 0)
-        inner = std::min(inner, (clear.right() - centreX) / dx);
-    else if (dx < 0)
-        inner = std::min(inner, (clear.left() - centreX) / dx);
-    if (dy > 0)
-        inner = std::min(inner, (clear.bottom() - centreY) / dy);
-    else if (dy < 0)
-        inner = std::min(inner, (clear.top() - centreY) / dy);
-    inner = std::max(inner, 0.0);
-    if (inner >= radius)
-        return;
     draw::line(
         0, static_cast<float>(centreX + dx * inner), static_cast<float>(centreY + dy * inner), -1,
         static_cast<float>(centreX + dx * radius), static_cast<float>(centreY + dy * radius), Grey);
-}
-
-// The radius a disc about (centreX, centreY) needs to hold `box` whole, with a unit to spare:
-// the disc is round on the picture, so its height in picture units is its radius over YScale.
-float radiusHolding(float centreX, std::int16_t centreY, const QRectF& box) {
-    const double scale = YScale != 0 ? YScale : 1.0;
-    double farthest = 0;
-    for (const QPointF corner :
-         {box.topLeft(), box.topRight(), box.bottomLeft(), box.bottomRight()})
-        farthest =
-            std::max(farthest, std::hypot(corner.x() - centreX, (corner.y() - centreY) * scale));
-    return static_cast<float>(farthest + 1);
 }
 
 } // namespace
@@ -442,32 +404,39 @@ void Fractions::DrawFractionPie(std::int16_t& x, std::int16_t y, std::int16_t n,
     const float angle = static_cast<float>(n) / static_cast<float>(d) * 360.0f;
     if (n == 0)
         fillColour = restColour;
+    constexpr float Radius = 20;
     const float centreX = static_cast<float>(x) + 35.0f;
+    draw::circle(-2, centreX, y, Radius, fillColour);
+    // The rest of the disc is covered from the fraction's angle round to just past 0 degrees
+    // (a radius is drawn only at a non-zero angle), leaving the fraction's sector from 0.
+    draw::circle(-4, centreX, y, Radius, restColour, vb::radiansFromDegrees(angle),
+                 vb::radiansFromDegrees(0.0001));
+    // Narrow sectors' radii stop short of the centre, where they would merge into a grey blot
+    // over the coloured sector.
+    const std::int32_t step = fractionPieRadiusStep(d);
+    const float hub = step < 30 ? Radius / 3 : 0;
+    if (step > 0) {
+        for (std::int32_t a = 0; a <= 360; a += step)
+            drawRadius(centreX, y, hub, Radius, static_cast<float>(a));
+    }
+    // The fraction stands beside the pie, not over it: over the centre, the edges of the
+    // sectors, which may lie at any angle, would run through its figures.
     const TextStyle labelStyle = boldText(LightRed, 8);
     const QString numeratorText = vb::Str(static_cast<std::int32_t>(n));
     const QString denominatorText = vb::Str(static_cast<std::int32_t>(d));
-    const QRectF fractionBox =
-        centredLabelBox(centreX, shifted(y, -12), numeratorText, labelStyle)
-            .united(centredLabelBox(centreX, shifted(y, 2), denominatorText, labelStyle));
-    // The fraction is printed over the centre; a disc too small for a long denominator grows
-    // to hold it, rather than its rim cutting the figures.
-    const float radius = std::max(20.0f, radiusHolding(centreX, y, fractionBox));
-    draw::circle(-2, centreX, y, radius, fillColour);
-    // The rest of the disc is covered from the fraction's angle round to just past 0 degrees
-    // (a radius is drawn only at a non-zero angle), leaving the fraction's sector from 0.
-    draw::circle(-4, centreX, y, radius, restColour, vb::radiansFromDegrees(angle),
-                 vb::radiansFromDegrees(0.0001));
-    // The sectors' radii run in from the rim only as far as the fraction printed over the
-    // centre, so that its figures read whole.
-    const std::int32_t step = fractionPieRadiusStep(d);
-    if (step > 0) {
-        for (std::int32_t a = 0; a <= 360; a += step)
-            drawRadiusOutsideOf(centreX, y, radius, static_cast<float>(a), fractionBox);
-    }
-    draw::textCentred(shifted(x, 35), shifted(y, -12), numeratorText, labelStyle);
-    draw::textCentred(shifted(x, 35), shifted(y, 2), denominatorText, labelStyle);
+    const std::int16_t numeratorWidth = draw::textWidth(numeratorText, labelStyle);
+    const std::int16_t denominatorWidth = draw::textWidth(denominatorText, labelStyle);
+    const std::int16_t barWidth = std::max(numeratorWidth, denominatorWidth);
+    const auto labelLeft = static_cast<std::int16_t>(centreX + Radius + 6);
+    const auto labelCentre = static_cast<std::int16_t>(labelLeft + barWidth / 2);
+    // The wider figure is printed last, so that what follows starts after the fraction.
+    const bool numeratorWider = numeratorWidth >= denominatorWidth;
+    draw::textCentred(labelCentre, shifted(y, numeratorWider ? 2 : -12),
+                      numeratorWider ? denominatorText : numeratorText, labelStyle);
+    draw::textCentred(labelCentre, shifted(y, numeratorWider ? -12 : 2),
+                      numeratorWider ? numeratorText : denominatorText, labelStyle);
     // The fraction's bar between n and d, drawn as a line so that it reads as one.
-    draw::line(0, static_cast<float>(x) + 28.0f, y, 0, 12, 0, LightRed);
+    draw::line(0, labelLeft, y, 0, barWidth, 0, LightRed);
 }
 
 // ---- Adding and subtracting ----

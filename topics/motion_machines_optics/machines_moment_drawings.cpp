@@ -14,7 +14,6 @@
 #include "common/symbols/waveforms.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/degree_trigonometry.h"
-#include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/motion_machines_optics/Machines.h"
 #include "topics/motion_machines_optics/machines_calculations.h"
@@ -229,10 +228,8 @@ void Machines::Torque() {
     // The larger wheel is drawn first, so that the smaller one stays in sight over it.
     const bool bFirst = v.RadiusB > v.RadiusA;
     for (const bool wheelA : {!bFirst, bFirst})
-        vb::skipOnError([&] {
-            drawTorqueWheel(wheelA, wheelA ? t.drawnA : t.drawnB, std::max(t.drawnA, t.drawnB),
-                            t.forceB, t.forceBDefined, formulasRight);
-        });
+        draw::step(&Machines::drawTorqueWheel, this, wheelA, wheelA ? t.drawnA : t.drawnB,
+                   std::max(t.drawnA, t.drawnB), t.forceB, t.forceBDefined, formulasRight);
     useCalcbox();
     const QList<WorkedLine> lines = machinesTorqueLines(v.TorqueForceA, v.RadiusA, v.RadiusB);
     draw::workedLine(10, 25, lines.at(0), CalculationText);

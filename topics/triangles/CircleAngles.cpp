@@ -78,10 +78,6 @@ PenPoint phasorEnd(float x, float y, float length, float angle) {
             rounded(rounded(y) - vb::sinDegrees(angle) * drawn / scale)};
 }
 
-void text(float x, float y, const QString& words, TextStyle style) {
-    draw::text(rounded(x), rounded(y), words, style);
-}
-
 QString str(float value) {
     return vb::Str(value);
 }
@@ -124,6 +120,13 @@ std::vector<QRectF> scaleLabels(std::int32_t colour, PenPoint zero, PenPoint nin
     return inks;
 }
 
+// A disc at (x, y) filled in `fill`, its outline in `outline`.
+void filledCircle(float x, float y, float radius, std::int32_t outline, std::int32_t fill) {
+    draw::circle(-2, x, y, radius, fill);
+    if (outline != fill)
+        draw::circle(0, x, y, radius, outline);
+}
+
 // A disc about (x, y), `radius` across, in the caller's frame.
 struct Disc {
     float x;
@@ -138,27 +141,6 @@ bool clearOfDisc(const QRectF& ink, const Disc& disc) {
     const double nearestX = std::clamp(cx, ink.left(), ink.right());
     const double nearestY = std::clamp(cy, ink.top(), ink.bottom());
     return std::hypot(nearestX - cx, nearestY - cy) > disc.radius + 1;
-}
-
-// Whether a rectangle in picture units lies within the disc, two units inside its edge.
-bool insideDisc(const QRectF& ink, const Disc& disc) {
-    const double cx = disc.x + XOffset;
-    const double cy = disc.y * YScale;
-    const double farX = std::max(std::abs(ink.left() - cx), std::abs(ink.right() - cx));
-    const double farY = std::max(std::abs(ink.top() - cy), std::abs(ink.bottom() - cy));
-    return std::hypot(farX, farY) < disc.radius - 2;
-}
-
-// Whether a rectangle in picture units keeps two units off an angle mark of the disc's radius
-// about its centre: wholly within it or wholly beyond it.
-bool clearOfMark(const QRectF& ink, const Disc& mark) {
-    const double cx = mark.x + XOffset;
-    const double cy = mark.y * YScale;
-    const double nearX = std::max({0.0, ink.left() - cx, cx - ink.right()});
-    const double nearY = std::max({0.0, ink.top() - cy, cy - ink.bottom()});
-    const double farX = std::max(std::abs(ink.left() - cx), std::abs(ink.right() - cx));
-    const double farY = std::max(std::abs(ink.top() - cy), std::abs(ink.bottom() - cy));
-    return std::hypot(farX, farY) < mark.radius - 2 || std::hypot(nearX, nearY) > mark.radius + 2;
 }
 
 // A point's name beside its point on the circle, outside the disc: to the right of a point on
@@ -412,17 +394,6 @@ void CircleAngles::Trigger_Click(int index) {
         return;
     }
     OpenEquationEditor();
-}
-
-void CircleAngles::filledCircle(float x, float y, float radius, std::int32_t outline,
-                                std::int32_t fill) {
-    vb::PictureBox& picture = *Picture1;
-    vb::skipOnError([&] {
-        picture.SetFillColor(vb::standardColour(fill));
-        picture.SetFillStyle(vb::FillStyle::Solid);
-    });
-    draw::circle(0, x, y, radius, outline);
-    vb::skipOnError([&] { picture.SetFillStyle(vb::FillStyle::Transparent); });
 }
 
 // ---- the random examples ----
@@ -760,12 +731,7 @@ void CircleAngles::DrawSegmentArea() {
     const float s = example.start;
     const float e = example.end;
     filledCircle(X, Y, r, ButtonFace, ButtonFace);
-    vb::skipOnError([&] {
-        Picture1->SetFillColor(vb::standardColour(Cyan));
-        Picture1->SetFillStyle(vb::FillStyle::Solid);
-    });
-    draw::circle(0, X, Y, r, Cyan, -arcStart(s), -vb::radiansFromDegrees(e));
-    vb::skipOnError([&] { Picture1->SetFillStyle(vb::FillStyle::Transparent); });
+    draw::circle(-4, X, Y, r, Cyan, arcStart(s), vb::radiansFromDegrees(e));
     const PenPoint pa = phasor(13, X, Y, r, s, Cyan);
     const PenPoint pb = phasor(13, X, Y, r, e, Cyan);
     draw::line(13, pa.x, pa.y, -1, pb.x, pb.y, Red);
@@ -825,12 +791,7 @@ void CircleAngles::DrawSectorArea() {
     const float e = example.end;
     const float d = e - s;
     filledCircle(X, Y, r, LightGreen, LightGreen);
-    vb::skipOnError([&] {
-        Picture1->SetFillColor(vb::standardColour(LightRed));
-        Picture1->SetFillStyle(vb::FillStyle::Solid);
-    });
     draw::circle(-4, X, Y, r, LightRed, vb::radiansFromDegrees(s), vb::radiansFromDegrees(e));
-    vb::skipOnError([&] { Picture1->SetFillStyle(vb::FillStyle::Transparent); });
     const std::int32_t minorAngle = circleWholeDegrees(d);
     const float total = circleArea(r);
     const float sector = circleSectorArea(r, d);
@@ -937,42 +898,29 @@ void CircleAngles::DrawCircumferenceAngle() {
     draw::text(20, 50, QStringLiteral("Start angle ") + str(s) + Degree, boldText(Red));
     draw::text(20, 75, QStringLiteral("End angle ") + str(e) + Degree, boldText(Green));
     const PenPoint v = phasor(0, X, Y, 115, 0, LightRed);
+    // The angle's name stands outside the disc, just right of the vertex and level with the
+    // upper or lower reach of the mark, on the side the mark opens towards: inside the circle a
+    // narrow angle leaves no place clear of the chords and the mark. The chords and the mark run
+    // left of the vertex and the circle curves away from it; standing well above or below the
+    // "0°" label beside the vertex, the name does not read as part of it, and the point names
+    // placed after it keep clear of it.
+    constexpr float MarkRadius = 30;
+    const float bisector = 90 + s / 2 + d / 2;
+    const TextStyle nameStyle = plainText(Blue);
+    const auto nameX = static_cast<std::int16_t>(v.x + 3);
+    const QRectF inkAtVertex = TextInkBox(nameX, v.y, Phi, nameStyle.size, nameStyle.bold, 0);
+    const double reach = (bisector <= 180 ? -0.75 : 0.75) * MarkRadius;
+    const std::int16_t nameY =
+        vb::CInt(v.y + (v.y * YScale + reach - inkAtVertex.center().y()) / YScale);
+    taken.push_back(TextInkBox(nameX, nameY, Phi, nameStyle.size, nameStyle.bold, 0));
+    draw::text(nameX, nameY, Phi, nameStyle);
     const PenPoint p1 = phasor(0, X, Y, 115, s, LightRed);
     pointLabel(p1, s, QStringLiteral("Start angle."), plainText(Red), disc, taken);
     draw::line(0, v.x, v.y, -1, p1.x, p1.y, Red);
     const PenPoint p2 = phasor(0, X, Y, 115, e, LightRed);
     pointLabel(p2, e, QStringLiteral("End angle."), plainText(Green), disc, taken);
     draw::line(0, v.x, v.y, -1, p2.x, p2.y, Red);
-    draw::angleMark(v.x, v.y, 30, Red, 90 + s / 2, 90 + s / 2 + d);
-    // The angle's name inside its mark, turned from the bisector away from the radius to the
-    // vertex (which runs along 180 degrees), so that the radius does not run through it.
-    // Where that turn would take it near or across the circle, it stands on the bisector, as
-    // far from the vertex as it must to be within the circle and clear of the mark, if it can.
-    const float bisector = 90 + s / 2 + d / 2;
-    const float turned = bisector <= 180 ? bisector - d / 4 : bisector + d / 4;
-    const auto namePoint = [&](float direction, float distance) {
-        return QPointF(v.x + distance * static_cast<float>(vb::cosDegrees(direction)) - 4,
-                       v.y - distance * static_cast<float>(vb::sinDegrees(direction)) / YScale - 6);
-    };
-    QPointF nameAt = namePoint(turned, 18);
-    vb::skipOnError([&] {
-        const Disc mark{static_cast<float>(v.x), static_cast<float>(v.y), 30};
-        const auto inside = [&](QPointF at) {
-            const TextStyle style = plainText(Blue);
-            const QRectF ink =
-                TextInkBox(rounded(at.x()), rounded(at.y()), Phi, style.size, style.bold, 0);
-            return insideDisc(ink, disc) && clearOfMark(ink, mark);
-        };
-        if (inside(nameAt))
-            return;
-        for (float distance = 18; distance <= 60; distance += 1) {
-            if (inside(namePoint(bisector, distance))) {
-                nameAt = namePoint(bisector, distance);
-                return;
-            }
-        }
-    });
-    text(static_cast<float>(nameAt.x()), static_cast<float>(nameAt.y()), Phi, plainText(Blue));
+    draw::angleMark(v.x, v.y, MarkRadius, Red, 90 + s / 2, 90 + s / 2 + d);
     draw::text(20, 115, circleCircumferenceKind(d), boldText(Blue));
     draw::text(20, 145, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + str(d) + Degree,
                boldText(Blue));

@@ -68,7 +68,4 @@ private:
     void newChordExample();
     void newSector();
     void nextExample(int index);
-
-    // Fills a circle at (x, y) in `fill` with its outline in `outline`.
-    void filledCircle(float x, float y, float radius, std::int32_t outline, std::int32_t fill);
 };

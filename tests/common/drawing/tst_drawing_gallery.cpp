@@ -11,8 +11,8 @@
 #include "platform/values/degree_trigonometry.h"
 #include "tests/common/drawing/drawing_fixture.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/test_output.h"
 
-#include <QDir>
 #include <QTest>
 
 using namespace drawing_test;
@@ -110,19 +110,9 @@ void drawFormulas() {
 class TestDrawingGallery : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
     void gallery_data();
     void gallery();
-
-private:
-    QDir outputDir_;
 };
-
-void TestDrawingGallery::initTestCase() {
-    const QString root = qEnvironmentVariable("KORVANE_TEST_OUTPUT", QDir::tempPath());
-    outputDir_ = QDir(root + "/drawing_gallery");
-    QVERIFY(outputDir_.mkpath("."));
-}
 
 void TestDrawingGallery::gallery_data() {
     QTest::addColumn<int>("page");
@@ -165,8 +155,7 @@ void TestDrawingGallery::gallery() {
         QVERIFY2(area.contains(text.topLeft), qPrintable(describe(text)));
 
     const QImage image = picture.Image().toImage(QSize(701, picture.height()), 2.0);
-    QVERIFY(!image.isNull());
-    QVERIFY(image.save(outputDir_.filePath(name + ".png")));
+    QVERIFY(korvane::test::saveTestImage(image, "drawing_gallery/" + name));
 }
 
 KORVANE_TEST_MAIN(TestDrawingGallery)

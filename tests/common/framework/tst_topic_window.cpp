@@ -13,12 +13,12 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 #include "tests/support/pending_events.h"
+#include "tests/support/test_output.h"
 #include "tests/support/test_topic_window.h"
 #include "tests/support/topic_base_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -679,16 +679,12 @@ void TestTopicWindowSteps::screenshotAtTheStandardSize() {
     QVERIFY(window.Trigger[2].x() < window.Trigger[1].x());
     QVERIFY(window.Trigger[1].x() < window.Trigger[0].x());
 
-    const QString root = qEnvironmentVariable("KORVANE_TEST_OUTPUT", QDir::tempPath());
-    QDir output(root + QStringLiteral("/framework"));
-    QVERIFY(output.mkpath(QStringLiteral(".")));
-    const QImage image = window.subWindow()->grab().toImage();
-    QVERIFY(!image.isNull());
-    QVERIFY(image.save(output.filePath(QStringLiteral("topic_window_standard_size.png"))));
+    QVERIFY(korvane::test::saveTestImage(window.subWindow()->grab().toImage(),
+                                         QStringLiteral("framework/topic_window_standard_size")));
     SubTopic[TestTopicWindow::FormNumber] = 0;
     window.Proc_1();
-    QVERIFY(window.subWindow()->grab().toImage().save(
-        output.filePath(QStringLiteral("topic_window_resistance.png"))));
+    QVERIFY(korvane::test::saveTestImage(window.subWindow()->grab().toImage(),
+                                         QStringLiteral("framework/topic_window_resistance")));
 
     // Scaled up one step, the caption panel has room beside the value panel.
     TopicWidth = 13050;
@@ -700,8 +696,8 @@ void TestTopicWindowSteps::screenshotAtTheStandardSize() {
     QCOMPARE(window.SSPanel1->geometry().top(), window.Panel3D1->geometry().top());
     QVERIFY(window.SSPanel1->geometry().left() > window.Panel3D1->geometry().right());
     QCOMPARE(window.SSPanel1->Caption(), QStringLiteral("TEST TOPIC:   Resistance."));
-    QVERIFY(window.subWindow()->grab().toImage().save(
-        output.filePath(QStringLiteral("topic_window_scaled_up.png"))));
+    QVERIFY(korvane::test::saveTestImage(window.subWindow()->grab().toImage(),
+                                         QStringLiteral("framework/topic_window_scaled_up")));
 }
 
 // A warning raised by the drawing shows once after the entry, click or set-up that caused it;

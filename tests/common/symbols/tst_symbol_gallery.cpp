@@ -13,8 +13,8 @@
 #include "common/symbols/waveforms.h"
 #include "tests/common/symbols/symbols_fixture.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/test_output.h"
 
-#include <QDir>
 #include <QTest>
 #include <functional>
 #include <vector>
@@ -320,19 +320,9 @@ std::vector<Page> pages() {
 class TestSymbolGallery : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
     void gallery_data();
     void gallery();
-
-private:
-    QDir outputDir_;
 };
-
-void TestSymbolGallery::initTestCase() {
-    const QString root = qEnvironmentVariable("KORVANE_TEST_OUTPUT", QDir::tempPath());
-    outputDir_ = QDir(root + "/symbol_gallery");
-    QVERIFY(outputDir_.mkpath("."));
-}
 
 void TestSymbolGallery::gallery_data() {
     QTest::addColumn<int>("page");
@@ -370,25 +360,23 @@ void TestSymbolGallery::gallery() {
         QVERIFY2(area.contains(text.topLeft), qPrintable(describe(text)));
 
     const QImage image = picture.Image().toImage(QSize(PictureWidth, height), 2.0);
-    QVERIFY(!image.isNull());
     const QString suffix = xOffset == 0 ? QString() : QStringLiteral("_topic_frame");
-    QVERIFY(image.save(outputDir_.filePath(drawn.name + suffix + ".png")));
+    QVERIFY(korvane::test::saveTestImage(image, "symbol_gallery/" + drawn.name + suffix));
 
-    // With KORVANE_GALLERY_TILES set, each tile is also saved alone, four times enlarged, for
-    // a close look at small parts (arrowheads, loops, bubbles).
+    // With KORVANE_GALLERY_TILES set too, each tile is also saved alone, four times enlarged,
+    // for a close look at small parts (arrowheads, loops, bubbles).
     if (qEnvironmentVariableIsEmpty("KORVANE_GALLERY_TILES"))
         return;
     const double zoom = 4.0;
     const QImage large = picture.Image().toImage(QSize(PictureWidth, height), zoom);
     const double tileWidth = zoom * PictureWidth / drawn.columns;
     const double tileHeight = zoom * height / drawn.rows;
-    QVERIFY(outputDir_.mkpath("tiles"));
     for (std::size_t i = 0; i < drawn.tiles.size(); ++i) {
         const QRect area(static_cast<int>(tileWidth * static_cast<double>(i % drawn.columns)),
                          static_cast<int>(tileHeight * static_cast<double>(i / drawn.columns)),
                          static_cast<int>(tileWidth), static_cast<int>(tileHeight));
-        const QString file = QString("tiles/%1%2_%3.png").arg(drawn.name, suffix).arg(i);
-        QVERIFY(large.copy(area).save(outputDir_.filePath(file)));
+        const QString file = QString("symbol_gallery/tiles/%1%2_%3").arg(drawn.name, suffix).arg(i);
+        QVERIFY(korvane::test::saveTestImage(large.copy(area), file));
     }
 }
 

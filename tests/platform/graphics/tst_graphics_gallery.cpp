@@ -3,8 +3,8 @@
 #include "platform/graphics/chart.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/test_output.h"
 
-#include <QDir>
 #include <QImage>
 #include <QTest>
 #include <numbers>
@@ -12,7 +12,6 @@
 class TestGraphicsGallery : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase();
     void linesAndBoxes();
     void circlesArcsAndPies();
     void texts();
@@ -21,7 +20,6 @@ private Q_SLOTS:
 
 private:
     void save(const QImage& image, const QString& name);
-    QDir outputDir_;
 };
 
 namespace {
@@ -170,45 +168,38 @@ void drawTexts(vb::PictureBox& pic) {
 
 } // namespace
 
-void TestGraphicsGallery::initTestCase() {
-    const QString root = qEnvironmentVariable("KORVANE_TEST_OUTPUT", QDir::tempPath());
-    outputDir_ = QDir(root + "/gallery");
-    QVERIFY(outputDir_.mkpath("."));
-}
-
 void TestGraphicsGallery::save(const QImage& image, const QString& name) {
-    QVERIFY(!image.isNull());
-    QVERIFY(image.save(outputDir_.filePath(name)));
+    QVERIFY(korvane::test::saveTestImage(image, QStringLiteral("gallery/") + name));
 }
 
 void TestGraphicsGallery::linesAndBoxes() {
     vb::PictureBox pic;
     pic.resize(701, 405);
     drawLinesAndBoxes(pic);
-    save(pic.toImage(), "lines_and_boxes.png");
+    save(pic.toImage(), "lines_and_boxes");
     // the same drawing on a picture that is larger than its logical scale, at 2x resolution
     vb::PictureBox big;
     big.resize(900, 520);
     big.SetScaleWidth(701);
     big.SetScaleHeight(405);
     drawLinesAndBoxes(big);
-    save(big.Image().toImage(QSize(900, 520), 2.0), "lines_and_boxes_900x520_at_2x.png");
+    save(big.Image().toImage(QSize(900, 520), 2.0), "lines_and_boxes_900x520_at_2x");
 }
 
 void TestGraphicsGallery::circlesArcsAndPies() {
     vb::PictureBox pic;
     pic.resize(701, 405);
     drawCirclesArcsAndPies(pic);
-    save(pic.toImage(), "circles_arcs_pies.png");
-    save(pic.Image().toImage(QSize(701, 405), 2.0), "circles_arcs_pies_at_2x.png");
+    save(pic.toImage(), "circles_arcs_pies");
+    save(pic.Image().toImage(QSize(701, 405), 2.0), "circles_arcs_pies_at_2x");
 }
 
 void TestGraphicsGallery::texts() {
     vb::PictureBox pic;
     pic.resize(701, 405);
     drawTexts(pic);
-    save(pic.toImage(), "texts.png");
-    save(pic.Image().toImage(QSize(701, 405), 2.0), "texts_at_2x.png");
+    save(pic.toImage(), "texts");
+    save(pic.Image().toImage(QSize(701, 405), 2.0), "texts_at_2x");
 }
 
 namespace {
@@ -270,8 +261,8 @@ void TestGraphicsGallery::charts() {
         chart.SetShowLegend(true);
     }
     const QString name = QTest::currentDataTag();
-    save(chart.Image().toImage(), "chart_" + name + ".png");
-    save(chart.Image().toImage(QSize(1054, 682)), "chart_" + name + "_double_size.png");
+    save(chart.Image().toImage(), "chart_" + name);
+    save(chart.Image().toImage(QSize(1054, 682)), "chart_" + name + "_double_size");
 }
 
 KORVANE_TEST_MAIN(TestGraphicsGallery)

@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMouseEvent>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -327,13 +328,17 @@ void TestElectroMagnetism::theCopiedPictureShowsTheMagnets() {
     QVERIFY(QColor(vb::Clipboard::GetPicture().toImage().pixel(body)) != QColor(255, 200, 128));
 }
 
-// The printed page goes beside the screenshots, to be looked at with the magnets on it.
+// The printed page goes beside the screenshots, to be looked at with the magnets on it, where
+// test output is asked for; otherwise into a temporary folder, only to be checked.
 void TestElectroMagnetism::thePrintedPage() {
     korvane::test::TopicFixture<ElectroMagnetism> fixture;
     ElectroMagnetism& window = fixture.openPosition(MagnetismPosition);
     clickLabel(window.Label1[3]);
-    const QString directory = qEnvironmentVariable("KORVANE_TEST_OUTPUT", QDir::currentPath());
-    const QString file = QDir(directory).filePath(QStringLiteral("electro_magnetism_printed.pdf"));
+    const QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QDir directory = korvane::test::requestedOutputDirectory().value_or(QDir(scratch.path()));
+    QVERIFY(directory.mkpath(QStringLiteral(".")));
+    const QString file = directory.filePath(QStringLiteral("electro_magnetism_printed.pdf"));
     QFile::remove(file);
     const TopicPrinterSource previous = SetTopicPrinterSource([file] {
         auto printer = std::make_unique<vb::Printer>();

@@ -20,7 +20,6 @@
 #include "tests/topics/lines_through_texts.h"
 #include "topics/motion_machines_optics/Optics.h"
 
-#include <QDir>
 #include <QFile>
 #include <QLineF>
 #include <QSlider>
@@ -679,10 +678,8 @@ void TestOptics::screenshots() {
         Optics& window = fixture.openPosition(PropagationPosition + subTopic);
         QVERIFY(saveScreenshot(window, QStringLiteral("optics_%1").arg(subTopic)));
         if (CalcsButtonOn != 0) {
-            const QString directory =
-                qEnvironmentVariable("KORVANE_TEST_OUTPUT", QDir::currentPath());
-            QVERIFY(window.Calcbox->toImage().save(QDir(directory).filePath(
-                QStringLiteral("optics_%1_calculations.png").arg(subTopic))));
+            QVERIFY(korvane::test::saveTestImage(
+                window.Calcbox->toImage(), QStringLiteral("optics_%1_calculations").arg(subTopic)));
         }
     }
 }

@@ -12,7 +12,6 @@
 #include "tests/support/value_entry_fixture.h"
 #include "topics/reactive/RCLparallel.h"
 
-#include <QDir>
 #include <QTest>
 
 namespace {
@@ -298,14 +297,13 @@ void TestRclParallel::aTallWaveKeepsItsLabelBelowTheCircuit() {
 
 void TestRclParallel::screenshots() {
     ChartFixture fixture;
-    const QString directory = qEnvironmentVariable("KORVANE_TEST_OUTPUT", QDir::currentPath());
     for (int subTopic = 0; subTopic <= 3; ++subTopic) {
         RCLparallel& window = fixture.openPosition(RclParallelPosition + subTopic);
         QVERIFY(saveScreenshot(window, QStringLiteral("rcl_parallel_%1").arg(subTopic)));
         QVERIFY(
             saveScreenshot(*window.Calcbox, QStringLiteral("rcl_parallel_%1_calc").arg(subTopic)));
-        QVERIFY(fixture.chart()->MSChart1->Image().toImage().save(
-            directory + QStringLiteral("/rcl_parallel_%1_plot.png").arg(subTopic)));
+        QVERIFY(korvane::test::saveTestImage(fixture.chart()->MSChart1->Image().toImage(),
+                                             QStringLiteral("rcl_parallel_%1_plot").arg(subTopic)));
     }
 }
 

@@ -16,7 +16,6 @@
 #include "topics/reactive/phase_chart.h"
 
 #include <QChart>
-#include <QDir>
 #include <QPointer>
 #include <QTest>
 
@@ -424,10 +423,9 @@ void TestRclSeries::screenshots() {
             Plotform* plot = fixture.chart();
             QVERIFY(plot != nullptr);
             QVERIFY(saveScreenshot(*plot, QStringLiteral("rcl_series_%1_chart").arg(subTopic)));
-            const QString directory =
-                qEnvironmentVariable("KORVANE_TEST_OUTPUT", QDir::currentPath());
-            QVERIFY(plot->MSChart1->Image().toImage().save(
-                directory + QStringLiteral("/rcl_series_%1_plot.png").arg(subTopic)));
+            QVERIFY(
+                korvane::test::saveTestImage(plot->MSChart1->Image().toImage(),
+                                             QStringLiteral("rcl_series_%1_plot").arg(subTopic)));
         }
     }
 }

@@ -15,7 +15,6 @@
 #include "topics/reactive/Inductors.h"
 #include "topics/reactive/reactance_chart.h"
 
-#include <QDir>
 #include <QTest>
 
 namespace {
@@ -48,9 +47,7 @@ QList<double> seriesValues(const vb::ChartModel& model) {
 
 // The chart as drawn, beside the screenshots.
 bool saveChartImage(const Plotform& plot, const QString& name) {
-    const QString directory = qEnvironmentVariable("KORVANE_TEST_OUTPUT", QDir::currentPath());
-    return plot.MSChart1->Image().toImage().save(directory + QLatin1Char('/') + name +
-                                                 QStringLiteral(".png"));
+    return korvane::test::saveTestImage(plot.MSChart1->Image().toImage(), name);
 }
 
 } // namespace
