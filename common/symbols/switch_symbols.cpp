@@ -46,7 +46,7 @@ void DrawSwitchOpenClosedV(std::int16_t X, std::int16_t Y, std::int16_t Up) {
 
 void DrawPushButton(std::int16_t X, std::int16_t Y, std::int16_t Closed, const QString& Label) {
     const Anchor at(X, Y);
-    at.text(25, -5, Label, Red, 8);
+    at.text(25, -1, Label, Red, 8);
     at.largeDot(2, 15, Red);
     at.largeDot(25, 15, Red);
     pushButtonMoving(at, Grey, Closed != 0);
