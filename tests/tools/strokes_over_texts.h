@@ -53,15 +53,15 @@ struct StrokeOverText {
 // over; the filled shape's own outline counts.
 //
 // A filled area is ink as much as a stroke is: a filled box, circle, ellipse or pie (a
-// terminal dot, an arrowhead, a component's body) or a point. A text reads cleanly on one
-// colour: the colour painted under the middle of its ink must be all there is round its
-// glyphs, out to the touching gap. So a text written on a fill that holds it with that margin
-// (a label on a component's box, a legend, a highlighted result) is sound, and so is a fill
-// drawn in the very colour it is drawn on (an eraser), which does not show; a text running
-// off the fill it is written on, or with another fill reaching its ink or coming within the
-// gap of it, counts; a thin filled box that is the text's own over- or underbar does not. A
-// fill drawn after the text that paints over part of it, or reaches it, counts whatever its
-// colour: it cuts the text.
+// terminal dot, an arrowhead, a component's body) or a point. A text reads on one colour, the
+// colour painted under the middle of its ink: the plain picture, or a fill that is there to
+// hold it (a label on a component's box, a legend, a highlighted result). Any other colour
+// painted within the touching gap of its glyphs counts: another fill reaching them or coming
+// that close, or the edge of the fill it is written on (a text must lie inside its
+// background with a margin). A fill drawn in the very colour it is drawn on (an eraser) does
+// not show and does not count, nor does a thin filled box that is the text's own over- or
+// underbar. A fill drawn after the text that paints over part of it, or reaches it, counts
+// whatever its colour: it cuts the text.
 QList<StrokeOverText> strokesOverTexts(const vb::PictureBox& picture);
 
 } // namespace layout

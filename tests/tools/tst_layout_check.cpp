@@ -623,6 +623,17 @@ void LayoutCheck::strokesOverTextsOnAFigure_data() {
         boxRound(picture, 0);
         sign(picture);
     }) << QStringLiteral("under it: a filled box");
+    QTest::newRow("a sign running off its label box") << Figure([=](vb::PictureBox& picture) {
+        boxRound(picture, -2);
+        sign(picture);
+    }) << QStringLiteral("under it: a filled box");
+    QTest::newRow("a dot half a pixel from a sign on a label box")
+        << Figure([=](vb::PictureBox& picture) {
+               boxRound(picture, 10);
+               dotLeftOf(picture, Black, 0.5);
+               sign(picture);
+           })
+        << aFilledCircleUnder;
     QTest::newRow("a sign's bar drawn as a thin filled box")
         << Figure([=](vb::PictureBox& picture) {
                sign(picture);
