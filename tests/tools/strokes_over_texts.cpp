@@ -9,6 +9,7 @@
 #include <QPolygonF>
 #include <QRectF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -334,9 +335,17 @@ Drawing readDrawing(const vb::PictureBox& picture) {
     for (const vb::DrawEntry& entry : picture.drawList().entries()) {
         ++order;
         if (const auto* text = std::get_if<vb::TextShape>(&entry.shape)) {
-            if (!text->text.trimmed().isEmpty())
-                drawing.texts.append(
-                    {text->text.trimmed(), vb::inkBounds(*text, entry.scale, pixels), order, text});
+            // A text in the colour it is printed on, all over its ink, does not show.
+            const QRectF ink = vb::inkBounds(*text, entry.scale, pixels);
+            const bool shows =
+                std::ranges::any_of(std::array{ink.center(), ink.topLeft(), ink.topRight(),
+                                               ink.bottomLeft(), ink.bottomRight()},
+                                    [&](const QPointF& point) {
+                                        return vb::toQColor(text->colour) !=
+                                               colourBeneath(drawing.fills, picture, point, order);
+                                    });
+            if (shows && !text->text.trimmed().isEmpty())
+                drawing.texts.append({text->text.trimmed(), ink, order, text});
             continue;
         }
         // A solid fill paints out what is under it: texts wholly, strokes where they run.

@@ -61,7 +61,8 @@ struct StrokeOverText {
 // background with a margin). A fill drawn in the very colour it is drawn on (an eraser) does
 // not show and does not count, nor does a thin filled box that is the text's own over- or
 // underbar. A fill drawn after the text that paints over part of it, or reaches it, counts
-// whatever its colour: it cuts the text.
+// whatever its colour: it cuts the text. A text printed in the colour it stands on, all over
+// its ink, does not show and is not looked at.
 QList<StrokeOverText> strokesOverTexts(const vb::PictureBox& picture);
 
 } // namespace layout

@@ -642,6 +642,14 @@ void LayoutCheck::strokesOverTextsOnAFigure_data() {
                             vb::BoxOption::FilledBox);
            })
         << none;
+    // A sign printed in the picture's own colour does not show: nothing drawn over it counts.
+    QTest::newRow("a white sign on white under a point") << Figure([=](vb::PictureBox& picture) {
+        picture.SetForeColor(White);
+        sign(picture);
+        picture.SetDrawWidth(3);
+        const QPointF at = signInk(picture).center();
+        picture.PSet({at.x(), at.y()}, Black);
+    }) << none;
     QTest::newRow("a sign over a wide point") << Figure([=](vb::PictureBox& picture) {
         picture.SetDrawWidth(3);
         const QPointF at = signInk(picture).center();
