@@ -313,6 +313,15 @@ void report(const QString& window, const Findings& findings, const sweep::KnownF
     qInfo("%s", qPrintable(findings.report()));
 }
 
+// The picture the check's own figures are drawn on: 300 by 200 pixels, a unit a pixel.
+void setUpFigure(vb::PictureBox& picture) {
+    picture.setObjectName(QStringLiteral("Picture1"));
+    picture.resize(300, 200);
+    picture.SetScaleWidth(300);
+    picture.SetScaleHeight(200);
+    picture.SetFontSize(12);
+}
+
 // Prints `text` at `at` and returns its ink, in the picture's pixels.
 QRectF printedInk(vb::PictureBox& picture, QPointF at, const QString& text) {
     picture.SetCurrentX(at.x());
@@ -664,11 +673,7 @@ void LayoutCheck::strokesOverTextsOnAFigure() {
     QFETCH(Figure, figure);
     QFETCH(QString, crossedBy);
     vb::PictureBox picture;
-    picture.setObjectName(QStringLiteral("Picture1"));
-    picture.resize(300, 200);
-    picture.SetScaleWidth(300);
-    picture.SetScaleHeight(200);
-    picture.SetFontSize(12);
+    setUpFigure(picture);
     figure(picture);
     QStringList found;
     for (const StrokeOverText& crossing : layout::strokesOverTexts(picture))
@@ -698,11 +703,7 @@ void LayoutCheck::textsThatTouch() {
     QFETCH(double, gap);
     QFETCH(QString, problem);
     vb::PictureBox picture;
-    picture.setObjectName(QStringLiteral("Picture1"));
-    picture.resize(300, 200);
-    picture.SetScaleWidth(300);
-    picture.SetScaleHeight(200);
-    picture.SetFontSize(12);
+    setUpFigure(picture);
     const QString upper = QStringLiteral("S2");
     const QString lower = QStringLiteral("1.23k");
     const QRectF upperInk = printedInk(picture, {100, 50}, upper);
