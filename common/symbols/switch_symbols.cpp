@@ -34,6 +34,14 @@ void pushButtonMoving(const Anchor& at, std::int32_t barColour, bool barOnContac
     at.fill(-2, 18 + shift, 30, 2, barColour);
 }
 
+// A push button with its grey bar, its label `labelTop` units from the anchor, right of the cap.
+void pushButton(const Anchor& at, bool closed, const QString& label, int labelTop) {
+    at.text(25, labelTop, label, Red, 8);
+    at.largeDot(2, 15, Red);
+    at.largeDot(25, 15, Red);
+    pushButtonMoving(at, Grey, closed);
+}
+
 } // namespace
 
 void DrawSwitchOpenClosed(std::int16_t X, std::int16_t Y, std::int16_t Up) {
@@ -45,11 +53,12 @@ void DrawSwitchOpenClosedV(std::int16_t X, std::int16_t Y, std::int16_t Up) {
 }
 
 void DrawPushButton(std::int16_t X, std::int16_t Y, std::int16_t Closed, const QString& Label) {
-    const Anchor at(X, Y);
-    at.text(25, -5, Label, Red, 8);
-    at.largeDot(2, 15, Red);
-    at.largeDot(25, 15, Red);
-    pushButtonMoving(at, Grey, Closed != 0);
+    pushButton(Anchor(X, Y), Closed != 0, Label, -5);
+}
+
+void DrawPushButtonLabelBeside(std::int16_t X, std::int16_t Y, std::int16_t Closed,
+                               const QString& Label) {
+    pushButton(Anchor(X, Y), Closed != 0, Label, -1);
 }
 
 void DrawPushButtonInverse(std::int16_t X, std::int16_t Y, std::int16_t Open,

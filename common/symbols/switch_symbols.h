@@ -17,6 +17,10 @@ void DrawSwitchOpenClosedV(std::int16_t X, std::int16_t Y, std::int16_t Up);
 // A push button with terminals at (X + 2, Y + 15) and (X + 25, Y + 15), its grey bar
 // touching them when Closed is true, and Label.
 void DrawPushButton(std::int16_t X, std::int16_t Y, std::int16_t Closed, const QString& Label);
+// The same button with its label beside the cap rather than above it, where a long value may
+// stand just above the button.
+void DrawPushButtonLabelBeside(std::int16_t X, std::int16_t Y, std::int16_t Closed,
+                               const QString& Label);
 // The same button with a black bar, lifted off the contacts when Open is true.
 void DrawPushButtonInverse(std::int16_t X, std::int16_t Y, std::int16_t Open, const QString& Label);
 

@@ -3,10 +3,13 @@
 
 #include "platform/forms/convert.h"
 #include "platform/graphics/shape_bounds.h"
+#include "platform/graphics/text_face.h"
 
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QRectF>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -38,6 +41,7 @@ struct Fill {
     bool rectangle = false;
     vb::ColourValue colour = 0;
     int order = 0;
+    QString shape; // what painted it
 
     bool contains(const QPointF& point) const {
         return bounds.contains(point) && (rectangle || area.containsPoint(point, Qt::OddEvenFill));
@@ -46,13 +50,35 @@ struct Fill {
         return contains(box.topLeft()) && contains(box.topRight()) && contains(box.bottomLeft()) &&
                contains(box.bottomRight());
     }
+    bool contains(const QPolygonF& polygon) const {
+        return std::ranges::all_of(polygon,
+                                   [this](const QPointF& point) { return contains(point); });
+    }
+    // Whether the fill paints anything inside the rectangle.
+    bool overlaps(const QRectF& box) const {
+        if (box.isEmpty() || !bounds.intersects(box))
+            return false;
+        return rectangle || !area.intersected(QPolygonF(box)).boundingRect().isEmpty();
+    }
 };
 
 struct ShownText {
     QString text;
     QRectF ink;
     int order = 0;
+    const vb::TextShape* shape = nullptr;
 };
+
+// A text's ink less the tolerance: what a stroke must reach to be seen crossing it.
+QRectF inkInside(const QRectF& ink) {
+    return ink.adjusted(PixelTolerance, PixelTolerance, -PixelTolerance, -PixelTolerance);
+}
+
+// A text's ink and the touching gap round it: a filled area that reaches it reads as joined
+// to the glyphs, as a text would.
+QRectF inkReach(const QRectF& ink) {
+    return ink.adjusted(-TouchingGap, -TouchingGap, TouchingGap, TouchingGap);
+}
 
 // The part of the segment inside the rectangle, as the fractions of its length where it
 // enters and leaves it (Liang-Barsky clipping); nothing when it passes outside.
@@ -101,6 +127,15 @@ bool decorates(const Segment& segment, const QRectF& ink) {
     return alongAnEdge && asWide;
 }
 
+// Whether a filled box is a text's own bar, drawn as a thin box rather than a line: level
+// along the top or the bottom of its ink, as a stroke that decorates it is.
+bool decorates(const Fill& fill, const QRectF& ink) {
+    if (!fill.rectangle || fill.bounds.height() > 2 * PixelTolerance)
+        return false;
+    const double y = fill.bounds.center().y();
+    return decorates(Segment{{fill.bounds.left(), y}, {fill.bounds.right(), y}}, ink);
+}
+
 // The colour the pen draws a shape's outline in; none when it draws none.
 std::optional<vb::ColourValue> outlineColour(const vb::Shape& shape) {
     if (const auto* line = std::get_if<vb::LineShape>(&shape))
@@ -114,9 +149,18 @@ std::optional<vb::ColourValue> outlineColour(const vb::Shape& shape) {
     return std::nullopt;
 }
 
-// The area a shape paints solid, in one colour: a filled box, or a whole circle, an ellipse
-// or a pie closed by its radii, painted with a solid fill.
+// The square a point paints, as wide as the pen that set it.
+Fill pointFill(const vb::PointShape& point, const vb::DrawEntry& entry, const QSizeF& pixels,
+               int order) {
+    const QRectF square = vb::pixelBounds(entry, pixels);
+    return Fill{QPolygonF(square), square, true, point.colour, order, shapeName(entry.shape)};
+}
+
+// The area a shape paints solid, in one colour: a filled box, a whole circle, an ellipse or a
+// pie closed by its radii, painted with a solid fill, or a point.
 std::optional<Fill> solidFillOf(const vb::DrawEntry& entry, const QSizeF& pixels, int order) {
+    if (const auto* point = std::get_if<vb::PointShape>(&entry.shape))
+        return pointFill(*point, entry, pixels, order);
     std::optional<vb::ColourValue> colour;
     const auto* box = std::get_if<vb::BoxShape>(&entry.shape);
     if (box != nullptr && opaque(*box))
@@ -128,7 +172,10 @@ std::optional<Fill> solidFillOf(const vb::DrawEntry& entry, const QSizeF& pixels
     if (!colour || outlines.isEmpty() || outlines.first().size() < 3)
         return std::nullopt;
     const QPolygonF& area = outlines.first();
-    return Fill{area, area.boundingRect(), box != nullptr, *colour, order};
+    return Fill{
+        area,           area.boundingRect(),
+        box != nullptr, *colour,
+        order,          QStringLiteral("a filled ") + shapeName(entry.shape).section(u' ', 1)};
 }
 
 double cross(const QPointF& a, const QPointF& b) {
@@ -184,11 +231,101 @@ QColor colourBeneath(const QList<Fill>& fills, const vb::PictureBox& picture, co
     return vb::toQColor(picture.BackColor());
 }
 
-// The picture's texts as they show and the strokes as they show, read in drawing order.
+// The last fill painted at `point` before the entry at `order`, among `fills`; none where the
+// picture's back colour shows.
+const Fill* fillBeneath(const QList<const Fill*>& fills, const QPointF& point, int order) {
+    for (auto fill = fills.crbegin(); fill != fills.crend(); ++fill) {
+        if ((*fill)->order < order && (*fill)->contains(point))
+            return *fill;
+    }
+    return nullptr;
+}
+
+// Where to look at what is painted round a text: every pixel of its reach, edges included,
+// and the middle of each fill that reaches it, however small.
+QList<QPointF> samplesOf(const QRectF& reach, const QList<const Fill*>& fills) {
+    QList<QPointF> samples;
+    for (double y = reach.top();; y = std::min(y + 1, reach.bottom())) {
+        for (double x = reach.left();; x = std::min(x + 1, reach.right())) {
+            samples << QPointF(x, y);
+            if (x >= reach.right())
+                break;
+        }
+        if (y >= reach.bottom())
+            break;
+    }
+    for (const Fill* fill : fills) {
+        const QPointF middle = fill->bounds.center();
+        samples << QPointF(std::clamp(middle.x(), reach.left(), reach.right()),
+                           std::clamp(middle.y(), reach.top(), reach.bottom()));
+    }
+    return samples;
+}
+
+// The outlines of a text's glyphs in the picture's pixels, set at its ink and as wide (the
+// drawn glyphs are fitted to the pixel grid, the outlines are not): a round glyph in a round fill
+// keeps clear of it where the corners of its ink box do not.
+QPainterPath glyphOutlines(const ShownText& text) {
+    const vb::TextShape& shape = *text.shape;
+    QPainterPath glyphs;
+    glyphs.addText(QPointF(0, 0), vb::layoutFont(shape.font, shape.dotsPerInch, shape.text),
+                   shape.text);
+    const QRectF drawn = glyphs.boundingRect();
+    if (drawn.isEmpty())
+        return glyphs;
+    // Fitted to the ink's width alone: the measured height of a short sign (a minus) can
+    // exceed its glyph's several times.
+    const double scale = text.ink.width() / drawn.width();
+    QTransform fit;
+    fit.translate(text.ink.left(), text.ink.top());
+    fit.scale(scale, scale);
+    fit.translate(-drawn.left(), -drawn.top());
+    return fit.map(glyphs);
+}
+
+// The fill that shows against a text, as what the check names: a text reads cleanly on one
+// colour, the colour painted under the middle of its ink, all round its glyphs to the touching
+// gap (looked for over the ink's box, then on the glyphs where the box finds another colour). Where
+// another colour is painted there (a fill drawn before the text in another colour than the one
+// under the text's middle, or the text running off the fill it is written on), the fill painted
+// there, or else the one under the middle, shows against the glyphs.
+std::optional<QString> fillUnder(const QList<Fill>& allFills, const vb::PictureBox& picture,
+                                 const ShownText& text) {
+    const QRectF reach = inkReach(text.ink);
+    QList<const Fill*> fills; // those drawn before the text that reach it, in drawing order
+    for (const Fill& fill : allFills) {
+        if (fill.order < text.order && fill.bounds.intersects(reach) && !decorates(fill, text.ink))
+            fills << &fill;
+    }
+    if (fills.isEmpty())
+        return std::nullopt;
+    const auto colourAt = [&](const Fill* fill) {
+        return fill != nullptr ? vb::toQColor(fill->colour) : vb::toQColor(picture.BackColor());
+    };
+    const Fill* middle = fillBeneath(fills, text.ink.center(), text.order);
+    const QColor background = colourAt(middle);
+    std::optional<QPainterPath> glyphs; // drawn only where another colour is painted
+    for (const QPointF& sample : samplesOf(reach, fills)) {
+        const Fill* beneath = fillBeneath(fills, sample, text.order);
+        if (colourAt(beneath) == background)
+            continue;
+        if (!glyphs)
+            glyphs = glyphOutlines(text);
+        const QRectF near(sample - QPointF(TouchingGap, TouchingGap),
+                          QSizeF(2 * TouchingGap, 2 * TouchingGap));
+        if (glyphs->intersects(near))
+            return (beneath != nullptr ? beneath : middle)->shape;
+    }
+    return std::nullopt;
+}
+
+// The picture's texts as they show and the strokes as they show, read in drawing order; every
+// solid fill, and the texts a fill drawn after them paints part of.
 struct Drawing {
     QList<ShownText> texts;
     QList<Stroke> strokes;
     QList<Fill> fills;
+    QList<StrokeOverText> textsPaintedPartly;
 };
 
 Drawing readDrawing(const vb::PictureBox& picture) {
@@ -198,15 +335,28 @@ Drawing readDrawing(const vb::PictureBox& picture) {
     for (const vb::DrawEntry& entry : picture.drawList().entries()) {
         ++order;
         if (const auto* text = std::get_if<vb::TextShape>(&entry.shape)) {
-            if (!text->text.trimmed().isEmpty())
-                drawing.texts.append(
-                    {text->text.trimmed(), vb::inkBounds(*text, entry.scale, pixels), order});
+            // A text in the colour it is printed on, all over its ink, does not show.
+            const QRectF ink = vb::inkBounds(*text, entry.scale, pixels);
+            const bool shows =
+                std::ranges::any_of(std::array{ink.center(), ink.topLeft(), ink.topRight(),
+                                               ink.bottomLeft(), ink.bottomRight()},
+                                    [&](const QPointF& point) {
+                                        return vb::toQColor(text->colour) !=
+                                               colourBeneath(drawing.fills, picture, point, order);
+                                    });
+            if (shows && !text->text.trimmed().isEmpty())
+                drawing.texts.append({text->text.trimmed(), ink, order, text});
             continue;
         }
         // A solid fill paints out what is under it: texts wholly, strokes where they run.
         if (const std::optional<Fill> fill = solidFillOf(entry, pixels, order)) {
             drawing.texts.removeIf(
                 [&](const ShownText& shown) { return fill->contains(shown.ink); });
+            for (const ShownText& shown : drawing.texts) {
+                if (fill->overlaps(inkReach(shown.ink)) && !decorates(*fill, shown.ink))
+                    drawing.textsPaintedPartly << StrokeOverText{
+                        shown.text, picture.objectName(), fill->shape, QStringLiteral("over")};
+            }
             QList<Stroke> showing;
             for (const Stroke& stroke : drawing.strokes)
                 showing << uncoveredParts(stroke, *fill);
@@ -247,12 +397,18 @@ bool opaque(const vb::BoxShape& box) {
     return box.filledWithLineColour || box.fillStyle == vb::FillStyle::Solid;
 }
 
+bool textsTouch(const QRectF& a, const QRectF& b) {
+    const double across = std::max(a.left() - b.right(), b.left() - a.right());
+    const double down = std::max(a.top() - b.bottom(), b.top() - a.bottom());
+    return std::max(across, down) <= TouchingGap;
+}
+
 QString StrokeOverText::fault() const {
     return QStringLiteral("\"%1\" in %2").arg(text, picture);
 }
 
 QString StrokeOverText::described() const {
-    return QStringLiteral("%1 (drawn through it: %2)").arg(fault(), shape);
+    return QStringLiteral("%1 (drawn %2 it: %3)").arg(fault(), relation, shape);
 }
 
 QList<StrokeOverText> strokesOverTexts(const vb::PictureBox& picture) {
@@ -263,18 +419,21 @@ QList<StrokeOverText> strokesOverTexts(const vb::PictureBox& picture) {
                vb::toQColor(stroke.colour) !=
                    colourBeneath(drawing.fills, picture, stroke.segment.at(at), stroke.order);
     };
-    QList<StrokeOverText> crossed;
+    QList<StrokeOverText> crossed = drawing.textsPaintedPartly;
     for (const ShownText& text : drawing.texts) {
-        const QRectF inside =
-            text.ink.adjusted(PixelTolerance, PixelTolerance, -PixelTolerance, -PixelTolerance);
-        for (const Stroke& stroke : drawing.strokes) {
+        const QRectF inside = inkInside(text.ink);
+        const auto through = std::ranges::find_if(drawing.strokes, [&](const Stroke& stroke) {
             const auto part = partInside(stroke.segment, inside);
-            if (part && !decorates(stroke.segment, text.ink) &&
-                shows(stroke, text, (part->first + part->second) / 2)) {
-                crossed << StrokeOverText{text.text, picture.objectName(), stroke.shape};
-                break;
-            }
+            return part && !decorates(stroke.segment, text.ink) &&
+                   shows(stroke, text, (part->first + part->second) / 2);
+        });
+        if (through != drawing.strokes.end()) {
+            crossed << StrokeOverText{text.text, picture.objectName(), through->shape};
+            continue;
         }
+        if (const std::optional<QString> under = fillUnder(drawing.fills, picture, text))
+            crossed << StrokeOverText{text.text, picture.objectName(), *under,
+                                      QStringLiteral("under")};
     }
     return crossed;
 }

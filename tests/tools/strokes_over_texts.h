@@ -11,10 +11,17 @@
 
 namespace layout {
 
-// Within this much of a pixel, a shape counts as inside its picture, two texts as apart and a
-// stroke as clear of a text: measured ink and snapped pens differ from the painted pixels by
-// less.
+// Within this much of a pixel, a shape counts as inside its picture, a stroke or a fill as
+// clear of a text and a text as inside the fill behind it: measured ink and snapped pens
+// differ from the painted pixels by less.
 inline constexpr double PixelTolerance = 1.0;
+
+// Two texts whose ink comes this close, or closer, read as one run of glyphs: at 4x a gap of
+// one pixel between two labels is no gap, two pixels part them.
+inline constexpr double TouchingGap = 1.0;
+
+// Whether two texts' ink boxes overlap or come within the touching gap of each other.
+bool textsTouch(const QRectF& a, const QRectF& b);
 
 // What the check calls a shape: "a line", "a box", "a circle", "an arc", "a point", "a picture",
 // or a text in quotes.
@@ -23,15 +30,16 @@ QString shapeName(const vb::Shape& shape);
 // Whether a box paints its whole inside in one colour.
 bool opaque(const vb::BoxShape& box);
 
-// A text with a stroke drawn through it.
+// A text with a stroke drawn through it, or a fill painted under or over part of it.
 struct StrokeOverText {
     QString text;
     QString picture;
-    QString shape; // what drew the stroke
+    QString shape;                                // what drew the stroke or painted the fill
+    QString relation = QStringLiteral("through"); // a stroke "through", a fill "under" or "over"
 
     // As the lists in known_faults/ write it: "TEXT" in PICTURE.
     QString fault() const;
-    // The fault with what drew the stroke: "TEXT" in PICTURE (drawn through it: SHAPE).
+    // The fault with what drew it: "TEXT" in PICTURE (drawn through it: SHAPE).
     QString described() const;
 };
 
@@ -43,6 +51,18 @@ struct StrokeOverText {
 // filled in the colour around it), which does not show. A text that a filled box, circle or
 // pie paints out no longer shows and is not counted, nor is the part of a stroke one paints
 // over; the filled shape's own outline counts.
+//
+// A filled area is ink as much as a stroke is: a filled box, circle, ellipse or pie (a
+// terminal dot, an arrowhead, a component's body) or a point. A text reads on one colour, the
+// colour painted under the middle of its ink: the plain picture, or a fill that is there to
+// hold it (a label on a component's box, a legend, a highlighted result). Any other colour
+// painted within the touching gap of its glyphs counts: another fill reaching them or coming
+// that close, or the edge of the fill it is written on (a text must lie inside its
+// background with a margin). A fill drawn in the very colour it is drawn on (an eraser) does
+// not show and does not count, nor does a thin filled box that is the text's own over- or
+// underbar. A fill drawn after the text that paints over part of it, or reaches it, counts
+// whatever its colour: it cuts the text. A text printed in the colour it stands on, all over
+// its ink, does not show and is not looked at.
 QList<StrokeOverText> strokesOverTexts(const vb::PictureBox& picture);
 
 } // namespace layout

@@ -80,6 +80,10 @@ const QList<IntendedOverlap>& intendedOverlaps() {
         // A power's index is set up against its base, as a superscript is written.
         {QStringLiteral("PowersIndices"), QRegularExpression(QStringLiteral("^n = ")),
          QRegularExpression(QStringLiteral("^\\(?-?[0-9.]+\\)?$"))},
+        // A fractional index is set against its base's top corner, as N to the power 1/2 is
+        // written: the denominator touches the base.
+        {QStringLiteral("PowersIndices"), QRegularExpression(QStringLiteral("(^N = |N$)")),
+         QRegularExpression(QStringLiteral("^[0-9]+$"))},
     };
     return overlaps;
 }
@@ -111,6 +115,13 @@ QString sidesOutside(const QRectF& box, const QRectF& area) {
 bool overlapping(const QRectF& a, const QRectF& b) {
     const QRectF common = a.intersected(b);
     return common.width() > PixelTolerance && common.height() > PixelTolerance;
+}
+
+// Whether a text printed straight after another goes on from it, as the next piece of one
+// line in another colour or an index set against its base: it begins where the other's ink
+// ends, and the glyphs of one line are written touching.
+bool goesOnFrom(const QRectF& before, const QRectF& after) {
+    return after.left() >= before.right() - layout::TouchingGap;
 }
 
 // What is wrong with the layout of one picture: shapes off it and texts over each other.
@@ -161,10 +172,18 @@ QStringList layoutProblems(const QString& window, const vb::PictureBox& picture)
             if (earlier.order == order - 1 &&
                 std::abs(measured.left() - earlier.measured.right()) <= PixelTolerance)
                 continue;
-            if (!overlapping(earlier.ink, box) || intended(window, earlier.text->text, text->text))
+            if (!layout::textsTouch(earlier.ink, box) ||
+                intended(window, earlier.text->text, text->text))
                 continue;
-            const QString problem = QStringLiteral("\"%1\" and \"%2\" overlap in %3")
-                                        .arg(earlier.text->text, text->text, picture.objectName());
+            if (!overlapping(earlier.ink, box) && earlier.order == order - 1 &&
+                goesOnFrom(earlier.ink, box))
+                continue;
+            const QString problem =
+                QStringLiteral("\"%1\" and \"%2\" %3 in %4")
+                    .arg(earlier.text->text, text->text,
+                         overlapping(earlier.ink, box) ? QStringLiteral("overlap")
+                                                       : QStringLiteral("touch"),
+                         picture.objectName());
             if (!reported.contains(problem))
                 problems << problem;
             reported.insert(problem);
@@ -294,6 +313,36 @@ void report(const QString& window, const Findings& findings, const sweep::KnownF
     qInfo("%s", qPrintable(findings.report()));
 }
 
+// The picture the check's own figures are drawn on: 300 by 200 pixels, a unit a pixel.
+void setUpFigure(vb::PictureBox& picture) {
+    picture.setObjectName(QStringLiteral("Picture1"));
+    picture.resize(300, 200);
+    picture.SetScaleWidth(300);
+    picture.SetScaleHeight(200);
+    picture.SetFontSize(12);
+}
+
+// Prints `text` at `at` and returns its ink, in the picture's pixels.
+QRectF printedInk(vb::PictureBox& picture, QPointF at, const QString& text) {
+    picture.SetCurrentX(at.x());
+    picture.SetCurrentY(at.y());
+    picture.Print(text);
+    const vb::DrawEntry& printed = picture.drawList().entries().back();
+    return vb::inkBounds(std::get<vb::TextShape>(printed.shape), printed.scale,
+                         QSizeF(picture.width(), picture.height()));
+}
+
+// The ink of the sign the figures below print at (100, 50), measured on a scratch picture
+// set up as `picture` is.
+QRectF signInk(const vb::PictureBox& picture) {
+    vb::PictureBox scratch;
+    scratch.resize(picture.width(), picture.height());
+    scratch.SetScaleWidth(picture.ScaleWidth());
+    scratch.SetScaleHeight(picture.ScaleHeight());
+    scratch.SetFontSize(picture.FontSize());
+    return printedInk(scratch, {100, 50}, QStringLiteral("+"));
+}
+
 } // namespace
 
 class LayoutCheck : public QObject {
@@ -304,6 +353,8 @@ private slots:
     void cleanupTestCase();
     void strokesOverTextsOnAFigure_data();
     void strokesOverTextsOnAFigure();
+    void textsThatTouch_data();
+    void textsThatTouch();
     void topics_data();
     void topics();
     void calculators_data();
@@ -372,10 +423,10 @@ void LayoutCheck::strokesOverTextsOnAFigure_data() {
         picture.Circle({at.x + offset.x(), at.y + offset.y()}, Radius, std::nullopt, start, end);
     };
     const QString none;
-    const QString aLine = QStringLiteral("a line");
-    const QString aBox = QStringLiteral("a box");
-    const QString aCircle = QStringLiteral("a circle");
-    const QString anArc = QStringLiteral("an arc");
+    const QString aLine = QStringLiteral("through it: a line");
+    const QString aBox = QStringLiteral("through it: a box");
+    const QString aCircle = QStringLiteral("through it: a circle");
+    const QString anArc = QStringLiteral("through it: an arc");
 
     QTest::newRow("a line through a sign") << Figure([=](vb::PictureBox& picture) {
         lineThrough(picture);
@@ -515,6 +566,106 @@ void LayoutCheck::strokesOverTextsOnAFigure_data() {
         arc(picture, {0, Radius / 2}, Pi / 2, Pi);
         sign(picture);
     }) << none;
+
+    // Fills without an outline, about the sign's ink: a terminal dot `gap` left of its left
+    // edge (less than 0: over it), a box round it `margin` wider than the ink on every side.
+    const auto dotLeftOf = [=](vb::PictureBox& picture, vb::ColourValue colour, double gap) {
+        const QRectF ink = signInk(picture);
+        const double radius = ink.height() / 3;
+        picture.SetDrawStyle(vb::DrawStyle::Transparent);
+        picture.SetFillStyle(vb::FillStyle::Solid);
+        picture.SetFillColor(colour);
+        picture.Circle({ink.left() - gap - radius, ink.center().y()}, radius);
+        picture.SetFillStyle(vb::FillStyle::Transparent);
+        picture.SetDrawStyle(vb::DrawStyle::Solid);
+    };
+    const auto boxRound = [=](vb::PictureBox& picture, double margin) {
+        const QRectF around = signInk(picture).adjusted(-margin, -margin, margin, margin);
+        picture.SetDrawStyle(vb::DrawStyle::Transparent);
+        picture.SetFillStyle(vb::FillStyle::Solid);
+        picture.SetFillColor(Grey);
+        picture.Line({around.left(), around.top()}, {around.right(), around.bottom()}, Grey,
+                     vb::BoxOption::Box);
+        picture.SetFillStyle(vb::FillStyle::Transparent);
+        picture.SetDrawStyle(vb::DrawStyle::Solid);
+    };
+    const QString aFilledCircleUnder = QStringLiteral("under it: a filled circle");
+    QTest::newRow("a sign over part of a filled dot") << Figure([=](vb::PictureBox& picture) {
+        dotLeftOf(picture, Black, -3);
+        sign(picture);
+    }) << aFilledCircleUnder;
+    QTest::newRow("a dot half a pixel from a sign") << Figure([=](vb::PictureBox& picture) {
+        dotLeftOf(picture, Black, 0.5);
+        sign(picture);
+    }) << aFilledCircleUnder;
+    QTest::newRow("a dot 3 px from a sign") << Figure([=](vb::PictureBox& picture) {
+        dotLeftOf(picture, Black, 3);
+        sign(picture);
+    }) << none;
+    QTest::newRow("a filled dot over part of a sign") << Figure([=](vb::PictureBox& picture) {
+        sign(picture);
+        dotLeftOf(picture, Black, -3);
+    }) << QStringLiteral("over it: a filled circle");
+    QTest::newRow("a white dot on white under a sign") << Figure([=](vb::PictureBox& picture) {
+        dotLeftOf(picture, White, -3);
+        sign(picture);
+    }) << none;
+    QTest::newRow("a grey dot on a grey area under a sign") << Figure([=](vb::PictureBox& picture) {
+        picture.Line({0, 0}, {300, 200}, Grey, vb::BoxOption::FilledBox);
+        dotLeftOf(picture, Grey, -3);
+        sign(picture);
+    }) << none;
+    QTest::newRow("a sign on a label box with a margin") << Figure([=](vb::PictureBox& picture) {
+        boxRound(picture, 3);
+        sign(picture);
+    }) << none;
+    // The label box stands over the edge of a larger panel: only the box shows round the sign.
+    QTest::newRow("a sign on a label box over the edge of a panel")
+        << Figure([=](vb::PictureBox& picture) {
+               const QPointF edge = signInk(picture).center();
+               picture.Line({edge.x(), 0}, {300, 200}, Black, vb::BoxOption::FilledBox);
+               boxRound(picture, 3);
+               sign(picture);
+           })
+        << none;
+    QTest::newRow("a sign on a label box without a margin") << Figure([=](vb::PictureBox& picture) {
+        boxRound(picture, 0);
+        sign(picture);
+    }) << QStringLiteral("under it: a filled box");
+    QTest::newRow("a sign running off its label box") << Figure([=](vb::PictureBox& picture) {
+        boxRound(picture, -2);
+        sign(picture);
+    }) << QStringLiteral("under it: a filled box");
+    QTest::newRow("a dot half a pixel from a sign on a label box")
+        << Figure([=](vb::PictureBox& picture) {
+               boxRound(picture, 10);
+               dotLeftOf(picture, Black, 0.5);
+               sign(picture);
+           })
+        << aFilledCircleUnder;
+    QTest::newRow("a sign's bar drawn as a thin filled box")
+        << Figure([=](vb::PictureBox& picture) {
+               sign(picture);
+               const QRectF ink = signInk(picture);
+               picture.Line({ink.left(), ink.top() - 1.5}, {ink.right(), ink.top() - 0.5}, Black,
+                            vb::BoxOption::FilledBox);
+           })
+        << none;
+    // A sign printed in the picture's own colour does not show: nothing drawn over it counts.
+    QTest::newRow("a white sign on white under a point") << Figure([=](vb::PictureBox& picture) {
+        picture.SetForeColor(White);
+        sign(picture);
+        picture.SetDrawWidth(3);
+        const QPointF at = signInk(picture).center();
+        picture.PSet({at.x(), at.y()}, Black);
+    }) << none;
+    QTest::newRow("a sign over a wide point") << Figure([=](vb::PictureBox& picture) {
+        picture.SetDrawWidth(3);
+        const QPointF at = signInk(picture).center();
+        picture.PSet({at.x(), at.y()}, Black);
+        picture.SetDrawWidth(1);
+        sign(picture);
+    }) << QStringLiteral("under it: a point");
 }
 
 void LayoutCheck::strokesOverTextsOnAFigure() {
@@ -522,11 +673,7 @@ void LayoutCheck::strokesOverTextsOnAFigure() {
     QFETCH(Figure, figure);
     QFETCH(QString, crossedBy);
     vb::PictureBox picture;
-    picture.setObjectName(QStringLiteral("Picture1"));
-    picture.resize(300, 200);
-    picture.SetScaleWidth(300);
-    picture.SetScaleHeight(200);
-    picture.SetFontSize(12);
+    setUpFigure(picture);
     figure(picture);
     QStringList found;
     for (const StrokeOverText& crossing : layout::strokesOverTexts(picture))
@@ -534,9 +681,38 @@ void LayoutCheck::strokesOverTextsOnAFigure() {
     const QStringList expected =
         crossedBy.isEmpty()
             ? QStringList{}
-            : QStringList{StrokeOverText{QStringLiteral("+"), QStringLiteral("Picture1"), crossedBy}
-                              .described()};
+            : QStringList{QStringLiteral("\"+\" in Picture1 (drawn %1)").arg(crossedBy)};
     QCOMPARE(found, expected);
+}
+
+// Two labels, one above the other, whose ink is `gap` pixels apart (less than 0: overlapping)
+// count as touching within the touching gap, and as apart beyond it.
+void LayoutCheck::textsThatTouch_data() {
+    QTest::addColumn<double>("gap");
+    QTest::addColumn<QString>("problem");
+    const QString touch = QStringLiteral("\"S2\" and \"1.23k\" touch in Picture1");
+    QTest::newRow("overlapping by half a pixel") << -0.5 << touch;
+    QTest::newRow("0 px apart") << 0.0 << touch;
+    QTest::newRow("1 px apart") << 1.0 << touch;
+    QTest::newRow("3 px apart") << 3.0 << QString();
+    QTest::newRow("overlapping by 3 px")
+        << -3.0 << QStringLiteral("\"S2\" and \"1.23k\" overlap in Picture1");
+}
+
+void LayoutCheck::textsThatTouch() {
+    QFETCH(double, gap);
+    QFETCH(QString, problem);
+    vb::PictureBox picture;
+    setUpFigure(picture);
+    const QString upper = QStringLiteral("S2");
+    const QString lower = QStringLiteral("1.23k");
+    const QRectF upperInk = printedInk(picture, {100, 50}, upper);
+    const QRectF lowerInk = printedInk(picture, {100, 100}, lower);
+    picture.Cls();
+    printedInk(picture, {100, 50}, upper);
+    printedInk(picture, {100, 100 - (lowerInk.top() - upperInk.bottom()) + gap}, lower);
+    const QStringList expected = problem.isEmpty() ? QStringList{} : QStringList{problem};
+    QCOMPARE(layoutProblems(QStringLiteral("Fixture"), picture), expected);
 }
 
 void LayoutCheck::topics_data() {

@@ -18,7 +18,7 @@ namespace {
 
 constexpr TextStyle Value = plainText(Black);
 constexpr TextStyle Heading = plainText(Black);
-constexpr std::int16_t HeadingTop = 17;
+constexpr std::int16_t HeadingTop = 15;
 constexpr double BcdLimit = 999999;
 // The fraction digits a binary number converts with exactly: every one of them makes one
 // decimal place of the result.

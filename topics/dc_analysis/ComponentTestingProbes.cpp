@@ -172,7 +172,7 @@ void ComponentTesting::LogicProbe() {
     draw::text(495, 130, QStringLiteral("Single Pulse"), boldUnderlinedText(Black, 10));
     draw::text(495, 150, QStringLiteral("Memory"), boldUnderlinedText(Black, 10));
     draw::text(80, 245, QStringLiteral("Logic Inverter"), plainText(Black));
-    draw::text(305, 303, QStringLiteral("Clock Pulse Generator"), plainText(Black));
+    draw::text(305, 306, QStringLiteral("Clock Pulse Generator"), plainText(Black));
     draw::text(535, 280, QStringLiteral("Logic Gating"), plainText(Black));
     switch (TestCase) {
     case InverterInput:

@@ -183,7 +183,7 @@ void Optics::DrawReflection() {
     for (int x = 150; x <= 450; x += 10)
         draw::line(0, static_cast<float>(x), 251, 0, -2, 10, Cyan);
     draw::line(3, 300, 250, -1, 300, 80, LightMagenta);
-    draw::text(279, 65, QStringLiteral("Normal"), plainText(LightMagenta));
+    draw::text(279, 67, QStringLiteral("Normal"), plainText(LightMagenta));
 
     const std::int16_t incident = whole(angle + 90);
     const QPoint source =

@@ -173,7 +173,7 @@ void Optics::DrawApparentDistance() {
     const bool slanting = incidence != 0;
     if (slanting) {
         draw::line(3, 300, 80, -1, 300, 380, LightMagenta);
-        draw::text(279, 65, QStringLiteral("Normal"), plainText(LightMagenta));
+        draw::text(279, 67, QStringLiteral("Normal"), plainText(LightMagenta));
     }
 
     const float incident = incidence + 90;

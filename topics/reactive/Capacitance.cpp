@@ -653,8 +653,9 @@ void Capacitance::takeWaveformStep(int position) {
         DrawArrowDown(163, 135, LightRed, 7);
         v.SwitchS1 = -1;
     }
-    DrawPushButton(120, 25, v.SwitchS1, QStringLiteral("S1"));
-    DrawPushButton(210, 75, static_cast<std::int16_t>(~v.SwitchS1), QStringLiteral("S2"));
+    DrawPushButtonLabelBeside(120, 25, v.SwitchS1, QStringLiteral("S1"));
+    DrawPushButtonLabelBeside(210, 75, static_cast<std::int16_t>(~v.SwitchS1),
+                              QStringLiteral("S2"));
     if (position == WaveformSweep::positionOf(0))
         DrawLine(0, 10, 148, 0, 400, 115, White, QStringLiteral("BF"));
     DrawWaveformStep(v.SwitchS1, static_cast<std::int16_t>(position));

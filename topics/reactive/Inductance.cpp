@@ -476,8 +476,8 @@ void Inductance::takeWaveformSegment(int position) {
         DrawArrowDown(163, 135, Green, 8);
         S1Closed = -1;
     }
-    DrawPushButton(120, 25, S1Closed, QStringLiteral("S1"));
-    DrawPushButton(210, 75, static_cast<std::int16_t>(~S1Closed), QStringLiteral("S2"));
+    DrawPushButtonLabelBeside(120, 25, S1Closed, QStringLiteral("S1"));
+    DrawPushButtonLabelBeside(210, 75, static_cast<std::int16_t>(~S1Closed), QStringLiteral("S2"));
     if (position == WaveformSweep::positionOf(0))
         DrawLine(0, 10, 148, 0, 400, 115, White, QStringLiteral("BF"));
     DrawRLSegment(S1Closed, static_cast<std::int16_t>(position));

@@ -45,7 +45,7 @@ void DrawElectron(std::int16_t x, std::int16_t y, std::int32_t colour, int signR
 // A nucleus with its charge written on it.
 void DrawChargedNucleus(std::int16_t x, std::int16_t y, std::int32_t colour, const QString& charge,
                         int signRise, std::int32_t chargeColour = White) {
-    draw::circle(-3, x, y, 8, colour);
+    draw::circle(-3, x, y, 10, colour);
     draw::textCentred(x, static_cast<std::int16_t>(y - signRise), charge, plainText(chargeColour));
 }
 

@@ -266,7 +266,7 @@ void DiodeTheory::DrawSimpleDiodeCircuit() {
     draw::line(0, 220, 70, 0, 170, 165, LightCyan, QStringLiteral("BF"));
     draw::line(0, 220, 70, 0, 170, 165, LightRed, QStringLiteral("B"));
     draw::text(272, 80, QStringLiteral("Symbols"), boldText(Blue));
-    draw::text(245, 105, QStringLiteral("ANODE-CATHODE"), plainText(Blue));
+    draw::text(245, 102, QStringLiteral("ANODE-CATHODE"), plainText(Blue));
     draw::macro(283, 120, QStringLiteral("c2 l20 r30 u7 m+12,+7 r30 l30 m-12,+7 u7"));
     draw::line(0, 305, 113, 0, 2, 14, Green, QStringLiteral("BF"));
     draw::text(290, 138, QStringLiteral("OR"), plainText(Blue));

@@ -61,7 +61,7 @@ void DataAnalysis::DrawCoinBranches(std::int16_t x, std::int16_t y, std::int16_t
     draw::line(0, fx, fy, -1, fx + 70, fy + spread, Red);
     draw::circle(-3, fx + 75, fy - spread, 10, Yellow);
     draw::circle(-3, fx + 75, fy + spread, 10, Yellow);
-    draw::textCentred(static_cast<std::int16_t>(x + 76), static_cast<std::int16_t>(y - spread - 7),
+    draw::textCentred(static_cast<std::int16_t>(x + 76), static_cast<std::int16_t>(y - spread - 6),
                       QStringLiteral("H"), boldText(Blue));
     draw::textCentred(static_cast<std::int16_t>(x + 76), static_cast<std::int16_t>(y + spread - 6),
                       QStringLiteral("T"), boldText(Red));

@@ -209,7 +209,7 @@ void BipolarTransistors::drawLoadLine(bool ac) {
                    boldText(Magenta));
     } else {
         draw::macro(80, 60, QStringLiteral("c2 m+235,+155"));
-        draw::text(75, 65, QStringLiteral("p1"), plainText(LightRed));
+        draw::text(77, 67, QStringLiteral("p1"), plainText(LightRed));
         draw::text(340, 200, QStringLiteral("p2"), plainText(LightRed));
         draw::text(190, 122, QStringLiteral("Q"), plainText(LightRed));
         draw::dotLarge(202, 140, Red);

@@ -44,6 +44,7 @@ private Q_SLOTS:
     void redrawWithTheOtherStateLeavesTheNewState_data();
     void redrawWithTheOtherStateLeavesTheNewState();
     void pushButtonClosed();
+    void labelBesideIsThePushButtonWithItsLabelLower();
     void inverseButtonIsThePushButtonWithItsBarSwapped_data();
     void inverseButtonIsThePushButtonWithItsBarSwapped();
     void pushSwitch_data();
@@ -157,6 +158,18 @@ void TestSwitchSymbols::pushButtonClosed() {
     QCOMPARE(lines(picture), QStringList{"L(280,66)-(280,78) #ffffff"});
     QCOMPARE(circles(picture), QStringList({"C(269,70) r3 #800000 fill #800000",
                                             "C(292,70) r3 #800000 fill #800000"}));
+}
+
+// The label stands beside the knob (y 60 to 63) instead of above it; nothing else moves.
+void TestSwitchSymbols::labelBesideIsThePushButtonWithItsLabelLower() {
+    DrawingFixture fixture;
+    vb::PictureBox& picture = fixture.picture();
+    DrawPushButton(267, 55, -1, "S2");
+    const QStringList button = shapes(picture);
+    picture.Cls();
+    DrawPushButtonLabelBeside(267, 55, -1, "S2");
+    QCOMPARE(placedTexts(picture), QStringList{"'S2'@(292,54)"});
+    QCOMPARE(shapes(picture).mid(1), button.mid(1));
 }
 
 void TestSwitchSymbols::inverseButtonIsThePushButtonWithItsBarSwapped_data() {
