@@ -133,6 +133,26 @@ struct OutlinesOf {
     }
 };
 
+// A rectangle every point of a shape's outline lies in: a line's ends and a box's corners
+// span it, and a circle's or arc's outline, flattened from curves that stray outward from the
+// ellipse by well under a thousandth of its radius, stays in its whole ellipse grown by that
+// and a pixel. A pie's radii end at the centre, inside it.
+struct OutlineBoundsOf {
+    const ScaleMapping& map;
+
+    QRectF operator()(const LineShape& line) const { return BoundsOf{map}(line); }
+    QRectF operator()(const BoxShape& box) const { return BoundsOf{map}(box); }
+    QRectF operator()(const CircleShape& circle) const {
+        const PixelEllipse ellipse = pixelEllipse(circle, map);
+        const double margin = 1 + std::max(ellipse.halfWidth, ellipse.halfHeight) / 1000;
+        return ellipse.rect().adjusted(-margin, -margin, margin, margin);
+    }
+    template <typename Unoutlined>
+    QRectF operator()(const Unoutlined&) const {
+        return {};
+    }
+};
+
 // Whether `entry` touches `box`. An arc lies within its whole ellipse, so an ellipse clear of
 // the box spares sampling the arc.
 bool entryTouches(const DrawEntry& entry, const ScaleMapping& map, const QRectF& box) {
@@ -160,6 +180,11 @@ QRectF pixelBounds(const DrawEntry& entry, const QSizeF& picturePixels) {
 QList<QPolygonF> pixelOutlines(const DrawEntry& entry, const QSizeF& picturePixels) {
     const ScaleMapping map = mappingOf(entry.scale, picturePixels);
     return std::visit(OutlinesOf{map}, entry.shape);
+}
+
+QRectF pixelOutlineBounds(const DrawEntry& entry, const QSizeF& picturePixels) {
+    const ScaleMapping map = mappingOf(entry.scale, picturePixels);
+    return std::visit(OutlineBoundsOf{map}, entry.shape);
 }
 
 QRectF inkBounds(const TextShape& text, const LogicalScale& scale, const QSizeF& picturePixels) {
