@@ -19,6 +19,7 @@
 #include "tools/ui_driver/value_entry_driver.h"
 
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMap>
 #include <QMdiSubWindow>
 #include <QSet>
@@ -36,6 +37,8 @@ constexpr double UpdateMedianTargetMs = 4;
 constexpr double ResultsMedianTargetMs = 2;
 // A sub-topic's set-up (Proc_1, which also draws it), with every topic window loaded.
 constexpr double SetUpMedianTargetMs = 2;
+// The single slowest visible update of every run timed, not a median: one frame at 60 Hz.
+constexpr double WorstUpdateTargetMs = 16;
 // The whole program's windows: every sub-topic set up and drawn within this on one core, and
 // the peak memory with every window open within this.
 constexpr double AllWindowsTargetMs = 3000;
@@ -118,6 +121,17 @@ struct UpdateTimes {
     // picture shows a changed drawing; empty for a sub-topic without a value to enter.
     std::optional<double> changed;
     double setUp = 0; // median of the sub-topic's set-up, every topic window loaded
+    double worst = 0; // the slowest single visible update, with or without a value entered
+};
+
+double slowest(const QList<double>& times) {
+    return times.isEmpty() ? 0 : *std::max_element(times.cbegin(), times.cend());
+}
+
+// A median and the slowest of one kind of visible update.
+struct UpdateSpread {
+    double median = 0;
+    double slowest = 0;
 };
 
 // The set-up of every sub-topic measured, once every topic window has been loaded: the
@@ -146,8 +160,9 @@ void timeSetUps(probe::WindowSession& session, const QList<int>& positions,
 // A visible update after the user entered a value: the first value field takes 2 and 3 in
 // turn (untimed, through the value-entry dialog), then the results and the repaint that shows
 // them are timed. A window that refuses the value draws what it drew before.
-std::optional<double> updateAfterValueChange(probe::WindowSession& session, vb::Form& window,
-                                             PublicMethods& methods, QWidget& shown, int runs) {
+std::optional<UpdateSpread> updateAfterValueChange(probe::WindowSession& session, vb::Form& window,
+                                                   PublicMethods& methods, QWidget& shown,
+                                                   int runs) {
     const probe::WindowSnapshot snapshot = probe::takeSnapshot(window, 0);
     if (snapshot.values.isEmpty())
         return std::nullopt;
@@ -163,7 +178,7 @@ std::optional<double> updateAfterValueChange(probe::WindowSession& session, vb::
         shown.repaint();
         times.append(threadCpuMs() - start);
     }
-    return median(times);
+    return UpdateSpread{median(times), slowest(times)};
 }
 
 // The slowest of `times` by `field`, as rows.
@@ -203,6 +218,25 @@ QList<Result> slowestRows(QList<UpdateTimes> times, double UpdateTimes::*field, 
                      QStringLiteral("slowest %1 of %2 at %3").arg(rank + 1).arg(what, size)});
     }
     return rows;
+}
+
+// The one slowest visible update at a size, against a frame's time, and the windowing system
+// it was drawn on: the medians above hide a single slow one.
+Result worstUpdateRow(const QList<UpdateTimes>& times, const QString& size) {
+    const auto worst = std::max_element(
+        times.cbegin(), times.cend(),
+        [](const UpdateTimes& a, const UpdateTimes& b) { return a.worst < b.worst; });
+    const bool onTarget = worst->worst < WorstUpdateTargetMs;
+    return {QStringLiteral("worst update %1").arg(size),
+            worst->worst,
+            std::nullopt,
+            {},
+            onTarget,
+            QStringLiteral("processor ms, the slowest single update (results and repaint) of "
+                           "every one timed, on %1: %2; goal under %3 ms%4")
+                .arg(QGuiApplication::platformName(), worst->name)
+                .arg(WorstUpdateTargetMs)
+                .arg(onTarget ? QString() : QStringLiteral("; OVER TARGET"))};
 }
 
 } // namespace
@@ -248,18 +282,25 @@ QList<Result> runRedrawSection(const Options& options) {
                 shown.repaint();
                 updateTimes.append(threadCpuMs() - start);
             }
-            const std::optional<double> changed =
+            const std::optional<UpdateSpread> changed =
                 updateAfterValueChange(session, *window, *methods, shown, runs);
             if (size.frame)
                 shown.showNormal();
             measured.append(
-                {caseName(*window, position), median(updateTimes), median(resultsTimes), changed});
+                {.name = caseName(*window, position),
+                 .update = median(updateTimes),
+                 .results = median(resultsTimes),
+                 .changed = changed ? std::optional(changed->median) : std::nullopt,
+                 .worst = std::max(slowest(updateTimes), changed ? changed->slowest : 0.0)});
         }
         timeSetUps(session, measuredPositions, measured, runs);
         QList<UpdateTimes> changedUpdates;
         for (const UpdateTimes& one : measured) {
             if (one.changed)
-                changedUpdates.append({one.name, *one.changed, 0, one.changed, one.setUp});
+                changedUpdates.append({.name = one.name,
+                                       .update = *one.changed,
+                                       .changed = one.changed,
+                                       .setUp = one.setUp});
         }
         const QString sizeName = QString::fromLatin1(size.name);
         results += slowestRows(measured, &UpdateTimes::update, QStringLiteral("update"), sizeName,
@@ -271,6 +312,8 @@ QList<Result> runRedrawSection(const Options& options) {
         results +=
             slowestRows(changedUpdates, &UpdateTimes::update, QStringLiteral("value-change update"),
                         sizeName, UpdateMedianTargetMs);
+        if (!measured.isEmpty())
+            results.append(worstUpdateRow(measured, sizeName));
     }
     return results;
 }

@@ -10,7 +10,7 @@ namespace bench {
 
 // The median visible update and the median `results` alone of every built sub-topic, at the
 // window's standard size and maximised in a full-HD frame: how many miss their goals, and the
-// slowest.
+// slowest; and at each size the single slowest visible update of all that were timed.
 QList<Result> runRedrawSection(const Options& options);
 // Every value field of every built sub-topic: the time from OK in the value-entry dialog to
 // the redrawn picture, as a row per window naming its slowest field, after a row for all.

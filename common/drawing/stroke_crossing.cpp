@@ -35,7 +35,8 @@ bool StrokeThroughBox(const QRectF& Box) {
         QRectF(picture.pixelPosition(Box.topLeft()), picture.pixelPosition(Box.bottomRight()))
             .normalized();
     for (const vb::DrawEntry& entry : picture.drawList().entries()) {
-        if (!drawsOutline(entry.shape))
+        // Following an outline costs far more than bounding it, and most shapes lie elsewhere.
+        if (!drawsOutline(entry.shape) || !vb::touches(vb::pixelOutlineBounds(entry, pixels), box))
             continue;
         for (const QPolygonF& outline : vb::pixelOutlines(entry, pixels))
             for (qsizetype i = 1; i < outline.size(); ++i)

@@ -133,6 +133,26 @@ struct OutlinesOf {
     }
 };
 
+// A rectangle every point of a shape's outline lies in: a line's ends and a box's corners
+// span it, and a circle's or arc's outline, flattened from curves that stray outward from the
+// ellipse by well under a thousandth of its radius, stays in its whole ellipse grown by that
+// and a pixel. A pie's radii end at the centre, inside it.
+struct OutlineBoundsOf {
+    const ScaleMapping& map;
+
+    QRectF operator()(const LineShape& line) const { return BoundsOf{map}(line); }
+    QRectF operator()(const BoxShape& box) const { return BoundsOf{map}(box); }
+    QRectF operator()(const CircleShape& circle) const {
+        const PixelEllipse ellipse = pixelEllipse(circle, map);
+        const double margin = 1 + std::max(ellipse.halfWidth, ellipse.halfHeight) / 1000;
+        return ellipse.rect().adjusted(-margin, -margin, margin, margin);
+    }
+    template <typename Unoutlined>
+    QRectF operator()(const Unoutlined&) const {
+        return {};
+    }
+};
+
 // Whether `entry` touches `box`. An arc lies within its whole ellipse, so an ellipse clear of
 // the box spares sampling the arc.
 bool entryTouches(const DrawEntry& entry, const ScaleMapping& map, const QRectF& box) {
@@ -146,8 +166,15 @@ bool entryTouches(const DrawEntry& entry, const ScaleMapping& map, const QRectF&
 }
 
 bool sameText(const TextShape& a, const TextShape& b) {
-    return a.text == b.text && a.topLeft == b.topLeft && a.font == b.font && a.colour == b.colour &&
+    return a.topLeft == b.topLeft && a.text == b.text && a.font == b.font && a.colour == b.colour &&
            a.dotsPerInch == b.dotsPerInch;
+}
+
+// Whether `entry` is `text` printed in `scale` as the picture prints its texts.
+bool isShownText(const DrawEntry& entry, const TextShape& text, const LogicalScale& scale) {
+    const auto* shown = std::get_if<TextShape>(&entry.shape);
+    return shown != nullptr && entry.mode == DrawMode::CopyPen && sameText(*shown, text) &&
+           entry.scale == scale;
 }
 
 } // namespace
@@ -160,6 +187,11 @@ QRectF pixelBounds(const DrawEntry& entry, const QSizeF& picturePixels) {
 QList<QPolygonF> pixelOutlines(const DrawEntry& entry, const QSizeF& picturePixels) {
     const ScaleMapping map = mappingOf(entry.scale, picturePixels);
     return std::visit(OutlinesOf{map}, entry.shape);
+}
+
+QRectF pixelOutlineBounds(const DrawEntry& entry, const QSizeF& picturePixels) {
+    const ScaleMapping map = mappingOf(entry.scale, picturePixels);
+    return std::visit(OutlineBoundsOf{map}, entry.shape);
 }
 
 QRectF inkBounds(const TextShape& text, const LogicalScale& scale, const QSizeF& picturePixels) {
@@ -182,6 +214,11 @@ bool touches(const QRectF& a, const QRectF& b) {
 bool repeatsShownText(const DrawList& list, const TextShape& text, const LogicalScale& scale,
                       const QSizeF& picturePixels) {
     const std::vector<DrawEntry>& entries = list.entries();
+    // Mostly the text stands nowhere yet, and a look for it, without mapping any shape to the
+    // picture, answers: a drawing with many texts paid for every shape at every text.
+    if (std::none_of(entries.cbegin(), entries.cend(),
+                     [&](const DrawEntry& entry) { return isShownText(entry, text, scale); }))
+        return false;
     const QRectF box = pixelBounds(DrawEntry{text, scale, DrawMode::CopyPen}, picturePixels);
     // From the newest entry back: anything covering the text's place after the same text
     // was drawn means the text must be drawn again to show. Entries mostly share one scale,
@@ -189,9 +226,7 @@ bool repeatsShownText(const DrawList& list, const TextShape& text, const Logical
     LogicalScale mappedScale = scale;
     ScaleMapping map = mappingOf(scale, picturePixels);
     for (auto entry = entries.crbegin(); entry != entries.crend(); ++entry) {
-        const auto* shown = std::get_if<TextShape>(&entry->shape);
-        if (shown != nullptr && entry->scale == scale && entry->mode == DrawMode::CopyPen &&
-            sameText(*shown, text))
+        if (isShownText(*entry, text, scale))
             return true;
         if (!(entry->scale == mappedScale)) {
             mappedScale = entry->scale;

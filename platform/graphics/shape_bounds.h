@@ -25,6 +25,11 @@ QRectF pixelBounds(const DrawEntry& entry, const QSizeF& picturePixels);
 // text or a picture.
 QList<QPolygonF> pixelOutlines(const DrawEntry& entry, const QSizeF& picturePixels);
 
+// A rectangle that holds every point of the shape's outline (above), found without following
+// it: a shape whose rectangle is clear of a place has no outline there. Empty for a shape
+// without an outline.
+QRectF pixelOutlineBounds(const DrawEntry& entry, const QSizeF& picturePixels);
+
 // The rectangle a text's glyphs ink on the picture, narrower and lower than its measured box
 // (which holds the line's leading and the glyphs' side bearings).
 QRectF inkBounds(const TextShape& text, const LogicalScale& scale, const QSizeF& picturePixels);

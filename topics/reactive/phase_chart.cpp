@@ -41,7 +41,9 @@ PhaseChart phaseChart(const PhaseChartUnit& unit, const std::vector<PhaseChartSe
         chart.colours.push_back(s.colour);
     chart.colours.push_back(0);
     for (int angle = 0; angle < PhaseChartRows; ++angle) {
-        chart.rowLabels.append(FormatValue(static_cast<float>(angle), 0) + DegreeSign);
+        // A whole number of degrees, as the value formatter writes it; formatting 361 of them
+        // at every redraw was a fifth of the set-up of a sub-topic with a chart.
+        chart.rowLabels.append(QString::number(angle) + DegreeSign);
         const double sine = vb::sinDegrees(angle);
         const double cosine = vb::cosDegrees(angle);
         std::vector<float> row;

@@ -56,6 +56,23 @@ void TestStrokeCrossing::strokeThroughBox_data() {
         << Drawing([=] { draw::circle(0, 100, 150, 50, Blue, 0.01f, Quarter); })
         << QRectF(40, 140, 20, 20) << false;
     QTest::newRow("nothing drawn") << Drawing([] {}) << aroundMiddle << false;
+    // At the place's edges: a stroke that reaches in by a unit crosses it, one that ends on
+    // an edge or grazes it does not.
+    QTest::newRow("line ending inside the left edge")
+        << Drawing([] { draw::line(0, 0, 100, -1, 91, 100, Black); }) << aroundMiddle << true;
+    QTest::newRow("line ending on the left edge")
+        << Drawing([] { draw::line(0, 0, 100, -1, 90, 100, Black); }) << aroundMiddle << false;
+    QTest::newRow("circle reaching inside the top edge")
+        << Drawing([] { draw::circle(0, 100, 41, 50, Red); }) << aroundMiddle << true;
+    QTest::newRow("circle grazing the top edge")
+        << Drawing([] { draw::circle(0, 100, 40, 50, Red); }) << aroundMiddle << false;
+    QTest::newRow("large circle reaching inside the top edge")
+        << Drawing([] { draw::circle(0, 100, -9909, 10000, Red); }) << aroundMiddle << true;
+    QTest::newRow("large circle short of the top edge")
+        << Drawing([] { draw::circle(0, 100, -9912, 10000, Red); }) << aroundMiddle << false;
+    QTest::newRow("pie's radius through, its arc away")
+        << Drawing([=] { draw::circle(0, 100, 150, 50, Blue, -Quarter, -2 * Quarter); })
+        << QRectF(90, 120, 20, 10) << true;
 }
 
 void TestStrokeCrossing::strokeThroughBox() {

@@ -151,6 +151,8 @@ private Q_SLOTS:
     void longDrawingsStayBounded();
     void anOpaqueBoxDropsTheShapesBeneathIt_data();
     void anOpaqueBoxDropsTheShapesBeneathIt();
+    void aTextPrintedAgainOnItselfIsDrawnOnce_data();
+    void aTextPrintedAgainOnItselfIsDrawnOnce();
     void aLineRunningOffThePictureCountsByItsShownPart_data();
     void aLineRunningOffThePictureCountsByItsShownPart();
     void redrawingOverTheOldDrawingStaysBounded();
@@ -1472,6 +1474,47 @@ void TestPictureBox::longDrawingsStayBounded() {
     const QImage image = p.picture.toImage();
     QVERIFY(near(at(image, 5, 5), Red)); // the earliest drawing still shows
     QVERIFY(near(at(image, 10, 20), Blue));
+}
+
+// What happens between a text's first printing and its second.
+enum class Between { Nothing, LineThrough, LineElsewhere, OtherPlace, OtherText, OtherScale };
+Q_DECLARE_METATYPE(Between)
+
+void TestPictureBox::aTextPrintedAgainOnItselfIsDrawnOnce_data() {
+    QTest::addColumn<Between>("between");
+    QTest::addColumn<int>("printed"); // the texts the picture keeps
+    QTest::newRow("nothing") << Between::Nothing << 1;
+    QTest::newRow("a line through it") << Between::LineThrough << 2;
+    QTest::newRow("a line elsewhere") << Between::LineElsewhere << 1;
+    QTest::newRow("at another place") << Between::OtherPlace << 2;
+    QTest::newRow("another text at its place") << Between::OtherText << 2;
+    QTest::newRow("in another scale") << Between::OtherScale << 2;
+}
+
+// Smoothed glyphs printed on themselves thicken, so a text that stands shown, uncovered, at
+// the place it is printed again is not drawn again; anything else is.
+void TestPictureBox::aTextPrintedAgainOnItselfIsDrawnOnce() {
+    QFETCH(Between, between);
+    QFETCH(int, printed);
+    PixelPicture p;
+    const auto printAt = [&](double x, const QString& text) {
+        p.picture.SetCurrentX(x);
+        p.picture.SetCurrentY(40);
+        p.picture.Print(text);
+    };
+    for (int k = 0; k < 30; ++k) // earlier texts elsewhere, as a drawing has
+        printAt(120, QStringLiteral("row %1").arg(k));
+    printAt(20, QStringLiteral("x = 5"));
+    if (between == Between::LineThrough)
+        p.picture.Line({10, 45}, {60, 45}, Red);
+    if (between == Between::LineElsewhere)
+        p.picture.Line({10, 90}, {60, 90}, Red);
+    if (between == Between::OtherText)
+        printAt(20, QStringLiteral("y = 6"));
+    if (between == Between::OtherScale)
+        p.picture.SetScaleWidth(400);
+    printAt(between == Between::OtherPlace ? 24 : 20, QStringLiteral("x = 5"));
+    QCOMPARE(p.picture.drawList().printedTexts().count(QStringLiteral("x = 5")), printed);
 }
 
 // How the earlier shapes fare under a box drawn over them.

@@ -2,6 +2,8 @@
 // dialog: each sub-topic's fields, results, worked lines and toolbar, the one-cycle chart of
 // the three circuits (unit, rows, series that add up), the defaults of each set-up, the values
 // the redraws write back, and screenshots of every sub-topic and of the charts.
+#include "common/drawing/signs.h"
+#include "common/format/number_format.h"
 #include "common/shared_state.h"
 #include "platform/graphics/chart.h"
 #include "platform/graphics/picture_box.h"
@@ -53,6 +55,7 @@ private Q_SLOTS:
     void chartUnit_data();
     void chartUnit();
     void chartRowsAtRightAnglesAreExact();
+    void chartRowsAreLabelledInWholeDegrees();
     void theShownChartIsRebuiltOnlyForANewTable();
     void eachSetUpRestoresItsDefaults();
     void redrawsWriteBackTheirResults();
@@ -216,6 +219,18 @@ void TestRclSeries::chartRowsAtRightAnglesAreExact() {
     for (const auto& [row, values] : expected)
         QCOMPARE(chart.rows[static_cast<std::size_t>(row)], values);
     QCOMPARE(chart.rows[30][0], 2.5f);
+}
+
+// Each row is labelled with its whole degree as the value formatter writes it, 0° to 360°.
+void TestRclSeries::chartRowsAreLabelledInWholeDegrees() {
+    const PhaseChart chart =
+        phaseChart(PhaseChartUnit{1, QStringLiteral("V")},
+                   {{.colour = 1, .value = [](double sine, double) { return sine; }}});
+    QCOMPARE(chart.rowLabels.size(), qsizetype(PhaseChartRows));
+    for (int angle = 0; angle < PhaseChartRows; ++angle)
+        QCOMPARE(chart.rowLabels[angle], FormatValue(static_cast<float>(angle), 0) + DegreeSign);
+    QCOMPARE(chart.rowLabels.front(), QStringLiteral("0°"));
+    QCOMPARE(chart.rowLabels.back(), QStringLiteral("360°"));
 }
 
 // Every redraw fills the chart window afresh; the chart on screen is built again only when
