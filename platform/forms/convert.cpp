@@ -40,10 +40,10 @@ int shiftStateValue(Qt::KeyboardModifiers modifiers) {
 
 ColourValue standardColour(int number) {
     static constexpr std::array<ColourValue, 16> table = {
-        rgb(0, 0, 0),       rgb(0, 0, 128),   rgb(0, 128, 0),   rgb(0, 128, 128),
-        rgb(128, 0, 0),     rgb(128, 0, 128), rgb(128, 128, 0), rgb(192, 192, 192),
-        rgb(128, 128, 128), rgb(0, 0, 255),   rgb(0, 255, 0),   rgb(0, 255, 255),
-        rgb(255, 0, 0),     rgb(255, 0, 255), rgb(255, 255, 0), rgb(255, 255, 255),
+        rgb(0, 0, 0),       rgb(0, 0, 128),     rgb(0, 128, 0),     rgb(0, 128, 128),
+        rgb(128, 0, 0),     rgb(128, 0, 128),   rgb(128, 128, 0),   rgb(192, 192, 192),
+        rgb(128, 128, 128), rgb(0, 0, 255),     rgb(0, 255, 0),     rgb(0, 255, 255),
+        rgb(255, 0, 0),     rgb(255, 0, 255),   rgb(255, 255, 0),   rgb(255, 255, 255),
     };
     if (number < 0 || number > 15)
         throw Error(ErrorNumber::InvalidProcedureCall);
@@ -53,22 +53,14 @@ ColourValue standardColour(int number) {
 static QColor systemColour(int index) {
     // The classic light scheme; these are the colours the drawings were designed against.
     switch (index) {
-    case 0x05:
-        return QColor(255, 255, 255); // window background
-    case 0x08:
-        return QColor(0, 0, 0); // window text
-    case 0x0F:
-        return QColor(192, 192, 192); // button face
-    case 0x10:
-        return QColor(128, 128, 128); // button shadow
-    case 0x12:
-        return QColor(0, 0, 0); // button text
-    case 0x14:
-        return QColor(255, 255, 255); // button highlight
-    case 0x18:
-        return QColor(255, 255, 225); // tool-tip background
-    default:
-        return QColor(0, 0, 0);
+    case 0x05: return QColor(255, 255, 255); // window background
+    case 0x08: return QColor(0, 0, 0);       // window text
+    case 0x0F: return QColor(192, 192, 192); // button face
+    case 0x10: return QColor(128, 128, 128); // button shadow
+    case 0x12: return QColor(0, 0, 0);       // button text
+    case 0x14: return QColor(255, 255, 255); // button highlight
+    case 0x18: return QColor(255, 255, 225); // tool-tip background
+    default: return QColor(0, 0, 0);
     }
 }
 

@@ -1,8 +1,6 @@
 // File dialogs on QFileDialog, with the responder hook.
 #include "platform/forms/file_dialog.h"
 
-#include "platform/forms/property_errors.h"
-
 #include <QApplication>
 #include <QFileDialog>
 #include <QStringList>
