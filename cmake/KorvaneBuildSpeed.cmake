@@ -66,8 +66,9 @@ function(korvane_create_pch_targets)
 endfunction()
 
 # korvane_reuse_pch(<target> LIBRARY|TEST)
-#   The target's sources include the precompiled headers, except the file AUTOMOC adds, which
-#   is mostly empty: reading the precompiled file takes seconds of its own.
+#   The target's sources include the precompiled headers, the file AUTOMOC adds among them:
+#   its meta-object code includes the widget headers of every class it serves, which the
+#   precompiled headers make half as costly to compile.
 function(korvane_reuse_pch target kind)
     if(NOT KORVANE_PCH)
         return()
@@ -78,9 +79,6 @@ function(korvane_reuse_pch target kind)
     else()
         target_precompile_headers(${target} REUSE_FROM korvane_library_pch)
     endif()
-    get_target_property(folder ${target} BINARY_DIR)
-    set_source_files_properties(${folder}/${target}_autogen/mocs_compilation.cpp
-        TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
 endfunction()
 
 # korvane_precompile_qt_headers()

@@ -17,7 +17,8 @@
 # With KORVANE_UNITY_BUILD a one-file test is compiled in a batch with others of its folder
 # instead, and the batch defines korvane_main_<name> (korvane_add_test_batch); the target then
 # only holds the test's settings.
-find_program(KORVANE_XVFB_RUN xvfb-run)
+# The X11 runs each start a virtual display of their own (tests/support/on_own_display).
+find_program(KORVANE_XVFB Xvfb)
 
 set(KORVANE_SANITIZER_ENV
     "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:suppressions=${CMAKE_SOURCE_DIR}/tests/support/asan.supp"
@@ -375,17 +376,18 @@ function(korvane_add_test name)
         set_tests_properties(${name} PROPERTIES ENVIRONMENT "${env}" TIMEOUT ${ARG_TIMEOUT}
                                                 LABELS "${ARG_LABELS}")
     endif()
-    if(ARG_XVFB AND KORVANE_XVFB_RUN)
-        set(xenv "LC_ALL=C.UTF-8" "KORVANE_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output" ${watchdog})
+    if(ARG_XVFB AND KORVANE_XVFB)
+        # The platform is named, lest a QT_QPA_PLATFORM=offscreen of the caller's run them
+        # offscreen too.
+        set(xenv "QT_QPA_PLATFORM=xcb" "LC_ALL=C.UTF-8" "KORVANE_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output"
+                 ${watchdog})
         if(KORVANE_SANITIZE)
             list(APPEND xenv ${KORVANE_SANITIZER_ENV})
         endif()
-        add_test(NAME ${name}_xvfb COMMAND ${KORVANE_XVFB_RUN} -a $<TARGET_FILE:${program}> ${name})
-        # xvfb-run -a picks a free display by looking at lock files, which races when two
-        # start at once; and an X server starved of CPU delivers focus changes late. The X11
-        # runs therefore run alone.
+        # Each run has an X server of its own, so the X11 runs go side by side with the others.
+        add_test(NAME ${name}_xvfb
+                 COMMAND ${CMAKE_SOURCE_DIR}/tests/support/on_own_display $<TARGET_FILE:${program}> ${name})
         set_tests_properties(${name}_xvfb PROPERTIES ENVIRONMENT "${xenv}" TIMEOUT ${ARG_TIMEOUT}
-                                                     LABELS "${ARG_LABELS};xvfb"
-                                                     RUN_SERIAL TRUE)
+                                                     LABELS "${ARG_LABELS};xvfb")
     endif()
 endfunction()

@@ -20,18 +20,18 @@ bool ModalDialogCloser::eventFilter(QObject* watched, QEvent* event) {
         auto* dialog = qobject_cast<QDialog*>(watched);
         if (dialog != nullptr && dialog->isModal()) {
             dialog_ = dialog;
-            closeWhenActive(200);
+            closeWhenActive(QDeadlineTimer(ActivationWaitMs));
         }
     }
     return false;
 }
 
-void ModalDialogCloser::closeWhenActive(int passesLeft) {
-    // Checked once per event pass; a dialog that never becomes active is closed after a
-    // bounded number of passes so that the test cannot hang (and closedActiveDialog() says so).
+void ModalDialogCloser::closeWhenActive(QDeadlineTimer giveUp) {
+    // Checked once per event pass; a dialog that never becomes active is closed when the wait
+    // runs out, so that the test cannot hang (and closedActiveDialog() says so).
     QMetaObject::invokeMethod(
         this,
-        [this, passesLeft] {
+        [this, giveUp] {
             auto* dialog = qobject_cast<QDialog*>(dialog_.data());
             if (dialog == nullptr)
                 return;
@@ -40,8 +40,8 @@ void ModalDialogCloser::closeWhenActive(int passesLeft) {
                 ++activePasses_;
             // Kept open for a few passes once active, so that whatever the activation set
             // going (queued handlers) runs while the box is still the active window.
-            if ((!active || activePasses_ < ActivePassesBeforeClosing) && passesLeft > 0) {
-                closeWhenActive(passesLeft - 1);
+            if ((!active || activePasses_ < ActivePassesBeforeClosing) && !giveUp.hasExpired()) {
+                closeWhenActive(giveUp);
                 return;
             }
             closedActive_ = active;

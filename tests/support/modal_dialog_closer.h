@@ -3,6 +3,7 @@
 // waiting for a timer.
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
@@ -26,9 +27,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void closeWhenActive(int passesLeft);
+    void closeWhenActive(QDeadlineTimer giveUp);
 
     static constexpr int ActivePassesBeforeClosing = 4;
+    // An X server on a busy machine can take seconds to make a new window active; a box that
+    // is not active by then never will be.
+    static constexpr int ActivationWaitMs = 20000;
 
     QPointer<QWidget> dialog_;
     int activePasses_ = 0;

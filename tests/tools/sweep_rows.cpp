@@ -10,6 +10,10 @@
 #include "tools/probe/window_session.h"
 
 #include <QTest>
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <utility>
 
 namespace sweep {
 
@@ -28,6 +32,30 @@ bool inThisShard(int row) {
     if (shard.size() != 2 || !indexRead || !countRead || count < 1)
         return true;
     return row % count == index;
+}
+
+quint32 sampleSeed() {
+    bool read = false;
+    const quint32 seed = qEnvironmentVariable("KORVANE_SWEEP_SEED").toUInt(&read);
+    return read ? seed : 1;
+}
+
+QList<int> sampledValues(const QString& place, int field, int count, int share) {
+    QList<int> indices(count);
+    std::iota(indices.begin(), indices.end(), 0);
+    if (share >= count)
+        return indices;
+    // A seed of the place's own characters: the same on every machine, as qHash is not.
+    std::mt19937::result_type seed = sampleSeed();
+    for (const QChar c : place)
+        seed = seed * 31 + c.unicode();
+    std::mt19937 generator(seed * 31 + static_cast<std::mt19937::result_type>(field));
+    // Shuffled by hand: std::shuffle may draw differently from one standard library to another.
+    for (int i = count - 1; i > 0; --i)
+        std::swap(indices[i], indices[static_cast<int>(generator() % (i + 1))]);
+    indices.resize(std::max(share, 0));
+    std::sort(indices.begin(), indices.end());
+    return indices;
 }
 
 QMap<QString, QList<int>> builtWindowPositions(probe::WindowSession& session) {

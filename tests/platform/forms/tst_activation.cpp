@@ -288,6 +288,9 @@ void TestActivation::messageBoxDoesNotDeactivate() {
 
 void TestActivation::inputBoxDoesNotDeactivate() {
     show(QStringLiteral("c1"));
+    // The box gives activation back to the window active when it opened: on a busy X server
+    // the frame's own activation can still be on its way.
+    QTRY_COMPARE(QApplication::activeWindow(), &fixture_->frame);
     fixture_->log.clear();
     vb::test::ModalDialogCloser closer;
     QCOMPARE(vb::InputBox(QStringLiteral("Name?"), QStringLiteral("Ask"), QStringLiteral("x")),
