@@ -8,6 +8,7 @@
 #include "editors/editor_toolbar.h"
 #include "editors/expression_names.h"
 #include "editors/fixed_size_window.h"
+#include "editors/named_control.h"
 #include "editors/result_label.h"
 #include "editors/script_literal.h"
 #include "platform/forms/hourglass.h"
@@ -23,22 +24,20 @@
 
 namespace {
 
-constexpr double OuterWidth = 13155; // twips
-constexpr double OuterHeight = 8520;
-constexpr double ClientWidth = 13065;
-constexpr double ToolbarHeight = 420;
-constexpr double KeySize = 375;
+constexpr double AlgebraOuterWidth = 13155; // twips
+constexpr double AlgebraOuterHeight = 8520;
+constexpr double AlgebraClientWidth = 13065;
+constexpr double AlgebraToolbarHeight = 420;
+constexpr double AlgebraKeySize = 375;
 constexpr int RefreshPasses = 4;
 
-const QString ControlFont = QStringLiteral("Arial");
-constexpr double ControlFontSize = 8;
 constexpr double LineFontSize = 9.75;
 
-constexpr vb::ColourValue ValueFieldColour = vb::rgb(128, 255, 255);
-constexpr vb::ColourValue WhiteColour = vb::rgb(255, 255, 255);
-constexpr int LineColour = 9;       // light blue
-constexpr int ResultColour = 2;     // green
-constexpr int HighlightColour = 12; // light red
+constexpr vb::ColourValue AlgebraValueFieldColour = vb::rgb(128, 255, 255);
+constexpr vb::ColourValue AlgebraWhiteColour = vb::rgb(255, 255, 255);
+constexpr int LineColour = 9;          // light blue
+constexpr int AlgebraResultColour = 2; // green
+constexpr int HighlightColour = 12;    // light red
 
 // The fourteen values in field order, as their statements name them.
 const std::array<QString, AlgebraEditor::ValueCount> ValueNames = {
@@ -47,12 +46,12 @@ const std::array<QString, AlgebraEditor::ValueCount> ValueNames = {
     QStringLiteral("j"), QStringLiteral("k"), QStringLiteral("p"), QStringLiteral("q"),
     QStringLiteral("s"), QStringLiteral("t"),
 };
-constexpr int XField = 6;
-constexpr int EnterKeyAscii = 13;
+constexpr int AlgebraXField = 6;
+constexpr int AlgebraEnterKeyAscii = 13;
 
 // Every name a line may read besides the engine's functions: the values, the two constants
 // and the results.
-const QStringList KnownNames = {
+const QStringList AlgebraKnownNames = {
     QStringLiteral("a"),  QStringLiteral("b"),  QStringLiteral("c"),  QStringLiteral("d"),
     QStringLiteral("m"),  QStringLiteral("n"),  QStringLiteral("x"),  QStringLiteral("y"),
     QStringLiteral("j"),  QStringLiteral("k"),  QStringLiteral("p"),  QStringLiteral("q"),
@@ -60,7 +59,7 @@ const QStringList KnownNames = {
     QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"), QStringLiteral("R4"),
     QStringLiteral("R5"), QStringLiteral("R6"), QStringLiteral("R7"), QStringLiteral("R8"),
 };
-const QString NamesSentence =
+const QString AlgebraNamesSentence =
     QStringLiteral("The values are a, b, c, d, m, n, x, y, j, k, p, q, s and t, the constants pi "
                    "and r, and the results R1 to R8.");
 
@@ -86,15 +85,15 @@ const std::array<QString, AlgebraEditor::LineCount> SampleExpressions = {
 const QString PickLinePrompt = QStringLiteral("Select Expression to Edit.");
 
 // The keypad's keys by their index: caption, row top and left edge, width.
-struct Key {
+struct AlgebraKey {
     int index;
     const char* caption;
     double top;
     double left;
-    double width = KeySize;
+    double width = AlgebraKeySize;
 };
 
-constexpr Key Keys[] = {
+constexpr AlgebraKey AlgebraKeys[] = {
     {0, "0", 1200, 240},
     {1, "1", 1200, 720},
     {2, "2", 1200, 1200},
@@ -139,30 +138,22 @@ constexpr Key Keys[] = {
     {59, "Paste", 2160, 7680, 615},
     {60, "Copy", 2160, 6120, 735},
 };
-constexpr int HighestKey = 60;
+constexpr int AlgebraHighestKey = 60;
 
-enum KeyIndex {
-    DeleteKey = 28,
-    SquareRootKey = 42,
-    AddKey = 45,
-    SubtractKey = 46,
-    CutKey = 52,
-    ClearKey = 53,
-    SpaceKey = 54,
-    ExponentKey = 58,
-    PasteKey = 59,
-    CopyKey = 60,
+enum AlgebraKeyIndex {
+    AlgebraDeleteKey = 28,
+    AlgebraSquareRootKey = 42,
+    AlgebraAddKey = 45,
+    AlgebraSubtractKey = 46,
+    AlgebraCutKey = 52,
+    AlgebraClearKey = 53,
+    AlgebraSpaceKey = 54,
+    AlgebraExponentKey = 58,
+    AlgebraPasteKey = 59,
+    AlgebraCopyKey = 60,
 };
 
 enum ClearButton { ExpressionsButton = 0, ValuesButton = 1, AllButton = 2 };
-
-template <typename T>
-T* named(T* control, const QString& name) {
-    control->SetName(name);
-    control->SetFontName(ControlFont);
-    control->SetFontSize(ControlFontSize);
-    return control;
-}
 
 QString resultName(int line) {
     return QStringLiteral("R%1").arg(line);
@@ -176,7 +167,7 @@ int resultLine(const QString& name) {
     return line >= 1 && line <= AlgebraEditor::LineCount ? line : 0;
 }
 
-QString notesText() {
+QString algebraNotesText() {
     const QStringList paragraphs = {
         QStringLiteral("The Algebra Editor is designed to enable modification and evaluation up to "
                        "eight levels of expression simplification and test each line "
@@ -212,103 +203,107 @@ AlgebraEditor::AlgebraEditor()
 AlgebraEditor::~AlgebraEditor() = default;
 
 void AlgebraEditor::createControls() {
-    Toolbar1 = named(new vb::Toolbar(this), QStringLiteral("Toolbar1"));
-    Toolbar1->Move(0, 0, ClientWidth, ToolbarHeight);
+    Toolbar1 = namedInEditorFont(new vb::Toolbar(this), QStringLiteral("Toolbar1"));
+    Toolbar1->Move(0, 0, AlgebraClientWidth, AlgebraToolbarHeight);
     fillEditorToolbar(*Toolbar1,
                       {{3, QStringLiteral("Notes")}, {4, QStringLiteral("Edit Expressions")}});
     connect(Toolbar1, &vb::Toolbar::ButtonClick, this, &AlgebraEditor::Toolbar1_ButtonClick);
 
     for (int n = 0; n < LineCount; ++n) {
         const double top = 480 + 360 * n;
-        auto* pick = Command1.add(named(new vb::CommandButton(this), QStringLiteral("Command1")));
+        auto* pick = Command1.add(
+            namedInEditorFont(new vb::CommandButton(this), QStringLiteral("Command1")));
         pick->Move(120, top, 2055, 375);
         pick->SetCaption(QStringLiteral("Edit Expression %1.").arg(n + 1));
         auto* line = ExpressionTextBox.add(
-            named(new vb::TextBox(this), QStringLiteral("ExpressionTextBox")));
+            namedInEditorFont(new vb::TextBox(this), QStringLiteral("ExpressionTextBox")));
         line->Move(2280, top, 7935, 375);
         line->SetFontSize(LineFontSize);
         line->SetFontBold(true);
-        auto* result = Label4.add(named(new vb::Label(this), QStringLiteral("Label4")));
+        auto* result = Label4.add(namedInEditorFont(new vb::Label(this), QStringLiteral("Label4")));
         result->Move(10920, top, 1695, 375);
-        result->SetBackColor(WhiteColour);
+        result->SetBackColor(AlgebraWhiteColour);
         result->SetFontSize(LineFontSize);
         result->SetFontBold(true);
-        auto* name = Label11.add(named(new vb::Label(this), QStringLiteral("Label11")));
+        auto* name = Label11.add(namedInEditorFont(new vb::Label(this), QStringLiteral("Label11")));
         name->Move(12720, top, 255, 255);
         name->SetCaption(resultName(n + 1));
     }
-    ReFreshButton = named(new vb::CommandButton(this), QStringLiteral("ReFreshButton"));
+    ReFreshButton = namedInEditorFont(new vb::CommandButton(this), QStringLiteral("ReFreshButton"));
     ReFreshButton->Move(10320, 480, 495, 2895);
     ReFreshButton->SetCaption(QStringLiteral("="));
 
-    Panel3D1 = named(new vb::Panel3D(this), QStringLiteral("Panel3D1"));
+    Panel3D1 = namedInEditorFont(new vb::Panel3D(this), QStringLiteral("Panel3D1"));
     Panel3D1->Move(120, 3480, 2055, 3855);
-    SSPanel1 = named(new vb::Panel3D(this), QStringLiteral("SSPanel1"));
+    SSPanel1 = namedInEditorFont(new vb::Panel3D(this), QStringLiteral("SSPanel1"));
     SSPanel1->Move(10920, 3480, 2055, 3855);
-    Label2 = named(new vb::Label(Panel3D1), QStringLiteral("Label2"));
+    Label2 = namedInEditorFont(new vb::Label(Panel3D1), QStringLiteral("Label2"));
     Label2->Move(120, 120, 1215, 255);
     Label2->SetCaption(QStringLiteral("Variables"));
-    Label3 = named(new vb::Label(SSPanel1), QStringLiteral("Label3"));
+    Label3 = namedInEditorFont(new vb::Label(SSPanel1), QStringLiteral("Label3"));
     Label3->Move(120, 120, 1215, 255);
     Label3->SetCaption(QStringLiteral("Variables"));
     for (int i = 0; i < ValueCount; ++i) {
         vb::Panel3D* panel = i < 7 ? Panel3D1 : SSPanel1;
         const double top = 480 + 480 * (i % 7);
-        auto* button =
-            SelectButton.add(named(new vb::CommandButton(panel), QStringLiteral("SelectButton")));
+        auto* button = SelectButton.add(
+            namedInEditorFont(new vb::CommandButton(panel), QStringLiteral("SelectButton")));
         button->Move(120, top, 375, 375);
-        auto* field = InputLabel.add(named(new vb::Label(panel), QStringLiteral("InputLabel")));
+        auto* field =
+            InputLabel.add(namedInEditorFont(new vb::Label(panel), QStringLiteral("InputLabel")));
         field->Move(600, top, 1335, 375);
-        field->SetBackColor(ValueFieldColour);
+        field->SetBackColor(AlgebraValueFieldColour);
     }
 
-    Frame = named(new vb::Frame(this), QStringLiteral("Frame"));
+    Frame = namedInEditorFont(new vb::Frame(this), QStringLiteral("Frame"));
     Frame->Move(2280, 3480, 8535, 3855);
-    TextInputBox = named(new vb::TextBox(Frame), QStringLiteral("TextInputBox"));
+    TextInputBox = namedInEditorFont(new vb::TextBox(Frame), QStringLiteral("TextInputBox"));
     TextInputBox->Move(120, 240, 8295, 495);
     TextInputBox->SetFontSize(12);
-    Label6 = named(new vb::Label(Frame), QStringLiteral("Label6"));
+    Label6 = namedInEditorFont(new vb::Label(Frame), QStringLiteral("Label6"));
     Label6->Move(240, 840, 2175, 255);
     Label6->SetCaption(PickLinePrompt);
     createKeypad();
-    MoveTo = named(new vb::CommandButton(Frame), QStringLiteral("MoveTo"));
+    MoveTo = namedInEditorFont(new vb::CommandButton(Frame), QStringLiteral("MoveTo"));
     MoveTo->Move(6840, 2640, 1455, 375);
     MoveTo->SetCaption(QStringLiteral("Enter"));
-    Label1 = named(new vb::Label(Frame), QStringLiteral("Label1"));
+    Label1 = namedInEditorFont(new vb::Label(Frame), QStringLiteral("Label1"));
     Label1->Move(240, 2640, 4575, 255);
-    Label8 = named(new vb::Label(Frame), QStringLiteral("Label8"));
+    Label8 = namedInEditorFont(new vb::Label(Frame), QStringLiteral("Label8"));
     Label8->Move(240, 2895, 4575, 255);
-    Label9 = named(new vb::Label(Frame), QStringLiteral("Label9"));
+    Label9 = namedInEditorFont(new vb::Label(Frame), QStringLiteral("Label9"));
     Label9->Move(240, 3165, 8055, 255);
-    Label10 = named(new vb::Label(Frame), QStringLiteral("Label10"));
+    Label10 = namedInEditorFont(new vb::Label(Frame), QStringLiteral("Label10"));
     Label10->Move(240, 3420, 8055, 255);
 
-    Picture1 = named(new vb::PictureBox(this), QStringLiteral("Picture1"));
+    Picture1 = namedInEditorFont(new vb::PictureBox(this), QStringLiteral("Picture1"));
     Picture1->Move(2280, 3480, 8535, 3855);
-    Picture1->SetBackColor(WhiteColour);
-    Label12 = named(new vb::Label(Picture1), QStringLiteral("Label12"));
+    Picture1->SetBackColor(AlgebraWhiteColour);
+    Label12 = namedInEditorFont(new vb::Label(Picture1), QStringLiteral("Label12"));
     Label12->Move(120, 120, 8175, 3495);
-    Label12->SetBackColor(WhiteColour);
+    Label12->SetBackColor(AlgebraWhiteColour);
     Label12->SetFontSize(9);
     Label12->SetWordWrap(true);
 
-    Label7 = named(new vb::Label(this), QStringLiteral("Label7"));
+    Label7 = namedInEditorFont(new vb::Label(this), QStringLiteral("Label7"));
     Label7->Move(120, 7440, 5055, 495);
     const std::array<double, 3> clearLefts = {5160, 6840, 8520};
     const std::array<double, 3> clearWidths = {1575, 1575, 1455};
     for (std::size_t i = 0; i < clearLefts.size(); ++i) {
-        auto* button = Clear.add(named(new vb::CommandButton(this), QStringLiteral("Clear")));
+        auto* button =
+            Clear.add(namedInEditorFont(new vb::CommandButton(this), QStringLiteral("Clear")));
         button->Move(clearLefts[i], 7440, clearWidths[i], 495);
     }
     Clear[ExpressionsButton].SetCaption(QStringLiteral("Clear Expressions"));
     Clear[ValuesButton].SetCaption(QStringLiteral("Clear Values"));
     Clear[AllButton].SetCaption(QStringLiteral("Clear All"));
-    SSPanel2 = named(new vb::Panel3D(this), QStringLiteral("SSPanel2"));
+    SSPanel2 = namedInEditorFont(new vb::Panel3D(this), QStringLiteral("SSPanel2"));
     SSPanel2->Move(10080, 7440, 2895, 495);
-    auto* constants = Label5.add(named(new vb::Label(SSPanel2), QStringLiteral("Label5")));
+    auto* constants =
+        Label5.add(namedInEditorFont(new vb::Label(SSPanel2), QStringLiteral("Label5")));
     constants->Move(120, 120, 975, 255);
     constants->SetCaption(QStringLiteral("Constants"));
-    auto* values = Label5.add(named(new vb::Label(SSPanel2), QStringLiteral("Label5")));
+    auto* values = Label5.add(namedInEditorFont(new vb::Label(SSPanel2), QStringLiteral("Label5")));
     values->Move(1080, 120, 1575, 255);
     values->SetCaption(QStringLiteral("pi = 3.142 : r = 57.30"));
     values->SetFontSize(8.25);
@@ -325,7 +320,7 @@ void AlgebraEditor::createControls() {
                               [this](int index) { Label4[index].SetCaption(QString()); });
     for (int n = 0; n < LineCount; ++n) {
         connect(&ExpressionTextBox[n], &vb::TextBox::KeyPress, this, [this](int& keyAscii) {
-            if (keyAscii != EnterKeyAscii)
+            if (keyAscii != AlgebraEnterKeyAscii)
                 return;
             keyAscii = 0;
             ReFreshButton_Click();
@@ -335,9 +330,9 @@ void AlgebraEditor::createControls() {
 }
 
 void AlgebraEditor::createKeypad() {
-    for (int index = 0; index <= HighestKey; ++index) {
-        const Key* key = nullptr;
-        for (const Key& candidate : Keys) {
+    for (int index = 0; index <= AlgebraHighestKey; ++index) {
+        const AlgebraKey* key = nullptr;
+        for (const AlgebraKey& candidate : AlgebraKeys) {
             if (candidate.index == index)
                 key = &candidate;
         }
@@ -345,21 +340,22 @@ void AlgebraEditor::createKeypad() {
             Digits.addGap();
             continue;
         }
-        auto* button = Digits.add(named(new vb::CommandButton(Frame), QStringLiteral("Digits")));
-        button->Move(key->left, key->top, key->width, KeySize);
+        auto* button =
+            Digits.add(namedInEditorFont(new vb::CommandButton(Frame), QStringLiteral("Digits")));
+        button->Move(key->left, key->top, key->width, AlgebraKeySize);
     }
     // The keys the design captions; the others are captioned at loading.
-    Digits[CopyKey].SetCaption(QStringLiteral("Copy"));
-    Digits[DeleteKey].SetCaption(QStringLiteral("< Delete"));
-    Digits[DeleteKey].SetToolTipText(QStringLiteral("Delete one character left."));
-    Digits[PasteKey].SetCaption(QStringLiteral("Paste"));
+    Digits[AlgebraCopyKey].SetCaption(QStringLiteral("Copy"));
+    Digits[AlgebraDeleteKey].SetCaption(QStringLiteral("< Delete"));
+    Digits[AlgebraDeleteKey].SetToolTipText(QStringLiteral("Delete one character left."));
+    Digits[AlgebraPasteKey].SetCaption(QStringLiteral("Paste"));
     Digits.connect(&vb::CommandButton::Click, this, [this](int index) { Digits_Click(index); });
 }
 
 // ---- opening, activation and size ----
 
 void AlgebraEditor::Form_Load() {
-    vb::skipOnError([this] { Move(Left(), Top(), OuterWidth, OuterHeight); });
+    vb::skipOnError([this] { Move(Left(), Top(), AlgebraOuterWidth, AlgebraOuterHeight); });
     if (const vb::MdiForm* main = frame())
         vb::skipOnError([&] { Move(main->Width() / 2 - Width() / 2, main->Height() / 10); });
     IgnoreInputChange = True;
@@ -379,12 +375,13 @@ void AlgebraEditor::Form_Load() {
         QChar(10) + QStringLiteral("Click upper textboxes to edit directly from the keyboard."));
     SetAlgebraSampleExpressions();
     SetAlgebraSampleValues();
-    for (const Key& key : Keys) {
-        if (key.index != CopyKey && key.index != DeleteKey && key.index != PasteKey)
+    for (const AlgebraKey& key : AlgebraKeys) {
+        if (key.index != AlgebraCopyKey && key.index != AlgebraDeleteKey &&
+            key.index != AlgebraPasteKey)
             Digits[key.index].SetCaption(QString::fromLatin1(key.caption));
     }
     YScale = 1.0f;
-    Label12->SetCaption(notesText());
+    Label12->SetCaption(algebraNotesText());
     SetupAlgebraEditor();
 }
 
@@ -403,7 +400,7 @@ void AlgebraEditor::Form_Activate() {
 }
 
 void AlgebraEditor::Form_Resize() {
-    keepFixedSize(*this, OuterWidth, OuterHeight);
+    keepFixedSize(*this, AlgebraOuterWidth, AlgebraOuterHeight);
 }
 
 void AlgebraEditor::Form_QueryUnload(bool& cancel, UnloadMode mode) {
@@ -464,7 +461,8 @@ void AlgebraEditor::RefreshAlgebraLines() {
 std::optional<AlgebraEditor::LineFailure> AlgebraEditor::EvaluateAlgebraLines() {
     XOffset = 0;
     try {
-        ScriptControl1.ExecuteStatement(QStringLiteral("x = ") + InputLabel[XField].Caption());
+        ScriptControl1.ExecuteStatement(QStringLiteral("x = ") +
+                                        InputLabel[AlgebraXField].Caption());
     } catch (const vb::Error& failure) {
         return LineFailure{0, failure.description()};
     }
@@ -490,9 +488,9 @@ QString AlgebraEditor::evaluateLine(int line, bool& dependent) {
     vb::Label& result = Label4[line - 1];
     result.SetCaption(QString());
     const QString expression = ExpressionTextBox[line - 1].Text();
-    const QStringList unknown = UnknownNames(expression, KnownNames);
+    const QStringList unknown = UnknownNames(expression, AlgebraKnownNames);
     if (!unknown.isEmpty())
-        return UnknownNamesReason(unknown) + QLatin1Char(' ') + NamesSentence;
+        return UnknownNamesReason(unknown) + QLatin1Char(' ') + AlgebraNamesSentence;
     for (const QString& name : NamesRead(expression)) {
         const int used = resultLine(name);
         dependent = used > 0 && used != line && resultMissing_[static_cast<std::size_t>(used - 1)];
@@ -533,7 +531,7 @@ void AlgebraEditor::highlightEditedLine() {
         const bool edited = n == EditIndex;
         ExpressionTextBox[n].SetForeColor(
             vb::standardColour(edited ? HighlightColour : LineColour));
-        Label4[n].SetForeColor(vb::standardColour(edited ? HighlightColour : ResultColour));
+        Label4[n].SetForeColor(vb::standardColour(edited ? HighlightColour : AlgebraResultColour));
     }
 }
 
@@ -551,37 +549,37 @@ void AlgebraEditor::Digits_Click(int index) {
     highlightEditedLine();
     MoveTo->SetEnabled(true);
     switch (index) {
-    case SquareRootKey:
+    case AlgebraSquareRootKey:
         keypad.append(Digits[index].Caption());
         keypad.EditText.prepend(QLatin1Char(' '));
         break;
-    case AddKey:
+    case AlgebraAddKey:
         keypad.appendSign(QLatin1Char('+'));
         break;
-    case SubtractKey:
+    case AlgebraSubtractKey:
         keypad.appendSign(QLatin1Char('-'));
         break;
-    case SpaceKey:
+    case AlgebraSpaceKey:
         keypad.append(QStringLiteral(" "));
         break;
-    case ExponentKey:
+    case AlgebraExponentKey:
         keypad.startExponent();
         break;
-    case DeleteKey:
+    case AlgebraDeleteKey:
         keypad.deleteLast();
         break;
-    case ClearKey:
+    case AlgebraClearKey:
         keypad.clear();
         break;
-    case CutKey:
+    case AlgebraCutKey:
         CutSelection();
         keypad.EditText = TextInputBox->Text();
         return;
-    case PasteKey:
+    case AlgebraPasteKey:
         InsertCutText(CutText);
         keypad.EditText = TextInputBox->Text();
         return;
-    case CopyKey:
+    case AlgebraCopyKey:
         CutText = TextInputBox->SelText();
         return;
     default:
@@ -629,7 +627,7 @@ void AlgebraEditor::emptyLines() {
         ExpressionTextBox[n].SetText(QString());
         Label4[n].SetCaption(QString());
         ExpressionTextBox[n].SetForeColor(vb::standardColour(LineColour));
-        Label4[n].SetForeColor(vb::standardColour(ResultColour));
+        Label4[n].SetForeColor(vb::standardColour(AlgebraResultColour));
     }
 }
 

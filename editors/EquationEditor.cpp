@@ -5,6 +5,7 @@
 #include "common/framework/value_entry.h"
 #include "common/shared_state.h"
 #include "editors/expression_names.h"
+#include "editors/named_control.h"
 #include "editors/result_label.h"
 #include "platform/forms/hourglass.h"
 #include "platform/forms/mdi_form.h"
@@ -113,17 +114,6 @@ const QString ValidityText = QStringLiteral(
 constexpr vb::ColourValue ValueFieldColour = vb::rgb(128, 255, 255);
 constexpr vb::ColourValue ResultColour = vb::rgb(255, 255, 255);
 
-const QString ControlFont = QStringLiteral("Arial");
-constexpr double ControlFontSize = 8;
-
-template <typename T>
-T* named(T* control, const QString& name) {
-    control->SetName(name);
-    control->SetFontName(ControlFont);
-    control->SetFontSize(ControlFontSize);
-    return control;
-}
-
 } // namespace
 
 EquationEditor::EquationEditor()
@@ -137,12 +127,12 @@ EquationEditor::EquationEditor()
 EquationEditor::~EquationEditor() = default;
 
 void EquationEditor::createControls() {
-    Picture1 = named(new vb::PictureBox(this), QStringLiteral("Picture1"));
+    Picture1 = namedInEditorFont(new vb::PictureBox(this), QStringLiteral("Picture1"));
     Picture1->Move(120, 120, 7575, 4095);
     Picture1->SetBackColor(vb::SystemButtonFace);
-    Frame = named(new vb::Frame(Picture1), QStringLiteral("Frame"));
+    Frame = namedInEditorFont(new vb::Frame(Picture1), QStringLiteral("Frame"));
     Frame->Move(120, -120, 7335, 3615);
-    EquationTextBox = named(new vb::TextBox(Frame), QStringLiteral("EquationTextBox"));
+    EquationTextBox = namedInEditorFont(new vb::TextBox(Frame), QStringLiteral("EquationTextBox"));
     EquationTextBox->Move(120, 240, 7095, 375);
 
     for (int index = 0; index <= HighestKey; ++index) {
@@ -155,43 +145,45 @@ void EquationEditor::createControls() {
             Digits.addGap();
             continue;
         }
-        auto* button = Digits.add(named(new vb::CommandButton(Frame), QStringLiteral("Digits")));
+        auto* button =
+            Digits.add(namedInEditorFont(new vb::CommandButton(Frame), QStringLiteral("Digits")));
         button->Move(key->left, RowTop[static_cast<std::size_t>(key->row)], key->width, KeySize);
     }
     Digits.connect(&vb::CommandButton::Click, this, [this](int index) { Digits_Click(index); });
 
-    Enter = named(new vb::CommandButton(Frame), QStringLiteral("Enter"));
+    Enter = namedInEditorFont(new vb::CommandButton(Frame), QStringLiteral("Enter"));
     Enter->Move(4920, 2280, 1455, 375);
     Enter->SetCaption(QStringLiteral("Enter"));
-    Label1 = named(new vb::Label(Frame), QStringLiteral("Label1"));
+    Label1 = namedInEditorFont(new vb::Label(Frame), QStringLiteral("Label1"));
     Label1->Move(240, 2760, 6975, 255);
-    Label5 = named(new vb::Label(Frame), QStringLiteral("Label5"));
+    Label5 = namedInEditorFont(new vb::Label(Frame), QStringLiteral("Label5"));
     Label5->Move(240, 3120, 6975, 255);
 
-    Rounding = named(new vb::CommandButton(Picture1), QStringLiteral("Rounding"));
+    Rounding = namedInEditorFont(new vb::CommandButton(Picture1), QStringLiteral("Rounding"));
     Rounding->Move(2520, 3600, 1335, 375);
     Rounding->SetCaption(QStringLiteral("Rounding"));
-    Label3 = named(new vb::Label(Picture1), QStringLiteral("Label3"));
+    Label3 = namedInEditorFont(new vb::Label(Picture1), QStringLiteral("Label3"));
     Label3->Move(4200, 3720, 735, 255);
     Label3->SetCaption(QStringLiteral("Result."));
-    Label4 = named(new vb::Label(Picture1), QStringLiteral("Label4"));
+    Label4 = namedInEditorFont(new vb::Label(Picture1), QStringLiteral("Label4"));
     Label4->Move(5040, 3600, 2295, 375);
     Label4->SetBackColor(ResultColour);
     Label4->SetFontName(QStringLiteral("Arial"));
     Label4->SetFontSize(9);
 
-    Panel3D1 = named(new vb::Panel3D(this), QStringLiteral("Panel3D1"));
+    Panel3D1 = namedInEditorFont(new vb::Panel3D(this), QStringLiteral("Panel3D1"));
     Panel3D1->Move(7800, 120, 1455, 4095);
-    Label2 = named(new vb::Label(Panel3D1), QStringLiteral("Label2"));
+    Label2 = namedInEditorFont(new vb::Label(Panel3D1), QStringLiteral("Label2"));
     Label2->Move(120, 120, 1215, 255);
     Label2->SetCaption(QStringLiteral("Variables"));
     Label2->SetFontName(QStringLiteral("Arial"));
     Label2->SetFontSize(9);
     for (int i = 0; i < static_cast<int>(VariableCaptions.size()); ++i) {
         auto* button = SelectButton.add(
-            named(new vb::CommandButton(Panel3D1), QStringLiteral("SelectButton")));
+            namedInEditorFont(new vb::CommandButton(Panel3D1), QStringLiteral("SelectButton")));
         button->Move(120, 480 + 480 * i, 375, 375);
-        auto* field = InputLabel.add(named(new vb::Label(Panel3D1), QStringLiteral("InputLabel")));
+        auto* field = InputLabel.add(
+            namedInEditorFont(new vb::Label(Panel3D1), QStringLiteral("InputLabel")));
         field->Move(600, 480 + 480 * i, 735, 375);
         field->SetBackColor(ValueFieldColour);
     }

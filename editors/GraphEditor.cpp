@@ -10,6 +10,7 @@
 #include "editors/editor_toolbar.h"
 #include "editors/expression_names.h"
 #include "editors/fixed_size_window.h"
+#include "editors/named_control.h"
 #include "editors/result_label.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/hourglass.h"
@@ -28,33 +29,30 @@
 
 namespace {
 
-constexpr double OuterWidth = 14235; // twips
-constexpr double OuterHeight = 11025;
-constexpr double ToolbarHeight = 420;
-constexpr double KeySize = 375;
+constexpr double GraphOuterWidth = 14235; // twips
+constexpr double GraphOuterHeight = 11025;
+constexpr double GraphToolbarHeight = 420;
+constexpr double GraphKeySize = 375;
 constexpr double KeyGap = 105;
 constexpr double RangeLimit = 1000;
 
-const QString ControlFont = QStringLiteral("Arial");
-constexpr double ControlFontSize = 8;
-
-constexpr int XField = 6;
+constexpr int GraphXField = 6;
 constexpr int X1Field = 7;
 constexpr int X2Field = 8;
 constexpr int FirstK = 9;
 constexpr int LastK = 15;
 constexpr int FirstQ = 16;
 constexpr int LastQ = 18;
-constexpr int EnterKeyAscii = 13;
+constexpr int GraphEnterKeyAscii = 13;
 
 // Every name an expression may read besides the engine's functions.
-const QStringList KnownNames = {
+const QStringList GraphKnownNames = {
     QStringLiteral("a"),  QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
     QStringLiteral("m"),  QStringLiteral("n"), QStringLiteral("x"), QStringLiteral("x1"),
     QStringLiteral("x2"), QStringLiteral("g"), QStringLiteral("h"), QStringLiteral("pi"),
     QStringLiteral("r"),  QStringLiteral("k"), QStringLiteral("q"),
 };
-const QString NamesSentence =
+const QString GraphNamesSentence =
     QStringLiteral("The values are a, b, c, d, m, n, x, x1 and x2, the sums g and h, the "
                    "constants pi and r, and the arrays k(0) to k(6) and q(0) to q(2).");
 
@@ -90,14 +88,14 @@ constexpr std::array<const char*, GraphEditor::ExpressionCount> DefaultExpressio
 };
 
 // The keypad row by row; each key appends its caption (the last row edits).
-struct Key {
+struct GraphKey {
     int index;
     const char* caption;
 };
 
 struct KeyRow {
     double top;
-    std::vector<Key> keys;
+    std::vector<GraphKey> keys;
 };
 
 const std::array<KeyRow, 5> KeyRows = {{
@@ -167,25 +165,25 @@ const std::array<KeyRow, 5> KeyRows = {{
       {52, "Cut"},
       {59, "Paste"}}},
 }};
-constexpr int HighestKey = 59;
+constexpr int GraphHighestKey = 59;
 
-enum KeyIndex {
-    AddKey = 45,
-    SubtractKey = 46,
-    ModKey = 51,
-    CutKey = 52,
-    ClearKey = 53,
-    SpaceKey = 54,
-    FirstEditKey = 55,
-    LastEditKey = 57,
-    ExponentKey = 58,
-    PasteKey = 59
+enum GraphKeyIndex {
+    GraphAddKey = 45,
+    GraphSubtractKey = 46,
+    GraphModKey = 51,
+    GraphCutKey = 52,
+    GraphClearKey = 53,
+    GraphSpaceKey = 54,
+    GraphFirstEditKey = 55,
+    GraphLastEditKey = 57,
+    GraphExponentKey = 58,
+    GraphPasteKey = 59
 };
 
 double keyWidth(const QString& caption) {
     if (caption.size() >= 5)
         return 735;
-    return caption.trimmed().size() >= 3 ? 495 : KeySize;
+    return caption.trimmed().size() >= 3 ? 495 : GraphKeySize;
 }
 
 // The statistic lines a choice of Combo1 draws, by item.
@@ -245,7 +243,7 @@ QStringList sampleItems() {
 
 const QString EditPrompt = QStringLiteral("Select Graph Expression to Edit.");
 
-QString notesText() {
+QString graphNotesText() {
     const QString crlf = QStringLiteral("\r\n");
     QStringList lines = {
         QStringLiteral("Example expressions to illustrate use of operators and functions only."),
@@ -335,18 +333,10 @@ void showExpressionResult(vb::Label& label, const vb::ScriptValue& result, bool 
     ShowResult(label, vb::ScriptValue::real(number), prefix);
 }
 
-template <typename T>
-T* named(T* control, const QString& name) {
-    control->SetName(name);
-    control->SetFontName(ControlFont);
-    control->SetFontSize(ControlFontSize);
-    return control;
-}
-
-constexpr vb::ColourValue WhiteColour = vb::rgb(255, 255, 255);
-constexpr vb::ColourValue LightCyan = vb::rgb(128, 255, 255);
-constexpr vb::ColourValue LightYellow = vb::rgb(255, 255, 192);
-constexpr vb::ColourValue LightGreen = vb::rgb(192, 255, 192);
+constexpr vb::ColourValue GraphWhiteColour = vb::rgb(255, 255, 255);
+constexpr vb::ColourValue GraphFieldColour = vb::rgb(128, 255, 255);
+constexpr vb::ColourValue GraphLightYellow = vb::rgb(255, 255, 192);
+constexpr vb::ColourValue GraphLightGreen = vb::rgb(192, 255, 192);
 constexpr vb::ColourValue RangeBlue = vb::rgb(0, 0, 192);
 constexpr std::array<vb::ColourValue, 3> ExpressionColours = {
     vb::rgb(0, 0, 255), vb::rgb(255, 0, 0), vb::rgb(0, 160, 0)};
@@ -364,49 +354,49 @@ GraphEditor::GraphEditor()
 GraphEditor::~GraphEditor() = default;
 
 void GraphEditor::createControls() {
-    Toolbar1 = named(new vb::Toolbar(this), QStringLiteral("Toolbar1"));
-    Toolbar1->Move(0, 0, OuterWidth, ToolbarHeight);
+    Toolbar1 = namedInEditorFont(new vb::Toolbar(this), QStringLiteral("Toolbar1"));
+    Toolbar1->Move(0, 0, GraphOuterWidth, GraphToolbarHeight);
     fillEditorToolbar(*Toolbar1, {{3, QStringLiteral("Notes")}, {5, QStringLiteral("Graphs")}});
-    Combo2 =
-        named(new vb::ComboBox(Toolbar1, vb::ComboBox::DropdownList), QStringLiteral("Combo2"));
+    Combo2 = namedInEditorFont(new vb::ComboBox(Toolbar1, vb::ComboBox::DropdownList),
+                               QStringLiteral("Combo2"));
     Combo2->Move(5280, 0, 4335, 315);
-    Check2 = named(new vb::CheckBox(Toolbar1), QStringLiteral("Check2"));
+    Check2 = namedInEditorFont(new vb::CheckBox(Toolbar1), QStringLiteral("Check2"));
     Check2->Move(12000, 120, 975, 195);
     Check2->SetCaption(QStringLiteral("Format y"));
 
     for (int n = 0; n < ExpressionCount; ++n) {
         const double top = 480 + 480 * n;
-        auto* label = Label1.add(named(new vb::Label(this), QStringLiteral("Label1")));
+        auto* label = Label1.add(namedInEditorFont(new vb::Label(this), QStringLiteral("Label1")));
         label->Move(240, top, 1455, 375);
         label->SetCaption(QStringLiteral("Equation No. %1.").arg(n + 1));
         label->SetForeColor(ExpressionColours[static_cast<std::size_t>(n)]);
-        auto* box =
-            EquationTextBox.add(named(new vb::TextBox(this), QStringLiteral("EquationTextBox")));
+        auto* box = EquationTextBox.add(
+            namedInEditorFont(new vb::TextBox(this), QStringLiteral("EquationTextBox")));
         box->Move(1800, top, 9495, 375);
         box->SetFontSize(9.75);
-        auto* result = Label4.add(named(new vb::Label(this), QStringLiteral("Label4")));
+        auto* result = Label4.add(namedInEditorFont(new vb::Label(this), QStringLiteral("Label4")));
         result->Move(12000, top, 2055, 375);
-        result->SetBackColor(WhiteColour);
+        result->SetBackColor(GraphWhiteColour);
         result->SetFontSize(9.75);
     }
-    ReFreshButton = named(new vb::CommandButton(this), QStringLiteral("ReFreshButton"));
+    ReFreshButton = namedInEditorFont(new vb::CommandButton(this), QStringLiteral("ReFreshButton"));
     ReFreshButton->Move(11400, 480, 495, 1335);
     ReFreshButton->SetCaption(QStringLiteral("y ="));
 
-    SSPanel1 = named(new vb::Panel3D(this), QStringLiteral("SSPanel1"));
+    SSPanel1 = namedInEditorFont(new vb::Panel3D(this), QStringLiteral("SSPanel1"));
     SSPanel1->Move(0, 1920, 1695, 7935);
-    Label3 = named(new vb::Label(SSPanel1), QStringLiteral("Label3"));
+    Label3 = namedInEditorFont(new vb::Label(SSPanel1), QStringLiteral("Label3"));
     Label3->Move(240, 120, 1215, 255);
     Label3->SetCaption(QStringLiteral("Array Values"));
-    Label7 = named(new vb::Label(SSPanel1), QStringLiteral("Label7"));
+    Label7 = namedInEditorFont(new vb::Label(SSPanel1), QStringLiteral("Label7"));
     Label7->Move(120, 5400, 1455, 615);
     Label7->SetWordWrap(true);
     Label7->SetCaption(
         QStringLiteral("Include all numeric operators within the equation i.e. a * b."));
 
-    Panel3D1 = named(new vb::Panel3D(this), QStringLiteral("Panel3D1"));
+    Panel3D1 = namedInEditorFont(new vb::Panel3D(this), QStringLiteral("Panel3D1"));
     Panel3D1->Move(12600, 1920, 1455, 7935);
-    Label2 = named(new vb::Label(Panel3D1), QStringLiteral("Label2"));
+    Label2 = namedInEditorFont(new vb::Label(Panel3D1), QStringLiteral("Label2"));
     Label2->Move(120, 120, 1215, 255);
     Label2->SetCaption(QStringLiteral("Variables"));
     constexpr std::array<double, 9> variableTops = {360,  840,  1320, 1800, 2280,
@@ -418,34 +408,35 @@ void GraphEditor::createControls() {
         vb::Panel3D* panel = variable ? Panel3D1 : SSPanel1;
         const double top = variable ? variableTops[static_cast<std::size_t>(i)]
                                     : arrayTops[static_cast<std::size_t>(i - FirstK)];
-        auto* button =
-            SelectButton.add(named(new vb::CommandButton(panel), QStringLiteral("SelectButton")));
+        auto* button = SelectButton.add(
+            namedInEditorFont(new vb::CommandButton(panel), QStringLiteral("SelectButton")));
         button->Move(120, top, variable ? 375 : 615, 375);
-        auto* field = InputLabel.add(named(new vb::Label(panel), QStringLiteral("InputLabel")));
+        auto* field =
+            InputLabel.add(namedInEditorFont(new vb::Label(panel), QStringLiteral("InputLabel")));
         field->Move(variable ? 600 : 840, top, 735, 375);
-        if (i >= XField && i <= X2Field) {
+        if (i >= GraphXField && i <= X2Field) {
             field->SetBackColor(RangeBlue);
-            field->SetForeColor(WhiteColour);
-        } else if (i < XField) {
-            field->SetBackColor(LightCyan);
+            field->SetForeColor(GraphWhiteColour);
+        } else if (i < GraphXField) {
+            field->SetBackColor(GraphFieldColour);
         } else {
-            field->SetBackColor(i <= LastK ? LightYellow : LightGreen);
+            field->SetBackColor(i <= LastK ? GraphLightYellow : GraphLightGreen);
         }
     }
-    Check1 = named(new vb::CheckBox(Panel3D1), QStringLiteral("Check1"));
+    Check1 = namedInEditorFont(new vb::CheckBox(Panel3D1), QStringLiteral("Check1"));
     Check1->Move(120, 4800, 1215, 255);
     Check1->SetCaption(QStringLiteral("Range x/10"));
-    Label8 = named(new vb::Label(Panel3D1), QStringLiteral("Label8"));
+    Label8 = namedInEditorFont(new vb::Label(Panel3D1), QStringLiteral("Label8"));
     Label8->Move(120, 5160, 1215, 735);
     Label8->SetWordWrap(true);
     Label8->SetCaption(QStringLiteral("Use x1 and x2 for horizontal shift."));
 
-    Picture1 = named(new vb::PictureBox(this), QStringLiteral("Picture1"));
+    Picture1 = namedInEditorFont(new vb::PictureBox(this), QStringLiteral("Picture1"));
     Picture1->Move(1800, 1920, 10695, 7935);
-    Picture1->SetBackColor(WhiteColour);
-    Label9 = named(new vb::Label(Picture1), QStringLiteral("Label9"));
+    Picture1->SetBackColor(GraphWhiteColour);
+    Label9 = namedInEditorFont(new vb::Label(Picture1), QStringLiteral("Label9"));
     Label9->Move(150, 150, 10350, 7650);
-    Label9->SetBackColor(WhiteColour);
+    Label9->SetBackColor(GraphWhiteColour);
     Label9->SetWordWrap(true);
     MSChart1 = new vb::Chart(Picture1);
     MSChart1->SetName(QStringLiteral("MSChart1"));
@@ -459,45 +450,48 @@ void GraphEditor::createControls() {
         MSChart1->SetSeriesPenColour(
             c, vb::toQColor(ExpressionColours[static_cast<std::size_t>(c - 1)]));
     }
-    Frame = named(new vb::Frame(Picture1), QStringLiteral("Frame"));
+    Frame = namedInEditorFont(new vb::Frame(Picture1), QStringLiteral("Frame"));
     Frame->Move(1440, 1680, 7575, 3855);
-    TextInputBox = named(new vb::TextBox(Frame), QStringLiteral("TextInputBox"));
+    TextInputBox = namedInEditorFont(new vb::TextBox(Frame), QStringLiteral("TextInputBox"));
     TextInputBox->Move(120, 240, 7335, 495);
     TextInputBox->SetFontSize(12);
-    Label6 = named(new vb::Label(Frame), QStringLiteral("Label6"));
+    Label6 = namedInEditorFont(new vb::Label(Frame), QStringLiteral("Label6"));
     Label6->Move(240, 840, 2175, 255);
     Label6->SetCaption(QStringLiteral("Select Equation to Edit."));
     createKeypad();
-    MoveTo = named(new vb::CommandButton(Frame), QStringLiteral("MoveTo"));
+    MoveTo = namedInEditorFont(new vb::CommandButton(Frame), QStringLiteral("MoveTo"));
     MoveTo->Move(6000, 3240, 1455, 375);
     MoveTo->SetCaption(QStringLiteral("Move to Equ. 1."));
 
-    Combo1 = named(new vb::ComboBox(this, vb::ComboBox::DropdownList), QStringLiteral("Combo1"));
+    Combo1 = namedInEditorFont(new vb::ComboBox(this, vb::ComboBox::DropdownList),
+                               QStringLiteral("Combo1"));
     Combo1->Move(120, 9960, 2655, 315);
-    SSPanel3 = named(new vb::Panel3D(this), QStringLiteral("SSPanel3"));
+    SSPanel3 = namedInEditorFont(new vb::Panel3D(this), QStringLiteral("SSPanel3"));
     SSPanel3->Move(2880, 9960, 2175, 495);
-    Label10 = named(new vb::Label(SSPanel3), QStringLiteral("Label10"));
+    Label10 = namedInEditorFont(new vb::Label(SSPanel3), QStringLiteral("Label10"));
     Label10->Move(120, 120, 1995, 255);
     Label10->SetCaption(QStringLiteral("SUM array g = k() : h = q()"));
     const std::array<QString, 2> clearCaptions = {QStringLiteral("Clear Equations"),
                                                   QStringLiteral("Clear Values")};
     for (std::size_t i = 0; i < clearCaptions.size(); ++i) {
-        auto* button = Clear.add(named(new vb::CommandButton(this), QStringLiteral("Clear")));
+        auto* button =
+            Clear.add(namedInEditorFont(new vb::CommandButton(this), QStringLiteral("Clear")));
         button->Move(5160 + 1920 * static_cast<double>(i), 9960, 1815, 495);
         button->SetCaption(clearCaptions[i]);
     }
-    Examples = named(new vb::CommandButton(this), QStringLiteral("Examples"));
+    Examples = namedInEditorFont(new vb::CommandButton(this), QStringLiteral("Examples"));
     Examples->Move(9000, 9960, 1815, 495);
     Examples->SetCaption(QStringLiteral("Edit"));
-    SSPanel2 = named(new vb::Panel3D(this), QStringLiteral("SSPanel2"));
+    SSPanel2 = namedInEditorFont(new vb::Panel3D(this), QStringLiteral("SSPanel2"));
     SSPanel2->Move(10920, 9960, 3135, 495);
-    auto* constants = Label5.add(named(new vb::Label(SSPanel2), QStringLiteral("Label5")));
+    auto* constants =
+        Label5.add(namedInEditorFont(new vb::Label(SSPanel2), QStringLiteral("Label5")));
     constants->Move(120, 120, 975, 255);
     constants->SetCaption(QStringLiteral("Constants"));
-    auto* values = Label5.add(named(new vb::Label(SSPanel2), QStringLiteral("Label5")));
+    auto* values = Label5.add(namedInEditorFont(new vb::Label(SSPanel2), QStringLiteral("Label5")));
     values->Move(1200, 120, 1815, 255);
     values->SetCaption(QStringLiteral("pi = 3.142 : r = 57.30"));
-    Calcbox = named(new vb::PictureBox(this), QStringLiteral("Calcbox"));
+    Calcbox = namedInEditorFont(new vb::PictureBox(this), QStringLiteral("Calcbox"));
     Calcbox->SetVisible(false);
 
     connect(Toolbar1, &vb::Toolbar::ButtonClick, this, &GraphEditor::Toolbar1_ButtonClick);
@@ -511,7 +505,7 @@ void GraphEditor::createControls() {
                             [this](int index) { Label4[index].SetCaption(QStringLiteral(" = ")); });
     for (int n = 0; n < ExpressionCount; ++n) {
         connect(&EquationTextBox[n], &vb::TextBox::KeyPress, this, [this](int& keyAscii) {
-            if (keyAscii != EnterKeyAscii)
+            if (keyAscii != GraphEnterKeyAscii)
                 return;
             keyAscii = 0;
             ReFreshButton_Click();
@@ -527,12 +521,12 @@ void GraphEditor::createControls() {
 }
 
 void GraphEditor::createKeypad() {
-    std::array<const Key*, HighestKey + 1> byIndex{};
-    std::array<double, HighestKey + 1> lefts{};
-    std::array<double, HighestKey + 1> tops{};
+    std::array<const GraphKey*, GraphHighestKey + 1> byIndex{};
+    std::array<double, GraphHighestKey + 1> lefts{};
+    std::array<double, GraphHighestKey + 1> tops{};
     for (const KeyRow& row : KeyRows) {
         double left = 120;
-        for (const Key& key : row.keys) {
+        for (const GraphKey& key : row.keys) {
             const auto at = static_cast<std::size_t>(key.index);
             byIndex[at] = &key;
             lefts[at] = left;
@@ -541,9 +535,10 @@ void GraphEditor::createKeypad() {
         }
     }
     for (std::size_t i = 0; i < byIndex.size(); ++i) {
-        auto* button = Digits.add(named(new vb::CommandButton(Frame), QStringLiteral("Digits")));
+        auto* button =
+            Digits.add(namedInEditorFont(new vb::CommandButton(Frame), QStringLiteral("Digits")));
         const QString caption = QString::fromLatin1(byIndex[i]->caption);
-        button->Move(lefts[i], tops[i], keyWidth(caption), KeySize);
+        button->Move(lefts[i], tops[i], keyWidth(caption), GraphKeySize);
     }
     // The editing keys carry their captions from the start; the others get them at loading.
     for (int index : {55, 56, 57, 59})
@@ -555,7 +550,7 @@ void GraphEditor::createKeypad() {
 // ---- opening, activation and size ----
 
 void GraphEditor::Form_Load() {
-    vb::skipOnError([this] { Move(Left(), Top(), OuterWidth, OuterHeight); });
+    vb::skipOnError([this] { Move(Left(), Top(), GraphOuterWidth, GraphOuterHeight); });
     CurrentPicture = Picture1;
     IgnoreInputChange = True;
     Frame->SetVisible(false);
@@ -577,8 +572,8 @@ void GraphEditor::Form_Load() {
     SetGraphDefaultExpressions();
     SetGraphDefaultValues();
     for (const KeyRow& row : KeyRows) {
-        for (const Key& key : row.keys) {
-            if (key.index <= 54 || key.index == ExponentKey)
+        for (const GraphKey& key : row.keys) {
+            if (key.index <= 54 || key.index == GraphExponentKey)
                 Digits[key.index].SetCaption(QString::fromLatin1(key.caption));
         }
     }
@@ -614,7 +609,7 @@ void GraphEditor::Form_Activate() {
 }
 
 void GraphEditor::Form_Resize() {
-    keepFixedSize(*this, OuterWidth, OuterHeight);
+    keepFixedSize(*this, GraphOuterWidth, GraphOuterHeight);
 }
 
 // ---- values ----
@@ -711,7 +706,7 @@ void GraphEditor::Clear_Click(int index) {
 void GraphEditor::Combo2_Click() {
     RangeX1 = -100;
     RangeX2 = 100;
-    InputLabel[XField].SetCaption(QStringLiteral("10"));
+    InputLabel[GraphXField].SetCaption(QStringLiteral("10"));
     InputLabel[X1Field].SetCaption(QStringLiteral("-100"));
     InputLabel[X2Field].SetCaption(QStringLiteral("100"));
     const int item = Combo2->ListIndex();
@@ -721,7 +716,7 @@ void GraphEditor::Combo2_Click() {
             EquationTextBox[n].SetText(
                 QString::fromLatin1(sample.expressions[static_cast<std::size_t>(n)]));
         if (sample.x != nullptr) {
-            InputLabel[XField].SetCaption(QString::fromLatin1(sample.x));
+            InputLabel[GraphXField].SetCaption(QString::fromLatin1(sample.x));
             InputLabel[X1Field].SetCaption(vb::CStr(sample.x1));
             InputLabel[X2Field].SetCaption(vb::CStr(sample.x2));
             vb::skipOnError([this] { Check1->SetValue(vb::CheckBox::Unchecked); });
@@ -808,7 +803,7 @@ void GraphEditor::emptyChart() {
 std::optional<GraphEditor::ExpressionFailure> GraphEditor::evaluateResults() {
     unplottable_.fill(false);
     try {
-        ScriptControl1.ExecuteStatement(QStringLiteral("x = ") + InputLabel[XField].Caption());
+        ScriptControl1.ExecuteStatement(QStringLiteral("x = ") + InputLabel[GraphXField].Caption());
         // The range ends are values an expression may read, as the panel shows them.
         ScriptControl1.ExecuteStatement(QStringLiteral("x1 = ") + vb::CStr(RangeX1));
         ScriptControl1.ExecuteStatement(QStringLiteral("x2 = ") + vb::CStr(RangeX2));
@@ -832,10 +827,10 @@ std::optional<GraphEditor::ExpressionFailure> GraphEditor::evaluateResults() {
         const QString expression = EquationTextBox[n].Text();
         Label4[n].SetCaption(QStringLiteral(" = "));
         QString reason;
-        const QStringList unknown = UnknownNames(expression, KnownNames);
+        const QStringList unknown = UnknownNames(expression, GraphKnownNames);
         if (!unknown.isEmpty()) {
             unplottable_[static_cast<std::size_t>(n)] = true;
-            reason = UnknownNamesReason(unknown) + QLatin1Char(' ') + NamesSentence;
+            reason = UnknownNamesReason(unknown) + QLatin1Char(' ') + GraphNamesSentence;
         } else {
             try {
                 showExpressionResult(Label4[n], ScriptControl1.Eval(expression), formatted);
@@ -903,7 +898,7 @@ void GraphEditor::plotChart() {
 // ---- views ----
 
 void GraphEditor::ShowGraphNotes() {
-    Label9->SetCaption(notesText());
+    Label9->SetCaption(graphNotesText());
 }
 
 void GraphEditor::ShowGraphOrKeypad() {
@@ -945,36 +940,36 @@ void GraphEditor::Toolbar1_ButtonClick(int index) {
 void GraphEditor::Digits_Click(int index) {
     MoveTo->SetEnabled(true);
     switch (index) {
-    case AddKey:
+    case GraphAddKey:
         keypad.appendSign(QLatin1Char('+'));
         break;
-    case SubtractKey:
+    case GraphSubtractKey:
         keypad.appendSign(QLatin1Char('-'));
         break;
-    case ModKey:
+    case GraphModKey:
         // An operator between blanks, as " + " and " * " are: "xMod3" is no expression.
         keypad.append(QStringLiteral(" Mod "));
         break;
-    case CutKey:
+    case GraphCutKey:
         CutSelection();
         keypad.EditText = TextInputBox->Text();
         return;
-    case PasteKey:
+    case GraphPasteKey:
         InsertCutText();
         keypad.EditText = TextInputBox->Text();
         return;
-    case SpaceKey:
+    case GraphSpaceKey:
         keypad.append(QStringLiteral(" "));
         break;
-    case ExponentKey:
+    case GraphExponentKey:
         keypad.startExponent();
         break;
-    case ClearKey:
+    case GraphClearKey:
         keypad.clear();
         break;
     default:
-        if (index >= FirstEditKey && index <= LastEditKey) {
-            EditIndex = index - FirstEditKey;
+        if (index >= GraphFirstEditKey && index <= GraphLastEditKey) {
+            EditIndex = index - GraphFirstEditKey;
             keypad.EditText = EquationTextBox[EditIndex].Text();
             MoveTo->SetCaption(QStringLiteral("Move to Equ. %1.").arg(EditIndex + 1));
         } else {

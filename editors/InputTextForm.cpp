@@ -1,30 +1,31 @@
 // The program line entry dialog.
 #include "editors/InputTextForm.h"
 
+#include "editors/named_control.h"
 #include "platform/forms/hourglass.h"
 
 #include <QFont>
 
 namespace {
 
-constexpr double ClientWidth = 6870; // twips
-constexpr double ClientHeight = 4605;
-constexpr double KeySize = 255;
-constexpr int DeleteKey = 18;
+constexpr double InputFormClientWidth = 6870; // twips
+constexpr double InputFormClientHeight = 4605;
+constexpr double InputFormKeySize = 255;
+constexpr int InputFormDeleteKey = 18;
 constexpr int EnterKey = 13; // the character code of Enter
 constexpr int KeyCount = 51;
 
 // Each key's caption, the piece it appends and its place.
-struct Key {
+struct InputFormKey {
     QString caption;
     QString piece;
     double top;
     double left;
-    double width = KeySize;
+    double width = InputFormKeySize;
 };
 
-std::vector<Key> keys() {
-    std::vector<Key> table(KeyCount);
+std::vector<InputFormKey> keys() {
+    std::vector<InputFormKey> table(KeyCount);
     for (int i = 0; i <= 9; ++i)
         table[i] = {QString::number(i), QString::number(i), 960, 120.0 + 360 * i};
     for (int i = 10; i <= 15; ++i) {
@@ -41,7 +42,7 @@ std::vector<Key> keys() {
     }
     table[16] = {QStringLiteral("."), QStringLiteral("."), 960, 3720};
     table[17] = {QStringLiteral("-"), QStringLiteral("-"), 960, 4080};
-    table[DeleteKey] = {QStringLiteral("Delete"), QString(), 1320, 5520, 615};
+    table[InputFormDeleteKey] = {QStringLiteral("Delete"), QString(), 1320, 5520, 615};
     table[39] = {QStringLiteral(","), QStringLiteral(", "), 960, 4440};
     table[40] = {QStringLiteral("Space"), QStringLiteral(" "), 1680, 4080, 975};
     table[41] = {QStringLiteral(">"), QStringLiteral(">"), 960, 4800};
@@ -58,12 +59,6 @@ std::vector<Key> keys() {
     return table;
 }
 
-template <typename T>
-T* named(T* control, const QString& name) {
-    control->SetName(name);
-    return control;
-}
-
 } // namespace
 
 InputTextForm::InputTextForm()
@@ -73,8 +68,8 @@ InputTextForm::InputTextForm()
     arial.setPointSizeF(8.25);
     setFont(arial);
     createControls();
-    SetWidth(ClientWidth + (Width() - ScaleWidth()));
-    SetHeight(ClientHeight + (Height() - ScaleHeight()));
+    SetWidth(InputFormClientWidth + (Width() - ScaleWidth()));
+    SetHeight(InputFormClientHeight + (Height() - ScaleHeight()));
     setFixedSize(size());
 }
 
@@ -86,10 +81,10 @@ void InputTextForm::createControls() {
     Message = named(new vb::Label(Input_Value_Box), QStringLiteral("Message"));
     Message->Move(240, 360, 5895, 495);
     Message->SetWordWrap(true);
-    for (const Key& key : keys()) {
+    for (const InputFormKey& key : keys()) {
         auto* button =
             Digits.add(named(new vb::CommandButton(Input_Value_Box), QStringLiteral("Digits")));
-        button->Move(key.left, key.top, key.width, KeySize);
+        button->Move(key.left, key.top, key.width, InputFormKeySize);
     }
     Digits.connect(&vb::CommandButton::Click, this, [this](int index) { Digits_Click(index); });
     InputValue = named(new vb::TextBox(Input_Value_Box), QStringLiteral("InputValue"));
@@ -126,7 +121,7 @@ void InputTextForm::createControls() {
 
 void InputTextForm::Form_Load() {
     InputValue->SetText(QString());
-    const std::vector<Key> table = keys();
+    const std::vector<InputFormKey> table = keys();
     for (int i = 0; i < KeyCount; ++i)
         Digits[i].SetCaption(table[static_cast<std::size_t>(i)].caption);
 }
@@ -142,7 +137,7 @@ void InputTextForm::Form_Deactivate() {
 }
 
 void InputTextForm::Digits_Click(int index) {
-    if (index == DeleteKey) {
+    if (index == InputFormDeleteKey) {
         QString line = InputValue->Text();
         line.chop(1);
         InputValue->SetText(line);

@@ -6,7 +6,9 @@
 #include "common/shared_state.h"
 #include "editors/InputTextForm.h"
 #include "editors/fixed_size_window.h"
+#include "editors/named_control.h"
 #include "editors/program_file.h"
+#include "editors/program_line_break.h"
 #include "editors/program_listing.h"
 #include "editors/program_pane.h"
 #include "editors/program_pickers.h"
@@ -107,7 +109,6 @@ private:
 
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
 const QString ProgramFilter = QStringLiteral("QBK Text Files (*.QBK *.qbk)");
 const QString ProgramSuffix = QStringLiteral("QBK");
 const QString PrintFailure = QStringLiteral("There was a problem printing to your printer.");
@@ -182,12 +183,6 @@ QStringList notesParagraphs() {
             "the huge range of functions can be used to quickly produce results from those more "
             "involved mathematical investigations."),
     };
-}
-
-template <typename T>
-T* named(T* control, const QString& name) {
-    control->SetName(name);
-    return control;
 }
 
 } // namespace

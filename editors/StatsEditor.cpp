@@ -9,6 +9,7 @@
 #include "editors/StatsEditorNotes.h"
 #include "editors/editor_toolbar.h"
 #include "editors/fixed_size_window.h"
+#include "editors/named_control.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
 #include "platform/forms/hourglass.h"
@@ -26,13 +27,13 @@
 
 namespace {
 
-constexpr double OuterWidth = 14235; // twips
-constexpr double OuterHeight = 10665;
-constexpr double ToolbarHeight = 420;
+constexpr double StatsOuterWidth = 14235; // twips
+constexpr double StatsOuterHeight = 10665;
+constexpr double StatsToolbarHeight = 420;
 constexpr double PictureScaleWidth = 581;
 constexpr double PictureScaleHeight = 445;
 
-constexpr double RowTop = 600;
+constexpr double StatsRowTop = 600;
 constexpr double RowPitch = 360;
 constexpr double CellHeight = 255;
 constexpr double CellWidth = 495;
@@ -40,9 +41,6 @@ constexpr double LabelCellWidth = 1010;
 constexpr double FreqLeft = 1560;
 constexpr double PolygonFreqLeft = 1260;
 constexpr int FirstRowChoice = 4;
-
-const QString ControlFont = QStringLiteral("Arial");
-constexpr double ControlFontSize = 8;
 
 constexpr vb::ColourValue CellColour = vb::rgb(255, 255, 255);
 constexpr vb::ColourValue CalcboxColour = vb::rgb(255, 255, 192);
@@ -108,16 +106,8 @@ QString randomFrequency() {
     return vb::CStr(static_cast<std::int32_t>(vb::Int(vb::Rnd() * 10)) + 1);
 }
 
-template <typename T>
-T* named(T* control, const QString& name) {
-    control->SetName(name);
-    control->SetFontName(ControlFont);
-    control->SetFontSize(ControlFontSize);
-    return control;
-}
-
 double rowTop(int row) {
-    return RowTop + RowPitch * row;
+    return StatsRowTop + RowPitch * row;
 }
 
 } // namespace
@@ -136,42 +126,42 @@ int StatsEditor::chartType() {
 }
 
 void StatsEditor::createControls() {
-    Toolbar1 = named(new vb::Toolbar(this), QStringLiteral("Toolbar1"));
-    Toolbar1->Move(0, 0, OuterWidth, ToolbarHeight);
+    Toolbar1 = namedInEditorFont(new vb::Toolbar(this), QStringLiteral("Toolbar1"));
+    Toolbar1->Move(0, 0, StatsOuterWidth, StatsToolbarHeight);
     fillEditorToolbar(*Toolbar1, {{3, QStringLiteral("Notes")}, {5, QStringLiteral("Graphs")}});
-    Combo1 =
-        named(new vb::ComboBox(Toolbar1, vb::ComboBox::DropdownList), QStringLiteral("Combo1"));
+    Combo1 = namedInEditorFont(new vb::ComboBox(Toolbar1, vb::ComboBox::DropdownList),
+                               QStringLiteral("Combo1"));
     Combo1->Move(6000, 0, 4815, 345);
 
-    Picture1 = named(new vb::PictureBox(this), QStringLiteral("Picture1"));
+    Picture1 = namedInEditorFont(new vb::PictureBox(this), QStringLiteral("Picture1"));
     Picture1->Move(120, 480, 11655, 9615);
     Picture1->SetBackColor(CellColour);
     // The charts keep their shape whatever the picture's proportions.
     Picture1->SetUniformScale(true);
     Picture1->SetScaleWidth(PictureScaleWidth);
     Picture1->SetScaleHeight(PictureScaleHeight);
-    Label9 = named(new vb::Label(Picture1), QStringLiteral("Label9"));
+    Label9 = namedInEditorFont(new vb::Label(Picture1), QStringLiteral("Label9"));
     Label9->Move(120, 120, 11400, 8820);
     Label9->SetBackColor(CellColour);
     Label9->SetWordWrap(true);
     Label9->SetVisible(false);
 
-    SSPanel1 = named(new vb::Panel3D(this), QStringLiteral("SSPanel1"));
+    SSPanel1 = namedInEditorFont(new vb::Panel3D(this), QStringLiteral("SSPanel1"));
     SSPanel1->Move(11880, 480, 2175, 7095);
-    Label2 = named(new vb::Label(SSPanel1), QStringLiteral("Label2"));
+    Label2 = namedInEditorFont(new vb::Label(SSPanel1), QStringLiteral("Label2"));
     Label2->Move(360, 240, 1800, 255);
     createTable();
-    Label1 = named(new vb::Label(SSPanel1), QStringLiteral("Label1"));
+    Label1 = namedInEditorFont(new vb::Label(SSPanel1), QStringLiteral("Label1"));
     Label1->Move(120, 6600, 855, 255);
     // The list gives the number of the last row shown: rows are numbered from 0.
     Label1->SetCaption(QStringLiteral("Last Row"));
-    Combo2 =
-        named(new vb::ComboBox(SSPanel1, vb::ComboBox::DropdownList), QStringLiteral("Combo2"));
+    Combo2 = namedInEditorFont(new vb::ComboBox(SSPanel1, vb::ComboBox::DropdownList),
+                               QStringLiteral("Combo2"));
     Combo2->Move(1080, 6600, 975, 315);
 
-    SSPanel2 = named(new vb::Panel3D(this), QStringLiteral("SSPanel2"));
+    SSPanel2 = namedInEditorFont(new vb::Panel3D(this), QStringLiteral("SSPanel2"));
     SSPanel2->Move(11880, 7680, 2175, 2415);
-    Calcbox = named(new vb::PictureBox(this), QStringLiteral("Calcbox"));
+    Calcbox = namedInEditorFont(new vb::PictureBox(this), QStringLiteral("Calcbox"));
     Calcbox->Move(120, 120, 6255, 5190);
     Calcbox->SetBackColor(CalcboxColour);
     Calcbox->SetVisible(false);
@@ -192,13 +182,14 @@ void StatsEditor::createControls() {
 void StatsEditor::createTable() {
     const auto cell = [this](vb::ControlArray<vb::Label>& column, const QString& name, double left,
                              int row) {
-        auto* label = column.add(named(new vb::Label(SSPanel1), name));
+        auto* label = column.add(namedInEditorFont(new vb::Label(SSPanel1), name));
         label->Move(left, rowTop(row), CellWidth, CellHeight);
         label->SetBackColor(CellColour);
         return label;
     };
     for (int row = 0; row < RowCount; ++row) {
-        auto* number = Nlabel.add(named(new vb::Label(SSPanel1), QStringLiteral("Nlabel")));
+        auto* number =
+            Nlabel.add(namedInEditorFont(new vb::Label(SSPanel1), QStringLiteral("Nlabel")));
         number->Move(120, rowTop(row), 180, CellHeight);
         number->SetCaption(vb::CStr(static_cast<std::int32_t>(row)));
         cell(Values, QStringLiteral("Values"), 420, row);
@@ -210,7 +201,7 @@ void StatsEditor::createTable() {
 // ---- opening, activation and size ----
 
 void StatsEditor::Form_Load() {
-    vb::skipOnError([this] { Move(Left(), Top(), OuterWidth, OuterHeight); });
+    vb::skipOnError([this] { Move(Left(), Top(), StatsOuterWidth, StatsOuterHeight); });
     TopicTitle = QStringLiteral("STATISTICS EDITOR");
     CurrentForm = this;
     CurrentPicture = Picture1;
@@ -257,7 +248,7 @@ void StatsEditor::Form_Activate() {
 }
 
 void StatsEditor::Form_Resize() {
-    keepFixedSize(*this, OuterWidth, OuterHeight);
+    keepFixedSize(*this, StatsOuterWidth, StatsOuterHeight);
     Picture1->SetScaleWidth(PictureScaleWidth);
     Picture1->SetScaleHeight(PictureScaleHeight);
 }

@@ -1,6 +1,7 @@
 // Reading and writing program files.
 #include "editors/program_file.h"
 
+#include "editors/program_line_break.h"
 #include "platform/files/bounded_file.h"
 #include "platform/values/windows1252.h"
 
@@ -10,8 +11,7 @@
 
 namespace {
 
-constexpr QChar Quote = QLatin1Char('"');
-const QString CrLf = QStringLiteral("\r\n");
+constexpr QChar QuoteChar = QLatin1Char('"');
 const QByteArray Utf8Mark = QByteArrayLiteral("\xEF\xBB\xBF");
 
 // Longer files are no programs the workbench wrote or could edit.
@@ -103,7 +103,7 @@ std::optional<QString> unwritableCharacter(const QString& text) {
 } // namespace
 
 QString QuoteProgram(const QString& text) {
-    return Quote + text + Quote + CrLf;
+    return QuoteChar + text + QuoteChar + CrLf;
 }
 
 QString UnquoteProgram(const QString& fileText) {
@@ -111,7 +111,7 @@ QString UnquoteProgram(const QString& fileText) {
     QString quoted = text;
     if (quoted.endsWith(CrLf))
         quoted.chop(CrLf.size());
-    if (quoted.size() >= 2 && quoted.startsWith(Quote) && quoted.endsWith(Quote))
+    if (quoted.size() >= 2 && quoted.startsWith(QuoteChar) && quoted.endsWith(QuoteChar))
         return quoted.mid(1, quoted.size() - 2);
     return text;
 }

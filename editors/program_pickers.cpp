@@ -1,10 +1,11 @@
 // The statement and function pickers' buttons and what they insert.
 #include "editors/program_pickers.h"
 
+#include "editors/program_line_break.h"
+
 namespace {
 
-const QString CrLf = QStringLiteral("\r\n");
-const QString Quote = QStringLiteral("\"");
+const QString QuoteMark = QStringLiteral("\"");
 
 constexpr int DoUntilLoop = 3;
 constexpr int FunctionStatement = 7;
@@ -21,11 +22,11 @@ StatementButton column(int index, const char* caption, const char* toolTip,
 }
 
 QString printExample() {
-    return QStringLiteral("PRINT variable name or ") + Quote + QStringLiteral("Message") + Quote +
-           QStringLiteral(" or function.") +
-           QStringLiteral(" Use join '&&' operator and spaces to format line. eg. PRINT ") + Quote +
-           QStringLiteral("Message") + Quote + QStringLiteral("&&ABC&&") + Quote +
-           QStringLiteral(" Amount = ") + Quote + QStringLiteral("&&123");
+    return QStringLiteral("PRINT variable name or ") + QuoteMark + QStringLiteral("Message") +
+           QuoteMark + QStringLiteral(" or function.") +
+           QStringLiteral(" Use join '&&' operator and spaces to format line. eg. PRINT ") +
+           QuoteMark + QStringLiteral("Message") + QuoteMark + QStringLiteral("&&ABC&&") +
+           QuoteMark + QStringLiteral(" Amount = ") + QuoteMark + QStringLiteral("&&123");
 }
 
 } // namespace
@@ -137,7 +138,7 @@ const std::vector<FunctionButton>& FunctionButtons() {
         sign(14, "*", "Multiplication operator.", 12960, 2400),
         sign(15, "/", "Division operator.", 13560, 2400),
         sign(12, "+", "Addition operator.", 12360, 2880),
-        {21, Quote, Quote, QStringLiteral("Quotation mark."), 12960, 2880, Narrow},
+        {21, QuoteMark, QuoteMark, QStringLiteral("Quotation mark."), 12960, 2880, Narrow},
         sign(13, "-", "Subtraction operator.", 13560, 2880),
         {18, QStringLiteral("&&"), QStringLiteral(" &"),
          QStringLiteral("Concatenation. Joins together two string variables."), 12360, 3360,
@@ -197,7 +198,7 @@ QString BlockAppended(const QString& program, int picked, const QString& committ
 QString LineEntryNote() {
     return QStringLiteral("Note: Line formatting and Syntax of Statements.  Upper and Lower Case, "
                           "spaces, brackets and comma separations and ") +
-           Quote + Quote +
+           QuoteMark + QuoteMark +
            QStringLiteral(" around strings where shown. You can use both Keyboard or Button "
                           "Click for entry.");
 }

@@ -1,13 +1,13 @@
 // What RUN tells the user about a program.
 #include "editors/program_run.h"
 
+#include "editors/program_line_break.h"
+
 #include <QRegularExpression>
 #include <QStringList>
 #include <algorithm>
 
 namespace {
-
-const QString CrLf = QStringLiteral("\r\n");
 
 // A line that opens the main procedure: "Sub Main", as START becomes or as written.
 bool opensMain(const QString& scriptCode) {

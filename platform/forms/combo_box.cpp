@@ -2,6 +2,7 @@
 #include "platform/forms/combo_box.h"
 
 #include "platform/forms/event_handler.h"
+#include "platform/forms/property_errors.h"
 #include "platform/values/vb_error.h"
 
 #include <QComboBox>
@@ -12,7 +13,6 @@ namespace vb {
 
 namespace {
 
-constexpr int InvalidPropertyArrayIndex = 381;
 constexpr int TextIsReadOnly = 383;
 
 } // namespace

@@ -2,6 +2,7 @@
 #include "platform/forms/control.h"
 
 #include "platform/forms/convert.h"
+#include "platform/forms/property_errors.h"
 #include "platform/values/vb_error.h"
 
 #include <QEvent>
@@ -112,11 +113,6 @@ void Control::SetTop(double top) {
 }
 // A negative size is refused, as the original runtime refuses it; callers that lay out a
 // window too narrow for its controls skip the failing step.
-static void refuseNegative(double size) {
-    if (size < 0)
-        throw Error(ErrorNumber::InvalidPropertyValue);
-}
-
 void Control::SetWidth(double width) {
     refuseNegative(width);
     resize(unitsToPixels(width), height());

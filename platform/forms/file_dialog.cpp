@@ -9,7 +9,7 @@ namespace vb {
 
 namespace {
 
-FileDialogResponder& responder() {
+FileDialogResponder& installedResponder() {
     static FileDialogResponder installed;
     return installed;
 }
@@ -17,10 +17,9 @@ FileDialogResponder& responder() {
 } // namespace
 
 QString ChooseFile(const FileDialogRequest& request) {
-    if (responder())
-        return responder()(request);
-    QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder,
-                       request.filter);
+    if (installedResponder())
+        return installedResponder()(request);
+    QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder, request.filter);
     const bool saving = request.kind == FileDialogRequest::Kind::Save;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -33,8 +32,8 @@ QString ChooseFile(const FileDialogRequest& request) {
 }
 
 FileDialogResponder setFileDialogResponder(FileDialogResponder responder) {
-    FileDialogResponder previous = std::move(vb::responder());
-    vb::responder() = std::move(responder);
+    FileDialogResponder previous = std::move(installedResponder());
+    installedResponder() = std::move(responder);
     return previous;
 }
 

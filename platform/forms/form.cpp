@@ -5,6 +5,7 @@
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
 #include "platform/forms/mdi_form.h"
+#include "platform/forms/property_errors.h"
 #include "platform/forms/window_border.h"
 #include "platform/values/vb_error.h"
 
@@ -30,11 +31,6 @@ int twipsToPx(double twips) {
     if (!std::isfinite(twips) || std::abs(twips) > 2.0e9)
         throw Error(ErrorNumber::Overflow);
     return twipsToPixels(twips);
-}
-
-void refuseNegative(double size) {
-    if (size < 0)
-        throw Error(ErrorNumber::InvalidPropertyValue);
 }
 
 // The child's system menu offers "Size" only where the border can be dragged.

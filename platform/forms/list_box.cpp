@@ -2,6 +2,7 @@
 #include "platform/forms/list_box.h"
 
 #include "platform/forms/event_handler.h"
+#include "platform/forms/property_errors.h"
 #include "platform/values/vb_error.h"
 
 #include <QKeyEvent>
@@ -13,7 +14,6 @@ namespace vb {
 namespace {
 
 // The original runtime's error for an item index outside the list.
-constexpr int InvalidPropertyArrayIndex = 381;
 
 } // namespace
 

@@ -1,18 +1,13 @@
 // Status bars: sunken text panels side by side.
 #include "platform/forms/status_bar.h"
 
+#include "platform/forms/property_errors.h"
 #include "platform/values/vb_error.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 
 namespace vb {
-
-namespace {
-
-constexpr int IndexOutOfBounds = 35600;
-
-} // namespace
 
 StatusBar::StatusBar(QWidget* parent)
     : Control(parent) {

@@ -2,6 +2,7 @@
 #include "platform/forms/tree_view.h"
 
 #include "platform/forms/event_handler.h"
+#include "platform/forms/property_errors.h"
 #include "platform/values/vb_error.h"
 
 #include <QHeaderView>
@@ -14,7 +15,6 @@ namespace vb {
 
 namespace {
 
-constexpr int IndexOutOfBounds = 35600;
 constexpr int ElementNotFound = 35601;
 constexpr int KeyNotUnique = 35602;
 

@@ -1,6 +1,7 @@
 // The chart control: properties on the chart model, the view rebuilt from it.
 #include "platform/graphics/chart.h"
 
+#include "platform/forms/property_errors.h"
 #include "platform/graphics/chart_backend.h"
 #include "platform/graphics/clipboard.h"
 #include "platform/values/vb_error.h"
@@ -21,10 +22,6 @@ constexpr int MaxColumns = 1000;
 
 // The chart's size when it has none of its own yet: the chart window's design size.
 constexpr QSize DefaultChartSize(527, 341);
-
-void refuseProperty() {
-    throw Error(ErrorNumber::InvalidPropertyValue);
-}
 
 } // namespace
 

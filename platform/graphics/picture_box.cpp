@@ -1,6 +1,7 @@
 // The picture surface: pen state, drawing operations, text and the on-screen rendering.
 #include "platform/graphics/picture_box.h"
 
+#include "platform/forms/property_errors.h"
 #include "platform/graphics/drag_outline.h"
 #include "platform/graphics/draw_renderer.h"
 #include "platform/graphics/drawing_picture.h"
@@ -37,10 +38,6 @@ constexpr double MaxPixelCoordinate = 2147483647.0;
 constexpr double MaxAngle = 2 * std::numbers::pi + 1e-6;
 
 constexpr int MaxDrawWidth = 32767;
-
-void refuseProperty() {
-    throw Error(ErrorNumber::InvalidPropertyValue);
-}
 
 QMdiSubWindow* subWindowOf(const QWidget& widget) {
     for (QWidget* parent = widget.parentWidget(); parent != nullptr;

@@ -12,7 +12,7 @@ namespace {
 
 // Room around a shape's extent for anti-aliased edges and the rounding of fractional
 // coordinates to pixels.
-constexpr double EdgePixels = 2;
+constexpr double DamageMarginPixels = 2;
 
 // Past this many separate rectangles a clip costs more than it saves; their bounding
 // rectangle is taken instead.
@@ -58,7 +58,7 @@ struct OverhangOf {
     QSizeF extent;
 
     QSizeF pen(int widthPixels) const {
-        const double reach = std::max(1, widthPixels) + EdgePixels;
+        const double reach = std::max(1, widthPixels) + DamageMarginPixels;
         return {reach, reach};
     }
     QSizeF operator()(const LineShape& line) const { return pen(line.widthPixels); }
@@ -68,9 +68,11 @@ struct OverhangOf {
     // Glyphs of italic and some decorative faces lean or hang out of the box they were
     // measured in, by up to about their height.
     QSizeF operator()(const TextShape&) const {
-        return {extent.height() + EdgePixels, extent.height() / 2 + EdgePixels};
+        return {extent.height() + DamageMarginPixels, extent.height() / 2 + DamageMarginPixels};
     }
-    QSizeF operator()(const PictureShape&) const { return {EdgePixels, EdgePixels}; }
+    QSizeF operator()(const PictureShape&) const {
+        return {DamageMarginPixels, DamageMarginPixels};
+    }
 };
 
 // A circle's extent as a whole ellipse: an arc, its radii and its fill lie within it.

@@ -3,6 +3,7 @@
 // where a value is needed, 7 for texts and arrays past the engine's bounds.
 #include "builtins.h"
 
+#include "builtin_support.h"
 #include "conversions.h"
 #include "date_builtins.h"
 #include "format_builtins.h"
@@ -15,18 +16,6 @@
 namespace vb::script {
 
 namespace {
-
-using Arguments = std::span<const ScriptValue>;
-
-[[noreturn]] void invalidArgument() {
-    throw ScriptError(ScriptErrorNumber::InvalidProcedureCall);
-}
-
-ScriptValue checkedReal(double value) {
-    if (!std::isfinite(value))
-        throw ScriptError(ScriptErrorNumber::Overflow);
-    return ScriptValue::real(value);
-}
 
 ScriptValue text(Runtime& runtime, QString value) {
     runtime.checkTextLength(value.size());
@@ -153,10 +142,6 @@ ScriptValue builtinRnd(Runtime& runtime, Arguments a) {
     if (!a.empty())
         argument = numberOf(a[0]);
     return ScriptValue::single(float(runtime.random.next(argument)));
-}
-
-double secondsSinceMidnight(Runtime& runtime) {
-    return runtime.host().currentDateTime().time().msecsSinceStartOfDay() / 1000.0;
 }
 
 ScriptValue builtinRandomize(Runtime& runtime, Arguments a) {

@@ -4,6 +4,7 @@
 // value is needed.
 #include "date_builtins.h"
 
+#include "builtin_support.h"
 #include "conversions.h"
 #include "dates.h"
 #include "script_error.h"
@@ -13,12 +14,6 @@
 namespace vb::script {
 
 namespace {
-
-using Arguments = std::span<const ScriptValue>;
-
-[[noreturn]] void invalidArgument() {
-    throw ScriptError(ScriptErrorNumber::InvalidProcedureCall);
-}
 
 // The serial of a date argument: a Date or number as it is, a text read as a date (or as a
 // number); Type mismatch (13) otherwise. Nothing for Null.
@@ -116,10 +111,6 @@ Interval intervalArgument(const ScriptValue& value) {
     if (name == QLatin1String("s"))
         return Interval::Second;
     invalidArgument();
-}
-
-double secondsSinceMidnight(Runtime& runtime) {
-    return runtime.host().currentDateTime().time().msecsSinceStartOfDay() / 1000.0;
 }
 
 ScriptValue builtinDate(Runtime& runtime, Arguments) {

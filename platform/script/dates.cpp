@@ -51,7 +51,7 @@ int fullYear(const QString& digits) {
     return year;
 }
 
-std::optional<QDate> dayOf(int year, int month, int day) {
+std::optional<QDate> dateIfValid(int year, int month, int day) {
     if (year < 100 || year > 9999)
         return std::nullopt;
     const QDate date(year, month, day);
@@ -70,24 +70,24 @@ std::optional<QDate> parseDay(const QString& text) {
     if (const auto match = numeric.match(text); match.hasMatch()) {
         // A first part of four digits is the year (2026-12-13); otherwise the day comes first.
         if (match.captured(1).size() == 4)
-            return dayOf(match.captured(1).toInt(), match.captured(2).toInt(),
-                         match.captured(3).toInt());
+            return dateIfValid(match.captured(1).toInt(), match.captured(2).toInt(),
+                               match.captured(3).toInt());
         if (match.captured(3).size() == 3)
             return std::nullopt;
-        return dayOf(fullYear(match.captured(3)), match.captured(2).toInt(),
-                     match.captured(1).toInt());
+        return dateIfValid(fullYear(match.captured(3)), match.captured(2).toInt(),
+                           match.captured(1).toInt());
     }
     if (const auto match = dayMonthName.match(text); match.hasMatch()) {
         const int month = monthNamed(match.captured(2));
         if (month == 0 || match.captured(3).size() == 3)
             return std::nullopt;
-        return dayOf(fullYear(match.captured(3)), month, match.captured(1).toInt());
+        return dateIfValid(fullYear(match.captured(3)), month, match.captured(1).toInt());
     }
     if (const auto match = monthNameDay.match(text); match.hasMatch()) {
         const int month = monthNamed(match.captured(1));
         if (month == 0 || match.captured(3).size() == 3)
             return std::nullopt;
-        return dayOf(fullYear(match.captured(3)), month, match.captured(2).toInt());
+        return dateIfValid(fullYear(match.captured(3)), month, match.captured(2).toInt());
     }
     return std::nullopt;
 }

@@ -3,6 +3,7 @@
 // other setting is Invalid procedure call (5), as is a count of decimals below -1 or above 255.
 #include "format_builtins.h"
 
+#include "builtin_support.h"
 #include "conversions.h"
 #include "dates.h"
 #include "script_error.h"
@@ -15,12 +16,6 @@
 namespace vb::script {
 
 namespace {
-
-using Arguments = std::span<const ScriptValue>;
-
-[[noreturn]] void invalidArgument() {
-    throw ScriptError(ScriptErrorNumber::InvalidProcedureCall);
-}
 
 struct NumberStyle {
     int decimals = 2;

@@ -1,6 +1,7 @@
 // Arithmetic, comparison, concatenation and logic on script values.
 #include "operators.h"
 
+#include "builtin_support.h"
 #include "conversions.h"
 #include "script_error.h"
 #include "script_object.h"
@@ -13,12 +14,6 @@ namespace vb::script {
 namespace {
 
 enum class Arithmetic { Add, Subtract, Multiply };
-
-ScriptValue checkedReal(double value) {
-    if (!std::isfinite(value))
-        throw ScriptError(ScriptErrorNumber::Overflow);
-    return ScriptValue::real(value);
-}
 
 bool isWhole(ScriptType type) {
     return type == ScriptType::Integer || type == ScriptType::Long;

@@ -3,10 +3,9 @@
 
 #include "common/drawing/rich_text.h"
 #include "common/drawing/sketch.h"
+#include "toolbox/calculator_text_styles.h"
 
 namespace {
-
-constexpr TextStyle Formula = boldText(Black);
 
 bool isCapacitor(ReactivePart part) {
     return part == ReactivePart::Capacitor;
@@ -63,7 +62,7 @@ PowerFactorWindow::PowerFactorWindow(const QString& name, ReactivePart part)
 }
 
 void PowerFactorWindow::DrawTruePower() {
-    draw::text(107, 47, QStringLiteral("True power = I² × R"), Formula);
+    draw::text(107, 47, QStringLiteral("True power = I² × R"), FormulaText);
 }
 
 // Apparent power = √(VX² + VR²) × I, the × I five units after the root's bar.
@@ -71,7 +70,7 @@ void PowerFactorWindow::DrawApparentPower() {
     const bool capacitor = isCapacitor(part_);
     draw::step(PrintSquareRoot, capacitor ? 60 : 27, 47, 8, QStringLiteral("Apparent power"), Black,
                -1, capacitor ? QStringLiteral("(VC² + VR²)") : QStringLiteral("(VL² + VR²)"), 1);
-    draw::text(draw::afterLast(5), 47, QStringLiteral(" × I"), Formula);
+    draw::text(draw::afterLast(5), 47, QStringLiteral(" × I"), FormulaText);
     const QString current = capacitor ? QStringLiteral("I is the total current through R and C.")
                                       : QStringLiteral("I is the total current through R and L.");
     const TextStyle remark = plainText(Black, capacitor ? 7 : 8);
@@ -81,7 +80,7 @@ void PowerFactorWindow::DrawApparentPower() {
 void PowerFactorWindow::DrawReactivePower() {
     const bool capacitor = isCapacitor(part_);
     const TextStyle remark = plainText(Black, capacitor ? 7 : 8);
-    draw::text(67, 47, QStringLiteral("Reactive power = SIN Ø × V × I"), Formula);
+    draw::text(67, 47, QStringLiteral("Reactive power = SIN Ø × V × I"), FormulaText);
     const QStringList notes =
         capacitor ? QStringList{QStringLiteral("I is the total current through R and C."),
                                 QStringLiteral("V is the voltage across R and C.")}

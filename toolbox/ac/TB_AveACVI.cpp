@@ -4,13 +4,7 @@
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
 #include "toolbox/ac/sinewave_calculations.h"
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black);
-constexpr TextStyle Remark = plainText(Black);
-
-} // namespace
+#include "toolbox/calculator_text_styles.h"
 
 TB_AveACVI::TB_AveACVI()
     : CalculatorWindow({.name = formName(),
@@ -35,15 +29,15 @@ TB_AveACVI::TB_AveACVI()
 }
 
 void TB_AveACVI::DrawFromPeak() {
-    draw::text(87, 27, QStringLiteral("Vav = 0.637 × Vpk"), Formula);
-    draw::text(47, 53, QStringLiteral("Vav = average over a half cycle."), Remark);
-    draw::text(47, 70, QStringLiteral("Vpk = peak value of the sine wave."), Remark);
+    draw::text(87, 27, QStringLiteral("Vav = 0.637 × Vpk"), FormulaText);
+    draw::text(47, 53, QStringLiteral("Vav = average over a half cycle."), RemarkText);
+    draw::text(47, 70, QStringLiteral("Vpk = peak value of the sine wave."), RemarkText);
 }
 
 void TB_AveACVI::DrawFromRms() {
-    draw::text(87, 27, QStringLiteral("Vav = 0.9 × Vrms"), Formula);
-    draw::text(47, 53, QStringLiteral("Vav = average over a half cycle."), Remark);
-    draw::text(47, 70, QStringLiteral("0.9 = 0.637 / 0.707"), Remark);
+    draw::text(87, 27, QStringLiteral("Vav = 0.9 × Vrms"), FormulaText);
+    draw::text(47, 53, QStringLiteral("Vav = average over a half cycle."), RemarkText);
+    draw::text(47, 70, QStringLiteral("0.9 = 0.637 / 0.707"), RemarkText);
 }
 
 std::optional<CalculatorResults> TB_AveACVI::fromPeak() const {

@@ -4,13 +4,7 @@
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
 #include "toolbox/ac/capacitor_inductor_calculations.h"
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black);
-constexpr TextStyle Remark = plainText(Black);
-
-} // namespace
+#include "toolbox/calculator_text_styles.h"
 
 TB_Capscalc::TB_Capscalc()
     : CalculatorWindow({.name = formName(),
@@ -46,22 +40,22 @@ TB_Capscalc::TB_Capscalc()
 }
 
 void TB_Capscalc::DrawCharge() {
-    draw::text(113, 27, QStringLiteral("Q = C × V"), Formula);
-    draw::text(47, 53, QStringLiteral("Q = charge in coulombs."), Remark);
-    draw::text(47, 70, QStringLiteral("V = voltage across the plates."), Remark);
+    draw::text(113, 27, QStringLiteral("Q = C × V"), FormulaText);
+    draw::text(47, 53, QStringLiteral("Q = charge in coulombs."), RemarkText);
+    draw::text(47, 70, QStringLiteral("V = voltage across the plates."), RemarkText);
 }
 
 void TB_Capscalc::DrawReactance() {
     draw::fraction(100, 20, QStringLiteral("Xc"), QStringLiteral("1"), QStringLiteral("2π × f × C"),
-                   Formula);
-    draw::text(47, 70, QStringLiteral("Xc = reactance of C at frequency f."), Remark);
+                   FormulaText);
+    draw::text(47, 70, QStringLiteral("Xc = reactance of C at frequency f."), RemarkText);
 }
 
 void TB_Capscalc::DrawValue() {
     draw::fraction(100, 17, QStringLiteral("C"), QStringLiteral("ε0 × εr × A"), QStringLiteral("d"),
-                   Formula);
-    draw::text(13, 53, QStringLiteral("ε0 = 8.854pF/m, εr = relative permittivity."), Remark);
-    draw::text(13, 70, QStringLiteral("A = area of one plate, d = plate spacing."), Remark);
+                   FormulaText);
+    draw::text(13, 53, QStringLiteral("ε0 = 8.854pF/m, εr = relative permittivity."), RemarkText);
+    draw::text(13, 70, QStringLiteral("A = area of one plate, d = plate spacing."), RemarkText);
 }
 
 std::optional<CalculatorResults> TB_Capscalc::charge() const {

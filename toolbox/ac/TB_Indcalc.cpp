@@ -4,13 +4,7 @@
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
 #include "toolbox/ac/capacitor_inductor_calculations.h"
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black);
-constexpr TextStyle Remark = plainText(Black);
-
-} // namespace
+#include "toolbox/calculator_text_styles.h"
 
 TB_Indcalc::TB_Indcalc()
     : CalculatorWindow({.name = formName(),
@@ -50,21 +44,21 @@ TB_Indcalc::TB_Indcalc()
 
 void TB_Indcalc::DrawEmf() {
     draw::fraction(107, 17, QStringLiteral("e"), QStringLiteral("L × ΔI"), QStringLiteral("Δt"),
-                   Formula);
-    draw::text(27, 53, QStringLiteral("ΔI = change of current in time Δt."), Remark);
-    draw::text(27, 70, QStringLiteral("e opposes the change (Lenz's law)."), Remark);
+                   FormulaText);
+    draw::text(27, 53, QStringLiteral("ΔI = change of current in time Δt."), RemarkText);
+    draw::text(27, 70, QStringLiteral("e opposes the change (Lenz's law)."), RemarkText);
 }
 
 void TB_Indcalc::DrawInductance() {
     draw::fraction(87, 17, QStringLiteral("L"), QStringLiteral("µ0 × µr × N² × A"),
-                   QStringLiteral("l"), Formula);
-    draw::text(13, 53, QStringLiteral("µ0 = 1.257µH/m, µr = relative permeability."), Remark);
-    draw::text(13, 70, QStringLiteral("N = turns, A = core area, l = core length."), Remark);
+                   QStringLiteral("l"), FormulaText);
+    draw::text(13, 53, QStringLiteral("µ0 = 1.257µH/m, µr = relative permeability."), RemarkText);
+    draw::text(13, 70, QStringLiteral("N = turns, A = core area, l = core length."), RemarkText);
 }
 
 void TB_Indcalc::DrawReactance() {
-    draw::text(100, 27, QStringLiteral("XL = 2π × f × L"), Formula);
-    draw::text(47, 70, QStringLiteral("XL = reactance of L at frequency f."), Remark);
+    draw::text(100, 27, QStringLiteral("XL = 2π × f × L"), FormulaText);
+    draw::text(47, 70, QStringLiteral("XL = reactance of L at frequency f."), RemarkText);
 }
 
 std::optional<CalculatorResults> TB_Indcalc::emf() const {

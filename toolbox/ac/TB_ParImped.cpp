@@ -4,16 +4,14 @@
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
 #include "toolbox/ac/parallel_impedance_calculations.h"
+#include "toolbox/calculator_text_styles.h"
 
 namespace {
 
-constexpr TextStyle Formula = boldText(Black);
-constexpr TextStyle Remark = plainText(Black);
-
 // Impedance Z = 1 over √(root).
-void drawImpedance(std::int16_t x, const QString& root) {
+void drawParallelImpedance(std::int16_t x, const QString& root) {
     draw::fraction(x, 17, QStringLiteral("Impedance Z"), QStringLiteral("1"),
-                   QStringLiteral("√(") + root + QLatin1Char(')'), Formula);
+                   QStringLiteral("√(") + root + QLatin1Char(')'), FormulaText);
 }
 
 } // namespace
@@ -62,19 +60,19 @@ TB_ParImped::TB_ParImped()
 }
 
 void TB_ParImped::DrawRC() {
-    drawImpedance(60, QStringLiteral("1/R² + 1/Xc²"));
-    draw::text(27, 70, QStringLiteral("Xc = reactance of C at applied frequency"), Remark);
+    drawParallelImpedance(60, QStringLiteral("1/R² + 1/Xc²"));
+    draw::text(27, 70, QStringLiteral("Xc = reactance of C at applied frequency"), RemarkText);
 }
 
 void TB_ParImped::DrawRL() {
-    drawImpedance(60, QStringLiteral("1/R² + 1/XL²"));
-    draw::text(27, 70, QStringLiteral("XL = reactance of L at applied frequency"), Remark);
+    drawParallelImpedance(60, QStringLiteral("1/R² + 1/XL²"));
+    draw::text(27, 70, QStringLiteral("XL = reactance of L at applied frequency"), RemarkText);
 }
 
 void TB_ParImped::DrawRCL() {
-    drawImpedance(33, QStringLiteral("1/R² + (1/XL - 1/Xc)²"));
-    draw::text(27, 60, QStringLiteral("Xc = reactance of C"), Remark);
-    draw::text(27, 74, QStringLiteral("XL = reactance of L"), Remark);
+    drawParallelImpedance(33, QStringLiteral("1/R² + (1/XL - 1/Xc)²"));
+    draw::text(27, 60, QStringLiteral("Xc = reactance of C"), RemarkText);
+    draw::text(27, 74, QStringLiteral("XL = reactance of L"), RemarkText);
 }
 
 std::optional<CalculatorResults> TB_ParImped::rc() const {

@@ -4,17 +4,15 @@
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
 #include "toolbox/ac/sinewave_calculations.h"
+#include "toolbox/calculator_text_styles.h"
 
 namespace {
 
-constexpr TextStyle Formula = boldText(Black);
-constexpr TextStyle Remark = plainText(Black);
-
 // Two formula lines and a remark under them.
 void drawFormulas(const QString& first, const QString& second, const QString& remark) {
-    draw::text(87, 20, first, Formula);
-    draw::text(87, 40, second, Formula);
-    draw::text(47, 70, remark, Remark);
+    draw::text(87, 20, first, FormulaText);
+    draw::text(87, 40, second, FormulaText);
+    draw::text(47, 70, remark, RemarkText);
 }
 
 } // namespace

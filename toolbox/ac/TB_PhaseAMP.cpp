@@ -4,13 +4,7 @@
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
 #include "toolbox/ac/sinewave_calculations.h"
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black);
-constexpr TextStyle Remark = plainText(Black);
-
-} // namespace
+#include "toolbox/calculator_text_styles.h"
 
 TB_PhaseAMP::TB_PhaseAMP()
     : CalculatorWindow({.name = formName(),
@@ -40,15 +34,15 @@ TB_PhaseAMP::TB_PhaseAMP()
 }
 
 void TB_PhaseAMP::DrawAtAngle() {
-    draw::text(100, 27, QStringLiteral("v = Vpk × sin θ"), Formula);
-    draw::text(27, 53, QStringLiteral("v = value at angle θ of the cycle."), Remark);
-    draw::text(27, 70, QStringLiteral("θ from the rising zero crossing."), Remark);
+    draw::text(100, 27, QStringLiteral("v = Vpk × sin θ"), FormulaText);
+    draw::text(27, 53, QStringLiteral("v = value at angle θ of the cycle."), RemarkText);
+    draw::text(27, 70, QStringLiteral("θ from the rising zero crossing."), RemarkText);
 }
 
 void TB_PhaseAMP::DrawAtTime() {
-    draw::text(73, 27, QStringLiteral("v = Vpk × sin(2π × f × t)"), Formula);
-    draw::text(27, 53, QStringLiteral("v = value t seconds into the cycle."), Remark);
-    draw::text(27, 70, QStringLiteral("2π × f × t = the angle in radians."), Remark);
+    draw::text(73, 27, QStringLiteral("v = Vpk × sin(2π × f × t)"), FormulaText);
+    draw::text(27, 53, QStringLiteral("v = value t seconds into the cycle."), RemarkText);
+    draw::text(27, 70, QStringLiteral("2π × f × t = the angle in radians."), RemarkText);
 }
 
 std::optional<CalculatorResults> TB_PhaseAMP::atAngle() const {

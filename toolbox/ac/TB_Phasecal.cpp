@@ -4,13 +4,7 @@
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
 #include "toolbox/ac/sinewave_calculations.h"
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black);
-constexpr TextStyle Remark = plainText(Black);
-
-} // namespace
+#include "toolbox/calculator_text_styles.h"
 
 TB_Phasecal::TB_Phasecal()
     : CalculatorWindow({.name = formName(),
@@ -49,21 +43,21 @@ TB_Phasecal::TB_Phasecal()
 }
 
 void TB_Phasecal::DrawAdvance() {
-    draw::text(87, 27, QStringLiteral("v = Vpk × sin(θ + φ)"), Formula);
-    draw::text(27, 53, QStringLiteral("The wave leads by φ: each value comes"), Remark);
-    draw::text(27, 70, QStringLiteral("φ degrees earlier in the cycle."), Remark);
+    draw::text(87, 27, QStringLiteral("v = Vpk × sin(θ + φ)"), FormulaText);
+    draw::text(27, 53, QStringLiteral("The wave leads by φ: each value comes"), RemarkText);
+    draw::text(27, 70, QStringLiteral("φ degrees earlier in the cycle."), RemarkText);
 }
 
 void TB_Phasecal::DrawRetard() {
-    draw::text(87, 27, QStringLiteral("v = Vpk × sin(θ - φ)"), Formula);
-    draw::text(27, 53, QStringLiteral("The wave lags by φ: each value comes"), Remark);
-    draw::text(27, 70, QStringLiteral("φ degrees later in the cycle."), Remark);
+    draw::text(87, 27, QStringLiteral("v = Vpk × sin(θ - φ)"), FormulaText);
+    draw::text(27, 53, QStringLiteral("The wave lags by φ: each value comes"), RemarkText);
+    draw::text(27, 70, QStringLiteral("φ degrees later in the cycle."), RemarkText);
 }
 
 void TB_Phasecal::DrawReverse() {
-    draw::text(67, 27, QStringLiteral("v = Vpk × sin(θ + 180°)"), Formula);
-    draw::text(79, 47, QStringLiteral("= -Vpk × sin θ"), Formula);
-    draw::text(27, 70, QStringLiteral("Shifted 180°, the wave is turned over."), Remark);
+    draw::text(67, 27, QStringLiteral("v = Vpk × sin(θ + 180°)"), FormulaText);
+    draw::text(79, 47, QStringLiteral("= -Vpk × sin θ"), FormulaText);
+    draw::text(27, 70, QStringLiteral("Shifted 180°, the wave is turned over."), RemarkText);
 }
 
 std::optional<CalculatorResults> TB_Phasecal::advance() const {

@@ -4,13 +4,7 @@
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
 #include "toolbox/ac/rc_charge_calculations.h"
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black);
-constexpr TextStyle Remark = plainText(Black);
-
-} // namespace
+#include "toolbox/calculator_text_styles.h"
 
 TB_RCcalc::TB_RCcalc()
     : CalculatorWindow(
@@ -37,16 +31,16 @@ TB_RCcalc::TB_RCcalc()
 
 // Vc = V [1 - e^(-t / (R × C))], the exponent a fraction raised after the e.
 void TB_RCcalc::DrawGrowth() {
-    draw::text(67, 47, QStringLiteral("Vc = V [1 - e"), Formula);
+    draw::text(67, 47, QStringLiteral("Vc = V [1 - e"), FormulaText);
     draw::fraction(draw::afterLast(), 40, QStringLiteral("-"), QStringLiteral("t"),
-                   QStringLiteral("R × C"), Formula, draw::Equals::Hidden);
-    draw::text(draw::afterLast(50.0 / 15), 47, QStringLiteral(" ]"), Formula);
-    draw::text(67, 93, QStringLiteral("Voltage across C at any instant = Vc"), Remark);
+                   QStringLiteral("R × C"), FormulaText, draw::Equals::Hidden);
+    draw::text(draw::afterLast(50.0 / 15), 47, QStringLiteral(" ]"), FormulaText);
+    draw::text(67, 93, QStringLiteral("Voltage across C at any instant = Vc"), RemarkText);
 }
 
 void TB_RCcalc::DrawTimeConstant() {
-    draw::text(87, 47, QStringLiteral("Time Constant = R × C"), Formula);
-    draw::text(67, 93, QStringLiteral("Calculated @ 63% of full charge."), Remark);
+    draw::text(87, 47, QStringLiteral("Time Constant = R × C"), FormulaText);
+    draw::text(67, 93, QStringLiteral("Calculated @ 63% of full charge."), RemarkText);
 }
 
 std::optional<CalculatorResults> TB_RCcalc::growth() const {

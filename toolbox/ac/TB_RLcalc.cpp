@@ -5,13 +5,7 @@
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
 #include "toolbox/ac/inductor_calculations.h"
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black);
-constexpr TextStyle Remark = plainText(Black);
-
-} // namespace
+#include "toolbox/calculator_text_styles.h"
 
 TB_RLcalc::TB_RLcalc()
     : CalculatorWindow(
@@ -54,30 +48,30 @@ TB_RLcalc::TB_RLcalc()
 
 // IL = I [1 - e^(-(R × t) / L)], the exponent a fraction raised after the e.
 void TB_RLcalc::DrawCurrentGrowth() {
-    draw::text(67, 47, QStringLiteral("IL = I [1 - e"), Formula);
+    draw::text(67, 47, QStringLiteral("IL = I [1 - e"), FormulaText);
     draw::fraction(draw::afterLast(), 40, QStringLiteral("-"), QStringLiteral("R × t"),
-                   QStringLiteral("L"), Formula, draw::Equals::Hidden);
-    draw::text(draw::afterLast(50.0 / 15), 47, QStringLiteral(" ]"), Formula);
-    draw::text(67, 93, QStringLiteral("Current through L at any instant = IL"), Remark);
+                   QStringLiteral("L"), FormulaText, draw::Equals::Hidden);
+    draw::text(draw::afterLast(50.0 / 15), 47, QStringLiteral(" ]"), FormulaText);
+    draw::text(67, 93, QStringLiteral("Current through L at any instant = IL"), RemarkText);
 }
 
 void TB_RLcalc::DrawTimeConstant() {
     draw::fraction(87, 47, QStringLiteral("Time Constant"), QStringLiteral("L"),
-                   QStringLiteral("R"), Formula);
-    draw::text(67, 93, QStringLiteral("Calculated @ 63% of steady state current."), Remark);
+                   QStringLiteral("R"), FormulaText);
+    draw::text(67, 93, QStringLiteral("Calculated @ 63% of steady state current."), RemarkText);
 }
 
 // 1 over 2 × pi √(L × C), the bar drawn by itself between numerator and root.
 void TB_RLcalc::DrawResonance() {
-    draw::text(33, 47, QStringLiteral("Resonant Frequency = "), Formula);
-    draw::text(200, 43, QStringLiteral("1"), Formula);
+    draw::text(33, 47, QStringLiteral("Resonant Frequency = "), FormulaText);
+    draw::text(200, 43, QStringLiteral("1"), FormulaText);
     draw::line(0, 2500.0f / 15, 60, 0, 1280.0f / 15, 0, Black);
     draw::step(PrintSquareRoot, 167, 67, 8, QStringLiteral("2 × pi "), Black, 0,
                QStringLiteral("L × C"), 1);
 }
 
 void TB_RLcalc::DrawEnergy() {
-    draw::text(80, 47, QStringLiteral("Energy stored = .5 × L × I²"), Formula);
+    draw::text(80, 47, QStringLiteral("Energy stored = .5 × L × I²"), FormulaText);
 }
 
 std::optional<CalculatorResults> TB_RLcalc::currentGrowth() const {

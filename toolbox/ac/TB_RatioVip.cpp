@@ -5,12 +5,12 @@
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
 #include "toolbox/ac/decibel_ratio_calculations.h"
+#include "toolbox/calculator_text_styles.h"
 
 #include <array>
 
 namespace {
 
-constexpr TextStyle Formula = boldText(Black);
 constexpr TextStyle Note = plainText(Black, 7);
 
 // dB = 20 log of one root over another, the bar drawn between them; the four notes beside,
@@ -19,7 +19,7 @@ void drawRootRatio(std::int16_t (*noteAt)(std::int16_t, const QStringList&, Text
                    const QString& upperLabel, const QString& upperTerm, std::int16_t lowerX,
                    const QString& lowerLabel, const QString& lowerTerm,
                    const std::array<QString, 4>& notes) {
-    draw::text(27, 50, QStringLiteral("dB = 20 log"), Formula);
+    draw::text(27, 50, QStringLiteral("dB = 20 log"), FormulaText);
     draw::step(PrintSquareRoot, 107, 40, 8, upperLabel, Black, 0, upperTerm, 1);
     draw::line(0, 1600.0f / 15, 900.0f / 15, -1, 2600.0f / 15, 900.0f / 15, Black);
     draw::step(PrintSquareRoot, lowerX, 67, 8, lowerLabel, Black, 0, lowerTerm, 1);
@@ -85,7 +85,7 @@ void TB_RatioVip::DrawCurrentRatio() {
 
 void TB_RatioVip::DrawPowerRatio() {
     draw::fraction(37, 50, QStringLiteral("dB = 10 log"), QStringLiteral("Pout"),
-                   QStringLiteral("Pin"), Formula, draw::Equals::Hidden);
+                   QStringLiteral("Pin"), FormulaText, draw::Equals::Hidden);
     const QStringList notes = {QStringLiteral("Pout = Output power."),
                                QStringLiteral("Pin = Input power.")};
     const std::int16_t x = noteColumn(203, notes, plainText(Black));

@@ -8,10 +8,8 @@
 
 namespace {
 
-constexpr TextStyle Remark = plainText(Black);
-
 // Impedance Z = √(term).
-void drawImpedance(std::int16_t x, const QString& term) {
+void drawSeriesImpedance(std::int16_t x, const QString& term) {
     draw::step(PrintSquareRoot, x, 47, 8, QStringLiteral("Impedance Z"), Black, -1, term, 1);
 }
 
@@ -63,19 +61,19 @@ TB_SeriImped::TB_SeriImped()
 }
 
 void TB_SeriImped::DrawRC() {
-    drawImpedance(47, QStringLiteral("R² + Xc²"));
-    draw::text(67, 75, QStringLiteral("Xc = reactance of C at applied frequency"), Remark);
+    drawSeriesImpedance(47, QStringLiteral("R² + Xc²"));
+    draw::text(67, 75, QStringLiteral("Xc = reactance of C at applied frequency"), RemarkText);
 }
 
 void TB_SeriImped::DrawRL() {
-    drawImpedance(47, QStringLiteral("R² + XL²"));
-    draw::text(67, 75, QStringLiteral("XL = reactance of L at applied frequency"), Remark);
+    drawSeriesImpedance(47, QStringLiteral("R² + XL²"));
+    draw::text(67, 75, QStringLiteral("XL = reactance of L at applied frequency"), RemarkText);
 }
 
 void TB_SeriImped::DrawRCL() {
-    drawImpedance(33, QStringLiteral("R² + (Xc - XL)²"));
-    draw::text(13, 66, QStringLiteral("Xc = reactance of C"), Remark);
-    draw::text(13, 79, QStringLiteral("XL = reactance of L"), Remark);
+    drawSeriesImpedance(33, QStringLiteral("R² + (Xc - XL)²"));
+    draw::text(13, 66, QStringLiteral("Xc = reactance of C"), RemarkText);
+    draw::text(13, 79, QStringLiteral("XL = reactance of L"), RemarkText);
 }
 
 std::optional<CalculatorResults> TB_SeriImped::rc() const {

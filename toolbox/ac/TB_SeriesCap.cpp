@@ -6,15 +6,10 @@
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
 #include "toolbox/ac/series_capacitor_calculations.h"
+#include "toolbox/calculator_text_styles.h"
 
 #include <algorithm>
 #include <span>
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black);
-
-} // namespace
 
 TB_SeriesCap::TB_SeriesCap()
     : CalculatorWindow(
@@ -31,31 +26,32 @@ TB_SeriesCap::TB_SeriesCap()
 // (C1 × C2) / (C1 + C2), or 1 over (1/C1 + 1/C2 + 1/C3 + ...) under one long bar.
 void TB_SeriesCap::DrawFormulas() {
     draw::fraction(27, 30, QStringLiteral("Equiv. Capacitance"), QStringLiteral("C1 × C2"),
-                   QStringLiteral("C1 + C2"), Formula);
-    draw::text(27, 53, QStringLiteral("or"), Formula);
-    draw::text(27, 73, QStringLiteral("Equiv. Capacitance = "), Formula);
+                   QStringLiteral("C1 + C2"), FormulaText);
+    draw::text(27, 53, QStringLiteral("or"), FormulaText);
+    draw::text(27, 73, QStringLiteral("Equiv. Capacitance = "), FormulaText);
     // Each plus sign's glyph stands midway between the bars it joins, whatever blank the font
     // leaves around it.
     const std::int16_t starts[] = {170, 203, 237};
     const QString terms[] = {QStringLiteral("C1"), QStringLiteral("C2"), QStringLiteral("C3")};
-    const std::int16_t indent = FractionIndent(Formula.size);
+    const std::int16_t indent = FractionIndent(FormulaText.size);
     constexpr std::int16_t PlusTop = 81;
     std::int16_t end = 0;
     for (int i = 0; i < 3; ++i) {
         if (i > 0)
             draw::inkCentred(static_cast<std::int16_t>((end + starts[i] + indent) / 2), PlusTop,
-                             QStringLiteral("+"), Formula);
-        draw::fraction(starts[i], 83, QString(), QStringLiteral("1"), terms[i], Formula,
+                             QStringLiteral("+"), FormulaText);
+        draw::fraction(starts[i], 83, QString(), QStringLiteral("1"), terms[i], FormulaText,
                        draw::Equals::Hidden);
         end =
-            static_cast<std::int16_t>(starts[i] + FractionWidth(Formula.size, QString(), 0,
+            static_cast<std::int16_t>(starts[i] + FractionWidth(FormulaText.size, QString(), 0,
                                                                 QStringLiteral("1"), terms[i], -1));
     }
     draw::inkCentred(static_cast<std::int16_t>(end + indent), PlusTop, QStringLiteral("+"),
-                     Formula);
-    draw::text(static_cast<std::int16_t>(end + 2 * indent + 6), 83, QStringLiteral("..."), Formula);
+                     FormulaText);
+    draw::text(static_cast<std::int16_t>(end + 2 * indent + 6), 83, QStringLiteral("..."),
+               FormulaText);
     draw::line(0, 170, 1135.0f / 15, 0, 1445.0f / 15, 0, Black);
-    draw::text(209, 60, QStringLiteral("1"), Formula);
+    draw::text(209, 60, QStringLiteral("1"), FormulaText);
 }
 
 std::optional<CalculatorResults> TB_SeriesCap::equivalent() const {

@@ -20,7 +20,7 @@ QString frequency(double f) {
     return FormatFrequency(f, 0);
 }
 
-QString number(double value) {
+QString wholeNumber(double value) {
     return FormatDecimal(static_cast<float>(value), 0);
 }
 
@@ -29,7 +29,8 @@ QString squared(const QString& term) {
 }
 
 // A row whose value is shown only once the inputs it needs are set.
-CalculatorResult row(const QString& name, bool set, QString (*format)(double), double value) {
+CalculatorResult formattedRow(const QString& name, bool set, QString (*format)(double),
+                              double value) {
     return {name, set ? single(format, value) : QString()};
 }
 
@@ -58,7 +59,8 @@ double coilInductance(double relativePermeability, double turns, double areaCm2,
 }
 
 CalculatorResults capacitorChargeResults(double C, double V) {
-    return {row(QStringLiteral("Charge Q"), C != 0 && V != 0, FormatCharge, capacitorCharge(C, V))};
+    return {formattedRow(QStringLiteral("Charge Q"), C != 0 && V != 0, FormatCharge,
+                         capacitorCharge(C, V))};
 }
 
 QString capacitorChargeWorkedLine(double C, double V) {
@@ -70,8 +72,8 @@ QString capacitorChargeWorkedLine(double C, double V) {
 }
 
 CalculatorResults capacitorReactanceResults(double C, double f) {
-    return {row(QStringLiteral("Reactance Xc"), C != 0 && f != 0, FormatResistance,
-                capacitiveReactance(f, C))};
+    return {formattedRow(QStringLiteral("Reactance Xc"), C != 0 && f != 0, FormatResistance,
+                         capacitiveReactance(f, C))};
 }
 
 QString capacitorReactanceWorkedLine(double C, double f) {
@@ -85,15 +87,15 @@ QString capacitorReactanceWorkedLine(double C, double f) {
 CalculatorResults capacitorValueResults(double relativePermittivity, double areaCm2,
                                         double spacingCm) {
     const bool set = relativePermittivity != 0 && areaCm2 != 0 && spacingCm != 0;
-    return {row(QStringLiteral("Capacitance C"), set, FormatCapacitance,
-                parallelPlateCapacitance(relativePermittivity, areaCm2, spacingCm))};
+    return {formattedRow(QStringLiteral("Capacitance C"), set, FormatCapacitance,
+                         parallelPlateCapacitance(relativePermittivity, areaCm2, spacingCm))};
 }
 
 QString capacitorValueWorkedLine(double relativePermittivity, double areaCm2, double spacingCm) {
     if (relativePermittivity == 0 || areaCm2 == 0 || spacingCm == 0)
         return {};
     return QStringLiteral("C = ε0 × %1 × %2 / %3 = %4")
-        .arg(number(relativePermittivity), single(FormatArea, areaCm2),
+        .arg(wholeNumber(relativePermittivity), single(FormatArea, areaCm2),
              single(FormatLength, spacingCm),
              single(FormatCapacitance,
                     parallelPlateCapacitance(relativePermittivity, areaCm2, spacingCm)));
@@ -101,8 +103,8 @@ QString capacitorValueWorkedLine(double relativePermittivity, double areaCm2, do
 
 CalculatorResults inducedEmfResults(double L, double currentChange, double timeTaken) {
     const bool set = L != 0 && currentChange != 0 && timeTaken != 0;
-    return {row(QStringLiteral("Induced EMF e"), set, FormatVoltage,
-                inducedEmf(L, currentChange, timeTaken))};
+    return {formattedRow(QStringLiteral("Induced EMF e"), set, FormatVoltage,
+                         inducedEmf(L, currentChange, timeTaken))};
 }
 
 QString inducedEmfWorkedLine(double L, double currentChange, double timeTaken) {
@@ -117,8 +119,8 @@ QString inducedEmfWorkedLine(double L, double currentChange, double timeTaken) {
 CalculatorResults coilInductanceResults(double relativePermeability, double turns, double areaCm2,
                                         double lengthCm) {
     const bool set = relativePermeability != 0 && turns != 0 && areaCm2 != 0 && lengthCm != 0;
-    return {row(QStringLiteral("Inductance L"), set, FormatInductance,
-                coilInductance(relativePermeability, turns, areaCm2, lengthCm))};
+    return {formattedRow(QStringLiteral("Inductance L"), set, FormatInductance,
+                         coilInductance(relativePermeability, turns, areaCm2, lengthCm))};
 }
 
 QString coilInductanceWorkedLine(double relativePermeability, double turns, double areaCm2,
@@ -127,15 +129,15 @@ QString coilInductanceWorkedLine(double relativePermeability, double turns, doub
         return {};
     // A "%2²" would read as argument 22: the square is written onto the turns.
     return QStringLiteral("L = µ0 × %1 × %2 × %3 / %4 = %5")
-        .arg(number(relativePermeability), squared(number(turns)), single(FormatArea, areaCm2),
-             single(FormatLength, lengthCm),
+        .arg(wholeNumber(relativePermeability), squared(wholeNumber(turns)),
+             single(FormatArea, areaCm2), single(FormatLength, lengthCm),
              single(FormatInductance,
                     coilInductance(relativePermeability, turns, areaCm2, lengthCm)));
 }
 
 CalculatorResults inductorReactanceResults(double L, double f) {
-    return {row(QStringLiteral("Reactance XL"), L != 0 && f != 0, FormatResistance,
-                inductiveReactance(f, L))};
+    return {formattedRow(QStringLiteral("Reactance XL"), L != 0 && f != 0, FormatResistance,
+                         inductiveReactance(f, L))};
 }
 
 QString inductorReactanceWorkedLine(double L, double f) {

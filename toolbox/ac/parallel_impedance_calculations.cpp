@@ -9,10 +9,6 @@
 
 namespace {
 
-QString ohms(double value) {
-    return FormatResistance(value);
-}
-
 // A value in ohms as a short number with its multiplier (72.34k), whatever the precision the
 // results show: the worked line has one row of the note area for all its values.
 QString plain(double value) {
@@ -23,13 +19,13 @@ QString plain(double value) {
     return FormatValue(value, 0);
 }
 
-CalculatorResult row(const QString& name, bool set, double value) {
-    return {name, set ? ohms(value) : QString()};
+CalculatorResult ohmsRow(const QString& name, bool set, double value) {
+    return {name, set ? FormatResistance(value) : QString()};
 }
 
 const QString CapacitorName = QStringLiteral("Reactance Xc");
 const QString InductorName = QStringLiteral("Reactance XL");
-const QString ImpedanceName = QStringLiteral("Impedance Z");
+const QString ParallelImpedanceName = QStringLiteral("Impedance Z");
 
 // "1/X²", the square added after the number (a "%1²" would read as argument 12).
 QString reciprocalSquare(double X) {
@@ -38,7 +34,8 @@ QString reciprocalSquare(double X) {
 
 // "Z = 1/√(1/R² + term) = Z".
 QString workedLine(double R, const QString& term, double Z) {
-    return QStringLiteral("Z = 1/√(%1 + %2) = %3").arg(reciprocalSquare(R), term, ohms(Z));
+    return QStringLiteral("Z = 1/√(%1 + %2) = %3")
+        .arg(reciprocalSquare(R), term, FormatResistance(Z));
 }
 
 } // namespace
@@ -52,15 +49,15 @@ double parallelImpedance(double R, double Xc, double XL) {
 CalculatorResults parallelRcResults(double R, double C, double F) {
     const bool set = C != 0 && F != 0;
     const double Xc = set ? capacitiveReactance(F, C) : 0;
-    return {row(CapacitorName, set, Xc),
-            row(ImpedanceName, set && R != 0, parallelImpedance(R, Xc, 0))};
+    return {ohmsRow(CapacitorName, set, Xc),
+            ohmsRow(ParallelImpedanceName, set && R != 0, parallelImpedance(R, Xc, 0))};
 }
 
 CalculatorResults parallelRlResults(double R, double L, double F) {
     const bool set = L != 0 && F != 0;
     const double XL = set ? inductiveReactance(F, L) : 0;
-    return {row(InductorName, set, XL),
-            row(ImpedanceName, set && R != 0, parallelImpedance(R, 0, XL))};
+    return {ohmsRow(InductorName, set, XL),
+            ohmsRow(ParallelImpedanceName, set && R != 0, parallelImpedance(R, 0, XL))};
 }
 
 CalculatorResults parallelRclResults(double R, double C, double L, double F) {
@@ -68,9 +65,9 @@ CalculatorResults parallelRclResults(double R, double C, double L, double F) {
     const bool inductorSet = L != 0 && F != 0;
     const double Xc = capacitorSet ? capacitiveReactance(F, C) : 0;
     const double XL = inductorSet ? inductiveReactance(F, L) : 0;
-    return {
-        row(CapacitorName, capacitorSet, Xc), row(InductorName, inductorSet, XL),
-        row(ImpedanceName, capacitorSet && inductorSet && R != 0, parallelImpedance(R, Xc, XL))};
+    return {ohmsRow(CapacitorName, capacitorSet, Xc), ohmsRow(InductorName, inductorSet, XL),
+            ohmsRow(ParallelImpedanceName, capacitorSet && inductorSet && R != 0,
+                    parallelImpedance(R, Xc, XL))};
 }
 
 QString parallelRcWorkedLine(double R, double C, double F) {

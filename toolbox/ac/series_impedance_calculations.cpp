@@ -10,10 +10,6 @@
 
 namespace {
 
-QString ohms(double value) {
-    return FormatResistance(value);
-}
-
 QString reactanceName(const QString& component, double F) {
     return QStringLiteral("Reactance of ") + component + QStringLiteral(" at ") +
            FormatFrequency(F, 0);
@@ -27,10 +23,10 @@ QString inductorName(double L, double F) {
     return reactanceName(FormatInductance(L), F);
 }
 
-const QString ImpedanceName = QStringLiteral("Impedance Z");
+const QString SeriesImpedanceName = QStringLiteral("Impedance Z");
 
 // An operand of a worked line: the number of ohms, without the unit the result carries.
-QString number(double value) {
+QString ohmsNumber(double value) {
     return FormatValue(value, 0);
 }
 
@@ -41,11 +37,11 @@ QString carried(double reactance, const QString& impedance) {
 }
 
 QString impedanceLine(double R, const QString& reactanceTerm, const QString& impedance) {
-    return QStringLiteral("Z = √(%1² + %2²) = %3").arg(number(R), reactanceTerm, impedance);
+    return QStringLiteral("Z = √(%1² + %2²) = %3").arg(ohmsNumber(R), reactanceTerm, impedance);
 }
 
 QString oneReactanceLine(double R, double X) {
-    const QString Z = ohms(seriesImpedance(R, X));
+    const QString Z = FormatResistance(seriesImpedance(R, X));
     return impedanceLine(R, carried(X, Z), Z);
 }
 
@@ -65,28 +61,30 @@ double seriesImpedance(double R, double X) {
 
 CalculatorResults rcImpedanceResults(double R, double C, double F) {
     if (C == 0 || F == 0)
-        return {{QStringLiteral("Reactance Xc"), QString()}, {ImpedanceName, QString()}};
+        return {{QStringLiteral("Reactance Xc"), QString()}, {SeriesImpedanceName, QString()}};
     const double Xc = capacitiveReactance(F, C);
-    return {{capacitorName(C, F), ohms(Xc)}, {ImpedanceName, ohms(seriesImpedance(R, Xc))}};
+    return {{capacitorName(C, F), FormatResistance(Xc)},
+            {SeriesImpedanceName, FormatResistance(seriesImpedance(R, Xc))}};
 }
 
 CalculatorResults rlImpedanceResults(double R, double L, double F) {
     if (L == 0 || F == 0)
-        return {{QStringLiteral("Reactance XL"), QString()}, {ImpedanceName, QString()}};
+        return {{QStringLiteral("Reactance XL"), QString()}, {SeriesImpedanceName, QString()}};
     const double XL = inductiveReactance(F, L);
-    return {{inductorName(L, F), ohms(XL)}, {ImpedanceName, ohms(seriesImpedance(R, XL))}};
+    return {{inductorName(L, F), FormatResistance(XL)},
+            {SeriesImpedanceName, FormatResistance(seriesImpedance(R, XL))}};
 }
 
 CalculatorResults rclImpedanceResults(double R, double C, double L, double F) {
     if (C == 0 || L == 0 || F == 0)
         return {{QStringLiteral("Reactance Xc"), QString()},
                 {QStringLiteral("Reactance XL"), QString()},
-                {ImpedanceName, QString()}};
+                {SeriesImpedanceName, QString()}};
     const double Xc = capacitiveReactance(F, C);
     const double XL = inductiveReactance(F, L);
-    return {{capacitorName(C, F), ohms(Xc)},
-            {inductorName(L, F), ohms(XL)},
-            {ImpedanceName, ohms(seriesImpedance(R, XL - Xc))}};
+    return {{capacitorName(C, F), FormatResistance(Xc)},
+            {inductorName(L, F), FormatResistance(XL)},
+            {SeriesImpedanceName, FormatResistance(seriesImpedance(R, XL - Xc))}};
 }
 
 QString rcImpedanceLine(double R, double C, double F) {
@@ -106,6 +104,6 @@ QString rclImpedanceLine(double R, double C, double L, double F) {
         return {};
     const double Xc = capacitiveReactance(F, C);
     const double XL = inductiveReactance(F, L);
-    const QString Z = ohms(seriesImpedance(R, XL - Xc));
+    const QString Z = FormatResistance(seriesImpedance(R, XL - Xc));
     return impedanceLine(R, QStringLiteral("(%1 - %2)").arg(carried(Xc, Z), carried(XL, Z)), Z);
 }

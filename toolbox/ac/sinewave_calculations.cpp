@@ -28,7 +28,7 @@ const QString PeakToPeakName = QStringLiteral("Peak-to-Peak Vpp");
 const QString InstantaneousName = QStringLiteral("Instantaneous v");
 
 // A row whose value is shown only once the inputs it needs are set.
-CalculatorResult row(const QString& name, bool set, double value) {
+CalculatorResult voltsRow(const QString& name, bool set, double value) {
     return {name, set ? volts(value) : QString()};
 }
 
@@ -88,7 +88,7 @@ double angleInCycle(double degrees) {
 }
 
 CalculatorResults sineAverageResults(SineMeasure from, double value) {
-    return {row(AverageName, value != 0, sineAverageOfPeak(sinePeakOf(from, value)))};
+    return {voltsRow(AverageName, value != 0, sineAverageOfPeak(sinePeakOf(from, value)))};
 }
 
 QString sineAverageWorkedLine(SineMeasure from, double value) {
@@ -102,15 +102,15 @@ QString sineAverageWorkedLine(SineMeasure from, double value) {
 CalculatorResults sinePeakRmsResults(SineMeasure from, double value) {
     const bool set = value != 0;
     const double peak = sinePeakOf(from, value);
-    const CalculatorResult rms = row(RmsName, set, peak / RootTwo);
-    const CalculatorResult peakToPeak = row(PeakToPeakName, set, 2 * peak);
+    const CalculatorResult rms = voltsRow(RmsName, set, peak / RootTwo);
+    const CalculatorResult peakToPeak = voltsRow(PeakToPeakName, set, 2 * peak);
     switch (from) {
     case SineMeasure::Peak:
         break;
     case SineMeasure::Rms:
-        return {row(PeakName, set, peak), peakToPeak};
+        return {voltsRow(PeakName, set, peak), peakToPeak};
     case SineMeasure::PeakToPeak:
-        return {row(PeakName, set, peak), rms};
+        return {voltsRow(PeakName, set, peak), rms};
     }
     return {rms, peakToPeak};
 }
@@ -134,8 +134,8 @@ QString sinePeakRmsWorkedLine(SineMeasure from, double value) {
 }
 
 CalculatorResults sineAtAngleResults(double peak, double degrees) {
-    return {row(InstantaneousName + QStringLiteral(" at ") + angleText(degrees), peak != 0,
-                sineAtAngle(peak, degrees))};
+    return {voltsRow(InstantaneousName + QStringLiteral(" at ") + angleText(degrees), peak != 0,
+                     sineAtAngle(peak, degrees))};
 }
 
 QString sineAtAngleWorkedLine(double peak, double degrees) {
@@ -150,7 +150,7 @@ CalculatorResults sineAtTimeResults(double peak, double f, double t) {
     const QString radians =
         FormatDecimal(static_cast<float>(sineRadiansInCycle(f, t)), -1) + QStringLiteral(" rad");
     return {{QStringLiteral("Angle 2πft"), set ? radians : QString()},
-            row(InstantaneousName, set, sineAtTime(peak, f, t))};
+            voltsRow(InstantaneousName, set, sineAtTime(peak, f, t))};
 }
 
 QString sineAtTimeWorkedLine(double peak, double f, double t) {
@@ -167,8 +167,9 @@ CalculatorResults phaseShiftResults(PhaseShift shift, double peak, double degree
                               : shift == PhaseShift::Retard ? QStringLiteral("Retarded v at ")
                                                             : QStringLiteral("Shifted v at ");
     const bool set = peak != 0;
-    return {row(QStringLiteral("v at ") + angleText(degrees), set, sineAtAngle(peak, degrees)),
-            row(shiftName + angleText(angleInCycle(shifted)), set, sineAtAngle(peak, shifted))};
+    return {
+        voltsRow(QStringLiteral("v at ") + angleText(degrees), set, sineAtAngle(peak, degrees)),
+        voltsRow(shiftName + angleText(angleInCycle(shifted)), set, sineAtAngle(peak, shifted))};
 }
 
 QString phaseShiftWorkedLine(PhaseShift shift, double peak, double degrees, double shiftDegrees) {

@@ -3,14 +3,8 @@
 
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/dc/divider_calculations.h"
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black, 10);
-constexpr TextStyle Remark = plainText(Black);
-
-} // namespace
 
 TB_CurrentDiv::TB_CurrentDiv()
     : CalculatorWindow(
@@ -31,13 +25,13 @@ TB_CurrentDiv::TB_CurrentDiv()
 
 void TB_CurrentDiv::DrawFormula() {
     draw::fraction(20, 30, QStringLiteral("I1"), QStringLiteral("It × R2"),
-                   QStringLiteral("R1 + R2"), Formula);
-    const std::int16_t secondRow = draw::fractionRowBelow(30, 66, QStringLiteral("R1 + R2"),
-                                                          QStringLiteral("It × R1"), Formula);
+                   QStringLiteral("R1 + R2"), LargeFormulaText);
+    const std::int16_t secondRow = draw::fractionRowBelow(
+        30, 66, QStringLiteral("R1 + R2"), QStringLiteral("It × R1"), LargeFormulaText);
     draw::fraction(20, secondRow, QStringLiteral("I2"), QStringLiteral("It × R1"),
-                   QStringLiteral("R1 + R2"), Formula);
-    draw::text(190, 30, QStringLiteral("I1 through R1"), Remark);
-    draw::text(190, 50, QStringLiteral("I2 through R2"), Remark);
+                   QStringLiteral("R1 + R2"), LargeFormulaText);
+    draw::text(190, 30, QStringLiteral("I1 through R1"), RemarkText);
+    draw::text(190, 50, QStringLiteral("I2 through R2"), RemarkText);
 }
 
 std::optional<CalculatorResults> TB_CurrentDiv::values() const {

@@ -3,14 +3,8 @@
 
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/dc/dc_law_calculations.h"
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black, 10);
-constexpr TextStyle Remark = plainText(Black);
-
-} // namespace
 
 TB_DCpower::TB_DCpower()
     : CalculatorWindow({.name = formName(), .caption = QStringLiteral("Power."), .resultRows = 2}) {
@@ -46,21 +40,24 @@ TB_DCpower::TB_DCpower()
 }
 
 void TB_DCpower::DrawFromVI() {
-    draw::text(30, 20, QStringLiteral("P = V × I"), Formula);
-    draw::fraction(30, 62, QStringLiteral("R"), QStringLiteral("V"), QStringLiteral("I"), Formula);
-    draw::text(170, 40, QStringLiteral("P = power, watts"), Remark);
+    draw::text(30, 20, QStringLiteral("P = V × I"), LargeFormulaText);
+    draw::fraction(30, 62, QStringLiteral("R"), QStringLiteral("V"), QStringLiteral("I"),
+                   LargeFormulaText);
+    draw::text(170, 40, QStringLiteral("P = power, watts"), RemarkText);
 }
 
 void TB_DCpower::DrawFromIR() {
-    draw::text(30, 20, QStringLiteral("P = I² × R"), Formula);
-    draw::text(30, 55, QStringLiteral("V = I × R"), Formula);
-    draw::text(170, 40, QStringLiteral("P = power, watts"), Remark);
+    draw::text(30, 20, QStringLiteral("P = I² × R"), LargeFormulaText);
+    draw::text(30, 55, QStringLiteral("V = I × R"), LargeFormulaText);
+    draw::text(170, 40, QStringLiteral("P = power, watts"), RemarkText);
 }
 
 void TB_DCpower::DrawFromVR() {
-    draw::fraction(30, 30, QStringLiteral("P"), QStringLiteral("V²"), QStringLiteral("R"), Formula);
-    draw::fraction(30, 66, QStringLiteral("I"), QStringLiteral("V"), QStringLiteral("R"), Formula);
-    draw::text(170, 40, QStringLiteral("P = power, watts"), Remark);
+    draw::fraction(30, 30, QStringLiteral("P"), QStringLiteral("V²"), QStringLiteral("R"),
+                   LargeFormulaText);
+    draw::fraction(30, 66, QStringLiteral("I"), QStringLiteral("V"), QStringLiteral("R"),
+                   LargeFormulaText);
+    draw::text(170, 40, QStringLiteral("P = power, watts"), RemarkText);
 }
 
 std::optional<CalculatorResults> TB_DCpower::fromVI() const {

@@ -3,12 +3,10 @@
 
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/dc/dc_law_calculations.h"
 
 namespace {
-
-constexpr TextStyle Formula = boldText(Black, 10);
-constexpr TextStyle Remark = plainText(Black);
 
 // A signed value: a current into the node or a voltage round the loop may be negative, and 0
 // is taken as entered, as no formula divides by it.
@@ -43,17 +41,17 @@ TB_Kirchhoffs::TB_Kirchhoffs()
 }
 
 void TB_Kirchhoffs::DrawCurrentLaw() {
-    draw::text(20, 15, QStringLiteral("I out = I1 + I2 + I3"), Formula);
-    draw::text(20, 42, QStringLiteral("The currents flowing into a node equal"), Remark);
-    draw::text(20, 56, QStringLiteral("the current flowing out of it. A current"), Remark);
-    draw::text(20, 70, QStringLiteral("leaving the node is entered negative."), Remark);
+    draw::text(20, 15, QStringLiteral("I out = I1 + I2 + I3"), LargeFormulaText);
+    draw::text(20, 42, QStringLiteral("The currents flowing into a node equal"), RemarkText);
+    draw::text(20, 56, QStringLiteral("the current flowing out of it. A current"), RemarkText);
+    draw::text(20, 70, QStringLiteral("leaving the node is entered negative."), RemarkText);
 }
 
 void TB_Kirchhoffs::DrawVoltageLaw() {
-    draw::text(20, 15, QStringLiteral("V3 = E - V1 - V2"), Formula);
-    draw::text(20, 42, QStringLiteral("Round a closed loop the sum of the EMFs"), Remark);
-    draw::text(20, 56, QStringLiteral("equals the sum of the voltage drops:"), Remark);
-    draw::text(20, 70, QStringLiteral("E = V1 + V2 + V3."), Remark);
+    draw::text(20, 15, QStringLiteral("V3 = E - V1 - V2"), LargeFormulaText);
+    draw::text(20, 42, QStringLiteral("Round a closed loop the sum of the EMFs"), RemarkText);
+    draw::text(20, 56, QStringLiteral("equals the sum of the voltage drops:"), RemarkText);
+    draw::text(20, 70, QStringLiteral("E = V1 + V2 + V3."), RemarkText);
 }
 
 std::optional<CalculatorResults> TB_Kirchhoffs::currentLaw() const {

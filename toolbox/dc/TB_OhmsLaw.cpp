@@ -3,17 +3,15 @@
 
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/dc/dc_law_calculations.h"
 
 namespace {
 
-constexpr TextStyle Formula = boldText(Black, 10);
-constexpr TextStyle Remark = plainText(Black);
-
-void drawRemarks() {
-    draw::text(150, 20, QStringLiteral("V = voltage across R, volts"), Remark);
-    draw::text(150, 40, QStringLiteral("I = current through R, amps"), Remark);
-    draw::text(150, 60, QStringLiteral("R = resistance, ohms"), Remark);
+void drawOhmsLawRemarks() {
+    draw::text(150, 20, QStringLiteral("V = voltage across R, volts"), RemarkText);
+    draw::text(150, 40, QStringLiteral("I = current through R, amps"), RemarkText);
+    draw::text(150, 60, QStringLiteral("R = resistance, ohms"), RemarkText);
 }
 
 } // namespace
@@ -49,18 +47,20 @@ TB_OhmsLaw::TB_OhmsLaw()
 }
 
 void TB_OhmsLaw::DrawCurrent() {
-    draw::fraction(30, 40, QStringLiteral("I"), QStringLiteral("V"), QStringLiteral("R"), Formula);
-    drawRemarks();
+    draw::fraction(30, 40, QStringLiteral("I"), QStringLiteral("V"), QStringLiteral("R"),
+                   LargeFormulaText);
+    drawOhmsLawRemarks();
 }
 
 void TB_OhmsLaw::DrawVoltage() {
-    draw::text(30, 32, QStringLiteral("V = I × R"), Formula);
-    drawRemarks();
+    draw::text(30, 32, QStringLiteral("V = I × R"), LargeFormulaText);
+    drawOhmsLawRemarks();
 }
 
 void TB_OhmsLaw::DrawResistance() {
-    draw::fraction(30, 40, QStringLiteral("R"), QStringLiteral("V"), QStringLiteral("I"), Formula);
-    drawRemarks();
+    draw::fraction(30, 40, QStringLiteral("R"), QStringLiteral("V"), QStringLiteral("I"),
+                   LargeFormulaText);
+    drawOhmsLawRemarks();
 }
 
 std::optional<CalculatorResults> TB_OhmsLaw::current() const {

@@ -3,16 +3,10 @@
 
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/dc/resistor_list_calculations.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black);
-constexpr TextStyle Remark = plainText(Black);
-
-} // namespace
 
 TB_ParallelC::TB_ParallelC()
     : CalculatorWindow({.name = formName(),
@@ -28,8 +22,9 @@ TB_ParallelC::TB_ParallelC()
                             .workedLine = worked(&TB_ParallelC::equivalentLine)}}) {}
 
 void TB_ParallelC::DrawFormulas() {
-    draw::text(20, 25, QStringLiteral("Equiv. Capacitance = C1 + C2 + C3 + ..."), Formula);
-    draw::text(20, 55, QStringLiteral("Each capacitor has the same voltage across it."), Remark);
+    draw::text(20, 25, QStringLiteral("Equiv. Capacitance = C1 + C2 + C3 + ..."), FormulaText);
+    draw::text(20, 55, QStringLiteral("Each capacitor has the same voltage across it."),
+               RemarkText);
 }
 
 std::span<const double> TB_ParallelC::countedValues() const {

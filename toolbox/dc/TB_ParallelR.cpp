@@ -5,16 +5,10 @@
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
 #include "platform/values/vb_error.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/dc/resistor_list_calculations.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black);
-constexpr TextStyle Remark = plainText(Black);
-
-} // namespace
 
 TB_ParallelR::TB_ParallelR()
     : CalculatorWindow({.name = formName(),
@@ -32,12 +26,13 @@ TB_ParallelR::TB_ParallelR()
 // Two resistors as product over sum; any number as the reciprocal of the sum of reciprocals.
 void TB_ParallelR::DrawFormulas() {
     draw::fraction(20, 22, QStringLiteral("Equiv. R"), QStringLiteral("R1 × R2"),
-                   QStringLiteral("R1 + R2"), Formula);
-    draw::text(170, 18, QStringLiteral("for two; for any number:"), Remark);
+                   QStringLiteral("R1 + R2"), FormulaText);
+    draw::text(170, 18, QStringLiteral("for two; for any number:"), RemarkText);
     vb::skipOnError([] {
-        PrintReciprocalSeries(20, 64, Formula.size, QStringLiteral("Equiv. R"), Formula.colour,
-                              QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"),
-                              static_cast<std::int16_t>(Formula.bold ? -1 : 0));
+        PrintReciprocalSeries(20, 64, FormulaText.size, QStringLiteral("Equiv. R"),
+                              FormulaText.colour, QStringLiteral("R1"), QStringLiteral("R2"),
+                              QStringLiteral("R3"),
+                              static_cast<std::int16_t>(FormulaText.bold ? -1 : 0));
     });
 }
 

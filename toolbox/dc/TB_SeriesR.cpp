@@ -3,16 +3,10 @@
 
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/dc/resistor_list_calculations.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black);
-constexpr TextStyle Remark = plainText(Black);
-
-} // namespace
 
 TB_SeriesR::TB_SeriesR()
     : CalculatorWindow({.name = formName(),
@@ -28,8 +22,8 @@ TB_SeriesR::TB_SeriesR()
                             .workedLine = worked(&TB_SeriesR::equivalentLine)}}) {}
 
 void TB_SeriesR::DrawFormulas() {
-    draw::text(20, 25, QStringLiteral("Equiv. Resistance = R1 + R2 + R3 + ..."), Formula);
-    draw::text(20, 55, QStringLiteral("The same current flows through each resistor."), Remark);
+    draw::text(20, 25, QStringLiteral("Equiv. Resistance = R1 + R2 + R3 + ..."), FormulaText);
+    draw::text(20, 55, QStringLiteral("The same current flows through each resistor."), RemarkText);
 }
 
 std::span<const double> TB_SeriesR::countedValues() const {

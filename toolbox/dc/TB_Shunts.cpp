@@ -3,17 +3,15 @@
 
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/dc/network_calculations.h"
 
 namespace {
 
-constexpr TextStyle Formula = boldText(Black, 10);
-constexpr TextStyle Remark = plainText(Black);
-
 // The meanings of the letters, in a column kept inside the note area.
-void drawRemarks(std::int16_t x, const QStringList& lines) {
+void drawRemarkLines(std::int16_t x, const QStringList& lines) {
     for (qsizetype i = 0; i < lines.size(); ++i)
-        draw::text(x, static_cast<std::int16_t>(15 + 15 * i), lines[i], Remark);
+        draw::text(x, static_cast<std::int16_t>(15 + 15 * i), lines[i], RemarkText);
 }
 
 } // namespace
@@ -56,31 +54,32 @@ TB_Shunts::TB_Shunts()
 
 void TB_Shunts::DrawShunt() {
     draw::fraction(20, 30, QStringLiteral("Rs"), QStringLiteral("Im × Rm"),
-                   QStringLiteral("I - Im"), Formula);
+                   QStringLiteral("I - Im"), LargeFormulaText);
     const QStringList remarks{QStringLiteral("Im = meter full-scale current"),
                               QStringLiteral("Rm = meter resistance"),
                               QStringLiteral("I = current range")};
-    drawRemarks(noteColumn(190, remarks, Remark), remarks);
-    draw::text(20, 70, QStringLiteral("Rs is in parallel with the meter."), Remark);
+    drawRemarkLines(noteColumn(190, remarks, RemarkText), remarks);
+    draw::text(20, 70, QStringLiteral("Rs is in parallel with the meter."), RemarkText);
 }
 
 void TB_Shunts::DrawMultiplier() {
-    draw::fraction(20, 30, QStringLiteral("R"), QStringLiteral("V"), QStringLiteral("Im"), Formula);
-    draw::text(draw::afterLast(6), 22, QStringLiteral("- Rm"), Formula);
+    draw::fraction(20, 30, QStringLiteral("R"), QStringLiteral("V"), QStringLiteral("Im"),
+                   LargeFormulaText);
+    draw::text(draw::afterLast(6), 22, QStringLiteral("- Rm"), LargeFormulaText);
     const QStringList remarks{QStringLiteral("Im = meter full-scale current"),
                               QStringLiteral("Rm = meter resistance"),
                               QStringLiteral("V = voltage range")};
-    drawRemarks(noteColumn(190, remarks, Remark), remarks);
-    draw::text(20, 70, QStringLiteral("R is in series with the meter."), Remark);
+    drawRemarkLines(noteColumn(190, remarks, RemarkText), remarks);
+    draw::text(20, 70, QStringLiteral("R is in series with the meter."), RemarkText);
 }
 
 void TB_Shunts::DrawInternal() {
     draw::fraction(20, 30, QStringLiteral("r"), QStringLiteral("E - V"), QStringLiteral("I"),
-                   Formula);
+                   LargeFormulaText);
     const QStringList remarks{QStringLiteral("E = EMF on no load"),
                               QStringLiteral("V = voltage on load"),
                               QStringLiteral("I = load current")};
-    drawRemarks(noteColumn(190, remarks, Remark), remarks);
+    drawRemarkLines(noteColumn(190, remarks, RemarkText), remarks);
 }
 
 std::optional<CalculatorResults> TB_Shunts::shunt() const {

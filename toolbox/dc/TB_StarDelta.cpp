@@ -3,17 +3,17 @@
 
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/dc/network_calculations.h"
 
 namespace {
 
-constexpr TextStyle Formula = boldText(Black);
 constexpr TextStyle Label = plainText(Blue);
 
 // The formula of the first result between the two networks, and how the other two follow.
 void drawConversion(const QString& result, const QString& numerator, const QString& denominator,
                     const QString& second, const QString& third) {
-    draw::fraction(90, 16, result, numerator, denominator, Formula);
+    draw::fraction(90, 16, result, numerator, denominator, FormulaText);
     draw::text(90, 40, second, plainText(Black));
     draw::text(90, 53, third, plainText(Black));
 }

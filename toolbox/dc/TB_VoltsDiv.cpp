@@ -3,14 +3,8 @@
 
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/dc/divider_calculations.h"
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black, 10);
-constexpr TextStyle Remark = plainText(Black);
-
-} // namespace
 
 TB_VoltsDiv::TB_VoltsDiv()
     : CalculatorWindow(
@@ -31,13 +25,13 @@ TB_VoltsDiv::TB_VoltsDiv()
 
 void TB_VoltsDiv::DrawFormula() {
     draw::fraction(20, 30, QStringLiteral("Vout"), QStringLiteral("Vin × R2"),
-                   QStringLiteral("R1 + R2"), Formula);
-    const std::int16_t secondRow =
-        draw::fractionRowBelow(30, 66, QStringLiteral("R1 + R2"), QStringLiteral("Vin"), Formula);
+                   QStringLiteral("R1 + R2"), LargeFormulaText);
+    const std::int16_t secondRow = draw::fractionRowBelow(30, 66, QStringLiteral("R1 + R2"),
+                                                          QStringLiteral("Vin"), LargeFormulaText);
     draw::fraction(20, secondRow, QStringLiteral("I"), QStringLiteral("Vin"),
-                   QStringLiteral("R1 + R2"), Formula);
-    draw::text(190, 30, QStringLiteral("Vout across R2"), Remark);
-    draw::text(190, 50, QStringLiteral("R1 from Vin to Vout"), Remark);
+                   QStringLiteral("R1 + R2"), LargeFormulaText);
+    draw::text(190, 30, QStringLiteral("Vout across R2"), RemarkText);
+    draw::text(190, 50, QStringLiteral("R1 from Vin to Vout"), RemarkText);
 }
 
 std::optional<CalculatorResults> TB_VoltsDiv::values() const {

@@ -3,14 +3,8 @@
 
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/dc/divider_calculations.h"
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black, 10);
-constexpr TextStyle Remark = plainText(Black);
-
-} // namespace
 
 TB_Wheatstone::TB_Wheatstone()
     : CalculatorWindow({.name = formName(), .caption = QStringLiteral("Wheatstone Bridge.")}) {
@@ -29,12 +23,12 @@ TB_Wheatstone::TB_Wheatstone()
 
 void TB_Wheatstone::DrawFormula() {
     draw::fraction(20, 30, QStringLiteral("Rx"), QStringLiteral("R2 × R3"), QStringLiteral("R1"),
-                   Formula);
-    draw::text(20, 62, QStringLiteral("No current through the meter:"), Remark);
-    draw::fraction(190, 62, QString(), QStringLiteral("R1"), QStringLiteral("R2"), Remark,
+                   LargeFormulaText);
+    draw::text(20, 62, QStringLiteral("No current through the meter:"), RemarkText);
+    draw::fraction(190, 62, QString(), QStringLiteral("R1"), QStringLiteral("R2"), RemarkText,
                    draw::Equals::Hidden);
-    draw::text(222, 62, QStringLiteral("="), Remark);
-    draw::fraction(240, 62, QString(), QStringLiteral("R3"), QStringLiteral("Rx"), Remark,
+    draw::text(222, 62, QStringLiteral("="), RemarkText);
+    draw::fraction(240, 62, QString(), QStringLiteral("R3"), QStringLiteral("Rx"), RemarkText,
                    draw::Equals::Hidden);
 }
 

@@ -4,14 +4,8 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/dc/dc_law_calculations.h"
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black, 10);
-constexpr TextStyle Remark = plainText(Black);
-
-} // namespace
 
 TB_WorkingVIR::TB_WorkingVIR()
     : CalculatorWindow(
@@ -33,8 +27,8 @@ void TB_WorkingVIR::DrawFormula() {
     draw::step(PrintSquareRoot, 20, 25, 10, QStringLiteral("V"), Black, -1, QStringLiteral("P × R"),
                1);
     draw::rootFraction(20, 62, QStringLiteral("I"), QStringLiteral("P"), QStringLiteral("R"),
-                       Formula);
-    draw::text(190, 30, QStringLiteral("P = power rating, watts"), Remark);
+                       LargeFormulaText);
+    draw::text(190, 30, QStringLiteral("P = power rating, watts"), RemarkText);
 }
 
 std::optional<CalculatorResults> TB_WorkingVIR::values() const {

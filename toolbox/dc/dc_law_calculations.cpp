@@ -9,7 +9,7 @@ namespace {
 
 const QString CurrentName = QStringLiteral("Current I");
 const QString VoltageName = QStringLiteral("Voltage V");
-const QString ResistanceName = QStringLiteral("Resistance R");
+const QString ResistanceRowName = QStringLiteral("Resistance R");
 const QString PowerName = QStringLiteral("Power P");
 
 QString shownIf(bool known, const QString& text) {
@@ -27,7 +27,7 @@ CalculatorResults ohmsLawVoltageResults(double I, double R) {
 }
 
 CalculatorResults ohmsLawResistanceResults(double V, double I) {
-    return {{ResistanceName, shownIf(V != 0 && I != 0, dcOhms(V / I))}};
+    return {{ResistanceRowName, shownIf(V != 0 && I != 0, dcOhms(V / I))}};
 }
 
 QString ohmsLawCurrentLine(double V, double R) {
@@ -51,7 +51,7 @@ QString ohmsLawResistanceLine(double V, double I) {
 CalculatorResults dcPowerFromVIResults(double V, double I) {
     const bool known = V != 0 && I != 0;
     return {{PowerName, shownIf(known, dcWatts(V * I))},
-            {ResistanceName, shownIf(known, dcOhms(V / I))}};
+            {ResistanceRowName, shownIf(known, dcOhms(V / I))}};
 }
 
 CalculatorResults dcPowerFromIRResults(double I, double R) {

@@ -1,5 +1,6 @@
 // The DC calculators' value texts: a Double handed to its unit formatter as a Single, and a
-// term of a worked line with its sign in brackets.
+// term of a worked line with its sign in brackets; and the test of whether a calculation's
+// inputs are all entered.
 #pragma once
 
 #include <QString>
@@ -11,3 +12,8 @@ QString dcWatts(double value);
 QString dcFarads(double value);
 // A signed term of a sum: "2.00A", or "(-500mA)" for a negative value.
 QString dcSignedTerm(const QString& text, double value);
+
+// Whether all three inputs of a calculation are entered: a field left empty holds 0.
+inline bool allSet(double a, double b, double c) {
+    return a != 0 && b != 0 && c != 0;
+}

@@ -3,14 +3,6 @@
 
 #include "toolbox/dc/dc_text_calculations.h"
 
-namespace {
-
-bool allSet(double a, double b, double c) {
-    return a != 0 && b != 0 && c != 0;
-}
-
-} // namespace
-
 CalculatorResults voltageDividerResults(double Vin, double R1, double R2) {
     if (!allSet(Vin, R1, R2))
         return {{QStringLiteral("Output voltage Vout"), QString()},

@@ -7,10 +7,6 @@
 
 namespace {
 
-bool allSet(double a, double b, double c) {
-    return a != 0 && b != 0 && c != 0;
-}
-
 CalculatorResults threeRows(const QString& a, const QString& b, const QString& c,
                             const double (&values)[3], bool known) {
     return {{a, known ? dcOhms(values[0]) : QString()},

@@ -36,7 +36,7 @@ CalculatorResults row(const QString& name, std::optional<double> value, QString 
     return {{name, text(*value)}};
 }
 
-const QString ResistanceName = QStringLiteral("Equivalent Resistance");
+const QString EquivalentResistanceName = QStringLiteral("Equivalent Resistance");
 
 } // namespace
 
@@ -61,11 +61,11 @@ std::optional<double> parallelCapacitance(std::span<const double> values) {
 }
 
 std::optional<CalculatorResults> seriesResistorResults(std::span<const double> values) {
-    return row(ResistanceName, seriesResistance(values), dcOhms);
+    return row(EquivalentResistanceName, seriesResistance(values), dcOhms);
 }
 
 std::optional<CalculatorResults> parallelResistorResults(std::span<const double> values) {
-    return row(ResistanceName, parallelResistance(values), dcOhms);
+    return row(EquivalentResistanceName, parallelResistance(values), dcOhms);
 }
 
 std::optional<CalculatorResults> parallelCapacitorResults(std::span<const double> values) {

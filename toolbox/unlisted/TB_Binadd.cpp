@@ -6,6 +6,7 @@
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/values/vb_error.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/unlisted/number_base_calculations.h"
 
 #include <algorithm>
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr TextStyle Rule = boldText(Black);
 constexpr std::int16_t RulesLeft = 133;
 
 } // namespace
@@ -84,18 +84,18 @@ void TB_Binadd::InputLabel_Change(int index) {
 }
 
 void TB_Binadd::DrawAdditionRules() {
-    draw::text(RulesLeft, 27, QStringLiteral("0 + 0 = 0"), Rule);
-    draw::text(RulesLeft, 40, QStringLiteral("0 + 1 = 1"), Rule);
-    draw::text(RulesLeft, 53, QStringLiteral("1 + 0 = 1"), Rule);
-    draw::text(RulesLeft, 67, QStringLiteral("1 + 1 = 0 carry 1"), Rule);
-    draw::text(RulesLeft, 80, QStringLiteral("1 + 1 + 1 = 1 carry 1"), Rule);
+    draw::text(RulesLeft, 27, QStringLiteral("0 + 0 = 0"), RuleText);
+    draw::text(RulesLeft, 40, QStringLiteral("0 + 1 = 1"), RuleText);
+    draw::text(RulesLeft, 53, QStringLiteral("1 + 0 = 1"), RuleText);
+    draw::text(RulesLeft, 67, QStringLiteral("1 + 1 = 0 carry 1"), RuleText);
+    draw::text(RulesLeft, 80, QStringLiteral("1 + 1 + 1 = 1 carry 1"), RuleText);
 }
 
 void TB_Binadd::DrawSubtractionRules() {
-    draw::text(RulesLeft, 27, QStringLiteral("0 - 0 = 0"), Rule);
-    draw::text(RulesLeft, 40, QStringLiteral("0 - 1 = 1 borrow 1"), Rule);
-    draw::text(RulesLeft, 53, QStringLiteral("1 - 0 = 1"), Rule);
-    draw::text(RulesLeft, 67, QStringLiteral("1 - 1 = 0"), Rule);
+    draw::text(RulesLeft, 27, QStringLiteral("0 - 0 = 0"), RuleText);
+    draw::text(RulesLeft, 40, QStringLiteral("0 - 1 = 1 borrow 1"), RuleText);
+    draw::text(RulesLeft, 53, QStringLiteral("1 - 0 = 1"), RuleText);
+    draw::text(RulesLeft, 67, QStringLiteral("1 - 1 = 0"), RuleText);
 }
 
 std::optional<CalculatorResults> TB_Binadd::sum() const {

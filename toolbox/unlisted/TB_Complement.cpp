@@ -7,11 +7,10 @@
 #include "common/shared_state.h"
 #include "platform/values/vb_error.h"
 #include "toolbox/plain_number_text.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/unlisted/number_base_calculations.h"
 
 namespace {
-
-constexpr TextStyle Rule = boldText(Black);
 
 QString plainNumber(double value) {
     return plainNumberText(value, -1);
@@ -84,15 +83,15 @@ void TB_Complement::InputLabel_Change(int index) {
 }
 
 void TB_Complement::DrawOnesRule() {
-    draw::text(33, 33, QStringLiteral("To find 1s Complement of negative No."), Rule);
-    draw::text(33, 50, QStringLiteral("change all 0s to 1s and 1s to 0s."), Rule);
-    draw::text(33, 67, QStringLiteral("Note sign bit. (0) for '+', (1) for '-'."), Rule);
+    draw::text(33, 33, QStringLiteral("To find 1s Complement of negative No."), RuleText);
+    draw::text(33, 50, QStringLiteral("change all 0s to 1s and 1s to 0s."), RuleText);
+    draw::text(33, 67, QStringLiteral("Note sign bit. (0) for '+', (1) for '-'."), RuleText);
 }
 
 void TB_Complement::DrawTwosRule() {
-    draw::text(27, 33, QStringLiteral("To find 2s Complement of a negative"), Rule);
-    draw::text(27, 50, QStringLiteral("binary number first invert all the 1s and 0s"), Rule);
-    draw::text(27, 67, QStringLiteral("and add 1 to the least significant bit."), Rule);
+    draw::text(27, 33, QStringLiteral("To find 2s Complement of a negative"), RuleText);
+    draw::text(27, 50, QStringLiteral("binary number first invert all the 1s and 0s"), RuleText);
+    draw::text(27, 67, QStringLiteral("and add 1 to the least significant bit."), RuleText);
 }
 
 std::optional<CalculatorResults> TB_Complement::ones() const {

@@ -4,11 +4,11 @@
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/unlisted/angle_calculations.h"
 
 namespace {
 
-constexpr TextStyle Formula = boldText(Black);
 // The notes are drawn a little taller than the note area's units.
 constexpr float NoteScale = 1.28f;
 
@@ -17,9 +17,9 @@ void drawConversion(const QString& label, const QString& numerator, const QStrin
                     const QString& unit, const QString& rule) {
     XOffset = 0;
     YScale = NoteScale;
-    draw::fraction(87, 27, label, numerator, denominator, Formula);
-    draw::text(draw::afterLast(10), 27, QStringLiteral("× ") + unit, Formula);
-    draw::text(87, 60, rule, Formula);
+    draw::fraction(87, 27, label, numerator, denominator, FormulaText);
+    draw::text(draw::afterLast(10), 27, QStringLiteral("× ") + unit, FormulaText);
+    draw::text(87, 60, rule, FormulaText);
 }
 
 } // namespace

@@ -3,12 +3,10 @@
 
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/unlisted/opamp_calculations.h"
 
 namespace {
-
-constexpr TextStyle Formula = boldText(Black);
-constexpr TextStyle Remark = plainText(Black);
 
 // An input voltage: it keeps its sign, and 0 V is taken as entered, as no formula divides by it.
 CalculatorInput signedVoltage(const QString& caption, double& variable) {
@@ -18,8 +16,8 @@ CalculatorInput signedVoltage(const QString& caption, double& variable) {
 // The slope under the integrator's and the differentiator's formula.
 void drawSlope() {
     draw::fraction(100, 60, QStringLiteral("Slope"), QStringLiteral("dVout"), QStringLiteral("dt"),
-                   Formula);
-    draw::text(100, 93, QStringLiteral("d represents change."), Remark);
+                   FormulaText);
+    draw::text(100, 93, QStringLiteral("d represents change."), RemarkText);
 }
 
 } // namespace
@@ -74,22 +72,23 @@ void TB_Diff::SelectButton_Click(int index) {
 }
 
 void TB_Diff::DrawDifference() {
-    draw::text(29, 20, QStringLiteral("Vout(-) with Vb at 0V. = (Rf / Ra) × Va"), Formula);
-    draw::text(29, 37, QStringLiteral("Vout(+) with Va at 0V. = (Rf / Rb) × Vb"), Formula);
-    draw::text(29, 53, QStringLiteral("Vout = Vout(-) - Vout(+) = (Rf / Ra) × (Va - Vb)"), Formula);
-    draw::text(67, 80, QStringLiteral("Equal value input resistors Ra,Rb."), Remark);
-    draw::text(67, 93, QStringLiteral("Negative sign indicates inverted output"), Remark);
+    draw::text(29, 20, QStringLiteral("Vout(-) with Vb at 0V. = (Rf / Ra) × Va"), FormulaText);
+    draw::text(29, 37, QStringLiteral("Vout(+) with Va at 0V. = (Rf / Rb) × Vb"), FormulaText);
+    draw::text(29, 53, QStringLiteral("Vout = Vout(-) - Vout(+) = (Rf / Ra) × (Va - Vb)"),
+               FormulaText);
+    draw::text(67, 80, QStringLiteral("Equal value input resistors Ra,Rb."), RemarkText);
+    draw::text(67, 93, QStringLiteral("Negative sign indicates inverted output"), RemarkText);
 }
 
 void TB_Diff::DrawIntegrator() {
     draw::fraction(100, 27, QStringLiteral("Vout"), QStringLiteral("-Vin × dt"),
-                   QStringLiteral("R × C"), Formula);
+                   QStringLiteral("R × C"), FormulaText);
     drawSlope();
 }
 
 void TB_Diff::DrawDifferentiator() {
     draw::fraction(100, 27, QStringLiteral("Vout = -RC "), QStringLiteral("-dVin"),
-                   QStringLiteral("dt"), Formula, draw::Equals::Hidden);
+                   QStringLiteral("dt"), FormulaText, draw::Equals::Hidden);
     drawSlope();
 }
 

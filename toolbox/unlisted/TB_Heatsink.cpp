@@ -10,11 +10,11 @@
 #include "common/shared_state.h"
 #include "platform/forms/event_handler.h"
 #include "platform/values/vb_error.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/unlisted/heatsink_calculations.h"
 
 namespace {
 
-constexpr TextStyle Formula = boldText(Black);
 constexpr TextStyle Legend = plainText(Black, 7);
 constexpr std::int16_t Celsius = -1;
 // The notes button under the results, in twips (left, top, width, height), and the toolbar
@@ -171,8 +171,8 @@ void TB_Heatsink::TheoryButton() {
 // Each note ends above the worked line's strip at the foot of the note area.
 void TB_Heatsink::DrawThermalResistance() {
     draw::fraction(47, 20, QStringLiteral("Øha"), QStringLiteral("Tj - Ta   "), QStringLiteral("P"),
-                   Formula);
-    draw::text(167, 20, QStringLiteral("- (Øjc + Øch + Ømw)"), Formula);
+                   FormulaText);
+    draw::text(167, 20, QStringLiteral("- (Øjc + Øch + Ømw)"), FormulaText);
     legend(3, 48, QStringLiteral("Øha = heatsink to ambient"));
     legend(3, 59, QStringLiteral("Tj = junction temperature°C"));
     legend(3, 70, QStringLiteral("Ta = ambient temperature°C"));
@@ -185,10 +185,10 @@ void TB_Heatsink::DrawThermalResistance() {
 }
 
 void TB_Heatsink::DrawTemperatures() {
-    draw::text(51, 8, QStringLiteral("ØT = Øjc + Øca"), Formula);
-    draw::text(51, 27, QStringLiteral("dT = P × ØT"), Formula);
-    draw::text(51, 46, QStringLiteral("Tj = dT + Ta"), Formula);
-    draw::text(51, 65, QStringLiteral("Tha = Tj - (Øjc × P)"), Formula);
+    draw::text(51, 8, QStringLiteral("ØT = Øjc + Øca"), FormulaText);
+    draw::text(51, 27, QStringLiteral("dT = P × ØT"), FormulaText);
+    draw::text(51, 46, QStringLiteral("Tj = dT + Ta"), FormulaText);
+    draw::text(51, 65, QStringLiteral("Tha = Tj - (Øjc × P)"), FormulaText);
     legendColumn(
         213, {2, 13, 24, 35, 46, 57, 68, 79},
         {QStringLiteral("Ø = thermal resistance °C/W"), QStringLiteral("Øjc = junction to case"),
@@ -199,7 +199,7 @@ void TB_Heatsink::DrawTemperatures() {
 
 void TB_Heatsink::DrawMaximumPower() {
     draw::fraction(16, 20, QStringLiteral("Maximum Power P"), QStringLiteral("Tj - Ta"),
-                   QStringLiteral("Øjc + Øch + Ømw + Øha"), Formula);
+                   QStringLiteral("Øjc + Øch + Ømw + Øha"), FormulaText);
     legend(3, 45, QStringLiteral("P = Power dissipation"));
     legend(3, 56, QStringLiteral("Tj = junction temperature°C"));
     legend(3, 67, QStringLiteral("Ta = ambient temperature°C"));

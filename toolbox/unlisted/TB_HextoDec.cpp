@@ -18,7 +18,7 @@
 
 namespace {
 
-constexpr std::int16_t HeadingTop = 23;
+constexpr std::int16_t BaseTableHeadingTop = 23;
 // The decimal places whose fraction the conversions still hold: 3 bits for each character of
 // the fraction (its point included), in at most 16 hexadecimal or 8 octal digits.
 constexpr int MostHexDecimalPlaces = 20;
@@ -27,13 +27,13 @@ constexpr TextStyle DecimalDigits = plainText(Black);
 constexpr TextStyle BaseDigits = plainText(LightBlue);
 
 // Row k of a table, 175 twips apart from 520.
-std::int16_t rowTop(int k) {
+std::int16_t baseTableRowTop(int k) {
     return static_cast<std::int16_t>(std::lround((175.0 * k + 520) / 15));
 }
 
 // One column of a table: the values first to last, each as its digit in the base and as a
 // decimal number; the decimal numbers end at their x when `rightAligned`.
-struct Column {
+struct BaseTableColumn {
     int first;
     int last;
     std::int16_t digitX;
@@ -41,9 +41,9 @@ struct Column {
     bool rightAligned;
 };
 
-void drawColumn(const Column& column) {
+void drawBaseTableColumn(const BaseTableColumn& column) {
     for (int k = column.first; k <= column.last; ++k) {
-        const std::int16_t y = rowTop(k - column.first);
+        const std::int16_t y = baseTableRowTop(k - column.first);
         draw::text(column.digitX, y, DigitArray[k].left(1), BaseDigits);
         const QString value = FormatValue(static_cast<float>(k), 0);
         if (column.rightAligned)
@@ -54,9 +54,10 @@ void drawColumn(const Column& column) {
 }
 
 // The headings in the order given, `base` ("Hex" or "Oct") in the digits' colour.
-void drawHeadings(std::initializer_list<std::pair<std::int16_t, QString>> headings) {
+void drawBaseTableHeadings(std::initializer_list<std::pair<std::int16_t, QString>> headings) {
     for (const auto& [x, text] : headings)
-        draw::text(x, HeadingTop, text, text == QStringLiteral("Dec") ? DecimalDigits : BaseDigits);
+        draw::text(x, BaseTableHeadingTop, text,
+                   text == QStringLiteral("Dec") ? DecimalDigits : BaseDigits);
 }
 
 const QString Dec = QStringLiteral("Dec");
@@ -191,29 +192,29 @@ bool TB_HextoDec::takeBaseDigits(const QString& typed, int base, QString& digits
 }
 
 void TB_HextoDec::DrawHexadecimalDigits() {
-    drawHeadings({{83, Dec}, {119, Hex}, {157, Dec}, {192, Hex}, {230, Dec}, {265, Hex}});
-    drawColumn({0, 5, 122, 100, true});
-    drawColumn({6, 11, 195, 173, true});
-    drawColumn({12, 15, 269, 247, true});
+    drawBaseTableHeadings({{83, Dec}, {119, Hex}, {157, Dec}, {192, Hex}, {230, Dec}, {265, Hex}});
+    drawBaseTableColumn({0, 5, 122, 100, true});
+    drawBaseTableColumn({6, 11, 195, 173, true});
+    drawBaseTableColumn({12, 15, 269, 247, true});
 }
 
 void TB_HextoDec::DrawHexadecimalValues() {
-    drawHeadings({{83, Hex}, {119, Dec}, {157, Hex}, {192, Dec}, {230, Hex}, {265, Dec}});
-    drawColumn({0, 5, 87, 135, true});
-    drawColumn({6, 11, 160, 209, true});
-    drawColumn({12, 15, 233, 282, true});
+    drawBaseTableHeadings({{83, Hex}, {119, Dec}, {157, Hex}, {192, Dec}, {230, Hex}, {265, Dec}});
+    drawBaseTableColumn({0, 5, 87, 135, true});
+    drawBaseTableColumn({6, 11, 160, 209, true});
+    drawBaseTableColumn({12, 15, 233, 282, true});
 }
 
 void TB_HextoDec::DrawOctalDigits() {
-    drawHeadings({{83, Dec}, {119, Oct}, {157, Dec}, {192, Oct}});
-    drawColumn({0, 4, 122, 87, false});
-    drawColumn({5, 7, 195, 160, false});
+    drawBaseTableHeadings({{83, Dec}, {119, Oct}, {157, Dec}, {192, Oct}});
+    drawBaseTableColumn({0, 4, 122, 87, false});
+    drawBaseTableColumn({5, 7, 195, 160, false});
 }
 
 void TB_HextoDec::DrawOctalValues() {
-    drawHeadings({{83, Oct}, {119, Dec}, {157, Oct}, {192, Dec}});
-    drawColumn({0, 4, 87, 122, false});
-    drawColumn({5, 7, 160, 195, false});
+    drawBaseTableHeadings({{83, Oct}, {119, Dec}, {157, Oct}, {192, Dec}});
+    drawBaseTableColumn({0, 4, 87, 122, false});
+    drawBaseTableColumn({5, 7, 160, 195, false});
 }
 
 std::optional<CalculatorResults> TB_HextoDec::toHexadecimal() const {

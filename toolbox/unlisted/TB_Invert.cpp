@@ -3,14 +3,8 @@
 
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/unlisted/opamp_calculations.h"
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black);
-constexpr TextStyle Remark = plainText(Black);
-
-} // namespace
 
 TB_Invert::TB_Invert()
     : CalculatorWindow({.name = formName(),
@@ -44,15 +38,16 @@ TB_Invert::TB_Invert()
 
 void TB_Invert::DrawInverting() {
     draw::fraction(100, 33, QStringLiteral("-Av"), QStringLiteral("Rf"), QStringLiteral("Rin"),
-                   Formula);
-    draw::text(100, 67, QStringLiteral("Vout = Vin × -Av"), Formula);
-    draw::text(67, 93, QStringLiteral("Negative sign indicates phase inverted output."), Remark);
+                   FormulaText);
+    draw::text(100, 67, QStringLiteral("Vout = Vin × -Av"), FormulaText);
+    draw::text(67, 93, QStringLiteral("Negative sign indicates phase inverted output."),
+               RemarkText);
 }
 
 void TB_Invert::DrawNonInverting() {
     draw::fraction(100, 33, QStringLiteral("Av = 1 + "), QStringLiteral("Rf"),
-                   QStringLiteral("Rin"), Formula, draw::Equals::Hidden);
-    draw::text(100, 67, QStringLiteral("Vout = Vin × Av"), Formula);
+                   QStringLiteral("Rin"), FormulaText, draw::Equals::Hidden);
+    draw::text(100, 67, QStringLiteral("Vout = Vin × Av"), FormulaText);
 }
 
 std::optional<CalculatorResults> TB_Invert::inverting() const {

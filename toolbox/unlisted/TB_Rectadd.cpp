@@ -4,13 +4,8 @@
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/unlisted/complex_calculations.h"
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black);
-
-} // namespace
 
 TB_Rectadd::TB_Rectadd()
     : CalculatorWindow({.name = formName(),
@@ -54,8 +49,8 @@ void TB_Rectadd::Form_Load() {
 }
 
 void TB_Rectadd::DrawParts() {
-    draw::text(100, 43, QStringLiteral("± r = Real Number."), Formula);
-    draw::text(100, 63, QStringLiteral("± j = Imaginary Number."), Formula);
+    draw::text(100, 43, QStringLiteral("± r = Real Number."), FormulaText);
+    draw::text(100, 63, QStringLiteral("± j = Imaginary Number."), FormulaText);
 }
 
 std::optional<CalculatorResults> TB_Rectadd::sum() const {

@@ -3,14 +3,8 @@
 
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/unlisted/rectifier_calculations.h"
-
-namespace {
-
-constexpr TextStyle Formula = boldText(Black);
-constexpr TextStyle Remark = plainText(Black);
-
-} // namespace
 
 TB_Rectif::TB_Rectif()
     : CalculatorWindow({.name = formName(),
@@ -44,17 +38,19 @@ TB_Rectif::TB_Rectif()
 }
 
 void TB_Rectif::DrawHalfWave() {
-    draw::text(20, 27, QStringLiteral("Peak voltage across load = Vin - (Vrs + 0.6v)"), Formula);
+    draw::text(20, 27, QStringLiteral("Peak voltage across load = Vin - (Vrs + 0.6v)"),
+               FormulaText);
     draw::fraction(33, 60, QStringLiteral("Ripple voltage"), QStringLiteral("Iload"),
-                   QStringLiteral("50Hz × C"), Formula);
-    draw::text(100, 93, QStringLiteral("Rs = diode series resistor."), Remark);
+                   QStringLiteral("50Hz × C"), FormulaText);
+    draw::text(100, 93, QStringLiteral("Rs = diode series resistor."), RemarkText);
 }
 
 void TB_Rectif::DrawFullWave() {
-    draw::text(7, 27, QStringLiteral("Peak voltage across load = Vin - (Vrs + 2 × 0.6v)"), Formula);
+    draw::text(7, 27, QStringLiteral("Peak voltage across load = Vin - (Vrs + 2 × 0.6v)"),
+               FormulaText);
     draw::fraction(33, 60, QStringLiteral("Ripple voltage"), QStringLiteral("Iload"),
-                   QStringLiteral("100Hz × C"), Formula);
-    draw::text(100, 93, QStringLiteral("Rs = current limiting resistor."), Remark);
+                   QStringLiteral("100Hz × C"), FormulaText);
+    draw::text(100, 93, QStringLiteral("Rs = current limiting resistor."), RemarkText);
 }
 
 std::optional<CalculatorResults> TB_Rectif::halfWave() const {

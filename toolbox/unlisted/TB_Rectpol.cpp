@@ -5,12 +5,12 @@
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/unlisted/complex_calculations.h"
 
 namespace {
 
-constexpr TextStyle Formula = boldText(Black);
-constexpr TextStyle Remark = plainText(Black, 7);
+constexpr TextStyle SmallRemark = plainText(Black, 7);
 
 } // namespace
 
@@ -46,17 +46,17 @@ TB_Rectpol::TB_Rectpol()
 
 // The parts, Ø = tan⁻¹ j over r, and the amplitude as the root of r² + j².
 void TB_Rectpol::DrawRectangularToPolar() {
-    draw::text(33, 17, QStringLiteral("± r = Real Number."), Remark);
-    draw::text(33, 33, QStringLiteral("± j = Imaginary Number."), Remark);
+    draw::text(33, 17, QStringLiteral("± r = Real Number."), SmallRemark);
+    draw::text(33, 33, QStringLiteral("± j = Imaginary Number."), SmallRemark);
     draw::fraction(100, 60, QStringLiteral("Ø = tan-1 "), QStringLiteral("j"), QStringLiteral("r"),
-                   Formula, draw::Equals::Hidden);
+                   FormulaText, draw::Equals::Hidden);
     draw::step(PrintSquareRoot, 100, 89, 8, QStringLiteral("Amplitude"), Black, -1,
                QStringLiteral("r² + j²"), 1);
 }
 
 void TB_Rectpol::DrawPolarToRectangular() {
-    draw::text(100, 43, QStringLiteral("r = Amplitude × COS Ø"), Formula);
-    draw::text(100, 63, QStringLiteral("j = Amplitude × SIN Ø"), Formula);
+    draw::text(100, 43, QStringLiteral("r = Amplitude × COS Ø"), FormulaText);
+    draw::text(100, 63, QStringLiteral("j = Amplitude × SIN Ø"), FormulaText);
 }
 
 std::optional<CalculatorResults> TB_Rectpol::polar() const {

@@ -10,11 +10,11 @@
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
 #include "platform/values/whole_numbers.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/unlisted/rounding_calculations.h"
 
 namespace {
 
-constexpr TextStyle Formula = boldText(Black);
 constexpr int MostPlaces = 6;
 
 } // namespace
@@ -117,16 +117,16 @@ void TB_Rounding::Combo1_Click() {
 // A radical over N, then "= n when N = n²" beside it.
 void TB_Rounding::DrawSquareRoot() {
     draw::step(PrintSquareRoot, 100, 47, 8, QString(), Black, 0, QStringLiteral("N"), 1);
-    draw::text(133, 47, QStringLiteral("= n when N = n²"), Formula);
+    draw::text(133, 47, QStringLiteral("= n when N = n²"), FormulaText);
 }
 
 void TB_Rounding::DrawRounding() {
     XOffset = 0;
     YScale = 1.28f;
-    draw::text(33, 27, QStringLiteral("Fractional part of decimal number rounded"), Formula);
-    draw::text(33, 40, QStringLiteral("to n decimal places."), Formula);
-    draw::text(33, 53, QStringLiteral("If the discarded figure is 5 or more, the"), Formula);
-    draw::text(33, 67, QStringLiteral("previous figure is increased by one."), Formula);
+    draw::text(33, 27, QStringLiteral("Fractional part of decimal number rounded"), FormulaText);
+    draw::text(33, 40, QStringLiteral("to n decimal places."), FormulaText);
+    draw::text(33, 53, QStringLiteral("If the discarded figure is 5 or more, the"), FormulaText);
+    draw::text(33, 67, QStringLiteral("previous figure is increased by one."), FormulaText);
 }
 
 std::optional<CalculatorResults> TB_Rounding::squareRoot() const {

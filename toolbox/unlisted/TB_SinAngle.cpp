@@ -4,19 +4,18 @@
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/unlisted/triangle_calculations.h"
 
 namespace {
-
-constexpr TextStyle Formula = boldText(Black);
 
 // "Ø = f⁻¹ (numerator over denominator)", drawn a little taller than the note area's units.
 void drawInverse(const QString& function, const QString& numerator, const QString& denominator) {
     XOffset = 0;
     YScale = 1.28f;
     draw::fraction(87, 40, QStringLiteral("Ø = %1sup(-1) (").arg(function), numerator, denominator,
-                   Formula, draw::Equals::Hidden);
-    draw::text(draw::afterLast(140.0 / 15), 40, QStringLiteral(")"), Formula);
+                   FormulaText, draw::Equals::Hidden);
+    draw::text(draw::afterLast(140.0 / 15), 40, QStringLiteral(")"), FormulaText);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "common/drawing/sketch.h"
 #include "common/framework/window_factory.h"
+#include "toolbox/calculator_text_styles.h"
 #include "toolbox/unlisted/opamp_calculations.h"
 
 #include <algorithm>
@@ -10,8 +11,6 @@
 
 namespace {
 
-constexpr TextStyle Formula = boldText(Black);
-constexpr TextStyle Remark = plainText(Black);
 constexpr int FeedbackButton = TB_Summ::MostInputs + 1;
 constexpr double ExampleTop = 45; // twips, in the example strip
 constexpr double ExampleHeight = 525;
@@ -64,13 +63,14 @@ bool TB_Summ::listPairShown(int button) const {
 
 void TB_Summ::DrawFormula() {
     draw::fraction(27, 47, QStringLiteral("-Vout = V1"), QStringLiteral("Rf"), QStringLiteral("R1"),
-                   Formula, draw::Equals::Hidden);
+                   FormulaText, draw::Equals::Hidden);
     draw::fraction(130, 47, QStringLiteral("+ V2"), QStringLiteral("Rf"), QStringLiteral("R2"),
-                   Formula, draw::Equals::Hidden);
+                   FormulaText, draw::Equals::Hidden);
     draw::fraction(197, 47, QStringLiteral("+ V3"), QStringLiteral("Rf"), QStringLiteral("R3"),
-                   Formula, draw::Equals::Hidden);
-    draw::text(263, 47, QStringLiteral(". . . . ."), Formula);
-    draw::text(67, 93, QStringLiteral("Negative sign indicates phase inverted output."), Remark);
+                   FormulaText, draw::Equals::Hidden);
+    draw::text(263, 47, QStringLiteral(". . . . ."), FormulaText);
+    draw::text(67, 93, QStringLiteral("Negative sign indicates phase inverted output."),
+               RemarkText);
 }
 
 std::optional<CalculatorResults> TB_Summ::output() const {
