@@ -538,16 +538,9 @@ void ACpower::PowerFactorCorrection() {
     draw::text(50, 135, QStringLiteral("V = ") + FormatVoltage(V), boldText(Brown));
     const QString itText = FormatCurrent(pf.it);
     draw::text(300, 240, QStringLiteral("Resultant IT = ") + itText, boldText(Blue));
-    // The IT arrow's head stays short of the wattmeter; a label wider than the arrow lengthens
-    // it to the left, so that the label keeps clear of the head and no stroke runs back.
-    draw::step([&] {
-        constexpr int HalfLength = 60;
-        constexpr int EndStub = 16; // the arrow's length each side of its label
-        const QString itLabel = QStringLiteral("IT = ") + itText;
-        const int halfLength = std::max(HalfLength, RichTextWidth(itLabel, 8, 0) / 2 + EndStub);
-        DrawHorizontalLabelArrow(static_cast<float>(10 + 2 * (HalfLength - halfLength)), 30,
-                                 static_cast<std::int16_t>(halfLength), Blue, itLabel, 0, -1);
-    });
+    // The IT arrow's head stays short of the wattmeter, whatever the current's length.
+    draw::step(DrawHorizontalLabelArrowHoldingLabel, 10, 30, 60, Blue,
+               QStringLiteral("IT = ") + itText, 0, -1);
     draw::text(300, 260, QStringLiteral("Phase Angle = ") + FormatAngle(pf.angle), boldText(Blue));
     draw::step(DrawPhasorDiagram, 50, 230, correctionDiagramLength(pf.ic, pf.il, pf.ir), pf.ic,
                pf.il, pf.ir, LightBlue, LightRed, Green, Blue, QStringLiteral("IC"),
