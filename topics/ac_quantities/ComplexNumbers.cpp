@@ -691,7 +691,8 @@ void ComplexNumbers::CircuitValuesFromComplex() {
     QString imaginaryText;
     FormatComplexPart(r, realText, RealPartFlag);
     FormatComplexPart(x, imaginaryText, ImaginaryPartFlag);
-    draw::text(-20, 100, QStringLiteral("Rectangular form ") + realText + imaginaryText,
+    // A few units under the supply's terminals (y 100): a long form reaches the left one.
+    draw::text(-20, 105, QStringLiteral("Rectangular form ") + realText + imaginaryText,
                boldText(Grey));
     draw::step(DrawResistorH, 200, 50, Empty, LightBlue, r);
     if (capacitive)
