@@ -12,6 +12,7 @@
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -87,6 +88,16 @@ void DrawHorizontalLabelArrow(float X, float Y, std::int16_t HalfLength, std::in
         DrawArrowRight(vb::CInt(X + 2 * f + labelWidth + 2), vb::CInt(Y), Colour, 5);
     vb::PictureBox& picture = TargetPicture();
     picture.SetCurrentX(picture.CurrentX() - XOffset);
+}
+
+void DrawHorizontalLabelArrowHoldingLabel(float X, float Y, std::int16_t HalfLength,
+                                          std::int32_t Colour, const QString& Label,
+                                          std::int16_t LeftHead, std::int16_t RightHead) {
+    constexpr int EndStub = 16;
+    const int heldHalfLength = std::max<int>(HalfLength, RichTextWidth(Label, 8, 0) / 2 + EndStub);
+    DrawHorizontalLabelArrow(X + 2.0f * static_cast<float>(HalfLength - heldHalfLength), Y,
+                             static_cast<std::int16_t>(heldHalfLength), Colour, Label, LeftHead,
+                             RightHead);
 }
 
 void DrawVerticalLabelArrow(float X, float Y, float H, std::int32_t Colour, std::int16_t Centre,

@@ -12,6 +12,13 @@
 void DrawHorizontalLabelArrow(float X, float Y, std::int16_t HalfLength, std::int32_t Colour,
                               const QString& Label, std::int16_t LeftHead, std::int16_t RightHead);
 
+// As DrawHorizontalLabelArrow, for a label that may be wider than the arrow: such an arrow
+// lengthens to the left, its right end where it was, to reach 16 units each side of the label,
+// so that the label keeps clear of the heads and no stroke runs back.
+void DrawHorizontalLabelArrowHoldingLabel(float X, float Y, std::int16_t HalfLength,
+                                          std::int32_t Colour, const QString& Label,
+                                          std::int16_t LeftHead, std::int16_t RightHead);
+
 // A vertical arrow from (X, Y) up by 2H + 15 with Label in a 15-unit gap, centred on X when
 // Centre is -1, otherwise starting at X. Leaves the current point's y as the upper segment
 // left it.

@@ -274,7 +274,8 @@ void DrawCell(std::int16_t X, std::int16_t Y, const QString& Label) {
     at.line(95, 5, 0, 20, White);
     at.text(70, 26, QStringLiteral("+"), LightRed, 10, true);
     at.text(20, 26, QStringLiteral("-"), Black, 10, true);
-    PrintTextRight(at.x(93), at.y(10), Label, Black, 8, std::int16_t{-1});
+    // The reading ends 3 units inside the window: its last letter clear of the white edge.
+    PrintTextRight(at.x(92), at.y(10), Label, Black, 8, std::int16_t{-1});
 }
 
 void DrawEarth(std::int16_t X, std::int16_t Y) {

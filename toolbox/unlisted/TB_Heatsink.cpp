@@ -168,20 +168,22 @@ void TB_Heatsink::TheoryButton() {
         "very large heat sinks.");
 }
 
-// Each note ends above the worked line's strip at the foot of the note area.
+// Each note ends above the worked line's strip at the foot of the note area. The legend's rows
+// stand 12 units apart: at 11 a descender ("j", "p", a bracket) met the capitals of the row
+// under it.
 void TB_Heatsink::DrawThermalResistance() {
     draw::fraction(47, 20, QStringLiteral("Øha"), QStringLiteral("Tj - Ta   "), QStringLiteral("P"),
                    FormulaText);
     draw::text(167, 20, QStringLiteral("- (Øjc + Øch + Ømw)"), FormulaText);
-    legend(3, 48, QStringLiteral("Øha = heatsink to ambient"));
-    legend(3, 59, QStringLiteral("Tj = junction temperature°C"));
+    legend(3, 46, QStringLiteral("Øha = heatsink to ambient"));
+    legend(3, 58, QStringLiteral("Tj = junction temperature°C"));
     legend(3, 70, QStringLiteral("Ta = ambient temperature°C"));
-    legendColumn(193, {37, 48, 59, 70},
+    legendColumn(193, {34, 46, 58, 70},
                  {QStringLiteral("Ø = thermal resistance °C/W"),
                   QStringLiteral("Øjc = junction to case"),
                   QStringLiteral("Øch = case to heatsink"),
                   QStringLiteral("Ømw = mica washer (if fitted)")});
-    legend(3, 81, QStringLiteral("Select a heat sink with a thermal resistance less than ØT"));
+    legend(3, 82, QStringLiteral("Select a heat sink with a thermal resistance less than ØT"));
 }
 
 void TB_Heatsink::DrawTemperatures() {
@@ -190,7 +192,7 @@ void TB_Heatsink::DrawTemperatures() {
     draw::text(51, 46, QStringLiteral("Tj = dT + Ta"), FormulaText);
     draw::text(51, 65, QStringLiteral("Tha = Tj - (Øjc × P)"), FormulaText);
     legendColumn(
-        213, {2, 13, 24, 35, 46, 57, 68, 79},
+        213, {1, 12, 24, 35, 46, 57, 68, 79},
         {QStringLiteral("Ø = thermal resistance °C/W"), QStringLiteral("Øjc = junction to case"),
          QStringLiteral("Øca = case to ambient"), QStringLiteral("heatsink °C = case °C"),
          QStringLiteral("dT temperature change"), QStringLiteral("Tj = junction temperature"),
@@ -201,10 +203,10 @@ void TB_Heatsink::DrawMaximumPower() {
     draw::fraction(16, 20, QStringLiteral("Maximum Power P"), QStringLiteral("Tj - Ta"),
                    QStringLiteral("Øjc + Øch + Ømw + Øha"), FormulaText);
     legend(3, 45, QStringLiteral("P = Power dissipation"));
-    legend(3, 56, QStringLiteral("Tj = junction temperature°C"));
-    legend(3, 67, QStringLiteral("Ta = ambient temperature°C"));
-    legend(3, 78, QStringLiteral("Ø = thermal resistance°C/W"));
-    legendColumn(193, {45, 56, 67, 78},
+    legend(3, 57, QStringLiteral("Tj = junction temperature°C"));
+    legend(3, 69, QStringLiteral("Ta = ambient temperature°C"));
+    legend(3, 81, QStringLiteral("Ø = thermal resistance°C/W"));
+    legendColumn(193, {45, 57, 69, 81},
                  {QStringLiteral("Øjc = junction to case"),
                   QStringLiteral("Øch = case to heatsink"),
                   QStringLiteral("Ømw = mica washer (if fitted)"),

@@ -538,7 +538,9 @@ void ACpower::PowerFactorCorrection() {
     draw::text(50, 135, QStringLiteral("V = ") + FormatVoltage(V), boldText(Brown));
     const QString itText = FormatCurrent(pf.it);
     draw::text(300, 240, QStringLiteral("Resultant IT = ") + itText, boldText(Blue));
-    draw::step(DrawHorizontalLabelArrow, 10, 30, 60, Blue, QStringLiteral("IT = ") + itText, 0, -1);
+    // The IT arrow's head stays short of the wattmeter, whatever the current's length.
+    draw::step(DrawHorizontalLabelArrowHoldingLabel, 10, 30, 60, Blue,
+               QStringLiteral("IT = ") + itText, 0, -1);
     draw::text(300, 260, QStringLiteral("Phase Angle = ") + FormatAngle(pf.angle), boldText(Blue));
     draw::step(DrawPhasorDiagram, 50, 230, correctionDiagramLength(pf.ic, pf.il, pf.ir), pf.ic,
                pf.il, pf.ir, LightBlue, LightRed, Green, Blue, QStringLiteral("IC"),

@@ -605,7 +605,8 @@ void ComplexNumbers::RCSeriesComplexForm() {
     draw::text(400, 45, QStringLiteral("Xc = ") + FormatResistance(circuit.xc), boldText(LightRed));
     draw::text(400, 60, QStringLiteral("Impedance Z = ") + FormatResistance(circuit.z),
                boldText(Magenta));
-    draw::step(DrawHorizontalLabelArrow, 70, 20, 50, Grey, FormatCurrent(circuit.current), 0, -1);
+    draw::step(DrawHorizontalLabelArrowHoldingLabel, 70, 20, 50, Grey,
+               FormatCurrent(circuit.current), 0, -1);
     const QString vrText = FormatVoltage(circuit.vr);
     const QString vcText = FormatVoltage(circuit.vc);
     draw::step(DrawVerticalLabelArrow, 271, 80, 18, Brown,
@@ -690,7 +691,8 @@ void ComplexNumbers::CircuitValuesFromComplex() {
     QString imaginaryText;
     FormatComplexPart(r, realText, RealPartFlag);
     FormatComplexPart(x, imaginaryText, ImaginaryPartFlag);
-    draw::text(-20, 100, QStringLiteral("Rectangular form ") + realText + imaginaryText,
+    // A few units under the supply's terminals (y 100): a long form reaches the left one.
+    draw::text(-20, 105, QStringLiteral("Rectangular form ") + realText + imaginaryText,
                boldText(Grey));
     draw::step(DrawResistorH, 200, 50, Empty, LightBlue, r);
     if (capacitive)

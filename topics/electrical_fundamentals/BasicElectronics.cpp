@@ -189,7 +189,11 @@ void BasicElectronics::DrawMeasuringCircuit() {
     draw::text(120, 220, QStringLiteral("Lamp resistance = ") + FormatResistance(LampResistance),
                boldText(LightRed));
     draw::text(450, 80, QStringLiteral("V = ") + FormatVoltage(v.BatteryVoltage), boldText(Red));
-    draw::text(125, 125, QStringLiteral("V = ") + FormatVoltage(v.BatteryVoltage), boldText(Red));
+    // Beside the battery, ending short of the lamp's name (from x 228); a long value goes on
+    // the row under the name.
+    const QString batteryLabel = QStringLiteral("V = ") + FormatVoltage(v.BatteryVoltage);
+    const bool reachesLampName = 125 + draw::textWidth(batteryLabel, boldText(Red)) + 4 > 228;
+    draw::text(125, reachesLampName ? 140 : 125, batteryLabel, boldText(Red));
     draw::step(DrawResistorH, 170, 60, QStringLiteral("1"), Green, v.R1);
 
     const LampCircuit circuit = meteredLampCircuit(v.BatteryVoltage, v.R1);

@@ -134,7 +134,8 @@ void drawDividingResistors(const DividerLayout& at, float r1, float r2, float r3
 void printNetworkVoltage(const QString& voltage, const DividerLayout& at) {
     constexpr int Gap = 6;
     constexpr int BodyHalfWidth = 8;
-    constexpr int BatteryHalfWidth = 8;
+    // The long (positive) plates reach 13 units each side of the battery's stem.
+    constexpr int BatteryHalfWidth = 13;
     const TextStyle style = plainText(Red);
     const std::int16_t x = at.battery + 20;
     if (x + draw::textWidth(voltage, style) + Gap + BodyHalfWidth <= at.r1)

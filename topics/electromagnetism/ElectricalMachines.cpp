@@ -846,8 +846,12 @@ void ElectricalMachines::DrawStepperMotor() {
     draw::text(310, 240, QStringLiteral("5V"), plainText(LightRed));
 
     // The coil table: the next step highlighted, the levels now on the bases beside it.
-    const float rowTops[4] = {281, 294, 308, 322};
-    box(460, rowTops[((SequenceStep % 4) + 4) % 4], 125, 12, Yellow, QStringLiteral("BF"));
+    // The highlight fills its row from rule to rule (the last row's is the table's bottom), the
+    // digits well inside it.
+    const float rowRules[5] = {280, 294, 308, 322, 337};
+    const int nextRow = ((SequenceStep % 4) + 4) % 4;
+    box(460, rowRules[nextRow], 130, rowRules[nextRow + 1] - rowRules[nextRow], Yellow,
+        QStringLiteral("BF"));
     const QStringList levels =
         machinesStepperLevels(SequenceStep, clockwise).split(QLatin1Char('-'));
     for (int k = 0; k < 4 && k < levels.size(); ++k)

@@ -231,9 +231,11 @@ void ElectroMagnetism::DrawSelfInduction() {
     for (int x = 150; x <= 250; x += 25) {
         const auto fx = static_cast<float>(x);
         const auto ix = static_cast<std::int16_t>(x);
-        filledCircle(*Picture1, fx, 100, 5, Black, LightCyan);
-        text(fx - 2, 93, QStringLiteral("-"), Black);
-        filledCircle(*Picture1, fx - 10, 200, 5, Black, LightCyan);
+        // The conductors' ends are a unit wider than the turn ends of the other pages: the
+        // "+" fills a circle of 5 to within a pixel of its outline.
+        filledCircle(*Picture1, fx, 100, 6, Black, LightCyan);
+        text(fx - 2, 94, QStringLiteral("-"), Black);
+        filledCircle(*Picture1, fx - 10, 200, 6, Black, LightCyan);
         text(fx - 13, 195, QStringLiteral("+"), Black);
         draw::step(DrawArrowLeft, static_cast<std::int16_t>(ix - 3), 77, Blue, 6);
         draw::step(DrawArrowRight, static_cast<std::int16_t>(ix + 3), 122, Blue, 6);

@@ -110,14 +110,21 @@ bool samePlace(GridPoint a, GridPoint b) {
     return a.x == b.x && a.y == b.y;
 }
 
-// Whether a side of `box` runs through the glyphs of `name` printed at `place`: a name inside
-// the box, or clear of it, has none through it.
+// Where a name hanging in its box from the corner stands: set in from the corner, so that on a
+// filled box its glyphs keep off the box's edges.
+GridPoint nameInCorner(GridPoint corner) {
+    constexpr float Inset = 2;
+    return {corner.x + Inset, corner.y + Inset};
+}
+
+// Whether a side of `box` runs through or against the glyphs of `name` printed at `place`: a
+// name inside the box with a unit to spare, or clear of it, has none there.
 bool sidesThroughName(const QRectF& box, GridPoint place, const QString& name) {
-    // labelPlace widens the glyphs by a unit each way, for the grid's gaps.
-    const QRectF ink = labelPlace(place, name).adjusted(1, 1, -1, -1);
-    const bool meet = ink.left() <= box.right() && box.left() <= ink.right() &&
-                      ink.top() <= box.bottom() && box.top() <= ink.bottom();
-    return meet && !box.contains(ink);
+    // labelPlace widens the glyphs by a unit each way: the room a name needs from a side.
+    const QRectF room = labelPlace(place, name);
+    const bool meet = room.left() <= box.right() && box.left() <= room.right() &&
+                      room.top() <= box.bottom() && box.top() <= room.bottom();
+    return meet && !box.contains(room);
 }
 
 // The room a name takes on the grid with the gap that keeps it apart from another name.
@@ -159,16 +166,17 @@ GridPoint besideBox(const QRectF& box, const QString& name, const QRectF& area,
     return inside != std::end(places) ? *inside : GridPoint{left, top};
 }
 
-// A box's name: hanging from its top-left corner, or beside the box (besideBox) where the
-// box's sides would run through it there.
+// A box's name: hanging in it from its top-left corner, or beside the box (besideBox) where
+// the box's sides would run through it there.
 GridPoint boxNamePlace(const QRectF& box, const QString& name, const QRectF& area,
                        std::span<const QRectF> taken) {
-    const GridPoint corner{static_cast<float>(box.left()), static_cast<float>(box.top())};
-    return sidesThroughName(box, corner, name) ? besideBox(box, name, area, taken) : corner;
+    const GridPoint inCorner =
+        nameInCorner({static_cast<float>(box.left()), static_cast<float>(box.top())});
+    return sidesThroughName(box, inCorner, name) ? besideBox(box, name, area, taken) : inCorner;
 }
 
-// A box's name hangs below and right of its corner. Moved by less than the names' width and
-// height, the translated box's name would stand on the original's: it then goes above its
+// A box's name hangs below and right of its corner (nameInCorner). Moved by less than the names'
+// width and height, the translated box's name would stand on the original's: it then goes above its
 // corner and the corners' marks when the box moved up or along its row, else (and on the grid's top
 // row, where "+y" stands) under its box and the original's name.
 GridPoint translatedNamePlace(GridPoint start, const QString& startName, GridPoint moved,
@@ -182,7 +190,7 @@ GridPoint translatedNamePlace(GridPoint start, const QString& startName, GridPoi
     const bool columnsMeet = moved.x < start.x + draw::textWidth(startName, style) + Gap &&
                              start.x < moved.x + draw::textWidth(movedName, style) + Gap;
     if (!rowsMeet || !columnsMeet)
-        return moved;
+        return nameInCorner(moved);
     // Above, the name clears the top of the corners' cross marks, which reach 5 units up.
     constexpr float CrossReach = 5;
     if (moved.y <= start.y && moved.y - NameHeight - CrossReach >= GridTop)
@@ -633,15 +641,18 @@ void SlopeTranslation::DrawTranslation() {
     const QRectF movedBox = boxArea(moved, width, height);
     const QRectF area = nameArea(50);
     const QRectF startTaken[] = {movedBox, crossArea(moved), axisNamePlace(50, AxisNames[1])};
-    const bool startNameCrossed = sidesThroughName(startBox, start, startName) ||
-                                  sidesThroughName(movedBox, start, startName);
+    const GridPoint startInCorner = nameInCorner(start);
+    const GridPoint movedInCorner = nameInCorner(moved);
+    const bool startNameCrossed = sidesThroughName(startBox, startInCorner, startName) ||
+                                  sidesThroughName(movedBox, startInCorner, startName);
     const GridPoint startNameAt =
-        startNameCrossed ? besideBox(startBox, startName, area, startTaken) : start;
+        startNameCrossed ? besideBox(startBox, startName, area, startTaken) : startInCorner;
     // The translated box's name keeps clear of the original's corner and its mark, where the
     // original's name hangs unless it moved; and, wherever that name stands, clear of it.
     GridPoint movedNameAt = translatedNamePlace(start, startName, moved, movedName, height);
     const QRectF startNameRoom = nameRoom(startNameAt, startName);
-    if ((samePlace(movedNameAt, moved) && sidesThroughName(movedBox, moved, movedName)) ||
+    if ((samePlace(movedNameAt, movedInCorner) &&
+         sidesThroughName(movedBox, movedInCorner, movedName)) ||
         labelPlace(movedNameAt, movedName).intersects(startNameRoom)) {
         const QRectF movedTaken[] = {startBox, crossArea(start), startNameRoom,
                                      axisNamePlace(50, AxisNames[1])};
@@ -671,8 +682,8 @@ void SlopeTranslation::DrawTranslation() {
                boldText(Green));
     // The original's name is printed after the translated box, which may cover its corner.
     // Outside its box a name takes the box's colour: yellow would not read on the grid.
-    drawLabel(startNameAt, startName, samePlace(startNameAt, start) ? Yellow : LightBlue);
-    drawLabel(movedNameAt, movedName, samePlace(movedNameAt, moved) ? Yellow : Red);
+    drawLabel(startNameAt, startName, samePlace(startNameAt, startInCorner) ? Yellow : LightBlue);
+    drawLabel(movedNameAt, movedName, samePlace(movedNameAt, movedInCorner) ? Yellow : Red);
 
     const TextStyle note = boldText(Brown);
     draw::text(350, 260, QStringLiteral("All the points are translated to other points"), note);
@@ -737,7 +748,8 @@ void SlopeTranslation::DrawReflection() {
     drawBox(0, start, width, height, LightBlue, QStringLiteral("BF"));
     drawCross(start);
     // Outside its box the name takes the box's colour: yellow would not read on the grid.
-    drawLabel(startNameAt, startName, samePlace(startNameAt, start) ? Yellow : LightBlue);
+    drawLabel(startNameAt, startName,
+              samePlace(startNameAt, nameInCorner(start)) ? Yellow : LightBlue);
 
     drawBox(2, acrossYCorner, width, height, LightRed, QStringLiteral("B"));
     drawCross(acrossY);

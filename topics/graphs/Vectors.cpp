@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -391,10 +392,16 @@ void Vectors::DrawVectorParallelogram() {
     const Values& v = values;
     draw::line(0, 100, OriginY, 0, 250, 0, Black);
     draw::line(0, OriginX, 25, 0, 0, 240, Black);
-    draw::text(215, 10, QStringLiteral("+90") + DegreeSign, RemarkText);
-    draw::text(355, 139, QStringLiteral("0") + DegreeSign, RemarkText);
-    draw::text(75, 129, QStringLiteral("180") + DegreeSign, RemarkText);
-    draw::text(215, 270, QStringLiteral("-90") + DegreeSign, RemarkText);
+    // The axes' angle names; the arrows' names keep a gap from them.
+    std::vector<QRectF> names;
+    constexpr double NameGap = 2;
+    for (const auto& [x, y, angle] : {std::tuple{215, 10, "+90"}, std::tuple{355, 139, "0"},
+                                      std::tuple{75, 129, "180"}, std::tuple{215, 270, "-90"}}) {
+        const QString text = QString::fromLatin1(angle) + DegreeSign;
+        draw::text(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), text, RemarkText);
+        names.emplace_back(x - NameGap, y - NameGap,
+                           draw::textWidth(text, RemarkText) + 2 * NameGap, 12 + 2 * NameGap);
+    }
 
     draw::text(420, 200, QStringLiteral("O to A = ") + FormatLength(v.LengthOA),
                boldText(LightRed));
@@ -424,7 +431,6 @@ void Vectors::DrawVectorParallelogram() {
                                       QLineF(origin, endR),
                                       QLineF(endA, endR),
                                       QLineF(endB, endR)};
-    std::vector<QRectF> names;
     const Tip tipA = drawVectorArrow(v.LengthOA * scale, v.AngleOA, LightRed,
                                      QStringLiteral("O to A."), names, strokes);
     const Tip tipB = drawVectorArrow(v.LengthOB * scale, v.AngleOB, Magenta,

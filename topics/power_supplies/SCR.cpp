@@ -294,7 +294,7 @@ void SCR::TimeDelayScrSwitch() {
     draw::line(0, 50, 205, 0, 0, -100, Black);
     draw::text(220, 160, QStringLiteral("Voltage across C1."), text(LightBlue));
     draw::line(2, 50, 138, 0, 50, 0, Magenta);
-    draw::text(110, 130, QStringLiteral("CSR1 Trigger point."), text(Magenta));
+    draw::text(92, 150, QStringLiteral("CSR1 Trigger point."), text(Magenta));
     draw::line(2, 85, 138, 0, 0, 70, Brown);
     draw::text(50, 210, QStringLiteral("Time Delay."), text(Brown));
     // The charging curve and, to its right, the discharging one, in picture units.

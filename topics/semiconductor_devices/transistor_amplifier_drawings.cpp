@@ -201,13 +201,14 @@ void TransistorTheory::DcAmplifier() {
 void TransistorTheory::AcAmplifier() {
     draw::step(DrawNpnTransistor, 141, 118, QString());
     // Cin's value, centred under it, must end before the bias wire at x 125 and start after the
-    // input's lead: a long value moves Cin left, and the input terminals further left, so that
-    // a lead along the top reaches Cin.
+    // input's lead and terminal dot, with a gap: a long value moves Cin left, and the input
+    // terminals further left, so that a lead along the top reaches Cin.
+    constexpr int TerminalClearance = 6; // the large dot's radius and a gap
     const int inputValueHalf =
         draw::textWidth(FormatCapacitance(values.InputCapacitor), plainText(LightRed, 7)) / 2;
     const auto inputCapacitorX = static_cast<std::int16_t>(std::min(70, 95 - inputValueHalf));
-    const auto inputX =
-        static_cast<std::int16_t>(std::min<int>(70, inputCapacitorX + 24 - inputValueHalf));
+    const auto inputX = static_cast<std::int16_t>(
+        std::min<int>(70, inputCapacitorX + 24 - inputValueHalf - TerminalClearance));
     // Cout's value, centred under it, must start right of the transistor's envelope: a long
     // value moves Cout and the output terminal right, its lead drawn on from the collector.
     const int outputValueHalf =

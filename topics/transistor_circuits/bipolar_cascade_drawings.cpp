@@ -66,7 +66,11 @@ void BipolarTransistors::drawCascadeCircuit(const BipolarCascade& c) {
                     .arg(20 + outputShift));
     draw::line(0, 70, 152, 0, 30, 0, Black);
     draw::step(DrawResistorH, 90, 152, QStringLiteral("s"), LightBlue, in.Rs);
-    draw::text(15, 100, QStringLiteral("Input amplitude V1 = ") + FormatVoltage(in.V1),
+    // The input amplitude ends short of Rc's body (left edge x 212): a long value starts it
+    // further left.
+    const QString v1Label = QStringLiteral("Input amplitude V1 = ") + FormatVoltage(in.V1);
+    const int v1Width = draw::textWidth(v1Label, plainText(LightBlue));
+    draw::text(static_cast<std::int16_t>(std::min(15, 212 - 6 - v1Width)), 100, v1Label,
                plainText(LightBlue));
     draw::dotLarge(70, 152, LightBlue);
     draw::step(DrawEarth, 70, 205);

@@ -451,15 +451,25 @@ void BipolarTransistors::DrawCouplingCapacitors() {
     const int shift = std::max(0, 265 + 11 + biasLabelWidth + 6 - 342);
     const auto right = [shift](int x) { return static_cast<std::int16_t>(x + shift); };
     draw::step(DrawNpnTransistor, right(281), 103, QString());
+    const BipolarCoupling k =
+        bipolarCoupling(values.Fc, values.R1, values.R2, values.Rc, values.Re);
+    // Cin's value is centred under the capacitor; a long one reaching left past the input
+    // terminals moves them left, so that their lead and dots keep a gap from its first digit.
+    constexpr int TerminalClearance = 6; // the large dot's radius and a gap
+    const QRectF inputValueInk = inkInDrawing(237, 113, FormatCapacitance(k.inputCapacitor),
+                                              plainText(Magenta, 7), false, true);
+    const auto inputX = static_cast<std::int16_t>(
+        std::min(200, static_cast<int>(std::floor(inputValueInk.left())) - TerminalClearance));
     draw::macro(right(390), 20,
-                QStringLiteral("c0 L%1 BD50 D33 R%2 L%3 BL30 l10 D20 BD36 D30 R%4 U10 BU100 "
+                QStringLiteral("c0 L%1 BD50 D33 R%2 L%3 BL30 l%7 D20 BD36 D30 R%4 U10 BU100 "
                                "R20 BL%5 BD20 BD40 BD40 D10 R%6")
                     .arg(125 + shift)
                     .arg(30 + shift)
                     .arg(55 + shift)
-                    .arg(150 + shift)
+                    .arg(150 + shift + 200 - inputX)
                     .arg(105 + shift)
-                    .arg(170 + shift));
+                    .arg(170 + shift)
+                    .arg(10 + 200 - inputX));
     for (const auto& [x, y] : {std::pair{right(350), 20},
                                {right(350), 79},
                                {std::int16_t{265}, 103},
@@ -467,8 +477,8 @@ void BipolarTransistors::DrawCouplingCapacitors() {
                                {right(350), 189},
                                {right(350), 130}})
         draw::dot(x, static_cast<std::int16_t>(y), Black);
-    draw::dotLarge(200, 122, Magenta);
-    draw::dotLarge(200, 159, Magenta);
+    draw::dotLarge(inputX, 122, Magenta);
+    draw::dotLarge(inputX, 159, Magenta);
     // This circuit's supply is fixed.
     values.Vcc = 12;
     draw::text(right(385), 5, QStringLiteral("Vcc = ") + FormatVoltage(12), plainText(Grey));
@@ -488,14 +498,9 @@ void BipolarTransistors::DrawCouplingCapacitors() {
     draw::step(DrawResistorV, 265, 133, QStringLiteral("2"), LightRed, values.R2);
     draw::dot(emitterCapacitorX, 189, Black);
 
-    const BipolarCoupling k =
-        bipolarCoupling(values.Fc, values.R1, values.R2, values.Rc, values.Re);
     draw::step(DrawCapacitorH, 210, 103, QStringLiteral("in"), Magenta,
                static_cast<double>(k.inputCapacitor), -1);
-    // The base's bias wire leaves out where a long Cin value, centred under the capacitor,
-    // reaches it.
-    const QRectF inputValueInk = inkInDrawing(237, 113, FormatCapacitance(k.inputCapacitor),
-                                              plainText(Magenta, 7), false, true);
+    // The base's bias wire leaves out where a long Cin value reaches it.
     lineAround(0, QPointF(265, 99), QPointF(265, 139), inputValueInk, Black);
     draw::step(DrawCapacitorV, 75, 165, QStringLiteral("in"), Magenta, k.inputCapacitor);
     draw::line(0, 30, 165, 0, 45, 0, Black);

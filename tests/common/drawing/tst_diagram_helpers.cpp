@@ -58,6 +58,8 @@ private Q_SLOTS:
     void horizontalLabelArrow_data();
     void horizontalLabelArrow();
     void horizontalLabelWiderThanArrowRunsBack();
+    void horizontalArrowHoldingLabel_data();
+    void horizontalArrowHoldingLabel();
     void verticalLabelArrow_data();
     void verticalLabelArrow();
     void verticalLabelArrowShortSegments_data();
@@ -125,6 +127,36 @@ void TestDiagramHelpers::horizontalLabelWiderThanArrowRunsBack() {
     QCOMPARE(drawn.size(), std::size_t{2});
     QVERIFY(drawn[0].to.x() < drawn[0].from.x());
     QVERIFY(drawn[1].to.x() < drawn[1].from.x());
+}
+
+void TestDiagramHelpers::horizontalArrowHoldingLabel_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("halfLength");
+    QTest::newRow("a label that fits: the plain arrow") << "I = 5A" << 50;
+    QTest::newRow("a label as wide as the arrow") << "1.234568E+29A" << 30;
+    QTest::newRow("a label much wider than the arrow") << "IT = 2.738358E+26A" << 5;
+}
+
+// The arrow ends where the plain one would, its strokes run forward and reach 16 units each side
+// of the label, and a label that fits is drawn as by the plain arrow.
+void TestDiagramHelpers::horizontalArrowHoldingLabel() {
+    QFETCH(QString, label);
+    QFETCH(int, halfLength);
+    const auto half = static_cast<std::int16_t>(halfLength);
+    DrawingFixture plain;
+    DrawHorizontalLabelArrow(100, 50, half, 4, label, 0, -1);
+    const QStringList plainShapes = shapes(plain.picture());
+    const double plainEnd = plain.picture().drawList().lines().back().to.x();
+    DrawingFixture held;
+    DrawHorizontalLabelArrowHoldingLabel(100, 50, half, 4, label, 0, -1);
+    const std::vector<vb::LineShape> drawn = held.picture().drawList().lines();
+    QCOMPARE(drawn.size(), std::size_t{2});
+    // The right stroke starts 2 units after the label and the head's tip is its end.
+    for (const vb::LineShape& line : drawn)
+        QVERIFY2(line.to.x() - line.from.x() >= 14, qPrintable(shapes(held.picture()).join(' ')));
+    QVERIFY(std::abs(drawn.back().to.x() - plainEnd) <= 1);
+    if (RichTextWidth(label, 8, 0) / 2 + 16 <= halfLength)
+        QCOMPARE(shapes(held.picture()), plainShapes);
 }
 
 void TestDiagramHelpers::verticalLabelArrow_data() {

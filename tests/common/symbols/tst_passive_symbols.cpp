@@ -676,8 +676,9 @@ void TestPassiveSymbols::smallSymbols() {
     DrawCell(100, 100, "1.5V");
     const vb::TextShape* label = findText(canvas, "1.5V");
     QVERIFY(label && label->font.bold);
-    // Right-aligned by its rounded width to end at X + 93.
-    QVERIFY(std::abs(label->topLeft.x() + label->width - 193) <= 0.5);
+    // Right-aligned by its rounded width to end at X + 92, 3 units inside the window's white
+    // right edge at X + 95.
+    QVERIFY(std::abs(label->topLeft.x() + label->width - 192) <= 0.5);
     QCOMPARE(label->topLeft.y(), 110.0);
 }
 
