@@ -2,6 +2,7 @@
 #include "common/framework/controls_by_name.h"
 
 #include "platform/forms/control_array.h"
+#include "platform/forms/form.h"
 
 #include <QObject>
 
@@ -16,6 +17,11 @@ void requireWindow(const QObject* window) {
 
 vb::Control& ControlByName(const QObject* window, const QString& name) {
     requireWindow(window);
+    if (const auto* form = qobject_cast<const vb::Form*>(window)) {
+        if (vb::Control* control = form->namedControl(name))
+            return *control;
+        throw vb::Error(vb::ErrorNumber::ObjectDoesNotSupport);
+    }
     const auto controls = window->findChildren<vb::Control*>(name);
     for (vb::Control* control : controls) {
         if (control->Index() < 0)

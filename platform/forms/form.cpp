@@ -476,4 +476,21 @@ void Form::closeEvent(QCloseEvent* event) {
     runEventHandler([this] { Unload(UnloadMode::ControlMenu); });
 }
 
+Control* Form::namedControl(const QString& name) const {
+    // A held control still answers to the name only while it keeps the name, stays a single
+    // control and stays on this form.
+    const QPointer<Control> held = namedControls_.value(name);
+    if (held && held->objectName() == name && held->Index() < 0 && isAncestorOf(held))
+        return held;
+    const auto controls = findChildren<Control*>(name);
+    for (Control* control : controls) {
+        if (control->Index() < 0) {
+            namedControls_.insert(name, control);
+            return control;
+        }
+    }
+    namedControls_.remove(name);
+    return nullptr;
+}
+
 } // namespace vb

@@ -8,6 +8,7 @@
 
 #include "platform/forms/control.h"
 
+#include <QHash>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QSize>
@@ -91,6 +92,11 @@ public:
     QWidget* container() const;
     QMdiSubWindow* subWindow() const { return subWindow_; }
 
+    // The form's control named `name` that is not an element of a control array, or nullptr.
+    // Found once among the child widgets and then held: the layout reaches the same few
+    // controls at every set-up, and a window holds hundreds of widgets.
+    Control* namedControl(const QString& name) const;
+
 Q_SIGNALS:
     // Emitted once the form is unloaded, before it is destroyed.
     void Unloaded(vb::Form* form);
@@ -144,6 +150,7 @@ private:
     QSize lastReportedSize_;
     QSize normalOuterSize_; // the child's outer size in pixels, as the setters last gave it
     int mousePointer_ = DefaultPointer;
+    mutable QHash<QString, QPointer<Control>> namedControls_;
 };
 
 } // namespace vb

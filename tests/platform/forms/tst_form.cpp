@@ -109,6 +109,7 @@ private Q_SLOTS:
     void twipsAndPixels();
     void controlPositionsInTheFormsUnits_data();
     void controlPositionsInTheFormsUnits();
+    void namedControlFollowsRenamesRemovalsAndMoves();
     void sizeInTwipsRoundTrips_data();
     void sizeInTwipsRoundTrips();
     void resizeIsRaisedInsideTheSetter_data();
@@ -178,6 +179,43 @@ void TestForm::controlPositionsInTheFormsUnits() {
     QCOMPARE(label->Left(), left);
     form.resize(200, 100);
     QCOMPARE(form.ScaleWidth(), scaleMode == int(Form::ScaleModes::Pixels) ? 200.0 : 3000.0);
+}
+
+// The control a name reaches is held after the first search: it must still be the control
+// a fresh search would find once controls are renamed, deleted, made array elements or moved
+// to another form.
+void TestForm::namedControlFollowsRenamesRemovalsAndMoves() {
+    Form form(QStringLiteral("f"), Form::Kind::PopUp);
+    Form other(QStringLiteral("g"), Form::Kind::PopUp);
+    auto* panel = new QWidget(&form);
+    auto* element = new vb::Label(panel);
+    element->setObjectName(QStringLiteral("Label1"));
+    element->SetIndex(0);
+    auto* first = new vb::Label(panel);
+    first->setObjectName(QStringLiteral("Label1"));
+    QCOMPARE(form.namedControl(QStringLiteral("Label1")), first);
+    QCOMPARE(form.namedControl(QStringLiteral("Label1")), first);
+    QCOMPARE(form.namedControl(QStringLiteral("Nothing")), nullptr);
+
+    auto* second = new vb::Label(&form);
+    second->setObjectName(QStringLiteral("Label2"));
+    QCOMPARE(form.namedControl(QStringLiteral("Label2")), second);
+    second->setObjectName(QStringLiteral("Label3"));
+    QCOMPARE(form.namedControl(QStringLiteral("Label2")), nullptr);
+    QCOMPARE(form.namedControl(QStringLiteral("Label3")), second);
+    first->setObjectName(QStringLiteral("Label3"));
+    second->setObjectName(QStringLiteral("Label2"));
+    QCOMPARE(form.namedControl(QStringLiteral("Label3")), first);
+
+    first->SetIndex(1);
+    QCOMPARE(form.namedControl(QStringLiteral("Label3")), nullptr);
+    first->SetIndex(-1);
+    QCOMPARE(form.namedControl(QStringLiteral("Label3")), first);
+    first->setParent(&other);
+    QCOMPARE(form.namedControl(QStringLiteral("Label3")), nullptr);
+    QCOMPARE(other.namedControl(QStringLiteral("Label3")), first);
+    delete second;
+    QCOMPARE(form.namedControl(QStringLiteral("Label2")), nullptr);
 }
 
 void TestForm::sizeInTwipsRoundTrips_data() {
