@@ -141,3 +141,62 @@ function(korvane_all_folders folder variable)
     endforeach()
     set(${variable} ${folders} PARENT_SCOPE)
 endfunction()
+
+# korvane_automoc_only_where_needed()
+#   AUTOMOC is left on only for targets with a class moc must read: a Q_OBJECT, Q_GADGET or
+#   Q_NAMESPACE in one of their sources, in a header they list, or in a header beside a source
+#   of the same name (the files AUTOMOC itself reads). For the others it would only scan, run
+#   the compiler for its macros and compile an empty file, some seconds each. Called once every
+#   target exists.
+function(korvane_automoc_only_where_needed)
+    korvane_all_folders(${CMAKE_SOURCE_DIR} folders)
+    foreach(folder IN LISTS folders)
+        get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+        foreach(target IN LISTS targets)
+            get_target_property(automoc ${target} AUTOMOC)
+            if(automoc)
+                korvane_needs_moc(${target} ${folder} needed)
+                if(NOT needed)
+                    set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+endfunction()
+
+# korvane_needs_moc(<target> <folder> <variable>): whether moc has a file of the target to read.
+# A source given by a generator expression, or generated and not made yet, cannot be read now:
+# the target keeps AUTOMOC.
+function(korvane_needs_moc target folder variable)
+    set(${variable} ON PARENT_SCOPE)
+    get_target_property(sources ${target} SOURCES)
+    set(files "")
+    foreach(source IN LISTS sources)
+        if(source MATCHES "\\$<")
+            return()
+        endif()
+        if(NOT IS_ABSOLUTE ${source})
+            set(source ${folder}/${source})
+        endif()
+        if(NOT EXISTS ${source})
+            return() # generated, not made yet
+        endif()
+        list(APPEND files ${source})
+        get_filename_component(stem ${source} NAME_WLE)
+        get_filename_component(directory ${source} DIRECTORY)
+        foreach(header ${stem}.h ${stem}.hh ${stem}.hpp ${stem}.hxx ${stem}_p.h)
+            if(EXISTS ${directory}/${header})
+                list(APPEND files ${directory}/${header})
+            endif()
+        endforeach()
+    endforeach()
+    list(REMOVE_DUPLICATES files)
+    foreach(file IN LISTS files)
+        file(STRINGS ${file} qt_classes
+             REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|Q_PLUGIN_METADATA|#[ \t]*include[ \t]*[\"<](moc_[^\">]*|[^\">]*\\.moc)[\">]")
+        if(qt_classes)
+            return()
+        endif()
+    endforeach()
+    set(${variable} OFF PARENT_SCOPE)
+endfunction()
