@@ -605,8 +605,7 @@ void ComplexNumbers::RCSeriesComplexForm() {
     draw::text(400, 45, QStringLiteral("Xc = ") + FormatResistance(circuit.xc), boldText(LightRed));
     draw::text(400, 60, QStringLiteral("Impedance Z = ") + FormatResistance(circuit.z),
                boldText(Magenta));
-    draw::step(DrawHorizontalLabelArrowHoldingLabel, 70, 20, 50, Grey,
-               FormatCurrent(circuit.current), 0, -1);
+    draw::step(DrawHorizontalLabelArrow, 70, 20, 50, Grey, FormatCurrent(circuit.current), 0, -1);
     const QString vrText = FormatVoltage(circuit.vr);
     const QString vcText = FormatVoltage(circuit.vc);
     draw::step(DrawVerticalLabelArrow, 271, 80, 18, Brown,
