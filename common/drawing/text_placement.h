@@ -50,6 +50,10 @@ std::optional<std::int16_t> ClearTextRow(std::int16_t X, std::int16_t Y, const Q
                                          std::int16_t Size, std::int16_t Alignment,
                                          std::int16_t Step, int Tries, double Gap);
 
+// Whether glyphs covering Ink (a rectangle in the picture's own units, as TextInkBox gives it)
+// would come within Gap units of the glyphs of a text the current picture already shows.
+bool InkNearShownText(const QRectF& Ink, double Gap);
+
 // The rectangle Text's glyphs would cover printed at (X, Y) in Size, bold or not (its left edge
 // at X when Alignment is 0, its right edge when 1), in the picture's own units. Nothing is
 // printed; the picture's font is left set for Text.
