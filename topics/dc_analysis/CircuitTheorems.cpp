@@ -668,7 +668,17 @@ void CircuitTheorems::ConstantCurrentGenerator() {
     draw::macro(200, 57, QStringLiteral("c0 u25 r60 nd25 r120 bd90 l120 nu25 l60 u25"));
     draw::circle(0, 200, 70, 15, Black);
     draw::circle(0, 200, 85, 15, Black);
-    draw::step(DrawResistorV, 260, 50, QStringLiteral("p"), Green, v.Rp);
+    // Rp's value stands right of its resistor where it ends 4 units short of the panel's right
+    // side (x 345, the output terminals' line); a longer one on a row of its own in the panel,
+    // under the bottom wire, centred on Rp.
+    const QString rpValue = FormatResistance(v.Rp);
+    const TextStyle rpValueStyle = plainText(Green, 7);
+    if (260 + 11 + draw::textWidth(rpValue, rpValueStyle) + 4 <= 345) {
+        draw::step(DrawResistorV, 260, 50, QStringLiteral("p"), Green, v.Rp);
+    } else {
+        draw::step(DrawResistorVDouble, 260, 50, QStringLiteral("p"), Green, 0.0);
+        draw::textCentred(260, 127, rpValue, rpValueStyle);
+    }
     draw::macro(380, 32, QStringLiteral("c0 r100 d20 bd50 d20 l100"));
     draw::step(DrawResistorV, 480, 50, QStringLiteral("load"), LightRed, v.Rload);
     if (isRight) {
