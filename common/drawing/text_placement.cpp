@@ -119,11 +119,14 @@ std::int16_t FreeTextRow(std::int16_t X, std::int16_t Y, const QString& Text, st
 std::optional<std::int16_t> ClearTextRow(std::int16_t X, std::int16_t Y, const QString& Text,
                                          std::int16_t Size, std::int16_t Alignment,
                                          std::int16_t Step, int Tries, double Gap) {
+    // Glyphs nearer than this to another text's, above or below as well as beside, touch it.
+    constexpr double GlyphGap = 2;
     return firstFittingRow(
         X, Y, Text, Size, Alignment, Step, Tries,
-        [Gap](vb::PictureBox& picture, double left, std::int16_t y, double width, double height) {
+        [&](vb::PictureBox& picture, double left, std::int16_t y, double width, double height) {
             return !rowTaken(picture, left, y, width, height, 0, Gap) &&
-                   !rowCrossed(picture, left, y, width, height);
+                   !rowCrossed(picture, left, y, width, height) &&
+                   !InkNearShownText(TextInkBox(X, y, Text, Size, false, Alignment), GlyphGap);
         });
 }
 
