@@ -78,26 +78,27 @@ void DrawHorizontalLabelArrow(float X, float Y, std::int16_t HalfLength, std::in
                               const QString& Label, std::int16_t LeftHead, std::int16_t RightHead) {
     const PenResetOnError resetOnError;
     const std::int16_t labelWidth = RichTextWidth(Label, 8, 0);
-    const std::int16_t f = vb::CInt(HalfLength - labelWidth / 2.0f);
-    DrawLine(0, X, Y, 0, f, 0, Colour, QString());
-    PrintRichText(vb::CInt(X + f + 2), vb::CInt(Y - 6), Label, Colour, 8, std::int16_t{0});
-    DrawLine(0, X + f + labelWidth + 4, Y, 0, f - 2, 0, Colour, QString());
+    // The left stroke is f long and the right one f - 2, after a 2-unit gap: at 8 each 5-unit
+    // head stays on its stroke, clear of the label. A left stroke with no head is 12 at least,
+    // well longer than a minus sign, lest it read as one before the label.
+    const std::int16_t shortestLeftStroke = LeftHead != 0 ? 8 : 12;
+    std::int16_t f = vb::CInt(HalfLength - labelWidth / 2.0f);
+    float left = X;
+    if (f < shortestLeftStroke) {
+        // A label too wide for the arrow: the arrow lengthens to the left, its right end where
+        // it was, rather than draw strokes that run back.
+        left -= 2.0f * static_cast<float>(shortestLeftStroke - f);
+        f = shortestLeftStroke;
+    }
+    DrawLine(0, left, Y, 0, f, 0, Colour, QString());
+    PrintRichText(vb::CInt(left + f + 2), vb::CInt(Y - 6), Label, Colour, 8, std::int16_t{0});
+    DrawLine(0, left + f + labelWidth + 4, Y, 0, f - 2, 0, Colour, QString());
     if (LeftHead != 0)
-        DrawArrowLeft(vb::CInt(X), vb::CInt(Y), Colour, 5);
+        DrawArrowLeft(vb::CInt(left), vb::CInt(Y), Colour, 5);
     if (RightHead != 0)
-        DrawArrowRight(vb::CInt(X + 2 * f + labelWidth + 2), vb::CInt(Y), Colour, 5);
+        DrawArrowRight(vb::CInt(left + 2 * f + labelWidth + 2), vb::CInt(Y), Colour, 5);
     vb::PictureBox& picture = TargetPicture();
     picture.SetCurrentX(picture.CurrentX() - XOffset);
-}
-
-void DrawHorizontalLabelArrowHoldingLabel(float X, float Y, std::int16_t HalfLength,
-                                          std::int32_t Colour, const QString& Label,
-                                          std::int16_t LeftHead, std::int16_t RightHead) {
-    constexpr int EndStub = 16;
-    const int heldHalfLength = std::max<int>(HalfLength, RichTextWidth(Label, 8, 0) / 2 + EndStub);
-    DrawHorizontalLabelArrow(X + 2.0f * static_cast<float>(HalfLength - heldHalfLength), Y,
-                             static_cast<std::int16_t>(heldHalfLength), Colour, Label, LeftHead,
-                             RightHead);
 }
 
 void DrawVerticalLabelArrow(float X, float Y, float H, std::int32_t Colour, std::int16_t Centre,

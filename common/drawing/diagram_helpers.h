@@ -7,17 +7,13 @@
 #include <cstdint>
 
 // A horizontal arrow from X about 2 x HalfLength + 2 long with Label (markup allowed, size 8)
-// in a gap in the middle; a non-zero LeftHead or RightHead draws that arrowhead. Leaves the
-// current point's x at the caller's x of the last thing drawn.
+// in a gap in the middle; a non-zero LeftHead or RightHead draws that arrowhead. A label too
+// wide for the strokes either side to reach 8 units (12 for a left stroke with no head)
+// lengthens the arrow to the left, its right end kept, so that no stroke runs back and the
+// heads keep clear of the label. Leaves the current point's x at the caller's x of the last
+// thing drawn.
 void DrawHorizontalLabelArrow(float X, float Y, std::int16_t HalfLength, std::int32_t Colour,
                               const QString& Label, std::int16_t LeftHead, std::int16_t RightHead);
-
-// As DrawHorizontalLabelArrow, for a label that may be wider than the arrow: such an arrow
-// lengthens to the left, its right end where it was, to reach 16 units each side of the label,
-// so that the label keeps clear of the heads and no stroke runs back.
-void DrawHorizontalLabelArrowHoldingLabel(float X, float Y, std::int16_t HalfLength,
-                                          std::int32_t Colour, const QString& Label,
-                                          std::int16_t LeftHead, std::int16_t RightHead);
 
 // A vertical arrow from (X, Y) up by 2H + 15 with Label in a 15-unit gap, centred on X when
 // Centre is -1, otherwise starting at X. Leaves the current point's y as the upper segment

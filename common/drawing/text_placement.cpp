@@ -119,12 +119,42 @@ std::int16_t FreeTextRow(std::int16_t X, std::int16_t Y, const QString& Text, st
 std::optional<std::int16_t> ClearTextRow(std::int16_t X, std::int16_t Y, const QString& Text,
                                          std::int16_t Size, std::int16_t Alignment,
                                          std::int16_t Step, int Tries, double Gap) {
+    // Glyphs nearer than this to another text's, above or below as well as beside, touch it.
+    constexpr double GlyphGap = 2;
     return firstFittingRow(
         X, Y, Text, Size, Alignment, Step, Tries,
-        [Gap](vb::PictureBox& picture, double left, std::int16_t y, double width, double height) {
+        [&](vb::PictureBox& picture, double left, std::int16_t y, double width, double height) {
             return !rowTaken(picture, left, y, width, height, 0, Gap) &&
-                   !rowCrossed(picture, left, y, width, height);
+                   !rowCrossed(picture, left, y, width, height) &&
+                   !InkNearShownText(TextInkBox(X, y, Text, Size, false, Alignment), GlyphGap);
         });
+}
+
+namespace {
+
+// The rectangle a shown text's glyphs cover, in the picture's units: laid out on its own grid of
+// dots, as it was printed.
+QRectF shownInk(const vb::PictureBox& picture, const vb::TextShape& text) {
+    const QFontMetricsF metrics(vb::layoutFont(text.font, text.dotsPerInch, text.text));
+    const QRectF ink = metrics.tightBoundingRect(text.text);
+    const double pixelsPerDot = vb::PictureDotsPerInch / text.dotsPerInch;
+    const double across =
+        pixelsPerDot * std::abs(picture.ScaleWidth()) / std::max(1, picture.width());
+    const double down = pixelsPerDot * PixelHeight(picture);
+    const double baseline = text.topLeft.y() + vb::ascentDots(text.font, text.dotsPerInch) * down;
+    return QRectF(QPointF(text.topLeft.x() + ink.left() * across, baseline + ink.top() * down),
+                  QPointF(text.topLeft.x() + ink.right() * across, baseline + ink.bottom() * down));
+}
+
+} // namespace
+
+bool InkNearShownText(const QRectF& Ink, double Gap) {
+    const vb::PictureBox& picture = TargetPicture();
+    const QRectF room = Ink.adjusted(-Gap, -Gap, Gap, Gap);
+    for (const vb::TextShape& shown : picture.drawList().texts())
+        if (room.intersects(shownInk(picture, shown)))
+            return true;
+    return false;
 }
 
 QRectF TextInkBox(std::int16_t X, std::int16_t Y, const QString& Text, std::int16_t Size, bool Bold,

@@ -44,11 +44,16 @@ std::int16_t FreeTextRow(std::int16_t X, std::int16_t Y, const QString& Text, st
 // Where a label may stand clear of all the current picture shows: the first of Y, Y + Step,
 // Y + 2 Step and so on (Tries rows in all) at which Text, printed from X in Size (its left edge
 // when Alignment is 0, its right edge when 1), stays inside the picture, keeps Gap units from
-// every printed text beside it and meets no stroke drawn so far (a line, a side of a box, an
-// outline of a circle, an ellipse or an arc); none when every row is taken. Nothing is printed.
+// every printed text beside it and its glyphs 2 units from any text's glyphs, and meets no
+// stroke drawn so far (a line, a side of a box, an outline of a circle, an ellipse or an arc);
+// none when every row is taken. Nothing is printed.
 std::optional<std::int16_t> ClearTextRow(std::int16_t X, std::int16_t Y, const QString& Text,
                                          std::int16_t Size, std::int16_t Alignment,
                                          std::int16_t Step, int Tries, double Gap);
+
+// Whether glyphs covering Ink (a rectangle in the picture's own units, as TextInkBox gives it)
+// would come within Gap units of the glyphs of a text the current picture already shows.
+bool InkNearShownText(const QRectF& Ink, double Gap);
 
 // The rectangle Text's glyphs would cover printed at (X, Y) in Size, bold or not (its left edge
 // at X when Alignment is 0, its right edge when 1), in the picture's own units. Nothing is

@@ -539,8 +539,7 @@ void ACpower::PowerFactorCorrection() {
     const QString itText = FormatCurrent(pf.it);
     draw::text(300, 240, QStringLiteral("Resultant IT = ") + itText, boldText(Blue));
     // The IT arrow's head stays short of the wattmeter, whatever the current's length.
-    draw::step(DrawHorizontalLabelArrowHoldingLabel, 10, 30, 60, Blue,
-               QStringLiteral("IT = ") + itText, 0, -1);
+    draw::step(DrawHorizontalLabelArrow, 10, 30, 60, Blue, QStringLiteral("IT = ") + itText, 0, -1);
     draw::text(300, 260, QStringLiteral("Phase Angle = ") + FormatAngle(pf.angle), boldText(Blue));
     draw::step(DrawPhasorDiagram, 50, 230, correctionDiagramLength(pf.ic, pf.il, pf.ir), pf.ic,
                pf.il, pf.ir, LightBlue, LightRed, Green, Blue, QStringLiteral("IC"),

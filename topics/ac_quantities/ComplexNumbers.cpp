@@ -560,7 +560,7 @@ void ComplexNumbers::drawPolarProduct(bool divide) {
     const QString art = drawNumber(180, QStringLiteral("Resultant Amplitude = "),
                                    QStringLiteral("Resultant Phase = "), product.amplitude,
                                    product.angle, colours.result);
-    drawArgandVectors(vectors);
+    // The formulas under the diagram first, so that the parts' labels keep clear of them.
     if (divide) {
         draw::fraction(-20, 280, QStringLiteral("Resultant Amplitude"),
                        QStringLiteral("Polar Amplitude A"), QStringLiteral("Polar Amplitude B"),
@@ -575,6 +575,8 @@ void ComplexNumbers::drawPolarProduct(bool divide) {
         draw::text(-20, 300, QStringLiteral("Resultant Phase = Phase Angle A + Phase Angle B"),
                    boldText(colours.result[1]));
     }
+
+    drawArgandVectors(vectors);
 
     useCalcbox();
     const std::vector<WorkedLine> lines = complexProductWorkedLines(A, a, B, b, divide);
@@ -605,8 +607,7 @@ void ComplexNumbers::RCSeriesComplexForm() {
     draw::text(400, 45, QStringLiteral("Xc = ") + FormatResistance(circuit.xc), boldText(LightRed));
     draw::text(400, 60, QStringLiteral("Impedance Z = ") + FormatResistance(circuit.z),
                boldText(Magenta));
-    draw::step(DrawHorizontalLabelArrowHoldingLabel, 70, 20, 50, Grey,
-               FormatCurrent(circuit.current), 0, -1);
+    draw::step(DrawHorizontalLabelArrow, 70, 20, 50, Grey, FormatCurrent(circuit.current), 0, -1);
     const QString vrText = FormatVoltage(circuit.vr);
     const QString vcText = FormatVoltage(circuit.vc);
     draw::step(DrawVerticalLabelArrow, 271, 80, 18, Brown,

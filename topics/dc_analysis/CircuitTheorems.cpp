@@ -668,7 +668,17 @@ void CircuitTheorems::ConstantCurrentGenerator() {
     draw::macro(200, 57, QStringLiteral("c0 u25 r60 nd25 r120 bd90 l120 nu25 l60 u25"));
     draw::circle(0, 200, 70, 15, Black);
     draw::circle(0, 200, 85, 15, Black);
-    draw::step(DrawResistorV, 260, 50, QStringLiteral("p"), Green, v.Rp);
+    // Rp's value stands right of its resistor where it ends 4 units short of the panel's right
+    // side (x 345, the output terminals' line); a longer one on a row of its own in the panel,
+    // under the bottom wire, centred on Rp.
+    const QString rpValue = FormatResistance(v.Rp);
+    const TextStyle rpValueStyle = plainText(Green, 7);
+    if (260 + 11 + draw::textWidth(rpValue, rpValueStyle) + 4 <= 345) {
+        draw::step(DrawResistorV, 260, 50, QStringLiteral("p"), Green, v.Rp);
+    } else {
+        draw::step(DrawResistorVDouble, 260, 50, QStringLiteral("p"), Green, 0.0);
+        draw::textCentred(260, 127, rpValue, rpValueStyle);
+    }
     draw::macro(380, 32, QStringLiteral("c0 r100 d20 bd50 d20 l100"));
     draw::step(DrawResistorV, 480, 50, QStringLiteral("load"), LightRed, v.Rload);
     if (isRight) {
@@ -1013,6 +1023,20 @@ void drawLoadVoltage(const TheoremNorton& n, const LoadVoltagePlace& place) {
     }
 }
 
+// A terminal on the Norton circuit's top wire is named under the wire, or above it when the
+// value of the level resistor drawn from resistorX beside it would come within 2 units of the
+// name.
+void markTopTerminal(int x, const QString& name, int resistorX, const QString& value) {
+    constexpr int Gap = 2;
+    // DrawResistorH centres its value 37 units right of where the resistor starts.
+    const int valueCentre = resistorX + 37;
+    const int halfValue = draw::textWidth(value, plainText(Black, 7)) / 2;
+    const int nameEnd = x + draw::textWidth(name, plainText(Grey));
+    const bool underTheWire =
+        valueCentre - halfValue > nameEnd + Gap || valueCentre + halfValue + Gap < x;
+    draw::text(static_cast<std::int16_t>(x), underTheWire ? 42 : 27, name, plainText(Grey));
+}
+
 } // namespace
 
 void CircuitTheorems::NortonTheorem() {
@@ -1046,14 +1070,9 @@ void CircuitTheorems::NortonTheorem() {
     draw::macro(416, 40, QStringLiteral("y2 c8 r100 d90 l100"));
     draw::text(525, 70, QStringLiteral("Short"), plainText(Grey));
     draw::text(525, 82, QStringLiteral("circuit."), plainText(Grey));
-    // Terminal a is marked under the wire, or above it when R1's value (centred under R1 at
-    // x 120) is long enough to reach it.
-    const QString terminalA = QStringLiteral("a");
-    const int r1ValueLeft = 120 - draw::textWidth(FormatResistance(v.R1), plainText(Black, 7)) / 2;
-    const bool underTheWire = r1ValueLeft > 86 + draw::textWidth(terminalA, plainText(Grey)) + 2;
-    draw::text(86, underTheWire ? 42 : 27, terminalA, plainText(Grey));
+    markTopTerminal(86, QStringLiteral("a"), 85, FormatResistance(v.R1));
     draw::text(86, 118, QStringLiteral("b"), plainText(Grey));
-    draw::text(400, 42, QStringLiteral("c"), plainText(Grey));
+    markTopTerminal(400, QStringLiteral("c"), 325, FormatResistance(v.R3));
     draw::text(400, 118, QStringLiteral("d"), plainText(Grey));
     draw::dotLarge(416, 40, LightMagenta);
     draw::dotLarge(416, 130, LightMagenta);

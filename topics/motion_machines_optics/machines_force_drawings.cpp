@@ -71,6 +71,8 @@ constexpr float LongestArrow = 150;
 constexpr std::int16_t LabelRow = 13;
 // Rows closer than this to another label's meet its accents and descenders.
 constexpr double LabelClearance = 3;
+// Glyphs closer than this to another text's read as touching it.
+constexpr double LabelGap = 2;
 
 // Whether a stroke the picture already shows runs through where the label would stand: a
 // line, or the side of a box or the outline of a circle (the object's square, the anchor's
@@ -80,9 +82,16 @@ bool strokeThroughLabel(std::int16_t x, std::int16_t y, const QString& label, st
     return StrokeThroughBox(TextInkBox(x, y, label, size, false, alignment));
 }
 
-bool labelRowTaken(std::int16_t x, std::int16_t y, const QString& label, std::int16_t size,
+// Whether the label would stand on a text already shown, or near enough to touch it.
+bool nearShownText(std::int16_t x, std::int16_t y, const QString& label, std::int16_t size,
                    std::int16_t alignment) {
     return TextRowTaken(x, y, label, size, alignment, LabelClearance) ||
+           InkNearShownText(TextInkBox(x, y, label, size, false, alignment), LabelGap);
+}
+
+bool labelRowTaken(std::int16_t x, std::int16_t y, const QString& label, std::int16_t size,
+                   std::int16_t alignment) {
+    return nearShownText(x, y, label, size, alignment) ||
            strokeThroughLabel(x, y, label, size, alignment);
 }
 
@@ -121,15 +130,14 @@ void printObjectName(std::int16_t x0, std::int16_t y0) {
 }
 
 // The row nearest to y, a row at a time down then up within the labels' box, where a label of
-// this size printed from x meets nothing the picture already shows (no text, and with
-// `clearOfLines` no line either); none when every row is taken.
+// this size printed from x meets nothing the picture already shows (no text, nor within
+// LabelGap of one, and with `clearOfLines` no line either); none when every row is taken.
 std::optional<std::int16_t> nearestFreeRow(std::int16_t x, std::int16_t y, const QString& label,
                                            std::int16_t size, std::int16_t alignment,
                                            bool clearOfLines) {
     const auto taken = [&](int row) {
-        return clearOfLines
-                   ? labelRowTaken(x, std::int16_t(row), label, size, alignment)
-                   : TextRowTaken(x, std::int16_t(row), label, size, alignment, LabelClearance);
+        return clearOfLines ? labelRowTaken(x, std::int16_t(row), label, size, alignment)
+                            : nearShownText(x, std::int16_t(row), label, size, alignment);
     };
     if (!taken(y))
         return y;
@@ -670,14 +678,16 @@ void Machines::AdditionOfForces() {
     }
     printResultantFormulas(FormatForce(sum.resultant), sum.angleText());
     if (sum.hasDirection() && alongAForce) {
+        // Below the force's label, or on the nearest row clear of the axes' angle names.
         const QPointF tip = place.origin + forceTip(L, sum.angle);
         const bool left = machinesTurn(sum.angle) > 90 && machinesTurn(sum.angle) < 270;
+        const std::int16_t x = vb::CInt(left ? tip.x() - 5 : tip.x() + 5);
+        const std::int16_t alignment = left ? 1 : 0;
+        const std::int16_t y = freeLabelRow(x, vb::CInt(tip.y() + 4), resultantLabel, 8, alignment);
         if (left)
-            draw::textRight(vb::CInt(tip.x() - 5), vb::CInt(tip.y() + 4), resultantLabel,
-                            plainText(LightRed));
+            draw::textRight(x, y, resultantLabel, plainText(LightRed));
         else
-            draw::text(vb::CInt(tip.x() + 5), vb::CInt(tip.y() + 4), resultantLabel,
-                       plainText(LightRed));
+            draw::text(x, y, resultantLabel, plainText(LightRed));
     }
     for (const Label& label : labels)
         draw::step(printForceLabel, std::int16_t(label.tip.x()), std::int16_t(label.tip.y()),

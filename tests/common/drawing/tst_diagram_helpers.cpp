@@ -57,9 +57,8 @@ class TestDiagramHelpers : public QObject {
 private Q_SLOTS:
     void horizontalLabelArrow_data();
     void horizontalLabelArrow();
-    void horizontalLabelWiderThanArrowRunsBack();
-    void horizontalArrowHoldingLabel_data();
-    void horizontalArrowHoldingLabel();
+    void horizontalArrowHoldsWideLabel_data();
+    void horizontalArrowHoldsWideLabel();
     void verticalLabelArrow_data();
     void verticalLabelArrow();
     void verticalLabelArrowShortSegments_data();
@@ -120,43 +119,51 @@ void TestDiagramHelpers::horizontalLabelArrow() {
     QCOMPARE(picture.CurrentX(), currentX); // the caller's frame
 }
 
-void TestDiagramHelpers::horizontalLabelWiderThanArrowRunsBack() {
-    DrawingFixture fixture;
-    DrawHorizontalLabelArrow(100, 50, 5, 0, "a long label", 0, 0);
-    const std::vector<vb::LineShape> drawn = fixture.picture().drawList().lines();
-    QCOMPARE(drawn.size(), std::size_t{2});
-    QVERIFY(drawn[0].to.x() < drawn[0].from.x());
-    QVERIFY(drawn[1].to.x() < drawn[1].from.x());
-}
-
-void TestDiagramHelpers::horizontalArrowHoldingLabel_data() {
+void TestDiagramHelpers::horizontalArrowHoldsWideLabel_data() {
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("halfLength");
-    QTest::newRow("a label that fits: the plain arrow") << "I = 5A" << 50;
-    QTest::newRow("a label as wide as the arrow") << "1.234568E+29A" << 30;
-    QTest::newRow("a label much wider than the arrow") << "IT = 2.738358E+26A" << 5;
+    QTest::addColumn<bool>("leftHead");
+    QTest::newRow("8 units each side: drawn as it stands") << "I = 5A" << 26 << true;
+    QTest::newRow("a few units each side") << "I = 5A" << 20 << true;
+    QTest::newRow("as wide as the arrow") << "1.234568E+29A" << 35 << true;
+    QTest::newRow("much wider than the arrow") << "IT = 2.738358E+26A" << 5 << true;
+    QTest::newRow("an arrow of negative length") << "d" << -6 << true;
+    QTest::newRow("no left head, 12 units left: as it stands") << "I = 5A" << 30 << false;
+    QTest::newRow("no left head, 8 units left") << "I = 5A" << 26 << false;
+    QTest::newRow("no left head, much wider") << "IT = 2.738358E+26A" << 5 << false;
 }
 
-// The arrow ends where the plain one would, its strokes run forward and reach 16 units each side
-// of the label, and a label that fits is drawn as by the plain arrow.
-void TestDiagramHelpers::horizontalArrowHoldingLabel() {
+// Whatever the label, both strokes run forward, the left one at least 8 long (12 with no head
+// to tell it from a minus sign) and the right one at least 6, the label keeps its 2-unit gaps
+// from both, and the arrow ends (the right head's tip) where the arrow asked for ends; one
+// whose left stroke is long enough starts at X.
+void TestDiagramHelpers::horizontalArrowHoldsWideLabel() {
     QFETCH(QString, label);
     QFETCH(int, halfLength);
-    const auto half = static_cast<std::int16_t>(halfLength);
-    DrawingFixture plain;
-    DrawHorizontalLabelArrow(100, 50, half, 4, label, 0, -1);
-    const QStringList plainShapes = shapes(plain.picture());
-    const double plainEnd = plain.picture().drawList().lines().back().to.x();
-    DrawingFixture held;
-    DrawHorizontalLabelArrowHoldingLabel(100, 50, half, 4, label, 0, -1);
-    const std::vector<vb::LineShape> drawn = held.picture().drawList().lines();
-    QCOMPARE(drawn.size(), std::size_t{2});
-    // The right stroke starts 2 units after the label and the head's tip is its end.
-    for (const vb::LineShape& line : drawn)
-        QVERIFY2(line.to.x() - line.from.x() >= 14, qPrintable(shapes(held.picture()).join(' ')));
-    QVERIFY(std::abs(drawn.back().to.x() - plainEnd) <= 1);
-    if (RichTextWidth(label, 8, 0) / 2 + 16 <= halfLength)
-        QCOMPARE(shapes(held.picture()), plainShapes);
+    QFETCH(bool, leftHead);
+    DrawingFixture fixture;
+    const vb::PictureBox& picture = fixture.picture();
+    DrawHorizontalLabelArrow(100, 50, static_cast<std::int16_t>(halfLength), 4, label,
+                             static_cast<std::int16_t>(leftHead ? -1 : 0), -1);
+    const QString drawn = shapes(picture).join(' ');
+    const std::vector<vb::LineShape> strokes = picture.drawList().lines();
+    QCOMPARE(strokes.size(), std::size_t{2});
+    const vb::LineShape& left = strokes[0];
+    const vb::LineShape& right = strokes[1];
+    const int shortestLeft = leftHead ? 8 : 12;
+    QVERIFY2(left.to.x() - left.from.x() >= shortestLeft, qPrintable(drawn));
+    QVERIFY2(right.to.x() - right.from.x() >= 6, qPrintable(drawn));
+    const vb::TextShape text = picture.drawList().texts().front();
+    // The text's measured width may exceed the whole units the arrow spaces it by.
+    QVERIFY2(text.topLeft.x() - left.to.x() >= 2, qPrintable(drawn));
+    QVERIFY2(right.from.x() - (text.topLeft.x() + text.width) >= 1.5, qPrintable(drawn));
+    const int labelWidth = RichTextWidth(label, 8, 0);
+    const int f = roundEven(halfLength - labelWidth / 2.0);
+    QCOMPARE(right.to.x(), 100.0 + 2 * f + labelWidth + 2);
+    QVERIFY(drawn.contains(arrowHead(right.to.x(), 50, 5, 160, 200, "#800000")));
+    QCOMPARE(drawn.contains(arrowHead(left.from.x(), 50, 5, 340, 20, "#800000")), leftHead);
+    if (f >= shortestLeft)
+        QCOMPARE(left.from.x(), 100.0);
 }
 
 void TestDiagramHelpers::verticalLabelArrow_data() {

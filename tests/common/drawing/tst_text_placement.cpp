@@ -21,6 +21,8 @@ class TestTextPlacement : public QObject {
 private Q_SLOTS:
     void clearTextRow_data();
     void clearTextRow();
+    void inkNearShownText_data();
+    void inkNearShownText();
 };
 
 void TestTextPlacement::clearTextRow_data() {
@@ -58,6 +60,30 @@ void TestTextPlacement::clearTextRow() {
     const std::optional<std::int16_t> found =
         ClearTextRow(100, 100, QStringLiteral("label"), 8, 0, 20, 4, 2);
     QCOMPARE(found.value_or(-1), row);
+}
+
+void TestTextPlacement::inkNearShownText_data() {
+    QTest::addColumn<double>("right"); // units right of the shown text's ink, 0 over it
+    QTest::addColumn<double>("down");  // likewise below it
+    QTest::addColumn<bool>("near");
+    QTest::newRow("over it") << 0.0 << 0.0 << true;
+    QTest::newRow("1 unit under its glyphs") << 0.0 << 1.0 << true;
+    QTest::newRow("3 units under its glyphs") << 0.0 << 3.0 << false;
+    QTest::newRow("1 unit right of its glyphs") << 1.0 << 0.0 << true;
+    QTest::newRow("3 units right of its glyphs") << 3.0 << 0.0 << false;
+}
+
+// Glyphs are measured by their ink, not by their line's box, which reaches further down.
+void TestTextPlacement::inkNearShownText() {
+    QFETCH(double, right);
+    QFETCH(double, down);
+    QFETCH(bool, near);
+    DrawingFixture fixture;
+    const QString shown = QStringLiteral("0°");
+    draw::text(100, 100, shown, plainText(Black));
+    const QRectF ink = TextInkBox(100, 100, shown, 8, false, 0);
+    const QPointF shift(right > 0 ? ink.width() + right : 0, down > 0 ? ink.height() + down : 0);
+    QCOMPARE(InkNearShownText(ink.translated(shift), 2), near);
 }
 
 KORVANE_TEST_MAIN(TestTextPlacement)
