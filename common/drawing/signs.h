@@ -4,6 +4,9 @@
 #include <QString>
 
 inline const QString Times = QStringLiteral("×");
+// A multiplication with a blank either side: "2 × π × 50".
+inline const QString SpacedTimes = QStringLiteral(" × ");
+inline const QString Divide = QStringLiteral("÷");
 inline const QString Squared = QStringLiteral("²");
 inline const QString Cubed = QStringLiteral("³");
 inline const QString Micro = QStringLiteral("µ");

@@ -11,6 +11,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_placement.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -172,10 +173,6 @@ std::int16_t arrowLabelCentring(float arrowX, const QString& label, float valueX
     const std::int16_t labelWidth = draw::textWidth(label, plainText(Black));
     const std::int16_t valueWidth = draw::textWidth(value, plainText(Black, 7));
     return arrowX - labelWidth / 2.0f < valueX + valueWidth + 3 ? 0 : -1;
-}
-
-QString decimalField(float value) {
-    return FormatDecimal(value, -1);
 }
 
 QString frequencyField(float value) {

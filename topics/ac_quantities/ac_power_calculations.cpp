@@ -1,10 +1,12 @@
 // The AC power formulas and their worked lines.
 #include "topics/ac_quantities/ac_power_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/phase_angle_line.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
@@ -16,16 +18,11 @@
 
 namespace {
 
-const QString TimesSign = QStringLiteral(" × ");
 const QString SquaredSign = QStringLiteral("²");
 const QString Equals = QStringLiteral(" = ");
 // Two pi as the series and reactive circuits take it; the power factor uses pi itself.
 constexpr float TwoPiShort = 6.28f;
 constexpr float Pi = 3.1415927f;
-
-QString FV(float value) {
-    return FormatValue(value, 0);
-}
 
 // Ten times a power ratio's common logarithm, worked in double precision.
 double decibelsOf(double ratio) {
@@ -118,17 +115,17 @@ AcSeriesPowerWorkedLines acPowerSeriesWorkedLines(float current, float resistanc
     const QString reactiveText = FormatApparentPower(power.reactivePower);
     AcSeriesPowerWorkedLines lines;
     lines.truePower = QStringLiteral("True = ") + FormatCarriedFor(current, trueText) +
-                      SquaredSign + TimesSign + FV(resistance) + Equals + trueText;
+                      SquaredSign + SpacedTimes + valueText(resistance) + Equals + trueText;
     lines.apparentLabel =
-        QStringLiteral("Apparent = ") + FormatCarriedFor(current, apparentText) + TimesSign;
+        QStringLiteral("Apparent = ") + FormatCarriedFor(current, apparentText) + SpacedTimes;
     lines.apparentTerm = FormatCarriedFor(power.reactiveVoltage, apparentText) + SquaredSign +
                          QStringLiteral(" + ") + FormatCarriedFor(power.vr, apparentText) +
                          SquaredSign;
     lines.apparentResult = Equals + apparentText;
     lines.reactivePower =
         QStringLiteral("Reactive = Sin (") + FormatCarriedFor(std::abs(power.angle), reactiveText) +
-        QStringLiteral(")") + TimesSign + FormatCarriedFor(power.supplyVoltage, reactiveText) +
-        TimesSign + FormatCarriedFor(current, reactiveText) + Equals + reactiveText;
+        QStringLiteral(")") + SpacedTimes + FormatCarriedFor(power.supplyVoltage, reactiveText) +
+        SpacedTimes + FormatCarriedFor(current, reactiveText) + Equals + reactiveText;
     return lines;
 }
 
@@ -166,9 +163,9 @@ std::vector<WorkedLine> acPowerReactiveWorkedLines(const AcReactivePower& power)
          .numerator = carried(power.voltage) + SquaredSign,
          .denominator = carried(power.reactance),
          .text = result},
-        {.text = QStringLiteral("Rp = ") + carried(power.voltage) + TimesSign +
+        {.text = QStringLiteral("Rp = ") + carried(power.voltage) + SpacedTimes +
                  carried(power.current) + result},
-        {.text = QStringLiteral("Rp = ") + carried(power.current) + SquaredSign + TimesSign +
+        {.text = QStringLiteral("Rp = ") + carried(power.current) + SquaredSign + SpacedTimes +
                  carried(power.reactance) + result},
     };
 }
@@ -202,19 +199,20 @@ AcPowerFactorWorkedLines acPowerFactorWorkedLines(float voltage, float frequency
     const AcPowerFactor pf =
         acPowerFactorCorrection(voltage, frequency, resistance, inductance, capacitance);
     AcPowerFactorWorkedLines lines;
-    lines.xl = QStringLiteral("XL = 2 × pi × ") + FV(frequency) + TimesSign + FV(inductance) +
-               FormatRestated(pf.xl, FormatResistance(pf.xl));
+    lines.xl = QStringLiteral("XL = 2 × pi × ") + valueText(frequency) + SpacedTimes +
+               valueText(inductance) + FormatRestated(pf.xl, FormatResistance(pf.xl));
     const auto currentLine = [&](const QString& name, float reactance, float current) {
         const QString currentText = FormatCurrent(current);
         return WorkedLine{.label = name,
-                          .numerator = FV(voltage),
+                          .numerator = valueText(voltage),
                           .denominator = FormatCarriedFor(reactance, currentText),
                           .text = FormatRestated(current, currentText)};
     };
     lines.fractions = {
         {.label = QStringLiteral("Xc"),
          .numerator = QStringLiteral("1"),
-         .denominator = QStringLiteral("2 × pi × ") + FV(frequency) + TimesSign + FV(capacitance),
+         .denominator = QStringLiteral("2 × pi × ") + valueText(frequency) + SpacedTimes +
+                        valueText(capacitance),
          .text = FormatRestated(pf.xc, FormatResistance(pf.xc))},
         currentLine(QStringLiteral("IR"), resistance, pf.ir),
         currentLine(QStringLiteral("IL"), pf.xl, pf.il),
@@ -239,8 +237,8 @@ AcPowerFactorWorkedLines acPowerFactorWorkedLines(float voltage, float frequency
     const QString irText = FormatCarried(pf.ir, FiguresShown(ratioText) + 1);
     const QString totalText = FormatCarried(pf.it, FiguresShown(ratioText) + 1);
     lines.powerFactor = {.label = QStringLiteral("Power Factor"),
-                         .numerator = FV(voltage) + TimesSign + irText,
-                         .denominator = FV(voltage) + TimesSign + totalText};
+                         .numerator = valueText(voltage) + SpacedTimes + irText,
+                         .denominator = valueText(voltage) + SpacedTimes + totalText};
     lines.currentRatio = {
         .numerator = irText, .denominator = totalText, .text = Equals + ratioText};
     return lines;

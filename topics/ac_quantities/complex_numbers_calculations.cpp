@@ -2,9 +2,11 @@
 // worked lines.
 #include "topics/ac_quantities/complex_numbers_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/exponent_form.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
@@ -15,15 +17,10 @@
 
 namespace {
 
-const QString TimesSign = QStringLiteral(" × ");
 const QString SquaredSign = QStringLiteral("²");
 const QString Equals = QStringLiteral(" = ");
 // Pi as the circuits compute with it; the worked lines show it as its value's text, 3.14.
 constexpr float Pi = 3.1415927f;
-
-QString FV(float value) {
-    return FormatValue(value, 0);
-}
 
 QString partMagnitude(float value) {
     const float magnitude = std::abs(value);
@@ -81,9 +78,9 @@ std::vector<QString> complexPolarToRectangularLines(float amplitude, float angle
     const QString ad = FormatDecimal(amplitude, -1);
     // The cosine and sine carry the figures their products show.
     return {
-        QStringLiteral("r = V * Cos ø = ") + ad + TimesSign +
+        QStringLiteral("r = V * Cos ø = ") + ad + SpacedTimes +
             FormatCarriedFor(vb::cosDegrees(angleDegrees), rt) + Equals + rt,
-        QStringLiteral("j = V × Sin ø = ") + ad + TimesSign +
+        QStringLiteral("j = V × Sin ø = ") + ad + SpacedTimes +
             FormatCarriedFor(vb::sinDegrees(angleDegrees), jt.mid(2)) + Equals + jt,
         QStringLiteral("= ") + rt + QLatin1Char(' ') + jt,
     };
@@ -176,7 +173,7 @@ std::vector<WorkedLine> complexProductWorkedLines(float amplitudeA, float angleA
                                                 .denominator = bt,
                                                 .text = Equals + art}
                                    : WorkedLine{.text = QStringLiteral("Resultant Amplitude = ") +
-                                                        at + TimesSign + bt + Equals + art};
+                                                        at + SpacedTimes + bt + Equals + art};
     const QString op = divide ? QStringLiteral(" - ") : QStringLiteral(" + ");
     return {amplitudeLine,
             {.text = QStringLiteral("Resultant Phase = ") + complexRealText(angleA) + op +
@@ -201,8 +198,8 @@ namespace {
 // "2 × 3.14159 × f": pi with a figure more than the result shows, as its rounding would
 // otherwise be the largest in the step.
 QString twoPiTimes(const QString& frequencyText, const QString& resultText) {
-    return QStringLiteral("2") + TimesSign + FormatCarried(Pi, FiguresShown(resultText) + 1) +
-           TimesSign + frequencyText;
+    return QStringLiteral("2") + SpacedTimes + FormatCarried(Pi, FiguresShown(resultText) + 1) +
+           SpacedTimes + frequencyText;
 }
 
 } // namespace
@@ -218,24 +215,24 @@ ComplexRcWorkedLines complexRcWorkedLines(float voltage, float resistance, float
     ComplexRcWorkedLines lines;
     lines.xc = {.label = QStringLiteral("Xc"),
                 .numerator = QStringLiteral("1"),
-                .denominator = twoPiTimes(FV(frequency), xcText) + TimesSign +
+                .denominator = twoPiTimes(valueText(frequency), xcText) + SpacedTimes +
                                FormatCarriedFor(capacitance, xcText),
                 .text = FormatRestated(c.xc, xcText)};
     lines.zRootTerm = FormatCarriedFor(c.xc, zText) + SquaredSign + QStringLiteral(" + ") +
-                      FV(resistance) + SquaredSign;
+                      valueText(resistance) + SquaredSign;
     lines.zRootResult = FormatRestated(c.z, zText);
     lines.angle = {.label = QStringLiteral("-(tansup(-1)"),
                    .numerator = FormatCarried(c.xc, 4),
-                   .denominator = FV(resistance),
+                   .denominator = valueText(resistance),
                    .text = QStringLiteral(" ) = ") + FormatAngle(-c.angle),
                    .labelEquals = false};
     lines.current = {.label = QStringLiteral("I"),
-                     .numerator = FV(voltage),
+                     .numerator = valueText(voltage),
                      .denominator = FormatCarriedFor(c.z, currentText),
                      .text = FormatRestated(c.current, currentText)};
-    lines.vr = QStringLiteral("Vr = ") + FormatCarriedFor(c.current, vrText) + TimesSign +
-               FV(resistance) + FormatRestated(c.vr, vrText);
-    lines.vc = QStringLiteral("Vc = ") + FormatCarriedFor(c.current, vcText) + TimesSign +
+    lines.vr = QStringLiteral("Vr = ") + FormatCarriedFor(c.current, vrText) + SpacedTimes +
+               valueText(resistance) + FormatRestated(c.vr, vrText);
+    lines.vc = QStringLiteral("Vc = ") + FormatCarriedFor(c.current, vcText) + SpacedTimes +
                FormatCarriedFor(c.xc, vcText) + FormatRestated(c.vc, vcText);
     return lines;
 }
@@ -263,21 +260,21 @@ ComplexImpedanceWorkedLines complexImpedanceWorkedLines(float voltage, float fre
         const QString cText = FormatCapacitance(c.capacitance);
         lines.reactive = {.label = QStringLiteral("C"),
                           .numerator = QStringLiteral("1"),
-                          .denominator =
-                              twoPiTimes(FV(frequency), cText) + TimesSign + FV(c.reactance),
+                          .denominator = twoPiTimes(valueText(frequency), cText) + SpacedTimes +
+                                         valueText(c.reactance),
                           .text = FormatRestated(c.capacitance, cText)};
     } else {
         const QString lText = FormatInductance(c.inductance);
         lines.reactive = {.label = QStringLiteral("L"),
-                          .numerator = FV(c.reactance),
-                          .denominator = twoPiTimes(FV(frequency), lText),
+                          .numerator = valueText(c.reactance),
+                          .denominator = twoPiTimes(valueText(frequency), lText),
                           .text = FormatRestated(c.inductance, lText)};
     }
-    lines.zRootTerm =
-        FV(real) + SquaredSign + QStringLiteral(" + ") + FV(c.reactance) + SquaredSign;
+    lines.zRootTerm = valueText(real) + SquaredSign + QStringLiteral(" + ") +
+                      valueText(c.reactance) + SquaredSign;
     lines.zRootResult = FormatRestated(c.z, zText);
     lines.current = {.label = QStringLiteral("I"),
-                     .numerator = FV(voltage),
+                     .numerator = valueText(voltage),
                      .denominator = FormatCarriedFor(c.z, currentText),
                      .text = FormatRestated(c.current, currentText)};
     return lines;

@@ -9,22 +9,8 @@
 #include "platform/forms/message_box.h"
 #include "platform/values/vb_error.h"
 #include "topics/algebra/AlgebraRulesNotes.h"
+#include "topics/algebra/algebra_page_text.h"
 #include "topics/algebra/shorthand_rules.h"
-
-namespace {
-
-QString plainNumber(float value) {
-    return FormatDecimalKeepingFigures(value, -1);
-}
-
-ValuePair variable(const QString& caption, float& value) {
-    return {.caption = caption,
-            .quantity = Quantity::DecimalNumber,
-            .variable = value,
-            .format = plainNumber};
-}
-
-} // namespace
 
 AlgebraRules::AlgebraRules()
     : AlgebraTopicWindow({.name = formName(),

@@ -9,6 +9,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/graphics/picture_box.h"
@@ -26,10 +27,6 @@ namespace {
 
 const QString Times = QStringLiteral("×");
 const QString DividedBy = QStringLiteral("÷");
-
-QString plainDecimal(float value) {
-    return FormatDecimal(value, -1);
-}
 
 // An entered value, with the figures it was entered with (1.001, not 1).
 QString plainField(float value) {

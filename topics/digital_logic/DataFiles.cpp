@@ -4,6 +4,7 @@
 
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
@@ -36,10 +37,6 @@ constexpr double LabelWidth = 1575;
 constexpr double LabelHeight = 255;
 const QString SearchControls = QStringLiteral("search");
 const QString SearchLabelCaption = QStringLiteral("Search for key.");
-
-QString plainNumber(float value) {
-    return FormatDecimal(value, -1);
-}
 
 QString customerNumberText(double value) {
     return QString::number(static_cast<qint64>(std::fabs(value)));

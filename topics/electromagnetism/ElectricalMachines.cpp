@@ -30,8 +30,6 @@
 
 namespace {
 
-const QString Divide = QStringLiteral("÷");
-
 struct Spot {
     std::int16_t x;
     std::int16_t y;

@@ -6,6 +6,7 @@
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
@@ -17,10 +18,6 @@ namespace {
 
 QString fv(double value) {
     return FormatValueOfResult(value, 0);
-}
-
-QString turns(float value) {
-    return FormatDecimal(value, -1);
 }
 
 // "label ×" before a fraction that follows it without " = ".
@@ -67,16 +64,16 @@ QList<WorkedLine> transformerVoltagesCurrentsLines(float v1, float n1, float n2,
                                                    const TransformerVoltagesCurrents& r) {
     return {
         {.label = QStringLiteral("Transformation ratio"),
-         .numerator = turns(n2),
-         .denominator = turns(n1),
+         .numerator = plainDecimal(n2),
+         .denominator = plainDecimal(n1),
          .text = FormatRestated(r.ratio, FormatDecimalOfResult(r.ratio, -1))},
         {.label = QStringLiteral("EMF per turn"),
          .numerator = fv(v1),
-         .denominator = turns(n1),
+         .denominator = plainDecimal(n1),
          .text = FormatRestated(r.emfPerTurn, FormatVoltage(r.emfPerTurn))},
         {.text = QStringLiteral("V2 = ") +
                  carried(r.emfPerTurn, FormatVoltage(r.secondaryVoltage)) + QLatin1Char(' ') +
-                 Times + QLatin1Char(' ') + turns(n2) + QStringLiteral(" = ") +
+                 Times + QLatin1Char(' ') + plainDecimal(n2) + QStringLiteral(" = ") +
                  FormatVoltage(r.secondaryVoltage)},
         {.label = QStringLiteral("I2"),
          .numerator = fv(r.secondaryVoltage),
@@ -128,27 +125,27 @@ QList<WorkedLine> transformerInputImpedanceLines(float v2, float i2, float n1, f
          .denominator = carried(i2, loadText),
          .text = FormatRestated(r.load, loadText)},
         {.label = timesLabel(QStringLiteral("V1 = ") + carried(v2, primaryVoltageText)),
-         .numerator = turns(n1),
-         .denominator = turns(n2),
+         .numerator = plainDecimal(n1),
+         .denominator = plainDecimal(n2),
          // Without secondary turns N1/N2 has no value, whatever V1 was before.
          .text = n2 == 0 ? QStringLiteral(" = ") + vb::UndefinedText
                          : FormatRestated(r.primaryVoltage, primaryVoltageText),
          .labelEquals = false},
         {.label = timesLabel(QStringLiteral("I1 = ") + carried(i2, primaryCurrentText)),
-         .numerator = turns(n2),
-         .denominator = turns(n1),
+         .numerator = plainDecimal(n2),
+         .denominator = plainDecimal(n1),
          .text = FormatRestated(r.primaryCurrent, primaryCurrentText),
          .labelEquals = false},
         {.label = timesLabel(QStringLiteral("Zin = ") + carried(r.load, impedanceText)),
-         .numerator = turns(n1) + Squared,
-         .denominator = turns(n2) + Squared,
+         .numerator = plainDecimal(n1) + Squared,
+         .denominator = plainDecimal(n2) + Squared,
          .text = std::isfinite(r.inputImpedance) ? FormatRestated(r.inputImpedance, impedanceText)
                                                  : QStringLiteral(" = ") + vb::UndefinedText,
          .labelEquals = false},
         // N2/N1 is the secondary's turns to one of the primary's.
         {.label = QStringLiteral("Transformation ratio"),
-         .numerator = turns(n2),
-         .denominator = turns(n1),
+         .numerator = plainDecimal(n2),
+         .denominator = plainDecimal(n1),
          .text =
              QStringLiteral(" = ") + FormatDecimalOfResult(r.ratio, -1) + QStringLiteral(" : 1")},
     };
@@ -163,8 +160,8 @@ TransformerPowerTransfer transformerPowerTransfer(float v1, float rin, float n1,
     r.secondaryCurrent =
         n2 == 0 ? keptSecondaryCurrent : held(r.primaryCurrent * quotient(n1, n2, 0));
     // The load is matched for the turns as the picture shows them.
-    const double shownN1 = vb::Val(turns(n1));
-    const double shownN2 = vb::Val(turns(n2));
+    const double shownN1 = vb::Val(plainDecimal(n1));
+    const double shownN2 = vb::Val(plainDecimal(n2));
     r.load = shownN1 == 0 ? std::numeric_limits<double>::infinity()
                           : static_cast<double>(rin) * (shownN2 * shownN2) / (shownN1 * shownN1);
     r.inputPower = r.primaryCurrent * r.primaryCurrent * rin;
@@ -181,15 +178,15 @@ QList<WorkedLine> transformerPowerTransferLines(float v1, float rin, float n1, f
          .text = FormatRestated(r.primaryCurrent, FormatCurrent(r.primaryCurrent))},
         {.label = timesLabel(QStringLiteral("Secondary current I2 = ") +
                              carried(r.primaryCurrent, FormatCurrent(r.secondaryCurrent))),
-         .numerator = turns(n1),
-         .denominator = turns(n2),
+         .numerator = plainDecimal(n1),
+         .denominator = plainDecimal(n2),
          // Without secondary turns the ratio has no value, whatever I2 was before.
          .text = n2 == 0 ? QStringLiteral(" = ") + vb::UndefinedText
                          : FormatRestated(r.secondaryCurrent, FormatCurrent(r.secondaryCurrent)),
          .labelEquals = false},
         {.label = timesLabel(QStringLiteral("Rload = ") + fv(rin)),
-         .numerator = turns(n2) + Squared,
-         .denominator = turns(n1) + Squared,
+         .numerator = plainDecimal(n2) + Squared,
+         .denominator = plainDecimal(n1) + Squared,
          .text = std::isfinite(r.load) ? FormatRestated(r.load, FormatResistance(r.load))
                                        : QStringLiteral(" = ") + vb::UndefinedText,
          .labelEquals = false},

@@ -10,6 +10,7 @@
 #include "common/drawing/sketch.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -41,10 +42,6 @@ constexpr float CurvePeakHeight = 75;
 // The tangent curve's y axis, from its foot to its top.
 constexpr float TangentAxisBottom = 250;
 constexpr float TangentAxisTop = 20;
-
-QString plainValue(float value) {
-    return FormatValue(value, 0);
-}
 
 QString twoDecimals(double value) {
     return vb::Format(value, QStringLiteral("0.00"));
@@ -236,15 +233,15 @@ void CurvesAngleConversion::DrawSineCurve() {
 
     useCalcbox();
     draw::text(10, 15,
-               QStringLiteral(" = Sin(") + plainValue(v.PhaseAngle) + QStringLiteral(") ") + Times +
-                   QStringLiteral(" ") + plainValue(v.PeakAmplitude),
+               QStringLiteral(" = Sin(") + valueText(v.PhaseAngle) + QStringLiteral(") ") + Times +
+                   QStringLiteral(" ") + valueText(v.PeakAmplitude),
                CalculationText);
     // The sine is carried into the product with the figures the result needs.
-    const QString readingText = plainValue(reading);
+    const QString readingText = valueText(reading);
     draw::text(10, 40,
                QStringLiteral(" = ") +
                    FormatCarried(graphsSineOf(v.PhaseAngle), FiguresShown(readingText)) +
-                   QStringLiteral(" ") + Times + QStringLiteral(" ") + plainValue(v.PeakAmplitude),
+                   QStringLiteral(" ") + Times + QStringLiteral(" ") + valueText(v.PeakAmplitude),
                CalculationText);
     draw::text(10, 65, QStringLiteral(" = ") + readingText + QStringLiteral("cm"), CalculationText);
 }
@@ -321,14 +318,14 @@ void CurvesAngleConversion::CombineSineCurves() {
     const QString a = twoDecimals(sum.a);
     const QString b = twoDecimals(sum.b);
     draw::text(10, 15,
-               QStringLiteral("Instantaneous Amplitude a = Sin(") + plainValue(v.AngleAB) +
-                   QStringLiteral(") ") + Times + QStringLiteral(" ") + plainValue(v.AmplitudeA) +
+               QStringLiteral("Instantaneous Amplitude a = Sin(") + valueText(v.AngleAB) +
+                   QStringLiteral(") ") + Times + QStringLiteral(" ") + valueText(v.AmplitudeA) +
                    QStringLiteral(" = ") + a,
                CalculationText);
     draw::text(10, 40,
-               QStringLiteral("Instantaneous Amplitude b = (Cos(") + plainValue(v.AngleAB) +
-                   QStringLiteral(") ") + Times + QStringLiteral(" ") + plainValue(v.AmplitudeA) +
-                   QStringLiteral(" ) + ") + plainValue(v.AmplitudeB) + QStringLiteral(" = ") + b,
+               QStringLiteral("Instantaneous Amplitude b = (Cos(") + valueText(v.AngleAB) +
+                   QStringLiteral(") ") + Times + QStringLiteral(" ") + valueText(v.AmplitudeA) +
+                   QStringLiteral(" ) + ") + valueText(v.AmplitudeB) + QStringLiteral(" = ") + b,
                CalculationText);
     draw::step(PrintSquareRoot, 10, 65, 8, QStringLiteral("Resultant Amplitude"), LightBlue, -1,
                a + Squared + QStringLiteral(" + ") + b + Squared, 0);
@@ -378,8 +375,8 @@ void CurvesAngleConversion::DrawCosineCurve() {
 
     useCalcbox();
     draw::text(10, 15,
-               QStringLiteral(" = Cos(") + plainValue(v.PhaseAngle) + QStringLiteral(") ") + Times +
-                   QStringLiteral(" ") + plainValue(v.PeakAmplitude),
+               QStringLiteral(" = Cos(") + valueText(v.PhaseAngle) + QStringLiteral(") ") + Times +
+                   QStringLiteral(" ") + valueText(v.PeakAmplitude),
                CalculationText);
     draw::text(10, 40,
                QStringLiteral(" = ") +
@@ -443,7 +440,7 @@ void CurvesAngleConversion::DrawTangentCurve() {
 
     useCalcbox();
     draw::text(10, 15,
-               QStringLiteral(" = Tan(") + plainValue(v.PhaseAngle) + QStringLiteral(") ") + Times +
+               QStringLiteral(" = Tan(") + valueText(v.PhaseAngle) + QStringLiteral(") ") + Times +
                    QStringLiteral(" 10"),
                CalculationText);
     draw::text(10, 40,
@@ -496,8 +493,8 @@ void CurvesAngleConversion::DegreesToRadians() {
     drawConversionFacts();
 
     useCalcbox();
-    draw::fraction(10, 25, QStringLiteral("Radians "), plainValue(v.Degrees),
-                   QStringLiteral("57.3"), CalculationText);
+    draw::fraction(10, 25, QStringLiteral("Radians "), valueText(v.Degrees), QStringLiteral("57.3"),
+                   CalculationText);
     draw::text(draw::afterLast(10), 25, QStringLiteral("= ") + FormatDecimal(v.Radians, -1),
                CalculationText);
 }
@@ -515,7 +512,7 @@ void CurvesAngleConversion::RadiansToDegrees() {
 
     useCalcbox();
     draw::text(10, 25,
-               QStringLiteral("Degrees = ") + plainValue(v.Radians) + QStringLiteral(" ") + Times +
+               QStringLiteral("Degrees = ") + valueText(v.Radians) + QStringLiteral(" ") + Times +
                    QStringLiteral(" 57.3"),
                CalculationText);
     draw::text(draw::afterLast(10), 25, QStringLiteral("= ") + FormatAngle(v.Degrees),

@@ -11,6 +11,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_placement.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -42,10 +43,6 @@ constexpr std::int16_t PointLetterHeight = 15;
 // The origin O of the parallelogram.
 constexpr std::int16_t OriginX = 225;
 constexpr std::int16_t OriginY = 145;
-
-QString wholeMiles(float value) {
-    return FormatDecimal(value, -1);
-}
 
 // Whether the segment from a to b passes through the box.
 bool segmentMeets(const QLineF& segment, const QRectF& box) {

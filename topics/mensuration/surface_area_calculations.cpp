@@ -1,14 +1,13 @@
 // The surface-area topic's formulas and worked lines.
 #include "topics/mensuration/surface_area_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "topics/mensuration/volume_calculations.h"
 
 namespace {
-
-const QString Times = QStringLiteral(" × ");
 
 QString number(float value) {
     return FormatValue(value, 0);
@@ -47,13 +46,13 @@ QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeigh
     return {{.label = QStringLiteral("Sector angle ø"),
              .numerator = r,
              .denominator = number(slantHeight),
-             .text = Times.trimmed() + QStringLiteral(" 360 = ") +
+             .text = SpacedTimes.trimmed() + QStringLiteral(" 360 = ") +
                      FormatAngle(float(cone.sectorAngle))},
             {.text = QStringLiteral("Surface Area of Cone  ") +
-                     mensurationOperand(MensurationPi, curved) + Times + r + Times +
+                     mensurationOperand(MensurationPi, curved) + SpacedTimes + r + SpacedTimes +
                      number(slantHeight) + QStringLiteral(" = ") + curved},
             {.text = QStringLiteral("Area of Base = ") + mensurationOperand(MensurationPi, base) +
-                     Times + r + QStringLiteral("² = ") + base},
+                     SpacedTimes + r + QStringLiteral("² = ") + base},
             {.text = QStringLiteral("Total Surface Area = ") + number(cone.baseArea) +
                      QStringLiteral(" + ") + number(cone.curvedArea) + QStringLiteral(" = ") +
                      FormatArea(cone.totalArea)}};
@@ -61,7 +60,7 @@ QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeigh
 
 WorkedLine mensurationSphereSurfaceWorking(float diameter) {
     const QString area = FormatArea(mensurationSphereSurface(diameter));
-    return {.text = QStringLiteral("Surface Area =  4") + Times +
-                    mensurationOperand(MensurationPi, area) + Times + number(diameter / 2) +
+    return {.text = QStringLiteral("Surface Area =  4") + SpacedTimes +
+                    mensurationOperand(MensurationPi, area) + SpacedTimes + number(diameter / 2) +
                     QStringLiteral("² = ") + area};
 }

@@ -8,6 +8,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/framework/controls_by_name.h"
 #include "common/framework/equation_editor.h"
 #include "common/framework/shared_windows.h"
@@ -35,10 +36,6 @@ QString generalField(float value) {
 
 QString exactGeneralField(double value) {
     return vb::CStr(value);
-}
-
-QString wholeNumberField(float value) {
-    return FormatDecimal(value, -1);
 }
 
 ValuePair pair(const QString& caption, Quantity quantity, ValueRef variable, ValueFormatter format,

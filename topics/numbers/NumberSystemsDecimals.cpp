@@ -7,6 +7,7 @@
 #include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/shared_state.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
@@ -72,10 +73,6 @@ std::array<SignCombination, 4> signCombinations(float a, float b, const QString&
              {60, -a, -b, result, colours[1]},
              {100, a, -b, negatedResult, colours[2]},
              {140, -a, b, negatedResult, colours[3]}}};
-}
-
-QString plainNumber(float value) {
-    return FormatDecimal(value, -1);
 }
 
 // A box in the picture's units (a text's ink) in the drawing's own frame, before XOffset and
@@ -192,7 +189,7 @@ void NumberSystems::DrawCounting(bool upwards) {
     std::int16_t x = 30;
     for (int k = 0; k < 8; ++k) {
         count += upwards ? countStep : -countStep;
-        const QString entry = upwards ? vb::Str(count).trimmed() : plainNumber(count);
+        const QString entry = upwards ? vb::Str(count).trimmed() : plainDecimal(count);
         draw::text(x, 90, QStringLiteral(", ") + entry, boldText(colour, 10));
         x = draw::afterLast();
     }
@@ -204,13 +201,13 @@ void NumberSystems::DrawFurtherAddition() {
     const float x = values.ValueX;
     const float y = values.ValueY;
     const float sum = x + y;
-    const QString xText = plainNumber(x);
-    const QString yText = plainNumber(y);
+    const QString xText = plainDecimal(x);
+    const QString yText = plainDecimal(y);
     draw::text(50, 10, QStringLiteral("Value x = ") + xText, boldText(LightBlue, 10));
     draw::text(50, 30, QStringLiteral("Value y = ") + yText, boldText(LightRed, 10));
     draw::text(50, 50, QStringLiteral("Sum = ") + xText + QStringLiteral(" + ") + yText,
                boldText(Green, 10));
-    draw::text(50, 70, QStringLiteral("= ") + plainNumber(sum), boldText(Green, 10));
+    draw::text(50, 70, QStringLiteral("= ") + plainDecimal(sum), boldText(Green, 10));
 
     const float scale = barScale(80, std::abs(x) + std::abs(y));
     draw::line(0, 275, 175, 0, 200, 0, Grey);
@@ -255,9 +252,9 @@ void NumberSystems::DrawFurtherSubtraction() {
     const float x = values.ValueX;
     const float y = values.ValueY;
     const float difference = x - y;
-    const QString xText = plainNumber(x);
-    const QString yText = plainNumber(y);
-    const QString dText = plainNumber(difference);
+    const QString xText = plainDecimal(x);
+    const QString yText = plainDecimal(y);
+    const QString dText = plainDecimal(difference);
 
     draw::line(2, 195, 70, 0, 0, 40, Grey);
     draw::line(0, 50, 110, 0, 300, 0, Grey);
@@ -447,8 +444,8 @@ void NumberSystems::DrawDirectedNumbers() {
     const float y = values.ValueB;
     const bool addition = directedAddition;
     const float answer = addition ? x + y : x - y;
-    const QString xSigned = numberSystemsSignPrefix(x) + plainNumber(x);
-    const QString ySigned = numberSystemsSignPrefix(y) + plainNumber(y);
+    const QString xSigned = numberSystemsSignPrefix(x) + plainDecimal(x);
+    const QString ySigned = numberSystemsSignPrefix(y) + plainDecimal(y);
 
     draw::line(2, 195, 110, 0, 0, 40, Black, QStringLiteral("B"));
     draw::line(0, 50, 150, 0, 300, 0, Black);
@@ -461,7 +458,7 @@ void NumberSystems::DrawDirectedNumbers() {
     draw::text(450, 150, addition ? QStringLiteral("Addition") : QStringLiteral("Subtraction"),
                boldUnderlinedText(Brown, 10));
     draw::text(0, 200, numberSystemsDirectedAnswer(x, y, addition), boldText(LightBlue));
-    draw::text(400, 80, QStringLiteral("Answer = ") + plainNumber(answer), boldText(LightBlue));
+    draw::text(400, 80, QStringLiteral("Answer = ") + plainDecimal(answer), boldText(LightBlue));
 
     const float scale = barScale(120, std::abs(x) + std::abs(y));
     const float xBar = x * scale;

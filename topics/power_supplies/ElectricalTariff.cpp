@@ -13,6 +13,7 @@
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -37,10 +38,6 @@ QString fv(float value) {
 // A result worked in double (double_result.h).
 QString fv(double value) {
     return FormatValueOfResult(value, 0);
-}
-
-QString plainDecimal(float value) {
-    return FormatDecimal(value, -1);
 }
 
 QString celsius(float value) {

@@ -14,6 +14,7 @@
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
@@ -61,10 +62,6 @@ QString carried(double value, const QString& result) {
 
 TextStyle text(std::int32_t colour) {
     return plainText(colour);
-}
-
-QString plainDecimal(float value) {
-    return FormatDecimal(value, -1);
 }
 
 float sine8(int step) {

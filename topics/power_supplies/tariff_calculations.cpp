@@ -4,6 +4,7 @@
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
@@ -14,10 +15,6 @@ namespace {
 
 const QString Times = QStringLiteral("×");
 const QString Squared = QStringLiteral("²");
-
-QString fv(float value) {
-    return FormatValue(value, 0);
-}
 
 // Each step worked in double and rounded to a Single where it fits one, so that results within
 // the Single range keep the figures they have always had.
@@ -67,20 +64,20 @@ int tariffWaterLevel(float litres) {
 
 QString tariffChargeLine(float current, float seconds) {
     const double charge = held(double{current} * seconds);
-    return QStringLiteral("Charge Q = ") + fv(current) + u' ' + Times + u' ' + fv(seconds) +
-           QStringLiteral(" = ") + generalText(charge).trimmed() + QStringLiteral(" = ") +
-           FormatCharge(charge);
+    return QStringLiteral("Charge Q = ") + valueText(current) + u' ' + Times + u' ' +
+           valueText(seconds) + QStringLiteral(" = ") + generalText(charge).trimmed() +
+           QStringLiteral(" = ") + FormatCharge(charge);
 }
 
 QString tariffPowerLine(double current, float elementOhms) {
     const double power = current * current * elementOhms;
     return QStringLiteral("Power = ") + FormatValueOfResult(current, 0) + Squared + u' ' + Times +
-           u' ' + fv(elementOhms) + FormatRestated(power, FormatPower(power));
+           u' ' + valueText(elementOhms) + FormatRestated(power, FormatPower(power));
 }
 
 QString tariffWorkLine(float seconds, const TariffEnergy& energy) {
     return QStringLiteral("Work = ") + generalText(energy.power).trimmed() + u' ' + Times + u' ' +
-           fv(seconds) + FormatRestated(energy.work, FormatEnergy(energy.work));
+           valueText(seconds) + FormatRestated(energy.work, FormatEnergy(energy.work));
 }
 
 QString tariffEnergyUsedLine(float seconds, const TariffEnergy& energy) {

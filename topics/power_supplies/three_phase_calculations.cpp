@@ -6,6 +6,7 @@
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
@@ -17,10 +18,6 @@ namespace {
 
 const QString Times = QStringLiteral("×");
 const QString Squared = QStringLiteral("²");
-
-QString fv(float value) {
-    return FormatValue(value, 0);
-}
 
 // One step of Single arithmetic, worked in double: the Single's own result where a Single holds
 // it, the double's beyond.
@@ -131,7 +128,7 @@ QString threePhaseStarPowerLine(float loadOhms, const ThreePhaseBalancedStar& s)
     const QString power = FormatPower(s.phasePower);
     return QStringLiteral("Power in single phase = ") +
            FormatCarried(s.current, FiguresShown(power) + 1) + Squared + u' ' + Times + u' ' +
-           fv(loadOhms) + FormatRestated(s.phasePower, power);
+           valueText(loadOhms) + FormatRestated(s.phasePower, power);
 }
 
 QString threePhaseTotalPowerLine(const ThreePhaseBalancedStar& s) {
@@ -143,9 +140,10 @@ QString threePhaseTotalPowerLine(const ThreePhaseBalancedStar& s) {
 QString threePhaseRealLine(const ThreePhaseUnbalancedStar& u) {
     const QString real = FormatDecimalOfResult(u.real, -1);
     const auto carried = [&](double current) { return threePhaseCarried(current, real); };
-    return QStringLiteral("Real = ") + carried(u.ir) + u' ' + Times + u' ' + fv(u.redCosine) +
-           QStringLiteral(" + ") + carried(u.iy) + u' ' + Times + QStringLiteral(" .866 + ") +
-           carried(u.ib) + u' ' + Times + QStringLiteral(" -0.866 = ") + real;
+    return QStringLiteral("Real = ") + carried(u.ir) + u' ' + Times + u' ' +
+           valueText(u.redCosine) + QStringLiteral(" + ") + carried(u.iy) + u' ' + Times +
+           QStringLiteral(" .866 + ") + carried(u.ib) + u' ' + Times +
+           QStringLiteral(" -0.866 = ") + real;
 }
 
 QString threePhaseImaginaryLine(const ThreePhaseUnbalancedStar& u) {

@@ -34,8 +34,6 @@
 
 namespace {
 
-const QString Divide = QStringLiteral("÷");
-
 // The field rings' vertical radii, tick by tick, while the field grows; it collapses in the
 // opposite order.
 constexpr float RingRadii[] = {16, 32, 50, 63};

@@ -12,6 +12,7 @@
 #include "common/format/number_format.h"
 #include "common/format/phase_angle_line.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -32,10 +33,6 @@ namespace {
 
 const QString Phi = QStringLiteral("ø");
 const QString PhaseName = QStringLiteral("Phase Angle ø");
-
-QString fv(float value) {
-    return FormatValue(value, 0);
-}
 
 QString squareOf(const QString& text) {
     return text + Squared;
@@ -377,17 +374,17 @@ void RCLseries::drawSeriesCircuit(Circuit circuit) {
     QString term;
     QString numerator;
     if (rc) {
-        term = squareOf(fv(VC)) + QStringLiteral(" + ") + squareOf(fv(VR));
+        term = squareOf(valueText(VC)) + QStringLiteral(" + ") + squareOf(valueText(VR));
         numerator = rclSeriesShortText(VC);
     } else if (circuit == Circuit::RL) {
-        term = squareOf(fv(VL)) + QStringLiteral(" + ") + squareOf(fv(VR));
+        term = squareOf(valueText(VL)) + QStringLiteral(" + ") + squareOf(valueText(VR));
         numerator = rclSeriesShortText(VL);
     } else {
         const float first = lFirst ? VL : VC;
         const float second = lFirst ? VC : VL;
-        term = squareOf(QLatin1Char('(') + fv(first) + QStringLiteral(" - ") + fv(second) +
-                        QLatin1Char(')')) +
-               QStringLiteral(" + ") + squareOf(fv(VR));
+        term = squareOf(QLatin1Char('(') + valueText(first) + QStringLiteral(" - ") +
+                        valueText(second) + QLatin1Char(')')) +
+               QStringLiteral(" + ") + squareOf(valueText(VR));
         numerator = rclSeriesShortText(VL) + QStringLiteral(" - ") + rclSeriesShortText(VC);
     }
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("Resultant"), LightBlue, -1, term, 0);
@@ -483,17 +480,18 @@ void RCLseries::DrawSeriesRcVoltages() {
 
     useCalcbox();
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("V"), LightBlue, -1,
-               squareOf(fv(VR)) + QStringLiteral(" + ") + squareOf(fv(VC)), 0);
+               squareOf(valueText(VR)) + QStringLiteral(" + ") + squareOf(valueText(VC)), 0);
     draw::text(draw::afterLast(10), 25, FormatRestated(t.hypotenuse, vText), CalculationText);
     // VC lags: the angle is the arctangent's negative.
     draw::phaseAngleLine(10, 55,
-                         phaseAngleLine(QStringLiteral("Phase angle ") + Phi, fv(VC), fv(VR), true,
-                                        QStringLiteral("= ") + angleText),
+                         phaseAngleLine(QStringLiteral("Phase angle ") + Phi, valueText(VC),
+                                        valueText(VR), true, QStringLiteral("= ") + angleText),
                          CalculationText);
     draw::text(10, 80, QStringLiteral("Check"), CalculationText);
     // The check lines show the formula with the entered voltages; they compute nothing. They
     // work with the angle's size, as the voltages they give back are sizes.
-    const QString angleSize = QStringLiteral(" (") + fv(std::fabs(t.angle)) + QLatin1Char(')');
+    const QString angleSize =
+        QStringLiteral(" (") + valueText(std::fabs(t.angle)) + QLatin1Char(')');
     draw::text(10, 105,
                QStringLiteral("VR = V ") + Times + QStringLiteral(" Cos") + angleSize +
                    FormatRestated(VR, FormatVoltage(VR)),
@@ -573,12 +571,12 @@ void RCLseries::drawPhaseAngleTriangle(bool inductive) {
 
     useCalcbox();
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("Z"), LightBlue, -1,
-               squareOf(fv(R)) + QStringLiteral(" + ") + squareOf(fv(X)), 0);
+               squareOf(valueText(R)) + QStringLiteral(" + ") + squareOf(valueText(X)), 0);
     draw::text(draw::afterLast(10), 25, FormatRestatedEnding(t.hypotenuse, zText), CalculationText);
-    draw::phaseAngleLine(
-        10, inductive ? 55 : 60,
-        phaseAngleLine(phaseName, fv(X), fv(R), !inductive, QStringLiteral("= ") + angleText),
-        CalculationText);
+    draw::phaseAngleLine(10, inductive ? 55 : 60,
+                         phaseAngleLine(phaseName, valueText(X), valueText(R), !inductive,
+                                        QStringLiteral("= ") + angleText),
+                         CalculationText);
 }
 
 // ---- sub-topic 6: VR and VL by sine and cosine ----
@@ -655,13 +653,13 @@ void RCLseries::DrawSinCosVoltages() {
 
     useCalcbox();
     draw::text(10, 25,
-               QStringLiteral("VR = Cos(") + fv(angle) + QStringLiteral(") ") + Times +
-                   QLatin1Char(' ') + fv(V),
+               QStringLiteral("VR = Cos(") + valueText(angle) + QStringLiteral(") ") + Times +
+                   QLatin1Char(' ') + valueText(V),
                CalculationText);
     draw::text(draw::afterLast(10), 25, FormatRestatedEnding(s.VR, vrText), CalculationText);
     draw::text(10, 50,
-               QStringLiteral("VL = Sin(") + fv(angle) + QStringLiteral(") ") + Times +
-                   QLatin1Char(' ') + fv(V),
+               QStringLiteral("VL = Sin(") + valueText(angle) + QStringLiteral(") ") + Times +
+                   QLatin1Char(' ') + valueText(V),
                CalculationText);
     draw::text(draw::afterLast(10), 50, FormatRestatedEnding(s.VL, vlText), CalculationText);
 }

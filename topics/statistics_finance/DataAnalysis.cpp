@@ -4,6 +4,7 @@
 
 #include "common/drawing/colour_numbers.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/framework/activation.h"
 #include "common/framework/shared_windows.h"
 #include "common/framework/value_entry.h"
@@ -32,10 +33,6 @@ void hideCalculations() {
 
 std::int16_t nextStep(std::int16_t step) {
     return static_cast<std::int16_t>(step > 2 ? 1 : step + 1);
-}
-
-QString plainNumber(float value) {
-    return FormatDecimal(value, -1);
 }
 
 ValuePair count(const QString& caption, ValueRef variable, double most) {
@@ -553,7 +550,7 @@ void DataAnalysis::CorrelationAction(int index) {
 
 void DataAnalysis::rewriteField(int index, float value) {
     IgnoreInputChange = True;
-    InputLabel[index].SetCaption(plainNumber(value));
+    InputLabel[index].SetCaption(plainDecimal(value));
 }
 
 // A new number of dice or die value starts a new count with one throw. There is at least one
@@ -584,8 +581,8 @@ void DataAnalysis::EnteredRange(int index) {
         rewriteField(1, values.RangeMax);
         vb::MsgBox(QStringLiteral("The maximum is below the minimum, so the two have been "
                                   "exchanged: the range is now ") +
-                       plainNumber(values.RangeMin) + QStringLiteral(" to ") +
-                       plainNumber(values.RangeMax),
+                       plainDecimal(values.RangeMin) + QStringLiteral(" to ") +
+                       plainDecimal(values.RangeMax),
                    vb::vbOKOnly, QStringLiteral("Input changed."));
     }
     SetUpQuartiles();

@@ -8,6 +8,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/forms/event_handler.h"
@@ -32,10 +33,6 @@ constexpr int MaximumDraws = 200;
 
 std::int16_t nearest(double value) {
     return vb::CInt(value);
-}
-
-QString value(float v) {
-    return FormatValue(v, 0);
 }
 
 const QString ObjectGroup = QStringLiteral("object");
@@ -236,17 +233,21 @@ void TriangleAngles::DrawTriangleInteriorAngles() {
     const float cx = Ax + t.across;
     const float cy = Ay - t.height;
     draw::text(520, 240,
-               QStringLiteral("Side 1. = ") + value(t.centimetres(t.side1)) + QStringLiteral("cm"),
+               QStringLiteral("Side 1. = ") + valueText(t.centimetres(t.side1)) +
+                   QStringLiteral("cm"),
                boldText(Red));
     draw::text(520, 270,
-               QStringLiteral("Side 2. = ") + value(t.centimetres(t.side2)) + QStringLiteral("cm"),
+               QStringLiteral("Side 2. = ") + valueText(t.centimetres(t.side2)) +
+                   QStringLiteral("cm"),
                boldText(Red));
     draw::text(520, 300,
-               QStringLiteral("Side 3. = ") + value(t.centimetres(t.side3)) + QStringLiteral("cm"),
+               QStringLiteral("Side 3. = ") + valueText(t.centimetres(t.side3)) +
+                   QStringLiteral("cm"),
                boldText(Red));
-    draw::text(520, 50, QStringLiteral("angle a = ") + value(t.a) + Degree, boldText(LightBlue));
-    draw::text(520, 80, QStringLiteral("angle b = ") + value(t.b) + Degree, boldText(LightRed));
-    draw::text(520, 110, QStringLiteral("angle c = ") + value(t.c) + Degree, boldText(Magenta));
+    draw::text(520, 50, QStringLiteral("angle a = ") + valueText(t.a) + Degree,
+               boldText(LightBlue));
+    draw::text(520, 80, QStringLiteral("angle b = ") + valueText(t.b) + Degree, boldText(LightRed));
+    draw::text(520, 110, QStringLiteral("angle c = ") + valueText(t.c) + Degree, boldText(Magenta));
     arc(Ax, Ay, LightBlue, 0, t.a);
     arc(bx, Ay, Magenta, 180 - t.c, 180);
     arc(cx, cy, LightRed, t.a + 180, t.a + t.b + 180);
@@ -273,9 +274,9 @@ void TriangleAngles::DrawTriangleInteriorAngles() {
                boldText(Blue, 10));
     useCalcbox();
     draw::text(10, 25,
-               QStringLiteral("angles a + b + c = ") + value(t.a) + QStringLiteral(" + ") +
-                   value(t.b) + QStringLiteral(" + ") + value(t.c) + QStringLiteral(" = ") +
-                   value(t.a + t.b + t.c) + Degree,
+               QStringLiteral("angles a + b + c = ") + valueText(t.a) + QStringLiteral(" + ") +
+                   valueText(t.b) + QStringLiteral(" + ") + valueText(t.c) + QStringLiteral(" = ") +
+                   valueText(t.a + t.b + t.c) + Degree,
                CalculationText);
 }
 
@@ -285,15 +286,15 @@ void TriangleAngles::DrawCongruentTriangles() {
     const ScaledTriangle& t = triangle;
     constexpr float Y = 195;
     const float xa = nearest(276 - t.side1);
-    draw::text(520, 240, QStringLiteral("Side 1. = ") + value(t.centimetres(t.side1)),
+    draw::text(520, 240, QStringLiteral("Side 1. = ") + valueText(t.centimetres(t.side1)),
                boldText(Blue));
-    draw::text(520, 270, QStringLiteral("Side 2. = ") + value(t.centimetres(t.side2)),
+    draw::text(520, 270, QStringLiteral("Side 2. = ") + valueText(t.centimetres(t.side2)),
                boldText(Red));
-    draw::text(520, 300, QStringLiteral("Side 3. = ") + value(t.centimetres(t.side3)),
+    draw::text(520, 300, QStringLiteral("Side 3. = ") + valueText(t.centimetres(t.side3)),
                boldText(Magenta));
-    draw::text(520, 50, QStringLiteral("angle a = ") + value(t.a), boldText(LightBlue));
-    draw::text(520, 80, QStringLiteral("angle b = ") + value(t.b), boldText(LightRed));
-    draw::text(520, 110, QStringLiteral("angle c = ") + value(t.c), boldText(Green));
+    draw::text(520, 50, QStringLiteral("angle a = ") + valueText(t.a), boldText(LightBlue));
+    draw::text(520, 80, QStringLiteral("angle b = ") + valueText(t.b), boldText(LightRed));
+    draw::text(520, 110, QStringLiteral("angle c = ") + valueText(t.c), boldText(Green));
     // Triangle A.
     const float cx = xa + t.across;
     const float cy = Y - t.height;
@@ -353,13 +354,15 @@ void TriangleAngles::DrawQuadrilateralAngles() {
     const float sides[] = {q.side1, q.side2, q.side3, q.side4};
     for (int i = 0; i < 4; ++i)
         draw::text(520, sideYs[i],
-                   QStringLiteral("Side %1. = ").arg(i + 1) + value(q.centimetres(sides[i])) +
+                   QStringLiteral("Side %1. = ").arg(i + 1) + valueText(q.centimetres(sides[i])) +
                        QStringLiteral("cm"),
                    boldText(Blue));
-    draw::text(520, 50, QStringLiteral("angle a = ") + value(q.a) + Degree, boldText(Magenta));
-    draw::text(520, 80, QStringLiteral("angle b = ") + value(q.b) + Degree, boldText(Green));
-    draw::text(520, 110, QStringLiteral("angle c = ") + value(q.c) + Degree, boldText(LightRed));
-    draw::text(520, 140, QStringLiteral("angle d = ") + value(q.d) + Degree, boldText(LightBlue));
+    draw::text(520, 50, QStringLiteral("angle a = ") + valueText(q.a) + Degree, boldText(Magenta));
+    draw::text(520, 80, QStringLiteral("angle b = ") + valueText(q.b) + Degree, boldText(Green));
+    draw::text(520, 110, QStringLiteral("angle c = ") + valueText(q.c) + Degree,
+               boldText(LightRed));
+    draw::text(520, 140, QStringLiteral("angle d = ") + valueText(q.d) + Degree,
+               boldText(LightBlue));
     arc(Ax, Ay, Magenta, 0, q.a);
     // With side 3 level the arc at P stops a degree short, or it would close into a circle.
     const bool level = q.a + q.b == 180;
@@ -394,9 +397,10 @@ void TriangleAngles::DrawQuadrilateralAngles() {
                boldText(Brown, 10));
     useCalcbox();
     draw::text(10, 25,
-               QStringLiteral("angles a + b + c + d = ") + value(q.a) + QStringLiteral(" + ") +
-                   value(q.b) + QStringLiteral(" + ") + value(q.c) + QStringLiteral(" + ") +
-                   value(q.d) + QStringLiteral(" = ") + value(q.a + q.b + q.c + q.d) + Degree,
+               QStringLiteral("angles a + b + c + d = ") + valueText(q.a) + QStringLiteral(" + ") +
+                   valueText(q.b) + QStringLiteral(" + ") + valueText(q.c) + QStringLiteral(" + ") +
+                   valueText(q.d) + QStringLiteral(" = ") + valueText(q.a + q.b + q.c + q.d) +
+                   Degree,
                CalculationText);
 }
 
@@ -419,8 +423,8 @@ void TriangleAngles::DrawExteriorAngles() {
                 {QStringLiteral("c."), t.c, 110}};
     for (const auto& row : rows) {
         draw::text(520, row.y, row.name, boldText(Green));
-        draw::text(540, row.y, value(row.angle) + Degree, boldText(LightRed));
-        draw::text(580, row.y, value(180 - row.angle) + Degree, boldText(Blue));
+        draw::text(540, row.y, valueText(row.angle) + Degree, boldText(LightRed));
+        draw::text(580, row.y, valueText(180 - row.angle) + Degree, boldText(Blue));
     }
     arc(Ax, Ay, LightRed, 1, t.a);
     arc(Ax, Ay, Blue, t.a, 180);
@@ -448,21 +452,21 @@ void TriangleAngles::DrawExteriorAngles() {
     std::int16_t y = 25;
     for (const auto& row : rows) {
         draw::text(10, y,
-                   row.name.left(1) + QStringLiteral(" = ") + value(row.angle) +
-                       QStringLiteral(" + ") + value(180 - row.angle) + QStringLiteral(" = 180") +
-                       Degree,
+                   row.name.left(1) + QStringLiteral(" = ") + valueText(row.angle) +
+                       QStringLiteral(" + ") + valueText(180 - row.angle) +
+                       QStringLiteral(" = 180") + Degree,
                    CalculationText);
         y = static_cast<std::int16_t>(y + 25);
     }
     draw::text(10, 100,
-               QStringLiteral("Sum of Internal angles. = ") + value(t.a) + QStringLiteral(" + ") +
-                   value(t.b) + QStringLiteral(" + ") + value(t.c) + QStringLiteral(" = 180") +
-                   Degree,
+               QStringLiteral("Sum of Internal angles. = ") + valueText(t.a) +
+                   QStringLiteral(" + ") + valueText(t.b) + QStringLiteral(" + ") + valueText(t.c) +
+                   QStringLiteral(" = 180") + Degree,
                CalculationText);
     draw::text(10, 125,
-               QStringLiteral("Sum of External angles. = ") + value(180 - t.a) +
-                   QStringLiteral(" + ") + value(180 - t.b) + QStringLiteral(" + ") +
-                   value(180 - t.c) + QStringLiteral(" = 360") + Degree,
+               QStringLiteral("Sum of External angles. = ") + valueText(180 - t.a) +
+                   QStringLiteral(" + ") + valueText(180 - t.b) + QStringLiteral(" + ") +
+                   valueText(180 - t.c) + QStringLiteral(" = 360") + Degree,
                CalculationText);
 }
 
@@ -584,7 +588,7 @@ const QString Staircase = QStringLiteral(
 
 void TriangleAngles::DrawEnlargement() {
     const std::int16_t s = values.ScaleFactor;
-    draw::text(450, 20, QStringLiteral("Scale factor = ") + value(s), boldText(Red, 10));
+    draw::text(450, 20, QStringLiteral("Scale factor = ") + valueText(s), boldText(Red, 10));
     draw::text(50, 100, QStringLiteral("Object."), boldText(Blue));
     draw::text(190, 30, QStringLiteral("Image."), boldText(Green));
     draw::macro(90, 125, QStringLiteral("C1") + Staircase);
@@ -618,8 +622,8 @@ void TriangleAngles::DrawEnlargement() {
     // The object's width under its bottom; the image's height by the middle of its left side
     // and its width under its bottom.
     lengthLabel(110, 177, QStringLiteral("50"), false);
-    lengthLabel(220, 45 + 25.0f * s, value(50 * s), true);
-    lengthLabel(250, 50 + 52.0f * s, value(50 * s), false);
+    lengthLabel(220, 45 + 25.0f * s, valueText(50 * s), true);
+    lengthLabel(250, 50 + 52.0f * s, valueText(50 * s), false);
     draw::text(380, 320, QStringLiteral("Multiplies all lengths by the same scale factor."),
                boldText(Red));
     draw::text(380, 335, QStringLiteral("Scale factors greater than 1 result in enlargement"),
@@ -637,7 +641,7 @@ void TriangleAngles::DrawNegativeScaleFactor() {
     // label stands just inside the image's stem (20 s either side of Ix), left of its circle.
     const std::int16_t headingX = s > 3 ? 20 : 300;
     const auto imageLabelX = static_cast<std::int16_t>(Ix - 20 * s + 10);
-    draw::text(headingX, 20, QStringLiteral("Scale factor = ") + value(-s), boldText(Red));
+    draw::text(headingX, 20, QStringLiteral("Scale factor = ") + valueText(-s), boldText(Red));
     draw::text(75, 100, QStringLiteral("Object."), boldText(Blue));
     draw::text(imageLabelX, 100, QStringLiteral("Image."), boldText(LightRed));
     draw::circle(0, Ox, Oy, 10, Blue);
@@ -657,9 +661,10 @@ void TriangleAngles::DrawNegativeScaleFactor() {
     draw::macro(Ix, Iy,
                 QStringLiteral("c12 s") + NumText(s) +
                     QStringLiteral("BL30 Bd30 R60 u10 L10 u50 L40 d50 L10 d10"));
-    draw::text(370, static_cast<std::int16_t>(150 + 31 * s), value(60 * s), plainText(LightRed));
+    draw::text(370, static_cast<std::int16_t>(150 + 31 * s), valueText(60 * s),
+               plainText(LightRed));
     draw::text(static_cast<std::int16_t>(375 + 21 * s), static_cast<std::int16_t>(150 - 5 * s),
-               value(60 * s), plainText(LightRed));
+               valueText(60 * s), plainText(LightRed));
     draw::line(2, Ox, Oy, -1, Ox, 200, Cyan);
     draw::line(2, Ix, Iy, -1, Ix, 200, Cyan);
     const std::int16_t d1 = nearest(250.0 / (s + 1));
@@ -669,8 +674,8 @@ void TriangleAngles::DrawNegativeScaleFactor() {
                QStringLiteral("d1"), std::int16_t{-1}, std::int16_t{-1});
     draw::step(DrawHorizontalLabelArrow, Ox + d1, 200.0f, nearest(d2 / 2.0 - 1), Brown,
                QStringLiteral("d2"), std::int16_t{-1}, std::int16_t{-1});
-    draw::text(20, 245, QStringLiteral("Distance d1 = ") + value(d1), plainText(Brown));
-    draw::text(20, 260, QStringLiteral("Distance d2 = ") + value(d2), plainText(Brown));
+    draw::text(20, 245, QStringLiteral("Distance d1 = ") + valueText(d1), plainText(Brown));
+    draw::text(20, 260, QStringLiteral("Distance d2 = ") + valueText(d2), plainText(Brown));
     draw::text(50, 320, QStringLiteral("A negative scale factor results in an inverted"),
                boldText(Brown));
     draw::text(50, 335, QStringLiteral("image about a central point on the object."),
@@ -681,9 +686,9 @@ void TriangleAngles::DrawNegativeScaleFactor() {
     draw::fraction(draw::afterLast(10), 370, QStringLiteral(" or "), QStringLiteral("image size"),
                    QStringLiteral("object size"), boldText(Brown));
     useCalcbox();
-    draw::fraction(10, 30, QStringLiteral("Scale factor = -"), value(d2), value(d1),
+    draw::fraction(10, 30, QStringLiteral("Scale factor = -"), valueText(d2), valueText(d1),
                    CalculationText, draw::Equals::Hidden);
-    draw::text(draw::afterLast(10), 30, QStringLiteral(" = -") + value(s), CalculationText);
+    draw::text(draw::afterLast(10), 30, QStringLiteral(" = -") + valueText(s), CalculationText);
 }
 
 KORVANE_WINDOW_FACTORY(TriangleAngles)

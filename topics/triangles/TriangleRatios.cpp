@@ -12,6 +12,7 @@
 #include "common/drawing/text_style.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/equation_editor.h"
 #include "common/framework/window_factory.h"
@@ -41,10 +42,6 @@ const QString Squared = QStringLiteral("²");
 
 std::int16_t rounded(double value) {
     return vb::CInt(value);
-}
-
-QString value(float v) {
-    return FormatValue(v, 0);
 }
 
 // The picture's current point, where the last line, phasor or text left the pen.
@@ -453,8 +450,8 @@ void TriangleRatios::DrawPythagoras() {
     const QStringList squares = trianglePythagorasSquares(v.Opposite, v.Adjacent, v.Hypotenuse);
     for (int i = 0; i < squares.size(); ++i)
         draw::text(10, static_cast<std::int16_t>(15 + 25 * i), squares[i], CalculationText);
-    const QString aSquared = value(v.Opposite) + Squared;
-    const QString bSquared = value(v.Adjacent) + Squared;
+    const QString aSquared = valueText(v.Opposite) + Squared;
+    const QString bSquared = valueText(v.Adjacent) + Squared;
     const QString cSquared =
         triangleCarriedHypotenuse(v.Opposite, v.Adjacent, v.Hypotenuse) + Squared;
     const struct {
@@ -466,7 +463,7 @@ void TriangleRatios::DrawPythagoras() {
     std::int16_t y = 90;
     for (const auto& root : roots) {
         squareRoot(10, y, 8, root.label, LightBlue, root.term, false);
-        textAfterLast(y, QStringLiteral(" = ") + value(root.side), CalculationText);
+        textAfterLast(y, QStringLiteral(" = ") + valueText(root.side), CalculationText);
         y = static_cast<std::int16_t>(y + 25);
     }
 }
@@ -753,8 +750,9 @@ void TriangleRatios::DrawTangentProperties() {
     const float Radius =
         std::min(80.0f, (FarthestC - CentreX) * static_cast<float>(triangleSine(a)));
     draw::circle(0, CentreX, CentreY, Radius, Cyan);
-    draw::text(420, 20, Phi + QStringLiteral(" = ") + value(v.RatioAngle) + Degree, boldText(Red));
-    draw::text(420, 40, QStringLiteral("a = ") + value(a) + Degree, boldText(Blue));
+    draw::text(420, 20, Phi + QStringLiteral(" = ") + valueText(v.RatioAngle) + Degree,
+               boldText(Red));
+    draw::text(420, 40, QStringLiteral("a = ") + valueText(a) + Degree, boldText(Blue));
     draw::text(420, 230, QStringLiteral("Radius = ") + FormatLength(v.CircleRadius),
                boldText(Green));
     const float sineA = static_cast<float>(triangleSine(a));
@@ -813,8 +811,8 @@ void TriangleRatios::DrawTangentProperties() {
                       {215, QStringLiteral("distance (d) = b / Sin(a / 57.3)")}});
 
     useCalcbox();
-    draw::fraction(10, 25, QStringLiteral("d"), value(v.CircleRadius),
-                   QStringLiteral("Sin(") + value(a) + QStringLiteral(")"), CalculationText);
+    draw::fraction(10, 25, QStringLiteral("d"), valueText(v.CircleRadius),
+                   QStringLiteral("Sin(") + valueText(a) + QStringLiteral(")"), CalculationText);
     textAfterLast(25, QStringLiteral(" = ") + FormatLength(v.Hypotenuse), CalculationText);
 }
 
