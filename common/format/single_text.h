@@ -1,6 +1,6 @@
-// The two texts of a Single that the worked lines of most windows print: its value text and
-// its plain decimal text. Both take a float, so a double argument is shown as the Single it
-// is stored as.
+// The texts of a Single that the worked lines and fields of most windows print: its value
+// text, its decimal number text and its plain decimal text. Each takes a float, so that a
+// double argument is shown as the Single it is stored as.
 #pragma once
 
 #include "common/format/number_format.h"
@@ -15,4 +15,10 @@ inline QString valueText(float value) {
 // FormatDecimal's general text: every figure a Single shows (2.5, 0.0125, 7).
 inline QString plainDecimal(float value) {
     return FormatDecimal(value, -1);
+}
+
+// FormatDecimal's text with plain 0, a "Decimal No." field's: a whole number as FormatValue
+// writes it (7), any other with up to eight decimals (2.5, 0.0125).
+inline QString decimalNumberText(float value) {
+    return FormatDecimal(value, 0);
 }

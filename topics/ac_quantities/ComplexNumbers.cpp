@@ -212,7 +212,7 @@ ComplexNumbers::ComplexNumbers()
         return ValuePair{.caption = caption,
                          .quantity = Quantity::DecimalNumber,
                          .variable = variable,
-                         .format = decimalField};
+                         .format = plainDecimal};
     };
     // The reactance divides by the frequency (and by the capacitance).
     const auto frequency = [](float& variable) {

@@ -6,6 +6,7 @@
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-const QString Times = QStringLiteral("×");
 const QString DividedBy = QStringLiteral("÷");
 
 // An entered value, with the figures it was entered with (1.001, not 1).

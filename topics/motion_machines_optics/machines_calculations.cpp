@@ -1,6 +1,7 @@
 // The machines topic's calculations and worked lines.
 #include "topics/motion_machines_optics/machines_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/exponent_form.h"
 #include "common/format/number_format.h"
@@ -16,8 +17,6 @@
 #include <numbers>
 
 namespace {
-
-const QString Times = QStringLiteral("×");
 
 // An operand carried from an earlier result, with the figures the step's result shows.
 QString carried(double value, const QString& result) {

@@ -1,6 +1,7 @@
 // The number systems window's whole-number drawings: column addition with its place-value
 // table, column subtraction with its borrows, long multiplication and long division.
 #include "common/drawing/colour_numbers.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_printing.h"
 #include "common/drawing/text_style.h"
@@ -36,7 +37,6 @@ std::int32_t wholeNumber(float value) {
     return n;
 }
 
-const QString Times = QStringLiteral("×");
 const QString DividedBy = QStringLiteral("÷");
 
 } // namespace

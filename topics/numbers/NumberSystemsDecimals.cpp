@@ -3,6 +3,7 @@
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
@@ -24,7 +25,6 @@ namespace {
 
 using number_systems_drawing::drawLines;
 
-const QString Times = QStringLiteral("×");
 const QString DividedBy = QStringLiteral("÷");
 
 // A quantity's bar: the magnitude of scale × value, pointing the way of the value's sign.
@@ -42,10 +42,6 @@ std::int16_t rounded(double value) {
     std::int16_t n = 0;
     vb::skipOnError([&] { n = vb::CInt(value); });
     return n;
-}
-
-QString valueText(float value) {
-    return FormatDecimal(value, 0);
 }
 
 // A result worked in double from the values as entered: every figure of a product shows
@@ -340,14 +336,15 @@ void NumberSystems::DrawFurtherMultiplication() {
         draw::text(430, 220, QStringLiteral("Check."), underlinedText(Black));
     }
 
-    draw::text(20, 50, QStringLiteral("Value a. = ") + valueText(a), boldText(LightRed, 10));
-    draw::text(20, 75, QStringLiteral("Value b. = ") + valueText(b), boldText(Blue, 10));
+    draw::text(20, 50, QStringLiteral("Value a. = ") + decimalNumberText(a),
+               boldText(LightRed, 10));
+    draw::text(20, 75, QStringLiteral("Value b. = ") + decimalNumberText(b), boldText(Blue, 10));
     for (const SignCombination& row :
          signCombinations(a, b, exactValueText(product), exactValueText(-product),
                           {LightBlue, Green, Magenta, Cyan}))
         draw::text(200, row.y,
-                   valueText(row.first) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                       valueText(row.second) + QStringLiteral(" = ") + row.result,
+                   decimalNumberText(row.first) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                       decimalNumberText(row.second) + QStringLiteral(" = ") + row.result,
                    boldText(row.colour, 10));
 
     draw::text(20, 220, QStringLiteral("Rules for Multiplication."), boldUnderlinedText(Red));
@@ -373,10 +370,10 @@ void NumberSystems::DrawFurtherDivision() {
         const auto numerator = static_cast<float>(power * a);
         const auto denominator = static_cast<float>(power * b);
         draw::text(420, 220, QStringLiteral("Simplified method."), underlinedText(Black));
-        draw::fraction(420, 245, QStringLiteral("Ans c"), valueText(numerator),
-                       valueText(denominator), RemarkText);
+        draw::fraction(420, 245, QStringLiteral("Ans c"), decimalNumberText(numerator),
+                       decimalNumberText(denominator), RemarkText);
         draw::text(draw::afterLast(10), 245,
-                   QStringLiteral(" = ") + valueText(numerator / denominator), RemarkText);
+                   QStringLiteral(" = ") + decimalNumberText(numerator / denominator), RemarkText);
         draw::richText(420, 265, QStringLiteral("Numerator and denominator multiplied"),
                        RemarkText);
         draw::richText(420, 280,
@@ -385,8 +382,8 @@ void NumberSystems::DrawFurtherDivision() {
                            QStringLiteral(") or ") + vb::Str(power),
                        RemarkText);
     }
-    draw::text(20, 40, QStringLiteral("Value a = ") + valueText(a), boldText(Magenta));
-    draw::text(20, 80, QStringLiteral("Value b = ") + valueText(b), boldText(LightRed));
+    draw::text(20, 40, QStringLiteral("Value a = ") + decimalNumberText(a), boldText(Magenta));
+    draw::text(20, 80, QStringLiteral("Value b = ") + decimalNumberText(b), boldText(LightRed));
     if (b == 0) {
         draw::text(140, 150, QStringLiteral("Dividing by zero has resulted in an error."),
                    boldText(Black, 10));
@@ -395,10 +392,11 @@ void NumberSystems::DrawFurtherDivision() {
 
     const float quotient = a / b;
     bool first = true;
-    for (const SignCombination& row : signCombinations(
-             a, b, valueText(quotient), valueText(-quotient), {Blue, Green, Cyan, Red})) {
-        const QString firstText = valueText(row.first);
-        const QString secondText = valueText(row.second);
+    for (const SignCombination& row :
+         signCombinations(a, b, decimalNumberText(quotient), decimalNumberText(-quotient),
+                          {Blue, Green, Cyan, Red})) {
+        const QString firstText = decimalNumberText(row.first);
+        const QString secondText = decimalNumberText(row.second);
         const QString& resultText = row.result;
         const TextStyle style = boldText(row.colour);
         draw::text(140, row.y, firstText + QLatin1Char(' ') + DividedBy, style);

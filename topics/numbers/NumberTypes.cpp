@@ -21,7 +21,7 @@ ValuePair numberPair(const QString& caption, ValueRef variable,
     return {.caption = caption,
             .quantity = Quantity::PositiveIntegerNumber,
             .variable = variable,
-            .format = wholeNumberField,
+            .format = plainDecimal,
             .limit = limit,
             .limitByWindow = limitByWindow};
 }

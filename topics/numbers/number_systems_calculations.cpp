@@ -2,6 +2,7 @@
 // directed numbers, sequences and temperatures.
 #include "topics/numbers/number_systems_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-const QString Times = QStringLiteral("×");
 const QString DividedBy = QStringLiteral("÷");
 
 // The digit a character stands for; any other character counts 0.

@@ -1,6 +1,7 @@
 // The thyristor window's formulas, in single precision as the window works.
 #include "topics/power_supplies/scr_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
@@ -10,7 +11,6 @@
 
 namespace {
 
-const QString Times = QStringLiteral("×");
 constexpr float TriacCapacitance = 1e-5f; // farads
 
 } // namespace

@@ -62,7 +62,7 @@ TransistorCurrents transistorPrincipleCurrents(std::int16_t biasLevel) {
 }
 
 QList<WorkedLine> transistorPrincipleLines(const TransistorCurrents& c) {
-    // Each current FormatCarriedSingle with the figures its line's result shows.
+    // Each current carried with the figures its line's result shows.
     const auto line = [](const QString& name, float first, const QString& sign, float second,
                          float result) {
         const QString shown = FormatCurrent(result);
@@ -221,7 +221,7 @@ TransistorAmplifierDesign transistorAmplifierDesign(float supply, float emitterC
 
 QList<WorkedLine> transistorAmplifierLines(const TransistorAmplifierDesign& d) {
     // Each step's number as the page prints it; the voltages worked out before it are
-    // FormatCarriedSingle in with a figure more, so that each step holds from the printed numbers.
+    // carried in with a figure more, so that each step holds from the printed numbers.
     const QString collectorEmitter = valueText(d.collectorEmitterVoltage);
     const QString emitterResistor = valueText(d.emitterResistor);
     const QString collectorResistor = valueText(d.collectorResistor);

@@ -39,7 +39,7 @@ ValuePair count(const QString& caption, ValueRef variable, double most) {
     return {.caption = caption,
             .quantity = Quantity::PositiveIntegerNumber,
             .variable = variable,
-            .format = plainNumber,
+            .format = plainDecimal,
             .limit = InputLimit{most, -1},
             .magnitude = true};
 }
@@ -101,7 +101,7 @@ DataAnalysis::DataAnalysis()
         return ValuePair{.caption = caption,
                          .quantity = Quantity::DecimalNumber,
                          .variable = variable,
-                         .format = plainNumber,
+                         .format = plainDecimal,
                          .limit = InputLimit{50, -1}};
     };
     ValuePair shops = count(QStringLiteral("No. Values"), v.NumberOfValues, 24);
@@ -109,7 +109,7 @@ DataAnalysis::DataAnalysis()
     ValuePair tolerance{.caption = QStringLiteral("Tolerance"),
                         .quantity = Quantity::PositiveDecimalNumber,
                         .variable = v.Tolerance,
-                        .format = plainNumber,
+                        .format = plainDecimal,
                         .limit = InputLimit{1, -1},
                         .magnitude = true,
                         .limitByWindow = enteredNewData};

@@ -4,7 +4,6 @@
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
-#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/format.h"
 #include "platform/values/whole_numbers.h"
@@ -17,7 +16,7 @@ namespace {
 // A number as its two-decimal text reads back: hours, years and rates are worked with the
 // figures the user sees.
 float shownFigure(float value) {
-    const float magnitude = plainDecimal(std::fabs(value)).toFloat();
+    const float magnitude = financeDecimal(std::fabs(value)).toFloat();
     return value < 0 ? -magnitude : magnitude;
 }
 
@@ -34,6 +33,10 @@ QString financeMoney(float pounds) {
     if (pounds < 0)
         return u'-' + financeMoney(-pounds);
     return FormatMoney(pounds);
+}
+
+QString financeDecimal(float value) {
+    return FormatDecimal(value, -1);
 }
 
 // Rounded to pence from the stored value first, as financeMoney rounds, so that a result and
@@ -80,16 +83,16 @@ std::vector<WorkedLine> financeWageLines(const FinanceWageInputs& in) {
         {.text = QStringLiteral("Net monthly income = ") + financeOperand(w.grossMonthly) +
                  QStringLiteral(" - ") + financeOperand(in.deductions) + QStringLiteral(" = ") +
                  financeMoney(w.netMonthly)},
-        {.text = QStringLiteral("Normal weekly wage = ") + plainDecimal(in.basicHours) +
+        {.text = QStringLiteral("Normal weekly wage = ") + financeDecimal(in.basicHours) +
                  SpacedTimes + rate + QStringLiteral(" = ") + financeMoney(w.normalWeekly)},
         {.text = QStringLiteral("Overtime pay at standard rate = ") +
                  overtimeRate(in.standardOvertimeRate, w.standardOvertime) + SpacedTimes +
-                 plainDecimal(in.standardOvertimeHours) + SpacedTimes + rate +
+                 financeDecimal(in.standardOvertimeHours) + SpacedTimes + rate +
                  QStringLiteral(" = ") + financeMoney(w.standardOvertime)},
         {.text = QStringLiteral("Overtime pay at higher rate = ") +
                  overtimeRate(in.higherOvertimeRate, w.higherOvertime) + SpacedTimes +
-                 plainDecimal(in.higherOvertimeHours) + SpacedTimes + rate + QStringLiteral(" = ") +
-                 financeMoney(w.higherOvertime)},
+                 financeDecimal(in.higherOvertimeHours) + SpacedTimes + rate +
+                 QStringLiteral(" = ") + financeMoney(w.higherOvertime)},
         {.text = QStringLiteral("Total wage for week = ") + financeOperand(w.normalWeekly) +
                  QStringLiteral(" + ") + financeOperand(w.standardOvertime) +
                  QStringLiteral(" + ") + financeOperand(w.higherOvertime) + QStringLiteral(" = ") +
@@ -166,7 +169,7 @@ std::vector<WorkedLine> financeSimpleInterestLines(float principal, float ratePe
                       SpacedTimes + financeOperand(years),
          .denominator = QStringLiteral("100"),
          .text = QStringLiteral(" = ") + financeMoney(i.interest)},
-        {.text = QStringLiteral("End of year ") + plainDecimal(years) + QStringLiteral(". = ") +
+        {.text = QStringLiteral("End of year ") + financeDecimal(years) + QStringLiteral(". = ") +
                  financeOperand(principal) + QStringLiteral(" + ") + financeOperand(i.interest) +
                  QStringLiteral(" = ") + financeMoney(i.amount)},
     };
@@ -182,7 +185,7 @@ namespace {
 // show (0.5419, where 250 × 0.54 would be $135 and not $135.47).
 QString rateOperand(float sterling, float exchangeRate) {
     return FormatCarried(exchangeRate,
-                         FiguresShown(plainDecimal(financeDollars(sterling, exchangeRate))));
+                         FiguresShown(financeDecimal(financeDollars(sterling, exchangeRate))));
 }
 
 } // namespace
@@ -190,7 +193,7 @@ QString rateOperand(float sterling, float exchangeRate) {
 WorkedLine financeCurrencyLine(float sterling, float exchangeRate) {
     return {.text = QStringLiteral("US Dollars = ") + financeOperand(sterling) + SpacedTimes +
                     rateOperand(sterling, exchangeRate) + QStringLiteral(" = $") +
-                    plainDecimal(financeDollars(sterling, exchangeRate))};
+                    financeDecimal(financeDollars(sterling, exchangeRate))};
 }
 
 WorkedLine financeCurrencyCheck(float sterling, float exchangeRate) {
@@ -234,7 +237,7 @@ QString higherRateNothing(const FinanceTaxInputs& in, const FinanceTax& t) {
 // The tax at one rate: `amount` over 100 times the rate, or in words when nothing is taxed.
 WorkedLine rateLine(float rate, float amount, const QString& numerator, const QString& times,
                     float tax, const QString& nothingTaxed) {
-    const QString label = QStringLiteral("Tax @ ") + plainDecimal(rate) + QStringLiteral("%");
+    const QString label = QStringLiteral("Tax @ ") + financeDecimal(rate) + QStringLiteral("%");
     if (amount <= 0)
         return {.text = label + QStringLiteral(" = ") + financeMoney(0) + QStringLiteral(": ") +
                         nothingTaxed};

@@ -33,9 +33,6 @@ constexpr float MaximumLoadLineSupply = 15;
 constexpr float MinimumLoadLineCurrent = 0.001f;
 constexpr float MaximumLoadLineCurrent = 0.1f;
 
-QString decimalNumberText(float value) {
-    return FormatDecimal(value, 0);
-}
 QString plainFrequency(float value) {
     return FormatFrequency(value, 0);
 }

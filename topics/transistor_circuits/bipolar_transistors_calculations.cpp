@@ -58,7 +58,7 @@ BipolarLoadLine bipolarLoadLine(float vcc, float emitterCurrent, bool ac, float 
 }
 
 WorkedLine bipolarVceLine(const BipolarLoadLine& d) {
-    // VC and VE are worked out from the supply first: FormatCarriedSingle with a figure more than
+    // VC and VE are worked out from the supply first: carried with a figure more than
     // VCE shows.
     const QString vce = valueText(d.vce);
     return {.text = QStringLiteral("VCE = ") + FormatCarriedTerm(d.collectorVoltage, d.vce, vce) +
@@ -218,6 +218,10 @@ BipolarCascade bipolarCascade(const BipolarCascadeInputs& in) {
     return c;
 }
 
+QString bipolarRatioText(float value) {
+    return FormatDecimal(value, -1);
+}
+
 namespace {
 
 // An undefined step is said once, and the line stops there.
@@ -315,14 +319,14 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
                                 equalsResistance(c.RL1)),
             bipolarFractionLine(QStringLiteral("TR1 current gain Ai1"), true, valueText(-in.T1Hfe),
                                 QStringLiteral("1 + ") + valueText(in.T1Hoe) + x + valueText(c.RL1),
-                                QStringLiteral(" = ") + plainDecimal(c.Ai1)),
+                                QStringLiteral(" = ") + bipolarRatioText(c.Ai1)),
             bipolarTextLine(QStringLiteral("TR1 input impedance Ri = ") + valueText(in.T1Hie) +
                                 QStringLiteral(" + ") + valueText(in.T1Hre) + x + valueText(c.Ai1) +
                                 x + valueText(c.RL1),
                             QStringLiteral(" = ") + FormatSignedResistance(c.Ri1)),
             bipolarFractionLine(QStringLiteral("TR1 voltage gain Av1"), true,
                                 valueText(c.Ai1) + x + valueText(c.RL1), valueText(c.Ri1),
-                                QStringLiteral(" = ") + plainDecimal(c.Av1)),
+                                QStringLiteral(" = ") + bipolarRatioText(c.Av1)),
             bipolarFractionLine(QStringLiteral("Output admittance Yo = ") + valueText(in.T1Hoe) +
                                     QStringLiteral(" - "),
                                 false, valueText(in.T1Hfe) + x + valueText(in.T1Hre),
@@ -345,14 +349,14 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
             bipolarFractionLine(QStringLiteral("Current gain Ai2"), true, valueText(-in.T2Hfc),
                                 QStringLiteral("1 + ") + valueText(in.T2Hoc) + x +
                                     valueText(in.Re2),
-                                QStringLiteral(" = ") + plainDecimal(c.Ai2)),
+                                QStringLiteral(" = ") + bipolarRatioText(c.Ai2)),
             bipolarTextLine(QStringLiteral("Input impedance Ri = ") + valueText(in.T2Hic) +
                                 QStringLiteral(" + ") + valueText(in.T2Hrc) + x + valueText(c.Ai2) +
                                 x + valueText(in.Re2),
                             QStringLiteral(" = ") + FormatSignedResistance(c.Ri2)),
             bipolarFractionLine(QStringLiteral("Voltage gain Av2 = ") + valueText(c.Ai2) + x, false,
                                 valueText(in.Re2), valueText(c.Ri2),
-                                QStringLiteral(" = ") + plainDecimal(c.Av2)),
+                                QStringLiteral(" = ") + bipolarRatioText(c.Av2)),
         };
     case 3: {
         QList<BipolarPrintedLine> lines{
@@ -370,10 +374,10 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
                                     valueText(c.Ai1) + x,
                                 false, valueText(in.Rc1),
                                 valueText(c.Ri2) + QStringLiteral(" + ") + valueText(in.Rc1),
-                                QStringLiteral(" = ") + plainDecimal(c.Ai)),
+                                QStringLiteral(" = ") + bipolarRatioText(c.Ai)),
             bipolarFractionLine(QStringLiteral("Voltage gain Av = ") + valueText(c.Ai) + x, false,
                                 valueText(in.Re2), valueText(c.Ri1),
-                                QStringLiteral(" = ") + plainDecimal(c.Av)),
+                                QStringLiteral(" = ") + bipolarRatioText(c.Av)),
         };
         const QString note = bipolarOutputAdmittanceNote(c.Yo2, c.Zo2, in.Re2, QStringLiteral("Z"),
                                                          QStringLiteral("Re"));

@@ -6,6 +6,7 @@
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
@@ -34,8 +35,6 @@ namespace {
 
 const QString Phi = QStringLiteral("ø");
 const QString Degree = QStringLiteral("°");
-const QString Times = QStringLiteral("×");
-const QString Squared = QStringLiteral("²");
 
 // A retry loop that draws until the example fits gives up after this many draws and takes
 // the last one made to fit.

@@ -7,6 +7,7 @@
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
@@ -37,8 +38,6 @@ namespace {
 
 const QString Phi = QStringLiteral("ø");
 const QString Degree = QStringLiteral("°");
-const QString Times = QStringLiteral("×");
-const QString Squared = QStringLiteral("²");
 
 std::int16_t rounded(double value) {
     return vb::CInt(value);
