@@ -13,17 +13,14 @@
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
+#include "topics/ac_quantities/ac_single_pi.h"
 
 #include <cmath>
 
 namespace {
 
-const QString SquaredSign = QStringLiteral("²");
-const QString Equals = QStringLiteral(" = ");
 // Two pi as the series and reactive circuits take it; the power factor uses pi itself.
 constexpr float TwoPiShort = 6.28f;
-constexpr float Pi = 3.1415927f;
-
 // Ten times a power ratio's common logarithm, worked in double precision.
 double decibelsOf(double ratio) {
     return 10 * std::log10(ratio);
@@ -94,7 +91,7 @@ WorkedLine acPowerGainWorkedLine(float powerIn, float powerOut) {
     return {.label = QStringLiteral("10 log × "),
             .numerator = acPowerOperandText(powerOut),
             .denominator = acPowerOperandText(powerIn),
-            .text = Equals + FormatDecimal(decibels, -1) +
+            .text = SpacedEquals + FormatDecimal(decibels, -1) +
                     (std::isfinite(decibels) ? QStringLiteral("dB") : QString()),
             .labelEquals = false};
 }
@@ -114,18 +111,17 @@ AcSeriesPowerWorkedLines acPowerSeriesWorkedLines(float current, float resistanc
     const QString apparentText = FormatApparentPower(power.apparentPower);
     const QString reactiveText = FormatApparentPower(power.reactivePower);
     AcSeriesPowerWorkedLines lines;
-    lines.truePower = QStringLiteral("True = ") + FormatCarriedFor(current, trueText) +
-                      SquaredSign + SpacedTimes + valueText(resistance) + Equals + trueText;
+    lines.truePower = QStringLiteral("True = ") + FormatCarriedFor(current, trueText) + Squared +
+                      SpacedTimes + valueText(resistance) + SpacedEquals + trueText;
     lines.apparentLabel =
         QStringLiteral("Apparent = ") + FormatCarriedFor(current, apparentText) + SpacedTimes;
-    lines.apparentTerm = FormatCarriedFor(power.reactiveVoltage, apparentText) + SquaredSign +
-                         QStringLiteral(" + ") + FormatCarriedFor(power.vr, apparentText) +
-                         SquaredSign;
-    lines.apparentResult = Equals + apparentText;
+    lines.apparentTerm = FormatCarriedFor(power.reactiveVoltage, apparentText) + Squared +
+                         QStringLiteral(" + ") + FormatCarriedFor(power.vr, apparentText) + Squared;
+    lines.apparentResult = SpacedEquals + apparentText;
     lines.reactivePower =
         QStringLiteral("Reactive = Sin (") + FormatCarriedFor(std::abs(power.angle), reactiveText) +
         QStringLiteral(")") + SpacedTimes + FormatCarriedFor(power.supplyVoltage, reactiveText) +
-        SpacedTimes + FormatCarriedFor(current, reactiveText) + Equals + reactiveText;
+        SpacedTimes + FormatCarriedFor(current, reactiveText) + SpacedEquals + reactiveText;
     return lines;
 }
 
@@ -154,18 +150,18 @@ AcReactivePower acPowerInductive(float current, float inductance, float frequenc
 
 std::vector<WorkedLine> acPowerReactiveWorkedLines(const AcReactivePower& power) {
     const QString powerText = FormatApparentPower(power.power);
-    const QString result =
-        Equals + FormatCarried(power.power, FiguresShown(powerText)) + Equals + powerText;
+    const QString result = SpacedEquals + FormatCarried(power.power, FiguresShown(powerText)) +
+                           SpacedEquals + powerText;
     // The voltage of an inductor and the current of a capacitor are worked out, not entered.
     const auto carried = [&](float value) { return FormatCarried(value, FiguresShown(powerText)); };
     return {
         {.label = QStringLiteral("Rp"),
-         .numerator = carried(power.voltage) + SquaredSign,
+         .numerator = carried(power.voltage) + Squared,
          .denominator = carried(power.reactance),
          .text = result},
         {.text = QStringLiteral("Rp = ") + carried(power.voltage) + SpacedTimes +
                  carried(power.current) + result},
-        {.text = QStringLiteral("Rp = ") + carried(power.current) + SquaredSign + SpacedTimes +
+        {.text = QStringLiteral("Rp = ") + carried(power.current) + Squared + SpacedTimes +
                  carried(power.reactance) + result},
     };
 }
@@ -222,8 +218,8 @@ AcPowerFactorWorkedLines acPowerFactorWorkedLines(float voltage, float frequency
     const float reactive = pf.il - pf.ic;
     lines.itTerm = QStringLiteral("(") + FormatCarriedTerm(pf.il, reactive, itText) +
                    QStringLiteral(" - ") + FormatCarriedTerm(pf.ic, reactive, itText) +
-                   QStringLiteral(")") + SquaredSign + QStringLiteral(" + ") +
-                   FormatCarriedFor(pf.ir, itText) + SquaredSign;
+                   QStringLiteral(")") + Squared + QStringLiteral(" + ") +
+                   FormatCarriedFor(pf.ir, itText) + Squared;
     lines.itResult = FormatRestated(pf.it, itText);
     // IC - IL carries the angle's sign: the current leads where the capacitor's is the larger.
     const QString angleText = FormatAngle(pf.angle);
@@ -240,6 +236,6 @@ AcPowerFactorWorkedLines acPowerFactorWorkedLines(float voltage, float frequency
                          .numerator = valueText(voltage) + SpacedTimes + irText,
                          .denominator = valueText(voltage) + SpacedTimes + totalText};
     lines.currentRatio = {
-        .numerator = irText, .denominator = totalText, .text = Equals + ratioText};
+        .numerator = irText, .denominator = totalText, .text = SpacedEquals + ratioText};
     return lines;
 }

@@ -15,12 +15,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-const QString SquaredSign = QStringLiteral("²");
-
-} // namespace
-
 std::vector<WorkedLine> acOhmsLawWorkedLines(float voltage, float resistance, float current) {
     const QString currentText = FormatCurrent(current);
     return {
@@ -60,7 +54,7 @@ CombiningCurrentsWorkedLines combiningCurrentsWorkedLines(float current1, float 
     lines.ib.text = QStringLiteral("Ib = ") + entered(current1) + QStringLiteral(" + ") +
                     entered(current2) + SpacedTimes + QStringLiteral("Cos ") +
                     valueText(phaseDegrees) + QStringLiteral(" = ") + ibText;
-    lines.rootTerm = iaText + SquaredSign + QStringLiteral(" + ") + ibText + SquaredSign;
+    lines.rootTerm = iaText + Squared + QStringLiteral(" + ") + ibText + Squared;
     lines.rootResult = FormatRestated(sum.combined, combinedText);
     lines.phase = {.label = resultantPhaseLabel(sum.va, sum.vb),
                    .numerator = iaText,
@@ -175,8 +169,8 @@ CurrentPhasorWorkedLines currentPhasorWorkedLines(float currentA, float phaseA, 
                   vb::CStrSingleDigits(ib)),
     };
     lines.rootTerm = QStringLiteral("(") + raText + QStringLiteral(" + ") + rbText +
-                     QStringLiteral(")") + SquaredSign + QStringLiteral(" + (") + iaText +
-                     QStringLiteral(" + ") + ibText + QStringLiteral(")") + SquaredSign;
+                     QStringLiteral(")") + Squared + QStringLiteral(" + (") + iaText +
+                     QStringLiteral(" + ") + ibText + QStringLiteral(")") + Squared;
     lines.rootResult = QStringLiteral(" = ") + resultantText;
     lines.phase = {.label = resultantPhaseLabel(across, along),
                    .numerator = iaText + QStringLiteral(" + ") + ibText,

@@ -12,15 +12,11 @@
 #include "platform/values/format.h"
 #include "platform/values/number_text.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
+#include "topics/ac_quantities/ac_single_pi.h"
 
 #include <cmath>
 
 namespace {
-
-const QString SquaredSign = QStringLiteral("²");
-const QString Equals = QStringLiteral(" = ");
-// Pi as the circuits compute with it; the worked lines show it as its value's text, 3.14.
-constexpr float Pi = 3.1415927f;
 
 QString partMagnitude(float value) {
     const float magnitude = std::abs(value);
@@ -79,9 +75,9 @@ std::vector<QString> complexPolarToRectangularLines(float amplitude, float angle
     // The cosine and sine carry the figures their products show.
     return {
         QStringLiteral("r = V * Cos ø = ") + ad + SpacedTimes +
-            FormatCarriedFor(vb::cosDegrees(angleDegrees), rt) + Equals + rt,
+            FormatCarriedFor(vb::cosDegrees(angleDegrees), rt) + SpacedEquals + rt,
         QStringLiteral("j = V × Sin ø = ") + ad + SpacedTimes +
-            FormatCarriedFor(vb::sinDegrees(angleDegrees), jt.mid(2)) + Equals + jt,
+            FormatCarriedFor(vb::sinDegrees(angleDegrees), jt.mid(2)) + SpacedEquals + jt,
         QStringLiteral("= ") + rt + QLatin1Char(' ') + jt,
     };
 }
@@ -91,7 +87,7 @@ ComplexToPolarWorkedLines complexToPolarWorkedLines(float real, float imaginary)
     const QString rd = FormatDecimal(real, -1);
     const QString jd = FormatDecimal(imaginary, -1);
     ComplexToPolarWorkedLines lines;
-    lines.rootTerm = rd + SquaredSign + QStringLiteral(" + ") + jd + SquaredSign;
+    lines.rootTerm = rd + Squared + QStringLiteral(" + ") + jd + Squared;
     lines.rootResult = QStringLiteral("= ") + complexRealText(polar.amplitude);
     if (real < 0)
         lines.correction = imaginary < 0 ? QStringLiteral("- 180°") : QStringLiteral("+ 180°");
@@ -101,17 +97,17 @@ ComplexToPolarWorkedLines complexToPolarWorkedLines(float real, float imaginary)
         lines.correction.isEmpty() ? QString() : QLatin1Char(' ') + lines.correction;
     QString text;
     if (real != 0) {
-        text =
-            correction + Equals + FormatAngle(complexPrincipalAngle(real, imaginary)) + correction;
+        text = correction + SpacedEquals + FormatAngle(complexPrincipalAngle(real, imaginary)) +
+               correction;
         if (!correction.isEmpty())
-            text += Equals + FormatAngle(polar.angle);
+            text += SpacedEquals + FormatAngle(polar.angle);
     } else if (imaginary != 0) {
         // A ratio over 0 has no value, yet the number lies along the imaginary axis.
-        text = Equals + vb::UndefinedText +
+        text = SpacedEquals + vb::UndefinedText +
                (imaginary > 0 ? QStringLiteral("; on the +j axis ø = 90°")
                               : QStringLiteral("; on the -j axis ø = -90°"));
     } else {
-        text = Equals + vb::UndefinedText;
+        text = SpacedEquals + vb::UndefinedText;
     }
     lines.angle = {.label = QStringLiteral("ø = tansup(-1)"),
                    .numerator = jd,
@@ -139,9 +135,9 @@ std::vector<QString> complexSumWorkedLines(float r1, float j1, float r2, float j
     const QString jRt = complexImaginaryText(sum.result.imaginary);
     return {
         QStringLiteral("Resultant real value = ") + complexRealText(r1) + op + complexRealText(r2) +
-            Equals + rRt,
+            SpacedEquals + rRt,
         QStringLiteral("Resultant imaginary value = ") + complexImaginaryText(j1) + op +
-            complexImaginaryText(j2) + Equals + jRt,
+            complexImaginaryText(j2) + SpacedEquals + jRt,
         QStringLiteral("Rectangular Result = ") + rRt + QLatin1Char(' ') + jRt,
     };
 }
@@ -171,13 +167,13 @@ std::vector<WorkedLine> complexProductWorkedLines(float amplitudeA, float angleA
                                    ? WorkedLine{.label = QStringLiteral("Resultant Amplitude"),
                                                 .numerator = at,
                                                 .denominator = bt,
-                                                .text = Equals + art}
+                                                .text = SpacedEquals + art}
                                    : WorkedLine{.text = QStringLiteral("Resultant Amplitude = ") +
-                                                        at + SpacedTimes + bt + Equals + art};
+                                                        at + SpacedTimes + bt + SpacedEquals + art};
     const QString op = divide ? QStringLiteral(" - ") : QStringLiteral(" + ");
     return {amplitudeLine,
             {.text = QStringLiteral("Resultant Phase = ") + complexRealText(angleA) + op +
-                     complexRealText(angleB) + Equals + FormatAngle(product.angle)}};
+                     complexRealText(angleB) + SpacedEquals + FormatAngle(product.angle)}};
 }
 
 ComplexRcSeries complexRcSeries(float voltage, float resistance, float capacitance,
@@ -218,8 +214,8 @@ ComplexRcWorkedLines complexRcWorkedLines(float voltage, float resistance, float
                 .denominator = twoPiTimes(valueText(frequency), xcText) + SpacedTimes +
                                FormatCarriedFor(capacitance, xcText),
                 .text = FormatRestated(c.xc, xcText)};
-    lines.zRootTerm = FormatCarriedFor(c.xc, zText) + SquaredSign + QStringLiteral(" + ") +
-                      valueText(resistance) + SquaredSign;
+    lines.zRootTerm = FormatCarriedFor(c.xc, zText) + Squared + QStringLiteral(" + ") +
+                      valueText(resistance) + Squared;
     lines.zRootResult = FormatRestated(c.z, zText);
     lines.angle = {.label = QStringLiteral("-(tansup(-1)"),
                    .numerator = FormatCarried(c.xc, 4),
@@ -270,8 +266,8 @@ ComplexImpedanceWorkedLines complexImpedanceWorkedLines(float voltage, float fre
                           .denominator = twoPiTimes(valueText(frequency), lText),
                           .text = FormatRestated(c.inductance, lText)};
     }
-    lines.zRootTerm = valueText(real) + SquaredSign + QStringLiteral(" + ") +
-                      valueText(c.reactance) + SquaredSign;
+    lines.zRootTerm =
+        valueText(real) + Squared + QStringLiteral(" + ") + valueText(c.reactance) + Squared;
     lines.zRootResult = FormatRestated(c.z, zText);
     lines.current = {.label = QStringLiteral("I"),
                      .numerator = valueText(voltage),

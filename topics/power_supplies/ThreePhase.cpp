@@ -37,7 +37,6 @@
 namespace {
 
 const QString Blank = QStringLiteral(" ");
-const QString PhaseSign = QStringLiteral("ø");
 const QString RootSign = QStringLiteral(" f5 m5,-20 r10");
 // A delta from its top terminal: a lead to the apex and three sides, each with a gap for its
 // limb's body.

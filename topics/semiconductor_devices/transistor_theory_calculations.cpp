@@ -21,8 +21,6 @@ QString operand(float value, const QString& result) {
     return FormatCarriedFor(value, result);
 }
 
-const QString Equals = QStringLiteral(" = ");
-
 constexpr float CollectorBattery = 9;
 constexpr float BaseBattery = 1.5f;
 constexpr float BaseEmitterVoltage = 0.6f;
@@ -67,7 +65,7 @@ QList<WorkedLine> transistorPrincipleLines(const TransistorCurrents& c) {
                          float result) {
         const QString shown = FormatCurrent(result);
         return WorkedLine{.text = name + FormatCarriedSingle(first, shown) + sign +
-                                  FormatCarriedSingle(second, shown) + Equals + shown};
+                                  FormatCarriedSingle(second, shown) + SpacedEquals + shown};
     };
     return {
         line(QStringLiteral("IE = "), c.collector, QStringLiteral(" + "), c.base, c.emitter),
@@ -177,7 +175,7 @@ QList<WorkedLine> transistorSwitchLines(const TransistorSwitchState& s) {
          QStringLiteral(" = ") + FormatCurrent(s.collectorCurrent)},
         {.text = QStringLiteral("Collector voltage = ") +
                  FormatCarriedSingle(s.collectorCurrent, FormatVoltage(s.collectorVoltage)) +
-                 SpacedTimes + valueText(s.switchResistance) + Equals +
+                 SpacedTimes + valueText(s.switchResistance) + SpacedEquals +
                  FormatVoltage(s.collectorVoltage)},
     };
 }
@@ -195,12 +193,12 @@ TransistorSignalOutput transistorSignalOutput(float input, std::int16_t gain) {
 WorkedLine transistorSignalLine(float input, std::int16_t gain, float output) {
     const float amplified = static_cast<float>(gain) * input;
     const QString line = QStringLiteral("Output amplitude = ") + valueText(input) + SpacedTimes +
-                         plainDecimal(gain) + Equals;
+                         plainDecimal(gain) + SpacedEquals;
     // Beyond the supply the product is not what comes out: the line says where it is held.
     if (output != amplified)
         return {.text = line + FormatVoltage(amplified) + QStringLiteral(", held at the supply: ") +
                         FormatVoltage(output)};
-    return {.text = line + valueText(amplified) + Equals + FormatVoltage(output)};
+    return {.text = line + valueText(amplified) + SpacedEquals + FormatVoltage(output)};
 }
 
 TransistorAmplifierDesign transistorAmplifierDesign(float supply, float emitterCurrent) {
@@ -233,33 +231,36 @@ QList<WorkedLine> transistorAmplifierLines(const TransistorAmplifierDesign& d) {
     return {
         {QStringLiteral("VE"), valueText(d.supply), QStringLiteral("6.66"),
          QStringLiteral("= ") + FormatCarried(d.emitterVoltage, FiguresShown(emitterVoltage)) +
-             Equals + emitterVoltage},
+             SpacedEquals + emitterVoltage},
         {.text =
              QStringLiteral("VCE = ") +
              FormatCarriedTerm(d.collectorVoltage, d.collectorEmitterVoltage, collectorEmitter) +
              QStringLiteral(" - ") +
              FormatCarriedTerm(d.emitterVoltage, d.collectorEmitterVoltage, collectorEmitter) +
-             Equals + collectorEmitter + Equals + FormatVoltage(d.collectorEmitterVoltage)},
+             SpacedEquals + collectorEmitter + SpacedEquals +
+             FormatVoltage(d.collectorEmitterVoltage)},
         {QStringLiteral("RE"), FormatCarriedSingle(d.emitterVoltage, emitterResistor),
          operand(d.emitterCurrent, emitterResistor),
-         Equals + emitterResistor + Equals + FormatResistance(d.emitterResistor)},
+         SpacedEquals + emitterResistor + SpacedEquals + FormatResistance(d.emitterResistor)},
         {QStringLiteral("RC"),
          valueText(d.supply) + QStringLiteral(" - ") +
              FormatCarriedSingle(d.collectorVoltage, collectorResistor),
          operand(d.emitterCurrent, collectorResistor) + SpacedTimes + QStringLiteral(".98"),
-         QStringLiteral("= ") + collectorResistor + Equals + FormatResistance(d.collectorResistor)},
+         QStringLiteral("= ") + collectorResistor + SpacedEquals +
+             FormatResistance(d.collectorResistor)},
         {.text = QStringLiteral("VB = ") + FormatCarriedSingle(d.emitterVoltage, baseVoltage) +
-                 QStringLiteral(" + .6 = ") + baseVoltage + Equals + FormatVoltage(d.baseVoltage)},
+                 QStringLiteral(" + .6 = ") + baseVoltage + SpacedEquals +
+                 FormatVoltage(d.baseVoltage)},
         {.text = QStringLiteral("IB = ") + operand(d.emitterCurrent, baseCurrent) + SpacedTimes +
                  QStringLiteral(".02") + FormatRestated(d.baseCurrent, baseCurrent)},
         {QStringLiteral("R1"),
          valueText(d.supply) + QStringLiteral(" - ") +
              FormatCarriedSingle(d.baseVoltage, biasResistor1),
          FormatCarriedSingle(d.baseCurrent, biasResistor1) + SpacedTimes + QStringLiteral("11"),
-         Equals + biasResistor1 + Equals + FormatResistance(d.biasResistor1)},
+         SpacedEquals + biasResistor1 + SpacedEquals + FormatResistance(d.biasResistor1)},
         {QStringLiteral("R2"), FormatCarriedSingle(d.baseVoltage, biasResistor2),
          FormatCarriedSingle(d.baseCurrent, biasResistor2) + SpacedTimes + QStringLiteral("10"),
-         QStringLiteral("= ") + biasResistor2 + Equals + FormatResistance(d.biasResistor2)},
+         QStringLiteral("= ") + biasResistor2 + SpacedEquals + FormatResistance(d.biasResistor2)},
     };
 }
 
@@ -278,12 +279,12 @@ QList<WorkedLine> transistorReactanceLines(float frequency, float input, float o
     const auto line = [&](const QString& label, float capacitance, float reactance) {
         return WorkedLine{label, QStringLiteral("1"),
                           valueText(r.angularFrequency) + SpacedTimes + valueText(capacitance),
-                          QStringLiteral("= ") + valueText(reactance) + Equals +
+                          QStringLiteral("= ") + valueText(reactance) + SpacedEquals +
                               FormatResistance(reactance)};
     };
     return {
         {.text = QStringLiteral("w = 2") + SpacedTimes + valueText(3.1415927f) + SpacedTimes +
-                 valueText(frequency) + Equals + valueText(r.angularFrequency)},
+                 valueText(frequency) + SpacedEquals + valueText(r.angularFrequency)},
         line(QStringLiteral("Xc in"), input, r.input),
         line(QStringLiteral("Xc out"), output, r.output),
         line(QStringLiteral("Xce"), emitter, r.emitter),
@@ -340,9 +341,9 @@ QList<WorkedLine> transistorHybridLines(float inputVoltage, float outputVoltage,
     const QString voltageGain = plainDecimal(c.voltageGain);
     return {
         {.text = QStringLiteral("Vsub(ce) = ") + FormatCarriedSingle(h.reverse, feedback) +
-                 SpacedTimes + operand(outputVoltage, feedback) + Equals + feedback},
+                 SpacedTimes + operand(outputVoltage, feedback) + SpacedEquals + feedback},
         {.text = QStringLiteral("Isub(b) = ") + FormatCarriedSingle(h.forward, controlled) +
-                 SpacedTimes + operand(inputCurrent, controlled) + Equals + controlled},
+                 SpacedTimes + operand(inputCurrent, controlled) + SpacedEquals + controlled},
         {QStringLiteral("Rsub(out)"), operand(outputVoltage, outputResistance),
          operand(outputCurrent, outputResistance), QStringLiteral("= ") + outputResistance},
         {QStringLiteral("Current Gain"), operand(outputCurrent, currentGain),
