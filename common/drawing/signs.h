@@ -9,6 +9,8 @@ inline const QString SpacedTimes = QStringLiteral(" × ");
 inline const QString Divide = QStringLiteral("÷");
 // The sign a phase angle is written with: "ø = 36.87°".
 inline const QString PhaseSign = QStringLiteral("ø");
+// The sign an angle is named with in the geometry pictures.
+inline const QString AngleSign = QStringLiteral("ø");
 // An equals sign with a blank either side, between a worked line's steps.
 inline const QString SpacedEquals = QStringLiteral(" = ");
 inline const QString Squared = QStringLiteral("²");

@@ -25,7 +25,6 @@ namespace {
 
 const QString Sigma = QStringLiteral("σ");
 const QString PlusMinus = QStringLiteral("±");
-const QString AngleSign = QStringLiteral("ø");
 
 std::int16_t at(double value) {
     return vb::CInt(value);
