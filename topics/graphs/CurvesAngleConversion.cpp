@@ -31,8 +31,6 @@
 
 namespace {
 
-const QString Phi = QStringLiteral("ø");
-
 // The frame of the sine, cosine and tangent curves: 0° at (100, 140), 2 degrees to the unit.
 constexpr float CurveOriginX = 100;
 constexpr float CurveOriginY = 140;
@@ -182,14 +180,14 @@ CurvesAngleConversion::CurvesAngleConversion()
          .notes = CurvesAngleConversionNotes::Tangent},
         {.heading = QStringLiteral("Degrees to Radians."),
          .draw = procedure(&CurvesAngleConversion::DegreesToRadians),
-         .values = {{.caption = QStringLiteral("angle ") + Phi,
+         .values = {{.caption = QStringLiteral("angle ") + PhaseSign,
                      .quantity = Quantity::PositiveAngle,
                      .variable = values.Degrees,
                      .limit = InputLimit{360, -1}}},
          .notes = CurvesAngleConversionNotes::Conversion},
         {.heading = QStringLiteral("Radians to Degrees."),
          .draw = procedure(&CurvesAngleConversion::RadiansToDegrees),
-         .values = {{.caption = Phi + QStringLiteral(" in Radians"),
+         .values = {{.caption = PhaseSign + QStringLiteral(" in Radians"),
                      .quantity = Quantity::PositiveDecimalNumber,
                      .variable = values.Radians,
                      .format = plainDecimal,
@@ -204,7 +202,8 @@ void CurvesAngleConversion::DrawSineCurve() {
     draw::text(350, 30, QStringLiteral("Peak amplitude = ") + FormatLength(v.PeakAmplitude),
                boldText(LightRed));
     draw::text(350, 60,
-               QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + FormatAngle(v.PhaseAngle),
+               QStringLiteral("angle ") + PhaseSign + QStringLiteral(" = ") +
+                   FormatAngle(v.PhaseAngle),
                boldText(Magenta));
     const float reading = static_cast<float>(graphsSineOf(v.PhaseAngle) * v.PeakAmplitude);
     draw::text(350, 90,
@@ -227,8 +226,8 @@ void CurvesAngleConversion::DrawSineCurve() {
                    QStringLiteral(" on the x axis."),
                note);
     draw::text(-20, 295,
-               QStringLiteral("Instantaneous values of y = Sin(") + Phi + QStringLiteral(") ") +
-                   Times + QStringLiteral(" peak amplitude."),
+               QStringLiteral("Instantaneous values of y = Sin(") + PhaseSign +
+                   QStringLiteral(") ") + Times + QStringLiteral(" peak amplitude."),
                note);
 
     useCalcbox();
@@ -290,12 +289,12 @@ void CurvesAngleConversion::CombineSineCurves() {
     curve(sum.resultant, sum.halfAngle, Green);
 
     draw::text(370, 165,
-               QStringLiteral("Instantaneous Amplitude a = Sin(") + Phi + QStringLiteral(") ") +
-                   Times + QStringLiteral(" A"),
+               QStringLiteral("Instantaneous Amplitude a = Sin(") + PhaseSign +
+                   QStringLiteral(") ") + Times + QStringLiteral(" A"),
                plainText(LightRed));
     draw::text(370, 185,
-               QStringLiteral("Instantaneous Amplitude b = (Cos(") + Phi + QStringLiteral(") ") +
-                   Times + QStringLiteral(" A) + B"),
+               QStringLiteral("Instantaneous Amplitude b = (Cos(") + PhaseSign +
+                   QStringLiteral(") ") + Times + QStringLiteral(" A) + B"),
                plainText(Magenta));
     draw::step(PrintSquareRoot, 370, 205, 8, QStringLiteral("Resultant Amplitude"), Green, -1,
                QStringLiteral("a") + Squared + QStringLiteral(" + b") + Squared, 0);
@@ -344,7 +343,8 @@ void CurvesAngleConversion::DrawCosineCurve() {
     draw::text(400, 30, QStringLiteral("Peak amplitude = ") + FormatLength(v.PeakAmplitude),
                boldText(LightRed));
     draw::text(400, 60,
-               QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + FormatAngle(v.PhaseAngle),
+               QStringLiteral("angle ") + PhaseSign + QStringLiteral(" = ") +
+                   FormatAngle(v.PhaseAngle),
                boldText(Magenta));
     const float reading = static_cast<float>(graphsCosineOf(v.PhaseAngle) * v.PeakAmplitude);
     const QString readingText = FormatLength(reading);
@@ -369,8 +369,8 @@ void CurvesAngleConversion::DrawCosineCurve() {
                    QStringLiteral(" on the x axis."),
                note);
     draw::text(-20, 295,
-               QStringLiteral("Instantaneous values of y = Cos(") + Phi + QStringLiteral(") ") +
-                   Times + QStringLiteral(" peak amplitude."),
+               QStringLiteral("Instantaneous values of y = Cos(") + PhaseSign +
+                   QStringLiteral(") ") + Times + QStringLiteral(" peak amplitude."),
                note);
 
     useCalcbox();
@@ -400,7 +400,8 @@ void CurvesAngleConversion::DrawTangentCurve() {
     gaps += drawAngleLabels(CurveOriginX, CurveOriginY);
     draw::text(400, 30, QStringLiteral("Y Scale = 10"), boldText(LightRed));
     draw::text(400, 50,
-               QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + FormatAngle(v.PhaseAngle),
+               QStringLiteral("angle ") + PhaseSign + QStringLiteral(" = ") +
+                   FormatAngle(v.PhaseAngle),
                boldText(Magenta));
     const float reading = static_cast<float>(graphsTangentOf(v.PhaseAngle) * 0.01);
     const QString readingText = FormatLength(reading * 1000);
@@ -424,8 +425,8 @@ void CurvesAngleConversion::DrawTangentCurve() {
                    QStringLiteral(" on the x axis."),
                note);
     draw::text(320, 270,
-               QStringLiteral("Instantaneous values of y = tan(") + Phi + QStringLiteral(") ") +
-                   Times + QStringLiteral(" Y scale."),
+               QStringLiteral("Instantaneous values of y = tan(") + PhaseSign +
+                   QStringLiteral(") ") + Times + QStringLiteral(" Y scale."),
                note);
     // The entry is held to 0-80 degrees, where the reading stays on the picture: the figure
     // says so, rather than suggesting any angle but 90 and 270 would do.

@@ -31,7 +31,6 @@
 
 namespace {
 
-const QString Phi = QStringLiteral("ø");
 const QString PhaseName = QStringLiteral("Phase Angle ø");
 
 QString squareOf(const QString& text) {
@@ -178,7 +177,7 @@ RCLseries::RCLseries()
         {.heading = QStringLiteral("Using Sin and Cos Trigonometric Functions."),
          .draw = procedure(&RCLseries::DrawSinCosVoltages),
          .values = {{QStringLiteral("Applied Voltage"), Q::PositiveVoltage, v.AppliedVoltage},
-                    {QStringLiteral("Resultant ") + Phi, Q::PositiveAngle, v.PhaseAngle}},
+                    {QStringLiteral("Resultant ") + PhaseSign, Q::PositiveAngle, v.PhaseAngle}},
          .toolbar = noChart,
          .notes = RCLseriesNotes::SinCos,
          .setUp = setUp},
@@ -458,24 +457,24 @@ void RCLseries::DrawSeriesRcVoltages() {
     const QString vText = FormatVoltage(t.hypotenuse);
     const QString angleText = FormatAngle(t.angle);
     draw::text(350, 100, QStringLiteral("Applied Voltage V = ") + vText, boldText(Brown));
-    draw::text(350, 120, QStringLiteral("Angle ") + Phi + QStringLiteral(" = ") + angleText,
+    draw::text(350, 120, QStringLiteral("Angle ") + PhaseSign + QStringLiteral(" = ") + angleText,
                boldText(Magenta));
     draw::step(DrawVectorTriangle, 50, 200, 150, VR, VC, Black, Black, Black,
                QStringLiteral("Base"), QStringLiteral("Opposite"), QStringLiteral("Hypotenuse"),
                NoTriangleUp);
     drawVoltageTriangle(250, 200, 150, VR, VC);
     draw::phaseAngleLine(450, 205,
-                         phaseAngleLine(QStringLiteral("Phase angle ") + Phi, QStringLiteral("VC"),
-                                        QStringLiteral("VR"), true, {}),
+                         phaseAngleLine(QStringLiteral("Phase angle ") + PhaseSign,
+                                        QStringLiteral("VC"), QStringLiteral("VR"), true, {}),
                          boldText(Magenta));
     squareRoot(450, 230, QStringLiteral("V"), Brown,
                squareOf(QStringLiteral("VR")) + QStringLiteral(" + ") +
                    squareOf(QStringLiteral("VC")),
                -1);
     draw::text(450, 250, QStringLiteral("Check"), plainText(Grey));
-    draw::text(450, 270, QStringLiteral("VR = V ") + Times + QStringLiteral(" Cos ") + Phi,
+    draw::text(450, 270, QStringLiteral("VR = V ") + Times + QStringLiteral(" Cos ") + PhaseSign,
                boldText(LightRed));
-    draw::text(450, 290, QStringLiteral("VC = V ") + Times + QStringLiteral(" Sin ") + Phi,
+    draw::text(450, 290, QStringLiteral("VC = V ") + Times + QStringLiteral(" Sin ") + PhaseSign,
                boldText(LightBlue));
 
     useCalcbox();
@@ -484,7 +483,7 @@ void RCLseries::DrawSeriesRcVoltages() {
     draw::text(draw::afterLast(10), 25, FormatRestated(t.hypotenuse, vText), CalculationText);
     // VC lags: the angle is the arctangent's negative.
     draw::phaseAngleLine(10, 55,
-                         phaseAngleLine(QStringLiteral("Phase angle ") + Phi, valueText(VC),
+                         phaseAngleLine(QStringLiteral("Phase angle ") + PhaseSign, valueText(VC),
                                         valueText(VR), true, QStringLiteral("= ") + angleText),
                          CalculationText);
     draw::text(10, 80, QStringLiteral("Check"), CalculationText);
@@ -550,7 +549,7 @@ void RCLseries::drawPhaseAngleTriangle(bool inductive) {
     draw::step(DrawVerticalLabelArrow, terminalX, 157, 44, Brown, -1, zText, -1, -1);
     // The capacitive angle is shown negative, the inductive one positive.
     const QString angleText = FormatAngle(inductive ? t.angle : -t.angle);
-    draw::text(380, 80, QStringLiteral("Angle ") + Phi + QStringLiteral(" = ") + angleText,
+    draw::text(380, 80, QStringLiteral("Angle ") + PhaseSign + QStringLiteral(" = ") + angleText,
                boldText(LightBlue));
     const std::int16_t triangleY = inductive ? 230 : 150;
     const float length = inductive ? 190 : 170;
@@ -564,7 +563,7 @@ void RCLseries::drawPhaseAngleTriangle(bool inductive) {
     squareRoot(20, 250, QStringLiteral("Z"), Brown,
                squareOf(QStringLiteral("R")) + QStringLiteral(" + ") + squareOf(xName), -1);
     // The capacitive angle is the arctangent's negative.
-    const QString phaseName = QStringLiteral("Phase angle ") + Phi;
+    const QString phaseName = QStringLiteral("Phase angle ") + PhaseSign;
     draw::phaseAngleLine(20, 280,
                          phaseAngleLine(phaseName, xName, QStringLiteral("R"), !inductive, {}),
                          boldText(LightBlue));
@@ -643,11 +642,11 @@ void RCLseries::DrawSinCosVoltages() {
     }
     draw::line(0, 49, 40, 0, 0, 160, Black);
     draw::text(10, 280,
-               QStringLiteral("VR or base = Cos(") + Phi + QStringLiteral(") ") + Times +
+               QStringLiteral("VR or base = Cos(") + PhaseSign + QStringLiteral(") ") + Times +
                    QStringLiteral(" Applied Voltage or Hypotenuse."),
                boldText(LightBlue));
     draw::text(10, 300,
-               QStringLiteral("VL or height = Sin(") + Phi + QStringLiteral(") ") + Times +
+               QStringLiteral("VL or height = Sin(") + PhaseSign + QStringLiteral(") ") + Times +
                    QStringLiteral(" Applied Voltage or Hypotenuse."),
                boldText(LightRed));
 

@@ -7,6 +7,7 @@
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
+#include "topics/reactive/single_result.h"
 
 #include <cmath>
 #include <limits>
@@ -16,8 +17,6 @@ namespace {
 QString spaced(const QString& sign) {
     return QLatin1Char(' ') + sign + QLatin1Char(' ');
 }
-
-constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
 
 // "label = L/R = 0.0005 = 500µs", L and R with the figures of the restated time.
 WorkedLine timeConstantLine(const QString& label, float inductance, float resistance, double t) {

@@ -33,7 +33,6 @@
 
 namespace {
 
-const QString Phi = QStringLiteral("ø");
 const QString Degree = QStringLiteral("°");
 
 // A retry loop that draws until the example fits gives up after this many draws and takes
@@ -530,16 +529,17 @@ void CircleAngles::DrawChord() {
     const PenPoint p2 = phasor(2, 500, 150, 100, v.PositionB, LightCyan);
     draw::line(12, p1.x, p1.y, -1, p2.x, p2.y, LightMagenta);
     draw::text(20, 50,
-               QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + FormatAngle(v.ChordAngle),
+               QStringLiteral("angle ") + PhaseSign + QStringLiteral(" = ") +
+                   FormatAngle(v.ChordAngle),
                boldText(LightBlue));
     const float chord = circleChordLength(v.ChordRadius, v.ChordAngle);
     draw::text(20, 230, QStringLiteral("Length of chord = ") + FormatLength(chord),
                boldText(Magenta));
     const PenPoint mark = phasor(0, 500, 150, 5, v.PositionC, Cyan);
-    draw::text(mark.x, mark.y, Phi, plainText(LightCyan));
+    draw::text(mark.x, mark.y, PhaseSign, plainText(LightCyan));
     draw::text(20, 265, QStringLiteral("Length of Chord = Sin("), boldText(Magenta));
-    draw::fraction(draw::afterLast(-1), 265, QString(), Phi, QStringLiteral("2"), boldText(Magenta),
-                   draw::Equals::Hidden);
+    draw::fraction(draw::afterLast(-1), 265, QString(), PhaseSign, QStringLiteral("2"),
+                   boldText(Magenta), draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 265,
                QStringLiteral(") ") + Times + QStringLiteral(" Radius ") + Times +
                    QStringLiteral(" 2"),
@@ -631,12 +631,13 @@ void CircleAngles::DrawArcLength() {
     const float s = example.start;
     const float e = example.end;
     const float a = static_cast<float>(vb::Int(e - s));
-    draw::text(20, 50, QStringLiteral("Arc angle ") + Phi + QStringLiteral(" = ") + FormatAngle(a),
+    draw::text(20, 50,
+               QStringLiteral("Arc angle ") + PhaseSign + QStringLiteral(" = ") + FormatAngle(a),
                boldText(LightBlue));
     draw::text(20, 75, QStringLiteral("Radius. = ") + FormatLength(r), boldText(Magenta));
     draw::circle(2, X, Y, r, LightRed, -arcStart(s), -vb::radiansFromDegrees(e));
     draw::circle(12, X, Y, r, LightRed, arcStart(s), vb::radiansFromDegrees(e));
-    draw::text(447, 150, Phi, plainText(LightRed));
+    draw::text(447, 150, PhaseSign, plainText(LightRed));
     const float circumference = 2 * CirclePi * r;
     draw::text(20, 100, QStringLiteral("Circumference = ") + FormatLength(circumference),
                boldText(Cyan));
@@ -646,7 +647,7 @@ void CircleAngles::DrawArcLength() {
                QStringLiteral("Circumference = 2 ") + Times + QStringLiteral(" pi ") + Times +
                    QStringLiteral(" r. where r is the radius."),
                boldText(Cyan));
-    draw::fraction(20, 290, QStringLiteral("Arc Length"), QStringLiteral("angle ") + Phi,
+    draw::fraction(20, 290, QStringLiteral("Arc Length"), QStringLiteral("angle ") + PhaseSign,
                    QStringLiteral("360"), boldText(LightRed));
     draw::text(draw::afterLast(10), 290,
                Times + QStringLiteral(" 2 ") + Times + QStringLiteral(" pi ") + Times +
@@ -740,7 +741,7 @@ void CircleAngles::DrawSegmentArea() {
     draw::text(20, 25, QStringLiteral("Radius.") + str(radius) + QStringLiteral("cm."),
                boldText(Red));
     draw::text(20, 50,
-               QStringLiteral("Minor Segment angle ") + Phi + QStringLiteral(" = ") + str(a) +
+               QStringLiteral("Minor Segment angle ") + PhaseSign + QStringLiteral(" = ") + str(a) +
                    Degree,
                boldText(LightRed));
     const float sector = circleSectorArea(radius, a);
@@ -753,13 +754,13 @@ void CircleAngles::DrawSegmentArea() {
     draw::text(20, 235, QStringLiteral("b. Find area of isosceles triangle."), boldText(Red));
     draw::text(20, 255, QStringLiteral("c. Subtract triangle area from minor sector area."),
                boldText(Brown));
-    draw::fraction(20, 275, QStringLiteral("Sector Area "), Phi, vb::Str(std::int32_t{360}),
+    draw::fraction(20, 275, QStringLiteral("Sector Area "), PhaseSign, vb::Str(std::int32_t{360}),
                    boldText(Cyan));
     draw::text(draw::afterLast(1), 275,
                Times + QStringLiteral(" pi ") + Times + QStringLiteral(" r") + Squared,
                boldText(Cyan));
     draw::text(20, 300,
-               QStringLiteral("Triangle area = Sin(") + Phi + QStringLiteral(") ") + Times +
+               QStringLiteral("Triangle area = Sin(") + PhaseSign + QStringLiteral(") ") + Times +
                    QStringLiteral(" .5 ") + Times + QStringLiteral(" r") + Squared,
                boldText(Red));
     useCalcbox();
@@ -812,7 +813,7 @@ void CircleAngles::DrawSectorArea() {
     draw::text(20, 270,
                QStringLiteral("Total circle area = pi ") + Times + QStringLiteral(" r") + Squared,
                boldText(Grey));
-    draw::fraction(20, 290, QStringLiteral("Sector Area"), Phi, QStringLiteral("360"),
+    draw::fraction(20, 290, QStringLiteral("Sector Area"), PhaseSign, QStringLiteral("360"),
                    boldText(LightRed));
     draw::text(draw::afterLast(10), 290,
                Times + QStringLiteral(" pi ") + Times + QStringLiteral(" r") + Squared,
@@ -907,12 +908,12 @@ void CircleAngles::DrawCircumferenceAngle() {
     const float bisector = 90 + s / 2 + d / 2;
     const TextStyle nameStyle = plainText(Blue);
     const auto nameX = static_cast<std::int16_t>(v.x + 3);
-    const QRectF inkAtVertex = TextInkBox(nameX, v.y, Phi, nameStyle.size, nameStyle.bold, 0);
+    const QRectF inkAtVertex = TextInkBox(nameX, v.y, PhaseSign, nameStyle.size, nameStyle.bold, 0);
     const double reach = (bisector <= 180 ? -0.75 : 0.75) * MarkRadius;
     const std::int16_t nameY =
         vb::CInt(v.y + (v.y * YScale + reach - inkAtVertex.center().y()) / YScale);
-    taken.push_back(TextInkBox(nameX, nameY, Phi, nameStyle.size, nameStyle.bold, 0));
-    draw::text(nameX, nameY, Phi, nameStyle);
+    taken.push_back(TextInkBox(nameX, nameY, PhaseSign, nameStyle.size, nameStyle.bold, 0));
+    draw::text(nameX, nameY, PhaseSign, nameStyle);
     const PenPoint p1 = phasor(0, X, Y, 115, s, LightRed);
     pointLabel(p1, s, QStringLiteral("Start angle."), plainText(Red), disc, taken);
     draw::line(0, v.x, v.y, -1, p1.x, p1.y, Red);
@@ -921,7 +922,8 @@ void CircleAngles::DrawCircumferenceAngle() {
     draw::line(0, v.x, v.y, -1, p2.x, p2.y, Red);
     draw::angleMark(v.x, v.y, MarkRadius, Red, 90 + s / 2, 90 + s / 2 + d);
     draw::text(20, 115, circleCircumferenceKind(d), boldText(Blue));
-    draw::text(20, 145, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + str(d) + Degree,
+    draw::text(20, 145,
+               QStringLiteral("angle ") + PhaseSign + QStringLiteral(" = ") + str(d) + Degree,
                boldText(Blue));
     draw::text(20, 255, QStringLiteral("The vertex of the angles is positioned on"),
                boldText(Brown));
@@ -965,7 +967,7 @@ void CircleAngles::DrawSubtendedAngle() {
     draw::line(0, X, Y, -1, p1.x, p1.y, Cyan);
     draw::line(0, X, Y, -1, p2.x, p2.y, Cyan);
     draw::angleMark(X, Y, 30, LightRed, s, e);
-    draw::text(480, 163, Phi, plainText(LightRed));
+    draw::text(480, 163, PhaseSign, plainText(LightRed));
     draw::text(20, 270, QStringLiteral("The subtended angle is found by joining "),
                boldText(LightRed));
     draw::text(20, 285, QStringLiteral("the start and end angles to the circle centre."),

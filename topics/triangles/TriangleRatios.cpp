@@ -36,7 +36,6 @@
 
 namespace {
 
-const QString Phi = QStringLiteral("ø");
 const QString Degree = QStringLiteral("°");
 
 std::int16_t rounded(double value) {
@@ -351,10 +350,10 @@ void TriangleRatios::DrawLabelledTriangle(std::int32_t colour) {
     const TextStyle sideText = plainText(LightRed);
     draw::text(rounded(250 + a + 5), rounded(260 - o / 2 - 6), QStringLiteral("side opposite"),
                sideText);
-    draw::text(rounded(250 + a + 5), rounded(260 - o / 2 + 6), QStringLiteral("angle ") + Phi,
+    draw::text(rounded(250 + a + 5), rounded(260 - o / 2 + 6), QStringLiteral("angle ") + PhaseSign,
                sideText);
     draw::textCentred(rounded(250 + a / 2), 265, QStringLiteral("side adjacent"), plainText(Green));
-    draw::textCentred(rounded(250 + a / 2), 277, QStringLiteral("to angle ") + Phi,
+    draw::textCentred(rounded(250 + a / 2), 277, QStringLiteral("to angle ") + PhaseSign,
                       plainText(Green));
     // Above and left of the hypotenuse's middle, wholly above it: the line rises to the right,
     // so below the middle's height it stays clear of the names' right ends.
@@ -371,10 +370,10 @@ void TriangleRatios::DrawLabelledTriangle(std::int32_t colour) {
     const auto signX = rounded(250 + out * vb::cosDegrees(angle / 2));
     const auto signY =
         static_cast<std::int16_t>(rounded(260 - out * vb::sinDegrees(angle / 2)) - 10);
-    if (insideTriangle(TextInkBox(signX, signY, Phi, 8, false, 0), a, o))
-        draw::text(signX, signY, Phi, plainText(colour));
+    if (insideTriangle(TextInkBox(signX, signY, PhaseSign, 8, false, 0), a, o))
+        draw::text(signX, signY, PhaseSign, plainText(colour));
     else
-        draw::textRight(246, 253, Phi, plainText(colour));
+        draw::textRight(246, 253, PhaseSign, plainText(colour));
     if (angle != 0)
         angleArc(250, 260, a / 3, colour, 0, angle);
 }
@@ -565,13 +564,13 @@ void TriangleRatios::drawRatioLesson(const RatioLesson& lesson) {
     // with no sides at all, has no angle to show.
     const std::optional<float> angle = triangleRatioAngle(v.Opposite, v.Adjacent);
     v.RatioAngle = angle.value_or(0);
-    const QString angleLabel = QStringLiteral("angle ") + Phi;
+    const QString angleLabel = QStringLiteral("angle ") + PhaseSign;
     if (angle.has_value())
         draw::text(30, 70, angleLabel + QStringLiteral(" = ") + FormatAngle(*angle),
                    boldText(lesson.colour));
     if (lesson.ratioFraction)
-        draw::fraction(460, 320, lesson.ratio + QStringLiteral(" ") + Phi, lesson.numeratorName,
-                       lesson.denominatorName, boldText(lesson.colour));
+        draw::fraction(460, 320, lesson.ratio + QStringLiteral(" ") + PhaseSign,
+                       lesson.numeratorName, lesson.denominatorName, boldText(lesson.colour));
     draw::fraction(460, 370, angleLabel + QStringLiteral(" = ") + lesson.inverse,
                    lesson.numeratorName, lesson.denominatorName, boldText(lesson.colour),
                    draw::Equals::Hidden);
@@ -604,7 +603,7 @@ void TriangleRatios::drawRatioLesson(const RatioLesson& lesson) {
             draw::text(10, 75, triangleThirdAngleLine(*angle), CalculationText);
         return;
     }
-    draw::fraction(10, 25, lesson.ratio + QStringLiteral(" ") + Phi, numerator, denominator,
+    draw::fraction(10, 25, lesson.ratio + QStringLiteral(" ") + PhaseSign, numerator, denominator,
                    CalculationText);
     if (*lesson.denominator == 0)
         return; // no ratio to look up
@@ -648,7 +647,7 @@ void TriangleRatios::DrawOppositeFromSine() {
          QStringLiteral("opposite"),
          LightRed,
          Magenta,
-         QStringLiteral("opposite = Sin ") + Phi + QStringLiteral(" ") + Times +
+         QStringLiteral("opposite = Sin ") + PhaseSign + QStringLiteral(" ") + Times +
              QStringLiteral(" hypotenuse"),
          {{220, QStringLiteral("Example."), true},
           {240, QStringLiteral("hypotenuse (c) = 50cm")},
@@ -671,7 +670,7 @@ void TriangleRatios::DrawAdjacentFromCosine() {
          QStringLiteral("adjacent"),
          Green,
          Brown,
-         QStringLiteral("adjacent = Cos ") + Phi + QStringLiteral(" ") + Times +
+         QStringLiteral("adjacent = Cos ") + PhaseSign + QStringLiteral(" ") + Times +
              QStringLiteral(" hypotenuse"),
          {{220, QStringLiteral("Example."), true},
           {240, QStringLiteral("hypotenuse (c) = 1.3cm")},
@@ -693,7 +692,7 @@ void TriangleRatios::DrawOppositeFromTangent() {
          QStringLiteral("opposite"),
          LightRed,
          Cyan,
-         QStringLiteral("opposite = Tan ") + Phi + QStringLiteral(" ") + Times +
+         QStringLiteral("opposite = Tan ") + PhaseSign + QStringLiteral(" ") + Times +
              QStringLiteral(" adjacent"),
          {{220, QStringLiteral("Example."), true},
           {240, QStringLiteral("adjacent (b) = 45cm")},
@@ -749,7 +748,7 @@ void TriangleRatios::DrawTangentProperties() {
     const float Radius =
         std::min(80.0f, (FarthestC - CentreX) * static_cast<float>(triangleSine(a)));
     draw::circle(0, CentreX, CentreY, Radius, Cyan);
-    draw::text(420, 20, Phi + QStringLiteral(" = ") + valueText(v.RatioAngle) + Degree,
+    draw::text(420, 20, PhaseSign + QStringLiteral(" = ") + valueText(v.RatioAngle) + Degree,
                boldText(Red));
     draw::text(420, 40, QStringLiteral("a = ") + valueText(a) + Degree, boldText(Blue));
     draw::text(420, 230, QStringLiteral("Radius = ") + FormatLength(v.CircleRadius),
@@ -767,7 +766,7 @@ void TriangleRatios::DrawTangentProperties() {
     const PenPoint e1 = phasor(t1.x, t1.y, 40, v.RatioAngle + 90, White);
     if (v.RatioAngle != 0)
         angleArc(CentreX, CentreY, Radius / 3, Red, 0, v.RatioAngle);
-    draw::text(155, 138, QStringLiteral("+") + Phi, plainText(Red)); // above the line X to C
+    draw::text(155, 138, QStringLiteral("+") + PhaseSign, plainText(Red)); // above the line X to C
     angleArc(cx, CentreY, Radius / 3, Blue, 90 + v.RatioAngle, 180);
     angleNameAtC(cx, CentreY, Radius / 3, a, QStringLiteral("+ a"), true);
 
@@ -776,7 +775,7 @@ void TriangleRatios::DrawTangentProperties() {
     const PenPoint e2 = phasor(t2.x, t2.y, 40, 270 - v.RatioAngle, Black);
     if (v.RatioAngle != 0)
         angleArc(CentreX, CentreY, Radius / 3, Red, -v.RatioAngle, 0);
-    draw::text(157, 148, QStringLiteral("-") + Phi, plainText(Red));
+    draw::text(157, 148, QStringLiteral("-") + PhaseSign, plainText(Red));
     angleArc(cx, CentreY + 2, Radius / 3, Blue, 180, 270 - v.RatioAngle);
     angleNameAtC(cx, CentreY, Radius / 3, a, QStringLiteral("- a"), false);
 
@@ -795,11 +794,11 @@ void TriangleRatios::DrawTangentProperties() {
     draw::text(20, 360, QStringLiteral("The angles and line lengths either side of"),
                boldText(Magenta));
     draw::text(20, 375, QStringLiteral("line X to C will always be equal."), boldText(Magenta));
-    draw::text(420, 80, QStringLiteral("Increasing angle ") + Phi, plainText(Red));
+    draw::text(420, 80, QStringLiteral("Increasing angle ") + PhaseSign, plainText(Red));
     draw::text(420, 95, QStringLiteral("also increases d."), plainText(Red));
-    draw::text(420, 280, QStringLiteral("a = 90 - ") + Phi, boldText(Blue));
+    draw::text(420, 280, QStringLiteral("a = 90 - ") + PhaseSign, boldText(Blue));
     draw::text(420, 305,
-               QStringLiteral("angle ") + Phi + QStringLiteral(" + angle a = 90") + Degree,
+               QStringLiteral("angle ") + PhaseSign + QStringLiteral(" + angle a = 90") + Degree,
                boldText(Red));
     draw::fraction(420, 340, QStringLiteral("d"), QStringLiteral("Radius."),
                    QStringLiteral("Sin(a)"), boldText(Red));
