@@ -1,6 +1,7 @@
 // The texts of a Single that the worked lines and fields of most windows print: its value
-// text, its decimal number text and its plain decimal text. Each takes a float, so that a
-// double argument is shown as the Single it is stored as.
+// text, its decimal number text, its plain decimal text and its plain text with the figures it
+// was typed with. Each takes a float, so that a double argument is shown as the Single it is
+// stored as.
 #pragma once
 
 #include "common/format/number_format.h"
@@ -21,4 +22,10 @@ inline QString plainDecimal(float value) {
 // writes it (7), any other with up to eight decimals (2.5, 0.0125).
 inline QString decimalNumberText(float value) {
     return FormatDecimal(value, 0);
+}
+
+// FormatDecimalKeepingFigures' general text: a typed value with every figure it was typed with
+// (1.001, not 1).
+inline QString plainKeepingFigures(float value) {
+    return FormatDecimalKeepingFigures(value, -1);
 }

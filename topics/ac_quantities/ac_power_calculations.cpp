@@ -11,9 +11,9 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
 #include "platform/values/number_text.h"
+#include "platform/values/single_pi.h"
 #include "platform/values/val.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
-#include "topics/ac_quantities/ac_single_pi.h"
 
 #include <cmath>
 
@@ -169,8 +169,8 @@ std::vector<WorkedLine> acPowerReactiveWorkedLines(const AcReactivePower& power)
 AcPowerFactor acPowerFactorCorrection(float voltage, float frequency, float resistance,
                                       float inductance, float capacitance) {
     AcPowerFactor pf;
-    pf.xl = 2 * Pi * frequency * inductance;
-    pf.xc = 1 / (2 * Pi * frequency * capacitance);
+    pf.xl = 2 * SinglePi * frequency * inductance;
+    pf.xc = 1 / (2 * SinglePi * frequency * capacitance);
     pf.ir = voltage / resistance;
     pf.il = voltage / pf.xl;
     pf.ic = voltage / pf.xc;

@@ -11,8 +11,8 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
 #include "platform/values/number_text.h"
+#include "platform/values/single_pi.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
-#include "topics/ac_quantities/ac_single_pi.h"
 
 #include <cmath>
 
@@ -179,7 +179,7 @@ std::vector<WorkedLine> complexProductWorkedLines(float amplitudeA, float angleA
 ComplexRcSeries complexRcSeries(float voltage, float resistance, float capacitance,
                                 float frequency) {
     ComplexRcSeries circuit;
-    circuit.xc = 1 / (2 * Pi * frequency * capacitance);
+    circuit.xc = 1 / (2 * SinglePi * frequency * capacitance);
     // Squared in double: a reactance or resistance near 1E+30 squares past a Single.
     circuit.z = static_cast<float>(std::hypot(double(circuit.xc), double(resistance)));
     circuit.current = voltage / circuit.z;
@@ -194,8 +194,8 @@ namespace {
 // "2 × 3.14159 × f": pi with a figure more than the result shows, as its rounding would
 // otherwise be the largest in the step.
 QString twoPiTimes(const QString& frequencyText, const QString& resultText) {
-    return QStringLiteral("2") + SpacedTimes + FormatCarried(Pi, FiguresShown(resultText) + 1) +
-           SpacedTimes + frequencyText;
+    return QStringLiteral("2") + SpacedTimes +
+           FormatCarried(SinglePi, FiguresShown(resultText) + 1) + SpacedTimes + frequencyText;
 }
 
 } // namespace
@@ -237,8 +237,8 @@ ComplexImpedanceCircuit complexImpedanceCircuit(float voltage, float frequency, 
                                                 float imaginary) {
     ComplexImpedanceCircuit circuit;
     circuit.reactance = std::abs(imaginary);
-    circuit.capacitance = 1 / (2 * Pi * frequency * circuit.reactance);
-    circuit.inductance = circuit.reactance / (2 * Pi * frequency);
+    circuit.capacitance = 1 / (2 * SinglePi * frequency * circuit.reactance);
+    circuit.inductance = circuit.reactance / (2 * SinglePi * frequency);
     // Squared in double: a part near 1E+30 squares past a Single, the impedance does not.
     circuit.z = static_cast<float>(std::hypot(double(circuit.reactance), double(real)));
     circuit.current = voltage / circuit.z;

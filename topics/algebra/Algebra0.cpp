@@ -135,7 +135,7 @@ ValuePair constant(int k, float& value, Quantity quantity = Quantity::DecimalNum
     return {.caption = QStringLiteral("N%1").arg(k + 1),
             .quantity = quantity,
             .variable = value,
-            .format = plainNumber};
+            .format = plainKeepingFigures};
 }
 
 // A constant the equation divides by: an entered 0 is refused.
@@ -229,11 +229,11 @@ Algebra0::Algebra0()
          .values = {{.caption = QStringLiteral("Variable a"),
                      .quantity = Quantity::DecimalNumber,
                      .variable = values.VariableA,
-                     .format = plainNumber},
+                     .format = plainKeepingFigures},
                     {.caption = QStringLiteral("Variable b"),
                      .quantity = Quantity::DecimalNumber,
                      .variable = values.VariableB,
-                     .format = plainNumber}},
+                     .format = plainKeepingFigures}},
          .toolbar = toolbar | CalcsBit,
          .triggers = {.shown = {true, true, false},
                       .captions = {QStringLiteral("Next Example"), editor}},

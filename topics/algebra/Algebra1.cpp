@@ -284,8 +284,8 @@ void Algebra1::DrawLikeTermsSubtractionAddition() {
 
 void Algebra1::drawLikeTerms(int member) {
     const LikeTermsDrawing& drawing = likeTermsDrawings()[static_cast<std::size_t>(member)];
-    const QString a = plainNumber(values.VariableA);
-    const QString b = plainNumber(values.VariableB);
+    const QString a = plainKeepingFigures(values.VariableA);
+    const QString b = plainKeepingFigures(values.VariableB);
     const auto withValues = [&](const char* text) {
         return QString::fromUtf8(text)
             .replace(QLatin1String("{a}"), a)

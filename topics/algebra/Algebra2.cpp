@@ -102,8 +102,9 @@ Algebra2::Algebra2()
 }
 
 void Algebra2::ShowMultiplication() {
-    const ValueTexts texts{plainNumber(values.VariableA), plainNumber(values.VariableB),
-                           plainNumber(values.VariableC)};
+    const ValueTexts texts{plainKeepingFigures(values.VariableA),
+                           plainKeepingFigures(values.VariableB),
+                           plainKeepingFigures(values.VariableC)};
     const QString result = resultText(
         algebra2MultiplicationResult(values.VariableA, values.VariableB, values.VariableC));
     drawDividers(40, 210, LightBlue);
@@ -134,8 +135,9 @@ void Algebra2::ShowMultiplication() {
 }
 
 void Algebra2::ShowDivision() {
-    const ValueTexts texts{plainNumber(values.VariableA), plainNumber(values.VariableB),
-                           plainNumber(values.VariableC)};
+    const ValueTexts texts{plainKeepingFigures(values.VariableA),
+                           plainKeepingFigures(values.VariableB),
+                           plainKeepingFigures(values.VariableC)};
     // a, b and c cancel only when none is 0: else the first line divides by 0.
     const bool cancels = values.VariableA != 0 && values.VariableB != 0 && values.VariableC != 0;
     const QString result =
@@ -180,8 +182,9 @@ void Algebra2::ShowDivision() {
 }
 
 void Algebra2::ShowMultiplicationDivision() {
-    const ValueTexts texts{plainNumber(values.VariableA), plainNumber(values.VariableB),
-                           plainNumber(values.VariableC)};
+    const ValueTexts texts{plainKeepingFigures(values.VariableA),
+                           plainKeepingFigures(values.VariableB),
+                           plainKeepingFigures(values.VariableC)};
     // The divisors 4c and 5ab are 0 when c, a or b is: the first line then divides by 0.
     const bool cancels = values.VariableA != 0 && values.VariableB != 0 && values.VariableC != 0;
     const QString result = cancels
@@ -247,7 +250,8 @@ void Algebra2::ShowMultiplicationDivision() {
 }
 
 void Algebra2::ShowFurtherDivision() {
-    const ValueTexts texts{plainNumber(values.VariableA), plainNumber(values.VariableB), {}};
+    const ValueTexts texts{
+        plainKeepingFigures(values.VariableA), plainKeepingFigures(values.VariableB), {}};
     // With a or b 0 the first line already divides by 0: the result has no value.
     const QString result =
         resultText(algebra2FurtherDivisionResult(values.VariableA, values.VariableB));

@@ -60,7 +60,7 @@ void AlgebraRules::InputLabel_Change(int index) {
                    vb::vbOKOnly, QStringLiteral("Input range limited."));
         IgnoreInputChange = True;
         const float inForce = index == 0 ? values.VariableA : values.VariableB;
-        vb::skipOnError([&] { InputLabel[index].SetCaption(plainNumber(inForce)); });
+        vb::skipOnError([&] { InputLabel[index].SetCaption(plainKeepingFigures(inForce)); });
         // The picture shows the values in force again, as after any other entry.
         redrawForUser();
         return;

@@ -24,7 +24,7 @@ ValuePair integerVariable(const QString& caption, float& value) {
     return {.caption = caption,
             .quantity = Quantity::IntegerNumber,
             .variable = value,
-            .format = plainNumber};
+            .format = plainKeepingFigures};
 }
 
 QString divided() {
@@ -107,9 +107,9 @@ void Laws::drawValues(std::int32_t colour) const {
 }
 
 void Laws::ShowAssociativeLaws() {
-    const QString a = plainNumber(values.VariableA);
-    const QString b = plainNumber(values.VariableB);
-    const QString c = plainNumber(values.VariableC);
+    const QString a = plainKeepingFigures(values.VariableA);
+    const QString b = plainKeepingFigures(values.VariableB);
+    const QString c = plainKeepingFigures(values.VariableC);
     drawValues(Red);
     draw::text(20, 15, QStringLiteral("No matter where brackets are placed"), plainText(Grey));
     draw::text(20, 25, QStringLiteral("the result is always the same."), plainText(Grey));
@@ -144,9 +144,9 @@ void Laws::ShowAssociativeLaws() {
 }
 
 void Laws::ShowNonAssociativeLaws() {
-    const QString a = plainNumber(values.VariableA);
-    const QString b = plainNumber(values.VariableB);
-    const QString c = plainNumber(values.VariableC);
+    const QString a = plainKeepingFigures(values.VariableA);
+    const QString b = plainKeepingFigures(values.VariableB);
+    const QString c = plainKeepingFigures(values.VariableC);
     drawValues(Red);
     draw::text(20, 15, QStringLiteral("The placing of brackets affects the result."),
                plainText(Grey));
@@ -185,9 +185,9 @@ void Laws::ShowNonAssociativeLaws() {
 }
 
 void Laws::ShowCommutativeLaws() {
-    const QString a = plainNumber(values.VariableA);
-    const QString b = plainNumber(values.VariableB);
-    const QString c = plainNumber(values.VariableC);
+    const QString a = plainKeepingFigures(values.VariableA);
+    const QString b = plainKeepingFigures(values.VariableB);
+    const QString c = plainKeepingFigures(values.VariableC);
     drawValues(Magenta);
     draw::text(20, 15, QStringLiteral("Numbers can be added or multiplied in any order."),
                plainText(Grey));
@@ -228,9 +228,9 @@ void Laws::ShowCommutativeLaws() {
 }
 
 void Laws::ShowNonCommutativeLaws() {
-    const QString a = plainNumber(values.VariableA);
-    const QString b = plainNumber(values.VariableB);
-    const QString c = plainNumber(values.VariableC);
+    const QString a = plainKeepingFigures(values.VariableA);
+    const QString b = plainKeepingFigures(values.VariableB);
+    const QString c = plainKeepingFigures(values.VariableC);
     drawValues(Red);
     draw::text(20, 15, QStringLiteral("Subtraction and Division must only be"), plainText(Grey));
     draw::text(20, 25, QStringLiteral("carried out in the stated order."), plainText(Grey));

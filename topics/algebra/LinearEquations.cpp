@@ -80,11 +80,11 @@ LinearEquations::LinearEquations()
     const std::vector<ValuePair> given = {{.caption = QStringLiteral("Number n1"),
                                            .quantity = Quantity::IntegerNumber,
                                            .variable = values.NumberN1,
-                                           .format = plainNumber},
+                                           .format = plainKeepingFigures},
                                           {.caption = QStringLiteral("Result"),
                                            .quantity = Quantity::IntegerNumber,
                                            .variable = values.EquationResult,
-                                           .format = plainNumber}};
+                                           .format = plainKeepingFigures}};
     // n1x = r is solved by dividing by n1, and x ÷ n1 = r has n1 as a divisor: there n1
     // cannot be 0.
     std::vector<ValuePair> givenDivisor = given;
@@ -178,8 +178,8 @@ void LinearEquations::NewValuesPressed(int index) {
 // ---- the simple equations ----
 
 void LinearEquations::PrintGivenValues() const {
-    const QString n1 = plainNumber(values.NumberN1);
-    const QString result = plainNumber(values.EquationResult);
+    const QString n1 = plainKeepingFigures(values.NumberN1);
+    const QString result = plainKeepingFigures(values.EquationResult);
     draw::text(50, 15, QStringLiteral("If "), formula(Grey));
     draw::text(draw::afterLast(10), 15, QStringLiteral("n1 = ") + n1, formula(Blue));
     draw::text(draw::afterLast(10), 15, QStringLiteral("and the "), formula(Grey));
@@ -203,8 +203,8 @@ void LinearEquations::drawSimpleFrame(int subTopic) const {
 }
 
 void LinearEquations::ShowEquation1() {
-    const QString n1 = plainNumber(values.NumberN1);
-    const QString result = plainNumber(values.EquationResult);
+    const QString n1 = plainKeepingFigures(values.NumberN1);
+    const QString result = plainKeepingFigures(values.EquationResult);
     PrintGivenValues();
     drawSimpleFrame(0);
     draw::text(140, 55, n1 + QStringLiteral("x  = ") + result, formula(LightRed));
@@ -219,8 +219,8 @@ void LinearEquations::ShowEquation1() {
 }
 
 void LinearEquations::ShowEquation2() {
-    const QString n1 = plainNumber(values.NumberN1);
-    const QString result = plainNumber(values.EquationResult);
+    const QString n1 = plainKeepingFigures(values.NumberN1);
+    const QString result = plainKeepingFigures(values.EquationResult);
     const QString x = linearEquationsLessN1(values.NumberN1, values.EquationResult);
     PrintGivenValues();
     drawSimpleFrame(1);
@@ -237,8 +237,8 @@ void LinearEquations::ShowEquation2() {
 }
 
 void LinearEquations::ShowEquation3() {
-    const QString n1 = plainNumber(values.NumberN1);
-    const QString result = plainNumber(values.EquationResult);
+    const QString n1 = plainKeepingFigures(values.NumberN1);
+    const QString result = plainKeepingFigures(values.EquationResult);
     const QString x = linearEquationsPlusN1(values.NumberN1, values.EquationResult);
     PrintGivenValues();
     drawSimpleFrame(2);
@@ -254,8 +254,8 @@ void LinearEquations::ShowEquation3() {
 }
 
 void LinearEquations::ShowEquation4() {
-    const QString n1 = plainNumber(values.NumberN1);
-    const QString result = plainNumber(values.EquationResult);
+    const QString n1 = plainKeepingFigures(values.NumberN1);
+    const QString result = plainKeepingFigures(values.EquationResult);
     PrintGivenValues();
     drawSimpleFrame(3);
     draw::fraction(140, 55, QString(), QStringLiteral("x"), n1, formula(Brown),

@@ -29,7 +29,7 @@ ValuePair value(const QString& caption, Quantity quantity, float& variable,
     return {.caption = caption,
             .quantity = quantity,
             .variable = variable,
-            .format = plainNumber,
+            .format = plainKeepingFigures,
             .limit = limit};
 }
 
@@ -115,8 +115,8 @@ void MathematicalRules::results() {
 }
 
 void MathematicalRules::DrawSignRules() {
-    const QString a = plainNumber(values.NumberA);
-    const QString b = plainNumber(values.NumberB);
+    const QString a = plainKeepingFigures(values.NumberA);
+    const QString b = plainKeepingFigures(values.NumberB);
     drawDividers(Magenta);
     draw::text(350, 10, QStringLiteral("Number a = ") + a, boldText(Blue, 10));
     draw::text(350, 30, QStringLiteral("Number b = ") + b, boldText(Blue, 10));
@@ -144,7 +144,7 @@ void MathematicalRules::DrawSignRules() {
 }
 
 void MathematicalRules::DrawIdentityAddition() {
-    const QString x = plainNumber(values.IdentityX);
+    const QString x = plainKeepingFigures(values.IdentityX);
     const QString result = workedValuesShown() ? x : QStringLiteral("x");
     drawDividers(Yellow);
     draw::text(300, 30, QStringLiteral("Real number x = ") + x, boldText(Magenta, 10));
@@ -161,7 +161,7 @@ void MathematicalRules::DrawIdentityAddition() {
 }
 
 void MathematicalRules::DrawIdentityMultiplication() {
-    const QString n = plainNumber(values.ValueN);
+    const QString n = plainKeepingFigures(values.ValueN);
     const QString result = workedValuesShown() ? n : QStringLiteral("n");
     drawDividers(LightCyan);
     draw::text(300, 30, QStringLiteral("Real number n = ") + n, boldText(Brown, 10));
@@ -180,8 +180,8 @@ void MathematicalRules::DrawIdentityMultiplication() {
 }
 
 void MathematicalRules::DrawInverseAddition() {
-    const QString x = plainNumber(values.IdentityX);
-    const QString negated = plainNumber(values.IdentityX == 0 ? 0.0f : -values.IdentityX);
+    const QString x = plainKeepingFigures(values.IdentityX);
+    const QString negated = plainKeepingFigures(values.IdentityX == 0 ? 0.0f : -values.IdentityX);
     const QString result =
         QStringLiteral(" = ") + (workedValuesShown() ? QStringLiteral("0") : QStringLiteral("?"));
     drawDividers(LightMagenta);
@@ -198,7 +198,7 @@ void MathematicalRules::DrawInverseAddition() {
 }
 
 void MathematicalRules::DrawInverseMultiplication() {
-    const QString n = plainNumber(values.ValueN);
+    const QString n = plainKeepingFigures(values.ValueN);
     const bool shown = workedValuesShown();
     drawDividers(Cyan);
     draw::text(350, 10, QStringLiteral("Value n = ") + n, boldText(Magenta, 10));

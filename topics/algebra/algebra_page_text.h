@@ -1,8 +1,8 @@
-// The text styles, number texts and value fields the algebra windows' pages share.
+// The text styles and value fields the algebra windows' pages share.
 #pragma once
 
 #include "common/drawing/text_style.h"
-#include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/framework/sub_topic_row.h"
 
 #include <QChar>
@@ -14,17 +14,12 @@ inline TextStyle formula(std::int32_t colour) {
     return boldText(colour, 10);
 }
 
-// A typed value as its field and the worked lines show it, with every figure it was typed with.
-inline QString plainNumber(float value) {
-    return FormatDecimalKeepingFigures(value, -1);
-}
-
 // A decimal value the learner types, under its own caption.
 inline ValuePair variable(const QString& caption, float& value) {
     return {.caption = caption,
             .quantity = Quantity::DecimalNumber,
             .variable = value,
-            .format = plainNumber};
+            .format = plainKeepingFigures};
 }
 
 // A decimal value the learner types for one letter of an expression: "Variable a".

@@ -17,6 +17,7 @@
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/arithmetic/PercentagesNotes.h"
+#include "topics/arithmetic/divider_lines.h"
 #include "topics/arithmetic/percentage_calculations.h"
 
 #include <algorithm>
@@ -52,11 +53,6 @@ ValuePair pair(const QString& caption, Quantity quantity, ValueRef variable, Val
             .magnitude = magnitude};
 }
 
-// An entered value, with the figures it was entered with (1.001, not 1).
-QString plainField(float value) {
-    return FormatDecimalKeepingFigures(value, -1);
-}
-
 // The value a percentage is taken of: it divides, so an entered 0 is refused.
 ValuePair wholeOfPercentage(ValuePair pair) {
     pair.above = 0;
@@ -80,11 +76,6 @@ void drawExample(std::int16_t x, std::int16_t headingY, std::int16_t firstY,
     draw::text(x, typedY, typed, plainText(Grey));
 }
 
-void drawDividers(std::int16_t upperY, std::int16_t lowerY, std::int32_t colour) {
-    draw::step(DrawDivider, upperY, colour);
-    draw::step(DrawDivider, lowerY, colour);
-}
-
 // A filled box over its shadow, offset 2 right and down.
 void drawShadowedBar(std::int16_t x, std::int16_t y, float width, std::int32_t colour) {
     draw::line(0, x + 2, y + 2, 0, width, 20, Grey, QStringLiteral("BF"));
@@ -104,7 +95,7 @@ Percentages::Percentages()
     const int withCalculations = PrintBit | CopyBit | NotesBit | CalcsBit;
     const auto decimalPair = [](const QString& caption, float& variable,
                                 std::optional<InputLimit> limit = std::nullopt) {
-        return pair(caption, Quantity::PositiveDecimalNumber, variable, plainField, limit);
+        return pair(caption, Quantity::PositiveDecimalNumber, variable, plainKeepingFigures, limit);
     };
     // Up to a thousand million pounds at up to 100% a year for eight years, every sum of the
     // table and of its total line fits the picture; a depreciation above 100% would leave a
@@ -114,7 +105,7 @@ Percentages::Percentages()
             decimalPair(sumCaption, values.InitialSum, InputLimit{1e9, -1}),
             decimalPair(rateCaption, values.YearlyRate, InputLimit{100, -1}),
             pair(QStringLiteral("Period years"), Quantity::PositiveIntegerNumber,
-                 values.PeriodYears, plainField, InputLimit{8, -1})};
+                 values.PeriodYears, plainKeepingFigures, InputLimit{8, -1})};
     };
     setSubTopics({
         {.heading = QStringLiteral("Decimal to Percentage."),

@@ -9,6 +9,7 @@
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/electrical_fundamentals/product_text.h"
 
 #include <cmath>
 
@@ -29,10 +30,6 @@ QString sizeOf(const QString& expression, float value, const QString& sizeText) 
         return u'|' + expression + QStringLiteral("| = ") + MagnitudeOf(number) +
                QStringLiteral(" = ") + sizeText;
     return expression + QStringLiteral(" = ") + number + QStringLiteral(" = ") + sizeText;
-}
-
-QString times(const QString& a, const QString& b) {
-    return a + QLatin1Char(' ') + Times + QLatin1Char(' ') + b;
 }
 
 QString sumOf(const QList<QString>& terms) {

@@ -35,8 +35,6 @@ constexpr float MirrorOriginY = 130.0f;
 // One grid unit, in picture units both ways.
 constexpr float GridUnit = 12.0f;
 
-const QString PlusMinus = QStringLiteral("±");
-
 // A grid point in the drawing's own frame, for a grid whose origin is at (originX, originY).
 struct GridPoint {
     float x = 0;
@@ -89,16 +87,16 @@ QRectF nameArea(std::int16_t left) {
 }
 
 // The names of the axes round a grid whose left edge is at x 0.
-struct AxisName {
+struct SlopeAxisName {
     std::int16_t x;
     std::int16_t y;
     const char* text;
     std::int32_t colour;
 };
-constexpr AxisName AxisNames[] = {
+constexpr SlopeAxisName AxisNames[] = {
     {145, 3, "+y", Red}, {145, 248, "-y", Red}, {-18, 125, "-x", Blue}, {297, 125, "+x", Blue}};
 
-QRectF axisNamePlace(std::int16_t left, const AxisName& name) {
+QRectF axisNamePlace(std::int16_t left, const SlopeAxisName& name) {
     return labelGap(static_cast<std::int16_t>(left + name.x), name.y,
                     QString::fromLatin1(name.text), plainText(name.colour));
 }
@@ -209,7 +207,7 @@ void DrawCoordinateGrid(std::int16_t left, std::span<const QRectF> labels) {
     }
     gridLine({x(145), 15}, {x(145), 15 + 298 / YScale}, Grey, labels);
     gridLine({x(-2), 167 / YScale}, {x(293), 167 / YScale}, Grey, labels);
-    for (const AxisName& name : AxisNames)
+    for (const SlopeAxisName& name : AxisNames)
         draw::text(static_cast<std::int16_t>(left + name.x), name.y, QString::fromLatin1(name.text),
                    plainText(name.colour));
 }

@@ -21,6 +21,7 @@
 #include "platform/values/val.h"
 #include "topics/numbers/NumberConversionNotes.h"
 #include "topics/numbers/number_conversion_calculations.h"
+#include "topics/numbers/value_pair.h"
 
 #include <cmath>
 
@@ -36,15 +37,6 @@ QString generalField(float value) {
 
 QString exactGeneralField(double value) {
     return vb::CStr(value);
-}
-
-ValuePair pair(const QString& caption, Quantity quantity, ValueRef variable, ValueFormatter format,
-               std::optional<InputLimit> limit = std::nullopt) {
-    return {.caption = caption,
-            .quantity = quantity,
-            .variable = variable,
-            .format = format,
-            .limit = limit};
 }
 
 ValuePair exactPair(const QString& caption, double& variable) {

@@ -37,8 +37,6 @@ std::int32_t wholeNumber(float value) {
     return n;
 }
 
-const QString DividedBy = QStringLiteral("÷");
-
 } // namespace
 
 void NumberSystems::DrawColumnAddition() {
@@ -200,7 +198,7 @@ void NumberSystems::DrawLongDivision() {
     draw::text(40, 220, QStringLiteral("Typical applications."), underlinedText(Grey));
     drawLines(40, 240, 20,
               {QStringLiteral("8235426 divided by 12"),
-               QStringLiteral("440 ") + DividedBy + QStringLiteral(" 88"),
+               QStringLiteral("440 ") + Divide + QStringLiteral(" 88"),
                QStringLiteral("How many times will 11 go into 8546279?")},
               plainText(Grey));
 

@@ -25,8 +25,6 @@ namespace {
 
 using number_systems_drawing::drawLines;
 
-const QString DividedBy = QStringLiteral("÷");
-
 // A quantity's bar: the magnitude of scale × value, pointing the way of the value's sign.
 float barLength(float scale, float value) {
     const float length = std::abs(scale * value);
@@ -399,7 +397,7 @@ void NumberSystems::DrawFurtherDivision() {
         const QString secondText = decimalNumberText(row.second);
         const QString& resultText = row.result;
         const TextStyle style = boldText(row.colour);
-        draw::text(140, row.y, firstText + QLatin1Char(' ') + DividedBy, style);
+        draw::text(140, row.y, firstText + QLatin1Char(' ') + Divide, style);
         draw::text(draw::afterLast(5), row.y, secondText + QStringLiteral(" = ") + resultText,
                    style);
         draw::fraction(draw::afterLast(10), row.y, QStringLiteral("....or...."), firstText,
@@ -427,10 +425,10 @@ void NumberSystems::DrawFurtherDivision() {
 
     draw::text(20, 220, QStringLiteral("Rules for Division."), boldUnderlinedText(Grey));
     drawLines(20, 235, 15,
-              {QStringLiteral("+a ") + DividedBy + QStringLiteral(" +b  =  +c"),
-               QStringLiteral("(-a) ") + DividedBy + QStringLiteral(" (-b)  =  +c"),
-               QStringLiteral("+a ") + DividedBy + QStringLiteral(" (-b)  =  (-c)"),
-               QStringLiteral("(-a) ") + DividedBy + QStringLiteral(" +b  =  (-c)"),
+              {QStringLiteral("+a ") + Divide + QStringLiteral(" +b  =  +c"),
+               QStringLiteral("(-a) ") + Divide + QStringLiteral(" (-b)  =  +c"),
+               QStringLiteral("+a ") + Divide + QStringLiteral(" (-b)  =  (-c)"),
+               QStringLiteral("(-a) ") + Divide + QStringLiteral(" +b  =  (-c)"),
                QStringLiteral("Like signs answer (+). Unlike signs answer (-).")},
               boldText(Grey));
 }

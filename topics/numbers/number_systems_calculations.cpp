@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString DividedBy = QStringLiteral("÷");
-
 // The digit a character stands for; any other character counts 0.
 int digitValue(QChar c) {
     return c.isDigit() ? c.digitValue() : 0;
@@ -141,7 +139,7 @@ QList<DivisionStage> numberSystemsDivisionStages(std::int32_t divisor, std::int3
         stage.partial = static_cast<std::int32_t>(partial);
         stage.quotient = static_cast<std::int32_t>(partial / d);
         stage.remainder = static_cast<std::int32_t>(partial - stage.quotient * d);
-        stage.explanation = QString::number(stage.partial) + QLatin1Char(' ') + DividedBy +
+        stage.explanation = QString::number(stage.partial) + QLatin1Char(' ') + Divide +
                             QLatin1Char(' ') + divisorText + QStringLiteral(" = ") +
                             QString::number(stage.quotient) + QStringLiteral(" remainder ") +
                             QString::number(stage.remainder);
@@ -192,7 +190,7 @@ QString numberSystemsQuotientLine(std::int32_t divisor, std::int32_t dividend) {
         if (quotient < 0)
             quotientText = QStringLiteral("(-") + quotientText + QLatin1Char(')');
     }
-    return numberSystemsDigits(dividend) + QLatin1Char(' ') + DividedBy + QLatin1Char(' ') +
+    return numberSystemsDigits(dividend) + QLatin1Char(' ') + Divide + QLatin1Char(' ') +
            numberSystemsDigits(divisor) + QStringLiteral(" = ") + quotientText;
 }
 

@@ -29,7 +29,6 @@
 
 namespace {
 
-const QString PlusMinus = QStringLiteral("±");
 const QString ParallelSign = QStringLiteral("¦");
 
 QString times(const QString& a, const QString& b) {
