@@ -24,6 +24,7 @@
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/triangles/TriangleRatiosNotes.h"
+#include "topics/triangles/pen_point.h"
 #include "topics/triangles/triangle_ratios_calculations.h"
 
 #include <QPointF>
@@ -36,18 +37,6 @@
 
 namespace {
 
-const QString Degree = QStringLiteral("°");
-
-std::int16_t rounded(double value) {
-    return vb::CInt(value);
-}
-
-// The picture's current point, where the last line, phasor or text left the pen.
-struct PenPoint {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-};
-
 PenPoint penPoint() {
     PenPoint point;
     vb::skipOnError([&] { point.x = vb::CInt(TargetPicture().CurrentX()); });
@@ -57,8 +46,9 @@ PenPoint penPoint() {
 
 // A line without an arrowhead from (x, y), `length` long towards `angle` degrees; returns
 // where it ends, rounded.
-PenPoint phasor(std::int16_t x, std::int16_t y, double length, float angle, std::int32_t colour) {
-    draw::step(DrawPhasor, std::int16_t{0}, x, y, rounded(length), angle, colour, std::int16_t{0});
+PenPoint ratioPhasor(std::int16_t x, std::int16_t y, double length, float angle,
+                     std::int32_t colour) {
+    draw::step(DrawPhasor, std::int16_t{0}, x, y, vb::CInt(length), angle, colour, std::int16_t{0});
     return penPoint();
 }
 
@@ -107,7 +97,7 @@ void angleNameAtC(std::int16_t cx, float y, float arcRadius, float a, const QStr
     // Outside, the name's near corner keeps just off the tangent where it is closest to it.
     const double offset = inside ? Gap : (width + 6) * slope + Gap;
     const double top = upper ? y - offset - Height : y + offset;
-    draw::text(rounded(left), rounded(top), name, style);
+    draw::text(vb::CInt(left), vb::CInt(top), name, style);
 }
 
 // The squares on the sides of the Pythagoras figure, the triangle's sides a (up) and b
@@ -212,8 +202,8 @@ void hypotenuseName(float a, float b, float c) {
     const QPointF corner = middle + outwards * 4;
     std::int16_t height = 12;
     vb::skipOnError(
-        [&] { height = rounded(TextInkBox(0, 0, name, style.size, style.bold, 0).bottom()); });
-    draw::textRight(rounded(corner.x()), rounded(corner.y() - height), name, style);
+        [&] { height = vb::CInt(TextInkBox(0, 0, name, style.size, style.bold, 0).bottom()); });
+    draw::textRight(vb::CInt(corner.x()), vb::CInt(corner.y() - height), name, style);
 }
 
 } // namespace
@@ -348,28 +338,29 @@ void TriangleRatios::DrawLabelledTriangle(std::int32_t colour) {
     draw::line(0, 250 + a, 260 - o, -1, 250, 260, LightBlue);
 
     const TextStyle sideText = plainText(LightRed);
-    draw::text(rounded(250 + a + 5), rounded(260 - o / 2 - 6), QStringLiteral("side opposite"),
+    draw::text(vb::CInt(250 + a + 5), vb::CInt(260 - o / 2 - 6), QStringLiteral("side opposite"),
                sideText);
-    draw::text(rounded(250 + a + 5), rounded(260 - o / 2 + 6), QStringLiteral("angle ") + PhaseSign,
-               sideText);
-    draw::textCentred(rounded(250 + a / 2), 265, QStringLiteral("side adjacent"), plainText(Green));
-    draw::textCentred(rounded(250 + a / 2), 277, QStringLiteral("to angle ") + PhaseSign,
+    draw::text(vb::CInt(250 + a + 5), vb::CInt(260 - o / 2 + 6),
+               QStringLiteral("angle ") + PhaseSign, sideText);
+    draw::textCentred(vb::CInt(250 + a / 2), 265, QStringLiteral("side adjacent"),
+                      plainText(Green));
+    draw::textCentred(vb::CInt(250 + a / 2), 277, QStringLiteral("to angle ") + PhaseSign,
                       plainText(Green));
     // Above and left of the hypotenuse's middle, wholly above it: the line rises to the right,
     // so below the middle's height it stays clear of the names' right ends.
-    draw::textRight(rounded(250 + a / 2 - 4), rounded(260 - o / 2 - 26),
+    draw::textRight(vb::CInt(250 + a / 2 - 4), vb::CInt(260 - o / 2 - 26),
                     QStringLiteral("hypotenuse"), plainText(LightBlue));
-    draw::textRight(rounded(250 + a / 2 - 4), rounded(260 - o / 2 - 14),
+    draw::textRight(vb::CInt(250 + a / 2 - 4), vb::CInt(260 - o / 2 - 14),
                     QStringLiteral("longest side"), plainText(LightBlue));
 
     // The angle sign stands on the angle's bisector, a fifth of the adjacent side out (found
     // without drawing: a line there would paint over the sides of a narrow angle). An angle too
     // narrow (or a triangle too small) to hold it clear of the sides has it just left of its
     // corner.
-    const double out = rounded(a / 5);
-    const auto signX = rounded(250 + out * vb::cosDegrees(angle / 2));
+    const double out = vb::CInt(a / 5);
+    const auto signX = vb::CInt(250 + out * vb::cosDegrees(angle / 2));
     const auto signY =
-        static_cast<std::int16_t>(rounded(260 - out * vb::sinDegrees(angle / 2)) - 10);
+        static_cast<std::int16_t>(vb::CInt(260 - out * vb::sinDegrees(angle / 2)) - 10);
     if (insideTriangle(TextInkBox(signX, signY, PhaseSign, 8, false, 0), a, o))
         draw::text(signX, signY, PhaseSign, plainText(colour));
     else
@@ -410,15 +401,15 @@ void TriangleRatios::DrawPythagoras() {
     const PenPoint corner = penPoint();
     draw::line(0, corner.x, corner.y, -1, 220, 200, LightBlue);
     // The square on the hypotenuse stands outwards, above and to the left of it.
-    const PenPoint cornerOut = phasor(corner.x, corner.y, c, v.RatioAngle + 90, LightBlue);
-    const PenPoint startOut = phasor(220, 200, c, v.RatioAngle + 90, LightBlue);
+    const PenPoint cornerOut = ratioPhasor(corner.x, corner.y, c, v.RatioAngle + 90, LightBlue);
+    const PenPoint startOut = ratioPhasor(220, 200, c, v.RatioAngle + 90, LightBlue);
     draw::line(0, startOut.x, startOut.y, -1, cornerOut.x, cornerOut.y, LightBlue);
 
     // With no sides there is no triangle to name.
     if (c > 0) {
-        draw::text(rounded(220 + b + 5), rounded(200 - a / 2), QStringLiteral("opposite"),
+        draw::text(vb::CInt(220 + b + 5), vb::CInt(200 - a / 2), QStringLiteral("opposite"),
                    plainText(LightRed));
-        draw::text(rounded(220 + b / 2), 205, QStringLiteral("adjacent"), plainText(Green));
+        draw::text(vb::CInt(220 + b / 2), 205, QStringLiteral("adjacent"), plainText(Green));
         hypotenuseName(a, b, c);
     }
 
@@ -651,7 +642,7 @@ void TriangleRatios::DrawOppositeFromSine() {
              QStringLiteral(" hypotenuse"),
          {{220, QStringLiteral("Example."), true},
           {240, QStringLiteral("hypotenuse (c) = 50cm")},
-          {260, QStringLiteral("angle (x) = 25") + Degree},
+          {260, QStringLiteral("angle (x) = 25") + DegreeSign},
           {285, QStringLiteral("Equation Editor."), true},
           {305, QStringLiteral("Opposite (a) = Sin(x / 57.3) ") + Times + QStringLiteral(" c")}}});
 }
@@ -674,7 +665,7 @@ void TriangleRatios::DrawAdjacentFromCosine() {
              QStringLiteral(" hypotenuse"),
          {{220, QStringLiteral("Example."), true},
           {240, QStringLiteral("hypotenuse (c) = 1.3cm")},
-          {260, QStringLiteral("angle (x) = 15") + Degree},
+          {260, QStringLiteral("angle (x) = 15") + DegreeSign},
           {285, QStringLiteral("Equation Editor."), true},
           {305, QStringLiteral("adjacent (b) = Cos(x / 57.3) ") + Times + QStringLiteral(" c")}}});
 }
@@ -696,7 +687,7 @@ void TriangleRatios::DrawOppositeFromTangent() {
              QStringLiteral(" adjacent"),
          {{220, QStringLiteral("Example."), true},
           {240, QStringLiteral("adjacent (b) = 45cm")},
-          {260, QStringLiteral("angle (x) = 75") + Degree},
+          {260, QStringLiteral("angle (x) = 75") + DegreeSign},
           {285, QStringLiteral("Equation Editor."), true},
           {305, QStringLiteral("Opposite (a) = Tan(x / 57.3) ") + Times + QStringLiteral(" b")}}});
 }
@@ -748,9 +739,9 @@ void TriangleRatios::DrawTangentProperties() {
     const float Radius =
         std::min(80.0f, (FarthestC - CentreX) * static_cast<float>(triangleSine(a)));
     draw::circle(0, CentreX, CentreY, Radius, Cyan);
-    draw::text(420, 20, PhaseSign + QStringLiteral(" = ") + valueText(v.RatioAngle) + Degree,
+    draw::text(420, 20, PhaseSign + QStringLiteral(" = ") + valueText(v.RatioAngle) + DegreeSign,
                boldText(Red));
-    draw::text(420, 40, QStringLiteral("a = ") + valueText(a) + Degree, boldText(Blue));
+    draw::text(420, 40, QStringLiteral("a = ") + valueText(a) + DegreeSign, boldText(Blue));
     draw::text(420, 230, QStringLiteral("Radius = ") + FormatLength(v.CircleRadius),
                boldText(Green));
     const float sineA = static_cast<float>(triangleSine(a));
@@ -758,12 +749,12 @@ void TriangleRatios::DrawTangentProperties() {
     v.Hypotenuse = triangleTangentDistance(v.CircleRadius, v.RatioAngle);
     draw::text(420, 255, QStringLiteral("d = ") + FormatLength(v.Hypotenuse), boldText(LightRed));
     draw::line(0, CentreX, CentreY, 0, s, 0, Grey);
-    const std::int16_t cx = rounded(CentreX + s);
+    const std::int16_t cx = vb::CInt(CentreX + s);
 
     // Upper half: the radius to the tangent point, the start of the tangent beyond it, and
     // the angles at the centre and at C.
-    const PenPoint t1 = phasor(150, 150, Radius, v.RatioAngle, Green);
-    const PenPoint e1 = phasor(t1.x, t1.y, 40, v.RatioAngle + 90, White);
+    const PenPoint t1 = ratioPhasor(150, 150, Radius, v.RatioAngle, Green);
+    const PenPoint e1 = ratioPhasor(t1.x, t1.y, 40, v.RatioAngle + 90, White);
     if (v.RatioAngle != 0)
         angleArc(CentreX, CentreY, Radius / 3, Red, 0, v.RatioAngle);
     draw::text(155, 138, QStringLiteral("+") + PhaseSign, plainText(Red)); // above the line X to C
@@ -771,8 +762,8 @@ void TriangleRatios::DrawTangentProperties() {
     angleNameAtC(cx, CentreY, Radius / 3, a, QStringLiteral("+ a"), true);
 
     // Lower half, the mirror image.
-    const PenPoint t2 = phasor(150, 150, Radius, -v.RatioAngle, Green);
-    const PenPoint e2 = phasor(t2.x, t2.y, 40, 270 - v.RatioAngle, Black);
+    const PenPoint t2 = ratioPhasor(150, 150, Radius, -v.RatioAngle, Green);
+    const PenPoint e2 = ratioPhasor(t2.x, t2.y, 40, 270 - v.RatioAngle, Black);
     if (v.RatioAngle != 0)
         angleArc(CentreX, CentreY, Radius / 3, Red, -v.RatioAngle, 0);
     draw::text(157, 148, QStringLiteral("-") + PhaseSign, plainText(Red));
@@ -781,7 +772,7 @@ void TriangleRatios::DrawTangentProperties() {
 
     draw::line(2, CentreX, 153, 0, 0, 100, Grey);
     draw::line(2, cx, 153, 0, 0, 100, Grey);
-    draw::step(DrawHorizontalLabelArrow, CentreX, 253.0f, rounded(s / 2 - 1), LightRed,
+    draw::step(DrawHorizontalLabelArrow, CentreX, 253.0f, vb::CInt(s / 2 - 1), LightRed,
                QStringLiteral("d"), std::int16_t{-1}, std::int16_t{-1});
     draw::line(0, e1.x, e1.y, -1, CentreX + s, CentreY, Magenta);
     draw::line(0, e2.x, e2.y, -1, CentreX + s, CentreY, Magenta);
@@ -798,13 +789,14 @@ void TriangleRatios::DrawTangentProperties() {
     draw::text(420, 95, QStringLiteral("also increases d."), plainText(Red));
     draw::text(420, 280, QStringLiteral("a = 90 - ") + PhaseSign, boldText(Blue));
     draw::text(420, 305,
-               QStringLiteral("angle ") + PhaseSign + QStringLiteral(" + angle a = 90") + Degree,
+               QStringLiteral("angle ") + PhaseSign + QStringLiteral(" + angle a = 90") +
+                   DegreeSign,
                boldText(Red));
     draw::fraction(420, 340, QStringLiteral("d"), QStringLiteral("Radius."),
                    QStringLiteral("Sin(a)"), boldText(Red));
     drawExample(525, {{130, QStringLiteral("Example."), true},
                       {150, QStringLiteral("Radius (b) = 100cm")},
-                      {170, QStringLiteral("angle (a) = 45") + Degree},
+                      {170, QStringLiteral("angle (a) = 45") + DegreeSign},
                       {195, QStringLiteral("Equation Editor."), true},
                       {215, QStringLiteral("distance (d) = b / Sin(a / 57.3)")}});
 
