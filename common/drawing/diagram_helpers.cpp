@@ -1,6 +1,7 @@
 // Labelled arrows and vectors, force resolution, formula triangle, brace and signal sketch.
 #include "common/drawing/diagram_helpers.h"
 
+#include "common/drawing/coordinate_sum.h"
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
@@ -16,10 +17,6 @@
 #include <cmath>
 
 namespace {
-
-std::int16_t sum16(std::int64_t a, std::int64_t b) {
-    return vb::checkedInteger(a + b);
-}
 
 // The sine and cosine of an angle in degrees, held as Singles like the drawing's coordinates.
 float sineOf(float degrees) {

@@ -2,6 +2,7 @@
 #include "common/drawing/primitives.h"
 
 #include "common/drawing/drawing_target.h"
+#include "common/drawing/rgb_black.h"
 #include "common/shared_state.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/vb_error.h"
@@ -11,8 +12,6 @@
 #include <numbers>
 
 namespace {
-
-constexpr vb::ColourValue Black = vb::rgb(0, 0, 0);
 
 // A point of the picture frame, absolute or (with step) relative.
 vb::PicturePoint at(double x, double y) {
@@ -88,7 +87,7 @@ void drawWithRelativeEnd(vb::PictureBox& picture, std::int16_t style, float x1, 
         break;
     case LineOption::ShadowedBox:
     case LineOption::ShadowedFilledBox:
-        picture.Line(at(x1 + 2, y1 + 2), vb::Step(x2, y2), Black, vb::BoxOption::FilledBox);
+        picture.Line(at(x1 + 2, y1 + 2), vb::Step(x2, y2), RgbBlack, vb::BoxOption::FilledBox);
         picture.Line(at(x1, y1), vb::Step(x2, y2), std::nullopt,
                      option == LineOption::ShadowedBox ? vb::BoxOption::Box
                                                        : vb::BoxOption::FilledBox);
@@ -165,7 +164,7 @@ void drawSpecialCircle(vb::PictureBox& picture, int style, float x, float y, flo
         break;
     case -3:
         filledDisc();
-        skip([&] { circle(picture, x, y, radius, Black, {}, aspect); });
+        skip([&] { circle(picture, x, y, radius, RgbBlack, {}, aspect); });
         break;
     case -4:
         filledPie();
@@ -175,7 +174,7 @@ void drawSpecialCircle(vb::PictureBox& picture, int style, float x, float y, flo
         skip([&] { picture.SetFillStyle(vb::FillStyle::Solid); });
         skip([&] { circle(picture, x, y, radius, std::nullopt, arc, aspect); });
         skip([&] { picture.SetFillStyle(vb::FillStyle::Transparent); });
-        skip([&] { circle(picture, x, y, radius, Black, arc, aspect); });
+        skip([&] { circle(picture, x, y, radius, RgbBlack, arc, aspect); });
         break;
     case -6:
     case -8:
@@ -185,10 +184,10 @@ void drawSpecialCircle(vb::PictureBox& picture, int style, float x, float y, flo
         break;
     case -7:
         filledPie();
-        skip([&] { circle(picture, x, y, radius, Black, pie, aspect); });
+        skip([&] { circle(picture, x, y, radius, RgbBlack, pie, aspect); });
         break;
     default: // -9
-        skip([&] { circle(picture, x, y, radius, Black, arc, aspect); });
+        skip([&] { circle(picture, x, y, radius, RgbBlack, arc, aspect); });
         break;
     }
 }
@@ -240,7 +239,7 @@ void DrawLine(std::int16_t Style, float X1, float Y1, std::int16_t Absolute, flo
     picture.SetDrawStyle(vb::DrawStyle::Solid);
     picture.SetDrawWidth(1);
     picture.SetFillStyle(vb::FillStyle::Transparent);
-    picture.SetForeColor(Black);
+    picture.SetForeColor(RgbBlack);
 }
 
 void DrawCircle(float Style, float X, float Y, float Radius, std::int32_t Colour, float StartAngle,
@@ -272,7 +271,7 @@ void DrawCircle(float Style, float X, float Y, float Radius, std::int32_t Colour
     });
     skip([&] { TargetPicture().SetDrawStyle(vb::DrawStyle::Solid); });
     skip([&] { TargetPicture().SetFillStyle(vb::FillStyle::Transparent); });
-    skip([&] { TargetPicture().SetForeColor(Black); });
+    skip([&] { TargetPicture().SetForeColor(RgbBlack); });
 }
 
 void DrawAngleMark(float X, float Y, float Radius, std::int32_t Colour, float FromDegrees,
@@ -298,7 +297,7 @@ void DrawAngleMark(float X, float Y, float Radius, std::int32_t Colour, float Fr
     skip([&] { TargetPicture().SetDrawWidth(1); });
     skip([&] { TargetPicture().SetDrawStyle(vb::DrawStyle::Solid); });
     skip([&] { circle(TargetPicture(), X, Y, Radius, std::nullopt, angles, 1.0); });
-    skip([&] { TargetPicture().SetForeColor(Black); });
+    skip([&] { TargetPicture().SetForeColor(RgbBlack); });
 }
 
 void DrawRelativeLine(std::int16_t X, std::int16_t Y, std::int16_t DX, std::int16_t DY,

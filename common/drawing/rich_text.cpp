@@ -1,6 +1,7 @@
 // Formula printing: sub- and superscript markup, fractions, reciprocal sums and roots.
 #include "common/drawing/rich_text.h"
 
+#include "common/drawing/coordinate_sum.h"
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/fraction_layout.h"
@@ -79,10 +80,6 @@ FractionLayout layOutFraction(std::int16_t numeratorWidth, std::int16_t denomina
         layout.barLength = denominatorWidth;
     }
     return layout;
-}
-
-std::int16_t sum16(std::int64_t a, std::int64_t b) {
-    return vb::checkedInteger(a + b);
 }
 
 // The clear rows, in pixels, between a fraction's bar and the ink of the terms above and

@@ -3,12 +3,11 @@
 
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/rgb_black.h"
 #include "common/shared_state.h"
 #include "platform/values/whole_numbers.h"
 
 namespace {
-
-constexpr vb::ColourValue Black = vb::rgb(0, 0, 0);
 
 enum class Alignment { Left, Centred, Right };
 
@@ -74,7 +73,7 @@ PrintedLine printLine(std::int16_t X, std::int16_t Y, const QString& text, std::
 }
 
 void finishText(vb::PictureBox& picture) {
-    picture.SetForeColor(Black);
+    picture.SetForeColor(RgbBlack);
     picture.SetFontUnderline(false);
 }
 
@@ -139,7 +138,7 @@ void PrintSmallText(std::int16_t X, std::int16_t Y, const QString& Text, std::in
     picture.Print(trimmed);
     Width = RoundedTextWidth(picture, trimmed);
     picture.SetCurrentX(vb::checkedInteger(std::int64_t{x} + Width));
-    picture.SetForeColor(Black);
+    picture.SetForeColor(RgbBlack);
 }
 
 void PrintSmallText(std::int16_t X, std::int16_t Y, const QString& Text, std::int32_t Colour,

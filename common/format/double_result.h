@@ -24,6 +24,11 @@ double asShownResult(double value);
 QString FormatValueOfResult(double value, std::int16_t plain);
 QString FormatDecimalOfResult(double value, std::int16_t plain);
 
+// FormatValueOfResult with plain 0: a result worked in double as a worked line prints it.
+inline QString FormatResultValue(double value) {
+    return FormatValueOfResult(value, 0);
+}
+
 // A double stored into a Single variable of the window's state: beyond the Single range it
 // becomes an infinity of its sign (what the Single can hold of it) rather than a conversion
 // without a defined value.

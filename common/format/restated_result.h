@@ -28,6 +28,12 @@ inline QString FormatCarriedFor(double value, const QString& resultText) {
     return FormatCarried(value, FiguresShown(resultText));
 }
 
+// An earlier result, stored as a Single, carried into a step with a figure more than the step's
+// result shows, so that working the step from the printed numbers gives that result.
+inline QString FormatCarriedSingle(float value, const QString& resultText) {
+    return FormatCarried(value, FiguresShown(resultText) + 1);
+}
+
 // A term carried into a sum or difference whose result prints as `resultText`: a figure more
 // than the result shows, and as many more as the term is decades larger than the result, so
 // that the difference of two close terms still holds ("0.000890 - 0.000880 = 1E-05").

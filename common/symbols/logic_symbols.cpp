@@ -15,7 +15,7 @@ namespace {
 
 // The circle styles of the curved parts.
 constexpr float PlainArc = 0;
-constexpr float FilledPie = -4;
+using symbol_steps::FilledPie;
 constexpr float OutlinedDisc = -3;
 constexpr float OutlinedPie = -7;
 constexpr float BlackArc = -9;

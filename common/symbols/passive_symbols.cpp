@@ -26,10 +26,10 @@ using symbol_steps::steppedThickArc;
 
 namespace {
 
-constexpr std::int16_t SolidLine = 0;
+using symbol_steps::SolidLine;
 constexpr std::int16_t FromCurrentPoint = -2;
 constexpr std::int16_t RelativeToCurrentPoint = -1;
-constexpr std::int16_t RelativeEnd = 0;
+using symbol_steps::RelativeEnd;
 constexpr std::int16_t LabelSize = 7;
 
 // The smallest electrolytic capacitor: from one microfarad on, a capacitor is drawn polarised.

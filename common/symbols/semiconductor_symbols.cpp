@@ -16,7 +16,7 @@ using symbol_steps::Anchor;
 
 namespace {
 
-constexpr float FilledPie = -4;
+using symbol_steps::FilledPie;
 
 // A filled half-disc on the end of the arm just drawn: the current drawing position, taken
 // back to the caller's frame.

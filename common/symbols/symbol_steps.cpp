@@ -13,15 +13,12 @@ namespace symbol_steps {
 
 namespace {
 
-// The DrawLine and DrawCircle codes the steps use.
-constexpr std::int16_t SolidLine = 0;
+// The other DrawLine and DrawCircle codes the steps use.
 constexpr std::int16_t LineWidth2 = 12;
-constexpr std::int16_t RelativeEnd = 0;
 constexpr float PlainCircle = 0;
 constexpr float SteppedCircle = -1;
 constexpr float FilledDisc = -2;
 constexpr float OutlinedDisc = -3;
-constexpr float FilledPie = -4;
 constexpr float SteppedThickCircle = -6;
 
 } // namespace

@@ -8,6 +8,12 @@
 
 namespace symbol_steps {
 
+// The DrawLine and DrawCircle codes the symbols share: a solid line, a line's end given relative
+// to its start, and a filled pie slice.
+inline constexpr std::int16_t SolidLine = 0;
+inline constexpr std::int16_t RelativeEnd = 0;
+inline constexpr float FilledPie = -4;
+
 // a / b, raising error 11 (Division by zero) when b is 0.
 float divide(float a, float b);
 

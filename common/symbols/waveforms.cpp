@@ -27,9 +27,9 @@ using symbol_steps::divide;
 
 namespace {
 
-constexpr std::int16_t SolidLine = 0;
+using symbol_steps::SolidLine;
 constexpr std::int16_t DottedLine = 2;
-constexpr std::int16_t RelativeEnd = 0;
+using symbol_steps::RelativeEnd;
 constexpr std::int16_t AbsoluteEnd = -1;
 constexpr std::int16_t NotBold = 0;
 constexpr std::int16_t PlainStyle = 0;

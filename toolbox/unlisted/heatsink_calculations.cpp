@@ -2,6 +2,7 @@
 #include "toolbox/unlisted/heatsink_calculations.h"
 
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 
 #include <cmath>
@@ -19,11 +20,6 @@ QString perWatt(float resistance) {
 
 QString celsius(float temperature) {
     return FormatTemperature(temperature, Celsius);
-}
-
-// An operand of a worked line: a number with its sign, bracketed when negative.
-QString operand(float value) {
-    return FormatValue(value, 0);
 }
 
 // A power with its sign: FormatPower writes the magnitude.
@@ -109,8 +105,8 @@ QString heatsinkResistanceLine(float Tj, float Ta, float P, float jc, float ch, 
         return {};
     const float resistance = heatsinkResistance(Tj, Ta, P, jc, ch, mw);
     const QString line = QStringLiteral("Øha = (%1 - %2)/%3 - (%4 + %5 + %6) = %7")
-                             .arg(operand(Tj), operand(Ta), operand(P), operand(jc), operand(ch),
-                                  operand(mw), perWatt(resistance));
+                             .arg(valueText(Tj), valueText(Ta), valueText(P), valueText(jc),
+                                  valueText(ch), valueText(mw), perWatt(resistance));
     return endingOnNone(line, noHeatsinkReason(Tj, Ta, resistance));
 }
 
@@ -118,15 +114,16 @@ QString heatsinkTemperatureLine(float jc, float ca, float P, float Ta) {
     if (!temperaturesComplete(jc, ca, P, Ta))
         return {};
     return QStringLiteral("Tj = %1 + %2 × (%3 + %4) = %5")
-        .arg(operand(Ta), operand(P), operand(jc), operand(ca),
+        .arg(valueText(Ta), valueText(P), valueText(jc), valueText(ca),
              celsius(junctionTemperature(jc, ca, P, Ta)));
 }
 
 QString maximumPowerLine(float Tj, float Ta, float jc, float ch, float mw, float ha) {
     if (!powerComplete(Tj, Ta, jc, ch, ha))
         return {};
-    const QString line = QStringLiteral("P = (%1 - %2)/(%3 + %4 + %5 + %6) = %7")
-                             .arg(operand(Tj), operand(Ta), operand(jc), operand(ch), operand(mw),
-                                  operand(ha), signedPower(maximumPower(Tj, Ta, jc, ch, mw, ha)));
+    const QString line =
+        QStringLiteral("P = (%1 - %2)/(%3 + %4 + %5 + %6) = %7")
+            .arg(valueText(Tj), valueText(Ta), valueText(jc), valueText(ch), valueText(mw),
+                 valueText(ha), signedPower(maximumPower(Tj, Ta, jc, ch, mw, ha)));
     return endingOnNone(line, Tj <= Ta ? NoCoolerAmbient : QString());
 }

@@ -1,6 +1,7 @@
 // The operational-amplifier formulas and their result rows.
 #include "toolbox/unlisted/opamp_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 
@@ -8,8 +9,6 @@
 #include <cmath>
 
 namespace {
-
-const QString Times = QStringLiteral("×");
 
 // The output and its slope in volts per millisecond.
 CalculatorResults changeAndSlope(bool blank, double Vout, double t) {

@@ -18,19 +18,13 @@
 #include "platform/values/degree_trigonometry.h"
 #include "topics/ac_quantities/ACpowerNotes.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
+#include "topics/ac_quantities/ac_page_text.h"
 #include "topics/ac_quantities/ac_power_calculations.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-const QString Empty;
-const QString PhaseSign = QStringLiteral("ø");
-
-QString frequencyField(float value) {
-    return FormatFrequency(value, 0);
-}
 
 // The RL series power triangle rises from y 230 toward the circuit, whose inductor voltage
 // reaches down to about y 152: a reactance that dwarfs the resistance would carry its upright

@@ -19,14 +19,13 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/ac_quantities/ACtheoryNotes.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
+#include "topics/ac_quantities/ac_page_text.h"
 #include "topics/ac_quantities/combined_waves_drawing.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-const QString Empty;
 
 // Where the AC Ohm's law page stands the voltage arrow beside its resistor and the column of
 // values: x 400 and 450, or further right so that the arrow's centred label starts after the
@@ -44,12 +43,6 @@ OhmsLawPlaces ohmsLawPlaces(const QString& voltageText, const QString& resistanc
     const int arrowX = std::max(400, resistanceEnd + Gap + halfLabel);
     const int columnX = std::max(450, arrowX + halfLabel + Gap);
     return {static_cast<std::int16_t>(arrowX), static_cast<std::int16_t>(columnX)};
-}
-const QString PhaseSign = QStringLiteral("ø");
-
-// Text at a computed place; a place beyond the picture's coordinates skips the text.
-void textAt(double x, double y, const QString& text, TextStyle style) {
-    draw::step([&] { draw::text(vb::CInt(x), vb::CInt(y), text, style); });
 }
 
 // What the R, C and L sub-topics draw differently.

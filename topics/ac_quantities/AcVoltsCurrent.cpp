@@ -17,16 +17,11 @@
 #include "platform/values/degree_trigonometry.h"
 #include "topics/ac_quantities/AcVoltsCurrentNotes.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
+#include "topics/ac_quantities/ac_page_text.h"
 #include "topics/ac_quantities/ac_volts_current_calculations.h"
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-const QString Empty;
-
-} // namespace
 
 AcVoltsCurrent::AcVoltsCurrent()
     : TopicWindow({.name = formName(),

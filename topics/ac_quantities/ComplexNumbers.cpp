@@ -11,6 +11,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_placement.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -20,6 +21,7 @@
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/ac_quantities/ComplexNumbersNotes.h"
+#include "topics/ac_quantities/ac_page_text.h"
 #include "topics/ac_quantities/complex_numbers_calculations.h"
 
 #include <algorithm>
@@ -29,16 +31,9 @@
 
 namespace {
 
-const QString Empty;
-const QString PhaseSign = QStringLiteral("ø");
 constexpr std::int16_t RealPartFlag = 0;
 constexpr std::int16_t ImaginaryPartFlag = -1;
 constexpr std::int16_t CircuitValuesSubTopic = 7;
-
-// Text at a computed place; a place beyond the picture's coordinates skips the text.
-void textAt(double x, double y, const QString& text, TextStyle style) {
-    draw::step([&] { draw::text(vb::CInt(x), vb::CInt(y), text, style); });
-}
 
 // A complex number's vector from the origin; a number of no size, one no finite scale can
 // draw, or one drawn shorter than a unit beside a far larger one, has none: its projection
@@ -174,14 +169,6 @@ std::int16_t arrowLabelCentring(float arrowX, const QString& label, float valueX
     return arrowX - labelWidth / 2.0f < valueX + valueWidth + 3 ? 0 : -1;
 }
 
-QString decimalField(float value) {
-    return FormatDecimal(value, -1);
-}
-
-QString frequencyField(float value) {
-    return FormatFrequency(value, 0);
-}
-
 CorrectedValue correctReactivePart(double entered) {
     const ComplexPartCorrection corrected = correctedReactivePart(static_cast<float>(entered));
     return {corrected.value, corrected.messages};
@@ -215,7 +202,7 @@ ComplexNumbers::ComplexNumbers()
         return ValuePair{.caption = caption,
                          .quantity = Quantity::DecimalNumber,
                          .variable = variable,
-                         .format = decimalField};
+                         .format = plainDecimal};
     };
     // The reactance divides by the frequency (and by the capacitance).
     const auto frequency = [](float& variable) {

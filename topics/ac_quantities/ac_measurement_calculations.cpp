@@ -1,9 +1,11 @@
 // The AC measurement formulas and their worked lines.
 #include "topics/ac_quantities/ac_measurement_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
@@ -11,18 +13,8 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-
-QString FV(float value) {
-    return FormatValue(value, 0);
-}
-
-const QString TimesSign = QStringLiteral(" × ");
-
-} // namespace
-
 QString functionArgumentText(float degrees) {
-    const QString text = FV(degrees);
+    const QString text = valueText(degrees);
     const bool bracketed = text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'));
     return bracketed ? text.mid(1, text.size() - 2) : text;
 }
@@ -67,11 +59,11 @@ std::vector<WorkedLine> rmsWorkedLines(float rms) {
     const SineLevels levels = levelsFromRms(rms);
     return {
         {.label = QStringLiteral("Peak"),
-         .numerator = FV(rms),
+         .numerator = valueText(rms),
          .denominator = QStringLiteral("0.707"),
          .text = FormatRestated(levels.peak, FormatVoltage(levels.peak))},
         {.text = QStringLiteral("Peak-to-Peak = ") +
-                 FormatCarriedFor(levels.peak, FormatVoltage(levels.peakToPeak)) + TimesSign +
+                 FormatCarriedFor(levels.peak, FormatVoltage(levels.peakToPeak)) + SpacedTimes +
                  QStringLiteral("2") +
                  FormatRestated(levels.peakToPeak, FormatVoltage(levels.peakToPeak))},
     };
@@ -83,9 +75,10 @@ std::vector<WorkedLine> peakWorkedLines(float peak) {
     // The RMS is the peak over 1.414: the factor the peak is multiplied by is 1/1.414 with the
     // figures the result shows (0.70721, where .707 would differ from it in the fourth figure).
     return {
-        {.text = QStringLiteral("Peak-to-Peak = ") + FV(peak) + TimesSign + QStringLiteral("2") +
+        {.text = QStringLiteral("Peak-to-Peak = ") + valueText(peak) + SpacedTimes +
+                 QStringLiteral("2") +
                  FormatRestated(levels.peakToPeak, FormatVoltage(levels.peakToPeak))},
-        {.text = QStringLiteral("RMS = ") + FV(peak) + TimesSign +
+        {.text = QStringLiteral("RMS = ") + valueText(peak) + SpacedTimes +
                  FormatCarried(1 / 1.414, FiguresShown(rmsText) + 1) +
                  FormatRestated(levels.rms, rmsText)},
     };
@@ -95,11 +88,11 @@ std::vector<WorkedLine> peakToPeakWorkedLines(float peakToPeak) {
     const SineLevels levels = levelsFromPeakToPeak(peakToPeak);
     return {
         {.label = QStringLiteral("Peak"),
-         .numerator = FV(peakToPeak),
+         .numerator = valueText(peakToPeak),
          .denominator = QStringLiteral("2"),
          .text = FormatRestatedEnding(levels.peak, FormatVoltage(levels.peak))},
         {.label = QStringLiteral("RMS"),
-         .numerator = FV(peakToPeak) + TimesSign + QStringLiteral("0.5"),
+         .numerator = valueText(peakToPeak) + SpacedTimes + QStringLiteral("0.5"),
          .denominator = QStringLiteral("1.414"),
          .text = FormatRestated(levels.rms, FormatVoltage(levels.rms))},
     };
@@ -160,11 +153,12 @@ CombiningWorkedLines combiningWorkedLines(float v1, float v2, float phaseDegrees
     const CombinedVoltages sum = combineVoltages(v1, v2, phaseDegrees);
     const QString squared = QStringLiteral("²");
     CombiningWorkedLines lines;
-    lines.va.text = QStringLiteral("Va = ") + FV(v2) + TimesSign + QStringLiteral("Sin ") +
-                    FV(phaseDegrees) + QStringLiteral(" = ") + FV(sum.va);
-    lines.vb.text = QStringLiteral("Vb = ") + FV(v1) + QStringLiteral(" + ") + FV(v2) + TimesSign +
-                    QStringLiteral("Cos ") + FV(phaseDegrees) + QStringLiteral(" = ") + FV(sum.vb);
-    const QString combinedText = FV(sum.combined);
+    lines.va.text = QStringLiteral("Va = ") + valueText(v2) + SpacedTimes + QStringLiteral("Sin ") +
+                    valueText(phaseDegrees) + QStringLiteral(" = ") + valueText(sum.va);
+    lines.vb.text = QStringLiteral("Vb = ") + valueText(v1) + QStringLiteral(" + ") +
+                    valueText(v2) + SpacedTimes + QStringLiteral("Cos ") + valueText(phaseDegrees) +
+                    QStringLiteral(" = ") + valueText(sum.vb);
+    const QString combinedText = valueText(sum.combined);
     lines.rootTerm = FormatCarriedFor(sum.va, combinedText) + squared + QStringLiteral(" + ") +
                      FormatCarriedFor(sum.vb, combinedText) + squared;
     lines.rootResult = QStringLiteral(" = ") + combinedText;
@@ -185,16 +179,16 @@ std::vector<WorkedLine> angularWorkedLines(float peak, float frequency, float ph
     return {
         {.label = QStringLiteral("t"),
          .numerator = QStringLiteral("1"),
-         .denominator = FV(frequency),
+         .denominator = valueText(frequency),
          .text = FormatRestated(angular.period, FormatTime(angular.period))},
         {.label = QStringLiteral("t1 = ") + FormatCarried(angular.period, FiguresShown(timeText)) +
-                  TimesSign,
-         .numerator = FV(phaseDegrees),
+                  SpacedTimes,
+         .numerator = valueText(phaseDegrees),
          .denominator = QStringLiteral("360"),
          .text = FormatRestated(angular.timeToAngle, timeText),
          .labelEquals = false},
-        {.text = QStringLiteral("V(ø) = ") + FV(peak) + TimesSign + QStringLiteral("Sin(") +
-                 functionArgumentText(phaseDegrees) + QLatin1Char(')') +
+        {.text = QStringLiteral("V(ø) = ") + valueText(peak) + SpacedTimes +
+                 QStringLiteral("Sin(") + functionArgumentText(phaseDegrees) + QLatin1Char(')') +
                  FormatRestated(angular.value, FormatVoltage(angular.value))},
     };
 }
@@ -212,11 +206,11 @@ std::vector<WorkedLine> periodWorkedLines(float frequency) {
     return {
         {.label = QStringLiteral("Period of Half Cycle"),
          .numerator = QStringLiteral("1"),
-         .denominator = FV(frequency) + TimesSign + QStringLiteral("2"),
+         .denominator = valueText(frequency) + SpacedTimes + QStringLiteral("2"),
          .text = FormatRestated(periods.halfPeriod, FormatTime(periods.halfPeriod))},
         {.label = QStringLiteral("Period of Sine Wave"),
          .numerator = QStringLiteral("1"),
-         .denominator = FV(frequency),
+         .denominator = valueText(frequency),
          .text = FormatRestated(periods.period, FormatTime(periods.period))},
     };
 }

@@ -1,14 +1,17 @@
 // The AC power formulas and their worked lines.
 #include "topics/ac_quantities/ac_power_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/phase_angle_line.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
 #include "platform/values/number_text.h"
+#include "platform/values/single_pi.h"
 #include "platform/values/val.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
 
@@ -16,17 +19,8 @@
 
 namespace {
 
-const QString TimesSign = QStringLiteral(" × ");
-const QString SquaredSign = QStringLiteral("²");
-const QString Equals = QStringLiteral(" = ");
 // Two pi as the series and reactive circuits take it; the power factor uses pi itself.
 constexpr float TwoPiShort = 6.28f;
-constexpr float Pi = 3.1415927f;
-
-QString FV(float value) {
-    return FormatValue(value, 0);
-}
-
 // Ten times a power ratio's common logarithm, worked in double precision.
 double decibelsOf(double ratio) {
     return 10 * std::log10(ratio);
@@ -97,7 +91,7 @@ WorkedLine acPowerGainWorkedLine(float powerIn, float powerOut) {
     return {.label = QStringLiteral("10 log × "),
             .numerator = acPowerOperandText(powerOut),
             .denominator = acPowerOperandText(powerIn),
-            .text = Equals + FormatDecimal(decibels, -1) +
+            .text = SpacedEquals + FormatDecimal(decibels, -1) +
                     (std::isfinite(decibels) ? QStringLiteral("dB") : QString()),
             .labelEquals = false};
 }
@@ -117,18 +111,17 @@ AcSeriesPowerWorkedLines acPowerSeriesWorkedLines(float current, float resistanc
     const QString apparentText = FormatApparentPower(power.apparentPower);
     const QString reactiveText = FormatApparentPower(power.reactivePower);
     AcSeriesPowerWorkedLines lines;
-    lines.truePower = QStringLiteral("True = ") + FormatCarriedFor(current, trueText) +
-                      SquaredSign + TimesSign + FV(resistance) + Equals + trueText;
+    lines.truePower = QStringLiteral("True = ") + FormatCarriedFor(current, trueText) + Squared +
+                      SpacedTimes + valueText(resistance) + SpacedEquals + trueText;
     lines.apparentLabel =
-        QStringLiteral("Apparent = ") + FormatCarriedFor(current, apparentText) + TimesSign;
-    lines.apparentTerm = FormatCarriedFor(power.reactiveVoltage, apparentText) + SquaredSign +
-                         QStringLiteral(" + ") + FormatCarriedFor(power.vr, apparentText) +
-                         SquaredSign;
-    lines.apparentResult = Equals + apparentText;
+        QStringLiteral("Apparent = ") + FormatCarriedFor(current, apparentText) + SpacedTimes;
+    lines.apparentTerm = FormatCarriedFor(power.reactiveVoltage, apparentText) + Squared +
+                         QStringLiteral(" + ") + FormatCarriedFor(power.vr, apparentText) + Squared;
+    lines.apparentResult = SpacedEquals + apparentText;
     lines.reactivePower =
         QStringLiteral("Reactive = Sin (") + FormatCarriedFor(std::abs(power.angle), reactiveText) +
-        QStringLiteral(")") + TimesSign + FormatCarriedFor(power.supplyVoltage, reactiveText) +
-        TimesSign + FormatCarriedFor(current, reactiveText) + Equals + reactiveText;
+        QStringLiteral(")") + SpacedTimes + FormatCarriedFor(power.supplyVoltage, reactiveText) +
+        SpacedTimes + FormatCarriedFor(current, reactiveText) + SpacedEquals + reactiveText;
     return lines;
 }
 
@@ -157,18 +150,18 @@ AcReactivePower acPowerInductive(float current, float inductance, float frequenc
 
 std::vector<WorkedLine> acPowerReactiveWorkedLines(const AcReactivePower& power) {
     const QString powerText = FormatApparentPower(power.power);
-    const QString result =
-        Equals + FormatCarried(power.power, FiguresShown(powerText)) + Equals + powerText;
+    const QString result = SpacedEquals + FormatCarried(power.power, FiguresShown(powerText)) +
+                           SpacedEquals + powerText;
     // The voltage of an inductor and the current of a capacitor are worked out, not entered.
     const auto carried = [&](float value) { return FormatCarried(value, FiguresShown(powerText)); };
     return {
         {.label = QStringLiteral("Rp"),
-         .numerator = carried(power.voltage) + SquaredSign,
+         .numerator = carried(power.voltage) + Squared,
          .denominator = carried(power.reactance),
          .text = result},
-        {.text = QStringLiteral("Rp = ") + carried(power.voltage) + TimesSign +
+        {.text = QStringLiteral("Rp = ") + carried(power.voltage) + SpacedTimes +
                  carried(power.current) + result},
-        {.text = QStringLiteral("Rp = ") + carried(power.current) + SquaredSign + TimesSign +
+        {.text = QStringLiteral("Rp = ") + carried(power.current) + Squared + SpacedTimes +
                  carried(power.reactance) + result},
     };
 }
@@ -176,8 +169,8 @@ std::vector<WorkedLine> acPowerReactiveWorkedLines(const AcReactivePower& power)
 AcPowerFactor acPowerFactorCorrection(float voltage, float frequency, float resistance,
                                       float inductance, float capacitance) {
     AcPowerFactor pf;
-    pf.xl = 2 * Pi * frequency * inductance;
-    pf.xc = 1 / (2 * Pi * frequency * capacitance);
+    pf.xl = 2 * SinglePi * frequency * inductance;
+    pf.xc = 1 / (2 * SinglePi * frequency * capacitance);
     pf.ir = voltage / resistance;
     pf.il = voltage / pf.xl;
     pf.ic = voltage / pf.xc;
@@ -202,19 +195,20 @@ AcPowerFactorWorkedLines acPowerFactorWorkedLines(float voltage, float frequency
     const AcPowerFactor pf =
         acPowerFactorCorrection(voltage, frequency, resistance, inductance, capacitance);
     AcPowerFactorWorkedLines lines;
-    lines.xl = QStringLiteral("XL = 2 × pi × ") + FV(frequency) + TimesSign + FV(inductance) +
-               FormatRestated(pf.xl, FormatResistance(pf.xl));
+    lines.xl = QStringLiteral("XL = 2 × pi × ") + valueText(frequency) + SpacedTimes +
+               valueText(inductance) + FormatRestated(pf.xl, FormatResistance(pf.xl));
     const auto currentLine = [&](const QString& name, float reactance, float current) {
         const QString currentText = FormatCurrent(current);
         return WorkedLine{.label = name,
-                          .numerator = FV(voltage),
+                          .numerator = valueText(voltage),
                           .denominator = FormatCarriedFor(reactance, currentText),
                           .text = FormatRestated(current, currentText)};
     };
     lines.fractions = {
         {.label = QStringLiteral("Xc"),
          .numerator = QStringLiteral("1"),
-         .denominator = QStringLiteral("2 × pi × ") + FV(frequency) + TimesSign + FV(capacitance),
+         .denominator = QStringLiteral("2 × pi × ") + valueText(frequency) + SpacedTimes +
+                        valueText(capacitance),
          .text = FormatRestated(pf.xc, FormatResistance(pf.xc))},
         currentLine(QStringLiteral("IR"), resistance, pf.ir),
         currentLine(QStringLiteral("IL"), pf.xl, pf.il),
@@ -224,8 +218,8 @@ AcPowerFactorWorkedLines acPowerFactorWorkedLines(float voltage, float frequency
     const float reactive = pf.il - pf.ic;
     lines.itTerm = QStringLiteral("(") + FormatCarriedTerm(pf.il, reactive, itText) +
                    QStringLiteral(" - ") + FormatCarriedTerm(pf.ic, reactive, itText) +
-                   QStringLiteral(")") + SquaredSign + QStringLiteral(" + ") +
-                   FormatCarriedFor(pf.ir, itText) + SquaredSign;
+                   QStringLiteral(")") + Squared + QStringLiteral(" + ") +
+                   FormatCarriedFor(pf.ir, itText) + Squared;
     lines.itResult = FormatRestated(pf.it, itText);
     // IC - IL carries the angle's sign: the current leads where the capacitor's is the larger.
     const QString angleText = FormatAngle(pf.angle);
@@ -239,9 +233,9 @@ AcPowerFactorWorkedLines acPowerFactorWorkedLines(float voltage, float frequency
     const QString irText = FormatCarried(pf.ir, FiguresShown(ratioText) + 1);
     const QString totalText = FormatCarried(pf.it, FiguresShown(ratioText) + 1);
     lines.powerFactor = {.label = QStringLiteral("Power Factor"),
-                         .numerator = FV(voltage) + TimesSign + irText,
-                         .denominator = FV(voltage) + TimesSign + totalText};
+                         .numerator = valueText(voltage) + SpacedTimes + irText,
+                         .denominator = valueText(voltage) + SpacedTimes + totalText};
     lines.currentRatio = {
-        .numerator = irText, .denominator = totalText, .text = Equals + ratioText};
+        .numerator = irText, .denominator = totalText, .text = SpacedEquals + ratioText};
     return lines;
 }

@@ -1,9 +1,11 @@
 // The AC theory formulas and their worked lines.
 #include "topics/ac_quantities/ac_theory_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
@@ -13,32 +15,22 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-const QString TimesSign = QStringLiteral(" × ");
-const QString SquaredSign = QStringLiteral("²");
-
-QString FV(float value) {
-    return FormatValue(value, 0);
-}
-
-} // namespace
-
 std::vector<WorkedLine> acOhmsLawWorkedLines(float voltage, float resistance, float current) {
     const QString currentText = FormatCurrent(current);
     return {
         {.label = QStringLiteral("Current"),
-         .numerator = FV(voltage),
-         .denominator = FV(resistance),
+         .numerator = valueText(voltage),
+         .denominator = valueText(resistance),
          .text = QStringLiteral(" = ") + FormatCarried(current, FiguresShown(currentText)) +
                  QStringLiteral(" = ") + currentText},
-        {.text = QStringLiteral("Voltage = ") + FormatCarried(current, FiguresShown(FV(voltage))) +
-                 TimesSign + FV(resistance) + QStringLiteral(" = ") + FV(voltage) +
+        {.text = QStringLiteral("Voltage = ") +
+                 FormatCarried(current, FiguresShown(valueText(voltage))) + SpacedTimes +
+                 valueText(resistance) + QStringLiteral(" = ") + valueText(voltage) +
                  QStringLiteral(" = ") + FormatVoltage(voltage)},
         {.label = QStringLiteral("Resistance"),
-         .numerator = FV(voltage),
-         .denominator = FormatCarried(current, FiguresShown(FV(resistance))),
-         .text = QStringLiteral(" = ") + FV(resistance) + QStringLiteral(" = ") +
+         .numerator = valueText(voltage),
+         .denominator = FormatCarried(current, FiguresShown(valueText(resistance))),
+         .text = QStringLiteral(" = ") + valueText(resistance) + QStringLiteral(" = ") +
                  FormatResistance(resistance)},
     };
 }
@@ -56,12 +48,13 @@ CombiningCurrentsWorkedLines combiningCurrentsWorkedLines(float current1, float 
     const QString ibText = FormatCarried(sum.vb, partFigures);
     const auto entered = [&](float current) { return FormatCarried(current, partFigures + 1); };
     CombiningCurrentsWorkedLines lines;
-    lines.ia.text = QStringLiteral("Ia = ") + entered(current2) + TimesSign +
-                    QStringLiteral("Sin ") + FV(phaseDegrees) + QStringLiteral(" = ") + iaText;
+    lines.ia.text = QStringLiteral("Ia = ") + entered(current2) + SpacedTimes +
+                    QStringLiteral("Sin ") + valueText(phaseDegrees) + QStringLiteral(" = ") +
+                    iaText;
     lines.ib.text = QStringLiteral("Ib = ") + entered(current1) + QStringLiteral(" + ") +
-                    entered(current2) + TimesSign + QStringLiteral("Cos ") + FV(phaseDegrees) +
-                    QStringLiteral(" = ") + ibText;
-    lines.rootTerm = iaText + SquaredSign + QStringLiteral(" + ") + ibText + SquaredSign;
+                    entered(current2) + SpacedTimes + QStringLiteral("Cos ") +
+                    valueText(phaseDegrees) + QStringLiteral(" = ") + ibText;
+    lines.rootTerm = iaText + Squared + QStringLiteral(" + ") + ibText + Squared;
     lines.rootResult = FormatRestated(sum.combined, combinedText);
     lines.phase = {.label = resultantPhaseLabel(sum.va, sum.vb),
                    .numerator = iaText,
@@ -150,8 +143,8 @@ CurrentPhasorWorkedLines currentPhasorWorkedLines(float currentA, float phaseA, 
     const auto component = [](const QString& name, float current, const QString& function,
                               float phase, const QString& result) {
         return WorkedLine{.text = name + QStringLiteral(" = ") + FormatValue(current, 1) +
-                                  TimesSign + function + FV(phase) + QStringLiteral(" = ") +
-                                  result};
+                                  SpacedTimes + function + valueText(phase) +
+                                  QStringLiteral(" = ") + result};
     };
     const PhasorSum sum = addCurrentPhasors(currentA, phaseA, currentB, phaseB);
     const QString resultantText = FormatCurrent(sum.resultant);
@@ -176,8 +169,8 @@ CurrentPhasorWorkedLines currentPhasorWorkedLines(float currentA, float phaseA, 
                   vb::CStrSingleDigits(ib)),
     };
     lines.rootTerm = QStringLiteral("(") + raText + QStringLiteral(" + ") + rbText +
-                     QStringLiteral(")") + SquaredSign + QStringLiteral(" + (") + iaText +
-                     QStringLiteral(" + ") + ibText + QStringLiteral(")") + SquaredSign;
+                     QStringLiteral(")") + Squared + QStringLiteral(" + (") + iaText +
+                     QStringLiteral(" + ") + ibText + QStringLiteral(")") + Squared;
     lines.rootResult = QStringLiteral(" = ") + resultantText;
     lines.phase = {.label = resultantPhaseLabel(across, along),
                    .numerator = iaText + QStringLiteral(" + ") + ibText,
@@ -221,17 +214,19 @@ std::vector<WorkedLine> oscilloscopeWorkedLines(const OscilloscopeSettings& sett
     const float frequency = 1 / reading.period;
     const float peakToPeakDivisions = reading.verticalDivisions * 2;
     return {
-        {.text = QStringLiteral("TIME/DIV = ") + FV(settings.timePerDivision)},
-        {.text = QStringLiteral("No div's complete cycle = ") + FV(divisionsPerCycle)},
+        {.text = QStringLiteral("TIME/DIV = ") + valueText(settings.timePerDivision)},
+        {.text = QStringLiteral("No div's complete cycle = ") + valueText(divisionsPerCycle)},
         {.label = QStringLiteral("Frequency"),
          .numerator = QStringLiteral("1"),
-         .denominator = FV(settings.timePerDivision) + TimesSign + FV(divisionsPerCycle),
-         .text = QStringLiteral(" = ") + FV(frequency) + QStringLiteral(" = ") +
+         .denominator =
+             valueText(settings.timePerDivision) + SpacedTimes + valueText(divisionsPerCycle),
+         .text = QStringLiteral(" = ") + valueText(frequency) + QStringLiteral(" = ") +
                  FormatFrequency(frequency, 0)},
-        {.text = QStringLiteral("VOLTS/DIV = ") + FV(settings.voltsPerDivision)},
-        {.text = QStringLiteral("No Vertical Divisions = ") + FV(peakToPeakDivisions)},
-        {.text = QStringLiteral("Peak-to-Peak Amplitude = ") + FV(settings.voltsPerDivision) +
-                 TimesSign + FV(peakToPeakDivisions) + QStringLiteral(" = ") +
+        {.text = QStringLiteral("VOLTS/DIV = ") + valueText(settings.voltsPerDivision)},
+        {.text = QStringLiteral("No Vertical Divisions = ") + valueText(peakToPeakDivisions)},
+        {.text = QStringLiteral("Peak-to-Peak Amplitude = ") +
+                 valueText(settings.voltsPerDivision) + SpacedTimes +
+                 valueText(peakToPeakDivisions) + QStringLiteral(" = ") +
                  FormatVoltage(reading.peakVoltage * 2)},
     };
 }

@@ -2,28 +2,21 @@
 // worked lines.
 #include "topics/ac_quantities/complex_numbers_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/exponent_form.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
 #include "platform/values/number_text.h"
+#include "platform/values/single_pi.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
 
 #include <cmath>
 
 namespace {
-
-const QString TimesSign = QStringLiteral(" × ");
-const QString SquaredSign = QStringLiteral("²");
-const QString Equals = QStringLiteral(" = ");
-// Pi as the circuits compute with it; the worked lines show it as its value's text, 3.14.
-constexpr float Pi = 3.1415927f;
-
-QString FV(float value) {
-    return FormatValue(value, 0);
-}
 
 QString partMagnitude(float value) {
     const float magnitude = std::abs(value);
@@ -81,10 +74,10 @@ std::vector<QString> complexPolarToRectangularLines(float amplitude, float angle
     const QString ad = FormatDecimal(amplitude, -1);
     // The cosine and sine carry the figures their products show.
     return {
-        QStringLiteral("r = V * Cos ø = ") + ad + TimesSign +
-            FormatCarriedFor(vb::cosDegrees(angleDegrees), rt) + Equals + rt,
-        QStringLiteral("j = V × Sin ø = ") + ad + TimesSign +
-            FormatCarriedFor(vb::sinDegrees(angleDegrees), jt.mid(2)) + Equals + jt,
+        QStringLiteral("r = V * Cos ø = ") + ad + SpacedTimes +
+            FormatCarriedFor(vb::cosDegrees(angleDegrees), rt) + SpacedEquals + rt,
+        QStringLiteral("j = V × Sin ø = ") + ad + SpacedTimes +
+            FormatCarriedFor(vb::sinDegrees(angleDegrees), jt.mid(2)) + SpacedEquals + jt,
         QStringLiteral("= ") + rt + QLatin1Char(' ') + jt,
     };
 }
@@ -94,7 +87,7 @@ ComplexToPolarWorkedLines complexToPolarWorkedLines(float real, float imaginary)
     const QString rd = FormatDecimal(real, -1);
     const QString jd = FormatDecimal(imaginary, -1);
     ComplexToPolarWorkedLines lines;
-    lines.rootTerm = rd + SquaredSign + QStringLiteral(" + ") + jd + SquaredSign;
+    lines.rootTerm = rd + Squared + QStringLiteral(" + ") + jd + Squared;
     lines.rootResult = QStringLiteral("= ") + complexRealText(polar.amplitude);
     if (real < 0)
         lines.correction = imaginary < 0 ? QStringLiteral("- 180°") : QStringLiteral("+ 180°");
@@ -104,17 +97,17 @@ ComplexToPolarWorkedLines complexToPolarWorkedLines(float real, float imaginary)
         lines.correction.isEmpty() ? QString() : QLatin1Char(' ') + lines.correction;
     QString text;
     if (real != 0) {
-        text =
-            correction + Equals + FormatAngle(complexPrincipalAngle(real, imaginary)) + correction;
+        text = correction + SpacedEquals + FormatAngle(complexPrincipalAngle(real, imaginary)) +
+               correction;
         if (!correction.isEmpty())
-            text += Equals + FormatAngle(polar.angle);
+            text += SpacedEquals + FormatAngle(polar.angle);
     } else if (imaginary != 0) {
         // A ratio over 0 has no value, yet the number lies along the imaginary axis.
-        text = Equals + vb::UndefinedText +
+        text = SpacedEquals + vb::UndefinedText +
                (imaginary > 0 ? QStringLiteral("; on the +j axis ø = 90°")
                               : QStringLiteral("; on the -j axis ø = -90°"));
     } else {
-        text = Equals + vb::UndefinedText;
+        text = SpacedEquals + vb::UndefinedText;
     }
     lines.angle = {.label = QStringLiteral("ø = tansup(-1)"),
                    .numerator = jd,
@@ -142,9 +135,9 @@ std::vector<QString> complexSumWorkedLines(float r1, float j1, float r2, float j
     const QString jRt = complexImaginaryText(sum.result.imaginary);
     return {
         QStringLiteral("Resultant real value = ") + complexRealText(r1) + op + complexRealText(r2) +
-            Equals + rRt,
+            SpacedEquals + rRt,
         QStringLiteral("Resultant imaginary value = ") + complexImaginaryText(j1) + op +
-            complexImaginaryText(j2) + Equals + jRt,
+            complexImaginaryText(j2) + SpacedEquals + jRt,
         QStringLiteral("Rectangular Result = ") + rRt + QLatin1Char(' ') + jRt,
     };
 }
@@ -174,19 +167,19 @@ std::vector<WorkedLine> complexProductWorkedLines(float amplitudeA, float angleA
                                    ? WorkedLine{.label = QStringLiteral("Resultant Amplitude"),
                                                 .numerator = at,
                                                 .denominator = bt,
-                                                .text = Equals + art}
+                                                .text = SpacedEquals + art}
                                    : WorkedLine{.text = QStringLiteral("Resultant Amplitude = ") +
-                                                        at + TimesSign + bt + Equals + art};
+                                                        at + SpacedTimes + bt + SpacedEquals + art};
     const QString op = divide ? QStringLiteral(" - ") : QStringLiteral(" + ");
     return {amplitudeLine,
             {.text = QStringLiteral("Resultant Phase = ") + complexRealText(angleA) + op +
-                     complexRealText(angleB) + Equals + FormatAngle(product.angle)}};
+                     complexRealText(angleB) + SpacedEquals + FormatAngle(product.angle)}};
 }
 
 ComplexRcSeries complexRcSeries(float voltage, float resistance, float capacitance,
                                 float frequency) {
     ComplexRcSeries circuit;
-    circuit.xc = 1 / (2 * Pi * frequency * capacitance);
+    circuit.xc = 1 / (2 * SinglePi * frequency * capacitance);
     // Squared in double: a reactance or resistance near 1E+30 squares past a Single.
     circuit.z = static_cast<float>(std::hypot(double(circuit.xc), double(resistance)));
     circuit.current = voltage / circuit.z;
@@ -201,8 +194,8 @@ namespace {
 // "2 × 3.14159 × f": pi with a figure more than the result shows, as its rounding would
 // otherwise be the largest in the step.
 QString twoPiTimes(const QString& frequencyText, const QString& resultText) {
-    return QStringLiteral("2") + TimesSign + FormatCarried(Pi, FiguresShown(resultText) + 1) +
-           TimesSign + frequencyText;
+    return QStringLiteral("2") + SpacedTimes +
+           FormatCarried(SinglePi, FiguresShown(resultText) + 1) + SpacedTimes + frequencyText;
 }
 
 } // namespace
@@ -218,24 +211,24 @@ ComplexRcWorkedLines complexRcWorkedLines(float voltage, float resistance, float
     ComplexRcWorkedLines lines;
     lines.xc = {.label = QStringLiteral("Xc"),
                 .numerator = QStringLiteral("1"),
-                .denominator = twoPiTimes(FV(frequency), xcText) + TimesSign +
+                .denominator = twoPiTimes(valueText(frequency), xcText) + SpacedTimes +
                                FormatCarriedFor(capacitance, xcText),
                 .text = FormatRestated(c.xc, xcText)};
-    lines.zRootTerm = FormatCarriedFor(c.xc, zText) + SquaredSign + QStringLiteral(" + ") +
-                      FV(resistance) + SquaredSign;
+    lines.zRootTerm = FormatCarriedFor(c.xc, zText) + Squared + QStringLiteral(" + ") +
+                      valueText(resistance) + Squared;
     lines.zRootResult = FormatRestated(c.z, zText);
     lines.angle = {.label = QStringLiteral("-(tansup(-1)"),
                    .numerator = FormatCarried(c.xc, 4),
-                   .denominator = FV(resistance),
+                   .denominator = valueText(resistance),
                    .text = QStringLiteral(" ) = ") + FormatAngle(-c.angle),
                    .labelEquals = false};
     lines.current = {.label = QStringLiteral("I"),
-                     .numerator = FV(voltage),
+                     .numerator = valueText(voltage),
                      .denominator = FormatCarriedFor(c.z, currentText),
                      .text = FormatRestated(c.current, currentText)};
-    lines.vr = QStringLiteral("Vr = ") + FormatCarriedFor(c.current, vrText) + TimesSign +
-               FV(resistance) + FormatRestated(c.vr, vrText);
-    lines.vc = QStringLiteral("Vc = ") + FormatCarriedFor(c.current, vcText) + TimesSign +
+    lines.vr = QStringLiteral("Vr = ") + FormatCarriedFor(c.current, vrText) + SpacedTimes +
+               valueText(resistance) + FormatRestated(c.vr, vrText);
+    lines.vc = QStringLiteral("Vc = ") + FormatCarriedFor(c.current, vcText) + SpacedTimes +
                FormatCarriedFor(c.xc, vcText) + FormatRestated(c.vc, vcText);
     return lines;
 }
@@ -244,8 +237,8 @@ ComplexImpedanceCircuit complexImpedanceCircuit(float voltage, float frequency, 
                                                 float imaginary) {
     ComplexImpedanceCircuit circuit;
     circuit.reactance = std::abs(imaginary);
-    circuit.capacitance = 1 / (2 * Pi * frequency * circuit.reactance);
-    circuit.inductance = circuit.reactance / (2 * Pi * frequency);
+    circuit.capacitance = 1 / (2 * SinglePi * frequency * circuit.reactance);
+    circuit.inductance = circuit.reactance / (2 * SinglePi * frequency);
     // Squared in double: a part near 1E+30 squares past a Single, the impedance does not.
     circuit.z = static_cast<float>(std::hypot(double(circuit.reactance), double(real)));
     circuit.current = voltage / circuit.z;
@@ -263,21 +256,21 @@ ComplexImpedanceWorkedLines complexImpedanceWorkedLines(float voltage, float fre
         const QString cText = FormatCapacitance(c.capacitance);
         lines.reactive = {.label = QStringLiteral("C"),
                           .numerator = QStringLiteral("1"),
-                          .denominator =
-                              twoPiTimes(FV(frequency), cText) + TimesSign + FV(c.reactance),
+                          .denominator = twoPiTimes(valueText(frequency), cText) + SpacedTimes +
+                                         valueText(c.reactance),
                           .text = FormatRestated(c.capacitance, cText)};
     } else {
         const QString lText = FormatInductance(c.inductance);
         lines.reactive = {.label = QStringLiteral("L"),
-                          .numerator = FV(c.reactance),
-                          .denominator = twoPiTimes(FV(frequency), lText),
+                          .numerator = valueText(c.reactance),
+                          .denominator = twoPiTimes(valueText(frequency), lText),
                           .text = FormatRestated(c.inductance, lText)};
     }
     lines.zRootTerm =
-        FV(real) + SquaredSign + QStringLiteral(" + ") + FV(c.reactance) + SquaredSign;
+        valueText(real) + Squared + QStringLiteral(" + ") + valueText(c.reactance) + Squared;
     lines.zRootResult = FormatRestated(c.z, zText);
     lines.current = {.label = QStringLiteral("I"),
-                     .numerator = FV(voltage),
+                     .numerator = valueText(voltage),
                      .denominator = FormatCarriedFor(c.z, currentText),
                      .text = FormatRestated(c.current, currentText)};
     return lines;

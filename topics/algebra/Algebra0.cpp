@@ -23,6 +23,7 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/algebra/Algebra0Notes.h"
 #include "topics/algebra/algebra0_calculations.h"
+#include "topics/algebra/algebra_page_text.h"
 #include "topics/algebra/algebra_single_calculations.h"
 #include "topics/algebra/shorthand_rules.h"
 
@@ -39,22 +40,9 @@ namespace {
 
 using Text = std::optional<QString>;
 
-// An entered value, with the figures it was entered with (1.001, not 1).
-QString plainNumber(float value) {
-    return FormatDecimalKeepingFigures(value, -1);
-}
-
 // {v}: a value as the worked lines write it.
 QString F(float value) {
     return FormatValue(value == 0 ? 0.0f : value, 0);
-}
-
-QString times() {
-    return QStringLiteral(" ") + Times + QStringLiteral(" ");
-}
-
-TextStyle formula(std::int32_t colour) {
-    return boldText(colour, 10);
 }
 
 // The pieces joined; none when any piece has no value.
@@ -147,7 +135,7 @@ ValuePair constant(int k, float& value, Quantity quantity = Quantity::DecimalNum
     return {.caption = QStringLiteral("N%1").arg(k + 1),
             .quantity = quantity,
             .variable = value,
-            .format = plainNumber};
+            .format = plainKeepingFigures};
 }
 
 // A constant the equation divides by: an entered 0 is refused.
@@ -241,11 +229,11 @@ Algebra0::Algebra0()
          .values = {{.caption = QStringLiteral("Variable a"),
                      .quantity = Quantity::DecimalNumber,
                      .variable = values.VariableA,
-                     .format = plainNumber},
+                     .format = plainKeepingFigures},
                     {.caption = QStringLiteral("Variable b"),
                      .quantity = Quantity::DecimalNumber,
                      .variable = values.VariableB,
-                     .format = plainNumber}},
+                     .format = plainKeepingFigures}},
          .toolbar = toolbar | CalcsBit,
          .triggers = {.shown = {true, true, false},
                       .captions = {QStringLiteral("Next Example"), editor}},
@@ -450,11 +438,12 @@ void Algebra0::DrawPerimeterAndArea() {
                worked);
     draw::text(20, 225, QStringLiteral("c = 2w + 2h"), perimeter);
     draw::text(draw::afterLast(20), 227,
-               QStringLiteral("2") + times() + a + QStringLiteral(" + 2") + times() + b, worked);
+               QStringLiteral("2") + SpacedTimes + a + QStringLiteral(" + 2") + SpacedTimes + b,
+               worked);
     draw::text(20, 245, QStringLiteral("c = 2(a + b)"), perimeter);
     draw::text(draw::afterLast(20), 247,
-               QStringLiteral("2") + times() + QStringLiteral("(") + a + QStringLiteral(" + ") + b +
-                   QStringLiteral(")"),
+               QStringLiteral("2") + SpacedTimes + QStringLiteral("(") + a + QStringLiteral(" + ") +
+                   b + QStringLiteral(")"),
                worked);
     const double perimeterLength = 2.0 * width + 2.0 * height;
     if (algebra0Value(perimeterLength))
@@ -462,18 +451,18 @@ void Algebra0::DrawPerimeterAndArea() {
                    QStringLiteral("c = ") + FormatLength(static_cast<float>(perimeterLength)),
                    perimeter);
     draw::text(380, 180, QStringLiteral("Area (d)"), boldUnderlinedText(LightRed, 10));
-    draw::text(380, 205, QStringLiteral("d = a") + times() + QStringLiteral("b"),
+    draw::text(380, 205, QStringLiteral("d = a") + SpacedTimes + QStringLiteral("b"),
                formula(LightRed));
-    draw::text(draw::afterLast(20), 207, a + times() + b, worked);
+    draw::text(draw::afterLast(20), 207, a + SpacedTimes + b, worked);
     draw::text(380, 225, QStringLiteral("d = ab "), formula(LightRed));
     if (algebra0Value(double{width} * height))
         draw::text(380, 245,
                    QStringLiteral("d = ") + FormatArea(static_cast<float>(double{width} * height)),
                    formula(LightRed));
     draw::text(20, 295,
-               QStringLiteral("Note. 2a is the same as 2") + times() +
-                   QStringLiteral("a   :   2(a + b) = 2") + times() +
-                   QStringLiteral("(a + b)   :   ab = a") + times() + QStringLiteral("b"),
+               QStringLiteral("Note. 2a is the same as 2") + SpacedTimes +
+                   QStringLiteral("a   :   2(a + b) = 2") + SpacedTimes +
+                   QStringLiteral("(a + b)   :   ab = a") + SpacedTimes + QStringLiteral("b"),
                plainText(Black));
     useCalcbox();
 }
@@ -498,10 +487,11 @@ void Algebra0::DrawBalancedEquation() {
     });
     draw::circle(-2, 350, 47, 5, LightRed);
 
-    draw::fraction(80, 295, QString(), QStringLiteral("N1") + times() + QStringLiteral("(N2 + N3)"),
+    draw::fraction(80, 295, QString(),
+                   QStringLiteral("N1") + SpacedTimes + QStringLiteral("(N2 + N3)"),
                    QStringLiteral("N4"), plainText(LightBlue), draw::Equals::Hidden);
     draw::fraction(430, 295, QString(),
-                   QStringLiteral("N5") + times() + QStringLiteral("(N6 + N7)"),
+                   QStringLiteral("N5") + SpacedTimes + QStringLiteral("(N6 + N7)"),
                    QStringLiteral("N8"), plainText(LightRed), draw::Equals::Hidden);
     struct Side {
         std::int16_t x;
@@ -520,7 +510,7 @@ void Algebra0::DrawBalancedEquation() {
     };
     for (const Side& side : sides) {
         draw::fraction(side.x, 200, QString::fromUtf8(side.label),
-                       F(side.n1) + times() + QStringLiteral("(") + F(side.n2) +
+                       F(side.n1) + SpacedTimes + QStringLiteral("(") + F(side.n2) +
                            QStringLiteral(" + ") + F(side.n3) + QStringLiteral(")"),
                        F(side.n4), formula(side.colour), draw::Equals::Hidden);
         const QString result = algebra0BalanceText(side.value);
@@ -569,7 +559,7 @@ void Algebra0::DrawOrderOfOperations() {
     const auto note = [](std::int16_t y, const char* text) {
         draw::text(draw::afterLast(20), y, QString::fromUtf8(text), plainText(LightBlue));
     };
-    const QString overCTimesA = QStringLiteral(" / ") + c + times() + a;
+    const QString overCTimesA = QStringLiteral(" / ") + c + SpacedTimes + a;
 
     draw::text(50, 35, e, plain);
     draw::text(draw::afterLast(), 35,
@@ -580,7 +570,7 @@ void Algebra0::DrawOrderOfOperations() {
                plain);
     note(40, "Working Left to right calculate first parenthesis.");
 
-    const QString leading = e + times() + F(steps.sum) + overCTimesA;
+    const QString leading = e + SpacedTimes + F(steps.sum) + overCTimesA;
     draw::text(50, 60, leading + QStringLiteral(" + ("), plain);
     draw::text(draw::afterLast(1), 60, d + QStringLiteral("^") + exponent, next);
     draw::text(draw::afterLast(5), 60, QStringLiteral("+ 6) - 7"), plain);
@@ -593,7 +583,7 @@ void Algebra0::DrawOrderOfOperations() {
     note(90, "Add values and remove parenthesis.");
 
     const QString rest = QStringLiteral(" + ") + powerPlusSix + QStringLiteral(" - 7");
-    draw::text(50, 110, e + times() + F(steps.sum), next);
+    draw::text(50, 110, e + SpacedTimes + F(steps.sum), next);
     draw::text(draw::afterLast(5), 110, overCTimesA + rest, plain);
     note(115, "Working left to right complete first multiplication.");
 
@@ -601,7 +591,7 @@ void Algebra0::DrawOrderOfOperations() {
     draw::text(draw::afterLast(5), 135, Times + QStringLiteral(" ") + a + rest, plain);
     note(140, "Left to right carry out division.");
 
-    draw::text(50, 160, F(steps.quotient) + times() + a, next);
+    draw::text(50, 160, F(steps.quotient) + SpacedTimes + a, next);
     draw::text(draw::afterLast(5), 160, rest, plain);
     note(165, "Complete multiplication.");
 
@@ -729,7 +719,7 @@ void Algebra0::DrawMultiplicationEquations() {
     draw::fraction(static_cast<std::int16_t>(
                        200 - (fractionWidth(QStringLiteral("a"), a, division) + textWidth) - 5),
                    225, QString(), QStringLiteral("a"), a, division, draw::Equals::Hidden);
-    draw::text(205, 225, QStringLiteral(" = ") + b + times() + a, division);
+    draw::text(205, 225, QStringLiteral(" = ") + b + SpacedTimes + a, division);
     note(230, QStringLiteral("Cancel ") + a + QStringLiteral(" L.H.S and multiply R.H.S. by ") + a);
     draw::textRight(200, 250, QStringLiteral("a"), division);
     textIf(205, 250, joined({QStringLiteral(" = "), product}), division);
@@ -786,7 +776,7 @@ void Algebra0::DrawLikeTerms() {
                lower);
     note(248, "Simplified expression.");
     draw::text(20, 295,
-               QStringLiteral("Note a = 1") + times() +
+               QStringLiteral("Note a = 1") + SpacedTimes +
                    QStringLiteral("a. : 0a = 0 : negative values are enclosed in brackets."),
                plainText(Black));
     useCalcbox();
@@ -849,7 +839,7 @@ void Algebra0::DrawComplexEquation() {
     const Text remainder = algebra0Value(double{n[4]} - n2n4);
     const Text answer = algebra0ComplexAnswer(
         n[1], n[3], n[4], std::isfinite(kValue) ? static_cast<float>(kValue) : 0.0f);
-    const QString timesA = times() + QStringLiteral("a");
+    const QString timesA = SpacedTimes + QStringLiteral("a");
     const TextStyle line = formula(Brown);
     const auto note = [](std::int16_t y, const Text& text) {
         if (text)
@@ -865,8 +855,8 @@ void Algebra0::DrawComplexEquation() {
     const QString rightSide = n5 + QStringLiteral(" + ") + n6 + timesA;
     const std::array<ComplexRow, 7> rows{{
         {15,
-         n1 + timesA + QStringLiteral(" + ") + n2 + times() + QStringLiteral("(") + n3 + timesA +
-             QStringLiteral(" + ") + n4 + QStringLiteral(") = "),
+         n1 + timesA + QStringLiteral(" + ") + n2 + SpacedTimes + QStringLiteral("(") + n3 +
+             timesA + QStringLiteral(" + ") + n4 + QStringLiteral(") = "),
          rightSide},
         {40,
          joined({n1 + timesA + QStringLiteral(" + "), n2TimesN3, timesA + QStringLiteral(" + "),

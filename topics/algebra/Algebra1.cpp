@@ -8,6 +8,7 @@
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/shared_windows.h"
@@ -15,28 +16,13 @@
 #include "platform/forms/form.h"
 #include "topics/algebra/Algebra1Notes.h"
 #include "topics/algebra/algebra1_calculations.h"
+#include "topics/algebra/algebra_page_text.h"
 
 #include <array>
 #include <optional>
 #include <vector>
 
 namespace {
-
-// An entered value, with the figures it was entered with (1.001, not 1).
-QString plainNumber(float value) {
-    return FormatDecimalKeepingFigures(value, -1);
-}
-
-QString times() {
-    return QStringLiteral(" ") + Times + QStringLiteral(" ");
-}
-
-const TextStyle Comment = plainText(Black);
-const TextStyle CalcboxText = plainText(LightBlue);
-
-TextStyle formula(std::int32_t colour) {
-    return boldText(colour, 10);
-}
 
 // A worked line of a like-terms example and its comment.
 struct WorkedStep {
@@ -153,13 +139,6 @@ ValuePair side(const QString& caption, float& variable) {
             .above = 0};
 }
 
-ValuePair variable(const QString& caption, float& value) {
-    return {.caption = caption,
-            .quantity = Quantity::DecimalNumber,
-            .variable = value,
-            .format = plainNumber};
-}
-
 // The line numbers "1)." to "count)." at x 50 beside the worked lines from `firstY` on.
 void drawLineNumbers(std::int16_t firstY, int count) {
     for (int k = 0; k < count; ++k)
@@ -171,7 +150,7 @@ void drawLineNumbers(std::int16_t firstY, int count) {
 // "a × b = " c over b "× b", the line both sides were multiplied by b on.
 void drawMultipliedLine(std::int16_t x, std::int16_t y, const QString& a, const QString& b,
                         const QString& c, TextStyle style) {
-    draw::text(x, y, a + times() + b + QStringLiteral(" = "), style);
+    draw::text(x, y, a + SpacedTimes + b + QStringLiteral(" = "), style);
     draw::fraction(draw::afterLast(0), y, QString(), c, b, style, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), y, Times + QStringLiteral(" ") + b, style);
 }
@@ -244,21 +223,21 @@ void Algebra1::DrawFormulaTransformation() {
 
     draw::fraction(100, 30, a, c, b, formula(LightRed));
     drawMultipliedLine(100, 60, a, b, c, formula(LightBlue));
-    draw::text(275, 60, QStringLiteral("Multiply L.H.S and R.H.S by b."), Comment);
+    draw::text(275, 60, QStringLiteral("Multiply L.H.S and R.H.S by b."), RemarkText);
     drawMultipliedLine(100, 90, a, b, c, formula(Green));
-    draw::text(275, 90, QStringLiteral("Cancel variables b on R.H.S."), Comment);
-    draw::text(100, 120, a + times() + QStringLiteral("b = c"), formula(Magenta));
-    draw::text(275, 120, QStringLiteral("Rewrite with the subject on the L.H.S."), Comment);
-    draw::text(100, 150, QStringLiteral("c = a") + times() + b, formula(Blue));
+    draw::text(275, 90, QStringLiteral("Cancel variables b on R.H.S."), RemarkText);
+    draw::text(100, 120, a + SpacedTimes + QStringLiteral("b = c"), formula(Magenta));
+    draw::text(275, 120, QStringLiteral("Rewrite with the subject on the L.H.S."), RemarkText);
+    draw::text(100, 150, QStringLiteral("c = a") + SpacedTimes + b, formula(Blue));
     draw::text(275, 150, QStringLiteral("Area c = ") + areaText, plainText(Blue));
     draw::text(draw::afterLast(20), 150, QStringLiteral("Side a = ") + sideA, plainText(Grey));
     draw::text(draw::afterLast(20), 150, QStringLiteral("Side b = ") + sideB, plainText(Grey));
 
-    draw::text(100, 210, a + times() + QStringLiteral("b = c"), formula(Magenta));
-    draw::text(275, 210, QStringLiteral("From line 4. above."), Comment);
-    draw::fraction(92, 240, QString(), a + times() + b, a, formula(Cyan), draw::Equals::Hidden);
+    draw::text(100, 210, a + SpacedTimes + QStringLiteral("b = c"), formula(Magenta));
+    draw::text(275, 210, QStringLiteral("From line 4. above."), RemarkText);
+    draw::fraction(92, 240, QString(), a + SpacedTimes + b, a, formula(Cyan), draw::Equals::Hidden);
     draw::fraction(draw::afterLast(10), 240, QString(), c, a, formula(Cyan));
-    draw::text(275, 240, QStringLiteral("Divide L.H.S and R.H.S by a and cancel."), Comment);
+    draw::text(275, 240, QStringLiteral("Divide L.H.S and R.H.S by a and cancel."), RemarkText);
     draw::fraction(100, 270, b, c, a, formula(Red));
     draw::text(275, 270, QStringLiteral("Side b = ") + sideB, plainText(Red));
     draw::text(draw::afterLast(20), 270, QStringLiteral("Area c = ") + areaText, plainText(Grey));
@@ -273,17 +252,21 @@ void Algebra1::drawFormulaCalculations(double area) {
     const QString a = FormatValue(values.VariableA, 0);
     const QString b = FormatValue(values.VariableB, 0);
     const QString c = FormatValue(area, 0);
-    const QString product = a + times() + b;
-    draw::fraction(10, 30, QStringLiteral("1).  ") + a, c, b, CalcboxText);
-    drawMultipliedLine(10, 60, QStringLiteral("2).  ") + a, b, c, CalcboxText);
-    drawMultipliedLine(10, 90, QStringLiteral("3).  ") + a, b, c, CalcboxText);
-    draw::text(10, 120, QStringLiteral("4).  ") + product + QStringLiteral(" = ") + c, CalcboxText);
-    draw::text(10, 150, QStringLiteral("5).  ") + c + QStringLiteral(" = ") + product, CalcboxText);
+    const QString product = a + SpacedTimes + b;
+    draw::fraction(10, 30, QStringLiteral("1).  ") + a, c, b, CalculationText);
+    drawMultipliedLine(10, 60, QStringLiteral("2).  ") + a, b, c, CalculationText);
+    drawMultipliedLine(10, 90, QStringLiteral("3).  ") + a, b, c, CalculationText);
+    draw::text(10, 120, QStringLiteral("4).  ") + product + QStringLiteral(" = ") + c,
+               CalculationText);
+    draw::text(10, 150, QStringLiteral("5).  ") + c + QStringLiteral(" = ") + product,
+               CalculationText);
     draw::line(0, 10, 180, 0, 390, 0, LightRed);
-    draw::text(10, 190, QStringLiteral("1).  ") + product + QStringLiteral(" = ") + c, CalcboxText);
-    draw::fraction(10, 220, QStringLiteral("2).  "), product, a, CalcboxText, draw::Equals::Hidden);
-    draw::fraction(draw::afterLast(10), 220, QString(), c, a, CalcboxText);
-    draw::fraction(10, 250, QStringLiteral("3).   ") + b, c, a, CalcboxText);
+    draw::text(10, 190, QStringLiteral("1).  ") + product + QStringLiteral(" = ") + c,
+               CalculationText);
+    draw::fraction(10, 220, QStringLiteral("2).  "), product, a, CalculationText,
+                   draw::Equals::Hidden);
+    draw::fraction(draw::afterLast(10), 220, QString(), c, a, CalculationText);
+    draw::fraction(10, 250, QStringLiteral("3).   ") + b, c, a, CalculationText);
 }
 
 void Algebra1::DrawLikeTermsAddition() {
@@ -301,8 +284,8 @@ void Algebra1::DrawLikeTermsSubtractionAddition() {
 
 void Algebra1::drawLikeTerms(int member) {
     const LikeTermsDrawing& drawing = likeTermsDrawings()[static_cast<std::size_t>(member)];
-    const QString a = plainNumber(values.VariableA);
-    const QString b = plainNumber(values.VariableB);
+    const QString a = plainKeepingFigures(values.VariableA);
+    const QString b = plainKeepingFigures(values.VariableB);
     const auto withValues = [&](const char* text) {
         return QString::fromUtf8(text)
             .replace(QLatin1String("{a}"), a)
@@ -350,8 +333,8 @@ void Algebra1::drawLikeTerms(int member) {
     useCalcbox();
     for (std::size_t k = 0; k < drawing.calculations.size(); ++k)
         draw::text(10, static_cast<std::int16_t>(25 + 25 * k), withValues(drawing.calculations[k]),
-                   CalcboxText);
-    draw::text(10, 100, QStringLiteral(" = ") + FormatValue(calculated, 0), CalcboxText);
+                   CalculationText);
+    draw::text(10, 100, QStringLiteral(" = ") + FormatValue(calculated, 0), CalculationText);
 }
 
 KORVANE_WINDOW_FACTORY(Algebra1)

@@ -5,12 +5,15 @@
 
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/draw_macro.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
 #include "common/framework/window_factory.h"
 #include "platform/values/number_text.h"
 #include "topics/algebra/Algebra2Notes.h"
 #include "topics/algebra/algebra2_calculations.h"
+#include "topics/algebra/algebra_page_text.h"
 
 #include <algorithm>
 #include <iterator>
@@ -18,28 +21,9 @@
 
 namespace {
 
-const QString Divide = QStringLiteral("÷");
 const QString TimesLabel = QStringLiteral(" × ");
 
-const TextStyle Comment = plainText(Grey);
-const TextStyle CalcboxText = plainText(LightBlue);
-
-// An entered value, with the figures it was entered with (1.001, not 1).
-QString plainNumber(float value) {
-    return FormatDecimalKeepingFigures(value, -1);
-}
-
-ValuePair variable(char letter, float& value) {
-    return {.caption = QStringLiteral("Variable ") + QLatin1Char(letter),
-            .quantity = Quantity::DecimalNumber,
-            .variable = value,
-            .format = plainNumber};
-}
-
-TextStyle formula(std::int32_t colour) {
-    return boldText(colour, 10);
-}
-
+const TextStyle GreyComment = plainText(Grey);
 // The value texts of a, b and c written into a template.
 struct ValueTexts {
     QString a;
@@ -89,9 +73,9 @@ Algebra2::Algebra2()
           {.name = formName(), .title = QStringLiteral("ALGEBRA 2"), .formNumber = FormNumber}) {
     const TriggerButtons editor{.shown = {true, false, false},
                                 .captions = {QStringLiteral("Equation Editor")}};
-    const ValuePair a = variable('a', values.VariableA);
-    const ValuePair b = variable('b', values.VariableB);
-    const ValuePair c = variable('c', values.VariableC);
+    const ValuePair a = letterVariable('a', values.VariableA);
+    const ValuePair b = letterVariable('b', values.VariableB);
+    const ValuePair c = letterVariable('c', values.VariableC);
     setSubTopics({
         {.heading = QStringLiteral("Algebra Multiplication."),
          .draw = procedure(&Algebra2::ShowMultiplication),
@@ -118,8 +102,9 @@ Algebra2::Algebra2()
 }
 
 void Algebra2::ShowMultiplication() {
-    const ValueTexts texts{plainNumber(values.VariableA), plainNumber(values.VariableB),
-                           plainNumber(values.VariableC)};
+    const ValueTexts texts{plainKeepingFigures(values.VariableA),
+                           plainKeepingFigures(values.VariableB),
+                           plainKeepingFigures(values.VariableC)};
     const QString result = resultText(
         algebra2MultiplicationResult(values.VariableA, values.VariableB, values.VariableC));
     drawDividers(40, 210, LightBlue);
@@ -132,9 +117,9 @@ void Algebra2::ShowMultiplication() {
     draw::text(100, 120, QStringLiteral(" = -(8 × 4 × 2) × a × b × c"), formula(Red));
     draw::text(100, 150, QStringLiteral(" = -64 × a × b × c"), formula(Green));
     draw::text(100, 180, QStringLiteral(" = ") + result, formula(LightBlue));
-    draw::text(350, 90, QStringLiteral("Expand equation."), Comment);
-    draw::text(350, 120, QStringLiteral("Group constants and align variables."), Comment);
-    draw::text(350, 150, QStringLiteral("Multiply constants."), Comment);
+    draw::text(350, 90, QStringLiteral("Expand equation."), GreyComment);
+    draw::text(350, 120, QStringLiteral("Group constants and align variables."), GreyComment);
+    draw::text(350, 150, QStringLiteral("Multiply constants."), GreyComment);
     draw::text(20, 220, QStringLiteral("Example."), underlinedText(Grey));
     draw::text(20, 240, QStringLiteral("a = 3 : b = 5 : c = 8"), plainText(Grey));
     draw::text(150, 220, QStringLiteral("Equation Editor."), underlinedText(Grey));
@@ -143,15 +128,16 @@ void Algebra2::ShowMultiplication() {
     draw::text(150, 270, QStringLiteral("-64 × a × b × c"), plainText(Grey));
 
     useCalcbox();
-    draw::text(10, 25, texts(" = (8 × {a}) × (4 × {b}) × (-2 × {c})"), CalcboxText);
-    draw::text(10, 50, texts(" = -(8 × 4 × 2) × {a} × {b} × {c}"), CalcboxText);
-    draw::text(10, 75, texts(" = -64 × {a} × {b} × {c}"), CalcboxText);
-    draw::text(10, 100, QStringLiteral(" = ") + result, CalcboxText);
+    draw::text(10, 25, texts(" = (8 × {a}) × (4 × {b}) × (-2 × {c})"), CalculationText);
+    draw::text(10, 50, texts(" = -(8 × 4 × 2) × {a} × {b} × {c}"), CalculationText);
+    draw::text(10, 75, texts(" = -64 × {a} × {b} × {c}"), CalculationText);
+    draw::text(10, 100, QStringLiteral(" = ") + result, CalculationText);
 }
 
 void Algebra2::ShowDivision() {
-    const ValueTexts texts{plainNumber(values.VariableA), plainNumber(values.VariableB),
-                           plainNumber(values.VariableC)};
+    const ValueTexts texts{plainKeepingFigures(values.VariableA),
+                           plainKeepingFigures(values.VariableB),
+                           plainKeepingFigures(values.VariableC)};
     // a, b and c cancel only when none is 0: else the first line divides by 0.
     const bool cancels = values.VariableA != 0 && values.VariableB != 0 && values.VariableC != 0;
     const QString result =
@@ -167,13 +153,13 @@ void Algebra2::ShowDivision() {
     draw::fraction(120, 100, QString(), QStringLiteral("2(a × a) × (b × b) × c"),
                    QStringLiteral("a × b × c"), formula(LightRed));
     draw::text(200, 130, QStringLiteral("a, b and c cancelled above and below division line."),
-               Comment);
+               GreyComment);
     draw::text(120, 150, QStringLiteral(" = 2 × a × b"), formula(Red));
     draw::text(120, 180, QStringLiteral(" = 2ab"), formula(Green));
     draw::text(120, 210, QStringLiteral(" = ") + result, formula(LightBlue));
-    draw::text(400, 100, QStringLiteral("Expand equation."), Comment);
-    draw::text(400, 150, QStringLiteral("c cancels completely."), Comment);
-    draw::text(400, 180, QStringLiteral("More compact expression."), Comment);
+    draw::text(400, 100, QStringLiteral("Expand equation."), GreyComment);
+    draw::text(400, 150, QStringLiteral("c cancels completely."), GreyComment);
+    draw::text(400, 180, QStringLiteral("More compact expression."), GreyComment);
     draw::text(20, 250, QStringLiteral("Example."), underlinedText(Grey));
     draw::text(20, 270, QStringLiteral("a = 9 : b = 5 : c = 7"), plainText(Grey));
     draw::text(150, 250, QStringLiteral("Equation Editor."), underlinedText(Grey));
@@ -184,20 +170,21 @@ void Algebra2::ShowDivision() {
 
     useCalcbox();
     draw::fraction(10, 25, QString(), texts("2 × ({a} × {a}) × ({b} × {b}) × {c}"),
-                   texts("{a} × {b} × {c}"), CalcboxText);
+                   texts("{a} × {b} × {c}"), CalculationText);
     if (!cancels) {
-        draw::text(draw::afterLast(10), 25, vb::UndefinedText, CalcboxText);
+        draw::text(draw::afterLast(10), 25, vb::UndefinedText, CalculationText);
         return;
     }
-    draw::text(10, 50, texts(" = 2 × {a} × {b}"), CalcboxText);
+    draw::text(10, 50, texts(" = 2 × {a} × {b}"), CalculationText);
     // The last line works from the values as the line above shows them.
     if (const std::optional<double> shown = algebra2DivisionShownResult(texts.a, texts.b))
-        draw::text(10, 75, QStringLiteral("= ") + resultText(shown), CalcboxText);
+        draw::text(10, 75, QStringLiteral("= ") + resultText(shown), CalculationText);
 }
 
 void Algebra2::ShowMultiplicationDivision() {
-    const ValueTexts texts{plainNumber(values.VariableA), plainNumber(values.VariableB),
-                           plainNumber(values.VariableC)};
+    const ValueTexts texts{plainKeepingFigures(values.VariableA),
+                           plainKeepingFigures(values.VariableB),
+                           plainKeepingFigures(values.VariableC)};
     // The divisors 4c and 5ab are 0 when c, a or b is: the first line then divides by 0.
     const bool cancels = values.VariableA != 0 && values.VariableB != 0 && values.VariableC != 0;
     const QString result = cancels
@@ -235,9 +222,9 @@ void Algebra2::ShowMultiplicationDivision() {
                        row.secondEquals ? draw::Equals::Shown : draw::Equals::Hidden);
     }
     draw::text(draw::afterLast(10), 175, QStringLiteral("= ") + result, formula(Blue));
-    draw::text(390, 90, QStringLiteral("Equation expanded, more readable."), Comment);
-    draw::text(390, 130, QStringLiteral("b and c cancel completely."), Comment);
-    draw::text(390, 175, QStringLiteral("Rewritten and simplified."), Comment);
+    draw::text(390, 90, QStringLiteral("Equation expanded, more readable."), GreyComment);
+    draw::text(390, 130, QStringLiteral("b and c cancel completely."), GreyComment);
+    draw::text(390, 175, QStringLiteral("Rewritten and simplified."), GreyComment);
     draw::text(20, 230, QStringLiteral("Example."), underlinedText(Grey));
     draw::text(20, 250, QStringLiteral("a = 3 : b = 4 : c = 5"), plainText(Grey));
     draw::text(20, 270, QStringLiteral("Equation Editor."), underlinedText(Grey));
@@ -245,24 +232,26 @@ void Algebra2::ShowMultiplicationDivision() {
                plainText(Grey));
 
     useCalcbox();
-    draw::fraction(10, 25, QString(), texts("3 × {a} × {b}"), texts("4 × {c}"), CalcboxText);
+    draw::fraction(10, 25, QString(), texts("3 × {a} × {b}"), texts("4 × {c}"), CalculationText);
     draw::fraction(draw::afterLast(10), 25, TimesLabel, texts("6 × {a} × {a} × {c}"),
-                   texts("5 × {a} × {b}"), CalcboxText, draw::Equals::Hidden);
+                   texts("5 × {a} × {b}"), CalculationText, draw::Equals::Hidden);
     if (!cancels) {
-        draw::text(draw::afterLast(10), 25, QStringLiteral("= ") + vb::UndefinedText, CalcboxText);
+        draw::text(draw::afterLast(10), 25, QStringLiteral("= ") + vb::UndefinedText,
+                   CalculationText);
         return;
     }
-    draw::fraction(10, 60, QString(), texts("3 × {a}"), QStringLiteral("4"), CalcboxText);
+    draw::fraction(10, 60, QString(), texts("3 × {a}"), QStringLiteral("4"), CalculationText);
     draw::fraction(draw::afterLast(10), 60, TimesLabel, texts("6 × {a}"), QStringLiteral("5"),
-                   CalcboxText, draw::Equals::Hidden);
+                   CalculationText, draw::Equals::Hidden);
     draw::fraction(draw::afterLast(10), 60, QString(), texts("18 × {a} × {a}"),
-                   QStringLiteral("20"), CalcboxText);
-    draw::fraction(10, 95, QString(), texts("9 × {a}²"), QStringLiteral("10"), CalcboxText);
-    draw::text(draw::afterLast(10), 95, QStringLiteral("= ") + result, CalcboxText);
+                   QStringLiteral("20"), CalculationText);
+    draw::fraction(10, 95, QString(), texts("9 × {a}²"), QStringLiteral("10"), CalculationText);
+    draw::text(draw::afterLast(10), 95, QStringLiteral("= ") + result, CalculationText);
 }
 
 void Algebra2::ShowFurtherDivision() {
-    const ValueTexts texts{plainNumber(values.VariableA), plainNumber(values.VariableB), {}};
+    const ValueTexts texts{
+        plainKeepingFigures(values.VariableA), plainKeepingFigures(values.VariableB), {}};
     // With a or b 0 the first line already divides by 0: the result has no value.
     const QString result =
         resultText(algebra2FurtherDivisionResult(values.VariableA, values.VariableB));
@@ -316,14 +305,14 @@ void Algebra2::ShowFurtherDivision() {
                         QString::fromUtf8(row.secondBottom), formula(row.colour));
     }
     draw::text(draw::afterLast(10), rowY[4], QStringLiteral(" = ") + result, formula(Magenta));
-    draw::text(350, 48, QStringLiteral("Equation could be written above and"), Comment);
-    draw::text(350, 60, QStringLiteral("below a line in place of division sign."), Comment);
+    draw::text(350, 48, QStringLiteral("Equation could be written above and"), GreyComment);
+    draw::text(350, 60, QStringLiteral("below a line in place of division sign."), GreyComment);
     // Each note stands level with its row, the rows evenly spaced.
-    draw::text(420, rowY[1], QStringLiteral("Expand equation."), Comment);
-    draw::text(420, rowY[2], QStringLiteral("Simplify by cancelling."), Comment);
-    draw::text(420, rowY[3], QStringLiteral("Square a, remove brackets."), Comment);
+    draw::text(420, rowY[1], QStringLiteral("Expand equation."), GreyComment);
+    draw::text(420, rowY[2], QStringLiteral("Simplify by cancelling."), GreyComment);
+    draw::text(420, rowY[3], QStringLiteral("Square a, remove brackets."), GreyComment);
     draw::text(420, rowY[4], QStringLiteral("Cancel a across ") + Divide + QStringLiteral(" sign."),
-               Comment);
+               GreyComment);
     draw::text(20, 250, QStringLiteral("Example."), underlinedText(Grey));
     draw::text(20, 270, QStringLiteral("a = 8 : b = 2"), plainText(Grey));
     draw::text(120, 280, QStringLiteral("Equation Editor."), underlinedText(Grey));
@@ -334,18 +323,18 @@ void Algebra2::ShowFurtherDivision() {
     useCalcbox();
     drawDivisionRow(10, 25, draw::Equals::Shown, texts("4 × ({a} × {a}) × {b}"),
                     texts("2 × {a} × {b}"), texts("9 × (({a} × {b}) × ({a} × {b}))"),
-                    texts("4 × {b}"), CalcboxText);
+                    texts("4 × {b}"), CalculationText);
     if (!cancels) {
-        draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + result, CalcboxText);
+        draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + result, CalculationText);
         return;
     }
     drawDivisionRow(10, 60, draw::Equals::Shown, texts("4 × {a}"), QStringLiteral("2"),
-                    texts("9 × ({a} × {b}) × {a}"), QStringLiteral("4"), CalcboxText);
+                    texts("9 × ({a} × {b}) × {a}"), QStringLiteral("4"), CalculationText);
     drawDivisionRow(10, 95, draw::Equals::Shown, texts("4 × {a}"), QStringLiteral("2"),
-                    texts("9 × {a}² × {b}"), QStringLiteral("4"), CalcboxText);
+                    texts("9 × {a}² × {b}"), QStringLiteral("4"), CalculationText);
     drawDivisionRow(10, 130, draw::Equals::Shown, QStringLiteral("4"), QStringLiteral("2"),
-                    texts("9 × {a} × {b}"), QStringLiteral("4"), CalcboxText);
-    draw::text(draw::afterLast(10), 130, QStringLiteral(" = ") + result, CalcboxText);
+                    texts("9 × {a} × {b}"), QStringLiteral("4"), CalculationText);
+    draw::text(draw::afterLast(10), 130, QStringLiteral(" = ") + result, CalculationText);
 }
 
 KORVANE_WINDOW_FACTORY(Algebra2)

@@ -9,22 +9,8 @@
 #include "platform/forms/message_box.h"
 #include "platform/values/vb_error.h"
 #include "topics/algebra/AlgebraRulesNotes.h"
+#include "topics/algebra/algebra_page_text.h"
 #include "topics/algebra/shorthand_rules.h"
-
-namespace {
-
-QString plainNumber(float value) {
-    return FormatDecimalKeepingFigures(value, -1);
-}
-
-ValuePair variable(const QString& caption, float& value) {
-    return {.caption = caption,
-            .quantity = Quantity::DecimalNumber,
-            .variable = value,
-            .format = plainNumber};
-}
-
-} // namespace
 
 AlgebraRules::AlgebraRules()
     : AlgebraTopicWindow({.name = formName(),
@@ -74,7 +60,7 @@ void AlgebraRules::InputLabel_Change(int index) {
                    vb::vbOKOnly, QStringLiteral("Input range limited."));
         IgnoreInputChange = True;
         const float inForce = index == 0 ? values.VariableA : values.VariableB;
-        vb::skipOnError([&] { InputLabel[index].SetCaption(plainNumber(inForce)); });
+        vb::skipOnError([&] { InputLabel[index].SetCaption(plainKeepingFigures(inForce)); });
         // The picture shows the values in force again, as after any other entry.
         redrawForUser();
         return;

@@ -9,6 +9,7 @@
 #include "common/format/number_format.h"
 #include "common/framework/window_factory.h"
 #include "topics/algebra/LawsNotes.h"
+#include "topics/algebra/algebra_page_text.h"
 #include "topics/algebra/laws_calculations.h"
 
 #include <algorithm>
@@ -16,27 +17,16 @@
 
 namespace {
 
-const QString Divide = QStringLiteral("÷");
-
 // The least room between a worked row and the example notes right of it.
 constexpr int ExampleGap = 20;
 
-// An entered value, with the figures it was entered with (1.001, not 1).
-QString plainNumber(float value) {
-    return FormatDecimalKeepingFigures(value, -1);
-}
-
-ValuePair variable(const QString& caption, float& value) {
+ValuePair integerVariable(const QString& caption, float& value) {
     return {.caption = caption,
             .quantity = Quantity::IntegerNumber,
             .variable = value,
-            .format = plainNumber};
+            .format = plainKeepingFigures};
 }
 
-// " × " and " ÷ " between terms.
-QString times() {
-    return QStringLiteral(" ") + Times + QStringLiteral(" ");
-}
 QString divided() {
     return QStringLiteral(" ") + Divide + QStringLiteral(" ");
 }
@@ -67,9 +57,10 @@ void drawNotEqualNote() {
 Laws::Laws()
     : AlgebraTopicWindow(
           {.name = formName(), .title = QStringLiteral("LAWS"), .formNumber = FormNumber}) {
-    const std::vector<ValuePair> abc = {variable(QStringLiteral("Variable a"), values.VariableA),
-                                        variable(QStringLiteral("Variable b"), values.VariableB),
-                                        variable(QStringLiteral("Variable c"), values.VariableC)};
+    const std::vector<ValuePair> abc = {
+        integerVariable(QStringLiteral("Variable a"), values.VariableA),
+        integerVariable(QStringLiteral("Variable b"), values.VariableB),
+        integerVariable(QStringLiteral("Variable c"), values.VariableC)};
     // A value the laws divide by cannot be 0: b and c in a ÷ (b ÷ c) and (a ÷ b) ÷ c, and
     // all three in a ÷ b ÷ c and c ÷ b ÷ a.
     std::vector<ValuePair> bcDivide = abc;
@@ -116,9 +107,9 @@ void Laws::drawValues(std::int32_t colour) const {
 }
 
 void Laws::ShowAssociativeLaws() {
-    const QString a = plainNumber(values.VariableA);
-    const QString b = plainNumber(values.VariableB);
-    const QString c = plainNumber(values.VariableC);
+    const QString a = plainKeepingFigures(values.VariableA);
+    const QString b = plainKeepingFigures(values.VariableB);
+    const QString c = plainKeepingFigures(values.VariableC);
     drawValues(Red);
     draw::text(20, 15, QStringLiteral("No matter where brackets are placed"), plainText(Grey));
     draw::text(20, 25, QStringLiteral("the result is always the same."), plainText(Grey));
@@ -138,23 +129,24 @@ void Laws::ShowAssociativeLaws() {
     drawDivider(190, LightBlue);
     draw::text(20, 195, QStringLiteral("a(bc) = (ab)c"), boldText(Brown, 10));
     const std::int16_t firstEnd = drawWorked(
-        200, 210, a + times() + QStringLiteral("(") + b + times() + c + QStringLiteral(") = "),
+        200, 210,
+        a + SpacedTimes + QStringLiteral("(") + b + SpacedTimes + c + QStringLiteral(") = "),
         answers.product, boldText(Blue, 10), boldText(Blue, 10));
     const std::int16_t secondEnd =
         drawWorked(200, 250,
-                   QStringLiteral("(") + a + times() + b + QStringLiteral(") ") + Times +
+                   QStringLiteral("(") + a + SpacedTimes + b + QStringLiteral(") ") + Times +
                        QStringLiteral(" ") + c + QStringLiteral(" = "),
                    answers.product, boldText(Magenta, 10), boldText(Magenta, 10));
-    drawExampleNotes(
-        std::max(firstEnd, secondEnd), QStringLiteral("a = 55 : b = 63 : c = 25"),
-        {QStringLiteral("a + (b + c)"),
-         QStringLiteral("(a") + times() + QStringLiteral("b)") + times() + QStringLiteral("c")});
+    drawExampleNotes(std::max(firstEnd, secondEnd), QStringLiteral("a = 55 : b = 63 : c = 25"),
+                     {QStringLiteral("a + (b + c)"), QStringLiteral("(a") + SpacedTimes +
+                                                         QStringLiteral("b)") + SpacedTimes +
+                                                         QStringLiteral("c")});
 }
 
 void Laws::ShowNonAssociativeLaws() {
-    const QString a = plainNumber(values.VariableA);
-    const QString b = plainNumber(values.VariableB);
-    const QString c = plainNumber(values.VariableC);
+    const QString a = plainKeepingFigures(values.VariableA);
+    const QString b = plainKeepingFigures(values.VariableB);
+    const QString c = plainKeepingFigures(values.VariableC);
     drawValues(Red);
     draw::text(20, 15, QStringLiteral("The placing of brackets affects the result."),
                plainText(Grey));
@@ -193,9 +185,9 @@ void Laws::ShowNonAssociativeLaws() {
 }
 
 void Laws::ShowCommutativeLaws() {
-    const QString a = plainNumber(values.VariableA);
-    const QString b = plainNumber(values.VariableB);
-    const QString c = plainNumber(values.VariableC);
+    const QString a = plainKeepingFigures(values.VariableA);
+    const QString b = plainKeepingFigures(values.VariableB);
+    const QString c = plainKeepingFigures(values.VariableC);
     drawValues(Magenta);
     draw::text(20, 15, QStringLiteral("Numbers can be added or multiplied in any order."),
                plainText(Grey));
@@ -215,30 +207,30 @@ void Laws::ShowCommutativeLaws() {
     drawHeading(162, QStringLiteral("Multiplication."), Cyan);
     drawDivider(190, Cyan);
     draw::text(20, 195,
-               QStringLiteral("a") + times() + QStringLiteral("b") + times() +
-                   QStringLiteral("c = c") + times() + QStringLiteral("b") + times() +
-                   QStringLiteral("a = a") + times() + QStringLiteral("c") + times() +
+               QStringLiteral("a") + SpacedTimes + QStringLiteral("b") + SpacedTimes +
+                   QStringLiteral("c = c") + SpacedTimes + QStringLiteral("b") + SpacedTimes +
+                   QStringLiteral("a = a") + SpacedTimes + QStringLiteral("c") + SpacedTimes +
                    QStringLiteral("b"),
                boldText(Red, 10));
     const std::int16_t firstEnd =
-        drawWorked(200, 220, a + times() + b + times() + c + equals, answers.product,
+        drawWorked(200, 220, a + SpacedTimes + b + SpacedTimes + c + equals, answers.product,
                    boldText(Blue, 10), boldText(LightRed, 10));
     const std::int16_t secondEnd =
-        drawWorked(200, 240, c + times() + b + times() + a + equals, answers.product,
+        drawWorked(200, 240, c + SpacedTimes + b + SpacedTimes + a + equals, answers.product,
                    boldText(Blue, 10), boldText(LightRed, 10));
     const std::int16_t thirdEnd =
-        drawWorked(200, 260, a + times() + c + times() + b + equals, answers.product,
+        drawWorked(200, 260, a + SpacedTimes + c + SpacedTimes + b + equals, answers.product,
                    boldText(Blue, 10), boldText(LightRed, 10));
     drawExampleNotes(
         std::max({firstEnd, secondEnd, thirdEnd}), QStringLiteral("a = 15 : b = 17 : c = 3"),
-        {QStringLiteral("c + a + b"),
-         QStringLiteral("a") + times() + QStringLiteral("c") + times() + QStringLiteral("b")});
+        {QStringLiteral("c + a + b"), QStringLiteral("a") + SpacedTimes + QStringLiteral("c") +
+                                          SpacedTimes + QStringLiteral("b")});
 }
 
 void Laws::ShowNonCommutativeLaws() {
-    const QString a = plainNumber(values.VariableA);
-    const QString b = plainNumber(values.VariableB);
-    const QString c = plainNumber(values.VariableC);
+    const QString a = plainKeepingFigures(values.VariableA);
+    const QString b = plainKeepingFigures(values.VariableB);
+    const QString c = plainKeepingFigures(values.VariableC);
     drawValues(Red);
     draw::text(20, 15, QStringLiteral("Subtraction and Division must only be"), plainText(Grey));
     draw::text(20, 25, QStringLiteral("carried out in the stated order."), plainText(Grey));
@@ -292,29 +284,32 @@ void Laws::ShowDistributiveLaws() {
     const QString equals = QStringLiteral(" = ");
 
     const TextStyle first = boldText(LightRed, 10);
-    draw::text(100, 150, a + times() + QStringLiteral("(") + b + plus + c + QStringLiteral(" ) = "),
+    draw::text(100, 150,
+               a + SpacedTimes + QStringLiteral("(") + b + plus + c + QStringLiteral(" ) = "),
                first);
     draw::text(draw::afterLast(5), 150,
-               shown ? a + times() + b + plus + a + times() + c + equals : QStringLiteral("?"),
+               shown ? a + SpacedTimes + b + plus + a + SpacedTimes + c + equals
+                     : QStringLiteral("?"),
                first);
     if (shown)
         draw::text(draw::afterLast(5), 150, answer, first);
 
     const TextStyle second = boldText(Blue, 10);
     draw::text(100, 180,
-               QStringLiteral("(") + b + plus + c + QStringLiteral(")") + times() + a + equals,
+               QStringLiteral("(") + b + plus + c + QStringLiteral(")") + SpacedTimes + a + equals,
                second);
     draw::text(draw::afterLast(5), 180,
-               shown ? b + times() + a + plus + c + times() + a + equals : QStringLiteral("?"),
+               shown ? b + SpacedTimes + a + plus + c + SpacedTimes + a + equals
+                     : QStringLiteral("?"),
                second);
     if (shown)
         draw::text(draw::afterLast(5), 180, answer, second);
 
     // The worked rows stand above the notes here.
-    drawExampleNotes(
-        0, QStringLiteral("a = 75 : b = 18 : c = 92"),
-        {QStringLiteral("a") + times() + QStringLiteral("(b + c)"),
-         QStringLiteral("a") + times() + QStringLiteral("b + a") + times() + QStringLiteral("c")});
+    drawExampleNotes(0, QStringLiteral("a = 75 : b = 18 : c = 92"),
+                     {QStringLiteral("a") + SpacedTimes + QStringLiteral("(b + c)"),
+                      QStringLiteral("a") + SpacedTimes + QStringLiteral("b + a") + SpacedTimes +
+                          QStringLiteral("c")});
 }
 
 void Laws::drawExampleNotes(std::int16_t rowsEnd, const QString& example,

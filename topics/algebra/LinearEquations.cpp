@@ -11,6 +11,7 @@
 #include "common/shared_state.h"
 #include "platform/values/random.h"
 #include "topics/algebra/LinearEquationsNotes.h"
+#include "topics/algebra/algebra_page_text.h"
 #include "topics/algebra/linear_equations_calculations.h"
 
 #include <algorithm>
@@ -19,24 +20,10 @@
 
 namespace {
 
-const QString Divide = QStringLiteral("÷");
 const TextStyle Hint = plainText(Black);
-
-// An entered value, with the figures it was entered with (1.001, not 1).
-QString plainNumber(float value) {
-    return FormatDecimalKeepingFigures(value, -1);
-}
 
 QString digit(std::int16_t value) {
     return FormatDecimal(value, -1);
-}
-
-TextStyle formula(std::int32_t colour) {
-    return boldText(colour, 10);
-}
-
-QString times() {
-    return QStringLiteral(" ") + Times + QStringLiteral(" ");
 }
 
 // The four digits of one draw, after a fresh seed from the clock.
@@ -93,11 +80,11 @@ LinearEquations::LinearEquations()
     const std::vector<ValuePair> given = {{.caption = QStringLiteral("Number n1"),
                                            .quantity = Quantity::IntegerNumber,
                                            .variable = values.NumberN1,
-                                           .format = plainNumber},
+                                           .format = plainKeepingFigures},
                                           {.caption = QStringLiteral("Result"),
                                            .quantity = Quantity::IntegerNumber,
                                            .variable = values.EquationResult,
-                                           .format = plainNumber}};
+                                           .format = plainKeepingFigures}};
     // n1x = r is solved by dividing by n1, and x ÷ n1 = r has n1 as a divisor: there n1
     // cannot be 0.
     std::vector<ValuePair> givenDivisor = given;
@@ -191,8 +178,8 @@ void LinearEquations::NewValuesPressed(int index) {
 // ---- the simple equations ----
 
 void LinearEquations::PrintGivenValues() const {
-    const QString n1 = plainNumber(values.NumberN1);
-    const QString result = plainNumber(values.EquationResult);
+    const QString n1 = plainKeepingFigures(values.NumberN1);
+    const QString result = plainKeepingFigures(values.EquationResult);
     draw::text(50, 15, QStringLiteral("If "), formula(Grey));
     draw::text(draw::afterLast(10), 15, QStringLiteral("n1 = ") + n1, formula(Blue));
     draw::text(draw::afterLast(10), 15, QStringLiteral("and the "), formula(Grey));
@@ -216,8 +203,8 @@ void LinearEquations::drawSimpleFrame(int subTopic) const {
 }
 
 void LinearEquations::ShowEquation1() {
-    const QString n1 = plainNumber(values.NumberN1);
-    const QString result = plainNumber(values.EquationResult);
+    const QString n1 = plainKeepingFigures(values.NumberN1);
+    const QString result = plainKeepingFigures(values.EquationResult);
     PrintGivenValues();
     drawSimpleFrame(0);
     draw::text(140, 55, n1 + QStringLiteral("x  = ") + result, formula(LightRed));
@@ -232,8 +219,8 @@ void LinearEquations::ShowEquation1() {
 }
 
 void LinearEquations::ShowEquation2() {
-    const QString n1 = plainNumber(values.NumberN1);
-    const QString result = plainNumber(values.EquationResult);
+    const QString n1 = plainKeepingFigures(values.NumberN1);
+    const QString result = plainKeepingFigures(values.EquationResult);
     const QString x = linearEquationsLessN1(values.NumberN1, values.EquationResult);
     PrintGivenValues();
     drawSimpleFrame(1);
@@ -250,8 +237,8 @@ void LinearEquations::ShowEquation2() {
 }
 
 void LinearEquations::ShowEquation3() {
-    const QString n1 = plainNumber(values.NumberN1);
-    const QString result = plainNumber(values.EquationResult);
+    const QString n1 = plainKeepingFigures(values.NumberN1);
+    const QString result = plainKeepingFigures(values.EquationResult);
     const QString x = linearEquationsPlusN1(values.NumberN1, values.EquationResult);
     PrintGivenValues();
     drawSimpleFrame(2);
@@ -267,8 +254,8 @@ void LinearEquations::ShowEquation3() {
 }
 
 void LinearEquations::ShowEquation4() {
-    const QString n1 = plainNumber(values.NumberN1);
-    const QString result = plainNumber(values.EquationResult);
+    const QString n1 = plainKeepingFigures(values.NumberN1);
+    const QString result = plainKeepingFigures(values.EquationResult);
     PrintGivenValues();
     drawSimpleFrame(3);
     draw::fraction(140, 55, QString(), QStringLiteral("x"), n1, formula(Brown),
@@ -278,7 +265,8 @@ void LinearEquations::ShowEquation4() {
     draw::fraction(140, 90, QString(), QStringLiteral("x"), n1, formula(LightRed),
                    draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 90,
-               times() + n1 + QStringLiteral(" = ") + result + times() + n1, formula(LightRed));
+               SpacedTimes + n1 + QStringLiteral(" = ") + result + SpacedTimes + n1,
+               formula(LightRed));
     draw::text(draw::afterLast(10), 90, QStringLiteral("cancel ") + n1 + QStringLiteral("s"), Hint);
     const QString x = linearEquationsTimesN1(values.NumberN1, values.EquationResult);
     draw::text(150, 140, QStringLiteral("x = ") + x, formula(Magenta));
@@ -345,11 +333,11 @@ void LinearEquations::ShowEquation6() {
                    formula(LightBlue), draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 45, QStringLiteral(" = ") + solved.n3, formula(LightBlue));
     draw::text(draw::afterLast(10), 50, QStringLiteral("Multiply each side by ") + n2, Hint);
-    draw::fraction(100, 80,
-                   solved.n2 + times() + QStringLiteral("(") + solved.n1 + QStringLiteral("x -"),
-                   QStringLiteral("x"), solved.n2, formula(Magenta), draw::Equals::Hidden);
+    draw::fraction(
+        100, 80, solved.n2 + SpacedTimes + QStringLiteral("(") + solved.n1 + QStringLiteral("x -"),
+        QStringLiteral("x"), solved.n2, formula(Magenta), draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 80,
-               QStringLiteral(") = ") + solved.shownN3 + times() + solved.n2, formula(Magenta));
+               QStringLiteral(") = ") + solved.shownN3 + SpacedTimes + solved.n2, formula(Magenta));
     draw::text(draw::afterLast(10), 82, QStringLiteral("Calculate each side."), Hint);
     draw::fraction(100, 120, solved.n1TimesN2 + QStringLiteral("x -"),
                    solved.n2 + QStringLiteral("x"), solved.n2, formula(Brown),
@@ -387,7 +375,7 @@ void LinearEquations::ShowEquation7() {
     draw::fraction(draw::afterLast(10), 50, QString(), n2, n3, formula(LightRed));
     draw::fraction(140, 90, QString(), solved.multiple + QStringLiteral("x"), n1,
                    formula(LightBlue), draw::Equals::Hidden);
-    draw::fraction(draw::afterLast(10), 90, QString(), solved.multiple + times() + n2, n3,
+    draw::fraction(draw::afterLast(10), 90, QString(), solved.multiple + SpacedTimes + n2, n3,
                    formula(Brown));
     draw::text(draw::afterLast(10), 52,
                QStringLiteral("Multiply by LCM of ") + n1 + QStringLiteral(" and ") + n3, Hint);
@@ -403,7 +391,7 @@ void LinearEquations::ShowEquation7() {
     draw::fraction(425, 150, QString(), QStringLiteral("x"), n1, plainText(Blue),
                    draw::Equals::Hidden);
     draw::fraction(draw::afterLast(10), 150, QString(), n2, n3, plainText(Blue));
-    draw::fraction(430, 175, QStringLiteral("x"), solved.n2 + times() + solved.n1, solved.n3,
+    draw::fraction(430, 175, QStringLiteral("x"), solved.n2 + SpacedTimes + solved.n1, solved.n3,
                    plainText(Blue));
     draw::text(430, 195, QStringLiteral(" = ") + solved.solution, plainText(Blue));
     drawMoveNote(245,

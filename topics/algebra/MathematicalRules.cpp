@@ -13,6 +13,7 @@
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/algebra/MathematicalRulesNotes.h"
+#include "topics/algebra/algebra_page_text.h"
 #include "topics/algebra/algebra_single_calculations.h"
 #include "topics/algebra/mathematical_rules_calculations.h"
 
@@ -21,24 +22,14 @@
 
 namespace {
 
-const QString Divide = QStringLiteral("÷");
 const QString ResultTip = QStringLiteral("Click Calculations tool bar button for result.");
-
-// An entered value as its field shows it, with the figures it was entered with.
-QString plainNumber(float value) {
-    return FormatDecimalKeepingFigures(value, -1);
-}
-
-QString times() {
-    return QStringLiteral(" ") + Times + QStringLiteral(" ");
-}
 
 ValuePair value(const QString& caption, Quantity quantity, float& variable,
                 std::optional<InputLimit> limit = std::nullopt) {
     return {.caption = caption,
             .quantity = quantity,
             .variable = variable,
-            .format = plainNumber,
+            .format = plainKeepingFigures,
             .limit = limit};
 }
 
@@ -124,23 +115,23 @@ void MathematicalRules::results() {
 }
 
 void MathematicalRules::DrawSignRules() {
-    const QString a = plainNumber(values.NumberA);
-    const QString b = plainNumber(values.NumberB);
+    const QString a = plainKeepingFigures(values.NumberA);
+    const QString b = plainKeepingFigures(values.NumberB);
     drawDividers(Magenta);
     draw::text(350, 10, QStringLiteral("Number a = ") + a, boldText(Blue, 10));
     draw::text(350, 30, QStringLiteral("Number b = ") + b, boldText(Blue, 10));
     const bool shown = workedValuesShown();
     const AlgebraSignResults results = algebraSignResults(values.NumberA, values.NumberB);
-    drawWorked(200, 80, a + times() + b + QStringLiteral(" = "), LightBlue,
+    drawWorked(200, 80, a + SpacedTimes + b + QStringLiteral(" = "), LightBlue,
                shown ? results.product : QStringLiteral("?"), LightMagenta);
     drawWorked(200, 130,
                a + QStringLiteral(" ") + Divide + QStringLiteral(" ") + b + QStringLiteral(" = "),
                Green, shown ? results.quotient : QStringLiteral("?"), LightMagenta);
     const QString both = QStringLiteral("   and  ");
     const auto signRule = [&](const char* left, const char* right, const char* outcome) {
-        return QLatin1String(left) + times() + QLatin1String(right) + both + QLatin1String(left) +
-               QStringLiteral(" ") + Divide + QStringLiteral(" ") + QLatin1String(right) +
-               QStringLiteral("   result ") + QLatin1String(outcome);
+        return QLatin1String(left) + SpacedTimes + QLatin1String(right) + both +
+               QLatin1String(left) + QStringLiteral(" ") + Divide + QStringLiteral(" ") +
+               QLatin1String(right) + QStringLiteral("   result ") + QLatin1String(outcome);
     };
     drawLines(
         20, 235,
@@ -153,7 +144,7 @@ void MathematicalRules::DrawSignRules() {
 }
 
 void MathematicalRules::DrawIdentityAddition() {
-    const QString x = plainNumber(values.IdentityX);
+    const QString x = plainKeepingFigures(values.IdentityX);
     const QString result = workedValuesShown() ? x : QStringLiteral("x");
     drawDividers(Yellow);
     draw::text(300, 30, QStringLiteral("Real number x = ") + x, boldText(Magenta, 10));
@@ -170,27 +161,27 @@ void MathematicalRules::DrawIdentityAddition() {
 }
 
 void MathematicalRules::DrawIdentityMultiplication() {
-    const QString n = plainNumber(values.ValueN);
+    const QString n = plainKeepingFigures(values.ValueN);
     const QString result = workedValuesShown() ? n : QStringLiteral("n");
     drawDividers(LightCyan);
     draw::text(300, 30, QStringLiteral("Real number n = ") + n, boldText(Brown, 10));
-    drawWorked(200, 80, n + times() + QStringLiteral("1"), Red, QStringLiteral(" = ") + result,
+    drawWorked(200, 80, n + SpacedTimes + QStringLiteral("1"), Red, QStringLiteral(" = ") + result,
                LightBlue);
-    drawWorked(200, 120, QStringLiteral("1") + times() + n, LightRed,
+    drawWorked(200, 120, QStringLiteral("1") + SpacedTimes + n, LightRed,
                QStringLiteral(" = ") + result, LightBlue);
     drawLines(20, 250,
               {QStringLiteral("A real number n multiplied by 1"),
                QStringLiteral("leaves n unchanged."),
-               QStringLiteral("n") + times() + QStringLiteral("1 = n"),
-               QStringLiteral("1") + times() + QStringLiteral("n = n")},
+               QStringLiteral("n") + SpacedTimes + QStringLiteral("1 = n"),
+               QStringLiteral("1") + SpacedTimes + QStringLiteral("n = n")},
               boldText(Green), 15);
     drawExampleNote(420, 260, QStringLiteral("Examples."),
                     {QStringLiteral("Numbers = 125.96, 5, 145")});
 }
 
 void MathematicalRules::DrawInverseAddition() {
-    const QString x = plainNumber(values.IdentityX);
-    const QString negated = plainNumber(values.IdentityX == 0 ? 0.0f : -values.IdentityX);
+    const QString x = plainKeepingFigures(values.IdentityX);
+    const QString negated = plainKeepingFigures(values.IdentityX == 0 ? 0.0f : -values.IdentityX);
     const QString result =
         QStringLiteral(" = ") + (workedValuesShown() ? QStringLiteral("0") : QStringLiteral("?"));
     drawDividers(LightMagenta);
@@ -207,11 +198,11 @@ void MathematicalRules::DrawInverseAddition() {
 }
 
 void MathematicalRules::DrawInverseMultiplication() {
-    const QString n = plainNumber(values.ValueN);
+    const QString n = plainKeepingFigures(values.ValueN);
     const bool shown = workedValuesShown();
     drawDividers(Cyan);
     draw::text(350, 10, QStringLiteral("Value n = ") + n, boldText(Magenta, 10));
-    draw::fraction(150, 90, n + times(), QStringLiteral("1"), n, boldText(LightRed, 10),
+    draw::fraction(150, 90, n + SpacedTimes, QStringLiteral("1"), n, boldText(LightRed, 10),
                    draw::Equals::Hidden);
     // 0 has no reciprocal, so n × 1/n has no value there: it is not 1.
     const QString product = values.ValueN == 0 ? vb::UndefinedText : QStringLiteral("1");
@@ -225,15 +216,16 @@ void MathematicalRules::DrawInverseMultiplication() {
                        boldText(Brown));
             // Carried into the product with the figures that make it 1.
             const QString carried = FormatCarried(1.0 / vb::asShown(values.ValueN));
-            draw::text(20, 170, n + times() + carried + QStringLiteral(" = 1"), boldText(Brown));
+            draw::text(20, 170, n + SpacedTimes + carried + QStringLiteral(" = 1"),
+                       boldText(Brown));
         }
     }
     drawLines(20, 250,
               {QStringLiteral("The multiplicative inverse of (n) is"),
                QStringLiteral("the reciprocal of (n).")},
               boldText(Green), 15);
-    draw::fraction(20, 290, QStringLiteral("n") + times(), QStringLiteral("1"), QStringLiteral("n"),
-                   boldText(Green), draw::Equals::Hidden);
+    draw::fraction(20, 290, QStringLiteral("n") + SpacedTimes, QStringLiteral("1"),
+                   QStringLiteral("n"), boldText(Green), draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 290, QStringLiteral(" = 1"), boldText(Green));
     drawExampleNote(420, 260, QStringLiteral("Examples."),
                     {QStringLiteral("Numbers = .0025, 16.6, 82")});

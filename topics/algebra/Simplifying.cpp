@@ -9,6 +9,7 @@
 #include "common/format/number_format.h"
 #include "common/framework/window_factory.h"
 #include "topics/algebra/SimplifyingNotes.h"
+#include "topics/algebra/algebra_page_text.h"
 #include "topics/algebra/simplifying_calculations.h"
 
 #include <QList>
@@ -184,21 +185,14 @@ void drawBracketRules() {
         draw::text(550, static_cast<std::int16_t>(160 + 15 * k), rules[k], plainText(Black));
 }
 
-ValuePair variable(char letter, float& value) {
-    return {.caption = QStringLiteral("Variable ") + QLatin1Char(letter),
-            .quantity = Quantity::DecimalNumber,
-            .variable = value,
-            .format = [](float v) { return FormatDecimalKeepingFigures(v, -1); }};
-}
-
 } // namespace
 
 Simplifying::Simplifying()
     : AlgebraTopicWindow(
           {.name = formName(), .title = QStringLiteral("SIMPLIFYING"), .formNumber = FormNumber}) {
-    const ValuePair a = variable('a', values.VariableA);
-    const ValuePair b = variable('b', values.VariableB);
-    const ValuePair c = variable('c', values.VariableC);
+    const ValuePair a = letterVariable('a', values.VariableA);
+    const ValuePair b = letterVariable('b', values.VariableB);
+    const ValuePair c = letterVariable('c', values.VariableC);
     const TriggerButtons editor{.shown = {true, false, false},
                                 .captions = {QStringLiteral("Equation Editor")}};
     setSubTopics({

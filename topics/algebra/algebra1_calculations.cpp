@@ -2,13 +2,9 @@
 #include "topics/algebra/algebra1_calculations.h"
 
 #include "platform/values/number_text.h"
+#include "topics/algebra/algebra_single_calculations.h"
 
 namespace {
-
-// A negative zero reads as 0.
-double unsignedZero(double value) {
-    return value == 0 ? 0.0 : value;
-}
 
 double likeTerms(Algebra1LikeTerms example, double a, double b) {
     switch (example) {

@@ -2,17 +2,9 @@
 #include "topics/algebra/algebra2_calculations.h"
 
 #include "platform/values/number_text.h"
+#include "topics/algebra/algebra_single_calculations.h"
 
 #include <cmath>
-
-namespace {
-
-// A negative zero reads as 0.
-double unsignedZero(double value) {
-    return value == 0 ? 0.0 : value;
-}
-
-} // namespace
 
 double algebra2MultiplicationResult(float a, float b, float c) {
     return unsignedZero(-64 * vb::asShown(a) * vb::asShown(b) * vb::asShown(c));

@@ -16,7 +16,6 @@
 
 namespace {
 
-const QString Divide = QStringLiteral("÷");
 const QString Quarter = QStringLiteral("¼");
 
 constexpr TextStyle NumberStyle = boldText(LightBlue, 10);
@@ -30,10 +29,6 @@ struct Page {
     float valueB;
     bool working;
 };
-
-QString times() {
-    return QStringLiteral(" ") + Times + QStringLiteral(" ");
-}
 
 // " = " and the rule's result, when it has one.
 std::optional<QString> equalsResult(int rule, const Page& page) {
@@ -64,18 +59,18 @@ void drawWorked(std::int16_t y, const QString& working) {
 
 void rule1(const Page& page) {
     drawRule(20, 20, QStringLiteral("1.)"),
-             QStringLiteral("a = 1") + times() + QStringLiteral("a = 1a"));
+             QStringLiteral("a = 1") + SpacedTimes + QStringLiteral("a = 1a"));
     if (page.working) {
-        drawWorked(20, QStringLiteral(" = 1") + times() + page.a);
+        drawWorked(20, QStringLiteral(" = 1") + SpacedTimes + page.a);
         drawWorked(20, QStringLiteral(" = ") + page.a);
     }
 }
 
 void rule2(const Page& page) {
     drawRule(20, 40, QStringLiteral("2.)"),
-             QStringLiteral("-a = -1") + times() + QStringLiteral("a = -1a"));
+             QStringLiteral("-a = -1") + SpacedTimes + QStringLiteral("a = -1a"));
     if (page.working) {
-        drawWorked(40, QStringLiteral(" = -1") + times() + page.a);
+        drawWorked(40, QStringLiteral(" = -1") + SpacedTimes + page.a);
         // Zero has no sign: -1 × 0 is 0, never "-0".
         drawWorked(40, page.valueA == 0 ? QStringLiteral(" = 0") : QStringLiteral(" = -") + page.a);
     }
@@ -91,17 +86,17 @@ void rule3(const Page& page) {
                                draw::textWidth(QStringLiteral("aa"), ShorthandStyle);
     draw::text(draw::afterLast(10), 65, QStringLiteral("= a"), ShorthandStyle);
     draw::text(draw::afterLast(blank), 65, Divide, ShorthandStyle);
-    draw::text(draw::afterLast(blank), 65, QStringLiteral("2 = .5") + times() + QStringLiteral("a"),
-               ShorthandStyle);
+    draw::text(draw::afterLast(blank), 65,
+               QStringLiteral("2 = .5") + SpacedTimes + QStringLiteral("a"), ShorthandStyle);
     if (page.working)
-        drawWorkedWithResult(3, 65, QStringLiteral(" = .5") + times() + page.a, page);
+        drawWorkedWithResult(3, 65, QStringLiteral(" = .5") + SpacedTimes + page.a, page);
 }
 
 void rule4(const Page& page) {
     drawRule(20, 90, QStringLiteral("4.)"),
-             QStringLiteral("ab = a") + times() + QStringLiteral("b"));
+             QStringLiteral("ab = a") + SpacedTimes + QStringLiteral("b"));
     if (page.working)
-        drawWorkedWithResult(4, 90, QStringLiteral(" = ") + page.a + times() + page.b, page);
+        drawWorkedWithResult(4, 90, QStringLiteral(" = ") + page.a + SpacedTimes + page.b, page);
 }
 
 void rule5(const Page& page) {
@@ -109,47 +104,48 @@ void rule5(const Page& page) {
     // The smaller figure at the same top edge reads as the exponent.
     draw::text(draw::afterLast(1), 110, QStringLiteral("4"), plainText(Magenta));
     draw::text(draw::afterLast(10), 110,
-               QStringLiteral("= a") + times() + QStringLiteral("a") + times() +
-                   QStringLiteral("a") + times() + QStringLiteral("a"),
+               QStringLiteral("= a") + SpacedTimes + QStringLiteral("a") + SpacedTimes +
+                   QStringLiteral("a") + SpacedTimes + QStringLiteral("a"),
                ShorthandStyle);
     if (page.working)
         drawWorkedWithResult(5, 110,
                              QStringLiteral(" = ") +
-                                 QStringList{page.a, page.a, page.a, page.a}.join(times()),
+                                 QStringList{page.a, page.a, page.a, page.a}.join(SpacedTimes),
                              page);
 }
 
 void rule6(const Page& page) {
     drawRule(20, 130, QStringLiteral("6.)"),
-             QStringLiteral("a") + Squared + QStringLiteral(" = a") + times() +
+             QStringLiteral("a") + Squared + QStringLiteral(" = a") + SpacedTimes +
                  QStringLiteral("a"));
     if (page.working)
-        drawWorkedWithResult(6, 130, QStringLiteral(" = ") + page.a + times() + page.a, page);
+        drawWorkedWithResult(6, 130, QStringLiteral(" = ") + page.a + SpacedTimes + page.a, page);
 }
 
 void rule7(const Page& page) {
     drawRule(20, 150, QStringLiteral("7.)"),
-             QStringLiteral("(2a)") + Squared + QStringLiteral(" = 2a") + times() +
-                 QStringLiteral("2a = 2") + times() + QStringLiteral("2") + times() +
-                 QStringLiteral("a") + times() + QStringLiteral("a"));
+             QStringLiteral("(2a)") + Squared + QStringLiteral(" = 2a") + SpacedTimes +
+                 QStringLiteral("2a = 2") + SpacedTimes + QStringLiteral("2") + SpacedTimes +
+                 QStringLiteral("a") + SpacedTimes + QStringLiteral("a"));
     if (page.working)
         drawWorkedWithResult(7, 150,
-                             QStringLiteral(" = 2") + times() + QStringLiteral("2") + times() +
-                                 page.a + times() + page.a,
+                             QStringLiteral(" = 2") + SpacedTimes + QStringLiteral("2") +
+                                 SpacedTimes + page.a + SpacedTimes + page.a,
                              page);
 }
 
 void rule8(const Page& page) {
     drawRule(20, 170, QStringLiteral("8.)"),
-             QStringLiteral("3ab") + Squared + QStringLiteral(" = 3") + times() +
+             QStringLiteral("3ab") + Squared + QStringLiteral(" = 3") + SpacedTimes +
                  QStringLiteral("ab") + Squared + QStringLiteral(" = ab") + Squared +
                  QStringLiteral(" + ab") + Squared + QStringLiteral(" + ab") + Squared +
-                 QStringLiteral(" = 3") + times() + QStringLiteral("a") + times() +
-                 QStringLiteral("b") + times() + QStringLiteral("b"));
+                 QStringLiteral(" = 3") + SpacedTimes + QStringLiteral("a") + SpacedTimes +
+                 QStringLiteral("b") + SpacedTimes + QStringLiteral("b"));
     if (page.working)
-        drawWorkedWithResult(
-            8, 170, QStringLiteral(" = 3") + times() + page.a + times() + page.b + times() + page.b,
-            page);
+        drawWorkedWithResult(8, 170,
+                             QStringLiteral(" = 3") + SpacedTimes + page.a + SpacedTimes + page.b +
+                                 SpacedTimes + page.b,
+                             page);
 }
 
 // a to the power one quarter equals the fourth root of a: the small 4 stands in the crook of
@@ -168,19 +164,19 @@ void rule9(const Page& page) {
 
 void rule10(const Page& page) {
     drawRule(10, 220, QStringLiteral("10.)"),
-             QStringLiteral("2a = 2") + times() + QStringLiteral("a = a + a"));
+             QStringLiteral("2a = 2") + SpacedTimes + QStringLiteral("a = a + a"));
     if (page.working)
         drawWorkedWithResult(10, 220,
-                             QStringLiteral(" = 2") + times() + page.a + QStringLiteral(" = ") +
+                             QStringLiteral(" = 2") + SpacedTimes + page.a + QStringLiteral(" = ") +
                                  page.a + QStringLiteral(" + ") + page.a,
                              page);
 }
 
 void rule11(const Page& page) {
     drawRule(10, 240, QStringLiteral("11.)"),
-             QStringLiteral("3a") + Squared + QStringLiteral(" = 3") + times() +
-                 QStringLiteral("a") + Squared + QStringLiteral(" = 3") + times() +
-                 QStringLiteral("a") + times() + QStringLiteral("a = a") + Squared +
+             QStringLiteral("3a") + Squared + QStringLiteral(" = 3") + SpacedTimes +
+                 QStringLiteral("a") + Squared + QStringLiteral(" = 3") + SpacedTimes +
+                 QStringLiteral("a") + SpacedTimes + QStringLiteral("a = a") + Squared +
                  QStringLiteral(" + a") + Squared + QStringLiteral(" + a") + Squared);
     if (page.working) {
         const QString square = page.a + Squared;
@@ -193,12 +189,12 @@ void rule11(const Page& page) {
 
 void rule12(const Page& page) {
     drawRule(10, 260, QStringLiteral("12.)"),
-             QStringLiteral("5ab = 5") + times() + QStringLiteral("a") + times() +
+             QStringLiteral("5ab = 5") + SpacedTimes + QStringLiteral("a") + SpacedTimes +
                  QStringLiteral("b = ab + ab + ab + ab + ab"));
     if (!page.working)
         return;
     // The working is too long for the rule's line: it stands on a line of its own below.
-    const QString product = page.a + times() + page.b;
+    const QString product = page.a + SpacedTimes + page.b;
     if (const std::optional<QString> result = equalsResult(12, page))
         draw::text(270, 275,
                    QStringLiteral(" = ") + QStringList(5, product).join(QStringLiteral(" + ")) +

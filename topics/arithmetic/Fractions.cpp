@@ -6,10 +6,12 @@
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/values/degree_trigonometry.h"
@@ -25,16 +27,7 @@
 
 namespace {
 
-const QString Times = QStringLiteral(" × ");
 const QString DividedBy = QStringLiteral(" ÷ ");
-
-QString plainNumber(float value) {
-    return FormatDecimal(value, -1);
-}
-
-QString valueText(float value) {
-    return FormatValue(value, 0);
-}
 
 QString wholeText(std::int64_t value) {
     return QString::number(value);
@@ -71,7 +64,7 @@ std::int16_t drawInputList(std::int16_t y, std::int32_t colour, float n1, float 
     const float terms[] = {n1, d1, n2, d2};
     std::int16_t right = 450;
     for (int k = 0; k < 4; ++k) {
-        draw::text(450, static_cast<std::int16_t>(y + 20 * k), names[k] + plainNumber(terms[k]),
+        draw::text(450, static_cast<std::int16_t>(y + 20 * k), names[k] + plainDecimal(terms[k]),
                    boldText(colour, 10));
         right = std::max(right, draw::afterLast());
     }
@@ -310,11 +303,11 @@ void Fractions::DrawMixedNumber() {
 float Fractions::LowestCommonDenominator(float n1, float n2, float d1, float d2, QString& d1Text,
                                          QString& d2Text, const QString& sign) {
     const TextStyle style = boldText(Magenta, 10);
-    d1Text = plainNumber(d1);
-    draw::fraction(200, 30, {}, plainNumber(n1), d1Text, style, draw::Equals::Hidden);
+    d1Text = plainDecimal(d1);
+    draw::fraction(200, 30, {}, plainDecimal(n1), d1Text, style, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 30, sign, style);
-    d2Text = plainNumber(d2);
-    draw::fraction(draw::afterLast(1), 30, {}, plainNumber(n2), d2Text, style,
+    d2Text = plainDecimal(d2);
+    draw::fraction(draw::afterLast(1), 30, {}, plainDecimal(n2), d2Text, style,
                    draw::Equals::Hidden);
     return fractionCommonDenominator(d1, d2);
 }
@@ -549,11 +542,12 @@ void Fractions::drawProductOrQuotient(bool divide) {
 
     QString d1Text;
     QString d2Text;
-    LowestCommonDenominator(n1, n2, d1, d2, d1Text, d2Text, divide ? QStringLiteral("÷") : Times);
+    LowestCommonDenominator(n1, n2, d1, d2, d1Text, d2Text,
+                            divide ? QStringLiteral("÷") : SpacedTimes);
     const float factorAbove = divide ? d2 : n2;
     const float factorBelow = divide ? n2 : d2;
-    draw::fraction(200, 70, {}, valueText(n1) + Times + valueText(factorAbove),
-                   valueText(d1) + Times + valueText(factorBelow), boldText(LightBlue, 10));
+    draw::fraction(200, 70, {}, valueText(n1) + SpacedTimes + valueText(factorAbove),
+                   valueText(d1) + SpacedTimes + valueText(factorBelow), boldText(LightBlue, 10));
     const float p = n1 * factorAbove;
     const float q = d1 * factorBelow;
     draw::fraction(200, 115, {}, valueText(std::fabs(p)), valueText(std::fabs(q)),
@@ -563,10 +557,10 @@ void Fractions::drawProductOrQuotient(bool divide) {
     if (divide) {
         draw::text(325, 185, QStringLiteral("Explanation of fractions division."),
                    underlinedText(Black));
-        draw::fraction(325, 205, QStringLiteral("How many"), plainNumber(n2), plainNumber(d2),
+        draw::fraction(325, 205, QStringLiteral("How many"), plainDecimal(n2), plainDecimal(d2),
                        plainText(Black), draw::Equals::Hidden);
         draw::fraction(draw::afterLast(5), 205, QStringLiteral(" parts are there in "),
-                       plainNumber(n1), plainNumber(d1), plainText(Black), draw::Equals::Hidden);
+                       plainDecimal(n1), plainDecimal(d1), plainText(Black), draw::Equals::Hidden);
         draw::text(draw::afterLast(5), 205, QStringLiteral(" of a whole?"), plainText(Black));
         answerX = draw::afterLast();
     }
@@ -604,7 +598,7 @@ void Fractions::drawProductOrQuotient(bool divide) {
     const TextStyle formula = boldText(Brown);
     draw::fraction(20, 260, {}, QStringLiteral("n1"), QStringLiteral("d1"), formula,
                    draw::Equals::Hidden);
-    draw::fraction(draw::afterLast(10), 260, divide ? DividedBy : Times, QStringLiteral("n2"),
+    draw::fraction(draw::afterLast(10), 260, divide ? DividedBy : SpacedTimes, QStringLiteral("n2"),
                    QStringLiteral("d2"), formula, draw::Equals::Hidden);
     draw::fraction(draw::afterLast(10), 260, {},
                    divide ? QStringLiteral("n1 × d2") : QStringLiteral("n1 × n2"),
@@ -634,7 +628,7 @@ void Fractions::drawFractionHeader(std::int32_t ruleColour, std::int32_t pieColo
     std::int16_t x = 450;
     draw::step(&Fractions::DrawFractionPie, this, x, std::int16_t{50}, values.Numerator1,
                values.Denominator1, pieColour, ButtonFace);
-    draw::fraction(200, 50, {}, plainNumber(values.Numerator1), plainNumber(values.Denominator1),
+    draw::fraction(200, 50, {}, plainDecimal(values.Numerator1), plainDecimal(values.Denominator1),
                    boldText(pieColour, 10), draw::Equals::Hidden);
 }
 
@@ -662,7 +656,7 @@ void Fractions::DrawFractionToDecimal() {
 
 void Fractions::DrawFractionToPercentage() {
     drawFractionHeader(LightCyan, Green);
-    const QString timesHundred = Times + QStringLiteral("100");
+    const QString timesHundred = SpacedTimes + QStringLiteral("100");
     draw::text(draw::afterLast(10), 50, timesHundred, boldText(Green, 10));
     const float n = values.Numerator1;
     const float d = values.Denominator1;

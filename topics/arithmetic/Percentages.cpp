@@ -4,10 +4,12 @@
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -15,26 +17,17 @@
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/arithmetic/PercentagesNotes.h"
+#include "topics/arithmetic/divider_lines.h"
 #include "topics/arithmetic/percentage_calculations.h"
 
 #include <algorithm>
 
 namespace {
 
-const QString Times = QStringLiteral(" × ");
 const QString TimesHundred = QStringLiteral("× 100");
-
-// The texts of the drawings: FD with the plain flag on or off, FV, FL and the Str form.
-QString plainDecimal(float value) {
-    return FormatDecimal(value, -1);
-}
 
 QString decimalText(float value) {
     return FormatDecimal(value, 0);
-}
-
-QString valueText(float value) {
-    return FormatValue(value, 0);
 }
 
 // A sum of money worked in double, with every pound and penny of a large sum.
@@ -60,11 +53,6 @@ ValuePair pair(const QString& caption, Quantity quantity, ValueRef variable, Val
             .magnitude = magnitude};
 }
 
-// An entered value, with the figures it was entered with (1.001, not 1).
-QString plainField(float value) {
-    return FormatDecimalKeepingFigures(value, -1);
-}
-
 // The value a percentage is taken of: it divides, so an entered 0 is refused.
 ValuePair wholeOfPercentage(ValuePair pair) {
     pair.above = 0;
@@ -88,11 +76,6 @@ void drawExample(std::int16_t x, std::int16_t headingY, std::int16_t firstY,
     draw::text(x, typedY, typed, plainText(Grey));
 }
 
-void drawDividers(std::int16_t upperY, std::int16_t lowerY, std::int32_t colour) {
-    draw::step(DrawDivider, upperY, colour);
-    draw::step(DrawDivider, lowerY, colour);
-}
-
 // A filled box over its shadow, offset 2 right and down.
 void drawShadowedBar(std::int16_t x, std::int16_t y, float width, std::int32_t colour) {
     draw::line(0, x + 2, y + 2, 0, width, 20, Grey, QStringLiteral("BF"));
@@ -112,7 +95,7 @@ Percentages::Percentages()
     const int withCalculations = PrintBit | CopyBit | NotesBit | CalcsBit;
     const auto decimalPair = [](const QString& caption, float& variable,
                                 std::optional<InputLimit> limit = std::nullopt) {
-        return pair(caption, Quantity::PositiveDecimalNumber, variable, plainField, limit);
+        return pair(caption, Quantity::PositiveDecimalNumber, variable, plainKeepingFigures, limit);
     };
     // Up to a thousand million pounds at up to 100% a year for eight years, every sum of the
     // table and of its total line fits the picture; a depreciation above 100% would leave a
@@ -122,7 +105,7 @@ Percentages::Percentages()
             decimalPair(sumCaption, values.InitialSum, InputLimit{1e9, -1}),
             decimalPair(rateCaption, values.YearlyRate, InputLimit{100, -1}),
             pair(QStringLiteral("Period years"), Quantity::PositiveIntegerNumber,
-                 values.PeriodYears, plainField, InputLimit{8, -1})};
+                 values.PeriodYears, plainKeepingFigures, InputLimit{8, -1})};
     };
     setSubTopics({
         {.heading = QStringLiteral("Decimal to Percentage."),
@@ -206,7 +189,8 @@ Percentages::Percentages()
 void Percentages::DrawDecimalToPercentage() {
     const float value = values.ConversionValue;
     const PercentageParts parts = percentageParts(value);
-    draw::text(200, 10, decimalText(value) + Times + QStringLiteral("100"), boldText(Magenta, 10));
+    draw::text(200, 10, decimalText(value) + SpacedTimes + QStringLiteral("100"),
+               boldText(Magenta, 10));
     draw::text(22, 135, QStringLiteral("0"), plainText(LightRed));
     draw::text(420, 135, QStringLiteral("100%"), plainText(LightRed));
     drawShadowedBar(20, 150, 420, LightRed);
@@ -279,7 +263,7 @@ void Percentages::DrawMeasureAsPercentage() {
     draw::text(draw::afterLast(10), 70, TimesHundred, boldText(Red, 10));
     draw::text(150, 110,
                QStringLiteral("=  (") + strText(m1) + QStringLiteral(" ÷ ") + strText(m2) +
-                   QStringLiteral(")") + Times + QStringLiteral("100"),
+                   QStringLiteral(")") + SpacedTimes + QStringLiteral("100"),
                boldText(LightRed, 10));
     // A measurement of 0 divides nothing: the line reads "undefined" and says no more.
     const QString percent = percentageOfText(m1, m2);
@@ -348,8 +332,8 @@ void Percentages::DrawPercentageChange() {
     // Divided first, then multiplied.
     const auto change = static_cast<float>(vb::asShown(percent) / 100.0 * vb::asShown(amount));
     draw::text(150, 120,
-               QStringLiteral("=  (") + decimalText(percent) + QStringLiteral(" ÷ 100)") + Times +
-                   strText(amount) + QStringLiteral(" = ") + decimalText(change),
+               QStringLiteral("=  (") + decimalText(percent) + QStringLiteral(" ÷ 100)") +
+                   SpacedTimes + strText(amount) + QStringLiteral(" = ") + decimalText(change),
                boldText(Blue, 10));
     // A decrease is subtracted, as the rule below says. The change is carried into the sum
     // with the figures of the amount it makes.
@@ -649,15 +633,15 @@ void Percentages::DrawProductOfPercentages() {
     const TextStyle line = plainText(LightBlue);
     draw::text(10, 25,
                QStringLiteral("Reliability factor f = ") + plainDecimal(values.MonitorFactor) +
-                   Times + plainDecimal(values.BaseUnitFactor) + Times +
-                   plainDecimal(values.KeyboardFactor) + Times +
+                   SpacedTimes + plainDecimal(values.BaseUnitFactor) + SpacedTimes +
+                   plainDecimal(values.KeyboardFactor) + SpacedTimes +
                    plainDecimal(values.PrinterFactor) + QStringLiteral(" = ") + factorText,
                line);
     // The factor is carried into the percentage with the figures the percentage shows.
     const QString carriedFactor =
         FormatCarried(reliability.factor, std::max(LeastCarriedFigures, FiguresShown(percentText)));
     draw::text(10, 50,
-               QStringLiteral("% of time operational = ") + carriedFactor + Times +
+               QStringLiteral("% of time operational = ") + carriedFactor + SpacedTimes +
                    QStringLiteral("100 = ") + percentText + QStringLiteral("%"),
                line);
 }

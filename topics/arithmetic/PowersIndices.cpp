@@ -6,9 +6,11 @@
 #include "common/drawing/draw_macro.h"
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/graphics/picture_box.h"
@@ -16,6 +18,7 @@
 #include "platform/values/val.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/arithmetic/PowersIndicesNotes.h"
+#include "topics/arithmetic/divider_lines.h"
 #include "topics/arithmetic/drawn_field.h"
 #include "topics/arithmetic/power_calculations.h"
 
@@ -24,23 +27,11 @@
 
 namespace {
 
-const QString Times = QStringLiteral("×");
-const QString DividedBy = QStringLiteral("÷");
-
-QString plainDecimal(float value) {
-    return FormatDecimal(value, -1);
-}
-
-// An entered value, with the figures it was entered with (1.001, not 1).
-QString plainField(float value) {
-    return FormatDecimalKeepingFigures(value, -1);
-}
-
 ValuePair basePair(const QString& caption, float& variable, bool magnitude) {
     return {.caption = caption,
             .quantity = Quantity::PositiveDecimalNumber,
             .variable = variable,
-            .format = plainField,
+            .format = plainKeepingFigures,
             .magnitude = magnitude};
 }
 
@@ -48,7 +39,7 @@ ValuePair indexPair(const QString& caption, std::int16_t& variable) {
     return {.caption = caption,
             .quantity = Quantity::IntegerNumber,
             .variable = variable,
-            .format = plainField,
+            .format = plainKeepingFigures,
             .limit = InputLimit{9, -1}};
 }
 
@@ -135,11 +126,6 @@ void drawExample(std::int16_t x, std::int16_t y, const QString& values, const QS
     draw::text(x, static_cast<std::int16_t>(y + 40), QStringLiteral("Equation Editor."),
                underlinedText(Grey));
     draw::text(x, static_cast<std::int16_t>(y + 60), typed, plainText(Grey));
-}
-
-void drawDividers(std::int16_t upperY, std::int16_t lowerY, std::int32_t colour) {
-    draw::step(DrawDivider, upperY, colour);
-    draw::step(DrawDivider, lowerY, colour);
 }
 
 } // namespace
@@ -322,7 +308,7 @@ void PowersIndices::drawIndexLaw(bool divide) {
     const std::int32_t ruleColour = divide ? Red : Brown;
     const std::int32_t ruleIndexColour = divide ? LightBlue : LightRed;
     const QString sign = divide ? QStringLiteral(" - ") : QStringLiteral(" + ");
-    const QString operation = divide ? DividedBy : Times;
+    const QString operation = divide ? Divide : Times;
 
     const float base = values.BaseNumber;
     const std::int16_t indices[3] = {values.Index1, values.Index2, values.Index3};
@@ -432,7 +418,7 @@ void PowersIndices::DrawStandardFormProducts() {
     double barEnd = TargetPicture().CurrentX();
     draw::text(200, 53, baseTexts[2], boldText(colours[2], 10));
     textAfter(1, 51, indexTexts[2], boldText(colours[2]));
-    textAfter(10, 53, DividedBy, boldText(Black, 10));
+    textAfter(10, 53, Divide, boldText(Black, 10));
     textAfter(10, 53, baseTexts[3], boldText(colours[3], 10));
     textAfter(1, 51, indexTexts[3], boldText(colours[3]));
     barEnd = std::max(barEnd, TargetPicture().CurrentX());
@@ -478,7 +464,7 @@ void PowersIndices::DrawStandardFormProducts() {
     draw::line(0, 50, 290, 0, 70, 0, Black);
     draw::text(50, 295, QStringLiteral("n3"), letters);
     textAfter(1, 292, QStringLiteral("i3"), raised);
-    textAfter(5, 295, DividedBy + QStringLiteral(" n4"), letters);
+    textAfter(5, 295, Divide + QStringLiteral(" n4"), letters);
     textAfter(1, 292, QStringLiteral("i4"), raised);
 }
 

@@ -7,6 +7,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/values/number_text.h"
@@ -19,17 +20,9 @@
 
 namespace {
 
-QString plainDecimal(float value) {
-    return FormatDecimal(value, -1);
-}
-
 // A number of parts, "1 part" for one.
 QString partsText(const QString& number, float value) {
     return number + (value == 1 ? QStringLiteral(" part") : QStringLiteral(" parts"));
-}
-
-QString valueText(float value) {
-    return FormatValue(value, 0);
 }
 
 ValuePair partPair(const QString& caption, float& variable) {

@@ -7,10 +7,12 @@
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -31,17 +33,11 @@ constexpr float RootsYScale = 1.2f;
 // The drawn cube's edge, the same whatever the volume.
 constexpr float CubeEdge = 100;
 
-const QString Times = QStringLiteral(" × ");
-
-QString plainDecimal(float value) {
-    return FormatDecimal(value, -1);
-}
-
-QString valueText(float value) {
+QString rootValueText(float value) {
     return FormatValue(value, 0);
 }
 
-QString valueText(double value) {
+QString rootValueText(double value) {
     return FormatValue(value, 0);
 }
 
@@ -126,7 +122,7 @@ void Roots::DrawSquareRoot() {
     const TextStyle line = plainText(LightBlue);
     draw::text(10, 25, QStringLiteral("Check."), line);
     draw::text(10, 50,
-               QStringLiteral("= ") + valueText(root) + Times + valueText(root) +
+               QStringLiteral("= ") + rootValueText(root) + SpacedTimes + rootValueText(root) +
                    QStringLiteral(" = ") + plainDecimal(number),
                line);
 }
@@ -144,34 +140,35 @@ void Roots::DrawRootOfProduct() {
     draw::text(draw::afterLast(100), 30, QStringLiteral("c = ") + plainDecimal(c),
                boldText(LightRed, 10));
 
-    const QString product = valueText(a) + Times + valueText(b) + Times + valueText(c);
+    const QString product =
+        rootValueText(a) + SpacedTimes + rootValueText(b) + SpacedTimes + rootValueText(c);
     squareRoot(120, 115, 10, {}, Magenta, false, product, true);
-    squareRoot(draw::afterLast(10), 115, 10, {}, Red, true, valueText(a), true);
-    squareRoot(draw::afterLast(10), 115, 10, Times, Green, false, valueText(b), true);
-    squareRoot(draw::afterLast(10), 115, 10, Times, LightRed, false, valueText(c), true);
+    squareRoot(draw::afterLast(10), 115, 10, {}, Red, true, rootValueText(a), true);
+    squareRoot(draw::afterLast(10), 115, 10, SpacedTimes, Green, false, rootValueText(b), true);
+    squareRoot(draw::afterLast(10), 115, 10, SpacedTimes, LightRed, false, rootValueText(c), true);
     // In double on the values as entered: the product of three large values is beyond a Single.
     const double productValue = vb::asShown(a) * vb::asShown(b) * vb::asShown(c);
     const double root = std::sqrt(productValue);
-    draw::text(150, 145, QStringLiteral(" = ") + valueText(root), boldText(Blue, 10));
+    draw::text(150, 145, QStringLiteral(" = ") + rootValueText(root), boldText(Blue, 10));
 
     squareRoot(20, 275, 10, {}, Brown, false, QStringLiteral(" a × b × c"), true);
     squareRoot(draw::afterLast(10), 275, 10, {}, Brown, true, QStringLiteral("a"), true);
-    squareRoot(draw::afterLast(10), 275, 10, Times, Brown, false, QStringLiteral("b"), true);
-    squareRoot(draw::afterLast(10), 275, 10, Times, Brown, false, QStringLiteral("c"), true);
+    squareRoot(draw::afterLast(10), 275, 10, SpacedTimes, Brown, false, QStringLiteral("b"), true);
+    squareRoot(draw::afterLast(10), 275, 10, SpacedTimes, Brown, false, QStringLiteral("c"), true);
     draw::text(425, 240, QStringLiteral("Example."), underlinedText(Grey));
     draw::text(425, 260, QStringLiteral("a = 25 : b = 12 : c = 56"), plainText(Grey));
     drawEditorExample(425, 285, QStringLiteral("Sqr(a) × Sqr(b) × Sqr(c)"));
 
     // The worked line's factors and product carry the figures its steps are worked to.
     useCalcbox();
-    const QString productText = valueText(productValue);
+    const QString productText = rootValueText(productValue);
     const int figures = std::max(LeastCarriedFigures, FiguresShown(productText));
-    const QString factors = FormatCarried(vb::asShown(a), figures) + Times +
-                            FormatCarried(vb::asShown(b), figures) + Times +
+    const QString factors = FormatCarried(vb::asShown(a), figures) + SpacedTimes +
+                            FormatCarried(vb::asShown(b), figures) + SpacedTimes +
                             FormatCarried(vb::asShown(c), figures);
     squareRoot(10, 25, 8, {}, LightBlue, false, factors, false);
     squareRoot(draw::afterLast(5), 25, 8, {}, LightBlue, true, productText, false);
-    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + valueText(root),
+    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + rootValueText(root),
                plainText(LightBlue));
 }
 
@@ -184,10 +181,12 @@ void Roots::DrawCubeRoot() {
     const float side = rootsCubeSide(number);
     const QString sideText = FormatLength(side);
 
-    squareRoot(300, 110, 10, {}, Green, true, valueText(number), true);
+    squareRoot(300, 110, 10, {}, Green, true, rootValueText(number), true);
     draw::text(311, 102, QStringLiteral("3"), boldText(Green));
     squareRoot(300, 160, 10, {}, Brown, true,
-               valueText(side) + Times + valueText(side) + Times + valueText(side), true);
+               rootValueText(side) + SpacedTimes + rootValueText(side) + SpacedTimes +
+                   rootValueText(side),
+               true);
     draw::text(311, 152, QStringLiteral("3"), boldText(Brown));
 
     // The cube in oblique view, the same size for every volume: vertical extents are divided

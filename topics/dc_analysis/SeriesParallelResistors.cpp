@@ -13,6 +13,7 @@
 #include "common/drawing/text_style.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -60,10 +61,6 @@ vb::PictureBox* makePointer(vb::PictureBox* parent, const QString& name, bool po
     drawPointerArrow(*pointer, pointsUp);
     pointer->SetVisible(false);
     return pointer;
-}
-
-QString valueText(float value) {
-    return FormatValue(value, 0);
 }
 
 // Label = 1 over (1/A + 1/B): the label a line above the two fractions, the "1" centred over

@@ -3,6 +3,7 @@
 
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
@@ -12,10 +13,6 @@
 #include <limits>
 
 namespace {
-
-QString value(float v) {
-    return FormatValue(v, 0);
-}
 
 // An operand with the figures the step's result shows.
 QString carried(double v, const QString& resultText) {
@@ -30,7 +27,7 @@ double printedNumber(QString text) {
 
 // A percentage error as the page shows it, with the figures of its number text: 0.6, 37.5.
 float shownError(double error) {
-    return static_cast<float>(vb::Val(value(static_cast<float>(error))));
+    return static_cast<float>(vb::Val(valueText(static_cast<float>(error))));
 }
 
 // The two voltages the percentage error is worked from, as its line prints them: a figure more

@@ -31,7 +31,7 @@ constexpr std::int32_t GoldColour = rgb(230, 190, 87);
 
 constexpr std::array<int, 8> LastCases{-1, -1, 5, 3, 8, 3, 10, 3};
 
-const QChar Times(0x00D7);
+const QChar TimesChar(0x00D7);
 
 int nearestWhole(float value) {
     return static_cast<int>(std::nearbyint(value));
@@ -169,7 +169,7 @@ float componentTestReactance(float capacitance) {
 }
 
 WorkedLine componentTestCapacitanceLine(float capacitance) {
-    const QString times = QLatin1Char(' ') + Times + QLatin1Char(' ');
+    const QString times = QLatin1Char(' ') + TimesChar + QLatin1Char(' ');
     const QString result = FormatCapacitance(capacitance);
     // π and the reactance with the figures the capacitance shows.
     return {.label = QStringLiteral("C"),

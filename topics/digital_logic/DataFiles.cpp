@@ -4,6 +4,7 @@
 
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
@@ -36,10 +37,6 @@ constexpr double LabelWidth = 1575;
 constexpr double LabelHeight = 255;
 const QString SearchControls = QStringLiteral("search");
 const QString SearchLabelCaption = QStringLiteral("Search for key.");
-
-QString plainNumber(float value) {
-    return FormatDecimal(value, -1);
-}
 
 QString customerNumberText(double value) {
     return QString::number(static_cast<qint64>(std::fabs(value)));
@@ -108,7 +105,7 @@ DataFiles::DataFiles()
          .values = {{.caption = QStringLiteral("Index"),
                      .quantity = positiveWhole,
                      .variable = values.IndexKey,
-                     .format = plainNumber,
+                     .format = plainDecimal,
                      .limit = InputLimit{2000, -1},
                      .magnitude = true,
                      .limitByWindow = procedure(&DataFiles::limitIndexKey)}},
@@ -128,27 +125,27 @@ DataFiles::DataFiles()
              {{.caption = QStringLiteral("Search Record"),
                .quantity = positiveWhole,
                .variable = values.BucketSearchKey,
-               .format = plainNumber,
+               .format = plainDecimal,
                .limit = InputLimit{.limit = 0, .mode = 0, .limitValue = &values.FirstBucketKey},
                .magnitude = true,
                .limitByWindow = procedure(&DataFiles::limitSearchKey)},
               {.caption = QStringLiteral("Bucket No"),
                .quantity = positiveWhole,
                .variable = values.BucketNumber,
-               .format = plainNumber,
+               .format = plainDecimal,
                .limit = InputLimit{20000, -1},
                .magnitude = true},
               {.caption = QStringLiteral("Records"),
                .quantity = positiveWhole,
                .variable = values.RecordsPerBucket,
-               .format = plainNumber,
+               .format = plainDecimal,
                .limit = InputLimit{20000, -1},
                .magnitude = true,
                .limitByWindow = procedure(&DataFiles::limitRecordsPerBucket)},
               {.caption = QStringLiteral("1st Bucket Key"),
                .quantity = positiveWhole,
                .variable = values.FirstBucketKey,
-               .format = plainNumber,
+               .format = plainDecimal,
                .limit = InputLimit{.limit = 0, .mode = -1, .limitValue = &values.BucketSearchKey},
                .magnitude = true}},
          .triggers = shownButtons(0),
@@ -179,7 +176,7 @@ DataFiles::DataFiles()
                     {.caption = QStringLiteral("Error Bit"),
                      .quantity = positiveWhole,
                      .variable = values.ErrorBit,
-                     .format = plainNumber,
+                     .format = plainDecimal,
                      .limit = InputLimit{7, -1},
                      .magnitude = true}},
          .toolbar = calcsOff,
@@ -192,13 +189,13 @@ DataFiles::DataFiles()
          .values = {{.caption = QStringLiteral("Data Address"),
                      .quantity = positiveWhole,
                      .variable = PacketAddress,
-                     .format = plainNumber,
+                     .format = plainDecimal,
                      .limit = InputLimit{1023, -1},
                      .magnitude = true},
                     {.caption = QStringLiteral("Coefficient"),
                      .quantity = positiveWhole,
                      .variable = PacketCoefficient,
-                     .format = plainNumber,
+                     .format = plainDecimal,
                      .limit = InputLimit{9, -1},
                      .magnitude = true,
                      .limitByWindow = procedure(&DataFiles::limitCoefficient)}},

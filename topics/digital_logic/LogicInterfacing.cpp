@@ -18,6 +18,7 @@
 #include "platform/forms/convert.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/degree_trigonometry.h"
+#include "platform/values/single_pi.h"
 #include "topics/digital_logic/LogicInterfacingNotes.h"
 #include "topics/digital_logic/logic_interfacing_calculations.h"
 
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr float Pi = 3.14159265f;
 const QString One = QStringLiteral("1");
 const QString Zero = QStringLiteral("0");
 
@@ -131,7 +131,7 @@ void LogicInterfacing::DrawLogicBufferStage() {
     draw::text(420, 180, QStringLiteral("Darlington"), plainText(Grey));
     draw::text(420, 190, QStringLiteral("Transistor."), plainText(Grey));
     draw::macro(360, 40, QStringLiteral("c0 d30 r30 nu10 d20 nd10 l30 d30 bd100 d40"));
-    draw::circle(0, 390, 80, 26, Black, 1.5f * Pi, 0.5f * Pi);
+    draw::circle(0, 390, 80, 26, Black, 1.5f * SinglePi, 0.5f * SinglePi);
     draw::text(430, 70, QStringLiteral("WD1"), boldText(Brown));
     draw::text(375, 55, QStringLiteral("+"), plainText(Grey));
     draw::text(375, 90, QStringLiteral("-"), plainText(Grey));

@@ -10,19 +10,16 @@
 #include "common/shared_state.h"
 #include "common/symbols/logic_symbols.h"
 #include "platform/values/number_text.h"
+#include "platform/values/single_pi.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/digital_logic/DataFiles.h"
+#include "topics/digital_logic/double_text.h"
 
 #include <cmath>
 
 namespace {
 
-constexpr float Pi = 3.14159265f;
 constexpr int Modulus = 11;
-
-QString str(double number) {
-    return vb::Str(number);
-}
 
 // The weighted-sum digits: size 10, bold.
 constexpr TextStyle digitText(std::int32_t colour) {
@@ -164,8 +161,8 @@ void DataFiles::DrawParityCheck() {
                    static_cast<std::int16_t>(bits.at(i) == QLatin1Char('1') ? -1 : 0));
 
     // The link, a loop from the transmitter round to the receiver.
-    draw::circle(12, 330, 165, 45, Green, 1.5f * Pi, 0.5f * Pi);
-    draw::circle(12, 50, 235, 45, Green, 0.5f * Pi, 1.5f * Pi);
+    draw::circle(12, 330, 165, 45, Green, 1.5f * SinglePi, 0.5f * SinglePi);
+    draw::circle(12, 50, 235, 45, Green, 0.5f * SinglePi, 1.5f * SinglePi);
     const bool cleanLink = ErrorCleared != 0;
     if (cleanLink) {
         draw::line(12, 50, 200, 0, 280, 0, Green);

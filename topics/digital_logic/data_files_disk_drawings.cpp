@@ -11,14 +11,11 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/digital_logic/DataFiles.h"
 #include "topics/digital_logic/data_files_disk_pack.h"
+#include "topics/digital_logic/double_text.h"
 
 #include <cmath>
 
 namespace {
-
-QString str(double number) {
-    return vb::Str(number);
-}
 
 QString keysText(int first, int last) {
     return QStringLiteral("Keys ") + str(first) + QStringLiteral(" to ") + str(last);

@@ -26,9 +26,9 @@
 namespace {
 
 // The slider of VR1 and its labels on the value panel, in twips.
-const SliderPanel::Layout WiperLayout{.slider = {6000, 480, 3015, 375},
-                                      .name = {6240, 240, 615, 255},
-                                      .reading = {6960, 120, 1215, 375}};
+const SliderPanel::Layout VoltageWiperLayout{.slider = {6000, 480, 3015, 375},
+                                             .name = {6240, 240, 615, 255},
+                                             .reading = {6960, 120, 1215, 375}};
 
 // The trace advances this far along the time axis at each move of the slider, up to its end.
 constexpr std::int16_t TraceEnd = 250;
@@ -53,7 +53,7 @@ VariableVoltages::VariableVoltages()
                    .formNumber = FormNumber,
                    .toolbarDefaults = PrintBit | CopyBit | NotesBit,
                    .triggers = 1})
-    , wiper(*this, {.layout = WiperLayout,
+    , wiper(*this, {.layout = VoltageWiperLayout,
                     .name = QStringLiteral("VR1"),
                     .maximum = 47,
                     .changed = procedure(&VariableVoltages::traceSlider)}) {
@@ -68,7 +68,7 @@ VariableVoltages::VariableVoltages()
          .draw = procedure(&VariableVoltages::DrawDcVoltage),
          .values = {batteryTo9V},
          .triggers = HiddenSwitchButton,
-         .notes = DcVoltage},
+         .notes = VariableVoltagesNotes::DcVoltage},
         {.heading = QStringLiteral("Switching a DC Voltage."),
          .draw = procedure(&VariableVoltages::DrawSwitchingDcVoltage),
          .triggers = {.shown = {true, false, false}},

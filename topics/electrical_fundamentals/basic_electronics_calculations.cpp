@@ -5,17 +5,15 @@
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/electrical_fundamentals/product_text.h"
 
 #include <cmath>
 
 namespace {
-
-QString number(float value) {
-    return FormatValue(value, 0);
-}
 
 // A term of a signed sum or difference, a negative one in brackets ("(-0.02)"), with the
 // figures the result needs.
@@ -32,10 +30,6 @@ QString sizeOf(const QString& expression, float value, const QString& sizeText) 
         return u'|' + expression + QStringLiteral("| = ") + MagnitudeOf(number) +
                QStringLiteral(" = ") + sizeText;
     return expression + QStringLiteral(" = ") + number + QStringLiteral(" = ") + sizeText;
-}
-
-QString times(const QString& a, const QString& b) {
-    return a + QLatin1Char(' ') + Times + QLatin1Char(' ') + b;
 }
 
 QString sumOf(const QList<QString>& terms) {
@@ -81,16 +75,16 @@ QList<WorkedLine> circuitVoltagesLines(float batteryVoltage, float r1) {
     const LampCircuit circuit = lampCircuit(batteryVoltage, r1);
     return {
         {.label = QStringLiteral("I"),
-         .numerator = number(batteryVoltage),
-         .denominator = sumOf({number(r1), number(LampResistance)}),
+         .numerator = valueText(batteryVoltage),
+         .denominator = sumOf({valueText(r1), valueText(LampResistance)}),
          .text = equalsResult(circuit.current, FormatCurrent(circuit.current))},
         {.text = QStringLiteral("VR1 = ") +
-                 times(carriedCurrent(circuit.current, circuit.resistorVoltage), number(r1)) +
+                 times(carriedCurrent(circuit.current, circuit.resistorVoltage), valueText(r1)) +
                  equalsResult(circuit.resistorVoltage, FormatVoltage(circuit.resistorVoltage))},
-        {.text =
-             QStringLiteral("V Lamp = ") +
-             times(carriedCurrent(circuit.current, circuit.lampVoltage), number(LampResistance)) +
-             equalsResult(circuit.lampVoltage, FormatVoltage(circuit.lampVoltage))},
+        {.text = QStringLiteral("V Lamp = ") +
+                 times(carriedCurrent(circuit.current, circuit.lampVoltage),
+                       valueText(LampResistance)) +
+                 equalsResult(circuit.lampVoltage, FormatVoltage(circuit.lampVoltage))},
     };
 }
 
@@ -98,13 +92,13 @@ QList<WorkedLine> measuringCircuitLines(float batteryVoltage, float r1) {
     const LampCircuit circuit = meteredLampCircuit(batteryVoltage, r1);
     return {
         {.label = QStringLiteral("Current I"),
-         .numerator = number(batteryVoltage),
-         .denominator = sumOf({number(r1), number(LampResistance)}),
+         .numerator = valueText(batteryVoltage),
+         .denominator = sumOf({valueText(r1), valueText(LampResistance)}),
          .text = equalsResult(circuit.current, FormatCurrent(circuit.current))},
-        {.text =
-             QStringLiteral("Voltage across lamp = ") +
-             times(carriedCurrent(circuit.current, circuit.lampVoltage), number(LampResistance)) +
-             equalsResult(circuit.lampVoltage, FormatVoltage(circuit.lampVoltage))},
+        {.text = QStringLiteral("Voltage across lamp = ") +
+                 times(carriedCurrent(circuit.current, circuit.lampVoltage),
+                       valueText(LampResistance)) +
+                 equalsResult(circuit.lampVoltage, FormatVoltage(circuit.lampVoltage))},
     };
 }
 
@@ -115,9 +109,9 @@ float wiperVoltage(float supplyVoltage, float trackResistance, float position) {
 WorkedLine wiperVoltageLine(float supplyVoltage, float trackResistance, float position) {
     const float output = wiperVoltage(supplyVoltage, trackResistance, position);
     return {.label = QStringLiteral("Voltage Output"),
-            .numerator = number(supplyVoltage),
-            .denominator = number(trackResistance),
-            .text = QLatin1Char(' ') + Times + QLatin1Char(' ') + number(position) +
+            .numerator = valueText(supplyVoltage),
+            .denominator = valueText(trackResistance),
+            .text = QLatin1Char(' ') + Times + QLatin1Char(' ') + valueText(position) +
                     QStringLiteral(" = ") + FormatVoltage(output)};
 }
 

@@ -1,6 +1,7 @@
 // The calculations of the conductor window.
 #include "topics/electrical_fundamentals/conductor_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
@@ -11,7 +12,6 @@ namespace {
 constexpr float CentimetresPerMetre = 100;
 
 // The multiplication sign between two numbers of a worked line.
-const QString SpacedTimes = QStringLiteral(" × ");
 
 } // namespace
 

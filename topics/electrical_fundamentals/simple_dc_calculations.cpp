@@ -4,20 +4,12 @@
 #include "common/drawing/signs.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "topics/electrical_fundamentals/product_text.h"
 
 namespace {
 
-QString times(const QString& a, const QString& b) {
-    return a + QLatin1Char(' ') + Times + QLatin1Char(' ') + b;
-}
-
 QString plus(const QString& a, const QString& b) {
     return a + QStringLiteral(" + ") + b;
-}
-
-// " = 0.00797 = 7.97mA": a result as a number and with its unit, with the same figures.
-QString equalsResult(float result, const QString& withUnit) {
-    return FormatRestated(result, withUnit);
 }
 
 // An operand worked into a result shown as `withUnit`, with the figures that result needs.
@@ -31,12 +23,12 @@ WorkedLine fractionLine(const QString& label, const QString& numerator, const QS
     return {.label = label,
             .numerator = numerator,
             .denominator = denominator,
-            .text = equalsResult(result, withUnit)};
+            .text = FormatRestated(result, withUnit)};
 }
 
 // Two resistances in parallel, worked in double: the product of two huge entries (1E+30 ×
 // 1E+30) overflows a Single although the result, half of either, does not.
-float parallelPair(float a, float b) {
+float parallelPairInDouble(float a, float b) {
     return static_cast<float>(static_cast<double>(a) * b / (static_cast<double>(a) + b));
 }
 
@@ -49,7 +41,7 @@ SeriesCircuit seriesCircuit(float batteryVoltage, float r1, float r2, float r3) 
 }
 
 ParallelCircuit parallelCircuit(float batteryVoltage, float r1, float r2) {
-    const float equivalent = parallelPair(r1, r2);
+    const float equivalent = parallelPairInDouble(r1, r2);
     return {equivalent, batteryVoltage / equivalent, batteryVoltage / r1, batteryVoltage / r2};
 }
 
@@ -59,7 +51,7 @@ DividerCircuit unloadedDivider(float inputVoltage, float ra, float rb) {
 }
 
 DividerCircuit loadedDivider(float inputVoltage, float ra, float rb, float rl) {
-    const float lowerArm = parallelPair(rb, rl);
+    const float lowerArm = parallelPairInDouble(rb, rl);
     const float current = inputVoltage / (lowerArm + ra);
     const float output = lowerArm * current;
     return {lowerArm, current, output, output / rl};
@@ -79,7 +71,7 @@ QList<WorkedLine> seriesWorkedLines(float batteryVoltage, float r1, float r2, fl
         {.text =
              QStringLiteral("Total Resistance = ") +
              plus(plus(carried(r1, totalText), carried(r2, totalText)), carried(r3, totalText)) +
-             equalsResult(circuit.total, totalText)},
+             FormatRestated(circuit.total, totalText)},
         fractionLine(QStringLiteral("I"), carried(batteryVoltage, currentText),
                      carried(circuit.total, currentText), circuit.current, currentText),
     };
@@ -89,7 +81,7 @@ QList<WorkedLine> seriesWorkedLines(float batteryVoltage, float r1, float r2, fl
         lines.append(
             {.text = QStringLiteral("VR%1 = ").arg(k + 1) +
                      times(carried(circuit.current, dropText), carried(resistors[k], dropText)) +
-                     equalsResult(circuit.drops[k], dropText)});
+                     FormatRestated(circuit.drops[k], dropText)});
     }
     return lines;
 }
@@ -124,7 +116,7 @@ QList<WorkedLine> potentialDividerWorkedLines(float inputVoltage, float ra, floa
                      currentText),
         {.text = QStringLiteral("Vout = ") +
                  times(carried(divider.current, outputText), carried(rb, outputText)) +
-                 equalsResult(divider.output, outputText)},
+                 FormatRestated(divider.output, outputText)},
     };
 }
 
@@ -144,7 +136,7 @@ QList<WorkedLine> loadedDividerWorkedLines(float inputVoltage, float ra, float r
         {.text =
              QStringLiteral("Vout = ") +
              times(carried(divider.current, outputText), carried(divider.lowerArm, outputText)) +
-             equalsResult(divider.output, outputText)},
+             FormatRestated(divider.output, outputText)},
         fractionLine(QStringLiteral("Iout"), carried(divider.output, loadText),
                      carried(rl, loadText), divider.loadCurrent, loadText),
     };

@@ -20,6 +20,7 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/electromagnetism/ElectricalMachinesNotes.h"
+#include "topics/electromagnetism/electromagnetism_drawing.h"
 #include "topics/electromagnetism/machines_calculations.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@
 
 namespace {
 
-const QString Divide = QStringLiteral("÷");
+using electromagnetism_drawing::box;
 
 struct Spot {
     std::int16_t x;
@@ -115,14 +116,10 @@ void letter(const Letter& l, std::int32_t colour) {
     draw::text(l.at.x, l.at.y, l.text, plainText(colour));
 }
 
-void arc(float style, float x, float y, float radius, std::int32_t colour, float fromDegrees,
-         float toDegrees, float aspect = 1) {
+void circleArc(float style, float x, float y, float radius, std::int32_t colour, float fromDegrees,
+               float toDegrees, float aspect = 1) {
     draw::circle(style, x, y, radius, colour, vb::radiansFromDegrees(fromDegrees),
                  vb::radiansFromDegrees(toDegrees), aspect);
-}
-
-void box(float x, float y, float width, float height, std::int32_t colour, const QString& option) {
-    draw::line(0, x, y, 0, width, height, colour, option);
 }
 
 void logicTerms(std::int16_t x, std::int16_t y, const QString& terms) {
@@ -308,7 +305,7 @@ void ElectricalMachines::DrawSimpleAcGenerator() {
     }
     drawFluxGrid(Grey, letterGaps);
     drawPoleLettersAndSlipRings();
-    arc(0, 60, 150, 25, ButtonFace, 85, 315, 1.4f);
+    circleArc(0, 60, 150, 25, ButtonFace, 85, 315, 1.4f);
     draw::step(DrawArrowRight, 66, 131, ButtonFace, 6);
     draw::text(5, 115, QStringLiteral("Rotation."), plainText(Grey));
     draw::text(20, 155, QStringLiteral("X"), plainText(Black));
@@ -522,7 +519,7 @@ void ElectricalMachines::DrawDcGenerator() {
     draw::text(100, 28, QStringLiteral("Coil with one turn"), plainText(Grey));
     draw::text(100, 40, QStringLiteral("connected across"), plainText(Grey));
     draw::text(100, 52, QStringLiteral("commutator"), plainText(Grey));
-    arc(0, 280, 40, 25, ButtonFace, 85, 315);
+    circleArc(0, 280, 40, 25, ButtonFace, 85, 315);
     draw::step(DrawArrowRight, 286, 21, ButtonFace, 6);
     draw::text(305, 35, QStringLiteral("Rotation."), plainText(Grey));
     draw::line(3, 80, 190, 0, 220, -165, Black);
@@ -593,16 +590,16 @@ void ElectricalMachines::drawCommutator() {
     };
     if (upright) {
         draw::macro(200, 84, QStringLiteral("w2 c8 u21 m+15,-12 d36 bd21 d25 m-15,12 u27 "));
-        arc(14, 200, 100, 20, firstSegment, 15, 165);
-        arc(14, 200, 100, 20, secondSegment, 195, 345);
+        circleArc(14, 200, 100, 20, firstSegment, 15, 165);
+        circleArc(14, 200, 100, 20, secondSegment, 195, 345);
         brushes();
         label(185, 68, aFirst);
         label(185, 120, !aFirst);
         return;
     }
     draw::macro(180, 100, QStringLiteral("w2 c8 l18 m+28,-17 r70 m-28,17 l5"));
-    arc(14, 200, 100, 20, firstSegment, 285, 75);
-    arc(14, 200, 100, 20, secondSegment, 105, 255);
+    circleArc(14, 200, 100, 20, firstSegment, 285, 75);
+    circleArc(14, 200, 100, 20, secondSegment, 105, 255);
     brushes();
     label(220, 115, aFirst);
     label(170, 115, !aFirst);
@@ -628,8 +625,8 @@ void ElectricalMachines::DrawDcMotor() {
     draw::text(135, 90, QStringLiteral("N"), plainText(Grey, 12));
     draw::text(250, 90, QStringLiteral("S"), plainText(Grey, 12));
     draw::macro(200, 80, QStringLiteral("w2 c8 u18 m+15,-12 d40 bd18 d25 m-15,12 u27 "));
-    arc(14, 200, 100, 20, LightCyan, 15, 165);
-    arc(14, 200, 100, 20, LightMagenta, 195, 345);
+    circleArc(14, 200, 100, 20, LightCyan, 15, 165);
+    circleArc(14, 200, 100, 20, LightMagenta, 195, 345);
     box(172, 95, 5, 10, Black, QStringLiteral("BF"));
     box(221, 95, 5, 10, Black, QStringLiteral("BF"));
     for (const int start : {100, 270}) {
@@ -672,7 +669,7 @@ void ElectricalMachines::DrawDcMotor() {
                static_cast<float>(head.x()), static_cast<float>(head.y()), LightRed);
     draw::step(DrawArrowHeadAt, 394, 186, 186.0f, LightRed, 8);
     for (int k = 1; k <= 65; k += 16)
-        arc(0, static_cast<float>(385 + k), 275, 8, Magenta, 1, 185);
+        circleArc(0, static_cast<float>(385 + k), 275, 8, Magenta, 1, 185);
     draw::macro(300, 305, QStringLiteral("c0 u30 nr78 u75 r30 br50 r40 br60 r60 d75 nd30 l83"));
     draw::dotLarge(300, 305, Red);
     draw::dotLarge(540, 305, Red);
@@ -756,7 +753,7 @@ void ElectricalMachines::DrawStepperMotor() {
     for (const float radius : {86.0f, 82.0f}) {
         for (int pole = 0; pole < 8; ++pole) {
             const auto from = static_cast<float>(45 * pole + 7);
-            arc(4, 200, 150, radius, LightCyan, from, from + 31);
+            circleArc(4, 200, 150, radius, LightCyan, from, from + 31);
         }
     }
     draw::circle(-2, 200, 150, 50, White);

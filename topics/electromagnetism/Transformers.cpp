@@ -8,6 +8,7 @@
 #include "common/drawing/sketch.h"
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
@@ -22,10 +23,6 @@
 #include <cmath>
 
 namespace {
-
-QString turnsText(float turns) {
-    return FormatDecimal(turns, -1);
-}
 
 // A result drawn after a fraction: the fraction, then `text` 10 units after it.
 void fractionWithResult(std::int16_t x, std::int16_t y, const QString& label,
@@ -221,12 +218,12 @@ void Transformers::DrawVoltagesCurrents() {
 
     // The primary's turns end short of the core (x 140): a long count starts further left.
     const QString primaryTurns =
-        QStringLiteral("Primary = ") + turnsText(v.PrimaryTurns) + QStringLiteral(" turns");
+        QStringLiteral("Primary = ") + plainDecimal(v.PrimaryTurns) + QStringLiteral(" turns");
     draw::text(static_cast<std::int16_t>(
                    std::min(25, 136 - draw::textWidth(primaryTurns, plainText(Black)))),
                210, primaryTurns, plainText(Black));
     draw::text(325, 205,
-               QStringLiteral("Secondary = ") + turnsText(v.SecondaryTurns) +
+               QStringLiteral("Secondary = ") + plainDecimal(v.SecondaryTurns) +
                    QStringLiteral(" turns"),
                plainText(Black));
     // The value column stands at the right; long values move it left so it ends inside.
@@ -289,8 +286,8 @@ void Transformers::DrawInputImpedance() {
         v.SecondaryVoltage, v.SecondaryCurrent, v.PrimaryTurns, v.SecondaryTurns, v.PrimaryVoltage);
     v.PrimaryVoltage = singleOrInfinity(r.primaryVoltage);
     v.LoadResistance = singleOrInfinity(r.load);
-    const QString n1t = turnsText(v.PrimaryTurns);
-    const QString n2t = turnsText(v.SecondaryTurns);
+    const QString n1t = plainDecimal(v.PrimaryTurns);
+    const QString n2t = plainDecimal(v.SecondaryTurns);
     const QString v1t = FormatVoltage(r.primaryVoltage);
     const QString v2t = FormatVoltage(v.SecondaryVoltage);
     const QString i1t = FormatCurrent(r.primaryCurrent);
@@ -389,7 +386,7 @@ void Transformers::DrawMaximumPowerTransfer() {
     const QString i1t = FormatCurrent(r.primaryCurrent);
     const QString i2t = FormatCurrent(r.secondaryCurrent);
 
-    turnsRow(260, turnsText(v.PrimaryTurns), turnsText(v.SecondaryTurns));
+    turnsRow(260, plainDecimal(v.PrimaryTurns), plainDecimal(v.SecondaryTurns));
     draw::text(30, 290, QStringLiteral("Zin = Rin for maximum power transfer."), plainText(Black));
     draw::step(DrawHorizontalLabelArrow, sourceX - 40, 65, 55, Green, i1t, 0, -1);
     draw::step(DrawHorizontalLabelArrow, 170, 65, 55, Blue, i2t, 0, -1);
@@ -434,12 +431,14 @@ void Transformers::DrawAutoTransformer() {
     draw::line(0, 210, 115, 0, 0, 130, Black, QString());
     // The whole winding is the primary; the secondary is the part below the tap.
     draw::text(25, 280,
-               QStringLiteral("Primary = ") + turnsText(v.PrimaryTurns) + QStringLiteral(" turns"),
+               QStringLiteral("Primary = ") + plainDecimal(v.PrimaryTurns) +
+                   QStringLiteral(" turns"),
                plainText(Black));
     const float tappedTurns =
         autoTransformerTappedTurns(v.PrimaryTurns, v.PrimaryVoltage, v.SecondaryVoltage);
     draw::text(25, 300,
-               QStringLiteral("Secondary = ") + turnsText(tappedTurns) + QStringLiteral(" turns"),
+               QStringLiteral("Secondary = ") + plainDecimal(tappedTurns) +
+                   QStringLiteral(" turns"),
                plainText(Black));
     const AutoTransformerCurrents r = autoTransformerCurrents(
         v.RatingVA, v.PrimaryVoltage, v.SecondaryVoltage, v.SecondaryCurrent);

@@ -12,10 +12,6 @@
 
 namespace {
 
-QString fv(double value) {
-    return FormatValueOfResult(value, 0);
-}
-
 QString timesJoined(const QStringList& factors) {
     return factors.join(QLatin1Char(' ') + Times + QLatin1Char(' '));
 }
@@ -41,7 +37,7 @@ WorkedLine machinesSimpleGeneratorLine(float lengthCm, float fluxLines, float ve
     return {.label = QStringLiteral("E (EMF) = 2 ") + Times,
             .numerator =
                 timesJoined({carried(fluxLines), carried(lengthCm / 100.0), carried(velocity)}),
-            .denominator = fv(1e6),
+            .denominator = FormatResultValue(1e6),
             .text = FormatRestated(emf, emfText),
             .labelEquals = false};
 }
@@ -63,7 +59,8 @@ MachinesQuarterTurn machinesQuarterTurn(float turns, float fluxLines, std::int16
 
 WorkedLine machinesAverageEmfLine(float turns, float fluxLines, const MachinesQuarterTurn& q) {
     return {.label = QStringLiteral("Average EMF = 2 ") + Times,
-            .numerator = timesJoined({fv(fluxLines), fv(turns), fv(q.perSecond)}),
+            .numerator = timesJoined({FormatResultValue(fluxLines), FormatResultValue(turns),
+                                      FormatResultValue(q.perSecond)}),
             .denominator = QStringLiteral("100000000"),
             .text = FormatRestated(q.averageEmf, FormatVoltage(q.averageEmf)),
             .labelEquals = false};
@@ -91,16 +88,18 @@ QList<WorkedLine> machinesMotorSpeedLines(float supply, float current, float arm
                                           const MachinesMotorSpeed& m) {
     const QString speed = FormatDecimal(m.revsPerSecond, -1);
     // The speed is counted in whole turns a second: the quotient is shown before it is cut.
-    const QString quotient = m.exactRevsPerSecond == m.revsPerSecond
-                                 ? QString()
-                                 : fv(m.exactRevsPerSecond) + QStringLiteral(", rounded down: ");
+    const QString quotient =
+        m.exactRevsPerSecond == m.revsPerSecond
+            ? QString()
+            : FormatResultValue(m.exactRevsPerSecond) + QStringLiteral(", rounded down: ");
     return {
-        {.text = QStringLiteral("New Back-EMF = ") + fv(supply) + QStringLiteral(" - (") +
-                 fv(current) + QLatin1Char(' ') + Times + QStringLiteral(" ( ") + fv(series) +
-                 QStringLiteral(" + ") + fv(armature) + QStringLiteral(")) = ") + fv(m.backEmf) +
-                 QStringLiteral(" = ") + FormatVoltage(m.backEmf)},
+        {.text = QStringLiteral("New Back-EMF = ") + FormatResultValue(supply) +
+                 QStringLiteral(" - (") + FormatResultValue(current) + QLatin1Char(' ') + Times +
+                 QStringLiteral(" ( ") + FormatResultValue(series) + QStringLiteral(" + ") +
+                 FormatResultValue(armature) + QStringLiteral(")) = ") +
+                 FormatResultValue(m.backEmf) + QStringLiteral(" = ") + FormatVoltage(m.backEmf)},
         {.label = QStringLiteral("New speed = 25 ") + Times,
-         .numerator = fv(m.backEmf),
+         .numerator = FormatResultValue(m.backEmf),
          .denominator = QStringLiteral("99"),
          .text = QStringLiteral(" = ") + quotient + speed + QStringLiteral(" revs/sec"),
          .labelEquals = false},

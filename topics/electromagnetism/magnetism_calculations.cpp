@@ -10,31 +10,15 @@
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
+#include "topics/electromagnetism/held_quotient.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
-QString fv(double value) {
-    return FormatValueOfResult(value, 0);
-}
-
 QString times() {
     return QLatin1Char(' ') + Times + QLatin1Char(' ');
-}
-
-// One step of Single arithmetic, worked in double: the Single's own result where a Single holds
-// it, the double's beyond.
-double held(double value) {
-    return singleWhereItFits(value);
-}
-
-// a / b, or `unformed` when it cannot be formed (a zero divisor).
-double quotient(double a, double b, double unformed = 0) {
-    if (b == 0)
-        return unformed;
-    return held(a / b);
 }
 
 // The general text of a result: a Single's seven figures at any size.
@@ -56,7 +40,7 @@ double current(double drive, double against) {
 
 MagnetismPole magnetismPole(float flux, float poleAreaCm2) {
     MagnetismPole pole;
-    pole.areaSquareMetres = held(poleAreaCm2 / 10000.0);
+    pole.areaSquareMetres = singleWhereItFits(poleAreaCm2 / 10000.0);
     pole.fluxDensity =
         pole.areaSquareMetres == 0 ? Infinite : quotient(flux, pole.areaSquareMetres);
     return pole;
@@ -66,7 +50,7 @@ WorkedLine magnetismPoleLine(float flux, const MagnetismPole& pole) {
     return {.label = QStringLiteral("B"),
             .numerator = std::isfinite(pole.fluxDensity)
                              ? FormatCarriedFor(flux, FormatDecimalOfResult(pole.fluxDensity, -1))
-                             : fv(flux),
+                             : FormatResultValue(flux),
             .denominator = generalText(pole.areaSquareMetres),
             .text = std::isfinite(pole.fluxDensity)
                         ? FormatRestated(pole.fluxDensity,
@@ -87,7 +71,8 @@ MagnetismCircuit magnetismCircuit(float fluxLines, float pathLength, float field
                          : quotient(c.fluxDensity, fieldStrength);
     const bool ironFormed = std::isfinite(c.permeability) && c.permeability != 0;
     c.ironReluctance =
-        ironFormed ? held(quotient(1, c.permeability) * quotient(pathLength, coreSize)) : Infinite;
+        ironFormed ? singleWhereItFits(quotient(1, c.permeability) * quotient(pathLength, coreSize))
+                   : Infinite;
     if (airGap)
         c.airReluctance = coreSize == 0 ? Infinite : quotient(0.5, coreSize);
     if (!ironFormed || !std::isfinite(c.airReluctance)) {
@@ -97,10 +82,11 @@ MagnetismCircuit magnetismCircuit(float fluxLines, float pathLength, float field
         return c;
     }
     // The sum as its seven-digit text reads back.
-    c.totalReluctance = airGap
-                            ? held(vb::Val(generalText(held(c.ironReluctance + c.airReluctance))))
-                            : c.ironReluctance;
-    c.ampereTurns = held(c.totalReluctance * fluxLines / 1.257);
+    c.totalReluctance =
+        airGap ? singleWhereItFits(
+                     vb::Val(generalText(singleWhereItFits(c.ironReluctance + c.airReluctance))))
+               : c.ironReluctance;
+    c.ampereTurns = singleWhereItFits(c.totalReluctance * fluxLines / 1.257);
     c.current = current(c.ampereTurns, turns);
     return c;
 }
@@ -111,24 +97,26 @@ QList<MagnetismLine> magnetismCircuitLines(float fluxLines, float pathLength, fl
     const QString reluctance =
         airGap ? QStringLiteral("Reluctance (iron)") : QStringLiteral("Reluctance");
     // The closed circuit writes H as its own field shows it.
-    const QString h = airGap ? fv(fieldStrength) : FormatDecimal(fieldStrength, -1);
+    const QString h = airGap ? FormatResultValue(fieldStrength) : FormatDecimal(fieldStrength, -1);
     const QString perCm2 = airGap ? QStringLiteral(" lines cm") : QStringLiteral(" lines per cm");
     QList<MagnetismLine> lines{
         {{.label = QStringLiteral("Flux density (B)"),
-          .numerator = fv(fluxLines),
-          .denominator = fv(coreSize),
+          .numerator = FormatResultValue(fluxLines),
+          .denominator = FormatResultValue(coreSize),
           .text = std::isfinite(c.fluxDensity)
                       ? QStringLiteral("= ") + FormatDecimalOfResult(c.fluxDensity, -1) + perCm2 +
                             Squared
                       : QStringLiteral("= ") + vb::UndefinedText}},
         {{.label = QStringLiteral("permeability (") + Micro + QLatin1Char(')'),
-          .numerator = fv(c.fluxDensity),
+          .numerator = FormatResultValue(c.fluxDensity),
           .denominator = h,
           .text = QStringLiteral("= ") + FormatDecimalOfResult(c.permeability, -1)}},
-        {{.label = reluctance, .numerator = QStringLiteral("1"), .denominator = fv(c.permeability)},
+        {{.label = reluctance,
+          .numerator = QStringLiteral("1"),
+          .denominator = FormatResultValue(c.permeability)},
          {.label = Times,
-          .numerator = fv(pathLength),
-          .denominator = fv(coreSize),
+          .numerator = FormatResultValue(pathLength),
+          .denominator = FormatResultValue(coreSize),
           .text = QStringLiteral("= ") + FormatDecimalOfResult(c.ironReluctance, 0),
           .labelEquals = false}},
     };
@@ -138,7 +126,7 @@ QList<MagnetismLine> magnetismCircuitLines(float fluxLines, float pathLength, fl
                        .denominator = QStringLiteral("1")},
                       {.label = Times,
                        .numerator = QStringLiteral(".5"),
-                       .denominator = fv(coreSize),
+                       .denominator = FormatResultValue(coreSize),
                        .text = QStringLiteral("= ") + FormatDecimalOfResult(c.airReluctance, 0),
                        .labelEquals = false}});
         const QString total = FormatDecimalOfResult(c.totalReluctance, 0);
@@ -149,21 +137,21 @@ QList<MagnetismLine> magnetismCircuitLines(float fluxLines, float pathLength, fl
                                QStringLiteral(" = ") + total}});
     }
     const QString ampereTurns = FormatDecimalOfResult(c.ampereTurns, -1);
-    lines.append(
-        {{.label = QStringLiteral("Ampere turns"),
-          .numerator = fv(fluxLines) + times() + FormatCarriedFor(c.totalReluctance, ampereTurns),
-          .denominator = QStringLiteral("1.257"),
-          .text = QStringLiteral("= ") + ampereTurns}});
+    lines.append({{.label = QStringLiteral("Ampere turns"),
+                   .numerator = FormatResultValue(fluxLines) + times() +
+                                FormatCarriedFor(c.totalReluctance, ampereTurns),
+                   .denominator = QStringLiteral("1.257"),
+                   .text = QStringLiteral("= ") + ampereTurns}});
     lines.append({{.label = QStringLiteral("Current I"),
-                   .numerator = fv(c.ampereTurns),
-                   .denominator = fv(turns),
+                   .numerator = FormatResultValue(c.ampereTurns),
+                   .denominator = FormatResultValue(turns),
                    .text = QStringLiteral("= ") + FormatCurrent(c.current)}});
     return lines;
 }
 
 double magnetismForce(float fluxDensity, float pathLengthCm, float current,
                       std::int16_t conductors) {
-    return held(1e-2 * pathLengthCm * fluxDensity * current * conductors);
+    return singleWhereItFits(1e-2 * pathLengthCm * fluxDensity * current * conductors);
 }
 
 QString magnetismLengthInMetres(float pathLengthCm) {
@@ -174,8 +162,9 @@ QString magnetismForceLine(float fluxDensity, float pathLengthCm, float current,
                            std::int16_t conductors) {
     const float metres = static_cast<float>(1e-2 * pathLengthCm);
     const double force = magnetismForce(fluxDensity, pathLengthCm, current, conductors);
-    return QStringLiteral("F = (") + fv(fluxDensity) + times() + fv(current) + times() +
-           fv(metres) + QStringLiteral(")") + times() + fv(conductors) + QStringLiteral(" = ") +
+    return QStringLiteral("F = (") + FormatResultValue(fluxDensity) + times() +
+           FormatResultValue(current) + times() + FormatResultValue(metres) + QStringLiteral(")") +
+           times() + FormatResultValue(conductors) + QStringLiteral(" = ") +
            FormatDecimalOfResult(force, -1) + QStringLiteral(" Newtons");
 }
 
@@ -183,7 +172,7 @@ MagnetismInduction magnetismInduction(float flux, float time, std::int16_t turns
                                       float coilResistance) {
     MagnetismInduction m;
     m.rate = quotient(flux, time);
-    m.emf = held(turns * m.rate);
+    m.emf = singleWhereItFits(turns * m.rate);
     // The meter adds its 5 ohms.
     m.current = current(m.emf, static_cast<double>(coilResistance) + 5);
     return m;
@@ -200,7 +189,7 @@ QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t t
          .denominator = FormatCarriedFor(time, rateText),
          .text = QStringLiteral(" = ") + rateText},
         // The rate is carried with a figure more than the EMF shows, so that the product holds.
-        {.text = QStringLiteral("EMF across coil = -") + fv(turns) + times() +
+        {.text = QStringLiteral("EMF across coil = -") + FormatResultValue(turns) + times() +
                  FormatCarried(m.rate, FiguresShown(FormatVoltage(m.emf)) + 1) +
                  QStringLiteral(" = -") + FormatVoltage(m.emf)},
         // The coil's EMF is the negative of turns times rate, as the line above prints it.
@@ -215,7 +204,7 @@ MagnetismBackEmf magnetismBackEmf(float flux, float time, std::int16_t turns,
                                   float coilResistance) {
     MagnetismBackEmf b;
     const double rate = quotient(flux, time);
-    b.backEmf = -held(rate * turns);
+    b.backEmf = -singleWhereItFits(rate * turns);
     if (b.backEmf == 0)
         b.backEmf = 0; // no "-0"
     b.current = current(b.backEmf, coilResistance);

@@ -6,22 +6,16 @@
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
+#include "topics/electromagnetism/held_quotient.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
-
-QString fv(double value) {
-    return FormatValueOfResult(value, 0);
-}
-
-QString turns(float value) {
-    return FormatDecimal(value, -1);
-}
 
 // "label ×" before a fraction that follows it without " = ".
 QString timesLabel(const QString& label) {
@@ -33,29 +27,16 @@ QString carried(double value, const QString& result) {
     return FormatCarried(value, FiguresShown(result));
 }
 
-// A result as the page holds it: a Single wherever one holds it.
-double held(double value) {
-    return singleWhereItFits(value);
-}
-
-// a / b, or `unformed` when the quotient cannot be formed (a zero divisor): the value a failing
-// division leaves behind.
-double quotient(double numerator, double denominator, double unformed) {
-    if (denominator == 0)
-        return unformed;
-    return held(numerator / denominator);
-}
-
 } // namespace
 
 TransformerVoltagesCurrents transformerVoltagesCurrents(float v1, float n1, float n2, float load,
                                                         double keptSecondaryCurrent) {
     TransformerVoltagesCurrents r;
     r.emfPerTurn = quotient(v1, n1, 0);
-    r.secondaryVoltage = held(r.emfPerTurn * n2);
+    r.secondaryVoltage = singleWhereItFits(r.emfPerTurn * n2);
     r.ratio = quotient(n2, n1, 0);
     r.secondaryCurrent = quotient(r.secondaryVoltage, load, keptSecondaryCurrent);
-    r.primaryCurrent = held(r.ratio * r.secondaryCurrent);
+    r.primaryCurrent = singleWhereItFits(r.ratio * r.secondaryCurrent);
     // On the values as shown: a Single's rounding squared would show in the seventh digit.
     const double secondary = asShownResult(r.secondaryVoltage);
     r.loadPower = secondary * secondary / vb::asShown(load);
@@ -67,31 +48,32 @@ QList<WorkedLine> transformerVoltagesCurrentsLines(float v1, float n1, float n2,
                                                    const TransformerVoltagesCurrents& r) {
     return {
         {.label = QStringLiteral("Transformation ratio"),
-         .numerator = turns(n2),
-         .denominator = turns(n1),
+         .numerator = plainDecimal(n2),
+         .denominator = plainDecimal(n1),
          .text = FormatRestated(r.ratio, FormatDecimalOfResult(r.ratio, -1))},
         {.label = QStringLiteral("EMF per turn"),
-         .numerator = fv(v1),
-         .denominator = turns(n1),
+         .numerator = FormatResultValue(v1),
+         .denominator = plainDecimal(n1),
          .text = FormatRestated(r.emfPerTurn, FormatVoltage(r.emfPerTurn))},
         {.text = QStringLiteral("V2 = ") +
                  carried(r.emfPerTurn, FormatVoltage(r.secondaryVoltage)) + QLatin1Char(' ') +
-                 Times + QLatin1Char(' ') + turns(n2) + QStringLiteral(" = ") +
+                 Times + QLatin1Char(' ') + plainDecimal(n2) + QStringLiteral(" = ") +
                  FormatVoltage(r.secondaryVoltage)},
         {.label = QStringLiteral("I2"),
-         .numerator = fv(r.secondaryVoltage),
-         .denominator = fv(load),
+         .numerator = FormatResultValue(r.secondaryVoltage),
+         .denominator = FormatResultValue(load),
          .text = QStringLiteral(" = ") + FormatCurrent(r.secondaryCurrent)},
         {.text = QStringLiteral("I1 = ") +
                  carried(r.secondaryCurrent, FormatCurrent(r.primaryCurrent)) + QLatin1Char(' ') +
                  Times + QLatin1Char(' ') + carried(r.ratio, FormatCurrent(r.primaryCurrent)) +
                  QStringLiteral(" = ") + FormatCurrent(r.primaryCurrent)},
         {.label = QStringLiteral("Rload Power"),
-         .numerator = fv(r.secondaryVoltage) + Squared,
-         .denominator = fv(load),
+         .numerator = FormatResultValue(r.secondaryVoltage) + Squared,
+         .denominator = FormatResultValue(load),
          .text = FormatRestated(r.loadPower, FormatPower(r.loadPower))},
-        {.text = QStringLiteral("Power into primary winding = ") + fv(v1) + QLatin1Char(' ') +
-                 Times + QLatin1Char(' ') + carried(r.primaryCurrent, FormatPower(r.primaryPower)) +
+        {.text = QStringLiteral("Power into primary winding = ") + FormatResultValue(v1) +
+                 QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                 carried(r.primaryCurrent, FormatPower(r.primaryPower)) +
                  FormatRestated(r.primaryPower, FormatPower(r.primaryPower))},
     };
 }
@@ -99,8 +81,8 @@ QList<WorkedLine> transformerVoltagesCurrentsLines(float v1, float n1, float n2,
 TransformerInputImpedance transformerInputImpedance(float v2, float i2, float n1, float n2,
                                                     double keptPrimaryVoltage) {
     TransformerInputImpedance r;
-    r.primaryVoltage = n2 == 0 ? keptPrimaryVoltage : held(quotient(n1, n2, 0) * v2);
-    r.primaryCurrent = n1 == 0 ? 0.0 : held(quotient(n2, n1, 0) * i2);
+    r.primaryVoltage = n2 == 0 ? keptPrimaryVoltage : singleWhereItFits(quotient(n1, n2, 0) * v2);
+    r.primaryCurrent = n1 == 0 ? 0.0 : singleWhereItFits(quotient(n2, n1, 0) * i2);
     r.voltageRatio = quotient(v2, r.primaryVoltage, 0);
     // No secondary current: the load is an open circuit, and so is the primary.
     if (i2 == 0) {
@@ -128,27 +110,27 @@ QList<WorkedLine> transformerInputImpedanceLines(float v2, float i2, float n1, f
          .denominator = carried(i2, loadText),
          .text = FormatRestated(r.load, loadText)},
         {.label = timesLabel(QStringLiteral("V1 = ") + carried(v2, primaryVoltageText)),
-         .numerator = turns(n1),
-         .denominator = turns(n2),
+         .numerator = plainDecimal(n1),
+         .denominator = plainDecimal(n2),
          // Without secondary turns N1/N2 has no value, whatever V1 was before.
          .text = n2 == 0 ? QStringLiteral(" = ") + vb::UndefinedText
                          : FormatRestated(r.primaryVoltage, primaryVoltageText),
          .labelEquals = false},
         {.label = timesLabel(QStringLiteral("I1 = ") + carried(i2, primaryCurrentText)),
-         .numerator = turns(n2),
-         .denominator = turns(n1),
+         .numerator = plainDecimal(n2),
+         .denominator = plainDecimal(n1),
          .text = FormatRestated(r.primaryCurrent, primaryCurrentText),
          .labelEquals = false},
         {.label = timesLabel(QStringLiteral("Zin = ") + carried(r.load, impedanceText)),
-         .numerator = turns(n1) + Squared,
-         .denominator = turns(n2) + Squared,
+         .numerator = plainDecimal(n1) + Squared,
+         .denominator = plainDecimal(n2) + Squared,
          .text = std::isfinite(r.inputImpedance) ? FormatRestated(r.inputImpedance, impedanceText)
                                                  : QStringLiteral(" = ") + vb::UndefinedText,
          .labelEquals = false},
         // N2/N1 is the secondary's turns to one of the primary's.
         {.label = QStringLiteral("Transformation ratio"),
-         .numerator = turns(n2),
-         .denominator = turns(n1),
+         .numerator = plainDecimal(n2),
+         .denominator = plainDecimal(n1),
          .text =
              QStringLiteral(" = ") + FormatDecimalOfResult(r.ratio, -1) + QStringLiteral(" : 1")},
     };
@@ -161,10 +143,10 @@ TransformerPowerTransfer transformerPowerTransfer(float v1, float rin, float n1,
     r.primaryCurrent = quotient(v1, 2.0 * rin, 0);
     // The currents go inversely as the turns, so the power out equals the power in.
     r.secondaryCurrent =
-        n2 == 0 ? keptSecondaryCurrent : held(r.primaryCurrent * quotient(n1, n2, 0));
+        n2 == 0 ? keptSecondaryCurrent : singleWhereItFits(r.primaryCurrent * quotient(n1, n2, 0));
     // The load is matched for the turns as the picture shows them.
-    const double shownN1 = vb::Val(turns(n1));
-    const double shownN2 = vb::Val(turns(n2));
+    const double shownN1 = vb::Val(plainDecimal(n1));
+    const double shownN2 = vb::Val(plainDecimal(n2));
     r.load = shownN1 == 0 ? std::numeric_limits<double>::infinity()
                           : static_cast<double>(rin) * (shownN2 * shownN2) / (shownN1 * shownN1);
     r.inputPower = r.primaryCurrent * r.primaryCurrent * rin;
@@ -176,26 +158,26 @@ QList<WorkedLine> transformerPowerTransferLines(float v1, float rin, float n1, f
                                                 const TransformerPowerTransfer& r) {
     return {
         {.label = QStringLiteral("Primary current I1"),
-         .numerator = fv(v1),
-         .denominator = fv(rin) + QStringLiteral(" + ") + fv(rin),
+         .numerator = FormatResultValue(v1),
+         .denominator = FormatResultValue(rin) + QStringLiteral(" + ") + FormatResultValue(rin),
          .text = FormatRestated(r.primaryCurrent, FormatCurrent(r.primaryCurrent))},
         {.label = timesLabel(QStringLiteral("Secondary current I2 = ") +
                              carried(r.primaryCurrent, FormatCurrent(r.secondaryCurrent))),
-         .numerator = turns(n1),
-         .denominator = turns(n2),
+         .numerator = plainDecimal(n1),
+         .denominator = plainDecimal(n2),
          // Without secondary turns the ratio has no value, whatever I2 was before.
          .text = n2 == 0 ? QStringLiteral(" = ") + vb::UndefinedText
                          : FormatRestated(r.secondaryCurrent, FormatCurrent(r.secondaryCurrent)),
          .labelEquals = false},
-        {.label = timesLabel(QStringLiteral("Rload = ") + fv(rin)),
-         .numerator = turns(n2) + Squared,
-         .denominator = turns(n1) + Squared,
+        {.label = timesLabel(QStringLiteral("Rload = ") + FormatResultValue(rin)),
+         .numerator = plainDecimal(n2) + Squared,
+         .denominator = plainDecimal(n1) + Squared,
          .text = std::isfinite(r.load) ? FormatRestated(r.load, FormatResistance(r.load))
                                        : QStringLiteral(" = ") + vb::UndefinedText,
          .labelEquals = false},
         {.text = QStringLiteral("Input power = ") +
                  carried(r.primaryCurrent, FormatPower(r.inputPower)) + Squared + QLatin1Char(' ') +
-                 Times + QLatin1Char(' ') + fv(rin) +
+                 Times + QLatin1Char(' ') + FormatResultValue(rin) +
                  FormatRestated(r.inputPower, FormatPower(r.inputPower))},
         {.text = QStringLiteral("Output power = ") +
                  carried(r.secondaryCurrent, FormatPower(r.outputPower)) + Squared +
@@ -216,7 +198,7 @@ AutoTransformerCurrents autoTransformerCurrents(float rating, float v1, float v2
     AutoTransformerCurrents r;
     r.primaryCurrent = quotient(rating, v1, 0);
     r.secondaryCurrent = quotient(rating, v2, keptSecondaryCurrent);
-    r.lowerWindingCurrent = held(r.secondaryCurrent - r.primaryCurrent);
+    r.lowerWindingCurrent = singleWhereItFits(r.secondaryCurrent - r.primaryCurrent);
     return r;
 }
 
@@ -225,12 +207,12 @@ QList<WorkedLine> autoTransformerLines(float rating, float v1, float v2,
     const QString lowerText = FormatCurrent(r.lowerWindingCurrent);
     return {
         {.label = QStringLiteral("Primary current I1"),
-         .numerator = fv(rating),
-         .denominator = fv(v1),
+         .numerator = FormatResultValue(rating),
+         .denominator = FormatResultValue(v1),
          .text = FormatRestated(r.primaryCurrent, FormatCurrent(r.primaryCurrent))},
         {.label = QStringLiteral("Secondary current I2"),
-         .numerator = fv(rating),
-         .denominator = fv(v2),
+         .numerator = FormatResultValue(rating),
+         .denominator = FormatResultValue(v2),
          .text = FormatRestated(r.secondaryCurrent, FormatCurrent(r.secondaryCurrent))},
         // The currents carry the figures their difference needs (0.004 - 0.0016 = 0.0024).
         {.text = QStringLiteral("Current in lower winding = ") +

@@ -10,6 +10,7 @@
 #include "common/drawing/sketch.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -30,8 +31,6 @@
 
 namespace {
 
-const QString Phi = QStringLiteral("ø");
-
 // The frame of the sine, cosine and tangent curves: 0° at (100, 140), 2 degrees to the unit.
 constexpr float CurveOriginX = 100;
 constexpr float CurveOriginY = 140;
@@ -41,10 +40,6 @@ constexpr float CurvePeakHeight = 75;
 // The tangent curve's y axis, from its foot to its top.
 constexpr float TangentAxisBottom = 250;
 constexpr float TangentAxisTop = 20;
-
-QString plainValue(float value) {
-    return FormatValue(value, 0);
-}
 
 QString twoDecimals(double value) {
     return vb::Format(value, QStringLiteral("0.00"));
@@ -185,14 +180,14 @@ CurvesAngleConversion::CurvesAngleConversion()
          .notes = CurvesAngleConversionNotes::Tangent},
         {.heading = QStringLiteral("Degrees to Radians."),
          .draw = procedure(&CurvesAngleConversion::DegreesToRadians),
-         .values = {{.caption = QStringLiteral("angle ") + Phi,
+         .values = {{.caption = QStringLiteral("angle ") + PhaseSign,
                      .quantity = Quantity::PositiveAngle,
                      .variable = values.Degrees,
                      .limit = InputLimit{360, -1}}},
          .notes = CurvesAngleConversionNotes::Conversion},
         {.heading = QStringLiteral("Radians to Degrees."),
          .draw = procedure(&CurvesAngleConversion::RadiansToDegrees),
-         .values = {{.caption = Phi + QStringLiteral(" in Radians"),
+         .values = {{.caption = PhaseSign + QStringLiteral(" in Radians"),
                      .quantity = Quantity::PositiveDecimalNumber,
                      .variable = values.Radians,
                      .format = plainDecimal,
@@ -207,7 +202,8 @@ void CurvesAngleConversion::DrawSineCurve() {
     draw::text(350, 30, QStringLiteral("Peak amplitude = ") + FormatLength(v.PeakAmplitude),
                boldText(LightRed));
     draw::text(350, 60,
-               QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + FormatAngle(v.PhaseAngle),
+               QStringLiteral("angle ") + PhaseSign + QStringLiteral(" = ") +
+                   FormatAngle(v.PhaseAngle),
                boldText(Magenta));
     const float reading = static_cast<float>(graphsSineOf(v.PhaseAngle) * v.PeakAmplitude);
     draw::text(350, 90,
@@ -230,21 +226,21 @@ void CurvesAngleConversion::DrawSineCurve() {
                    QStringLiteral(" on the x axis."),
                note);
     draw::text(-20, 295,
-               QStringLiteral("Instantaneous values of y = Sin(") + Phi + QStringLiteral(") ") +
-                   Times + QStringLiteral(" peak amplitude."),
+               QStringLiteral("Instantaneous values of y = Sin(") + PhaseSign +
+                   QStringLiteral(") ") + Times + QStringLiteral(" peak amplitude."),
                note);
 
     useCalcbox();
     draw::text(10, 15,
-               QStringLiteral(" = Sin(") + plainValue(v.PhaseAngle) + QStringLiteral(") ") + Times +
-                   QStringLiteral(" ") + plainValue(v.PeakAmplitude),
+               QStringLiteral(" = Sin(") + valueText(v.PhaseAngle) + QStringLiteral(") ") + Times +
+                   QStringLiteral(" ") + valueText(v.PeakAmplitude),
                CalculationText);
     // The sine is carried into the product with the figures the result needs.
-    const QString readingText = plainValue(reading);
+    const QString readingText = valueText(reading);
     draw::text(10, 40,
                QStringLiteral(" = ") +
                    FormatCarried(graphsSineOf(v.PhaseAngle), FiguresShown(readingText)) +
-                   QStringLiteral(" ") + Times + QStringLiteral(" ") + plainValue(v.PeakAmplitude),
+                   QStringLiteral(" ") + Times + QStringLiteral(" ") + valueText(v.PeakAmplitude),
                CalculationText);
     draw::text(10, 65, QStringLiteral(" = ") + readingText + QStringLiteral("cm"), CalculationText);
 }
@@ -293,12 +289,12 @@ void CurvesAngleConversion::CombineSineCurves() {
     curve(sum.resultant, sum.halfAngle, Green);
 
     draw::text(370, 165,
-               QStringLiteral("Instantaneous Amplitude a = Sin(") + Phi + QStringLiteral(") ") +
-                   Times + QStringLiteral(" A"),
+               QStringLiteral("Instantaneous Amplitude a = Sin(") + PhaseSign +
+                   QStringLiteral(") ") + Times + QStringLiteral(" A"),
                plainText(LightRed));
     draw::text(370, 185,
-               QStringLiteral("Instantaneous Amplitude b = (Cos(") + Phi + QStringLiteral(") ") +
-                   Times + QStringLiteral(" A) + B"),
+               QStringLiteral("Instantaneous Amplitude b = (Cos(") + PhaseSign +
+                   QStringLiteral(") ") + Times + QStringLiteral(" A) + B"),
                plainText(Magenta));
     draw::step(PrintSquareRoot, 370, 205, 8, QStringLiteral("Resultant Amplitude"), Green, -1,
                QStringLiteral("a") + Squared + QStringLiteral(" + b") + Squared, 0);
@@ -321,14 +317,14 @@ void CurvesAngleConversion::CombineSineCurves() {
     const QString a = twoDecimals(sum.a);
     const QString b = twoDecimals(sum.b);
     draw::text(10, 15,
-               QStringLiteral("Instantaneous Amplitude a = Sin(") + plainValue(v.AngleAB) +
-                   QStringLiteral(") ") + Times + QStringLiteral(" ") + plainValue(v.AmplitudeA) +
+               QStringLiteral("Instantaneous Amplitude a = Sin(") + valueText(v.AngleAB) +
+                   QStringLiteral(") ") + Times + QStringLiteral(" ") + valueText(v.AmplitudeA) +
                    QStringLiteral(" = ") + a,
                CalculationText);
     draw::text(10, 40,
-               QStringLiteral("Instantaneous Amplitude b = (Cos(") + plainValue(v.AngleAB) +
-                   QStringLiteral(") ") + Times + QStringLiteral(" ") + plainValue(v.AmplitudeA) +
-                   QStringLiteral(" ) + ") + plainValue(v.AmplitudeB) + QStringLiteral(" = ") + b,
+               QStringLiteral("Instantaneous Amplitude b = (Cos(") + valueText(v.AngleAB) +
+                   QStringLiteral(") ") + Times + QStringLiteral(" ") + valueText(v.AmplitudeA) +
+                   QStringLiteral(" ) + ") + valueText(v.AmplitudeB) + QStringLiteral(" = ") + b,
                CalculationText);
     draw::step(PrintSquareRoot, 10, 65, 8, QStringLiteral("Resultant Amplitude"), LightBlue, -1,
                a + Squared + QStringLiteral(" + ") + b + Squared, 0);
@@ -347,7 +343,8 @@ void CurvesAngleConversion::DrawCosineCurve() {
     draw::text(400, 30, QStringLiteral("Peak amplitude = ") + FormatLength(v.PeakAmplitude),
                boldText(LightRed));
     draw::text(400, 60,
-               QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + FormatAngle(v.PhaseAngle),
+               QStringLiteral("angle ") + PhaseSign + QStringLiteral(" = ") +
+                   FormatAngle(v.PhaseAngle),
                boldText(Magenta));
     const float reading = static_cast<float>(graphsCosineOf(v.PhaseAngle) * v.PeakAmplitude);
     const QString readingText = FormatLength(reading);
@@ -372,14 +369,14 @@ void CurvesAngleConversion::DrawCosineCurve() {
                    QStringLiteral(" on the x axis."),
                note);
     draw::text(-20, 295,
-               QStringLiteral("Instantaneous values of y = Cos(") + Phi + QStringLiteral(") ") +
-                   Times + QStringLiteral(" peak amplitude."),
+               QStringLiteral("Instantaneous values of y = Cos(") + PhaseSign +
+                   QStringLiteral(") ") + Times + QStringLiteral(" peak amplitude."),
                note);
 
     useCalcbox();
     draw::text(10, 15,
-               QStringLiteral(" = Cos(") + plainValue(v.PhaseAngle) + QStringLiteral(") ") + Times +
-                   QStringLiteral(" ") + plainValue(v.PeakAmplitude),
+               QStringLiteral(" = Cos(") + valueText(v.PhaseAngle) + QStringLiteral(") ") + Times +
+                   QStringLiteral(" ") + valueText(v.PeakAmplitude),
                CalculationText);
     draw::text(10, 40,
                QStringLiteral(" = ") +
@@ -403,7 +400,8 @@ void CurvesAngleConversion::DrawTangentCurve() {
     gaps += drawAngleLabels(CurveOriginX, CurveOriginY);
     draw::text(400, 30, QStringLiteral("Y Scale = 10"), boldText(LightRed));
     draw::text(400, 50,
-               QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + FormatAngle(v.PhaseAngle),
+               QStringLiteral("angle ") + PhaseSign + QStringLiteral(" = ") +
+                   FormatAngle(v.PhaseAngle),
                boldText(Magenta));
     const float reading = static_cast<float>(graphsTangentOf(v.PhaseAngle) * 0.01);
     const QString readingText = FormatLength(reading * 1000);
@@ -427,8 +425,8 @@ void CurvesAngleConversion::DrawTangentCurve() {
                    QStringLiteral(" on the x axis."),
                note);
     draw::text(320, 270,
-               QStringLiteral("Instantaneous values of y = tan(") + Phi + QStringLiteral(") ") +
-                   Times + QStringLiteral(" Y scale."),
+               QStringLiteral("Instantaneous values of y = tan(") + PhaseSign +
+                   QStringLiteral(") ") + Times + QStringLiteral(" Y scale."),
                note);
     // The entry is held to 0-80 degrees, where the reading stays on the picture: the figure
     // says so, rather than suggesting any angle but 90 and 270 would do.
@@ -443,7 +441,7 @@ void CurvesAngleConversion::DrawTangentCurve() {
 
     useCalcbox();
     draw::text(10, 15,
-               QStringLiteral(" = Tan(") + plainValue(v.PhaseAngle) + QStringLiteral(") ") + Times +
+               QStringLiteral(" = Tan(") + valueText(v.PhaseAngle) + QStringLiteral(") ") + Times +
                    QStringLiteral(" 10"),
                CalculationText);
     draw::text(10, 40,
@@ -496,8 +494,8 @@ void CurvesAngleConversion::DegreesToRadians() {
     drawConversionFacts();
 
     useCalcbox();
-    draw::fraction(10, 25, QStringLiteral("Radians "), plainValue(v.Degrees),
-                   QStringLiteral("57.3"), CalculationText);
+    draw::fraction(10, 25, QStringLiteral("Radians "), valueText(v.Degrees), QStringLiteral("57.3"),
+                   CalculationText);
     draw::text(draw::afterLast(10), 25, QStringLiteral("= ") + FormatDecimal(v.Radians, -1),
                CalculationText);
 }
@@ -515,7 +513,7 @@ void CurvesAngleConversion::RadiansToDegrees() {
 
     useCalcbox();
     draw::text(10, 25,
-               QStringLiteral("Degrees = ") + plainValue(v.Radians) + QStringLiteral(" ") + Times +
+               QStringLiteral("Degrees = ") + valueText(v.Radians) + QStringLiteral(" ") + Times +
                    QStringLiteral(" 57.3"),
                CalculationText);
     draw::text(draw::afterLast(10), 25, QStringLiteral("= ") + FormatAngle(v.Degrees),

@@ -12,6 +12,7 @@
 #include "common/drawing/sketch.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/framework/chart_setup.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -43,14 +44,6 @@ const QString RangeCaption = QStringLiteral("±   x range");
 constexpr double GradientTextsTop = 352;
 // The curve of the gradient lessons as it is drawn.
 const QString GradientCurveLabel = QStringLiteral("y = 0.12x² - 8.08");
-
-QString plainNumber(float value) {
-    return FormatDecimal(value, -1);
-}
-
-QString wholeValue(float value) {
-    return FormatValue(value, 0);
-}
 
 // A text one character under the other, 10 units apart.
 void printVerticalText(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
@@ -346,8 +339,8 @@ QList<QLineF> chordFigureLines(const QList<QLineF>& chord, float p1x, float p1y,
 // below it, then a line further above and below, and so on.
 PointName pointName(float x, float y, float valueX, float valueY, const QList<QLineF>& lines,
                     const QList<QRectF>& taken) {
-    const QString text = QStringLiteral("(") + plainNumber(valueX) + QStringLiteral(", ") +
-                         plainNumber(valueY) + QStringLiteral(")");
+    const QString text = QStringLiteral("(") + plainDecimal(valueX) + QStringLiteral(", ") +
+                         plainDecimal(valueY) + QStringLiteral(")");
     const auto left = vb::CInt(x - 10);
     const auto right = vb::CInt(x + 10);
     QList<PointName> places;
@@ -567,7 +560,7 @@ void Graphing::holdToWorkingDay(int index) {
     ValueRef(time).limitTo(900, 0);
     QString refusal;
     if (!graphsIsClockTime(time))
-        refusal = plainNumber(time) +
+        refusal = plainDecimal(time) +
                   QStringLiteral(" is not a clock time: the minutes run from 00 to 59.");
     else if (values.GraphX2 < values.GraphX1)
         refusal = QStringLiteral("The journey cannot end before it starts: time always moves "
@@ -579,7 +572,7 @@ void Graphing::holdToWorkingDay(int index) {
     vb::MsgBox(refusal, vb::vbOKOnly | vb::vbInformation, QStringLiteral("Incorrect input"));
     time = timesInForce_[index];
     IgnoreInputChange = True;
-    InputLabel[index].SetCaption(plainNumber(time));
+    InputLabel[index].SetCaption(plainDecimal(time));
 }
 
 void Graphing::turnTangent(float degrees) {
@@ -598,7 +591,7 @@ void Graphing::DrawHorizontalLine() {
                QStringLiteral("All values of y will be shifted up or down by the amount n."),
                plainText(Red));
     draw::line(0, 50, 164 - 1.2f * n, 0, 480, 0, LightRed);
-    const QString s = plainNumber(n);
+    const QString s = plainDecimal(n);
     draw::text(10, 340, QStringLiteral("y = ") + s, boldText(Red, 10));
     useCalcbox();
     draw::text(10, 15, QStringLiteral("n = ") + s, CalculationText);
@@ -618,7 +611,7 @@ void Graphing::DrawVerticalLine() {
                QStringLiteral("All values of x will be shifted right or left by the amount n."),
                plainText(Blue));
     draw::line(0, 291 + 0.6f * n, 308, 0, 0, -290, LightRed);
-    const QString s = plainNumber(n);
+    const QString s = plainDecimal(n);
     draw::text(10, 340, QStringLiteral("x = ") + s, boldText(Blue, 10));
     useCalcbox();
     draw::text(10, 15, QStringLiteral("n = ") + s, CalculationText);
@@ -635,7 +628,7 @@ void Graphing::DrawDiagonals() {
               {LightRed, LightBlue, Black}, range, 3,
               QStringLiteral("Equation 3.    y = x  and  y = Nx"));
     useCalcbox();
-    const QString s = plainNumber(n);
+    const QString s = plainDecimal(n);
     draw::text(10, 25, QStringLiteral("y = x"), CalculationText);
     draw::text(10, 50, QStringLiteral("N = ") + s, CalculationText);
     draw::text(10, 75,
@@ -652,11 +645,11 @@ void Graphing::DrawStraightLine() {
                    [m, c](int x) { return QVariantList{x * vb::asShown(m) + vb::asShown(c)}; }),
         {Brown, Black}, range, 2, QStringLiteral("Equation 4.   y = mx + c"));
     useCalcbox();
-    draw::text(10, 25, QStringLiteral("m = ") + plainNumber(m), CalculationText);
-    draw::text(10, 50, QStringLiteral("c = ") + plainNumber(c), CalculationText);
+    draw::text(10, 25, QStringLiteral("m = ") + plainDecimal(m), CalculationText);
+    draw::text(10, 50, QStringLiteral("c = ") + plainDecimal(c), CalculationText);
     draw::text(10, 75,
-               QStringLiteral("y = (") + wholeValue(m) + QStringLiteral(" ") + Times +
-                   QStringLiteral(" x) + ") + plainNumber(c),
+               QStringLiteral("y = (") + valueText(m) + QStringLiteral(" ") + Times +
+                   QStringLiteral(" x) + ") + plainDecimal(c),
                CalculationText);
 }
 
@@ -773,8 +766,8 @@ void Graphing::DrawPointGradient() {
     Values& v = values;
     v.TangentAngle = graphsWrappedTangentAngle(v.TangentAngle);
     const float angle = v.TangentAngle;
-    draw::text(490, 10, QStringLiteral("x = ") + plainNumber(v.GraphX1), boldText(Blue, 10));
-    draw::text(490, 35, QStringLiteral("y = ") + plainNumber(v.GraphY1), boldText(Blue, 10));
+    draw::text(490, 10, QStringLiteral("x = ") + plainDecimal(v.GraphX1), boldText(Blue, 10));
+    draw::text(490, 35, QStringLiteral("y = ") + plainDecimal(v.GraphY1), boldText(Blue, 10));
     if (!graphsPointOnCurve(v.GraphX1, v.GraphY1))
         drawOffTheCurve(60, QStringLiteral("The point is not on the curve:"),
                         QStringLiteral("the gradient is the drawn line's."));
@@ -836,8 +829,8 @@ void Graphing::DrawChordGradient() {
     const float p1y = -12 * v.GraphY1 + 164;
     const float p2x = 12 * v.GraphX2 + 295;
     const float p2y = -12 * v.GraphY2 + 164;
-    const QString across = wholeValue(std::abs(p1x - p2x) / 12);
-    const QString up = wholeValue(std::abs(p1y - p2y) / 12);
+    const QString across = valueText(std::abs(p1x - p2x) / 12);
+    const QString up = valueText(std::abs(p1y - p2y) / 12);
     // The points' names keep clear of the figure's lines, the axis names, the arrows' values
     // and each other; the grid and the projections leave them clear.
     const QList<QLineF> chord = chordLine(p1x, p1y, p2x, p2y, GradientGrid);
@@ -848,10 +841,10 @@ void Graphing::DrawChordGradient() {
     const PointName name2 = pointName(p2x, p2y, v.GraphX2, v.GraphY2, figure, texts);
     texts.append(nameGap(name2));
     drawGradientGridAndCurve(texts);
-    draw::text(490, 10, QStringLiteral("x1 = ") + plainNumber(v.GraphX1), boldText(Red, 10));
-    draw::text(490, 35, QStringLiteral("y1 = ") + plainNumber(v.GraphY1), boldText(Red, 10));
-    draw::text(490, 60, QStringLiteral("x2 = ") + plainNumber(v.GraphX2), boldText(Green, 10));
-    draw::text(490, 85, QStringLiteral("y2 = ") + plainNumber(v.GraphY2), boldText(Green, 10));
+    draw::text(490, 10, QStringLiteral("x1 = ") + plainDecimal(v.GraphX1), boldText(Red, 10));
+    draw::text(490, 35, QStringLiteral("y1 = ") + plainDecimal(v.GraphY1), boldText(Red, 10));
+    draw::text(490, 60, QStringLiteral("x2 = ") + plainDecimal(v.GraphX2), boldText(Green, 10));
+    draw::text(490, 85, QStringLiteral("y2 = ") + plainDecimal(v.GraphY2), boldText(Green, 10));
     if (!graphsPointOnCurve(v.GraphX1, v.GraphY1) || !graphsPointOnCurve(v.GraphX2, v.GraphY2))
         drawOffTheCurve(110, QStringLiteral("A point is not on the curve:"),
                         QStringLiteral("the line is not a chord of it."));
@@ -880,7 +873,7 @@ void Graphing::DrawChordGradient() {
         draw::text(draw::afterLast(10), 350, angleText, plainText(Brown));
     useCalcbox();
     const auto difference = [](float a, float b) {
-        return plainNumber(std::max(a, b)) + QStringLiteral(" - ") + plainNumber(std::min(a, b));
+        return plainDecimal(std::max(a, b)) + QStringLiteral(" - ") + plainDecimal(std::min(a, b));
     };
     draw::fraction(10, 25, label, difference(v.GraphY1, v.GraphY2),
                    difference(v.GraphX1, v.GraphX2), CalculationText, draw::Equals::Hidden);

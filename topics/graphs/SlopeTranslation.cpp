@@ -10,6 +10,7 @@
 #include "common/drawing/sketch.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -33,12 +34,6 @@ constexpr float GridOriginY = 130.1f;
 constexpr float MirrorOriginY = 130.0f;
 // One grid unit, in picture units both ways.
 constexpr float GridUnit = 12.0f;
-
-QString plainNumber(float value) {
-    return FormatDecimal(value, -1);
-}
-
-const QString PlusMinus = QStringLiteral("±");
 
 // A grid point in the drawing's own frame, for a grid whose origin is at (originX, originY).
 struct GridPoint {
@@ -92,16 +87,16 @@ QRectF nameArea(std::int16_t left) {
 }
 
 // The names of the axes round a grid whose left edge is at x 0.
-struct AxisName {
+struct SlopeAxisName {
     std::int16_t x;
     std::int16_t y;
     const char* text;
     std::int32_t colour;
 };
-constexpr AxisName AxisNames[] = {
+constexpr SlopeAxisName AxisNames[] = {
     {145, 3, "+y", Red}, {145, 248, "-y", Red}, {-18, 125, "-x", Blue}, {297, 125, "+x", Blue}};
 
-QRectF axisNamePlace(std::int16_t left, const AxisName& name) {
+QRectF axisNamePlace(std::int16_t left, const SlopeAxisName& name) {
     return labelGap(static_cast<std::int16_t>(left + name.x), name.y,
                     QString::fromLatin1(name.text), plainText(name.colour));
 }
@@ -212,7 +207,7 @@ void DrawCoordinateGrid(std::int16_t left, std::span<const QRectF> labels) {
     }
     gridLine({x(145), 15}, {x(145), 15 + 298 / YScale}, Grey, labels);
     gridLine({x(-2), 167 / YScale}, {x(293), 167 / YScale}, Grey, labels);
-    for (const AxisName& name : AxisNames)
+    for (const SlopeAxisName& name : AxisNames)
         draw::text(static_cast<std::int16_t>(left + name.x), name.y, QString::fromLatin1(name.text),
                    plainText(name.colour));
 }
@@ -479,8 +474,8 @@ void SlopeTranslation::DrawXYCoordinates() {
     const QString label = graphsPointLabel(v.PointX1, v.PointY1);
     const QRectF labelBox[] = {labelGap(labelX, labelY, label, plainText(LightRed))};
     DrawCoordinateGrid(150, labelBox);
-    const QString xText = plainNumber(v.PointX1);
-    const QString yText = plainNumber(v.PointY1);
+    const QString xText = plainDecimal(v.PointX1);
+    const QString yText = plainDecimal(v.PointY1);
     draw::text(490, 30, QStringLiteral("x = ") + xText, boldText(Blue, 10));
     draw::text(490, 60, QStringLiteral("y = ") + yText, boldText(Red, 10));
     draw::line(2, 296, GridOriginY - py, 0, px, 0, Blue);
@@ -547,10 +542,10 @@ void SlopeTranslation::DrawSlopeOfLine() {
         nameBoxes.append(
             labelGap(name.x, name.y, name.text, plainText(name.colour), name.rightAligned));
     DrawCoordinateGrid(150, nameBoxes);
-    draw::text(490, 10, QStringLiteral("x1 = ") + plainNumber(v.PointX1), boldText(Green, 10));
-    draw::text(490, 35, QStringLiteral("y1 = ") + plainNumber(v.PointY1), boldText(Green, 10));
-    draw::text(490, 60, QStringLiteral("x2 = ") + plainNumber(v.PointX2), boldText(Blue, 10));
-    draw::text(490, 85, QStringLiteral("y2 = ") + plainNumber(v.PointY2), boldText(Blue, 10));
+    draw::text(490, 10, QStringLiteral("x1 = ") + plainDecimal(v.PointX1), boldText(Green, 10));
+    draw::text(490, 35, QStringLiteral("y1 = ") + plainDecimal(v.PointY1), boldText(Green, 10));
+    draw::text(490, 60, QStringLiteral("x2 = ") + plainDecimal(v.PointX2), boldText(Blue, 10));
+    draw::text(490, 85, QStringLiteral("y2 = ") + plainDecimal(v.PointY2), boldText(Blue, 10));
     for (const PointName& name : names) {
         if (name.rightAligned)
             draw::textRight(name.x, name.y, name.text, plainText(name.colour));
@@ -660,25 +655,25 @@ void SlopeTranslation::DrawTranslation() {
     }
     const QRectF names[] = {labelPlace(startNameAt, startName), labelPlace(movedNameAt, movedName)};
     DrawCoordinateGrid(50, names);
-    draw::text(410, 20, QStringLiteral("Start position x = ") + plainNumber(sx),
+    draw::text(410, 20, QStringLiteral("Start position x = ") + plainDecimal(sx),
                boldText(LightBlue));
-    draw::text(410, 40, QStringLiteral("Start position y = ") + plainNumber(sy),
+    draw::text(410, 40, QStringLiteral("Start position y = ") + plainDecimal(sy),
                boldText(LightBlue));
-    draw::text(410, 60, QStringLiteral("Box height = ") + plainNumber(height), boldText(Red));
-    draw::text(410, 80, QStringLiteral("Box width = ") + plainNumber(width), boldText(Red));
+    draw::text(410, 60, QStringLiteral("Box height = ") + plainDecimal(height), boldText(Red));
+    draw::text(410, 80, QStringLiteral("Box width = ") + plainDecimal(width), boldText(Red));
 
     drawBox(0, start, width, height, LightBlue, QStringLiteral("BF"));
     drawCross(start);
 
-    draw::text(410, 100, QStringLiteral("Translated amount x1 = ") + plainNumber(tx),
+    draw::text(410, 100, QStringLiteral("Translated amount x1 = ") + plainDecimal(tx),
                boldText(LightRed));
-    draw::text(410, 120, QStringLiteral("Translated amount y1 = ") + plainNumber(ty),
+    draw::text(410, 120, QStringLiteral("Translated amount y1 = ") + plainDecimal(ty),
                boldText(LightRed));
     drawBox(0, moved, width, height, Red, QStringLiteral("BF"));
     drawCross(moved);
-    draw::text(410, 140, QStringLiteral("Translated Position  x + x1 = ") + plainNumber(sx + tx),
+    draw::text(410, 140, QStringLiteral("Translated Position  x + x1 = ") + plainDecimal(sx + tx),
                boldText(Green));
-    draw::text(410, 160, QStringLiteral("Translated Position  y + y1 = ") + plainNumber(sy + ty),
+    draw::text(410, 160, QStringLiteral("Translated Position  y + y1 = ") + plainDecimal(sy + ty),
                boldText(Green));
     // The original's name is printed after the translated box, which may cover its corner.
     // Outside its box a name takes the box's colour: yellow would not read on the grid.
@@ -710,11 +705,11 @@ void SlopeTranslation::DrawReflection() {
     // In the y axis: (x, y) goes to (-x, y); the start point becomes the top-right corner.
     const GridPoint acrossY = gridPoint(196, MirrorOriginY, mirroredX, sy);
     const GridPoint acrossYCorner = gridPoint(196, MirrorOriginY, -sx - width, sy);
-    const QString acrossYName = FormatValue(mirroredX, 0) + QStringLiteral(",") + plainNumber(sy);
+    const QString acrossYName = FormatValue(mirroredX, 0) + QStringLiteral(",") + plainDecimal(sy);
     // In the x axis: (x, y) goes to (x, -y); the start point becomes the bottom-left corner.
     const GridPoint acrossX = gridPoint(196, MirrorOriginY, sx, mirroredY);
     const GridPoint acrossXCorner = gridPoint(196, MirrorOriginY, sx, -sy + height);
-    const QString acrossXName = plainNumber(sx) + QStringLiteral(",") + FormatValue(mirroredY, 0);
+    const QString acrossXName = plainDecimal(sx) + QStringLiteral(",") + FormatValue(mirroredY, 0);
     // Each name keeps clear of the other boxes, all the corners' marks and the names placed
     // before it.
     const QRectF startBox = boxArea(start, width, height);
@@ -738,12 +733,12 @@ void SlopeTranslation::DrawReflection() {
                             labelPlace(acrossYNameAt, acrossYName),
                             labelPlace(acrossXNameAt, acrossXName)};
     DrawCoordinateGrid(50, names);
-    draw::text(410, 20, QStringLiteral("Start position x = ") + plainNumber(sx),
+    draw::text(410, 20, QStringLiteral("Start position x = ") + plainDecimal(sx),
                boldText(LightBlue));
-    draw::text(410, 40, QStringLiteral("Start position y = ") + plainNumber(sy),
+    draw::text(410, 40, QStringLiteral("Start position y = ") + plainDecimal(sy),
                boldText(LightBlue));
-    draw::text(410, 60, QStringLiteral("Box height = ") + plainNumber(height), boldText(Magenta));
-    draw::text(410, 80, QStringLiteral("Box width = ") + plainNumber(width), boldText(Magenta));
+    draw::text(410, 60, QStringLiteral("Box height = ") + plainDecimal(height), boldText(Magenta));
+    draw::text(410, 80, QStringLiteral("Box width = ") + plainDecimal(width), boldText(Magenta));
 
     drawBox(0, start, width, height, LightBlue, QStringLiteral("BF"));
     drawCross(start);
@@ -755,15 +750,15 @@ void SlopeTranslation::DrawReflection() {
     drawCross(acrossY);
     drawLabel(acrossYNameAt, acrossYName, LightRed);
     draw::text(410, 100,
-               QStringLiteral("+y - (-y) Mirror line = ") + plainNumber(mirroredX) +
-                   QStringLiteral(",") + plainNumber(sy),
+               QStringLiteral("+y - (-y) Mirror line = ") + plainDecimal(mirroredX) +
+                   QStringLiteral(",") + plainDecimal(sy),
                boldText(LightRed));
 
     drawBox(2, acrossXCorner, width, height, Green, QStringLiteral("B"));
     drawCross(acrossX, 3);
     drawLabel(acrossXNameAt, acrossXName, Green);
     draw::text(410, 120,
-               QStringLiteral("(-x) - x Mirror line = ") + plainNumber(sx) + QStringLiteral(",") +
+               QStringLiteral("(-x) - x Mirror line = ") + plainDecimal(sx) + QStringLiteral(",") +
                    FormatValue(mirroredY, 0),
                boldText(Green));
 

@@ -11,6 +11,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_placement.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -42,10 +43,6 @@ constexpr std::int16_t PointLetterHeight = 15;
 // The origin O of the parallelogram.
 constexpr std::int16_t OriginX = 225;
 constexpr std::int16_t OriginY = 145;
-
-QString wholeMiles(float value) {
-    return FormatDecimal(value, -1);
-}
 
 // Whether the segment from a to b passes through the box.
 bool segmentMeets(const QLineF& segment, const QRectF& box) {
@@ -194,32 +191,32 @@ Vectors::Vectors()
          .values = {{.caption = QStringLiteral("A (x, )"),
                      .quantity = Quantity::IntegerNumber,
                      .variable = values.PointAX,
-                     .format = wholeMiles,
+                     .format = plainDecimal,
                      .limit = across},
                     {.caption = QStringLiteral("A (  ,y)"),
                      .quantity = Quantity::IntegerNumber,
                      .variable = values.PointAY,
-                     .format = wholeMiles,
+                     .format = plainDecimal,
                      .limit = upDown},
                     {.caption = QStringLiteral("B (x, )"),
                      .quantity = Quantity::IntegerNumber,
                      .variable = values.PointBX,
-                     .format = wholeMiles,
+                     .format = plainDecimal,
                      .limit = across},
                     {.caption = QStringLiteral("B (  ,y)"),
                      .quantity = Quantity::IntegerNumber,
                      .variable = values.PointBY,
-                     .format = wholeMiles,
+                     .format = plainDecimal,
                      .limit = upDown},
                     {.caption = QStringLiteral("C (x, )"),
                      .quantity = Quantity::IntegerNumber,
                      .variable = values.PointCX,
-                     .format = wholeMiles,
+                     .format = plainDecimal,
                      .limit = across},
                     {.caption = QStringLiteral("C (  ,y)"),
                      .quantity = Quantity::IntegerNumber,
                      .variable = values.PointCY,
-                     .format = wholeMiles,
+                     .format = plainDecimal,
                      .limit = upDown}},
          .toolbar = PrintBit | CopyBit | NotesBit | CalcsBit,
          .notes = VectorsNotes::Bearings,

@@ -2,18 +2,11 @@
 #include "topics/graphs/slope_translation_calculations.h"
 
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 
 #include <cmath>
-
-namespace {
-
-QString plainNumber(float value) {
-    return FormatDecimal(value, -1);
-}
-
-} // namespace
 
 GraphsGradient graphsGradient(float distanceAB, float heightBC, bool falling) {
     GraphsGradient result;
@@ -36,7 +29,7 @@ GraphsGradient graphsGradient(float distanceAB, float heightBC, bool falling) {
     }
     // An upright side's gradient has no value: it reads "undefined", as an infinity would.
     result.gradientText =
-        std::isinf(result.gradient) ? vb::UndefinedText : plainNumber(result.gradient);
+        std::isinf(result.gradient) ? vb::UndefinedText : plainDecimal(result.gradient);
     result.angleText = FormatAngle(result.angle);
     return result;
 }
@@ -68,15 +61,15 @@ GraphsSlope graphsSlope(float x1, float y1, float x2, float y2) {
         result.sign.clear();
     else
         result.sign = rises == rightwards ? QStringLiteral("+") : QStringLiteral("-");
-    result.slopeText = result.sign + plainNumber(result.dy / result.dx);
+    result.slopeText = result.sign + plainDecimal(result.dy / result.dx);
     return result;
 }
 
 QString graphsDistanceLine(const QString& name, float first, float second) {
-    return name + QStringLiteral(" distance = ") + plainNumber(second) + QStringLiteral(" to ") +
-           plainNumber(first) + QStringLiteral(" = ") + FormatValue(std::abs(first - second), 0);
+    return name + QStringLiteral(" distance = ") + plainDecimal(second) + QStringLiteral(" to ") +
+           plainDecimal(first) + QStringLiteral(" = ") + FormatValue(std::abs(first - second), 0);
 }
 
 QString graphsPointLabel(float x, float y) {
-    return plainNumber(x) + QStringLiteral(",") + plainNumber(y);
+    return plainDecimal(x) + QStringLiteral(",") + plainDecimal(y);
 }

@@ -19,6 +19,7 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/mensuration/AreaOccupiedNotes.h"
 #include "topics/mensuration/area_calculations.h"
+#include "topics/mensuration/mensuration_page_text.h"
 #include "topics/mensuration/volume_calculations.h"
 
 #include <QPointF>
@@ -37,10 +38,6 @@ ValuePair lengthPair(const QString& caption, float& variable) {
     return {.caption = caption, .quantity = Quantity::Length, .variable = variable};
 }
 
-void boldLine(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
-    draw::text(x, y, text, boldText(colour));
-}
-
 // A bold text at `x`, or a gap past `previousEnd` where the text before it in the row reaches
 // further; returns where this text ends.
 double boldLineAfter(std::int16_t x, double previousEnd, std::int16_t y, const QString& text,
@@ -51,21 +48,13 @@ double boldLineAfter(std::int16_t x, double previousEnd, std::int16_t y, const Q
     return start + draw::textWidth(text, boldText(colour));
 }
 
-void greyLine(std::int16_t x, std::int16_t y, const QString& text) {
-    draw::text(x, y, text, plainText(Grey));
-}
-
-void greyHeading(std::int16_t x, std::int16_t y, const QString& text) {
-    draw::text(x, y, text, underlinedText(Grey));
-}
-
 void lineBetween(std::int16_t style, QPointF from, QPointF to, std::int32_t colour) {
     draw::line(style, static_cast<float>(from.x()), static_cast<float>(from.y()), -1,
                static_cast<float>(to.x()), static_cast<float>(to.y()), colour);
 }
 
 // An arc of `radius` about `centre` from `from` to `to` degrees.
-void arc(QPointF centre, float radius, std::int32_t colour, float from, float to) {
+void arcAround(QPointF centre, float radius, std::int32_t colour, float from, float to) {
     draw::circle(0, static_cast<float>(centre.x()), static_cast<float>(centre.y()), radius, colour,
                  vb::radiansFromDegrees(from), vb::radiansFromDegrees(to));
 }
@@ -350,10 +339,10 @@ void AreaOccupied::DrawParallelogramArea() {
         // The obtuse angle as drawn; an arctangent of nothing leaves it 0.
         const float obtuse = std::floor(90 + arcTangentDegrees(O / D));
         const float E = std::isfinite(obtuse) ? obtuse : 0;
-        arc(corners[0], 30, Cyan, 1, a);
-        arc(corners[1], 30, Green, a + 185, 359);
-        arc(corners[2], 30, LightRed, TopSideLeftwards, TopSideLeftwards + (180 - E) + 5);
-        arc(corners[3], 30, Magenta, 180 - E, 180);
+        arcAround(corners[0], 30, Cyan, 1, a);
+        arcAround(corners[1], 30, Green, a + 185, 359);
+        arcAround(corners[2], 30, LightRed, TopSideLeftwards, TopSideLeftwards + (180 - E) + 5);
+        arcAround(corners[3], 30, Magenta, 180 - E, 180);
 
         const double topY = corners[1].y();
         lineBetween(2, corners[0], {250, topY}, LightMagenta);
@@ -475,10 +464,10 @@ void AreaOccupied::DrawTrapeziumArea() {
     // A figure of no height (or no width) is a line: it has no corners to mark, and its arcs
     // and names would pile up on one another.
     if (D > 0 && (B > 0 || U > 0)) {
-        arc(corners[0], 30, Blue, 1, a);
-        arc(corners[1], 25, Green, a + 180, 359);
-        arc(corners[2], 25, LightRed, TopSideLeftwards, TopSideLeftwards + angleC);
-        arc(corners[3], 25, Magenta, 180 - angleD, 180);
+        arcAround(corners[0], 30, Blue, 1, a);
+        arcAround(corners[1], 25, Green, a + 180, 359);
+        arcAround(corners[2], 25, LightRed, TopSideLeftwards, TopSideLeftwards + angleC);
+        arcAround(corners[3], 25, Magenta, 180 - angleD, 180);
 
         const double topY = corners[1].y();
         lineBetween(2, corners[1], {240, topY}, LightCyan);
@@ -633,7 +622,7 @@ void AreaOccupied::DrawTriangleArea() {
         lineBetween(0, corner, baseEnd, Green);
         lineBetween(0, apex, baseEnd, Brown);
         draw::text(240, 245, angleSign, plainText(Red));
-        arc(corner, 30, Red, 1, a);
+        arcAround(corner, 30, Red, 1, a);
         draw::text(vb::CInt(205 + drawnBase / 2), 268, QStringLiteral("base"), plainText(Green));
         draw::step(DrawVerticalLabelArrow, 500.0f, 260.0f,
                    static_cast<float>((260 - apex.y() - 15) / 2), Magenta, -1,

@@ -19,6 +19,7 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/mensuration/GeometryNotes.h"
 #include "topics/mensuration/geometry_calculations.h"
+#include "topics/mensuration/mensuration_page_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -40,8 +41,6 @@ constexpr std::int16_t Dotted = 2;
 // The height of a size-8 label, for placing it on the other side of its point.
 constexpr std::int16_t LabelHeight = 12;
 
-const QString AngleSign = QStringLiteral("ø");
-
 struct Point {
     std::int16_t x = 0;
     std::int16_t y = 0;
@@ -58,10 +57,6 @@ void stepHeading(std::int16_t x, std::int16_t y, const QString& text) {
 
 void stepText(std::int16_t x, std::int16_t y, const QString& text) {
     draw::text(x, y, text, plainText(Blue));
-}
-
-void label(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
-    draw::text(x, y, text, boldText(colour));
 }
 
 void plainLabel(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {

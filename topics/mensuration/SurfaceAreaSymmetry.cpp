@@ -21,6 +21,7 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/mensuration/SurfaceAreaSymmetryNotes.h"
 #include "topics/mensuration/area_calculations.h"
+#include "topics/mensuration/mensuration_page_text.h"
 #include "topics/mensuration/surface_area_calculations.h"
 
 #include <QPoint>
@@ -30,31 +31,12 @@
 
 namespace {
 
-const QString AngleSign = QStringLiteral("ø");
 // The least half-width of the cone's rim that leaves room for its dimension arrow's letter.
 constexpr float MinimumLabelledRadius = 8;
 
-ValuePair lengthPair(const QString& caption, float& variable) {
+ValuePair magnitudeLengthPair(const QString& caption, float& variable) {
     return {
         .caption = caption, .quantity = Quantity::Length, .variable = variable, .magnitude = true};
-}
-
-void boldLine(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour) {
-    draw::text(x, y, text, boldText(colour));
-}
-
-void greyLine(std::int16_t x, std::int16_t y, const QString& text) {
-    draw::text(x, y, text, plainText(Grey));
-}
-
-void greyHeading(std::int16_t x, std::int16_t y, const QString& text) {
-    draw::text(x, y, text, underlinedText(Grey));
-}
-
-// Pictures without values: every text is bold, as their captions are.
-void label(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
-           std::int16_t size = 8) {
-    draw::text(x, y, text, boldText(colour, size));
 }
 
 void lineTo(float x1, float y1, float x2, float y2, std::int32_t colour, std::int16_t style = 0) {
@@ -178,9 +160,10 @@ SurfaceAreaSymmetry::SurfaceAreaSymmetry()
                             .triggers = 3,
                             .xOffset = 75}) {
     const TriggerButtons editorButton = EquationEditorWindow::editorButton();
-    ValuePair slantHeight = lengthPair(QStringLiteral("Slant height"), values.ConeSlantHeight);
+    ValuePair slantHeight =
+        magnitudeLengthPair(QStringLiteral("Slant height"), values.ConeSlantHeight);
     slantHeight.limitByWindow = procedure(&SurfaceAreaSymmetry::limitSlantHeight);
-    ValuePair coneDiameter = lengthPair(QStringLiteral("Diameter"), values.Diameter);
+    ValuePair coneDiameter = magnitudeLengthPair(QStringLiteral("Diameter"), values.Diameter);
     coneDiameter.limitByWindow = procedure(&SurfaceAreaSymmetry::limitDiameter);
     constexpr int FigureToolbar = PrintBit | CopyBit | NotesBit;
     setSubTopics({
@@ -191,7 +174,7 @@ SurfaceAreaSymmetry::SurfaceAreaSymmetry()
          .notes = SurfaceAreaSymmetryNotes::Cone},
         {.heading = QStringLiteral("Sphere Surface Area."),
          .draw = procedure(&SurfaceAreaSymmetry::DrawSphereSurfaceArea),
-         .values = {lengthPair(QStringLiteral("Diameter"), values.Diameter)},
+         .values = {magnitudeLengthPair(QStringLiteral("Diameter"), values.Diameter)},
          .triggers = editorButton,
          .notes = SurfaceAreaSymmetryNotes::Sphere},
         {.heading = QStringLiteral("Lines of Symmetry."),

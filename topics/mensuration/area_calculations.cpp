@@ -5,19 +5,12 @@
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
+#include "topics/mensuration/printed_number.h"
 #include "topics/mensuration/volume_calculations.h"
 
 #include <cmath>
 
 namespace {
-
-QString number(float value) {
-    return FormatValue(value, 0);
-}
-
-QString number(double value) {
-    return FormatValue(value, 0);
-}
 
 // π and the lengths as the lines print them, for areas worked out in double: a length of
 // 3.3cm is 3.3, not the Single's 3.2999999523.
@@ -64,7 +57,7 @@ MensurationPyramidNet mensurationPyramidNet(float baseSide, float height) {
     // The sum is held at the figure the line prints, so that the parts add up on the screen.
     const double surface = net.baseArea + net.triangleArea * 4;
     bool read = false;
-    const double printed = number(surface).toDouble(&read);
+    const double printed = printedNumber(surface).toDouble(&read);
     net.surfaceArea = read ? printed : surface;
     return net;
 }
@@ -76,21 +69,21 @@ double mensurationParallelogramArea(float base, float slant, float degrees) {
 QStringList mensurationParallelogramWorking(float base, float slant, float degrees) {
     const float height = mensurationVerticalHeight(slant, degrees);
     const QString area = FormatArea(mensurationParallelogramArea(base, slant, degrees));
-    return {QStringLiteral("height = Sin(") + number(degrees) + QStringLiteral(") × ") +
-                number(slant) + QStringLiteral(" = ") + FormatLength(height),
-            QStringLiteral("Area = ") + number(base) + QStringLiteral(" × ") +
+    return {QStringLiteral("height = Sin(") + printedNumber(degrees) + QStringLiteral(") × ") +
+                printedNumber(slant) + QStringLiteral(" = ") + FormatLength(height),
+            QStringLiteral("Area = ") + printedNumber(base) + QStringLiteral(" × ") +
                 mensurationOperand(height, area) + QStringLiteral(" = ") + area};
 }
 
 QString mensurationTrapeziumWorking(float base, float top, float height) {
-    return QStringLiteral("Area = (") + number(base) + QStringLiteral(" + ") + number(top) +
-           QStringLiteral(") × 0.5 × ") + number(height) + QStringLiteral(" = ") +
-           FormatArea(mensurationTrapeziumArea(base, top, height));
+    return QStringLiteral("Area = (") + printedNumber(base) + QStringLiteral(" + ") +
+           printedNumber(top) + QStringLiteral(") × 0.5 × ") + printedNumber(height) +
+           QStringLiteral(" = ") + FormatArea(mensurationTrapeziumArea(base, top, height));
 }
 
 QString mensurationTriangleHeightWorking(float slant, float degrees) {
-    return QStringLiteral("height = Sin(") + number(degrees) + QStringLiteral(") × ") +
-           number(slant) + QStringLiteral(" = ") +
+    return QStringLiteral("height = Sin(") + printedNumber(degrees) + QStringLiteral(") × ") +
+           printedNumber(slant) + QStringLiteral(" = ") +
            FormatLength(mensurationVerticalHeight(slant, degrees));
 }
 
@@ -100,7 +93,7 @@ MensurationTriangleArea mensurationTriangleArea(float base, float slant, float d
     triangle.area = shown(base) * shown(height) / 2;
     triangle.result = QStringLiteral(" = ") + FormatArea(triangle.area);
     triangle.numerator =
-        number(base) + QStringLiteral(" × ") + mensurationOperand(height, triangle.result);
+        printedNumber(base) + QStringLiteral(" × ") + mensurationOperand(height, triangle.result);
     return triangle;
 }
 
@@ -114,8 +107,9 @@ QStringList mensurationAnnulusWorking(float outerRadius, float innerRadius) {
             QStringLiteral("Area within B = ") + mensurationOperand(MensurationPi, areaB) +
                 QStringLiteral(" × ") + mensurationOperand(innerRadius, areaB) +
                 QStringLiteral("² = ") + areaB,
-            QStringLiteral("Annulus area = ") + number(annulus.outerArea) + QStringLiteral(" - ") +
-                number(annulus.innerArea) + QStringLiteral(" = ") + FormatArea(annulus.area)};
+            QStringLiteral("Annulus area = ") + printedNumber(annulus.outerArea) +
+                QStringLiteral(" - ") + printedNumber(annulus.innerArea) + QStringLiteral(" = ") +
+                FormatArea(annulus.area)};
 }
 
 QStringList mensurationCylinderSurfaceWorking(float radius, float length) {
@@ -129,19 +123,20 @@ QStringList mensurationCylinderSurfaceWorking(float radius, float length) {
                 QStringLiteral(" × ") + mensurationOperand(radius, curvedArea) +
                 QStringLiteral(" × ") + mensurationOperand(length, curvedArea) +
                 QStringLiteral(" = ") + curvedArea,
-            QStringLiteral("Total surface area = ") + number(surface.curvedArea) +
-                QStringLiteral(" + (") + number(surface.endArea) + QStringLiteral(" × 2) = ") +
-                FormatArea(surface.totalArea)};
+            QStringLiteral("Total surface area = ") + printedNumber(surface.curvedArea) +
+                QStringLiteral(" + (") + printedNumber(surface.endArea) +
+                QStringLiteral(" × 2) = ") + FormatArea(surface.totalArea)};
 }
 
 QStringList mensurationPyramidNetWorking(float baseSide, float height) {
     const MensurationPyramidNet net = mensurationPyramidNet(baseSide, height);
-    return {QStringLiteral("Area base = ") + number(baseSide) + QStringLiteral(" × ") +
-                number(baseSide) + QStringLiteral(" = ") + mensurationCarriedArea(net.baseArea),
-            QStringLiteral("Area triangle a, b, c or d = (") + number(baseSide) +
-                QStringLiteral(" ÷ 2) × ") + number(height) + QStringLiteral(" = ") +
+    return {QStringLiteral("Area base = ") + printedNumber(baseSide) + QStringLiteral(" × ") +
+                printedNumber(baseSide) + QStringLiteral(" = ") +
+                mensurationCarriedArea(net.baseArea),
+            QStringLiteral("Area triangle a, b, c or d = (") + printedNumber(baseSide) +
+                QStringLiteral(" ÷ 2) × ") + printedNumber(height) + QStringLiteral(" = ") +
                 mensurationCarriedArea(net.triangleArea),
-            QStringLiteral("Surface area = ") + number(net.baseArea) + QStringLiteral(" + (") +
-                number(net.triangleArea) + QStringLiteral(" × 4) = ") +
-                FormatArea(net.surfaceArea)};
+            QStringLiteral("Surface area = ") + printedNumber(net.baseArea) +
+                QStringLiteral(" + (") + printedNumber(net.triangleArea) +
+                QStringLiteral(" × 4) = ") + FormatArea(net.surfaceArea)};
 }

@@ -3,6 +3,7 @@
 
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 
 #include <cmath>
@@ -10,10 +11,6 @@
 namespace {
 
 constexpr float SecondsPerHour = 3600;
-
-QString number(float value) {
-    return FormatValue(value, 0);
-}
 
 } // namespace
 
@@ -58,30 +55,30 @@ WorkedLine mensurationCompoundWorking(MensurationMeasure measure, float first, f
     const float result = mensurationCompoundResult(measure, first, second);
     const QString resultText = mensurationCompoundResultText(measure, first, second);
     const QString equalsResult =
-        QStringLiteral("= ") + number(result) + QStringLiteral(" = ") + resultText;
+        QStringLiteral("= ") + valueText(result) + QStringLiteral(" = ") + resultText;
     switch (measure) {
     case MensurationMeasure::Density:
         return {.label = QStringLiteral("D"),
-                .numerator = number(first),
-                .denominator = number(second),
+                .numerator = valueText(first),
+                .denominator = valueText(second),
                 .text = equalsResult};
     case MensurationMeasure::Mass:
-        return {.text = QStringLiteral("M = ") + number(first) + QStringLiteral(" × ") +
-                        number(second) + QStringLiteral(" ") + equalsResult};
+        return {.text = QStringLiteral("M = ") + valueText(first) + QStringLiteral(" × ") +
+                        valueText(second) + QStringLiteral(" ") + equalsResult};
     case MensurationMeasure::Volume:
         return {.label = QStringLiteral("V"),
-                .numerator = number(first),
-                .denominator = number(second),
+                .numerator = valueText(first),
+                .denominator = valueText(second),
                 .text = equalsResult};
     case MensurationMeasure::Speed:
         // The time in hours keeps the figures the speed needs (2.5s is 0.000694 hours).
         return {.label = QStringLiteral("S"),
-                .numerator = number(first),
+                .numerator = valueText(first),
                 .denominator = FormatCarriedFor(second / SecondsPerHour, resultText),
                 .text = equalsResult};
     case MensurationMeasure::Distance:
-        return {.text = QStringLiteral("D = ") + number(first) + QStringLiteral(" × (") +
-                        number(second) + QStringLiteral(" / 3600) ") + equalsResult};
+        return {.text = QStringLiteral("D = ") + valueText(first) + QStringLiteral(" × (") +
+                        valueText(second) + QStringLiteral(" / 3600) ") + equalsResult};
     case MensurationMeasure::Time:
         break;
     }
@@ -92,9 +89,10 @@ WorkedLine mensurationCompoundWorking(MensurationMeasure measure, float first, f
                          resultText.endsWith(QStringLiteral("hour")) || !std::isfinite(hours);
     // Restated with the figures of the time after it: 0.007273hours = 26.18s.
     const QString quotient =
-        (inHours ? number(hours) : FormatCarriedFor(hours, resultText) + QStringLiteral("hours"));
+        (inHours ? valueText(hours)
+                 : FormatCarriedFor(hours, resultText) + QStringLiteral("hours"));
     return {.label = QStringLiteral("T"),
-            .numerator = number(first),
-            .denominator = number(second),
+            .numerator = valueText(first),
+            .denominator = valueText(second),
             .text = QStringLiteral("= ") + quotient + QStringLiteral(" = ") + resultText};
 }

@@ -1,24 +1,12 @@
 // The surface-area topic's formulas and worked lines.
 #include "topics/mensuration/surface_area_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
+#include "topics/mensuration/printed_number.h"
 #include "topics/mensuration/volume_calculations.h"
-
-namespace {
-
-const QString Times = QStringLiteral(" × ");
-
-QString number(float value) {
-    return FormatValue(value, 0);
-}
-
-QString number(double value) {
-    return FormatValue(value, 0);
-}
-
-} // namespace
 
 MensurationConeSurface mensurationConeSurface(float diameter, float slantHeight) {
     constexpr double Pi = MensurationPi;
@@ -40,28 +28,28 @@ double mensurationSphereSurface(float diameter) {
 
 QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeight) {
     const MensurationConeSurface cone = mensurationConeSurface(diameter, slantHeight);
-    const QString r = number(cone.radius);
+    const QString r = printedNumber(cone.radius);
     // π with the figures each area shows, so that each product holds as printed.
     const QString curved = mensurationCarriedArea(cone.curvedArea);
     const QString base = mensurationCarriedArea(cone.baseArea);
     return {{.label = QStringLiteral("Sector angle ø"),
              .numerator = r,
-             .denominator = number(slantHeight),
-             .text = Times.trimmed() + QStringLiteral(" 360 = ") +
+             .denominator = printedNumber(slantHeight),
+             .text = SpacedTimes.trimmed() + QStringLiteral(" 360 = ") +
                      FormatAngle(float(cone.sectorAngle))},
             {.text = QStringLiteral("Surface Area of Cone  ") +
-                     mensurationOperand(MensurationPi, curved) + Times + r + Times +
-                     number(slantHeight) + QStringLiteral(" = ") + curved},
+                     mensurationOperand(MensurationPi, curved) + SpacedTimes + r + SpacedTimes +
+                     printedNumber(slantHeight) + QStringLiteral(" = ") + curved},
             {.text = QStringLiteral("Area of Base = ") + mensurationOperand(MensurationPi, base) +
-                     Times + r + QStringLiteral("² = ") + base},
-            {.text = QStringLiteral("Total Surface Area = ") + number(cone.baseArea) +
-                     QStringLiteral(" + ") + number(cone.curvedArea) + QStringLiteral(" = ") +
-                     FormatArea(cone.totalArea)}};
+                     SpacedTimes + r + QStringLiteral("² = ") + base},
+            {.text = QStringLiteral("Total Surface Area = ") + printedNumber(cone.baseArea) +
+                     QStringLiteral(" + ") + printedNumber(cone.curvedArea) +
+                     QStringLiteral(" = ") + FormatArea(cone.totalArea)}};
 }
 
 WorkedLine mensurationSphereSurfaceWorking(float diameter) {
     const QString area = FormatArea(mensurationSphereSurface(diameter));
-    return {.text = QStringLiteral("Surface Area =  4") + Times +
-                    mensurationOperand(MensurationPi, area) + Times + number(diameter / 2) +
-                    QStringLiteral("² = ") + area};
+    return {.text = QStringLiteral("Surface Area =  4") + SpacedTimes +
+                    mensurationOperand(MensurationPi, area) + SpacedTimes +
+                    printedNumber(diameter / 2) + QStringLiteral("² = ") + area};
 }

@@ -1,23 +1,15 @@
 // The volume topic's formulas and worked lines.
 #include "topics/mensuration/volume_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 
 #include <cmath>
 #include <numbers>
-
-namespace {
-
-const QString Times = QStringLiteral(" × ");
-
-QString number(float value) {
-    return FormatValue(value, 0);
-}
-
-} // namespace
 
 QString mensurationCarriedArea(double squareCentimetres) {
     const QString inCentimetres = FormatValue(squareCentimetres, 0) + QStringLiteral("cm²");
@@ -69,21 +61,22 @@ QList<WorkedLine> mensurationCylinderWorking(float radius, float length) {
     const QString area = mensurationCarriedArea(endArea);
     const QString volume = FormatVolume(mensurationCylinderVolume(radius, length));
     return {{.text = QStringLiteral("End Area = ") + mensurationOperand(MensurationPi, area) +
-                     Times + mensurationOperand(radius, area) + QStringLiteral("² = ") + area},
-            {.text = QStringLiteral("Volume = ") + mensurationOperand(endArea, volume) + Times +
-                     number(length) + QStringLiteral(" = ") + volume}};
+                     SpacedTimes + mensurationOperand(radius, area) + QStringLiteral("² = ") +
+                     area},
+            {.text = QStringLiteral("Volume = ") + mensurationOperand(endArea, volume) +
+                     SpacedTimes + valueText(length) + QStringLiteral(" = ") + volume}};
 }
 
 QList<WorkedLine> mensurationPrismWorking(float base, float length) {
     const float endArea = mensurationPrismEndArea(base);
     return {
         {.label = QStringLiteral("End Area"),
-         .numerator = number(base) + Times + number(base),
+         .numerator = valueText(base) + SpacedTimes + valueText(base),
          .denominator = QStringLiteral("2"),
          .text = QStringLiteral(" = ") + mensurationCarriedArea(endArea)},
         {.text = QStringLiteral("Volume = ") +
                  mensurationOperand(endArea, FormatVolume(mensurationPrismVolume(base, length))) +
-                 Times + number(length) + QStringLiteral(" = ") +
+                 SpacedTimes + valueText(length) + QStringLiteral(" = ") +
                  FormatVolume(mensurationPrismVolume(base, length))}};
 }
 
@@ -91,21 +84,23 @@ QList<WorkedLine> mensurationPyramidWorking(float base, float height) {
     return {{.label = QStringLiteral("Volume"),
              .numerator = QStringLiteral("1"),
              .denominator = QStringLiteral("3"),
-             .text = QStringLiteral("× ") + number(base * base) + Times + number(height) +
-                     QStringLiteral(" = ") + FormatVolume(mensurationPyramidVolume(base, height))}};
+             .text = QStringLiteral("× ") + valueText(base * base) + SpacedTimes +
+                     valueText(height) + QStringLiteral(" = ") +
+                     FormatVolume(mensurationPyramidVolume(base, height))}};
 }
 
 QList<WorkedLine> mensurationConeWorking(float radius, float height) {
     const float baseArea = mensurationConeBaseArea(radius);
     const QString area = mensurationCarriedArea(baseArea);
     const QString volume = FormatVolume(mensurationConeVolume(radius, height));
-    return {{.text = QStringLiteral("base area = ") + mensurationOperand(MensurationPi, area) +
-                     Times + mensurationOperand(radius, area) + QStringLiteral("² = ") + area},
-            {.label = QStringLiteral("Volume = ") + mensurationOperand(baseArea, volume) + Times,
-             .numerator = number(height),
-             .denominator = QStringLiteral("3"),
-             .text = QStringLiteral(" = ") + FormatVolume(mensurationConeVolume(radius, height)),
-             .labelEquals = false}};
+    return {
+        {.text = QStringLiteral("base area = ") + mensurationOperand(MensurationPi, area) +
+                 SpacedTimes + mensurationOperand(radius, area) + QStringLiteral("² = ") + area},
+        {.label = QStringLiteral("Volume = ") + mensurationOperand(baseArea, volume) + SpacedTimes,
+         .numerator = valueText(height),
+         .denominator = QStringLiteral("3"),
+         .text = QStringLiteral(" = ") + FormatVolume(mensurationConeVolume(radius, height)),
+         .labelEquals = false}};
 }
 
 QList<WorkedLine> mensurationSphereWorking(float diameter) {

@@ -25,7 +25,7 @@
 
 namespace {
 
-enum SubTopicNumber : std::int16_t {
+enum OpticsSubTopicNumber : std::int16_t {
     PropagationSubTopic = 0,
     MirrorSubTopic = 3,
     ApparentSubTopic = 5,

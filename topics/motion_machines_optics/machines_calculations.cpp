@@ -1,9 +1,11 @@
 // The machines topic's calculations and worked lines.
 #include "topics/motion_machines_optics/machines_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/exponent_form.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
@@ -15,12 +17,6 @@
 #include <numbers>
 
 namespace {
-
-const QString Times = QStringLiteral("×");
-
-QString fv(float value) {
-    return FormatValue(value, 0);
-}
 
 // An operand carried from an earlier result, with the figures the step's result shows.
 QString carried(double value, const QString& result) {
@@ -41,7 +37,7 @@ QString machinesNewtonCentimetres(float moment) {
 }
 
 QString machinesSumOfComponents(float sum) {
-    return (sum < 0 ? u'-' + fv(-sum) : fv(sum)) + QLatin1Char('N');
+    return (sum < 0 ? u'-' + valueText(-sum) : valueText(sum)) + QLatin1Char('N');
 }
 
 float machinesMoment(float force, float barLengthCm) {
@@ -50,12 +46,13 @@ float machinesMoment(float force, float barLengthCm) {
 
 WorkedLine machinesMomentLine(float force, float barLengthCm) {
     const float moment = machinesMoment(force, barLengthCm);
-    return {
-        .label = QStringLiteral("Moment (Newton metres) = ") + fv(force) + QLatin1Char(' ') + Times,
-        .numerator = fv(barLengthCm),
-        .denominator = QStringLiteral("100"),
-        .text = QStringLiteral(" = ") + fv(moment) + QStringLiteral(" = ") + FormatTorque(moment),
-        .labelEquals = false};
+    return {.label = QStringLiteral("Moment (Newton metres) = ") + valueText(force) +
+                     QLatin1Char(' ') + Times,
+            .numerator = valueText(barLengthCm),
+            .denominator = QStringLiteral("100"),
+            .text = QStringLiteral(" = ") + valueText(moment) + QStringLiteral(" = ") +
+                    FormatTorque(moment),
+            .labelEquals = false};
 }
 
 MachinesEquilibrium machinesEquilibrium(const MachinesBeam& beam) {
@@ -86,7 +83,7 @@ namespace {
 // held to, as a rounded value ("48.00", "(-1.000000E+30)"), for the step to hold as printed.
 QString carriedF3(float f3, bool exact) {
     if (exact || !std::isfinite(f3))
-        return fv(f3);
+        return valueText(f3);
     const double magnitude = std::fabs(double(f3));
     const QString text = NeedsExponentForm(magnitude) || (magnitude != 0 && magnitude < 0.01)
                              ? QString::number(magnitude, 'E', 6)
@@ -103,18 +100,22 @@ QList<WorkedLine> machinesEquilibriumLines(const MachinesBeam& beam) {
     const bool f1Exact = double(beam.f2) - double(e.f3) == double(beam.f1);
     const bool f2Exact = double(beam.f1) + double(e.f3) == double(beam.f2);
     return {
-        {.text = QStringLiteral("F1 = ") + fv(beam.f2) + QStringLiteral(" - ") +
-                 carriedF3(e.f3, f1Exact) + equals + fv(beam.f1) + equals + FormatForce(beam.f1)},
-        {.text = QStringLiteral("F2 = ") + fv(beam.f1) + QStringLiteral(" + ") +
-                 carriedF3(e.f3, f2Exact) + equals + fv(beam.f2) + equals + FormatForce(beam.f2)},
-        {.text = QStringLiteral("F3 = ") + fv(beam.f2) + QStringLiteral(" - ") + fv(beam.f1) +
-                 equals + fv(e.f3) + equals + FormatForce(e.f3)},
-        {.text = QStringLiteral("Clockwise Moment about pivot = ") + fv(beam.f1) + times +
-                 fv(beam.d1) + QStringLiteral(" + ") + fv(beam.f2) + times + fv(beam.d2) + equals +
-                 fv(e.clockwise) + equals + machinesNewtonCentimetres(e.clockwise)},
-        {.text = QStringLiteral("Anti-Clockwise Moment = ") + fv(e.f3) + times + QLatin1Char('(') +
-                 fv(beam.lengthL1) + QStringLiteral(" - ") + fv(beam.d1) + QStringLiteral(") = ") +
-                 fv(e.anticlockwise) + equals + machinesNewtonCentimetres(e.anticlockwise)},
+        {.text = QStringLiteral("F1 = ") + valueText(beam.f2) + QStringLiteral(" - ") +
+                 carriedF3(e.f3, f1Exact) + equals + valueText(beam.f1) + equals +
+                 FormatForce(beam.f1)},
+        {.text = QStringLiteral("F2 = ") + valueText(beam.f1) + QStringLiteral(" + ") +
+                 carriedF3(e.f3, f2Exact) + equals + valueText(beam.f2) + equals +
+                 FormatForce(beam.f2)},
+        {.text = QStringLiteral("F3 = ") + valueText(beam.f2) + QStringLiteral(" - ") +
+                 valueText(beam.f1) + equals + valueText(e.f3) + equals + FormatForce(e.f3)},
+        {.text = QStringLiteral("Clockwise Moment about pivot = ") + valueText(beam.f1) + times +
+                 valueText(beam.d1) + QStringLiteral(" + ") + valueText(beam.f2) + times +
+                 valueText(beam.d2) + equals + valueText(e.clockwise) + equals +
+                 machinesNewtonCentimetres(e.clockwise)},
+        {.text = QStringLiteral("Anti-Clockwise Moment = ") + valueText(e.f3) + times +
+                 QLatin1Char('(') + valueText(beam.lengthL1) + QStringLiteral(" - ") +
+                 valueText(beam.d1) + QStringLiteral(") = ") + valueText(e.anticlockwise) + equals +
+                 machinesNewtonCentimetres(e.anticlockwise)},
     };
 }
 
@@ -149,13 +150,13 @@ QString machinesForceText(float force, bool defined) {
 QList<WorkedLine> machinesTorqueLines(float forceA, float radiusACm, float radiusBCm) {
     const MachinesTorque t = machinesTorque(forceA, radiusACm, radiusBCm);
     const QString forceB = t.forceBDefined
-                               ? fv(t.forceB) + QStringLiteral(" = ") + FormatForce(t.forceB)
+                               ? valueText(t.forceB) + QStringLiteral(" = ") + FormatForce(t.forceB)
                                : QStringLiteral("undefined");
     // A radius in metres shows the figures its product or quotient needs: 6.725cm is 0.06725m,
     // not 0.067, which would make 60 × 0.067 4.02 where the torque is 4.035N m.
     const QString torqueA = FormatTorque(t.torqueA);
     return {
-        {.text = QStringLiteral("Continuous Torque on Pulley A = ") + fv(forceA) +
+        {.text = QStringLiteral("Continuous Torque on Pulley A = ") + valueText(forceA) +
                  QLatin1Char(' ') + Times + QLatin1Char(' ') +
                  carried(radiusACm / 100.0f, torqueA) + QStringLiteral(" = ") +
                  carried(t.torqueA, torqueA) + QStringLiteral(" = ") + torqueA},
@@ -168,7 +169,7 @@ QList<WorkedLine> machinesTorqueLines(float forceA, float radiusACm, float radiu
 
 QString machinesLeverEffortValue(double effort) {
     const bool single = std::abs(effort) <= double(std::numeric_limits<float>::max());
-    return single ? fv(float(effort)) : FormatValue(effort, 0);
+    return single ? valueText(float(effort)) : FormatValue(effort, 0);
 }
 
 MachinesLever machinesLever(float loadGrams, float d1, float d2) {
@@ -192,17 +193,17 @@ MachinesLever machinesLever(float loadGrams, float d1, float d2) {
 QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2) {
     const MachinesLever lever = machinesLever(loadGrams, d1, d2);
     const QString effort = machinesLeverEffortValue(lever.effort);
-    const QString advantage =
-        lever.effort != 0 ? fv(float(lever.weight / lever.effort)) : QStringLiteral("undefined");
+    const QString advantage = lever.effort != 0 ? valueText(float(lever.weight / lever.effort))
+                                                : QStringLiteral("undefined");
     return {
         {.label = QStringLiteral("Downward Force of Load (Weight)"),
-         .numerator = fv(loadGrams) + QLatin1Char(' ') + Times + QStringLiteral(" 9.81"),
+         .numerator = valueText(loadGrams) + QLatin1Char(' ') + Times + QStringLiteral(" 9.81"),
          .denominator = QStringLiteral("1000"),
          .text = QStringLiteral(" = ") + FormatForce(lever.weight)},
         {.label = QStringLiteral("Effort"),
-         .numerator =
-             carried(lever.weight, effort) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(d1),
-         .denominator = fv(d2),
+         .numerator = carried(lever.weight, effort) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                      valueText(d1),
+         .denominator = valueText(d2),
          .text =
              QStringLiteral(" = ") + effort + QStringLiteral(" = ") + FormatForce(lever.effort)},
         {.label = QStringLiteral("Mechanical Advantage"),
@@ -210,9 +211,9 @@ QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2) {
          .denominator = carried(lever.effort, advantage),
          .text = QStringLiteral(" = ") + advantage},
         {.label = QStringLiteral(" or "),
-         .numerator = fv(d2),
-         .denominator = fv(d1),
-         .text = QStringLiteral(" = ") + fv(lever.distanceRatio),
+         .numerator = valueText(d2),
+         .denominator = valueText(d1),
+         .text = QStringLiteral(" = ") + valueText(lever.distanceRatio),
          .labelEquals = false},
     };
 }
@@ -237,24 +238,26 @@ MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, fl
     const MachinesIncline incline = machinesIncline(lengthCm, angleDegrees, load);
     const QString advantage = FormatDecimal(incline.advantage, -1);
     const QString effortValue =
-        incline.effortDefined ? fv(incline.effort) : QStringLiteral("undefined");
-    const QString effortText = incline.effortDefined ? fv(incline.effort) + QStringLiteral(" = ") +
-                                                           FormatForce(incline.effort)
-                                                     : QStringLiteral("undefined");
+        incline.effortDefined ? valueText(incline.effort) : QStringLiteral("undefined");
+    const QString effortText =
+        incline.effortDefined
+            ? valueText(incline.effort) + QStringLiteral(" = ") + FormatForce(incline.effort)
+            : QStringLiteral("undefined");
     return {
-        .height = {.text = QStringLiteral("Height of inclined = ") + fv(lengthCm) +
+        .height = {.text = QStringLiteral("Height of inclined = ") + valueText(lengthCm) +
                            QLatin1Char(' ') + Times + QLatin1Char(' ') +
                            carried(incline.sine, FormatLength(incline.height)) +
                            QStringLiteral(" = ") + FormatLength(incline.height)},
         .advantage = {.label = QStringLiteral("Mechanical Advantage "),
-                      .numerator = fv(load),
+                      .numerator = valueText(load),
                       .denominator = effortValue,
                       .text = QStringLiteral(" = ") + advantage},
         .advantageByLength = {.label = QString(),
-                              .numerator = fv(lengthCm),
-                              .denominator = fv(incline.height),
+                              .numerator = valueText(lengthCm),
+                              .denominator = valueText(incline.height),
                               .text = QStringLiteral(" = ") + advantage},
-        .effort = {.label = QStringLiteral("Effort = ") + fv(load) + QLatin1Char(' ') + Times,
+        .effort = {.label =
+                       QStringLiteral("Effort = ") + valueText(load) + QLatin1Char(' ') + Times,
                    .numerator = QStringLiteral("1"),
                    .denominator = carried(incline.advantage, effortText),
                    .text = QStringLiteral(" = ") + effortText,
@@ -279,7 +282,7 @@ QList<WorkedLine> machinesScrewJackLines(float pitchCm, float handleRadiusCm, fl
     const QString advantage =
         jack.defined ? FormatDecimal(jack.advantage, -1) : QStringLiteral("undefined");
     const QString load = jack.defined
-                             ? fv(jack.load) + QStringLiteral(" = ") + FormatForce(jack.load)
+                             ? valueText(jack.load) + QStringLiteral(" = ") + FormatForce(jack.load)
                              : QStringLiteral("undefined");
     return {
         {.label = QStringLiteral("Mechanical Advantage"),
@@ -287,10 +290,10 @@ QList<WorkedLine> machinesScrewJackLines(float pitchCm, float handleRadiusCm, fl
          // be 325, not 326.17.
          .numerator = QStringLiteral("2 ") + Times + QLatin1Char(' ') +
                       carried(std::numbers::pi, advantage) + QLatin1Char(' ') + Times +
-                      QLatin1Char(' ') + fv(handleRadiusCm),
+                      QLatin1Char(' ') + valueText(handleRadiusCm),
          .denominator = carried(pitchCm, advantage),
          .text = QStringLiteral(" = ") + advantage},
-        {.text = QStringLiteral("Load = ") + fv(effort) + QLatin1Char(' ') + Times +
+        {.text = QStringLiteral("Load = ") + valueText(effort) + QLatin1Char(' ') + Times +
                  QLatin1Char(' ') + (jack.defined ? carried(jack.advantage, load) : advantage) +
                  QStringLiteral(" = ") + load},
     };
@@ -322,12 +325,13 @@ MachinesDualPulley machinesDualPulley(float load, float radiusACm, float radiusB
 WorkedLine machinesDualPulleyLine(float load, float radiusACm, float radiusBCm) {
     const MachinesDualPulley pulley = machinesDualPulley(load, radiusACm, radiusBCm);
     return {.label = QStringLiteral("Effort"),
-            .numerator = fv(load) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(radiusBCm),
-            .denominator = fv(radiusACm),
+            .numerator = valueText(load) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                         valueText(radiusBCm),
+            .denominator = valueText(radiusACm),
             .text = QStringLiteral(" = ") +
-                    (pulley.defined
-                         ? fv(pulley.effort) + QStringLiteral(" = ") + FormatForce(pulley.effort)
-                         : QStringLiteral("undefined"))};
+                    (pulley.defined ? valueText(pulley.effort) + QStringLiteral(" = ") +
+                                          FormatForce(pulley.effort)
+                                    : QStringLiteral("undefined"))};
 }
 
 MachinesSinglePulley machinesSinglePulley(float effortMovementCm) {
@@ -348,8 +352,8 @@ MachinesSinglePulley machinesSinglePulley(float effortMovementCm) {
 
 WorkedLine machinesSinglePulleyLine(float effortMovementCm) {
     return {.label = QStringLiteral("Velocity Ratio"),
-            .numerator = fv(effortMovementCm),
-            .denominator = fv(effortMovementCm / 2),
+            .numerator = valueText(effortMovementCm),
+            .denominator = valueText(effortMovementCm / 2),
             .text = QStringLiteral(" = 2")};
 }
 
@@ -387,20 +391,21 @@ QList<WorkedLine> machinesBlockAndTackleLines(std::int16_t ropes, float effort) 
     const QString advantage = tackle.defined
                                   ? QStringLiteral(" = ") + FormatDecimal(tackle.advantage, -1)
                                   : QStringLiteral(" = undefined");
-    const QString effortText = fv(effort);
+    const QString effortText = valueText(effort);
     return {
         {.label = QStringLiteral("MA"),
-         .numerator = fv(float(ropes)) + QLatin1Char(' ') + Times + QLatin1Char(' ') + effortText,
+         .numerator =
+             valueText(float(ropes)) + QLatin1Char(' ') + Times + QLatin1Char(' ') + effortText,
          .denominator = effortText,
          .text = advantage},
         // Nothing after an undefined advantage is equal to a number.
         {.text = tackle.defined
-                     ? QStringLiteral("Load = ") + fv(tackle.advantage) + QLatin1Char(' ') + Times +
-                           QLatin1Char(' ') + effortText + QStringLiteral(" = ") + fv(tackle.load) +
-                           QStringLiteral(" = ") + FormatForce(tackle.load)
+                     ? QStringLiteral("Load = ") + valueText(tackle.advantage) + QLatin1Char(' ') +
+                           Times + QLatin1Char(' ') + effortText + QStringLiteral(" = ") +
+                           valueText(tackle.load) + QStringLiteral(" = ") + FormatForce(tackle.load)
                      : QStringLiteral("Load = undefined")},
         {.label = QStringLiteral("MA"),
-         .numerator = fv(tackle.load),
+         .numerator = valueText(tackle.load),
          .denominator = effortText,
          .text = advantage},
     };
@@ -450,24 +455,24 @@ MachinesBeltDriveLines machinesBeltDriveLines(std::int16_t driverRpm, std::int16
                                 (belt.defined ? QStringLiteral(" r.p.m.") : QString());
     return {
         .relativeSpeed = {.label = QStringLiteral("Relative driven speed"),
-                          .numerator = fv(driverDiameter),
-                          .denominator = fv(drivenDiameter)},
+                          .numerator = valueText(driverDiameter),
+                          .denominator = valueText(drivenDiameter)},
         // With the driver at rest both speeds are 0, and their quotient has no value: the ratio
         // is then the diameters' alone.
-        .speedFraction =
-            driverRpm == 0
-                ? WorkedLine{}
-                : WorkedLine{.label = QString(), .numerator = driven, .denominator = fv(driverRpm)},
+        .speedFraction = driverRpm == 0 ? WorkedLine{}
+                                        : WorkedLine{.label = QString(),
+                                                     .numerator = driven,
+                                                     .denominator = valueText(driverRpm)},
         .relativeSpeedText = QStringLiteral(" = ") + relativeSpeed,
-        .drivenSpeed = {.text = QStringLiteral("Driven speed = ") + fv(driverRpm) +
+        .drivenSpeed = {.text = QStringLiteral("Driven speed = ") + valueText(driverRpm) +
                                 QLatin1Char(' ') + Times + QLatin1Char(' ') +
                                 (belt.defined ? carried(belt.relativeSpeed, drivenSpeed)
                                               : QStringLiteral("undefined")) +
                                 QStringLiteral(" = ") + drivenSpeed},
         .drivenFraction = {.label = QStringLiteral("r.p.m. driven"),
-                           .numerator = fv(driverRpm) + QLatin1Char(' ') + Times +
-                                        QLatin1Char(' ') + fv(driverDiameter),
-                           .denominator = fv(drivenDiameter),
+                           .numerator = valueText(driverRpm) + QLatin1Char(' ') + Times +
+                                        QLatin1Char(' ') + valueText(driverDiameter),
+                           .denominator = valueText(drivenDiameter),
                            .text = QStringLiteral(" = ") + drivenSpeed},
     };
 }
@@ -515,8 +520,9 @@ QList<WorkedLine> machinesGearingLines(std::int16_t driverRpm, std::int16_t driv
     const QString revolutions = machinesRevolutionsRatio(driverTeeth, drivenTeeth);
     return {
         {.label = QStringLiteral("Driven Gear r.p.m"),
-         .numerator = fv(driverRpm) + QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(driverTeeth),
-         .denominator = fv(drivenTeeth),
+         .numerator = valueText(driverRpm) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                      valueText(driverTeeth),
+         .denominator = valueText(drivenTeeth),
          .text = QStringLiteral(" = ") + driven},
         {.label = QStringLiteral("Velocity Ratio"),
          .numerator = FormatDecimal(driverRpm, -1),
@@ -527,8 +533,8 @@ QList<WorkedLine> machinesGearingLines(std::int16_t driverRpm, std::int16_t driv
          .denominator = g.defined ? carried(g.velocityRatio, revolutions) : vr,
          .text = revolutions},
         {.label = QStringLiteral("Speed Ratio"),
-         .numerator = fv(drivenTeeth),
-         .denominator = fv(driverTeeth),
+         .numerator = valueText(drivenTeeth),
+         .denominator = valueText(driverTeeth),
          .text = QStringLiteral(" = ") + vr + QStringLiteral(" : 1")},
     };
 }
@@ -569,11 +575,11 @@ QList<WorkedLine> machinesIdlerTrainLines(std::int16_t driverRpm, std::int16_t d
         machinesIdlerTrain(driverRpm, driverTeeth, idlerTeeth, drivenTeeth);
     return {
         {.label = QStringLiteral("Speed Ratio"),
-         .numerator = fv(driverTeeth),
-         .denominator = fv(drivenTeeth),
+         .numerator = valueText(driverTeeth),
+         .denominator = valueText(drivenTeeth),
          .text = QStringLiteral(" = ") + machinesDecimalText(train.speedRatio, train.defined)},
-        {.text = QStringLiteral("Driven speed r.p.m. = ") + fv(driverRpm) + QLatin1Char(' ') +
-                 Times + QLatin1Char(' ') +
+        {.text = QStringLiteral("Driven speed r.p.m. = ") + valueText(driverRpm) +
+                 QLatin1Char(' ') + Times + QLatin1Char(' ') +
                  (train.defined ? carried(train.speedRatio,
                                           machinesDecimalText(train.drivenRpm, train.defined))
                                 : QStringLiteral("undefined")) +
@@ -606,17 +612,19 @@ MachinesCompoundLines machinesCompoundTrainLines(std::int16_t driverRpm, std::in
     // be 4.76 where the teeth give 4.80.
     return {
         .speeds = {.label = QStringLiteral("Overall Speed Ratio"),
-                   .numerator = fv(driverRpm),
+                   .numerator = valueText(driverRpm),
                    .denominator = train.defined ? carried(train.drivenRpm, ratio)
                                                 : QStringLiteral("undefined")},
-        .firstPair = {.label = QString(), .numerator = fv(i1Teeth), .denominator = fv(driverTeeth)},
+        .firstPair = {.label = QString(),
+                      .numerator = valueText(i1Teeth),
+                      .denominator = valueText(driverTeeth)},
         .secondPair = {.label = Times,
-                       .numerator = fv(drivenTeeth),
-                       .denominator = fv(i2Teeth),
+                       .numerator = valueText(drivenTeeth),
+                       .denominator = valueText(i2Teeth),
                        .labelEquals = false},
         .ratio = QStringLiteral(" = ") + ratio,
         .drivenSpeed = {.label = QStringLiteral("Driven speed "),
-                        .numerator = fv(driverRpm),
+                        .numerator = valueText(driverRpm),
                         .denominator = train.defined ? carried(train.speedRatio, drivenSpeed)
                                                      : QStringLiteral("undefined"),
                         .text = QStringLiteral(" = ") + drivenSpeed +
@@ -805,26 +813,26 @@ MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const floa
     QStringList vc;
     for (int i = 0; i < 5; ++i) {
         const QString n = QString::number(i + 1);
-        const QString rest =
-            QStringLiteral(") ") + Times + QLatin1Char(' ') + fv(forces[i]) + QStringLiteral(" = ");
+        const QString rest = QStringLiteral(") ") + Times + QLatin1Char(' ') +
+                             valueText(forces[i]) + QStringLiteral(" = ");
         // The function's own brackets hold a negative angle: Cos(-48), not Cos((-48)).
-        const QString angle = angles[i] < 0 ? u'-' + fv(-angles[i]) : fv(angles[i]);
+        const QString angle = angles[i] < 0 ? u'-' + valueText(-angles[i]) : valueText(angles[i]);
         lines.horizontal.append(QStringLiteral("hc F") + n + QStringLiteral(" = Cos(") + angle +
-                                rest + fv(sum.horizontal[i]));
+                                rest + valueText(sum.horizontal[i]));
         lines.vertical.append(QStringLiteral("vc F") + n + QStringLiteral(" = Sin(") + angle +
-                              rest + fv(sum.vertical[i]));
-        hc.append(fv(sum.horizontal[i]));
-        vc.append(fv(sum.vertical[i]));
+                              rest + valueText(sum.vertical[i]));
+        hc.append(valueText(sum.horizontal[i]));
+        vc.append(valueText(sum.vertical[i]));
     }
     lines.sumHorizontal = QStringLiteral("SUM hc = ") + hc.join(QStringLiteral(" + ")) +
                           QStringLiteral(" = ") + machinesSumOfComponents(sum.sumHorizontal);
     lines.sumVertical = QStringLiteral("SUM vc = ") + vc.join(QStringLiteral(" + ")) +
                         QStringLiteral(" = ") + machinesSumOfComponents(sum.sumVertical);
-    lines.rootTerm =
-        fv(sum.sumHorizontal) + QStringLiteral("² + ") + fv(sum.sumVertical) + QStringLiteral("²");
+    lines.rootTerm = valueText(sum.sumHorizontal) + QStringLiteral("² + ") +
+                     valueText(sum.sumVertical) + QStringLiteral("²");
     lines.resultant = QStringLiteral(" = ") + FormatForce(sum.resultant);
-    lines.angleNumerator = fv(sum.sumVertical);
-    lines.angleDenominator = fv(sum.sumHorizontal);
+    lines.angleNumerator = valueText(sum.sumVertical);
+    lines.angleDenominator = valueText(sum.sumHorizontal);
     // The arctangent of the sums alone lies within 90° of 0: a resultant pointing left is
     // half a turn from it, and the line says so for its step to hold.
     lines.angle =
@@ -848,10 +856,10 @@ MachinesParallelogram machinesParallelogram(float forceA, float angleA, float fo
     const float sinA = forceA * float(vb::sinDegrees(angleA));
     const float cosB = forceB * float(vb::cosDegrees(angleB));
     const float sinB = forceB * float(vb::sinDegrees(angleB));
-    result.cosA = fv(cosA);
-    result.sinA = fv(sinA);
-    result.cosB = fv(cosB);
-    result.sinB = fv(sinB);
+    result.cosA = valueText(cosA);
+    result.sinA = valueText(sinA);
+    result.cosB = valueText(cosB);
+    result.sinB = valueText(sinB);
     result.horizontal = cosA + cosB;
     result.vertical = sinA + sinB;
     return result;

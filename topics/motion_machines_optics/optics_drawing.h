@@ -1,7 +1,8 @@
-// What the optics drawings share: the signs their labels use, coordinates made whole as the
-// drawings make them, and labels kept inside the picture.
+// What the optics drawings share: the signs their labels use (common/drawing/signs.h),
+// coordinates made whole as the drawings make them, and labels kept inside the picture.
 #pragma once
 
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "platform/values/degree_trigonometry.h"
@@ -15,10 +16,6 @@
 #include <cstdint>
 
 namespace optics_drawing {
-
-inline const QString AngleSign = QStringLiteral("ø");
-inline const QString Times = QStringLiteral("×");
-inline const QString Squared = QStringLiteral("²");
 
 // The whole number a coordinate or length becomes (halves to even); 0 when it is beyond the
 // 16-bit range, and the drawing step that uses it then fails on its own.

@@ -33,10 +33,6 @@ namespace {
 // The illumination's source stands no higher than this, clear of its heading.
 constexpr float HighestSourceY = 48;
 
-std::int16_t afterLast(double gap) {
-    return draw::afterLast(gap);
-}
-
 void rootFraction(std::int16_t x, std::int16_t y, const QString& label, const QString& numerator,
                   const QString& denominator, std::int32_t colour) {
     vb::skipOnError(
@@ -224,12 +220,12 @@ void Optics::DrawIllumination() {
     draw::fraction(350, 350, QStringLiteral("Illuminance EP (lux)"),
                    QStringLiteral("Luminous Intensity (cd)"), QStringLiteral("d") + Squared,
                    formula);
-    draw::text(afterLast(10), 350,
+    draw::text(draw::afterLast(10), 350,
                QStringLiteral(" = ") + FormatDecimal(light.beneath, -1) + QStringLiteral(" lx"),
                formula);
     draw::fraction(520, 75, QStringLiteral("Illuminance EQ"), QStringLiteral("cd"), overSquare,
                    formula);
-    draw::text(afterLast(5), 75, QStringLiteral("Cos ") + AngleSign + QStringLiteral(" lx"),
+    draw::text(draw::afterLast(5), 75, QStringLiteral("Cos ") + AngleSign + QStringLiteral(" lx"),
                formula);
     draw::text(580, 110,
                overSquare + QStringLiteral(" = d") + Squared + QStringLiteral(" + x") + Squared,
@@ -237,7 +233,7 @@ void Optics::DrawIllumination() {
     rootFraction(580, 135, QStringLiteral("Cos ") + AngleSign, QStringLiteral("d"), overSquare,
                  White);
     draw::fraction(570, 172, QStringLiteral("EQ"), QStringLiteral("cd"), overSquare, formula);
-    draw::text(afterLast(5), 168, Times + QStringLiteral(" Cos ") + AngleSign, formula);
+    draw::text(draw::afterLast(5), 168, Times + QStringLiteral(" Cos ") + AngleSign, formula);
     draw::text(610, 195,
                QStringLiteral(" = ") + FormatDecimal(light.beside, -1) + QStringLiteral(" lx"),
                formula);
@@ -249,7 +245,7 @@ void Optics::DrawIllumination() {
     const QString cosine = FormatValue(light.cosine, 0);
     const QString intensity = FormatValue(light.intensity, 0);
     draw::fraction(10, 25, QStringLiteral("Illuminance EP (lux)"), intensity, d + Squared, calc);
-    draw::text(afterLast(10), 25,
+    draw::text(draw::afterLast(10), 25,
                QStringLiteral(" = ") + FormatDecimal(light.beneath, -1) + QStringLiteral(" lx"),
                calc);
     draw::text(10, 55,
@@ -257,13 +253,14 @@ void Optics::DrawIllumination() {
                    FormatValue(light.distance, 0) + Squared + QStringLiteral(" = ") + slant,
                calc);
     rootFraction(10, 85, QStringLiteral("Cos ") + AngleSign, d, slant, LightBlue);
-    draw::text(afterLast(10), 85, QStringLiteral(" = ") + cosine, calc);
+    draw::text(draw::afterLast(10), 85, QStringLiteral(" = ") + cosine, calc);
     // The cosine carried into EQ shows the figures EQ is worked from.
     const QString beside = FormatDecimal(light.beside, -1);
     draw::fraction(10, 135, QStringLiteral("EQ"), intensity, slant, calc);
-    draw::text(afterLast(5), 135, Times + QLatin1Char(' ') + FormatCarriedFor(light.cosine, beside),
+    draw::text(draw::afterLast(5), 135,
+               Times + QLatin1Char(' ') + FormatCarriedFor(light.cosine, beside), calc);
+    draw::text(draw::afterLast(10), 135, QStringLiteral(" = ") + beside + QStringLiteral(" lx"),
                calc);
-    draw::text(afterLast(10), 135, QStringLiteral(" = ") + beside + QStringLiteral(" lx"), calc);
 }
 
 namespace {

@@ -29,10 +29,6 @@ const QString ArcSine = QStringLiteral("Sinsup(-1)");
 constexpr float SpeedOfLight = 300000000; // m/s, in air
 constexpr TextStyle IndexFormula = plainText(Brown);
 
-std::int16_t afterLast(double gap) {
-    return draw::afterLast(gap);
-}
-
 // Rich text, then `rest` `gap` units right of its end.
 void richTextThen(std::int16_t x, std::int16_t y, const QString& text, const QString& rest,
                   TextStyle style, double gap = 10) {
@@ -102,13 +98,14 @@ void Optics::DrawRefraction() {
 
     draw::fraction(-20, 330, QStringLiteral("Refractive index n"), QStringLiteral("speed A"),
                    QStringLiteral("speed B"), IndexFormula);
-    draw::text(afterLast(10), 330, QStringLiteral(" = ") + FormatValue(index, 0), IndexFormula);
+    draw::text(draw::afterLast(10), 330, QStringLiteral(" = ") + FormatValue(index, 0),
+               IndexFormula);
     draw::fraction(-20, 365,
                    AngleSign + QStringLiteral(" refraction = ") + ArcSine + QLatin1Char('('),
                    QStringLiteral("Sin (") + AngleSign + QStringLiteral(" of incidence)"),
                    QStringLiteral("n"), plainText(White), draw::Equals::Hidden);
-    draw::text(afterLast(5), 365, QStringLiteral(")"), plainText(White));
-    draw::text(afterLast(10), 365, QStringLiteral(" = ") + FormatAngle(refraction.angle),
+    draw::text(draw::afterLast(5), 365, QStringLiteral(")"), plainText(White));
+    draw::text(draw::afterLast(10), 365, QStringLiteral(" = ") + FormatAngle(refraction.angle),
                plainText(White));
     richTextThen(320, 330,
                  QStringLiteral("Emerging ") + AngleSign + QStringLiteral("e = ") + ArcSine +
@@ -118,7 +115,7 @@ void Optics::DrawRefraction() {
     draw::fraction(320, 365, QStringLiteral("Speed B"),
                    FormatScientific(SpeedOfLight) + QStringLiteral("m/s"), QStringLiteral("n"),
                    plainText(LightCyan));
-    draw::text(afterLast(10), 365,
+    draw::text(draw::afterLast(10), 365,
                QStringLiteral(" = ") + FormatScientific(refraction.speedInB) +
                    QStringLiteral("m/s"),
                plainText(LightCyan));
@@ -130,7 +127,7 @@ void Optics::DrawRefraction() {
                calc);
     draw::fraction(10, 50, QStringLiteral("Refractive index n"), QStringLiteral("300,000,000"),
                    QStringLiteral("200,000,000"), calc);
-    draw::text(afterLast(10), 50, QStringLiteral(" = 1.5"), calc);
+    draw::text(draw::afterLast(10), 50, QStringLiteral(" = 1.5"), calc);
     draw::text(10, 85, QStringLiteral("Using input values"), small);
     draw::fraction(10, 115, QStringLiteral("Angle of refraction = ") + ArcSine,
                    QStringLiteral("Sin (") + FormatValue(incidence, 0) + QLatin1Char(')'),
@@ -154,7 +151,7 @@ void Optics::DrawRefraction() {
                  QStringLiteral(" = ") + FormatAngle(incidence), calc);
     draw::fraction(10, 270, QStringLiteral("Speed of light in B"), QStringLiteral("300000000m/s"),
                    FormatValue(index, 0), calc);
-    draw::text(afterLast(10), 270,
+    draw::text(draw::afterLast(10), 270,
                QStringLiteral(" = ") + FormatDecimal(refraction.speedInB, -1) +
                    QStringLiteral("m/s"),
                calc);
@@ -234,14 +231,14 @@ void Optics::DrawApparentDistance() {
                plainText(LightCyan));
     draw::fraction(-20, 350, QStringLiteral("Apparent distance"), QStringLiteral("Actual distance"),
                    QStringLiteral("n"), plainText(LightGreen));
-    draw::text(afterLast(10), 350, QStringLiteral(" = ") + FormatLength(depth.apparentDistance),
-               plainText(LightGreen));
+    draw::text(draw::afterLast(10), 350,
+               QStringLiteral(" = ") + FormatLength(depth.apparentDistance), plainText(LightGreen));
 
     useCalcbox();
     draw::fraction(10, 25, QStringLiteral("Apparent distance"),
                    FormatValue(values.ActualDistance, 0), FormatValue(index, 0), CalculationText);
-    draw::text(afterLast(10), 25, QStringLiteral(" = ") + FormatLength(depth.apparentDistance),
-               CalculationText);
+    draw::text(draw::afterLast(10), 25,
+               QStringLiteral(" = ") + FormatLength(depth.apparentDistance), CalculationText);
 }
 
 void Optics::DrawTotalInternalReflection() {
@@ -291,7 +288,7 @@ void Optics::DrawTotalInternalReflection() {
         450, 350, QStringLiteral("Critical Angle ") + AngleSign + QStringLiteral("c = Sin sup(-1)"),
         QStringLiteral("Air n"), QStringLiteral("Glass n"), plainText(White), draw::Equals::Hidden);
     // The arc sine of 1 / 1.5.
-    draw::text(afterLast(10), 350, QStringLiteral(" = 41.81"), plainText(White));
+    draw::text(draw::afterLast(10), 350, QStringLiteral(" = 41.81"), plainText(White));
     draw::text(450, 380, AngleSign + QStringLiteral("c for glass to air approx 42°"),
                plainText(White));
     useCalcbox();

@@ -8,6 +8,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/framework/controls_by_name.h"
 #include "common/framework/equation_editor.h"
 #include "common/framework/shared_windows.h"
@@ -20,6 +21,7 @@
 #include "platform/values/val.h"
 #include "topics/numbers/NumberConversionNotes.h"
 #include "topics/numbers/number_conversion_calculations.h"
+#include "topics/numbers/value_pair.h"
 
 #include <cmath>
 
@@ -35,19 +37,6 @@ QString generalField(float value) {
 
 QString exactGeneralField(double value) {
     return vb::CStr(value);
-}
-
-QString wholeNumberField(float value) {
-    return FormatDecimal(value, -1);
-}
-
-ValuePair pair(const QString& caption, Quantity quantity, ValueRef variable, ValueFormatter format,
-               std::optional<InputLimit> limit = std::nullopt) {
-    return {.caption = caption,
-            .quantity = quantity,
-            .variable = variable,
-            .format = format,
-            .limit = limit};
 }
 
 ValuePair exactPair(const QString& caption, double& variable) {
@@ -122,14 +111,13 @@ NumberConversion::NumberConversion()
          .draw = procedure(&NumberConversion::DrawRounding),
          .values = {numberToRound,
                     pair(QStringLiteral("Decimal Places"), Quantity::PositiveIntegerNumber,
-                         values.PlaceCount, wholeNumberField)},
+                         values.PlaceCount, plainDecimal)},
          .notes = NumberConversionNotes::Rounding,
          .xOffset = 60},
         {.heading = QStringLiteral("Significant Figures."),
          .draw = procedure(&NumberConversion::DrawSignificantFigures),
-         .values = {number,
-                    pair(QStringLiteral("Significant Figs"), Quantity::PositiveIntegerNumber,
-                         values.PlaceCount, wholeNumberField)},
+         .values = {number, pair(QStringLiteral("Significant Figs"),
+                                 Quantity::PositiveIntegerNumber, values.PlaceCount, plainDecimal)},
          .notes = NumberConversionNotes::SignificantFigures,
          .xOffset = 60},
         {.heading = QStringLiteral("Exponent To Ordinary Form."),
@@ -142,7 +130,7 @@ NumberConversion::NumberConversion()
         {.heading = QStringLiteral("Standard Form or Index (SI) To Ordinary Form."),
          .draw = procedure(&NumberConversion::DrawStandardToOrdinary),
          .values = {standardBase, pair(QStringLiteral("Index"), Quantity::IntegerNumber,
-                                       values.PlaceCount, wholeNumberField, InputLimit{9, -1})},
+                                       values.PlaceCount, plainDecimal, InputLimit{9, -1})},
          .triggers = editorButton,
          .notes = NumberConversionNotes::StandardForm},
         {.heading = QStringLiteral("Ordinary to Standard Form or Index (SI)."),

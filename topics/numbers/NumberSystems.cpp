@@ -4,6 +4,7 @@
 #include "topics/numbers/NumberSystems.h"
 
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/equation_editor.h"
 #include "common/framework/value_entry.h"
@@ -14,6 +15,7 @@
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/numbers/NumberSystemsNotes.h"
+#include "topics/numbers/value_pair.h"
 
 #include <cmath>
 
@@ -33,22 +35,8 @@ constexpr double MaxDividend = 999999999;
 const QString EditorCaption = QStringLiteral("Equation Editor");
 const QString NextSetCaption = QStringLiteral("Next Set?");
 
-// An entered value, with the figures it was entered with (1.001, not 1).
-QString plainField(float value) {
-    return FormatDecimalKeepingFigures(value, -1);
-}
-
 QString decimalField(float value) {
     return FormatDecimal(value, 0);
-}
-
-ValuePair pair(const QString& caption, Quantity quantity, ValueRef variable, ValueFormatter format,
-               std::optional<InputLimit> limit = std::nullopt) {
-    return {.caption = caption,
-            .quantity = quantity,
-            .variable = variable,
-            .format = format,
-            .limit = limit};
 }
 
 // A divisor: a division by 0 has no answer, so an entered 0 is refused.
@@ -79,9 +67,9 @@ NumberSystems::NumberSystems()
 
 std::vector<SubTopicRow> NumberSystems::subTopicRows() {
     const ValuePair valueA = pair(QStringLiteral("Value a"), Quantity::PositiveIntegerNumber,
-                                  values.ValueA, plainField, InputLimit{9999999, -1});
+                                  values.ValueA, plainKeepingFigures, InputLimit{9999999, -1});
     const ValuePair valueB = pair(QStringLiteral("Value b"), Quantity::PositiveIntegerNumber,
-                                  values.ValueB, plainField, InputLimit{9999999, -1});
+                                  values.ValueB, plainKeepingFigures, InputLimit{9999999, -1});
     const TriggerButtons editorButton{.shown = {true, false, false}, .captions = {EditorCaption}};
     const TriggerButtons nextSetButton{.shown = {true, false, false}, .captions = {NextSetCaption}};
     const auto productPair = [&](const QString& caption, float& variable) {
@@ -90,7 +78,7 @@ std::vector<SubTopicRow> NumberSystems::subTopicRows() {
     };
     const auto signedPair = [&](const QString& caption, float& variable,
                                 std::optional<InputLimit> limit = std::nullopt) {
-        return pair(caption, Quantity::DecimalNumber, variable, plainField, limit);
+        return pair(caption, Quantity::DecimalNumber, variable, plainKeepingFigures, limit);
     };
     // Beyond a hundred thousand the worked lines of a sum or a difference and its check run
     // off the picture.
@@ -106,7 +94,7 @@ std::vector<SubTopicRow> NumberSystems::subTopicRows() {
          .draw = procedure(&NumberSystems::DrawColumnAddition),
          .values = {valueA, valueB,
                     pair(QStringLiteral("Value c"), Quantity::PositiveIntegerNumber, values.ValueC,
-                         plainField, InputLimit{9999999, -1})},
+                         plainKeepingFigures, InputLimit{9999999, -1})},
          .triggers = editorButton,
          .notes = NumberSystemsNotes::ColumnAddition,
          .setUp = procedure(&NumberSystems::setUpAddition),
@@ -114,7 +102,7 @@ std::vector<SubTopicRow> NumberSystems::subTopicRows() {
         {.heading = QStringLiteral("Subtraction."),
          .draw = procedure(&NumberSystems::DrawColumnSubtraction),
          .values = {valueA, pair(QStringLiteral("Value b"), Quantity::PositiveIntegerNumber,
-                                 values.ValueB, plainField)},
+                                 values.ValueB, plainKeepingFigures)},
          .triggers = editorButton,
          .notes = NumberSystemsNotes::ColumnSubtraction,
          .setUp = procedure(&NumberSystems::setUpSubtraction),
@@ -122,9 +110,9 @@ std::vector<SubTopicRow> NumberSystems::subTopicRows() {
         {.heading = QStringLiteral("Multiplication."),
          .draw = procedure(&NumberSystems::DrawLongMultiplication),
          .values = {pair(QStringLiteral("Value a"), Quantity::PositiveIntegerNumber, values.ValueA,
-                         plainField, InputLimit{9999, -1}),
+                         plainKeepingFigures, InputLimit{9999, -1}),
                     pair(QStringLiteral("Value b"), Quantity::PositiveIntegerNumber, values.ValueB,
-                         plainField, InputLimit{9999, -1})},
+                         plainKeepingFigures, InputLimit{9999, -1})},
          .triggers = editorButton,
          .notes = NumberSystemsNotes::LongMultiplication,
          .setUp = procedure(&NumberSystems::setUpMultiplication),
@@ -132,9 +120,9 @@ std::vector<SubTopicRow> NumberSystems::subTopicRows() {
         {.heading = QStringLiteral("Division."),
          .draw = procedure(&NumberSystems::DrawLongDivision),
          .values = {divisor(pair(QStringLiteral("Value a"), Quantity::PositiveIntegerNumber,
-                                 values.ValueA, plainField, InputLimit{99, -1})),
+                                 values.ValueA, plainKeepingFigures, InputLimit{99, -1})),
                     pair(QStringLiteral("Value b"), Quantity::PositiveIntegerNumber,
-                         values.Dividend, plainField)},
+                         values.Dividend, plainKeepingFigures)},
          .triggers = editorButton,
          .notes = NumberSystemsNotes::LongDivision,
          .setUp = procedure(&NumberSystems::setUpDivision),
@@ -198,7 +186,7 @@ std::vector<SubTopicRow> NumberSystems::subTopicRows() {
                     signedPair(QStringLiteral("Difference"), values.TermDifference,
                                InputLimit{99, -1}),
                     pair(QStringLiteral("No. Terms"), Quantity::PositiveIntegerNumber,
-                         values.TermCount, plainField, InputLimit{8, -1})},
+                         values.TermCount, plainKeepingFigures, InputLimit{8, -1})},
          .toolbar = ToolbarWithoutCalculations,
          .triggers = {.shown = {false, false, false}},
          .notes = NumberSystemsNotes::ArithmeticSequence},

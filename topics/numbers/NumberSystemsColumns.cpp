@@ -1,6 +1,7 @@
 // The number systems window's whole-number drawings: column addition with its place-value
 // table, column subtraction with its borrows, long multiplication and long division.
 #include "common/drawing/colour_numbers.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_printing.h"
 #include "common/drawing/text_style.h"
@@ -35,9 +36,6 @@ std::int32_t wholeNumber(float value) {
     vb::skipOnError([&] { n = vb::CLng(value); });
     return n;
 }
-
-const QString Times = QStringLiteral("×");
-const QString DividedBy = QStringLiteral("÷");
 
 } // namespace
 
@@ -200,7 +198,7 @@ void NumberSystems::DrawLongDivision() {
     draw::text(40, 220, QStringLiteral("Typical applications."), underlinedText(Grey));
     drawLines(40, 240, 20,
               {QStringLiteral("8235426 divided by 12"),
-               QStringLiteral("440 ") + DividedBy + QStringLiteral(" 88"),
+               QStringLiteral("440 ") + Divide + QStringLiteral(" 88"),
                QStringLiteral("How many times will 11 go into 8546279?")},
               plainText(Grey));
 

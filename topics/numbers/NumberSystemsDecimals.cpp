@@ -3,10 +3,12 @@
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/shared_state.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
@@ -23,9 +25,6 @@ namespace {
 
 using number_systems_drawing::drawLines;
 
-const QString Times = QStringLiteral("×");
-const QString DividedBy = QStringLiteral("÷");
-
 // A quantity's bar: the magnitude of scale × value, pointing the way of the value's sign.
 float barLength(float scale, float value) {
     const float length = std::abs(scale * value);
@@ -41,10 +40,6 @@ std::int16_t rounded(double value) {
     std::int16_t n = 0;
     vb::skipOnError([&] { n = vb::CInt(value); });
     return n;
-}
-
-QString valueText(float value) {
-    return FormatDecimal(value, 0);
 }
 
 // A result worked in double from the values as entered: every figure of a product shows
@@ -72,10 +67,6 @@ std::array<SignCombination, 4> signCombinations(float a, float b, const QString&
              {60, -a, -b, result, colours[1]},
              {100, a, -b, negatedResult, colours[2]},
              {140, -a, b, negatedResult, colours[3]}}};
-}
-
-QString plainNumber(float value) {
-    return FormatDecimal(value, -1);
 }
 
 // A box in the picture's units (a text's ink) in the drawing's own frame, before XOffset and
@@ -192,7 +183,7 @@ void NumberSystems::DrawCounting(bool upwards) {
     std::int16_t x = 30;
     for (int k = 0; k < 8; ++k) {
         count += upwards ? countStep : -countStep;
-        const QString entry = upwards ? vb::Str(count).trimmed() : plainNumber(count);
+        const QString entry = upwards ? vb::Str(count).trimmed() : plainDecimal(count);
         draw::text(x, 90, QStringLiteral(", ") + entry, boldText(colour, 10));
         x = draw::afterLast();
     }
@@ -204,13 +195,13 @@ void NumberSystems::DrawFurtherAddition() {
     const float x = values.ValueX;
     const float y = values.ValueY;
     const float sum = x + y;
-    const QString xText = plainNumber(x);
-    const QString yText = plainNumber(y);
+    const QString xText = plainDecimal(x);
+    const QString yText = plainDecimal(y);
     draw::text(50, 10, QStringLiteral("Value x = ") + xText, boldText(LightBlue, 10));
     draw::text(50, 30, QStringLiteral("Value y = ") + yText, boldText(LightRed, 10));
     draw::text(50, 50, QStringLiteral("Sum = ") + xText + QStringLiteral(" + ") + yText,
                boldText(Green, 10));
-    draw::text(50, 70, QStringLiteral("= ") + plainNumber(sum), boldText(Green, 10));
+    draw::text(50, 70, QStringLiteral("= ") + plainDecimal(sum), boldText(Green, 10));
 
     const float scale = barScale(80, std::abs(x) + std::abs(y));
     draw::line(0, 275, 175, 0, 200, 0, Grey);
@@ -255,9 +246,9 @@ void NumberSystems::DrawFurtherSubtraction() {
     const float x = values.ValueX;
     const float y = values.ValueY;
     const float difference = x - y;
-    const QString xText = plainNumber(x);
-    const QString yText = plainNumber(y);
-    const QString dText = plainNumber(difference);
+    const QString xText = plainDecimal(x);
+    const QString yText = plainDecimal(y);
+    const QString dText = plainDecimal(difference);
 
     draw::line(2, 195, 70, 0, 0, 40, Grey);
     draw::line(0, 50, 110, 0, 300, 0, Grey);
@@ -343,14 +334,15 @@ void NumberSystems::DrawFurtherMultiplication() {
         draw::text(430, 220, QStringLiteral("Check."), underlinedText(Black));
     }
 
-    draw::text(20, 50, QStringLiteral("Value a. = ") + valueText(a), boldText(LightRed, 10));
-    draw::text(20, 75, QStringLiteral("Value b. = ") + valueText(b), boldText(Blue, 10));
+    draw::text(20, 50, QStringLiteral("Value a. = ") + decimalNumberText(a),
+               boldText(LightRed, 10));
+    draw::text(20, 75, QStringLiteral("Value b. = ") + decimalNumberText(b), boldText(Blue, 10));
     for (const SignCombination& row :
          signCombinations(a, b, exactValueText(product), exactValueText(-product),
                           {LightBlue, Green, Magenta, Cyan}))
         draw::text(200, row.y,
-                   valueText(row.first) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                       valueText(row.second) + QStringLiteral(" = ") + row.result,
+                   decimalNumberText(row.first) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                       decimalNumberText(row.second) + QStringLiteral(" = ") + row.result,
                    boldText(row.colour, 10));
 
     draw::text(20, 220, QStringLiteral("Rules for Multiplication."), boldUnderlinedText(Red));
@@ -376,10 +368,10 @@ void NumberSystems::DrawFurtherDivision() {
         const auto numerator = static_cast<float>(power * a);
         const auto denominator = static_cast<float>(power * b);
         draw::text(420, 220, QStringLiteral("Simplified method."), underlinedText(Black));
-        draw::fraction(420, 245, QStringLiteral("Ans c"), valueText(numerator),
-                       valueText(denominator), RemarkText);
+        draw::fraction(420, 245, QStringLiteral("Ans c"), decimalNumberText(numerator),
+                       decimalNumberText(denominator), RemarkText);
         draw::text(draw::afterLast(10), 245,
-                   QStringLiteral(" = ") + valueText(numerator / denominator), RemarkText);
+                   QStringLiteral(" = ") + decimalNumberText(numerator / denominator), RemarkText);
         draw::richText(420, 265, QStringLiteral("Numerator and denominator multiplied"),
                        RemarkText);
         draw::richText(420, 280,
@@ -388,8 +380,8 @@ void NumberSystems::DrawFurtherDivision() {
                            QStringLiteral(") or ") + vb::Str(power),
                        RemarkText);
     }
-    draw::text(20, 40, QStringLiteral("Value a = ") + valueText(a), boldText(Magenta));
-    draw::text(20, 80, QStringLiteral("Value b = ") + valueText(b), boldText(LightRed));
+    draw::text(20, 40, QStringLiteral("Value a = ") + decimalNumberText(a), boldText(Magenta));
+    draw::text(20, 80, QStringLiteral("Value b = ") + decimalNumberText(b), boldText(LightRed));
     if (b == 0) {
         draw::text(140, 150, QStringLiteral("Dividing by zero has resulted in an error."),
                    boldText(Black, 10));
@@ -398,13 +390,14 @@ void NumberSystems::DrawFurtherDivision() {
 
     const float quotient = a / b;
     bool first = true;
-    for (const SignCombination& row : signCombinations(
-             a, b, valueText(quotient), valueText(-quotient), {Blue, Green, Cyan, Red})) {
-        const QString firstText = valueText(row.first);
-        const QString secondText = valueText(row.second);
+    for (const SignCombination& row :
+         signCombinations(a, b, decimalNumberText(quotient), decimalNumberText(-quotient),
+                          {Blue, Green, Cyan, Red})) {
+        const QString firstText = decimalNumberText(row.first);
+        const QString secondText = decimalNumberText(row.second);
         const QString& resultText = row.result;
         const TextStyle style = boldText(row.colour);
-        draw::text(140, row.y, firstText + QLatin1Char(' ') + DividedBy, style);
+        draw::text(140, row.y, firstText + QLatin1Char(' ') + Divide, style);
         draw::text(draw::afterLast(5), row.y, secondText + QStringLiteral(" = ") + resultText,
                    style);
         draw::fraction(draw::afterLast(10), row.y, QStringLiteral("....or...."), firstText,
@@ -432,10 +425,10 @@ void NumberSystems::DrawFurtherDivision() {
 
     draw::text(20, 220, QStringLiteral("Rules for Division."), boldUnderlinedText(Grey));
     drawLines(20, 235, 15,
-              {QStringLiteral("+a ") + DividedBy + QStringLiteral(" +b  =  +c"),
-               QStringLiteral("(-a) ") + DividedBy + QStringLiteral(" (-b)  =  +c"),
-               QStringLiteral("+a ") + DividedBy + QStringLiteral(" (-b)  =  (-c)"),
-               QStringLiteral("(-a) ") + DividedBy + QStringLiteral(" +b  =  (-c)"),
+              {QStringLiteral("+a ") + Divide + QStringLiteral(" +b  =  +c"),
+               QStringLiteral("(-a) ") + Divide + QStringLiteral(" (-b)  =  +c"),
+               QStringLiteral("+a ") + Divide + QStringLiteral(" (-b)  =  (-c)"),
+               QStringLiteral("(-a) ") + Divide + QStringLiteral(" +b  =  (-c)"),
                QStringLiteral("Like signs answer (+). Unlike signs answer (-).")},
               boldText(Grey));
 }
@@ -447,8 +440,8 @@ void NumberSystems::DrawDirectedNumbers() {
     const float y = values.ValueB;
     const bool addition = directedAddition;
     const float answer = addition ? x + y : x - y;
-    const QString xSigned = numberSystemsSignPrefix(x) + plainNumber(x);
-    const QString ySigned = numberSystemsSignPrefix(y) + plainNumber(y);
+    const QString xSigned = numberSystemsSignPrefix(x) + plainDecimal(x);
+    const QString ySigned = numberSystemsSignPrefix(y) + plainDecimal(y);
 
     draw::line(2, 195, 110, 0, 0, 40, Black, QStringLiteral("B"));
     draw::line(0, 50, 150, 0, 300, 0, Black);
@@ -461,7 +454,7 @@ void NumberSystems::DrawDirectedNumbers() {
     draw::text(450, 150, addition ? QStringLiteral("Addition") : QStringLiteral("Subtraction"),
                boldUnderlinedText(Brown, 10));
     draw::text(0, 200, numberSystemsDirectedAnswer(x, y, addition), boldText(LightBlue));
-    draw::text(400, 80, QStringLiteral("Answer = ") + plainNumber(answer), boldText(LightBlue));
+    draw::text(400, 80, QStringLiteral("Answer = ") + plainDecimal(answer), boldText(LightBlue));
 
     const float scale = barScale(120, std::abs(x) + std::abs(y));
     const float xBar = x * scale;

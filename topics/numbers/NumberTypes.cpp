@@ -5,6 +5,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/framework/window_factory.h"
 #include "common/maths/divisors.h"
 #include "common/shared_state.h"
@@ -14,21 +15,13 @@
 
 namespace {
 
-QString wholeNumberField(float value) {
-    return FormatDecimal(value, -1);
-}
-
-QString numberText(float value) {
-    return FormatValue(value, 0);
-}
-
 ValuePair numberPair(const QString& caption, ValueRef variable,
                      std::optional<InputLimit> limit = std::nullopt,
                      EntryLimitProcedure limitByWindow = nullptr) {
     return {.caption = caption,
             .quantity = Quantity::PositiveIntegerNumber,
             .variable = variable,
-            .format = wholeNumberField,
+            .format = plainDecimal,
             .limit = limit,
             .limitByWindow = limitByWindow};
 }
@@ -62,7 +55,7 @@ constexpr std::int16_t FactorRowHeight = 12;
 // factor of" and n after it. Returns the number of lines of the first column.
 int drawFactorList(std::int32_t n, const FactorListLayout& layout, std::int32_t factorColour,
                    std::int32_t relationColour, std::int32_t numberColour) {
-    const QString nText = numberText(static_cast<float>(n));
+    const QString nText = valueText(static_cast<float>(n));
     const QList<std::int32_t> divisors = divisorsOf(n);
     // Two columns share a long list evenly.
     const int rows = divisors.size() <= layout.rowsInColumn
@@ -77,7 +70,7 @@ int drawFactorList(std::int32_t n, const FactorListLayout& layout, std::int32_t 
             first ? layout.relationX : static_cast<std::int16_t>(right + SecondRelationGap);
         const auto numberX =
             first ? layout.numberX : static_cast<std::int16_t>(right + SecondNumberGap);
-        draw::textRight(right, y, numberText(static_cast<float>(divisors[k])),
+        draw::textRight(right, y, valueText(static_cast<float>(divisors[k])),
                         boldText(factorColour));
         draw::text(relationX, y, QStringLiteral("is a factor of"), boldText(relationColour));
         draw::text(numberX, y, nText, boldText(numberColour));
@@ -176,7 +169,7 @@ void NumberTypes::DrawRationalNumbers() {
         draw::text(100, 50,
                    QStringLiteral("To simplify fraction, Numerator and Denominator are divided "
                                   "by ") +
-                       numberText(static_cast<float>(simplified.divisor)),
+                       valueText(static_cast<float>(simplified.divisor)),
                    plainText(Grey));
         draw::fraction(100, 75, QStringLiteral("Expressed as a simplified fraction "),
                        simplified.numerator, simplified.denominator, boldText(Green, 10),
@@ -233,8 +226,8 @@ void NumberTypes::DrawPrimeNumbers() {
     const auto count = static_cast<std::int16_t>(divisorsOf(n).size());
     const auto countY = static_cast<std::int16_t>(belowFactorRows(rows) + 10);
     draw::text(220, countY,
-               QStringLiteral("Number ") + numberText(static_cast<float>(n)) +
-                   QStringLiteral(" has ") + numberText(count) +
+               QStringLiteral("Number ") + valueText(static_cast<float>(n)) +
+                   QStringLiteral(" has ") + valueText(count) +
                    (count == 1 ? QStringLiteral(" factor.") : QStringLiteral(" factors.")),
                boldText(LightRed));
     const QString verdict = count == 2 ? QStringLiteral("   Is a Prime Number.")
@@ -251,7 +244,7 @@ void NumberTypes::DrawPrimeNumbers() {
 
 void NumberTypes::DrawPrimeFactors() {
     const std::int32_t n = values.ValueN;
-    draw::text(150, 10, QStringLiteral("N = ") + numberText(static_cast<float>(n)),
+    draw::text(150, 10, QStringLiteral("N = ") + valueText(static_cast<float>(n)),
                boldText(Magenta));
     // Above the example at y 295; a second column moves the prime factors to its right.
     const int rows = drawFactorList(n, {50, 90, 200, 21, 300}, Blue, Green, Magenta);
@@ -281,7 +274,7 @@ void drawPrimeProduct(std::int32_t n, std::int16_t y, std::int32_t colour) {
         draw::text(205, y, product, boldText(colour));
         equalsX = draw::afterLast(5);
     }
-    draw::text(equalsX, y, QStringLiteral("= ") + numberText(static_cast<float>(n)),
+    draw::text(equalsX, y, QStringLiteral("= ") + valueText(static_cast<float>(n)),
                boldText(colour));
 }
 
@@ -290,15 +283,15 @@ void drawPrimeProduct(std::int32_t n, std::int16_t y, std::int32_t colour) {
 void NumberTypes::DrawFactorTree(float n, std::int16_t y, std::int32_t colour) {
     const std::int32_t whole = vb::CInt(n);
     draw::text(200, static_cast<std::int16_t>(y + 4),
-               QStringLiteral("Prime factors of ") + numberText(n), boldText(colour));
+               QStringLiteral("Prime factors of ") + valueText(n), boldText(colour));
     std::int16_t x = 205;
     for (const std::int32_t p : distinctPrimeFactorsOf(whole)) {
-        draw::text(x, static_cast<std::int16_t>(y + 20), numberText(static_cast<float>(p)),
+        draw::text(x, static_cast<std::int16_t>(y + 20), valueText(static_cast<float>(p)),
                    boldText(colour));
         x = draw::afterLast(5);
     }
     draw::text(200, static_cast<std::int16_t>(y + 35),
-               QStringLiteral("Combination of prime factors to equal ") + numberText(n),
+               QStringLiteral("Combination of prime factors to equal ") + valueText(n),
                boldText(colour));
     drawPrimeProduct(whole, static_cast<std::int16_t>(y + 50), colour);
 }
@@ -318,16 +311,16 @@ void NumberTypes::DrawLowestCommonMultiple() {
     const std::int16_t checkY[] = {160, 200};
     const float numbers[] = {n1, n2};
     for (int k = 0; k < 2; ++k) {
-        draw::fraction(20, checkY[k], QStringLiteral("Check."), numberText(multiple),
-                       numberText(numbers[k]), boldText(Black), draw::Equals::Hidden);
+        draw::fraction(20, checkY[k], QStringLiteral("Check."), valueText(multiple),
+                       valueText(numbers[k]), boldText(Black), draw::Equals::Hidden);
         draw::text(draw::afterLast(10), checkY[k],
-                   QStringLiteral("= ") + numberText(multiple / numbers[k]), boldText(Black));
+                   QStringLiteral("= ") + valueText(multiple / numbers[k]), boldText(Black));
     }
 
     draw::text(200, 142, QStringLiteral("Smallest combination which includes all above factors."),
                boldText(Blue));
     drawPrimeProduct(static_cast<std::int32_t>(*lcm), 160, Blue);
-    draw::text(150, 250, QStringLiteral("Lowest Common Multiple = ") + numberText(multiple),
+    draw::text(150, 250, QStringLiteral("Lowest Common Multiple = ") + valueText(multiple),
                boldText(LightBlue));
     draw::text(20, 275, QStringLiteral("The lowest common number into which"), boldText(Brown));
     draw::text(20, 290, QStringLiteral("both N1 and N2 divide equally."), boldText(Brown));
@@ -347,7 +340,7 @@ void NumberTypes::DrawHighestCommonFactor() {
                              std::int32_t colour) {
         std::int16_t right = 80;
         for (const std::int32_t d : factors) {
-            draw::textRight(right, y, numberText(static_cast<float>(d)), boldText(colour));
+            draw::textRight(right, y, valueText(static_cast<float>(d)), boldText(colour));
             right = static_cast<std::int16_t>(right + 30);
         }
     };
@@ -367,7 +360,7 @@ void NumberTypes::DrawHighestCommonFactor() {
     const float highest = common.isEmpty() ? 0.0f : static_cast<float>(common.last());
     draw::text(100, 250,
                QStringLiteral("Highest Common Factor of ") + n1Text + QStringLiteral(" and ") +
-                   n2Text + QStringLiteral(" is ") + numberText(highest),
+                   n2Text + QStringLiteral(" is ") + valueText(highest),
                boldText(Blue));
     drawExample(25, 300, QStringLiteral("Example."), 25, 320, QStringLiteral("N1 = 100 : N2 = 56"));
 }

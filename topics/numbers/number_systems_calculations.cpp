@@ -2,6 +2,7 @@
 // directed numbers, sequences and temperatures.
 #include "topics/numbers/number_systems_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
@@ -12,9 +13,6 @@
 #include <cstdlib>
 
 namespace {
-
-const QString Times = QStringLiteral("×");
-const QString DividedBy = QStringLiteral("÷");
 
 // The digit a character stands for; any other character counts 0.
 int digitValue(QChar c) {
@@ -141,7 +139,7 @@ QList<DivisionStage> numberSystemsDivisionStages(std::int32_t divisor, std::int3
         stage.partial = static_cast<std::int32_t>(partial);
         stage.quotient = static_cast<std::int32_t>(partial / d);
         stage.remainder = static_cast<std::int32_t>(partial - stage.quotient * d);
-        stage.explanation = QString::number(stage.partial) + QLatin1Char(' ') + DividedBy +
+        stage.explanation = QString::number(stage.partial) + QLatin1Char(' ') + Divide +
                             QLatin1Char(' ') + divisorText + QStringLiteral(" = ") +
                             QString::number(stage.quotient) + QStringLiteral(" remainder ") +
                             QString::number(stage.remainder);
@@ -192,7 +190,7 @@ QString numberSystemsQuotientLine(std::int32_t divisor, std::int32_t dividend) {
         if (quotient < 0)
             quotientText = QStringLiteral("(-") + quotientText + QLatin1Char(')');
     }
-    return numberSystemsDigits(dividend) + QLatin1Char(' ') + DividedBy + QLatin1Char(' ') +
+    return numberSystemsDigits(dividend) + QLatin1Char(' ') + Divide + QLatin1Char(' ') +
            numberSystemsDigits(divisor) + QStringLiteral(" = ") + quotientText;
 }
 

@@ -1,6 +1,7 @@
 // Fractions, factorisations, common multiples and common factors of the number types window.
 #include "topics/numbers/number_types_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/ordinary_form.h"
 #include "common/maths/divisors.h"
@@ -9,12 +10,6 @@
 
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-const QString TimesSign = QStringLiteral(" × ");
-
-} // namespace
 
 SimplifiedFraction simplifyFraction(std::int16_t numerator, std::int16_t denominator) {
     const std::int64_t divisor = greatestCommonDivisor(numerator, denominator);
@@ -38,7 +33,7 @@ QString factorisationLine(std::int32_t n) {
     QStringList texts;
     for (const std::int32_t p : factors)
         texts.append(QString::number(p));
-    return QString::number(n) + QStringLiteral(" = ") + texts.join(TimesSign);
+    return QString::number(n) + QStringLiteral(" = ") + texts.join(SpacedTimes);
 }
 
 QString primeProductText(std::int32_t n) {
@@ -47,7 +42,7 @@ QString primeProductText(std::int32_t n) {
     QStringList texts;
     for (const std::int32_t p : factors)
         texts.append(QString::number(p));
-    return texts.join(TimesSign);
+    return texts.join(SpacedTimes);
 }
 
 QString distinctPrimeFactorsText(std::int32_t n) {

@@ -13,6 +13,7 @@
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -22,26 +23,12 @@
 #include "platform/values/degree_trigonometry.h"
 #include "topics/power_supplies/ElectricalTariffNotes.h"
 #include "topics/power_supplies/tariff_calculations.h"
+#include "topics/power_supplies/worked_value_text.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-const QString Empty;
-
-QString fv(float value) {
-    return FormatValue(value, 0);
-}
-
-// A result worked in double (double_result.h).
-QString fv(double value) {
-    return FormatValueOfResult(value, 0);
-}
-
-QString plainDecimal(float value) {
-    return FormatDecimal(value, -1);
-}
 
 QString celsius(float value) {
     return FormatTemperature(value, -1);
@@ -189,16 +176,16 @@ void ElectricalTariff::ShowElectricalCharge() {
                boldText(Magenta));
     draw::fraction(100, 360, QStringLiteral("Charge period"), QStringLiteral("Capacity Ah"),
                    QStringLiteral("Charge Current"), boldText(Brown));
-    draw::text(draw::afterLast(10), 360, QStringLiteral(" = ") + fv(result.hours) + u'h',
-               boldText(Green));
+    draw::text(draw::afterLast(10), 360,
+               QStringLiteral(" = ") + workedValueText(result.hours) + u'h', boldText(Green));
 
     useCalcbox();
     draw::text(10, 20, tariffChargeLine(v.CurrentI, v.TimeT), CalculationText);
     draw::workedLine(10, 60,
                      {.label = QStringLiteral("Charge period "),
-                      .numerator = fv(v.BatteryAh),
-                      .denominator = fv(v.CurrentI),
-                      .text = QStringLiteral(" = ") + fv(result.hours) + u'h'},
+                      .numerator = workedValueText(v.BatteryAh),
+                      .denominator = workedValueText(v.CurrentI),
+                      .text = QStringLiteral(" = ") + workedValueText(result.hours) + u'h'},
                      CalculationText);
 }
 
@@ -261,14 +248,14 @@ void ElectricalTariff::ShowEnergyTariff() {
     draw::fraction(280, 245, QStringLiteral("Cost of energy"),
                    QStringLiteral("No. units ") + Times + QStringLiteral(" Pence-per-unit"),
                    QStringLiteral("100"), boldText(Black));
-    draw::text(draw::afterLast(10), 245, QStringLiteral(" = £") + fv(e.costPence / 100),
-               boldText(Black));
+    draw::text(draw::afterLast(10), 245,
+               QStringLiteral(" = £") + workedValueText(e.costPence / 100), boldText(Black));
 
     useCalcbox();
     draw::workedLine(10, 30,
                      {.label = QStringLiteral("Current I"),
-                      .numerator = fv(v.VoltageV),
-                      .denominator = fv(v.ElementR),
+                      .numerator = workedValueText(v.VoltageV),
+                      .denominator = workedValueText(v.ElementR),
                       .text = FormatRestated(e.current, FormatCurrent(e.current))},
                      CalculationText);
     draw::text(10, 60, tariffPowerLine(e.current, v.ElementR), CalculationText);
@@ -276,10 +263,10 @@ void ElectricalTariff::ShowEnergyTariff() {
     draw::text(10, 120, tariffEnergyUsedLine(v.TimeT, e), CalculationText);
     draw::workedLine(10, 155,
                      {.label = QStringLiteral("kWh"),
-                      .numerator = fv(e.work),
+                      .numerator = workedValueText(e.work),
                       .denominator = QStringLiteral("1000 ") + Times + QStringLiteral(" 3600"),
-                      .text = QStringLiteral(" = ") + fv(e.units) + QStringLiteral(" = ") +
-                              FormatKilowattHours(e.wattHours)},
+                      .text = QStringLiteral(" = ") + workedValueText(e.units) +
+                              QStringLiteral(" = ") + FormatKilowattHours(e.wattHours)},
                      CalculationText);
 }
 
@@ -329,7 +316,8 @@ void ElectricalTariff::sub3() {
     draw::textRight(80, 100, QStringLiteral("Capacity = "), RemarkText);
     draw::textRight(80, 120, QStringLiteral("200 litres"), RemarkText);
     draw::textRight(80, 160, QStringLiteral("Amount = "), plainText(LightBlue));
-    draw::textRight(80, 180, fv(v.WaterMass) + QStringLiteral(" litres"), plainText(LightBlue));
+    draw::textRight(80, 180, workedValueText(v.WaterMass) + QStringLiteral(" litres"),
+                    plainText(LightBlue));
     // The water, filled from the bottom up to its level, then its surface.
     draw::circle(-2, 150, 200, TankRadius, LightCyan, 0, 0, 0.5f);
     const int level = tariffWaterLevel(v.WaterMass);
@@ -384,13 +372,13 @@ void ElectricalTariff::sub3() {
 
     useCalcbox();
     draw::fraction(10, 30, QStringLiteral("Energy"),
-                   fv(v.WaterMass) + u' ' + Times + u' ' + fv(v.TempRise) + u' ' + Times +
-                       QStringLiteral(" 4200"),
+                   workedValueText(v.WaterMass) + u' ' + Times + u' ' +
+                       workedValueText(v.TempRise) + u' ' + Times + QStringLiteral(" 4200"),
                    QStringLiteral("3600 ") + Times + QStringLiteral(" 1000"), CalculationText);
-    draw::fraction(draw::afterLast(10), 30, Times, QStringLiteral("100"), fv(v.HeatEfficiency),
-                   CalculationText, draw::Equals::Hidden);
+    draw::fraction(draw::afterLast(10), 30, Times, QStringLiteral("100"),
+                   workedValueText(v.HeatEfficiency), CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 30,
-               QStringLiteral(" = ") + fv(kwh) + QStringLiteral(" = ") +
+               QStringLiteral(" = ") + workedValueText(kwh) + QStringLiteral(" = ") +
                    FormatKilowattHours(kwh * 1000),
                CalculationText);
 }

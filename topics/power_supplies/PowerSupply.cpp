@@ -14,6 +14,7 @@
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
@@ -25,6 +26,7 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/power_supplies/PowerSupplyNotes.h"
 #include "topics/power_supplies/power_supply_calculations.h"
+#include "topics/power_supplies/worked_value_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,27 +46,10 @@ enum SubTopicNumber {
     Turns,
 };
 
-QString fv(float value) {
-    return FormatValue(value, 0);
-}
-
-// A result worked in double (double_result.h).
-QString fv(double value) {
-    return FormatValueOfResult(value, 0);
-}
-
 // An earlier result carried into a step, with a figure more than the step's result shows, so
 // that working the step from the printed numbers gives that result.
 QString carried(double value, const QString& result) {
     return FormatCarried(value, FiguresShown(result) + 1);
-}
-
-TextStyle text(std::int32_t colour) {
-    return plainText(colour);
-}
-
-QString plainDecimal(float value) {
-    return FormatDecimal(value, -1);
 }
 
 float sine8(int step) {
@@ -90,9 +75,9 @@ void resultColumn(std::int16_t x, std::int16_t y, std::int16_t spacing,
     QList<QString> texts;
     for (const ResultLine& line : lines)
         texts.append(line.text);
-    x = draw::columnInside(x, texts, bold ? boldText(Black) : text(Black));
+    x = draw::columnInside(x, texts, bold ? boldText(Black) : plainText(Black));
     for (const ResultLine& line : lines) {
-        draw::text(x, y, line.text, bold ? boldText(line.colour) : text(line.colour));
+        draw::text(x, y, line.text, bold ? boldText(line.colour) : plainText(line.colour));
         y = static_cast<std::int16_t>(y + spacing);
     }
 }
@@ -111,7 +96,7 @@ struct Trace {
 
 // Where the value DrawZenerDiode prints beside a diode standing at x ends.
 int zenerValueEnd(int x, const QString& value) {
-    return x + 15 + draw::textWidth(value, text(Black));
+    return x + 15 + draw::textWidth(value, plainText(Black));
 }
 
 // The room kept between a long label and the wire or symbol it would otherwise run into.
@@ -305,11 +290,11 @@ void PowerSupply::HalfWaveRectifier() {
     draw::macro(113, 100, QStringLiteral("c9 U50 R145 nD37 R80 D37"));
     draw::step(DrawArrowDown, 258, 87, LightBlue, 7);
     draw::step(DrawArrowDown, 338, 87, LightBlue, 7);
-    draw::text(80, 35, QStringLiteral("D1 forward biased."), text(LightBlue));
+    draw::text(80, 35, QStringLiteral("D1 forward biased."), plainText(LightBlue));
     draw::macro(275, 75, QStringLiteral("c12 R40 D35"));
     draw::step(DrawArrowDown, 315, 110, LightRed, 7);
-    draw::text(220, 35, QStringLiteral("D1 reverse biased."), text(LightRed));
-    draw::text(230, 82, QStringLiteral("D1"), text(Magenta));
+    draw::text(220, 35, QStringLiteral("D1 reverse biased."), plainText(LightRed));
+    draw::text(230, 82, QStringLiteral("D1"), plainText(Magenta));
     draw::step(DrawResistorH, 141, 70, QStringLiteral("s"), Green, v.SeriesResistance);
     draw::step(DrawResistorV, 330, 80, QStringLiteral("L"), Grey, v.RectifierLoadResistance);
     // C1's name and value stand on its right up to the load; a value too long for that room
@@ -353,7 +338,7 @@ void PowerSupply::HalfWaveRectifier() {
     }
     std::int16_t rippleY = 0;
     draw::step([&] { rippleY = vb::CInt(100 - h); });
-    draw::text(470, rippleY, QStringLiteral("Ripple Voltage."), text(Brown));
+    draw::text(470, rippleY, QStringLiteral("Ripple Voltage."), plainText(Brown));
     const int end = powerSupplyRippleEnd(h, ripple, a);
     const float endX = end > 0 ? 360.0f + end : 0.0f;
     const float endY = end > 0 ? 100 - a * sine8(end) : 0.0f;
@@ -372,10 +357,10 @@ void PowerSupply::HalfWaveRectifier() {
     draw::fraction(-20, 275, QStringLiteral("Ripple voltage"), QStringLiteral("Iload"),
                    QStringLiteral("50Hz ") + Times + QStringLiteral(" C"), boldText(Brown));
     draw::text(50, 295, QStringLiteral("Some value combinations can produce unexpected results."),
-               text(Grey));
+               plainText(Grey));
     draw::text(50, 305,
                QStringLiteral("Generally, as load current increases so should the value of C1."),
-               text(Grey));
+               plainText(Grey));
     if (r.rippleTooLarge())
         warnOfRipple();
 
@@ -385,19 +370,20 @@ void PowerSupply::HalfWaveRectifier() {
     const QString rippleText = FormatVoltage(r.ripple);
     draw::text(10, 30,
                QStringLiteral("Voltage drop Rs = ") + carried(r.peakCurrent, drop) + u' ' + Times +
-                   u' ' + fv(v.SeriesResistance) + FormatRestated(r.seriesDrop, drop),
+                   u' ' + workedValueText(v.SeriesResistance) + FormatRestated(r.seriesDrop, drop),
                CalculationText);
     draw::text(10, 60,
-               QStringLiteral("Peak load Voltage = ") + fv(v.SourceVoltage) +
+               QStringLiteral("Peak load Voltage = ") + workedValueText(v.SourceVoltage) +
                    QStringLiteral(" - (") + carried(r.seriesDrop, peakLoad) +
                    QStringLiteral(" + 0.6)") + FormatRestated(r.peakLoadVoltage, peakLoad),
                CalculationText);
     workedFraction(10, 90, QStringLiteral("Peak Current"),
-                   fv(v.SourceVoltage) + QStringLiteral(" - 0.6"),
-                   fv(v.RectifierLoadResistance) + QStringLiteral(" + ") + fv(v.SeriesResistance),
+                   workedValueText(v.SourceVoltage) + QStringLiteral(" - 0.6"),
+                   workedValueText(v.RectifierLoadResistance) + QStringLiteral(" + ") +
+                       workedValueText(v.SeriesResistance),
                    FormatRestated(r.peakCurrent, FormatCurrent(r.peakCurrent)), CalculationText);
     workedFraction(10, 120, QStringLiteral("Ripple Voltage"), carried(r.peakCurrent, rippleText),
-                   QStringLiteral("50 ") + Times + u' ' + fv(v.SmoothingCapacitance),
+                   QStringLiteral("50 ") + Times + u' ' + workedValueText(v.SmoothingCapacitance),
                    FormatRestated(r.ripple, rippleText), CalculationText);
 }
 
@@ -417,10 +403,10 @@ void PowerSupply::BridgeRectifier() {
     draw::macro(202, 98, falling);
     draw::macro(202, 98, QStringLiteral("c0 L100 D35 BD26 D35 R100"));
     draw::macro(143, 144, QStringLiteral("c0 U53 R157 nd20 r70 D20 BD48 D30 l70 nu25 L41 U44"));
-    draw::text(148, 100, QStringLiteral("D1"), text(Magenta));
-    draw::text(148, 175, QStringLiteral("D2"), text(Magenta));
-    draw::text(240, 100, QStringLiteral("D3"), text(Magenta));
-    draw::text(240, 175, QStringLiteral("D4"), text(Magenta));
+    draw::text(148, 100, QStringLiteral("D1"), plainText(Magenta));
+    draw::text(148, 175, QStringLiteral("D2"), plainText(Magenta));
+    draw::text(240, 100, QStringLiteral("D3"), plainText(Magenta));
+    draw::text(240, 175, QStringLiteral("D4"), plainText(Magenta));
     // C1 stands first after the bridge, its value on its right up to the load; a value too long
     // for that room puts the load first and C1 beside it, its value before the open picture.
     const bool capacitorFirst = capacitorValueFits(300, v.SmoothingCapacitance, 370);
@@ -459,7 +445,7 @@ void PowerSupply::BridgeRectifier() {
     }
     std::int16_t rippleY = 0;
     draw::step([&] { rippleY = vb::CInt(80 - h); });
-    draw::text(450, rippleY, QStringLiteral("Ripple Voltage."), text(Brown));
+    draw::text(450, rippleY, QStringLiteral("Ripple Voltage."), plainText(Brown));
     const int end = powerSupplyRippleEnd(h, ripple, h);
     const float endX = end > 0 ? 400.0f + end : 0.0f;
     const float endY = end > 0 ? 100 - h * sine8(end) : 0.0f;
@@ -468,16 +454,17 @@ void PowerSupply::BridgeRectifier() {
     draw::line(3, 400, 100 - h, 0, 100, 0, Brown);
     draw::line(3, 400, endY, 0, 100, 0, Brown);
 
-    draw::text(30, 220, QStringLiteral("Note: D1 and D3 also D2 and D4 in series"), text(Grey));
+    draw::text(30, 220, QStringLiteral("Note: D1 and D3 also D2 and D4 in series"),
+               plainText(Grey));
     draw::text(30, 230,
                QStringLiteral("Diode forward resistance and capacitor reactance are ignored."),
-               text(Grey));
+               plainText(Grey));
     draw::text(-20, 250, QStringLiteral("Vload = Vin - (2 ") + Times + QStringLiteral(" 0.6)"),
                boldText(LightBlue));
     draw::fraction(-20, 275, QStringLiteral("Iload"), QStringLiteral("Vload"),
                    QStringLiteral("Rload"), boldText(Grey));
     draw::fraction(-20, 295, QStringLiteral("Ripple voltage"), QStringLiteral("Iload"),
-                   QStringLiteral("100Hz ") + Times + QStringLiteral(" C"), text(Brown));
+                   QStringLiteral("100Hz ") + Times + QStringLiteral(" C"), plainText(Brown));
     if (r.rippleTooLarge())
         warnOfRipple();
 
@@ -485,18 +472,19 @@ void PowerSupply::BridgeRectifier() {
     const bool conducting = r.peakLoadVoltage > 0;
     draw::text(10, 25,
                conducting
-                   ? QStringLiteral("Vload = ") + fv(v.SourceVoltage) + QStringLiteral(" - (2 ") +
-                         Times + QStringLiteral(" 0.6) = ") + fv(r.peakLoadVoltage) +
-                         QStringLiteral(" = ") + FormatVoltage(r.peakLoadVoltage)
+                   ? QStringLiteral("Vload = ") + workedValueText(v.SourceVoltage) +
+                         QStringLiteral(" - (2 ") + Times + QStringLiteral(" 0.6) = ") +
+                         workedValueText(r.peakLoadVoltage) + QStringLiteral(" = ") +
+                         FormatVoltage(r.peakLoadVoltage)
                    : QStringLiteral("Vload = ") + FormatVoltage(0) + QStringLiteral(" (below 2 ") +
                          Times + QStringLiteral(" 0.6V no diode conducts)"),
                CalculationText);
     const QString rippleText = FormatVoltage(r.ripple);
-    workedFraction(10, 50, QStringLiteral("Iload"), fv(r.peakLoadVoltage),
-                   fv(v.RectifierLoadResistance),
+    workedFraction(10, 50, QStringLiteral("Iload"), workedValueText(r.peakLoadVoltage),
+                   workedValueText(v.RectifierLoadResistance),
                    FormatRestated(r.peakCurrent, FormatCurrent(r.peakCurrent)), CalculationText);
     workedFraction(10, 75, QStringLiteral("Ripple voltage"), carried(r.peakCurrent, rippleText),
-                   QStringLiteral("100 ") + Times + u' ' + fv(v.SmoothingCapacitance),
+                   QStringLiteral("100 ") + Times + u' ' + workedValueText(v.SmoothingCapacitance),
                    FormatRestated(r.ripple, rippleText), CalculationText);
 }
 
@@ -514,11 +502,11 @@ void PowerSupply::ZenerCharacteristics() {
     for (std::int16_t x = 185; x <= 530; x += 40, volts += 2) {
         if (volts != 0) {
             const QString label = FormatVoltage(std::fabs(volts));
-            const int width = draw::textWidth(label, text(Red));
+            const int width = draw::textWidth(label, plainText(Red));
             const bool crossed = (kneeLine >= x - 1 && kneeLine <= x + width + 1) ||
                                  (marker >= x - 1 && marker <= x + width + 1);
             const int labelX = crossed ? marker - 3 - width : x;
-            draw::text(static_cast<std::int16_t>(labelX), 168, label, text(Red));
+            draw::text(static_cast<std::int16_t>(labelX), 168, label, plainText(Red));
         }
         draw::line(0, x + 5, 165, 0, 0, -6, Grey);
     }
@@ -530,9 +518,9 @@ void PowerSupply::ZenerCharacteristics() {
         if (!(amps > -0.005f && amps < 0.005f)) {
             const QString label = FormatCurrent(std::fabs(amps));
             const std::int16_t labelX = amps < 0 ? 360 : 315;
-            draw::text(labelX, y, label, text(Blue));
+            draw::text(labelX, y, label, plainText(Blue));
             if (y == 135)
-                topLabelRight = labelX + draw::textWidth(label, text(Blue));
+                topLabelRight = labelX + draw::textWidth(label, plainText(Blue));
         }
         draw::line(0, 350, y + 5, 0, 7, 0, Grey);
     }
@@ -561,9 +549,9 @@ void PowerSupply::ZenerCharacteristics() {
     // Near the current axis the caption keeps left of the current scale it would cover.
     const auto captionKnee = static_cast<std::int16_t>(std::min<int>(knee, 308));
     draw::text(static_cast<std::int16_t>(captionKnee - 30), 113, QStringLiteral("Zener"),
-               text(Grey));
+               plainText(Grey));
     draw::text(static_cast<std::int16_t>(captionKnee - 35), 123, QStringLiteral("Voltage"),
-               text(Grey));
+               plainText(Grey));
     const QString zenerText = FormatVoltage(zener);
     draw::step(DrawZenerDiode, 100, 50, QStringLiteral("1"), Red, zenerText);
     draw::text(55, 110, QStringLiteral("Zener Diode Symbol."), RemarkText);
@@ -580,12 +568,12 @@ void PowerSupply::ZenerCharacteristics() {
                QStringLiteral("Vsub(Reverse)"), 0, -1);
     draw::text(25, 280, QStringLiteral("Typical circuit arrangement."), RemarkText);
     draw::richText(25, 300, QStringLiteral("Volts drop across R1 = Vin - Vsub(Reverse)"),
-                   text(Green));
+                   plainText(Green));
 
     useCalcbox();
     draw::text(10, 25,
-               QStringLiteral("Volts drop across R1 = 12 - ") + fv(zener) + QStringLiteral(" = ") +
-                   FormatVoltage(12 - zener),
+               QStringLiteral("Volts drop across R1 = 12 - ") + workedValueText(zener) +
+                   QStringLiteral(" = ") + FormatVoltage(12 - zener),
                CalculationText);
 }
 
@@ -619,7 +607,7 @@ void PowerSupply::ZenerVoltageRegulation() {
                   {QStringLiteral("Zener Voltage = ") + FormatVoltage(v.ZenerVoltage), Red},
                   {QStringLiteral("R1 voltage drop = ") + FormatVoltage(z.drop), Green}},
                  true);
-    draw::text(170, 80, QStringLiteral("I = ") + FormatCurrent(z.current), text(Blue));
+    draw::text(170, 80, QStringLiteral("I = ") + FormatCurrent(z.current), plainText(Blue));
     draw::text(-20, 250,
                QStringLiteral("Voltage dropped across R1 = Input Voltage - Zener Voltage"),
                boldText(Green));
@@ -627,18 +615,19 @@ void PowerSupply::ZenerVoltageRegulation() {
                    QStringLiteral("R1"), boldText(Blue));
     draw::text(-20, 300,
                QStringLiteral("Assuming there is no load connected and negligible zener current."),
-               text(Grey));
+               plainText(Grey));
 
     useCalcbox();
     draw::text(10, 25,
-               QStringLiteral("Voltage dropped across R1 = ") + fv(v.SourceVoltage) +
-                   QStringLiteral(" - ") + fv(v.ZenerVoltage) +
+               QStringLiteral("Voltage dropped across R1 = ") + workedValueText(v.SourceVoltage) +
+                   QStringLiteral(" - ") + workedValueText(v.ZenerVoltage) +
                    FormatRestated(z.drop, FormatVoltage(z.drop)),
                CalculationText);
     workedFraction(10, 50, QStringLiteral("I"),
-                   fv(v.SourceVoltage) + QStringLiteral(" - ") + fv(v.ZenerVoltage),
-                   fv(v.SeriesResistorR1), FormatRestated(z.current, FormatCurrent(z.current)),
-                   CalculationText);
+                   workedValueText(v.SourceVoltage) + QStringLiteral(" - ") +
+                       workedValueText(v.ZenerVoltage),
+                   workedValueText(v.SeriesResistorR1),
+                   FormatRestated(z.current, FormatCurrent(z.current)), CalculationText);
 }
 
 // ---- sub-topic 4: the series resistor ----
@@ -673,18 +662,19 @@ void PowerSupply::ZenerSeriesResistor() {
         powerSupplyZenerSeries(v.SourceVoltage, v.ZenerVoltage, loadCurrent, v.ZenerCurrent);
     const QString zenerCurrent = FormatCurrent(v.ZenerCurrent);
     const int shift = zenerLoadShift(310, FormatVoltage(v.ZenerVoltage),
-                                     260 + draw::textWidth(zenerCurrent, text(LightBlue)));
+                                     260 + draw::textWidth(zenerCurrent, plainText(LightBlue)));
     drawZenerLoadCircuit({.loadX = static_cast<std::int16_t>(310 + shift),
                           .terminalColour = Red,
                           .zenerColour = Green,
                           .resistorColour = Brown,
                           .separatorColour = Black},
                          s.resistor, s.drop);
-    draw::text(115, 65, QStringLiteral("Vin = ") + FormatVoltage(v.SourceVoltage), text(Magenta));
-    draw::text(177, 80, QStringLiteral("Iin = ") + FormatCurrent(s.inputCurrent), text(Blue));
-    draw::text(260, 150, zenerCurrent, text(LightBlue));
+    draw::text(115, 65, QStringLiteral("Vin = ") + FormatVoltage(v.SourceVoltage),
+               plainText(Magenta));
+    draw::text(177, 80, QStringLiteral("Iin = ") + FormatCurrent(s.inputCurrent), plainText(Blue));
+    draw::text(260, 150, zenerCurrent, plainText(LightBlue));
     draw::text(static_cast<std::int16_t>(335 + shift), 150,
-               QStringLiteral("IL = ") + FormatCurrent(loadCurrent), text(Red));
+               QStringLiteral("IL = ") + FormatCurrent(loadCurrent), plainText(Red));
     resultColumn(400, 20, 20,
                  {{QStringLiteral("Vin = ") + FormatVoltage(v.SourceVoltage), Magenta},
                   {QStringLiteral("Zener Voltage = ") + FormatVoltage(v.ZenerVoltage), Green},
@@ -726,18 +716,19 @@ void PowerSupply::ZenerDiodeCurrent() {
         powerSupplyZenerCurrent(v.SourceVoltage, v.ZenerVoltage, total, v.LoadCurrent);
     const QString zenerCurrentLabel = QStringLiteral("Iz = ") + FormatCurrent(c.zenerCurrent);
     const int shift = zenerLoadShift(330, FormatVoltage(v.ZenerVoltage),
-                                     256 + draw::textWidth(zenerCurrentLabel, text(Red)));
+                                     256 + draw::textWidth(zenerCurrentLabel, plainText(Red)));
     drawZenerLoadCircuit({.loadX = static_cast<std::int16_t>(330 + shift),
                           .terminalColour = Black,
                           .zenerColour = Grey,
                           .resistorColour = Magenta,
                           .separatorColour = Grey},
                          c.r1, c.drop);
-    draw::text(100, 70, QStringLiteral("Vin = +") + FormatVoltage(v.SourceVoltage), text(Brown));
-    draw::text(177, 80, QStringLiteral("Iin = ") + FormatCurrent(total), text(Blue));
-    draw::text(256, 147, zenerCurrentLabel, text(Red));
+    draw::text(100, 70, QStringLiteral("Vin = +") + FormatVoltage(v.SourceVoltage),
+               plainText(Brown));
+    draw::text(177, 80, QStringLiteral("Iin = ") + FormatCurrent(total), plainText(Blue));
+    draw::text(256, 147, zenerCurrentLabel, plainText(Red));
     draw::text(static_cast<std::int16_t>(355 + shift), 150,
-               QStringLiteral("IL = ") + FormatCurrent(v.LoadCurrent), text(LightBlue));
+               QStringLiteral("IL = ") + FormatCurrent(v.LoadCurrent), plainText(LightBlue));
     resultColumn(400, 20, 20,
                  {{QStringLiteral("Input Voltage. = ") + FormatVoltage(v.SourceVoltage), Brown},
                   {QStringLiteral("Zener Voltage = ") + FormatVoltage(v.ZenerVoltage), Green},
@@ -768,8 +759,9 @@ void PowerSupply::ZenerDiodeCurrent() {
                CalculationText);
     const QString zenerPower = FormatPower(c.zenerPower);
     draw::text(10, 75,
-               QStringLiteral("Zener Power = ") + fv(v.ZenerVoltage) + u' ' + Times + u' ' +
-                   carried(c.zenerCurrent, zenerPower) + FormatRestated(c.zenerPower, zenerPower),
+               QStringLiteral("Zener Power = ") + workedValueText(v.ZenerVoltage) + u' ' + Times +
+                   u' ' + carried(c.zenerCurrent, zenerPower) +
+                   FormatRestated(c.zenerPower, zenerPower),
                CalculationText);
 }
 
@@ -792,16 +784,16 @@ void PowerSupply::ZenerPowerRating() {
                     .arg(100 + loadShift));
     draw::macro(150, 68, QStringLiteral("C1 R32 D120"));
     draw::step(DrawArrowDown, 182, 188, Blue, 7);
-    draw::text(155, 120, QStringLiteral("Iz."), text(Blue));
+    draw::text(155, 120, QStringLiteral("Iz."), plainText(Blue));
     // The load current's path runs down clear of R1's name and value, and is named beside it.
     draw::macro(150, 58, QStringLiteral("C5 R77 D60 R%1 D70").arg(10 + loadShift));
     draw::step(DrawArrowDown, static_cast<std::int16_t>(237 + loadShift), 188, Magenta, 7);
-    draw::text(232, 65, QStringLiteral("Iload."), text(Magenta));
-    draw::text(100, 40, QStringLiteral("Voltage Source Vin."), text(LightBlue));
+    draw::text(232, 65, QStringLiteral("Iload."), plainText(Magenta));
+    draw::text(100, 40, QStringLiteral("Voltage Source Vin."), plainText(LightBlue));
     draw::text(static_cast<std::int16_t>(260 + loadShift), 100, QStringLiteral("Regulated Output"),
-               text(Brown));
+               plainText(Brown));
     draw::text(static_cast<std::int16_t>(260 + loadShift), 113, QStringLiteral("Vout"),
-               text(Brown));
+               plainText(Brown));
     draw::line(0, 200, 140, 0, 0, -30, Black);
     draw::step(DrawZenerDiode, 200, 140, QStringLiteral("1"), Grey, zenerText);
     draw::step(DrawResistorV, 200, 65, QStringLiteral("1"), Green, 1000.0f);
@@ -841,23 +833,25 @@ void PowerSupply::ZenerPowerRating() {
                boldText(Black));
     draw::text(-20, 210,
                QStringLiteral("Check ...Total I = Iz(min) + IL(max) or... Iz(max) + IL(min)"),
-               text(Grey));
+               plainText(Grey));
 
     useCalcbox();
     const auto zenerLine = [&](std::int16_t y, const QString& label, float load, double result) {
-        draw::fraction(10, y, label, fv(v.SourceVoltage) + QStringLiteral(" - ") + fv(vout),
-                       fv(1000.0f), CalculationText);
+        draw::fraction(10, y, label,
+                       workedValueText(v.SourceVoltage) + QStringLiteral(" - ") +
+                           workedValueText(vout),
+                       workedValueText(1000.0f), CalculationText);
         draw::text(draw::afterLast(5), y, QStringLiteral("-"), CalculationText);
-        draw::fraction(draw::afterLast(3), y, Empty, fv(vout), fv(load), CalculationText,
-                       draw::Equals::Hidden);
+        draw::fraction(draw::afterLast(3), y, Empty, workedValueText(vout), workedValueText(load),
+                       CalculationText, draw::Equals::Hidden);
         draw::text(draw::afterLast(3), y, QStringLiteral("= ") + FormatCurrent(result),
                    CalculationText);
     };
     zenerLine(30, QStringLiteral("IZ(min)"), rmin, z.zenerMinimum);
     zenerLine(60, QStringLiteral("IZ(max)"), rmax, z.zenerMaximum);
-    workedFraction(10, 90, QStringLiteral("IL(min)"), fv(vout), fv(rmax),
+    workedFraction(10, 90, QStringLiteral("IL(min)"), workedValueText(vout), workedValueText(rmax),
                    QStringLiteral("= ") + FormatCurrent(z.loadMinimum), CalculationText);
-    workedFraction(10, 120, QStringLiteral("IL(max)"), fv(vout), fv(rmin),
+    workedFraction(10, 120, QStringLiteral("IL(max)"), workedValueText(vout), workedValueText(rmin),
                    QStringLiteral("= ") + FormatCurrent(z.loadMaximum), CalculationText);
     // Each current carried with the figures its own line shows it with, at least three.
     const auto current = [](double value) {
@@ -871,7 +865,7 @@ void PowerSupply::ZenerPowerRating() {
                CalculationText);
     const QString rating = FormatPower(z.rating);
     draw::text(10, 180,
-               QStringLiteral("Power rating ZD1 = ") + fv(vout) + u' ' + Times + u' ' +
+               QStringLiteral("Power rating ZD1 = ") + workedValueText(vout) + u' ' + Times + u' ' +
                    carried(z.zenerMaximum, rating) + QStringLiteral(" = ") + rating,
                CalculationText);
 }
@@ -911,7 +905,8 @@ void PowerSupply::TransformerTurnsRatio() {
             draw::circle(0, 310, 100.0f + dy, 5, Blue, vb::radiansFromDegrees(90),
                          vb::radiansFromDegrees(270));
     }
-    draw::text(120, 40, FormatVoltage(v.PrimaryVoltage) + QStringLiteral(" R.M.S."), text(Red));
+    draw::text(120, 40, FormatVoltage(v.PrimaryVoltage) + QStringLiteral(" R.M.S."),
+               plainText(Red));
     draw::text(100, 180, QStringLiteral("Primary Turns = ") + FormatDecimalOfResult(t.primary, -1),
                boldText(Green));
     draw::text(400, 180,
@@ -929,14 +924,14 @@ void PowerSupply::TransformerTurnsRatio() {
 
     useCalcbox();
     draw::text(10, 25,
-               QStringLiteral("Primary Turns = ") + fv(v.PrimaryVoltage) + u' ' + Times + u' ' +
-                   fv(v.PrimaryTurnsPerVolt) + QStringLiteral(" = ") +
+               QStringLiteral("Primary Turns = ") + workedValueText(v.PrimaryVoltage) + u' ' +
+                   Times + u' ' + workedValueText(v.PrimaryTurnsPerVolt) + QStringLiteral(" = ") +
                    FormatDecimalOfResult(t.primary, -1),
                CalculationText);
     draw::text(10, 50,
-               QStringLiteral("Secondary Turns Required = ") + fv(v.SecondaryVoltage) + u' ' +
-                   Times + u' ' + fv(v.PrimaryTurnsPerVolt) + QStringLiteral(" = ") +
-                   FormatDecimalOfResult(t.secondary, -1),
+               QStringLiteral("Secondary Turns Required = ") + workedValueText(v.SecondaryVoltage) +
+                   u' ' + Times + u' ' + workedValueText(v.PrimaryTurnsPerVolt) +
+                   QStringLiteral(" = ") + FormatDecimalOfResult(t.secondary, -1),
                CalculationText);
 }
 

@@ -26,14 +26,8 @@
 
 namespace {
 
-const QString Empty;
-
 std::int16_t flag(bool pressed) {
     return pressed ? std::int16_t(-1) : std::int16_t(0);
-}
-
-TextStyle text(std::int32_t colour) {
-    return plainText(colour);
 }
 
 void openTerminal(float x, float y) {
@@ -41,7 +35,7 @@ void openTerminal(float x, float y) {
 }
 
 // One segment of a trace, from the last point to the next.
-struct Trace {
+struct CycleTrace {
     double x;
     double y;
     std::int32_t colour;
@@ -58,13 +52,13 @@ void timeAxis(float x, float y, const QString& macro, std::int16_t arrowX, std::
               std::int16_t timeX, std::int16_t timeY, std::int16_t arrowSize) {
     draw::macro(x, y, macro);
     draw::step(DrawArrowRight, arrowX, arrowY, Black, arrowSize);
-    draw::text(timeX, timeY, QStringLiteral("time"), text(Black));
+    draw::text(timeX, timeY, QStringLiteral("time"), plainText(Black));
 }
 
 // A mains cycle of 360 degrees about the axis at y, half a unit a degree, from x 30.
 // The sine is taken of minus the angle so that a positive half cycle rises on the screen.
 void mainsCycle(double axisY) {
-    Trace trace{30, axisY, Red};
+    CycleTrace trace{30, axisY, Red};
     for (int i = 1; i <= 360; ++i)
         trace.to(i / 2.0 + 30, vb::sinDegrees(-i) * 40.0f + axisY);
 }
@@ -77,7 +71,7 @@ void firedHalfCycle(int angle, double shift, double axisY, bool mirrored, std::i
     const double top = axisY + sign * (vb::sinDegrees(-angle) * 40.0f);
     draw::line(0, static_cast<float>(edgeX), static_cast<float>(top), -1, static_cast<float>(edgeX),
                static_cast<float>(axisY), colour);
-    Trace trace{edgeX, top, colour};
+    CycleTrace trace{edgeX, top, colour};
     for (int i = angle; i <= 180; ++i)
         trace.to(i / 2.0 + shift, axisY + sign * (vb::sinDegrees(-i) * 40.0f));
 }
@@ -181,40 +175,40 @@ void SCR::BasicScrOperation() {
     draw::dotLarge(75, 60, Magenta);
     draw::dotLarge(22, 175, LightRed);
     draw::dotLarge(178, 230, Cyan);
-    draw::text(95, 65, QStringLiteral("Anode"), text(Black));
-    draw::text(20, 180, QStringLiteral("Gate"), text(Black));
-    draw::text(115, 230, QStringLiteral("Cathode"), text(Black));
-    draw::text(112, 115, QStringLiteral("TR1"), text(Grey));
-    draw::text(162, 167, QStringLiteral("TR2"), text(Grey));
+    draw::text(95, 65, QStringLiteral("Anode"), plainText(Black));
+    draw::text(20, 180, QStringLiteral("Gate"), plainText(Black));
+    draw::text(115, 230, QStringLiteral("Cathode"), plainText(Black));
+    draw::text(112, 115, QStringLiteral("TR1"), plainText(Grey));
+    draw::text(162, 167, QStringLiteral("TR2"), plainText(Grey));
     draw::text(50, 250, QStringLiteral("SCR equivalent circuit."), boldUnderlinedText(Black));
     draw::macro(230, 55, QStringLiteral("c0 r40 br25 r105 nd20 r100 d23 bd24 d40 bd40 d50 l270"));
-    draw::text(220, 40, QStringLiteral("+6V"), text(Red));
+    draw::text(220, 40, QStringLiteral("+6V"), plainText(Red));
     openTerminal(226, 55);
     openTerminal(226, 233);
     draw::dot(76, 174, Black);
     draw::dot(400, 55, Black);
     draw::macro(400, 100, QStringLiteral("c0 d35 bd53 r76"));
     // Low enough that S1's bar, pressed down onto its contacts, stays clear of it.
-    draw::text(265, 69, QStringLiteral("Reset."), text(Grey));
+    draw::text(265, 69, QStringLiteral("Reset."), plainText(Grey));
     // Ending short of the blank S2 clears around itself (from x 389), so that it stays whole.
-    draw::textRight(385, 100, QStringLiteral("trigger(0)."), text(Grey));
+    draw::textRight(385, 100, QStringLiteral("trigger(0)."), plainText(Grey));
     draw::step(DrawResistorV, 400, 132, QStringLiteral("1"), Grey, 27000.0f);
     draw::step(DrawScr, 500, 140, QStringLiteral("1"), LightRed);
     draw::step(DrawPushButtonInverse, 270, 40, flag(SwitchS1Pressed), QStringLiteral("S1"));
     draw::step(DrawPushSwitch, 400, 80, flag(SwitchS2Pressed), QStringLiteral("S2"));
-    draw::text(55, 50, FormatValue(anodeVoltage, 0) + u'V', text(Magenta));
-    draw::text(25, 155, FormatValue(gateVoltage, 0) + u'V', text(LightRed));
+    draw::text(55, 50, FormatValue(anodeVoltage, 0) + u'V', plainText(Magenta));
+    draw::text(25, 155, FormatValue(gateVoltage, 0) + u'V', plainText(LightRed));
     draw::step(DrawLamp, 500, 90, lampColour);
     if (!latch.on)
         return;
     draw::macro(90, 55, QStringLiteral("C1 d20 m+25,20 r75 d125"));
     draw::step(DrawArrowDown, 190, 220, Blue, 7);
-    draw::text(200, 100, QStringLiteral("TR2 collector and"), text(Blue));
-    draw::text(200, 112, QStringLiteral("TR1 base current."), text(Blue));
+    draw::text(200, 100, QStringLiteral("TR2 collector and"), plainText(Blue));
+    draw::text(200, 112, QStringLiteral("TR1 base current."), plainText(Blue));
     draw::macro(165, 223, QStringLiteral("c4 u20 m-25,-20 l75 u120"));
     draw::step(DrawArrowDown, 165, 223, Red, 7);
-    draw::text(48, 190, QStringLiteral("TR1 collector and"), text(Red));
-    draw::text(48, 202, QStringLiteral("TR2 base current."), text(Red));
+    draw::text(48, 190, QStringLiteral("TR1 collector and"), plainText(Red));
+    draw::text(48, 202, QStringLiteral("TR2 base current."), plainText(Red));
 }
 
 // ---- sub-topic 1: the alarm latch ----
@@ -231,21 +225,21 @@ void SCR::SimpleAlarmLatch() {
     const std::int32_t diodeColour = latch.on ? LightRed : Black;
 
     draw::macro(180, 55, QStringLiteral("c0 r40 br25 r105 nd20 r100 bd127 d50 l270"));
-    draw::text(170, 40, QStringLiteral("+6V"), text(Red));
+    draw::text(170, 40, QStringLiteral("+6V"), plainText(Red));
     openTerminal(176, 55);
     openTerminal(176, 233);
     draw::macro(350, 55, QStringLiteral("c0 d45 bd53 d35 nr71 l20 bl5 bd33 d10"));
     openTerminal(326, 188);
     openTerminal(326, 218);
-    draw::text(320, 170, QStringLiteral("a"), text(Magenta));
-    draw::text(335, 215, QStringLiteral("b"), text(Magenta));
+    draw::text(320, 170, QStringLiteral("a"), plainText(Magenta));
+    draw::text(335, 215, QStringLiteral("b"), plainText(Magenta));
     const auto start = static_cast<float>(vb::radiansFromDegrees(90));
     const auto end = static_cast<float>(vb::radiansFromDegrees(270));
     draw::circle(0, 320, 203, 19, Red, start, end);
     draw::circle(0, 319, 203, 19, loopColour, start, end);
     draw::circle(0, 320, 203, 19, loopColour, start, end);
     draw::step(DrawResistorV, 450, 55, QStringLiteral("2"), Grey, 390.0f);
-    draw::text(215, 69, QStringLiteral("Reset."), text(Grey));
+    draw::text(215, 69, QStringLiteral("Reset."), plainText(Grey));
     draw::step(DrawResistorV, 350, 100, QStringLiteral("1"), Grey, 27000.0f);
     draw::step(DrawScr, 450, 140, QStringLiteral("1"), Grey);
     draw::dot(350, 55, Black);
@@ -254,8 +248,8 @@ void SCR::SimpleAlarmLatch() {
     draw::step(DrawPushButtonInverse, 220, 40, flag(SwitchS1Pressed), QStringLiteral("S1"));
     draw::step(DrawDiode, 450, 101, diodeColour, QStringLiteral("D1"));
     if (latch.on) {
-        draw::text(395, 140, QStringLiteral("Alarm."), text(LightRed));
-        draw::text(395, 150, QStringLiteral("raised."), text(LightRed));
+        draw::text(395, 140, QStringLiteral("Alarm."), plainText(LightRed));
+        draw::text(395, 150, QStringLiteral("raised."), plainText(LightRed));
     }
     draw::text(300, 250,
                SwitchS2Pressed ? QStringLiteral("Alarm loop broken.")
@@ -275,13 +269,13 @@ void SCR::TimeDelayScrSwitch() {
     const std::int32_t dischargeColour = SwitchS1Pressed ? LightBlue : ButtonFace;
 
     draw::macro(280, 55, QStringLiteral("c0 r40 br25 r105 nd20 r100 bd127 d50 l270"));
-    draw::text(270, 40, QStringLiteral("+6V"), text(Red));
+    draw::text(270, 40, QStringLiteral("+6V"), plainText(Red));
     openTerminal(276, 55);
     openTerminal(276, 233);
     draw::macro(450, 55, QStringLiteral("c0 d45 bd53 d35 r71"));
     draw::step(DrawCapacitorV, 450, 178, QStringLiteral("1"), LightRed, values.DelayCapacitor);
     draw::step(DrawResistorV, 550, 55, QStringLiteral("2"), Grey, 390.0f);
-    draw::text(265, 69, QStringLiteral("Reset."), text(Grey));
+    draw::text(265, 69, QStringLiteral("Reset."), plainText(Grey));
     // R1's label and value stand on its free left side, away from D1 and its light.
     draw::step(DrawResistorVLabelsLeft, 450, 100, QStringLiteral("1"), Grey, values.DelayResistor);
     draw::step(DrawScr, 550, 140, QStringLiteral("1"), Grey);
@@ -292,11 +286,11 @@ void SCR::TimeDelayScrSwitch() {
     draw::text(80, 85, QStringLiteral("C1 Charging Waveform."), boldUnderlinedText(Green));
     draw::line(0, 50, 205, 0, 150, 0, Black);
     draw::line(0, 50, 205, 0, 0, -100, Black);
-    draw::text(220, 160, QStringLiteral("Voltage across C1."), text(LightBlue));
+    draw::text(220, 160, QStringLiteral("Voltage across C1."), plainText(LightBlue));
     draw::line(2, 50, 138, 0, 50, 0, Magenta);
-    draw::text(92, 150, QStringLiteral("CSR1 Trigger point."), text(Magenta));
+    draw::text(92, 150, QStringLiteral("CSR1 Trigger point."), plainText(Magenta));
     draw::line(2, 85, 138, 0, 0, 70, Brown);
-    draw::text(50, 210, QStringLiteral("Time Delay."), text(Brown));
+    draw::text(50, 210, QStringLiteral("Time Delay."), plainText(Brown));
     // The charging curve and, to its right, the discharging one, in picture units.
     const float scale = YScale;
     draw::step(
@@ -329,21 +323,21 @@ void SCR::ScrPhaseControl() {
     const int firing = scrFiringAngle(values.PhaseLoadResistance);
     draw::macro(230, 55, QStringLiteral("c0 r100 br25 r45 nd25 r100 d23 bd24 d40 bd40 d50 l270"));
     draw::macro(290, 55, QStringLiteral("c0 R40 U12 M+23,+12 M-23,+12 U12 BR23 u12 d24"));
-    draw::text(335, 30, QStringLiteral("D1"), text(Grey));
-    draw::text(220, 40, QStringLiteral("Mains input (L)"), text(Red));
-    draw::text(220, 215, QStringLiteral("Mains input (N)"), text(Red));
+    draw::text(335, 30, QStringLiteral("D1"), plainText(Grey));
+    draw::text(220, 40, QStringLiteral("Mains input (L)"), plainText(Red));
+    draw::text(220, 215, QStringLiteral("Mains input (N)"), plainText(Red));
     openTerminal(226, 55);
     openTerminal(226, 233);
     draw::line(0, 450, 108, 0, 35, 0, Black);
     draw::line(0, 350, 80, 0, 100, 40, LightCyan, QStringLiteral("BFS"));
     draw::line(0, 350, 80, 0, 100, 40, Blue, QStringLiteral("B"));
-    draw::text(360, 90, QStringLiteral("Trigger control."), text(Blue));
+    draw::text(360, 90, QStringLiteral("Trigger control."), plainText(Blue));
     draw::macro(500, 135, QStringLiteral("c0 l80 d60 r80 l80 u30 l105 u60 r30"));
     draw::step(DrawArrowRight, 348, 105, Black, 6);
     draw::line(0, 380, 145, 0, 80, 40, LightGreen, QStringLiteral("BFS"));
     draw::line(0, 380, 145, 0, 80, 40, Green, QStringLiteral("B"));
-    draw::text(385, 157, QStringLiteral("Load monitor."), text(Green));
-    draw::text(400, 210, QStringLiteral("Load 0 to 1k"), text(Magenta));
+    draw::text(385, 157, QStringLiteral("Load monitor."), plainText(Green));
+    draw::text(400, 210, QStringLiteral("Load 0 to 1k"), plainText(Magenta));
     draw::step(DrawScr, 500, 60, QStringLiteral("1"), LightRed);
     draw::step(DrawResistorV, 500, 137, QStringLiteral("load"), Magenta,
                values.PhaseLoadResistance);
@@ -365,8 +359,9 @@ void SCR::ScrPhaseControl() {
     timeAxis(30, 230, QStringLiteral("c0 d50 r100"), 135, 280, 135, 280, 6);
     draw::text(10, 230, QStringLiteral("(+)"), sign);
     draw::text(40, 290, QStringLiteral("Output across load"), boldText(LightRed));
-    draw::text(120, 250, QStringLiteral("Power delivered to load"), text(LightRed));
-    draw::text(120, 260, QStringLiteral("during part or all of (+) half cycle."), text(LightRed));
+    draw::text(120, 250, QStringLiteral("Power delivered to load"), plainText(LightRed));
+    draw::text(120, 260, QStringLiteral("during part or all of (+) half cycle."),
+               plainText(LightRed));
     firedHalfCycle(firing, 30, 280, false, LightRed);
 }
 
@@ -378,8 +373,8 @@ void SCR::TriacAndDiac() {
     draw::macro(300, 35, QStringLiteral("c0 d42 r43"));
     draw::dot(300, 35, Black);
     draw::step(DrawArrowRight, 342, 77, Black, 6);
-    draw::text(230, 20, QStringLiteral("Mains input (L)"), text(Red));
-    draw::text(230, 217, QStringLiteral("Mains input (N)"), text(Red));
+    draw::text(230, 20, QStringLiteral("Mains input (L)"), plainText(Red));
+    draw::text(230, 217, QStringLiteral("Mains input (N)"), plainText(Red));
     openTerminal(226, 35);
     openTerminal(226, 213);
     draw::step(DrawResistorV, 500, 117, QStringLiteral("load"), Black, values.PhaseLoadResistance);
@@ -407,10 +402,10 @@ void SCR::TriacAndDiac() {
     mainsCycle(60);
     timeAxis(30, 110, QStringLiteral("c0 d50 r200"), 228, 160, 215, 162, 7);
     draw::text(10, 110, QStringLiteral("(+)"), sign);
-    draw::text(100, 115, QStringLiteral("Diac breakover voltage"), text(Brown));
+    draw::text(100, 115, QStringLiteral("Diac breakover voltage"), plainText(Brown));
     // Under the breakover level, where the charge never runs: a short ramp of the negative
     // half starts at x 120, where a caption under the axis would end.
-    draw::text(30, 193, QStringLiteral("Capacitor charge."), text(LightBlue));
+    draw::text(30, 193, QStringLiteral("Capacitor charge."), plainText(LightBlue));
     draw::line(2, 30, 130, 0, 200, 0, Brown);
     draw::line(2, 30, 190, 0, 200, 0, Brown);
     draw::line(0, 30, 160, 0, triac.rampLength, -30, LightBlue);
@@ -419,10 +414,11 @@ void SCR::TriacAndDiac() {
     draw::line(-2, 0, 0, 0, 0, -30, LightBlue);
     timeAxis(30, 210, QStringLiteral("c0 d50 r200"), 228, 260, 215, 262, 7);
     draw::text(10, 210, QStringLiteral("(+)"), sign);
-    draw::text(125, 235, QStringLiteral("Power delivered to load"), text(LightRed));
-    draw::text(125, 245, QStringLiteral("during part or all of (+) half cycle."), text(LightRed));
-    draw::text(10, 290, QStringLiteral("Power delivered to load"), text(Blue));
-    draw::text(10, 300, QStringLiteral("during part or all of (-) half cycle."), text(Blue));
+    draw::text(125, 235, QStringLiteral("Power delivered to load"), plainText(LightRed));
+    draw::text(125, 245, QStringLiteral("during part or all of (+) half cycle."),
+               plainText(LightRed));
+    draw::text(10, 290, QStringLiteral("Power delivered to load"), plainText(Blue));
+    draw::text(10, 300, QStringLiteral("during part or all of (-) half cycle."), plainText(Blue));
     vb::skipOnError([&] {
         const int angle = vb::CInt(triac.triggerAngle);
         firedHalfCycle(angle, 30, 260, false, LightRed);
@@ -432,11 +428,11 @@ void SCR::TriacAndDiac() {
     draw::text(350, 270,
                QStringLiteral("R,C time constant = R1 ") + Times + QStringLiteral(" C1 = ") +
                    FormatTime(triac.timeConstant),
-               text(Brown));
+               plainText(Brown));
     const QString powerLabel = QStringLiteral("Power delivered to load = 100 - (");
     draw::fraction(280, 295, powerLabel, QStringLiteral("R1 ") + Times + QStringLiteral(" C1"),
-                   QStringLiteral("10ms"), text(Black), draw::Equals::Hidden);
-    draw::text(draw::afterLast(10), 295, scrPowerEnding(triac), text(Black));
+                   QStringLiteral("10ms"), plainText(Black), draw::Equals::Hidden);
+    draw::text(draw::afterLast(10), 295, scrPowerEnding(triac), plainText(Black));
 
     useCalcbox();
     draw::text(10, 25, scrTimeConstantLine(values.TriacResistorR1, triac), CalculationText);

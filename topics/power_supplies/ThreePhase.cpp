@@ -37,20 +37,19 @@
 namespace {
 
 const QString Blank = QStringLiteral(" ");
-const QString PhaseSign = QStringLiteral("ø");
 const QString RootSign = QStringLiteral(" f5 m5,-20 r10");
 // A delta from its top terminal: a lead to the apex and three sides, each with a gap for its
 // limb's body.
 const QString DeltaOutline =
     QStringLiteral("c15 d20 m-14,24 bm-24,35 m-16,24 r30 br44 r30 m-14,-24 bm-22,-35 m-14,-24");
 
-QString fv(float value) {
+QString resultText(float value) {
     return FormatValue(value, 0);
 }
 
 // A result worked in double; a template, so that a whole number still picks the Single form.
 template <std::same_as<double> Double>
-QString fv(Double value) {
+QString resultText(Double value) {
     return FormatValue(value, 0);
 }
 
@@ -73,7 +72,7 @@ std::int32_t readable(std::int32_t colour) {
     return colour;
 }
 
-TextStyle text(std::int32_t colour) {
+TextStyle readableText(std::int32_t colour) {
     return plainText(readable(colour));
 }
 
@@ -107,7 +106,7 @@ void rootThreeUnder(double textX, std::int16_t textY, double signX, double signY
                     std::int32_t colour) {
     std::int16_t x = 0;
     draw::step([&] { x = vb::CInt(textX - 5 * FontStep); });
-    draw::text(x, textY, QStringLiteral("3"), text(colour));
+    draw::text(x, textY, QStringLiteral("3"), readableText(colour));
     rootSign(signX - 5 * FontStep, signY, colour);
 }
 
@@ -115,7 +114,7 @@ void rootThreeUnder(double textX, std::int16_t textY, double signX, double signY
 void textEndingAt(std::int16_t x, std::int16_t y, const QString& label, std::int32_t colour) {
     std::int16_t width = 0;
     draw::step([&] { width = RichTextWidth(label, 8, 0); });
-    draw::text(static_cast<std::int16_t>(x - width), y, label, text(colour));
+    draw::text(static_cast<std::int16_t>(x - width), y, label, readableText(colour));
 }
 
 // A line current's arrow along its wire, with its label in a gap as DrawHorizontalLabelArrow
@@ -185,7 +184,7 @@ void fractionResult(std::int16_t x, std::int16_t y, const QString& label, const 
                     const QString& denominator, const QString& result, std::int32_t colour) {
     draw::workedLine(
         x, y, {.label = label, .numerator = numerator, .denominator = denominator, .text = result},
-        text(colour));
+        readableText(colour));
 }
 
 void segment(float x1, float y1, float x2, float y2, std::int32_t colour) {
@@ -215,7 +214,7 @@ void drawGeneratorFrame(float dx, std::int16_t axisX, const QString& axes, QPoin
     draw::circle(0, 140 + dx, 20, 20, White, vb::radiansFromDegrees(20),
                  vb::radiansFromDegrees(240));
     draw::text(static_cast<std::int16_t>(140 + dx), 25, QStringLiteral("Direction of rotation"),
-               text(White));
+               readableText(White));
     draw::macro(axisX, 100, axes);
     // The angles under the waves' troughs (y 190): by the axis every zero crossing ran through
     // them.
@@ -223,10 +222,10 @@ void drawGeneratorFrame(float dx, std::int16_t axisX, const QString& axes, QPoin
     const char* const angles[] = {"0", "90", "180", "270", "360"};
     for (int i = 0; i < 5; ++i)
         draw::text(static_cast<std::int16_t>(labelX[i] + (axisX - 50)), AngleLabelY,
-                   QString::fromLatin1(angles[i]) + DegreeSign, text(White));
+                   QString::fromLatin1(angles[i]) + DegreeSign, readableText(White));
     draw::text(static_cast<std::int16_t>(waveCaption.x()),
                static_cast<std::int16_t>(waveCaption.y()), QStringLiteral("Induced EMF"),
-               text(White));
+               readableText(White));
 }
 
 // The bold letters and the dots of a network's three terminals, R, Y and B in their colours.
@@ -419,9 +418,9 @@ void ThreePhase::DrawStarLimbs(std::int16_t X, std::int16_t Y, const QString& Ki
     draw::macro(X, Y,
                 QStringLiteral("c12 d27 bd41 d24 c9 m-20,12 bm-35,24 m-20,12 br149 c14 m-20,-12 "
                                "bm-35,-24 m-20,-12"));
-    draw::text(X + 10, Y + 40, QStringLiteral("R"), text(LightRed));
-    draw::text(X + 22, Y + 125, QStringLiteral("Y"), text(Yellow));
-    draw::text(X - 48, Y + 95, QStringLiteral("B"), text(LightBlue));
+    draw::text(X + 10, Y + 40, QStringLiteral("R"), readableText(LightRed));
+    draw::text(X + 22, Y + 125, QStringLiteral("Y"), readableText(Yellow));
+    draw::text(X - 48, Y + 95, QStringLiteral("B"), readableText(LightBlue));
     draw::dotLarge(X, Y, LightRed);
     draw::dotLarge(X - 75, Y + 141, LightBlue);
     draw::dotLarge(X + 75, Y + 141, Yellow);
@@ -445,7 +444,7 @@ void ThreePhase::DrawStarLimbs(std::int16_t X, std::int16_t Y, const QString& Ki
 }
 
 void ThreePhase::ShowStarGenerator() {
-    draw::text(55, 22, QStringLiteral("3-phase Generator."), text(Grey));
+    draw::text(55, 22, QStringLiteral("3-phase Generator."), readableText(Grey));
     draw::line(3, 10, 40, 0, 180, 210, Grey, QStringLiteral("B"));
     const bool lineEntered = TriggerState != 0;
     const ThreePhaseVoltages v = threePhaseStarGenerator(values.SupplyVoltage, lineEntered);
@@ -462,17 +461,17 @@ void ThreePhase::ShowStarGenerator() {
     draw::step(&ThreePhase::DrawStarLimbs, 100, 50, QStringLiteral("Inductor"));
     segment(100, 50, 400, 50, LightRed);
     draw::step(DrawArrowRight, 400, 50, LightRed, 6);
-    draw::text(300, 35, phaseText, text(LightRed));
+    draw::text(300, 35, phaseText, readableText(LightRed));
     segment(100, 142, 360, 142, White);
     draw::dotLarge(100, 142, White);
     segment(26, 190, 26, 241, LightBlue);
     segment(26, 241, 396, 241, LightBlue);
     draw::step(DrawArrowRight, 400, 242, LightBlue, 6);
-    draw::text(300, 246, phaseText, text(LightBlue));
+    draw::text(300, 246, phaseText, readableText(LightBlue));
     segment(292, 212, 174, 212, Yellow);
     segment(174, 212, 174, 189, Yellow);
     draw::step(DrawArrowRight, 298, 212, Yellow, 6);
-    draw::text(228, 197, phaseText, text(Yellow));
+    draw::text(228, 197, phaseText, readableText(Yellow));
     draw::step(DrawVerticalLabelArrow, 310.0f, 142.0f, 38.0f, LightRed, 0,
                QStringLiteral("Vr phase"), 0, -1);
     draw::step(DrawVerticalLabelArrow, 220.0f, 212.0f, 27.0f, Yellow, 0, QStringLiteral("Vy phase"),
@@ -481,37 +480,37 @@ void ThreePhase::ShowStarGenerator() {
                QStringLiteral("Vb phase"), -1, 0);
     stroke(90, 130, 0, -70, LightRed);
     draw::step(DrawArrowUp, 90, 60, LightRed, 6);
-    draw::text(45, 90, QStringLiteral("Ir phase"), text(LightRed));
+    draw::text(45, 90, QStringLiteral("Ir phase"), readableText(LightRed));
     stroke(95, 155, -45, 28, LightBlue);
     draw::step(DrawArrowHeadAt, 50, 183, 7.0f, LightBlue, 6);
-    draw::text(70, 180, QStringLiteral("Ib phase"), text(LightBlue));
+    draw::text(70, 180, QStringLiteral("Ib phase"), readableText(LightBlue));
     stroke(123, 150, 45, 28, Yellow);
     draw::step(DrawArrowHeadAt, 168, 178, 125.0f, Yellow, 6);
-    draw::text(145, 148, QStringLiteral("Iy phase"), text(Yellow));
+    draw::text(145, 148, QStringLiteral("Iy phase"), readableText(Yellow));
     draw::step(DrawHorizontalLabelArrow, 110.0f, 133.0f, 30, White, QStringLiteral("In"), -1, 0);
     lineVoltageArrow(195, 210, 71, 0, QStringLiteral("Vry line = ") + lineText, 0, -1);
     lineVoltageArrow(200, 241, 6, 0, QStringLiteral("Vyb line = ") + lineText, 0, -1);
     lineVoltageArrow(380, 241, 88, 0, QStringLiteral("Vbr line = ") + lineText, -1, 0);
-    draw::text(20, 290, QStringLiteral("Line current = phase current."), text(White));
+    draw::text(20, 290, QStringLiteral("Line current = phase current."), readableText(White));
     draw::text(20, 310, QStringLiteral("Ir = Iy = Ib  and  Ir + Iy + Ib = 0  and  In = 0"),
-               text(White));
-    draw::text(20, 330, QStringLiteral("Vr = Vy = Vb  and  Vry = Vyb = Vbr"), text(White));
-    draw::text(20, 350, QStringLiteral("Vr + Vy + Vb = 0"), text(White));
+               readableText(White));
+    draw::text(20, 330, QStringLiteral("Vr = Vy = Vb  and  Vry = Vyb = Vbr"), readableText(White));
+    draw::text(20, 350, QStringLiteral("Vr + Vy + Vb = 0"), readableText(White));
     draw::text(250, 290,
                QStringLiteral("Voltages are at 120") + DegreeSign +
                    QStringLiteral(" phase angles."),
-               text(White));
+               readableText(White));
     if (!lineEntered) {
-        draw::text(170, 370, QStringLiteral("Line Voltage (Vry) = "), text(Cyan));
+        draw::text(170, 370, QStringLiteral("Line Voltage (Vry) = "), readableText(Cyan));
         rootSign(after(2), 382, Cyan);
         draw::text(afterMacro(-5), 370,
                    QStringLiteral("3 ") + Times + QStringLiteral(" Phase Voltage (Vr)"),
-                   text(Cyan));
-        draw::text(after(10), 370, QStringLiteral(" = ") + lineText, text(Cyan));
+                   readableText(Cyan));
+        draw::text(after(10), 370, QStringLiteral(" = ") + lineText, readableText(Cyan));
     } else {
         fractionResult(233, 360, QStringLiteral("Phase Voltage"), QStringLiteral("Line Voltage"),
                        Blank, QStringLiteral(" = ") + phaseText, LightRed);
-        draw::text(353, 372, QStringLiteral("3"), text(LightRed));
+        draw::text(353, 372, QStringLiteral("3"), readableText(LightRed));
         rootSign(342, 383, LightRed);
     }
 
@@ -520,16 +519,16 @@ void ThreePhase::ShowStarGenerator() {
     if (!lineEntered)
         draw::text(10, 50, threePhaseLineVoltageLine(v), CalculationText);
     else
-        fractionResult(10, 50, QStringLiteral("Phase Voltage"), fv(v.line),
+        fractionResult(10, 50, QStringLiteral("Phase Voltage"), resultText(v.line),
                        threePhaseRootThree(phaseText), QStringLiteral(" = ") + phaseText,
                        LightBlue);
 }
 
 void ThreePhase::ShowBalancedStarLoad() {
-    draw::text(295, 32, QStringLiteral("3-phase Resistive Load."), text(Cyan));
+    draw::text(295, 32, QStringLiteral("3-phase Resistive Load."), readableText(Cyan));
     // Wide enough to hold "Iy phase", which stands right of its arrow at x 399.
     const auto loadBoxWidth = static_cast<float>(std::max(
-        180, 399 + draw::textWidth(QStringLiteral("Iy phase"), text(LightCyan)) + 4 - 260));
+        180, 399 + draw::textWidth(QStringLiteral("Iy phase"), readableText(LightCyan)) + 4 - 260));
     draw::line(3, 260, 50, 0, loadBoxWidth, 210, Cyan, QStringLiteral("B"));
     const float lineVoltage = values.SupplyVoltage;
     const float load = values.LoadResistance;
@@ -538,10 +537,10 @@ void ThreePhase::ShowBalancedStarLoad() {
     const QString lineText = FormatVoltage(lineVoltage);
     const QString currentText = FormatCurrent(s.current);
     draw::step(&ThreePhase::DrawStarLimbs, 350, 60, QStringLiteral("Resistor"));
-    draw::text(365, 70, QStringLiteral("Rload phase"), text(LightRed));
+    draw::text(365, 70, QStringLiteral("Rload phase"), readableText(LightRed));
     segment(100, 60, 350, 60, LightRed);
     draw::step(DrawArrowRight, 100, 60, LightRed, 6);
-    draw::text(110, 45, phaseText, text(LightRed));
+    draw::text(110, 45, phaseText, readableText(LightRed));
     segment(70, 152, 350, 152, White);
     draw::dotLarge(350, 152, White);
     segment(100, 252, 425, 252, Yellow);
@@ -554,13 +553,13 @@ void ThreePhase::ShowBalancedStarLoad() {
                QStringLiteral("Vr phase"), 0, -1);
     stroke(335, 140, 0, -70, LightCyan);
     draw::step(DrawArrowUp, 335, 70, LightCyan, 6);
-    draw::text(285, 100, QStringLiteral("Ir phase"), text(LightCyan));
+    draw::text(285, 100, QStringLiteral("Ir phase"), readableText(LightCyan));
     stroke(345, 175, -45, 30, LightCyan);
     draw::step(DrawArrowHeadAt, 300, 207, 20.0f, LightCyan, 6);
-    draw::text(320, 200, QStringLiteral("Ib phase"), text(LightCyan));
+    draw::text(320, 200, QStringLiteral("Ib phase"), readableText(LightCyan));
     stroke(373, 145, 45, 29, LightCyan);
     draw::step(DrawArrowHeadAt, 419, 174, 120.0f, LightCyan, 6);
-    draw::text(399, 145, QStringLiteral("Iy phase"), text(LightCyan));
+    draw::text(399, 145, QStringLiteral("Iy phase"), readableText(LightCyan));
     draw::step(DrawHorizontalLabelArrow, 60.0f, 143.0f, 30, White, QStringLiteral("In"), -1, 0);
     lineVoltageArrow(200, 220, 71, -1, QStringLiteral("Vry line = ") + lineText, 0, -1);
     fractionResult(-30, 300, QStringLiteral("Phase Voltage"), QStringLiteral("Line Voltage"), Blank,
@@ -571,21 +570,21 @@ void ThreePhase::ShowBalancedStarLoad() {
     draw::text(100, 345,
                QStringLiteral("Power in single phase = Iphase") + Squared + u' ' + Times +
                    QStringLiteral(" Rload phase = ") + FormatPower(s.phasePower),
-               text(LightMagenta));
+               readableText(LightMagenta));
     draw::text(100, 370,
                QStringLiteral("Total 3-phase power = 3 ") + Times +
                    QStringLiteral(" single phase power = ") + FormatPower(s.totalPower),
-               text(White));
+               readableText(White));
 
     useCalcbox();
     rootThreeHeading();
-    fractionResult(10, 55, QStringLiteral("Phase Voltage"), fv(lineVoltage),
+    fractionResult(10, 55, QStringLiteral("Phase Voltage"), resultText(lineVoltage),
                    threePhaseRootThree(phaseText),
                    QStringLiteral(" = ") + threePhaseCarried(s.phase, phaseText) +
                        QStringLiteral(" = ") + phaseText,
                    LightBlue);
     fractionResult(10, 90, QStringLiteral("Phase Current"), threePhaseCarried(s.phase, currentText),
-                   fv(load),
+                   resultText(load),
                    QStringLiteral(" = ") + threePhaseCarried(s.current, currentText) +
                        QStringLiteral(" = ") + currentText,
                    LightBlue);
@@ -600,7 +599,7 @@ void ThreePhase::ShowUnbalancedStarLoad() {
     // The In arrow ends at x 342, past the Ir arrow (x 335); a long label lengthens it leftwards
     // so that the label, centred in its gap, ends a space before the Ir arrow.
     const QString neutralLabel = QStringLiteral("In = ") + FormatCurrent(u.neutral);
-    const int neutralWidth = draw::textWidth(neutralLabel, text(LightMagenta));
+    const int neutralWidth = draw::textWidth(neutralLabel, readableText(LightMagenta));
     const auto neutralHalf =
         static_cast<std::int16_t>(std::max(60, vb::CInt(neutralWidth / 2.0f) + 10));
     const float neutralX = std::max(176.0f, 340.0f - 2 * neutralHalf);
@@ -609,11 +608,11 @@ void ThreePhase::ShowUnbalancedStarLoad() {
     // above the In arrow. The load's outline parts wherever a label crosses its sides (the In
     // label does even at the default values).
     const QString vrbText = QStringLiteral("Vrb line = ") + FormatVoltage(v.SupplyVoltage);
-    const int vrbWidth = draw::textWidth(vrbText, text(LightRed));
+    const int vrbWidth = draw::textWidth(vrbText, readableText(LightRed));
     const bool vrbInGap = 170 - vrbWidth / 2 > 122 && 170 + vrbWidth / 2 + 2 < neutralX;
     const QRectF vrbBox(174, 92, vrbWidth + 2, 13);
     const auto boxAt = [&](double x, double y, const QString& label, std::int32_t colour) {
-        return QRectF(x - 1, y, draw::textWidth(label, text(colour)) + 2, 13);
+        return QRectF(x - 1, y, draw::textWidth(label, readableText(colour)) + 2, 13);
     };
     const QString prText = QStringLiteral("Pr = ") + FormatPower(v.LoadPowerRed);
     const QString pyText = QStringLiteral("Py = ") + FormatPower(v.LoadPowerYellow);
@@ -626,26 +625,26 @@ void ThreePhase::ShowUnbalancedStarLoad() {
     };
     if (!vrbInGap)
         labelsAcross.push_back(vrbBox);
-    draw::text(275, 5, QStringLiteral("3-phase Star Resistive Load."), text(White));
+    draw::text(275, 5, QStringLiteral("3-phase Star Resistive Load."), readableText(White));
     loadOutline(QRectF(260, 20, 180, 210), White, labelsAcross);
     const QString phaseText = FormatVoltage(u.phase);
     draw::step(&ThreePhase::DrawStarLimbs, 350, 30, QStringLiteral("Resistor"));
-    draw::text(365, 40, prText, text(LightRed));
-    draw::text(385, 105, pyText, text(Yellow));
+    draw::text(365, 40, prText, readableText(LightRed));
+    draw::text(385, 105, pyText, readableText(Yellow));
     // Pb's value stands under the blue limb, between the Ib arrow's head (x 310) and the
     // yellow limb's wire (x 425); one too long for that room ends at the wire on the row under
     // "Ib phase".
     const QString pbText = QStringLiteral("Pb = ") + FormatPower(v.LoadPowerBlue);
-    const int pbWidth = draw::textWidth(pbText, text(LightBlue));
+    const int pbWidth = draw::textWidth(pbText, readableText(LightBlue));
     if (320 + pbWidth < 421)
-        draw::text(320, 170, pbText, text(LightBlue));
+        draw::text(320, 170, pbText, readableText(LightBlue));
     else if (421 - pbWidth >= 310)
-        draw::text(static_cast<std::int16_t>(421 - pbWidth), 170, pbText, text(LightBlue));
+        draw::text(static_cast<std::int16_t>(421 - pbWidth), 170, pbText, readableText(LightBlue));
     else
-        draw::text(static_cast<std::int16_t>(421 - pbWidth), 200, pbText, text(LightBlue));
+        draw::text(static_cast<std::int16_t>(421 - pbWidth), 200, pbText, readableText(LightBlue));
     segment(100, 30, 350, 30, LightRed);
     draw::step(DrawArrowRight, 100, 30, LightRed, 6);
-    draw::text(110, 15, phaseText, text(LightRed));
+    draw::text(110, 15, phaseText, readableText(LightRed));
     segment(120, 122, 350, 122, White);
     draw::dotLarge(350, 122, White);
     segment(100, 222, 425, 222, Yellow);
@@ -661,31 +660,31 @@ void ThreePhase::ShowUnbalancedStarLoad() {
     const QString ibText = FormatCurrent(u.ib);
     stroke(335, 110, 0, -70, LightRed);
     draw::step(DrawArrowUp, 335, 40, LightRed, 6);
-    draw::text(285, 70, QStringLiteral("Ir phase"), text(LightRed));
+    draw::text(285, 70, QStringLiteral("Ir phase"), readableText(LightRed));
     stroke(345, 145, -45, 30, LightBlue);
     draw::step(DrawArrowHeadAt, 300, 177, 20.0f, LightBlue, 6);
-    draw::text(320, 185, QStringLiteral("Ib phase"), text(LightBlue));
+    draw::text(320, 185, QStringLiteral("Ib phase"), readableText(LightBlue));
     stroke(373, 115, 45, 29, Yellow);
     draw::step(DrawArrowHeadAt, 419, 144, 120.0f, Yellow, 6);
-    draw::text(399, 118, QStringLiteral("Iy phase"), text(Yellow));
+    draw::text(399, 118, QStringLiteral("Iy phase"), readableText(Yellow));
     if (vrbInGap) {
         draw::step(DrawVerticalLabelArrow, 170.0f, 190.0f, 71.0f, LightRed, -1, vrbText, -1, 0);
     } else {
         segment(170, 190, 170, 33, LightRed);
         draw::step(DrawArrowDown, 170, 190, LightRed, 7);
         draw::text(static_cast<std::int16_t>(vrbBox.x() + 1), static_cast<std::int16_t>(vrbBox.y()),
-                   vrbText, text(LightRed));
+                   vrbText, readableText(LightRed));
     }
     // The phase voltage follows its fraction, or, when it would reach the Vrb arrow at x 170,
     // stands on the row under its name.
     draw::fraction(-60, 150, QStringLiteral("Phase Voltage"), QStringLiteral("Line Voltage"), Blank,
-                   text(LightBlue));
+                   readableText(LightBlue));
     const QString phaseResult = QStringLiteral(" = ") + phaseText;
     const std::int16_t resultX = after(10);
-    if (resultX + draw::textWidth(phaseResult, text(LightBlue)) < 166)
-        draw::text(resultX, 150, phaseResult, text(LightBlue));
+    if (resultX + draw::textWidth(phaseResult, readableText(LightBlue)) < 166)
+        draw::text(resultX, 150, phaseResult, readableText(LightBlue));
     else
-        draw::text(-60, 172, phaseResult, text(LightBlue));
+        draw::text(-60, 172, phaseResult, readableText(LightBlue));
     rootThreeUnder(63, 162, 52, 173, LightBlue);
     fractionResult(-13, 285, QStringLiteral("Ir"), QStringLiteral("Pr"), QStringLiteral("Vr"),
                    QStringLiteral(" = ") + irText, LightRed);
@@ -703,23 +702,23 @@ void ThreePhase::ShowUnbalancedStarLoad() {
                    QStringLiteral(" + Iy ") + Times + QStringLiteral(" Cos 330") + DegreeSign +
                    QStringLiteral(" + Ib ") + Times + QStringLiteral(" Cos 210") + DegreeSign +
                    QStringLiteral(" = ") + realText,
-               text(Grey));
+               readableText(Grey));
     draw::text(150, 325,
                QStringLiteral("Imaginary No. = Ir ") + Times + QStringLiteral(" Sin 90") +
                    DegreeSign + QStringLiteral(" + Iy ") + Times + QStringLiteral(" Sin 330") +
                    DegreeSign + QStringLiteral(" + Ib ") + Times + QStringLiteral(" Sin 210") +
                    DegreeSign + QStringLiteral(" = ") + imaginaryText,
-               text(Grey));
+               readableText(Grey));
     draw::step(PrintSquareRoot, 200, 365, 8, QStringLiteral("In"), White, -1,
                QStringLiteral("Real No.") + Squared + QStringLiteral(" + Imaginary No.") + Squared,
                0);
-    draw::text(afterMacro(10), 365, QStringLiteral(" = ") + neutralText, text(White));
+    draw::text(afterMacro(10), 365, QStringLiteral(" = ") + neutralText, readableText(White));
     draw::step(DrawHorizontalLabelArrow, neutralX, 113.0f, neutralHalf, LightMagenta,
                QStringLiteral("In = ") + neutralText, -1, 0);
 
     useCalcbox();
     rootThreeHeading();
-    fractionResult(10, 55, QStringLiteral("Phase Voltage"), fv(v.SupplyVoltage),
+    fractionResult(10, 55, QStringLiteral("Phase Voltage"), resultText(v.SupplyVoltage),
                    threePhaseRootThree(phaseText),
                    QStringLiteral(" = ") + threePhaseCarried(u.phase, phaseText) +
                        QStringLiteral(" = ") + phaseText,
@@ -727,7 +726,7 @@ void ThreePhase::ShowUnbalancedStarLoad() {
     // Each phase's current over the phase voltage, restated with the figures of its result.
     const auto phaseCurrent = [&](std::int16_t y, const QString& name, float power, double current,
                                   const QString& currentText) {
-        fractionResult(10, y, name, fv(power), threePhaseCarried(u.phase, currentText),
+        fractionResult(10, y, name, resultText(power), threePhaseCarried(u.phase, currentText),
                        QStringLiteral(" = ") + threePhaseCarried(current, currentText) +
                            QStringLiteral(" = ") + currentText,
                        LightBlue);
@@ -748,17 +747,17 @@ void ThreePhase::ShowUnbalancedStarLoad() {
 
 void ThreePhase::DrawDeltaLimbs(std::int16_t X, std::int16_t Y, const QString& Kind) {
     draw::macro(X, Y, DeltaOutline);
-    draw::text(X - 10, Y + 7, QStringLiteral("R"), text(LightRed));
-    draw::text(X - 49, Y + 105, QStringLiteral("B"), text(LightBlue));
-    draw::text(X + 39, Y + 105, QStringLiteral("Y"), text(Yellow));
+    draw::text(X - 10, Y + 7, QStringLiteral("R"), readableText(LightRed));
+    draw::text(X - 49, Y + 105, QStringLiteral("B"), readableText(LightBlue));
+    draw::text(X + 39, Y + 105, QStringLiteral("Y"), readableText(Yellow));
     draw::dotLarge(X, Y, LightRed);
     draw::dotLarge(X - 55, Y + 103, LightBlue);
     draw::dotLarge(X + 51, Y + 103, Yellow);
     if (Kind != QLatin1String("Resistor"))
         return;
-    draw::text(X - 55, Y + 50, QStringLiteral("Ra"), text(White));
-    draw::text(X + 39, Y + 50, QStringLiteral("Rb"), text(White));
-    draw::text(X - 9, Y + 115, QStringLiteral("Rc"), text(White));
+    draw::text(X - 55, Y + 50, QStringLiteral("Ra"), readableText(White));
+    draw::text(X + 39, Y + 50, QStringLiteral("Rb"), readableText(White));
+    draw::text(X - 9, Y + 115, QStringLiteral("Rc"), readableText(White));
     draw::line(0, X - 25, Y + 95, 0, 45, 18, White, QStringLiteral("B"));
     draw::macro(X - 14, Y + 42, QStringLiteral("c15 m-8,-5 m-23,37 m14,9 m23,-37 m-8,-6"));
     draw::macro(X + 13, Y + 43, QStringLiteral("c15 m8,-5 m23,37 m-14,9 m-23,-37 m8,-5"));
@@ -771,7 +770,7 @@ void ThreePhase::ShowBalancedDeltaLoad() {
     const QString phaseText = FormatVoltage(d.phase);
     const QString ipText = FormatCurrent(d.phaseCurrent);
     const QString ilText = FormatCurrent(d.lineCurrent);
-    draw::text(270, 5, QStringLiteral("3-phase Delta Resistive Load."), text(Grey));
+    draw::text(270, 5, QStringLiteral("3-phase Delta Resistive Load."), readableText(Grey));
     // Each current's arrow ends before the outline or the riser of its wire.
     const CurrentArrow ir = lineCurrentArrow(100, 20, 50, QStringLiteral("Ir = ") + ilText, 255);
     const CurrentArrow iy = lineCurrentArrow(280, 210, 50, QStringLiteral("Iy = ") + ilText, 396);
@@ -799,39 +798,42 @@ void ThreePhase::ShowBalancedDeltaLoad() {
                QStringLiteral("Vry = ") + lineText, -1, 0);
     stroke(317, 80, -38, 55, LightBlue);
     draw::step(DrawArrowHeadAt, 317, 80, 215.0f, LightBlue, 6);
-    draw::text(285, 95, QStringLiteral("Ibr"), text(LightBlue));
+    draw::text(285, 95, QStringLiteral("Ibr"), readableText(LightBlue));
     stroke(385, 80, 38, 55, LightRed);
     draw::step(DrawArrowHeadAt, 423, 135, 105.0f, LightRed, 6);
-    draw::text(410, 95, QStringLiteral("Iry"), text(LightRed));
+    draw::text(410, 95, QStringLiteral("Iry"), readableText(LightRed));
     stroke(322, 189, 55, 0, Yellow);
     draw::step(DrawArrowLeft, 322, 190, Yellow, 6);
-    draw::text(345, 190, QStringLiteral("Iyb"), text(Yellow));
-    draw::text(13, 285, QStringLiteral("IL = Line current = Ir = Iy = Ib"), text(LightGreen));
-    draw::text(13, 310, QStringLiteral("IP = Phase current = Iry = Iyb = Ibr"), text(LightCyan));
-    draw::text(13, 350, QStringLiteral("Phase Voltage = Line Voltage = ") + phaseText, text(White));
+    draw::text(345, 190, QStringLiteral("Iyb"), readableText(Yellow));
+    draw::text(13, 285, QStringLiteral("IL = Line current = Ir = Iy = Ib"),
+               readableText(LightGreen));
+    draw::text(13, 310, QStringLiteral("IP = Phase current = Iry = Iyb = Ibr"),
+               readableText(LightCyan));
+    draw::text(13, 350, QStringLiteral("Phase Voltage = Line Voltage = ") + phaseText,
+               readableText(White));
     fractionResult(400, 300, QStringLiteral("IP"), QStringLiteral("Vry"), QStringLiteral("Load R"),
                    QStringLiteral(" = ") + ipText, LightRed);
-    draw::text(400, 340, QStringLiteral("IL = "), text(LightRed));
+    draw::text(400, 340, QStringLiteral("IL = "), readableText(LightRed));
     rootSign(after(2), 350, LightRed);
     draw::text(afterMacro(-5), 340, QStringLiteral("3 ") + Times + QStringLiteral(" IP"),
-               text(LightRed));
-    draw::text(after(10), 340, QStringLiteral(" = ") + ilText, text(LightRed));
+               readableText(LightRed));
+    draw::text(after(10), 340, QStringLiteral(" = ") + ilText, readableText(LightRed));
 
     useCalcbox();
     rootThreeHeading();
-    fractionResult(10, 55, QStringLiteral("IP"), fv(lineVoltage), fv(values.LoadResistance),
-                   QStringLiteral(" = ") + ipText, LightBlue);
+    fractionResult(10, 55, QStringLiteral("IP"), resultText(lineVoltage),
+                   resultText(values.LoadResistance), QStringLiteral(" = ") + ipText, LightBlue);
     draw::text(10, 80,
                QStringLiteral("IL = ") + threePhaseRootThree(ilText) + u' ' + Times + u' ' +
                    threePhaseCarried(d.phaseCurrent, ilText),
                CalculationText);
     draw::text(after(10), 80, QStringLiteral(" = ") + ilText, CalculationText);
     draw::text(10, 110, QStringLiteral("Phase Voltage = Line Voltage = ") + phaseText,
-               text(LightBlue));
+               readableText(LightBlue));
 }
 
 void ThreePhase::ShowStarDeltaTransformation() {
-    const TextStyle white = text(White);
+    const TextStyle white = readableText(White);
     draw::macro(120, 50,
                 QStringLiteral("c15 d27 bd41 d24 m-20,12 bm-35,24 m-20,12 br149 m-20,-12 "
                                "bm-35,-24 m-20,-12"));
@@ -952,7 +954,7 @@ void ThreePhase::ShowPhasorOutput() {
     draw::text(200, 10,
                QStringLiteral("Line voltages = ") + voltageText + QStringLiteral(" @ ") +
                    frequencyText,
-               text(White));
+               readableText(White));
     // R1's value ends by the resistor; a value long enough to reach the Vyr arrow at x 230 is
     // set under its name instead.
     const QString r1Value = FormatResistance(v.ResistanceR1);
@@ -965,20 +967,21 @@ void ThreePhase::ShowPhasorOutput() {
         textEndingAt(295, 148, QStringLiteral("R1 ="), LightMagenta);
         textEndingAt(295, 160, r1Value, LightMagenta);
     }
-    draw::text(310, 198, QStringLiteral("R2 = ") + FormatResistance(v.ResistanceR2), text(Cyan));
+    draw::text(310, 198, QStringLiteral("R2 = ") + FormatResistance(v.ResistanceR2),
+               readableText(Cyan));
     // L's value runs right under the inductor; one long enough to reach B's wire (x 442) stands
     // after the wire on the row B's letter stands on, so the letter moves above its dot.
     const QString lText = QStringLiteral("L = ") + FormatInductance(v.InductanceL);
-    const bool lReachesB = 370 + draw::textWidth(lText, text(LightCyan)) > 440;
-    draw::text(lReachesB ? 448 : 370, 227, lText, text(LightCyan));
+    const bool lReachesB = 370 + draw::textWidth(lText, readableText(LightCyan)) > 440;
+    draw::text(lReachesB ? 448 : 370, 227, lText, readableText(LightCyan));
     // C's value stands inside the triangle under the capacitor; one too long to end before the
     // triangle's side stands outside it, after the side.
     const QString cText = QStringLiteral("C = ") + FormatCapacitance(v.CapacitanceC);
-    const bool cInside = 350 + draw::textWidth(cText, text(LightGreen)) < 410;
-    draw::text(cInside ? 350 : 428, 180, cText, text(LightGreen));
-    draw::text(347, 75, QStringLiteral("R"), text(LightRed));
-    draw::text(276, 230, QStringLiteral("Y"), text(Yellow));
-    draw::text(449, lReachesB ? 205 : 230, QStringLiteral("B"), text(LightBlue));
+    const bool cInside = 350 + draw::textWidth(cText, readableText(LightGreen)) < 410;
+    draw::text(cInside ? 350 : 428, 180, cText, readableText(LightGreen));
+    draw::text(347, 75, QStringLiteral("R"), readableText(LightRed));
+    draw::text(276, 230, QStringLiteral("Y"), readableText(Yellow));
+    draw::text(449, lReachesB ? 205 : 230, QStringLiteral("B"), readableText(LightBlue));
     draw::dotLarge(360, 90, LightRed);
     draw::dotLarge(280, 223, Yellow);
     draw::dotLarge(441, 223, LightBlue);
@@ -993,39 +996,40 @@ void ThreePhase::ShowPhasorOutput() {
     // Vyr's label stands centred in its arrow's gap, or, too long to end clear of the Vrb arrow
     // (x 190), after the Vyr arrow at its top, under the R line. An R1 value too long to end
     // clear of the arrow parts it, and Vyr's label then stands at the top as well.
-    const int r1ValueWidth = draw::textWidth(r1Value, text(LightMagenta));
+    const int r1ValueWidth = draw::textWidth(r1Value, readableText(LightMagenta));
     const bool r1ValueReachesVyr = 295 - r1Width <= 236 && 295 - r1ValueWidth < 234;
     const QRectF r1ValueGap(295 - r1ValueWidth - 2, 158, r1ValueWidth + 4, 17);
     const QString vyrText = QStringLiteral("Vyr = ") + voltageText;
-    if (!r1ValueReachesVyr && 230 - draw::textWidth(vyrText, text(Yellow)) / 2 > 193) {
+    if (!r1ValueReachesVyr && 230 - draw::textWidth(vyrText, readableText(Yellow)) / 2 > 193) {
         draw::step(DrawVerticalLabelArrow, 230.0f, 222.0f, 88.0f, Yellow, -1, vyrText, 0, -1);
     } else {
         lineAroundGaps(0, QPointF(230, 222), QPointF(230, 31), Yellow,
                        std::span(&r1ValueGap, r1ValueReachesVyr ? 1 : 0));
         draw::step(DrawArrowUp, 230, 31, Yellow, 7);
-        draw::text(234, 40, vyrText, text(Yellow));
+        draw::text(234, 40, vyrText, readableText(Yellow));
     }
     // Vby's label is centred on its arrow, or, when that would run into Y's letter (x 276),
     // ends before it; too long to start clear of the Vrb arrow (x 190) as well, it stands
     // after an unbroken Vby arrow at its foot, under the B line.
     const QString vbyText = QStringLiteral("Vby = ") + voltageText;
-    const int vbyWidth = draw::textWidth(vbyText, text(LightBlue));
+    const int vbyWidth = draw::textWidth(vbyText, readableText(LightBlue));
     if (230 + vbyWidth / 2 < 273) {
         draw::step(DrawVerticalLabelArrow, 230.0f, 260.0f, 10.0f, readable(LightBlue), -1, vbyText,
                    0, -1);
     } else if (273 - vbyWidth > 194) {
         draw::step(DrawVerticalLabelArrow, 230.0f, 260.0f, 10.0f, readable(LightBlue), -1,
                    QString(), 0, -1);
-        draw::text(static_cast<std::int16_t>(273 - vbyWidth), 237, vbyText, text(LightBlue));
+        draw::text(static_cast<std::int16_t>(273 - vbyWidth), 237, vbyText,
+                   readableText(LightBlue));
     } else {
         segment(230, 260, 230, 226, readable(LightBlue));
         draw::step(DrawArrowUp, 230, 226, readable(LightBlue), 7);
-        draw::text(234, 264, vbyText, text(LightBlue));
+        draw::text(234, 264, vbyText, readableText(LightBlue));
     }
     // Vrb's label stands centred in its arrow's gap, or, too long to end clear of the Vyr arrow
     // (x 230), before an unbroken Vrb arrow, above the phasor diagram's empty quarter.
     const QString vrbText = QStringLiteral("Vrb = ") + voltageText;
-    const int vrbWidth = draw::textWidth(vrbText, text(LightRed));
+    const int vrbWidth = draw::textWidth(vrbText, readableText(LightRed));
     QRect vrbLabelInPicture; // kept clear by the phasor diagram's labels
     if (190 + vrbWidth / 2 < 226) {
         draw::step(DrawVerticalLabelArrow, 190.0f, 259.0f, 107.0f, LightRed, -1, vrbText, -1, 0);
@@ -1041,22 +1045,22 @@ void ThreePhase::ShowPhasorOutput() {
                            QStringLiteral(" at ") + frequencyText + QStringLiteral(" =");
     const QString xcResult = FormatResistance(m.xc);
     const QString xcText = xcLeft + u' ' + xcResult;
-    const bool xcBroken = -30 + draw::textWidth(xcText, text(LightGreen)) > 171;
-    draw::text(-30, 250, xcBroken ? xcLeft : xcText, text(LightGreen));
+    const bool xcBroken = -30 + draw::textWidth(xcText, readableText(LightGreen)) > 171;
+    draw::text(-30, 250, xcBroken ? xcLeft : xcText, readableText(LightGreen));
     if (xcBroken)
-        draw::text(-10, 264, xcResult, text(LightGreen));
+        draw::text(-10, 264, xcResult, readableText(LightGreen));
     const std::int16_t rowsDown = xcBroken ? 13 : 0;
     draw::text(-30, static_cast<std::int16_t>(265 + rowsDown),
                QStringLiteral("XL of ") + FormatInductance(v.InductanceL) + QStringLiteral(" at ") +
                    frequencyText + QStringLiteral(" = ") + FormatResistance(m.xl),
-               text(LightCyan));
+               readableText(LightCyan));
     stroke(337, 100, -38, 55, LightRed);
     draw::step(DrawArrowHeadAt, 299, 155, 32.0f, LightRed, 6);
     // Iry ends by its arrow; a value long enough to reach the Vyr arrow at x 230 is set under
     // its name instead.
     const QString iryValue = FormatCurrent(m.iry);
     const QString iryText = QStringLiteral("Iry = ") + iryValue;
-    if (320 - draw::textWidth(iryText, text(LightRed)) > 234) {
+    if (320 - draw::textWidth(iryText, readableText(LightRed)) > 234) {
         textEndingAt(320, 100, iryText, LightRed);
     } else {
         textEndingAt(320, 88, QStringLiteral("Iry ="), LightRed);
@@ -1064,25 +1068,26 @@ void ThreePhase::ShowPhasorOutput() {
     }
     stroke(390, 100, 38, 55, LightBlue);
     draw::step(DrawArrowHeadAt, 390, 100, 285.0f, LightBlue, 6);
-    draw::text(370, 75, QStringLiteral("Ibr = ") + FormatCurrent(m.ibr), text(LightBlue));
+    draw::text(370, 75, QStringLiteral("Ibr = ") + FormatCurrent(m.ibr), readableText(LightBlue));
     stroke(300, 240, 55, 0, Yellow);
     draw::step(DrawArrowRight, 355, 240, Yellow, 6);
-    draw::text(320, 245, QStringLiteral("Iyb = ") + FormatCurrent(m.iyb), text(Yellow));
+    draw::text(320, 245, QStringLiteral("Iyb = ") + FormatCurrent(m.iyb), readableText(Yellow));
 
     draw::text(-20, static_cast<std::int16_t>(285 + rowsDown),
                QStringLiteral("Line current phase angles."), underlinedText(White));
     draw::text(-20, 315, QStringLiteral("IR") + PhaseSign + QStringLiteral(" = ") + FormatAngle(30),
-               text(LightRed));
+               readableText(LightRed));
     draw::fraction(-20, 347, QStringLiteral("IY") + PhaseSign + QStringLiteral(" = tansup(-1)"),
-                   QStringLiteral("XL"), QStringLiteral("R2"), text(Yellow), draw::Equals::Hidden);
+                   QStringLiteral("XL"), QStringLiteral("R2"), readableText(Yellow),
+                   draw::Equals::Hidden);
     draw::text(after(5), 347,
                QStringLiteral("- 60") + DegreeSign + QStringLiteral("  = ") + FormatAngle(m.angleY),
-               text(Yellow));
+               readableText(Yellow));
     draw::text(-20, 380,
                QStringLiteral("IB") + PhaseSign + QStringLiteral(" = 180") + DegreeSign +
                    QStringLiteral(" - 30") + DegreeSign + QStringLiteral(" - IY = ") +
                    FormatAngle(m.angleB),
-               text(LightBlue));
+               readableText(LightBlue));
     const QString x2 = Squared;
     const QString times = u' ' + Times + u' ';
     const auto rootTerm = [&](const QString& a, const QString& b, const QString& angle) {
@@ -1104,7 +1109,7 @@ void ThreePhase::ShowPhasorOutput() {
         draw::step(PrintSquareRoot, 180, line.y, 8, line.name, readable(line.colour), -1,
                    rootTerm(line.a, line.b, line.angleText), 0);
         draw::text(afterMacro(10), line.y, QStringLiteral(" = ") + FormatCurrent(line.current),
-                   text(line.colour));
+                   readableText(line.colour));
     }
 
     useCalcbox();
@@ -1129,19 +1134,23 @@ void ThreePhase::ShowPhasorOutput() {
     fractionResult(10, 115, QStringLiteral("Ibr"), carried(v.SupplyVoltage, ibr),
                    carried(m.xc, ibr), QStringLiteral(" = ") + ibr, LightBlue);
     draw::fraction(10, 145, QStringLiteral("IY") + PhaseSign + QStringLiteral(" = tansup(-1)"),
-                   fv(m.xl), fv(v.ResistanceR2), CalculationText, draw::Equals::Hidden);
+                   resultText(m.xl), resultText(v.ResistanceR2), CalculationText,
+                   draw::Equals::Hidden);
     draw::text(after(5), 145, QStringLiteral("- 60 = ") + FormatAngle(m.angleY), CalculationText);
     draw::text(10, 175,
-               QStringLiteral("IB") + PhaseSign + QStringLiteral(" = 180 - 30 - ") + fv(m.angleY) +
-                   QStringLiteral(" = ") + FormatAngle(m.angleB),
+               QStringLiteral("IB") + PhaseSign + QStringLiteral(" = 180 - 30 - ") +
+                   resultText(m.angleY) + QStringLiteral(" = ") + FormatAngle(m.angleB),
                CalculationText);
     const auto currentOf = [&](double lineCurrent, double a) {
         return carried(a, FormatCurrent(lineCurrent));
     };
     const LineCurrent worked[] = {
-        {205, "IR", currentOf(m.ir, m.iry), currentOf(m.ir, m.ibr), fv(30), m.ir, LightBlue},
-        {235, "IY", currentOf(m.iy, m.iry), currentOf(m.iy, m.iyb), fv(m.angleY), m.iy, LightBlue},
-        {265, "IB", currentOf(m.ib, m.iyb), currentOf(m.ib, m.ibr), fv(m.angleB), m.ib, LightBlue},
+        {205, "IR", currentOf(m.ir, m.iry), currentOf(m.ir, m.ibr), resultText(30), m.ir,
+         LightBlue},
+        {235, "IY", currentOf(m.iy, m.iry), currentOf(m.iy, m.iyb), resultText(m.angleY), m.iy,
+         LightBlue},
+        {265, "IB", currentOf(m.ib, m.iyb), currentOf(m.ib, m.ibr), resultText(m.angleB), m.ib,
+         LightBlue},
     };
     for (const LineCurrent& line : worked) {
         draw::step(PrintSquareRoot, 10, line.y, 8, line.name, LightBlue, -1,
@@ -1222,7 +1231,7 @@ void ThreePhase::ShowPhasorOutput() {
         const auto chosen = std::find_if(candidates.begin(), candidates.end(), clear);
         const QRect box = chosen != candidates.end() ? *chosen : candidates.front();
         draw::text(static_cast<std::int16_t>(box.x()), static_cast<std::int16_t>(box.y()), p.label,
-                   text(p.colour));
+                   readableText(p.colour));
         labels.push_back(box);
         // The dotted axes come after the voltages, under the currents.
         if (&p == &phasors[2]) {

@@ -34,10 +34,6 @@ constexpr int SliderMaximum = 25; // volts
 // The ripple of an unstabilised supply: four red saw teeth, 120 units long.
 const QString Ripple = QStringLiteral("c4 m+25,-5 m+5,5 m+25,-5 m+5,5 m+25,-5 m+5,5 m+25,-5 m+5,5");
 
-TextStyle text(std::int32_t colour) {
-    return plainText(colour);
-}
-
 QString voltageReading(float volts) {
     return FormatVoltage(volts);
 }
@@ -148,8 +144,8 @@ void VoltageRegulation::FixedRegulator() {
         draw::textCentred(280, 128, entered, boldText(White));
     draw::text(240, 142, QStringLiteral("Regulator."), boldText(White));
     const QString inputLevel = FormatVoltage(v.UnregulatedVoltage);
-    draw::text(levelLeftOfAxis(20, 50, inputLevel, text(Red)), 60, inputLevel, text(Red));
-    draw::text(100, 120, u'+' + FormatVoltage(v.UnregulatedVoltage), text(Red));
+    draw::text(levelLeftOfAxis(20, 50, inputLevel, plainText(Red)), 60, inputLevel, plainText(Red));
+    draw::text(100, 120, u'+' + FormatVoltage(v.UnregulatedVoltage), plainText(Red));
     const RegulationFixed fixed = regulationFixed(v.UnregulatedVoltage, v.RegulatedVoltage);
     v.RegulatedVoltage = fixed.output;
     draw::step(DrawVerticalLabelArrow, 146.0f, 216.0f, 29.0f, Red, -1,
@@ -162,9 +158,10 @@ void VoltageRegulation::FixedRegulator() {
     // A rippled output would run through a level written over the trace: it then stands
     // left of the graph, as the input's level does.
     const QString outputLevel = FormatVoltage(fixed.output);
-    draw::text(fixed.stabilised ? 390 : levelLeftOfAxis(320, 350, outputLevel, text(LightBlue)),
-               levelY, outputLevel, text(LightBlue));
-    draw::text(416, 120, u'+' + FormatVoltage(fixed.output), text(LightBlue));
+    draw::text(fixed.stabilised ? 390
+                                : levelLeftOfAxis(320, 350, outputLevel, plainText(LightBlue)),
+               levelY, outputLevel, plainText(LightBlue));
+    draw::text(416, 120, u'+' + FormatVoltage(fixed.output), plainText(LightBlue));
     if (fixed.stabilised) {
         draw::text(340, 105, QStringLiteral("Stabilised 'Smooth' DC Output."), boldText(Black));
     } else {
@@ -189,12 +186,12 @@ void VoltageRegulation::VariableVoltageRegulator() {
     draw::line(0, 200, 80, 0, 120, 50, Green, QStringLiteral("BF"));
     draw::line(0, 200, 80, 0, 120, 50, Black, QStringLiteral("B"));
     draw::text(230, 97, QStringLiteral("LM317"), boldText(White));
-    draw::text(180, 85, QStringLiteral("IN"), text(Black));
-    draw::text(340, 85, QStringLiteral("OUT"), text(Black));
-    draw::text(265, 132, QStringLiteral("Adjust."), text(Black));
+    draw::text(180, 85, QStringLiteral("IN"), plainText(Black));
+    draw::text(340, 85, QStringLiteral("OUT"), plainText(Black));
+    draw::text(265, 132, QStringLiteral("Adjust."), plainText(Black));
     draw::step(DrawVerticalLabelArrow, 126.0f, 226.0f, 54.0f, LightRed, -1, QStringLiteral("+Vin"),
                0, -1);
-    draw::text(60, 82, QStringLiteral("Unstabilised DC"), text(LightRed));
+    draw::text(60, 82, QStringLiteral("Unstabilised DC"), plainText(LightRed));
     // The output terminals and their voltage stand right of RV1's value, however long.
     const auto outputX = static_cast<std::int16_t>(
         std::max(436, 370 + 11 + StandingResistorLabelWidth(QStringLiteral("V1"), vr1) + 8));
@@ -213,8 +210,8 @@ void VoltageRegulation::VariableVoltageRegulator() {
         draw::dot(370, static_cast<std::int16_t>(y), Black);
     draw::step(DrawVerticalLabelArrow, 332.0f, 163.0f, 23.0f, LightBlue, 0, QStringLiteral("Vref."),
                0, -1);
-    draw::text(400, 50, QStringLiteral("Vref = 1.25V"), text(LightBlue));
-    draw::text(330, 238, QStringLiteral("Voltage adjustment."), text(Red));
+    draw::text(400, 50, QStringLiteral("Vref = 1.25V"), plainText(LightBlue));
+    draw::text(330, 238, QStringLiteral("Voltage adjustment."), plainText(Red));
     draw::step(DrawVerticalLabelArrow, static_cast<float>(outputX), 226.0f, 54.0f, Brown, 0,
                FormatVoltage(output), 0, -1);
     const TextStyle formula = boldText(Brown);
@@ -237,11 +234,11 @@ void VoltageRegulation::VariableVoltageRegulator() {
 void VoltageRegulation::RegulatedVoltageSupply() {
     vb::skipOnError([this] { wiper.fitRange(SliderMaximum, 5); });
     draw::step(DrawTransistorSideways, 150, 50);
-    draw::text(225, 65, QStringLiteral("T1"), text(Black));
+    draw::text(225, 65, QStringLiteral("T1"), plainText(Black));
     draw::step(DrawTransistorSideways, 80, 107);
-    draw::text(153, 120, QStringLiteral("T2"), text(Black));
+    draw::text(153, 120, QStringLiteral("T2"), plainText(Black));
     draw::step(DrawNpnTransistorInverted, 290, 163);
-    draw::text(380, 160, QStringLiteral("T3"), text(Black));
+    draw::text(380, 160, QStringLiteral("T3"), plainText(Black));
     draw::step(DrawNpnTransistorLeft, 428, 243, QStringLiteral("T4"));
     draw::step(DrawResistorH, 49, 180, QStringLiteral("2"), Cyan, 1000.0f);
     draw::step(DrawResistorH, 220, 107, QStringLiteral("3"), Cyan, 100.0f);
@@ -292,43 +289,44 @@ void VoltageRegulation::RegulatedVoltageSupply() {
                            {290, 216},
                            {290, 163}})
         draw::dot(static_cast<std::int16_t>(at.first), static_cast<std::int16_t>(at.second), Black);
-    draw::text(490, 105, QStringLiteral("Rload"), text(Green));
+    draw::text(490, 105, QStringLiteral("Rload"), plainText(Green));
     // The load's value ends short of its green lead however long its figures.
     const QString loadValue = FormatResistance(values.RegulatorLoad);
-    draw::text(
-        static_cast<std::int16_t>(std::min(498, 536 - draw::textWidth(loadValue, text(Green)))),
-        115, loadValue, text(Green));
+    draw::text(static_cast<std::int16_t>(
+                   std::min(498, 536 - draw::textWidth(loadValue, plainText(Green)))),
+               115, loadValue, plainText(Green));
 
     // The limited voltage is a local: the set voltage stays the slider's, so a later load is
     // worked out from the slider again.
     const float set = values.SliderVoltage;
     const RegulationSeries s = regulationSeries(set, values.RegulatorLoad);
     if (!s.limited) {
-        draw::text(230, 35, FormatVoltage(set), text(Red));
-        draw::text(490, 70, FormatCurrent(s.loadCurrent), text(Blue));
-        draw::text(480, 35, FormatVoltage(s.loadVoltage), text(Red));
-        draw::text(180, 220, FormatVoltage(s.driverBaseVoltage), text(Red));
+        draw::text(230, 35, FormatVoltage(set), plainText(Red));
+        draw::text(490, 70, FormatCurrent(s.loadCurrent), plainText(Blue));
+        draw::text(480, 35, FormatVoltage(s.loadVoltage), plainText(Red));
+        draw::text(180, 220, FormatVoltage(s.driverBaseVoltage), plainText(Red));
         draw::text(240, 7, QStringLiteral("Voltage across R4 = ") + FormatVoltage(s.senseVoltage),
-                   text(Red));
-        draw::text(440, 130, FormatCurrent(s.dividerCurrent), text(Blue));
-        draw::text(440, 210, FormatVoltage(s.dividerCurrent * 10000), text(Red));
+                   plainText(Red));
+        draw::text(440, 130, FormatCurrent(s.dividerCurrent), plainText(Blue));
+        draw::text(440, 210, FormatVoltage(s.dividerCurrent * 10000), plainText(Red));
         draw::macro(60, 60, QStringLiteral("c9 d70 bd25 d15 r10 br25 r90 d38 r165 d6 bd65 d20"));
     } else {
         draw::macro(350, 60, QStringLiteral("c12 d75 bd55 d20 l165 u38 l90 bl25 l10 u15 bu25 u75"));
-        draw::text(150, 240, QStringLiteral("Current overload T3 conducts"), text(LightRed));
-        draw::text(150, 255, QStringLiteral("reducing T1,T2 bias voltage."), text(LightRed));
+        draw::text(150, 240, QStringLiteral("Current overload T3 conducts"), plainText(LightRed));
+        draw::text(150, 255, QStringLiteral("reducing T1,T2 bias voltage."), plainText(LightRed));
         // The values of the limit, each on a cleared place.
         const float limited = s.limitedVoltage;
         cover(230, 35, 60, 10);
-        draw::text(230, 35, FormatVoltage(limited + 0.6f), text(Red));
+        draw::text(230, 35, FormatVoltage(limited + 0.6f), plainText(Red));
         cover(490, 70, 35, 10);
-        draw::text(490, 70, FormatCurrent(1.2f), text(Blue));
+        draw::text(490, 70, FormatCurrent(1.2f), plainText(Blue));
         cover(480, 35, 70, 10);
-        draw::text(480, 35, FormatVoltage(limited), text(Red));
+        draw::text(480, 35, FormatVoltage(limited), plainText(Red));
         cover(180, 220, 70, 10);
-        draw::text(180, 220, FormatVoltage(limited + 1.8f), text(Red));
+        draw::text(180, 220, FormatVoltage(limited + 1.8f), plainText(Red));
         cover(240, 7, 200, 10);
-        draw::text(240, 7, QStringLiteral("Voltage across R4 = ") + FormatVoltage(0.6f), text(Red));
+        draw::text(240, 7, QStringLiteral("Voltage across R4 = ") + FormatVoltage(0.6f),
+                   plainText(Red));
         cover(440, 130, 75, 92);
     }
 

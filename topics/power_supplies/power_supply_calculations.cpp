@@ -17,12 +17,6 @@ namespace {
 
 constexpr float ZenerSeriesOhms = 1000;
 
-// One step of Single arithmetic, worked in double: the Single's own result where a Single holds
-// it, the double's beyond.
-double held(double value) {
-    return singleWhereItFits(value);
-}
-
 } // namespace
 
 PowerSupplyRectifier powerSupplyHalfWave(float source, float seriesOhms, float loadOhms,
@@ -32,11 +26,11 @@ PowerSupplyRectifier powerSupplyHalfWave(float source, float seriesOhms, float l
         return r;
     // The diode's drop comes off the source before the current divides it between Rs and
     // the load, so the load's voltage is never negative and the two drops add up to the rest.
-    r.peakCurrent =
-        held(held(double{source} - PowerSupplyDiodeDrop) / held(double{loadOhms} + seriesOhms));
-    r.seriesDrop = held(r.peakCurrent * seriesOhms);
-    r.peakLoadVoltage = held(r.peakCurrent * loadOhms);
-    r.ripple = held(r.peakCurrent / held(double{farads} * 50));
+    r.peakCurrent = singleWhereItFits(singleWhereItFits(double{source} - PowerSupplyDiodeDrop) /
+                                      singleWhereItFits(double{loadOhms} + seriesOhms));
+    r.seriesDrop = singleWhereItFits(r.peakCurrent * seriesOhms);
+    r.peakLoadVoltage = singleWhereItFits(r.peakCurrent * loadOhms);
+    r.ripple = singleWhereItFits(r.peakCurrent / singleWhereItFits(double{farads} * 50));
     return r;
 }
 
@@ -44,9 +38,9 @@ PowerSupplyRectifier powerSupplyBridge(float source, float loadOhms, float farad
     PowerSupplyRectifier r;
     if (!(source > 2 * PowerSupplyDiodeDrop))
         return r;
-    r.peakLoadVoltage = held(double{source} - 2 * PowerSupplyDiodeDrop);
-    r.peakCurrent = held(r.peakLoadVoltage / loadOhms);
-    r.ripple = held(r.peakCurrent / held(100 * double{farads}));
+    r.peakLoadVoltage = singleWhereItFits(double{source} - 2 * PowerSupplyDiodeDrop);
+    r.peakCurrent = singleWhereItFits(r.peakLoadVoltage / loadOhms);
+    r.ripple = singleWhereItFits(r.peakCurrent / singleWhereItFits(100 * double{farads}));
     return r;
 }
 
@@ -61,34 +55,36 @@ int powerSupplyRippleEnd(float drawnPeak, float drawnRipple, float sineHeight) {
 }
 
 PowerSupplyZenerRegulation powerSupplyZenerRegulation(float vin, float zener, float r1) {
-    const double drop = held(double{vin} - zener);
-    return {drop, held(drop / r1)};
+    const double drop = singleWhereItFits(double{vin} - zener);
+    return {drop, singleWhereItFits(drop / r1)};
 }
 
 PowerSupplyZenerSeries powerSupplyZenerSeries(float vin, float zener, float loadCurrent,
                                               float zenerCurrent) {
     PowerSupplyZenerSeries s;
-    s.inputCurrent = held(double{loadCurrent} + zenerCurrent);
-    s.drop = held(double{vin} - zener);
-    s.resistor = held(s.drop / s.inputCurrent);
+    s.inputCurrent = singleWhereItFits(double{loadCurrent} + zenerCurrent);
+    s.drop = singleWhereItFits(double{vin} - zener);
+    s.resistor = singleWhereItFits(s.drop / s.inputCurrent);
     return s;
 }
 
 PowerSupplyZenerCurrent powerSupplyZenerCurrent(float vin, float zener, float totalCurrent,
                                                 float loadCurrent) {
     PowerSupplyZenerCurrent c;
-    c.drop = held(double{vin} - zener);
-    c.r1 = held(c.drop / totalCurrent);
-    c.zenerCurrent = held(double{totalCurrent} - loadCurrent);
-    c.zenerPower = held(c.zenerCurrent * zener);
+    c.drop = singleWhereItFits(double{vin} - zener);
+    c.r1 = singleWhereItFits(c.drop / totalCurrent);
+    c.zenerCurrent = singleWhereItFits(double{totalCurrent} - loadCurrent);
+    c.zenerPower = singleWhereItFits(c.zenerCurrent * zener);
     return c;
 }
 
 PowerSupplyZenerRating powerSupplyZenerRating(float vin, float vout, float minimumLoad,
                                               float maximumLoad) {
     PowerSupplyZenerRating z;
-    z.averageLoad = held(minimumLoad + held(held(double{maximumLoad} - minimumLoad) / 2));
-    const double supplied = held(held(double{vin} - vout) / ZenerSeriesOhms);
+    z.averageLoad = singleWhereItFits(
+        minimumLoad + singleWhereItFits(singleWhereItFits(double{maximumLoad} - minimumLoad) / 2));
+    const double supplied =
+        singleWhereItFits(singleWhereItFits(double{vin} - vout) / ZenerSeriesOhms);
     // The entries' limits hold the Zener current at the smallest load at or above zero. Held
     // at such a limit, the single-precision entries leave a residue of a few units in the last
     // place (-4.7E-10A at 14.40V, 12V and 5k) which is no current at all, not a Zener
@@ -96,14 +92,14 @@ PowerSupplyZenerRating powerSupplyZenerRating(float vin, float vout, float minim
     const double residue = 4 * std::numeric_limits<float>::epsilon() *
                            std::max(std::fabs(vin), std::fabs(vout)) / ZenerSeriesOhms;
     const auto zenerCurrent = [&](float load) {
-        const double current = held(supplied - held(double{vout} / load));
+        const double current = singleWhereItFits(supplied - singleWhereItFits(double{vout} / load));
         return std::fabs(current) <= residue ? 0.0 : current;
     };
     z.zenerMinimum = zenerCurrent(minimumLoad);
     z.zenerMaximum = zenerCurrent(maximumLoad);
-    z.loadMinimum = held(double{vout} / maximumLoad);
-    z.loadMaximum = held(double{vout} / minimumLoad);
-    z.rating = held(z.zenerMaximum * vout);
+    z.loadMinimum = singleWhereItFits(double{vout} / maximumLoad);
+    z.loadMaximum = singleWhereItFits(double{vout} / minimumLoad);
+    z.rating = singleWhereItFits(z.zenerMaximum * vout);
     return z;
 }
 
@@ -151,16 +147,17 @@ void divideBySharedPowerOfTen(double& a, double& b) {
     const int shared = std::min(first.exponent, second.exponent);
     if (shared <= 0)
         return;
-    a = std::copysign(held(first.digits * std::pow(10.0, first.exponent - shared)), a);
-    b = std::copysign(held(second.digits * std::pow(10.0, second.exponent - shared)), b);
+    a = std::copysign(singleWhereItFits(first.digits * std::pow(10.0, first.exponent - shared)), a);
+    b = std::copysign(singleWhereItFits(second.digits * std::pow(10.0, second.exponent - shared)),
+                      b);
 }
 
 } // namespace
 
 PowerSupplyTurns powerSupplyTurns(float primaryVolts, float secondaryVolts, float turnsPerVolt) {
     PowerSupplyTurns t;
-    t.primary = held(double{primaryVolts} * turnsPerVolt);
-    t.secondary = held(double{secondaryVolts} * turnsPerVolt);
+    t.primary = singleWhereItFits(double{primaryVolts} * turnsPerVolt);
+    t.secondary = singleWhereItFits(double{secondaryVolts} * turnsPerVolt);
     t.ratioPrimary = std::floor(t.primary);
     t.ratioSecondary = std::floor(t.secondary);
     divideBySharedPowerOfTen(t.ratioPrimary, t.ratioSecondary);

@@ -3,6 +3,7 @@
 
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 
 namespace {
@@ -11,10 +12,6 @@ constexpr float SenseResistance = 0.5f;    // R4, ohms
 constexpr float DividerResistance = 10200; // R6 and the adjusting resistor, ohms
 constexpr float LimitCurrent = 1.2f;       // amperes
 constexpr float TurnOnVoltage = 0.6f;      // T3's base-emitter voltage
-
-QString fv(float value) {
-    return FormatValue(value, 0);
-}
 
 } // namespace
 
@@ -30,8 +27,8 @@ RegulationFixed regulationFixed(float unregulated, float regulated) {
 }
 
 QString regulationOverheadLine(float unregulated, float output) {
-    return QStringLiteral("Voltage across regulator (overhead) = ") + fv(unregulated) +
-           QStringLiteral(" - ") + fv(output) + QStringLiteral(" = ") +
+    return QStringLiteral("Voltage across regulator (overhead) = ") + valueText(unregulated) +
+           QStringLiteral(" - ") + valueText(output) + QStringLiteral(" = ") +
            FormatVoltage(unregulated - output);
 }
 
@@ -53,7 +50,8 @@ RegulationSeries regulationSeries(float setVoltage, float loadOhms) {
 }
 
 QString regulationSenseLine(const RegulationSeries& s) {
-    return QStringLiteral("R4 volts = (") + fv(s.loadCurrent) + QStringLiteral(" + ") +
-           fv(s.dividerCurrent) + QStringLiteral(") ") + QStringLiteral("×") + u' ' +
-           fv(SenseResistance) + FormatRestated(s.senseVoltage, FormatVoltage(s.senseVoltage));
+    return QStringLiteral("R4 volts = (") + valueText(s.loadCurrent) + QStringLiteral(" + ") +
+           valueText(s.dividerCurrent) + QStringLiteral(") ") + QStringLiteral("×") + u' ' +
+           valueText(SenseResistance) +
+           FormatRestated(s.senseVoltage, FormatVoltage(s.senseVoltage));
 }

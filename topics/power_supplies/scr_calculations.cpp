@@ -1,20 +1,17 @@
 // The thyristor window's formulas, in single precision as the window works.
 #include "topics/power_supplies/scr_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/whole_numbers.h"
 
 namespace {
 
-const QString Times = QStringLiteral("×");
 constexpr float TriacCapacitance = 1e-5f; // farads
-
-QString fv(float value) {
-    return FormatValue(value, 0);
-}
 
 } // namespace
 
@@ -32,8 +29,8 @@ double scrTimeDelay(float ohms, float farads) {
 
 QString scrTimeDelayLine(float ohms, float farads) {
     const double delay = scrTimeDelay(ohms, farads);
-    return QStringLiteral("Time Delay = ") + fv(ohms) + u' ' + Times + u' ' + fv(farads) +
-           FormatRestated(delay, FormatTime(delay));
+    return QStringLiteral("Time Delay = ") + valueText(ohms) + u' ' + Times + u' ' +
+           valueText(farads) + FormatRestated(delay, FormatTime(delay));
 }
 
 int scrFiringAngle(float loadOhms) {
@@ -50,8 +47,8 @@ ScrTriac scrTriac(float r1Ohms) {
 }
 
 QString scrTimeConstantLine(float r1Ohms, const ScrTriac& triac) {
-    return QStringLiteral("R,C time constant = ") + fv(r1Ohms) + u' ' + Times + u' ' +
-           fv(TriacCapacitance) +
+    return QStringLiteral("R,C time constant = ") + valueText(r1Ohms) + u' ' + Times + u' ' +
+           valueText(TriacCapacitance) +
            FormatRestated(triac.timeConstant, FormatTime(triac.timeConstant));
 }
 

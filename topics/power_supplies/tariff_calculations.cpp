@@ -1,9 +1,11 @@
 // The energy and cost window's formulas, in single precision as the window works.
 #include "topics/power_supplies/tariff_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
@@ -11,19 +13,6 @@
 #include <cmath>
 
 namespace {
-
-const QString Times = QStringLiteral("×");
-const QString Squared = QStringLiteral("²");
-
-QString fv(float value) {
-    return FormatValue(value, 0);
-}
-
-// Each step worked in double and rounded to a Single where it fits one, so that results within
-// the Single range keep the figures they have always had.
-double held(double value) {
-    return singleWhereItFits(value);
-}
 
 // The general text of a result: a Single's where it fits one.
 QString generalText(double value) {
@@ -33,32 +22,34 @@ QString generalText(double value) {
 } // namespace
 
 TariffCharge tariffCharge(float current, float seconds, float ampHours) {
-    return {held(double{current} * seconds), held(double{ampHours} / current)};
+    return {singleWhereItFits(double{current} * seconds),
+            singleWhereItFits(double{ampHours} / current)};
 }
 
 TariffEnergy tariffEnergy(float volts, float elementOhms, float seconds, float pencePerUnit) {
     TariffEnergy e;
-    e.current = held(double{volts} / elementOhms);
-    e.power = held(e.current * e.current * elementOhms);
-    e.work = held(e.power * seconds);
-    e.wattHours = held(static_cast<double>(seconds / 3600.0f) * e.power);
-    e.units = held(e.wattHours / 1000.0);
-    e.costPence = held(e.units * pencePerUnit);
+    e.current = singleWhereItFits(double{volts} / elementOhms);
+    e.power = singleWhereItFits(e.current * e.current * elementOhms);
+    e.work = singleWhereItFits(e.power * seconds);
+    e.wattHours = singleWhereItFits(static_cast<double>(seconds / 3600.0f) * e.power);
+    e.units = singleWhereItFits(e.wattHours / 1000.0);
+    e.costPence = singleWhereItFits(e.units * pencePerUnit);
     return e;
 }
 
 TariffMeter tariffMeter(float current, float volts, float seconds) {
     TariffMeter m;
-    m.power = held(double{current} * volts);
-    m.loadOhms = held(double{volts} / current);
-    m.wattHours = held(seconds / 3600.0f * m.power);
-    m.reading = held(held(seconds / 3600.0f * m.power) / 1000.0);
+    m.power = singleWhereItFits(double{current} * volts);
+    m.loadOhms = singleWhereItFits(double{volts} / current);
+    m.wattHours = singleWhereItFits(seconds / 3600.0f * m.power);
+    m.reading = singleWhereItFits(singleWhereItFits(seconds / 3600.0f * m.power) / 1000.0);
     return m;
 }
 
 double tariffWaterHeatingKwh(float litres, float rise, float efficiency) {
-    const double joules = held(held(double{litres} * rise) * 4200.0f);
-    return held(held(joules / 3600000.0f) * held(100.0f / double{efficiency}));
+    const double joules = singleWhereItFits(singleWhereItFits(double{litres} * rise) * 4200.0f);
+    return singleWhereItFits(singleWhereItFits(joules / 3600000.0f) *
+                             singleWhereItFits(100.0f / double{efficiency}));
 }
 
 int tariffWaterLevel(float litres) {
@@ -66,21 +57,21 @@ int tariffWaterLevel(float litres) {
 }
 
 QString tariffChargeLine(float current, float seconds) {
-    const double charge = held(double{current} * seconds);
-    return QStringLiteral("Charge Q = ") + fv(current) + u' ' + Times + u' ' + fv(seconds) +
-           QStringLiteral(" = ") + generalText(charge).trimmed() + QStringLiteral(" = ") +
-           FormatCharge(charge);
+    const double charge = singleWhereItFits(double{current} * seconds);
+    return QStringLiteral("Charge Q = ") + valueText(current) + u' ' + Times + u' ' +
+           valueText(seconds) + QStringLiteral(" = ") + generalText(charge).trimmed() +
+           QStringLiteral(" = ") + FormatCharge(charge);
 }
 
 QString tariffPowerLine(double current, float elementOhms) {
     const double power = current * current * elementOhms;
     return QStringLiteral("Power = ") + FormatValueOfResult(current, 0) + Squared + u' ' + Times +
-           u' ' + fv(elementOhms) + FormatRestated(power, FormatPower(power));
+           u' ' + valueText(elementOhms) + FormatRestated(power, FormatPower(power));
 }
 
 QString tariffWorkLine(float seconds, const TariffEnergy& energy) {
     return QStringLiteral("Work = ") + generalText(energy.power).trimmed() + u' ' + Times + u' ' +
-           fv(seconds) + FormatRestated(energy.work, FormatEnergy(energy.work));
+           valueText(seconds) + FormatRestated(energy.work, FormatEnergy(energy.work));
 }
 
 QString tariffEnergyUsedLine(float seconds, const TariffEnergy& energy) {

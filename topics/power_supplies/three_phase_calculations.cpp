@@ -2,10 +2,12 @@
 // draws with, each step worked in double where a Single would overflow or underflow.
 #include "topics/power_supplies/three_phase_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
@@ -13,34 +15,17 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-const QString Times = QStringLiteral("×");
-const QString Squared = QStringLiteral("²");
-
-QString fv(float value) {
-    return FormatValue(value, 0);
-}
-
-// One step of Single arithmetic, worked in double: the Single's own result where a Single holds
-// it, the double's beyond.
-double held(double value) {
-    return singleWhereItFits(value);
-}
-
-} // namespace
-
 ThreePhaseVoltages threePhaseStarGenerator(float entered, bool lineEntered) {
     const double root3 = std::sqrt(3.0);
     if (lineEntered)
-        return {held(entered / root3), entered};
-    return {entered, held(root3 * entered)};
+        return {singleWhereItFits(entered / root3), entered};
+    return {entered, singleWhereItFits(root3 * entered)};
 }
 
 ThreePhaseBalancedStar threePhaseBalancedStar(float lineVoltage, float loadOhms) {
     ThreePhaseBalancedStar s;
-    s.phase = held(lineVoltage / std::sqrt(3.0));
-    s.current = held(s.phase / loadOhms);
+    s.phase = singleWhereItFits(lineVoltage / std::sqrt(3.0));
+    s.current = singleWhereItFits(s.phase / loadOhms);
     s.phasePower = s.current * s.current * loadOhms;
     s.totalPower = s.phasePower * 3;
     return s;
@@ -49,15 +34,15 @@ ThreePhaseBalancedStar threePhaseBalancedStar(float lineVoltage, float loadOhms)
 ThreePhaseUnbalancedStar threePhaseUnbalancedStar(float lineVoltage, float powerRed,
                                                   float powerYellow, float powerBlue) {
     ThreePhaseUnbalancedStar u;
-    u.phase = held(lineVoltage / std::sqrt(3.0));
-    u.ir = held(powerRed / u.phase);
-    u.iy = held(powerYellow / u.phase);
-    u.ib = held(powerBlue / u.phase);
+    u.phase = singleWhereItFits(lineVoltage / std::sqrt(3.0));
+    u.ir = singleWhereItFits(powerRed / u.phase);
+    u.iy = singleWhereItFits(powerYellow / u.phase);
+    u.ib = singleWhereItFits(powerBlue / u.phase);
     const auto cosine = [](int degrees) { return vb::cosDegrees(degrees); };
     const auto sine = [](int degrees) { return vb::sinDegrees(degrees); };
-    u.real = held(u.ir * cosine(90) + u.ib * cosine(210) + u.iy * cosine(330));
-    u.imaginary = held(u.ir * sine(90) + u.ib * sine(210) + u.iy * sine(330));
-    u.neutral = held(std::sqrt(u.real * u.real + u.imaginary * u.imaginary));
+    u.real = singleWhereItFits(u.ir * cosine(90) + u.ib * cosine(210) + u.iy * cosine(330));
+    u.imaginary = singleWhereItFits(u.ir * sine(90) + u.ib * sine(210) + u.iy * sine(330));
+    u.neutral = singleWhereItFits(std::sqrt(u.real * u.real + u.imaginary * u.imaginary));
     u.redCosine = static_cast<float>(cosine(90));
     return u;
 }
@@ -65,8 +50,8 @@ ThreePhaseUnbalancedStar threePhaseUnbalancedStar(float lineVoltage, float power
 ThreePhaseDelta threePhaseBalancedDelta(float lineVoltage, float loadOhms) {
     ThreePhaseDelta d;
     d.phase = lineVoltage;
-    d.phaseCurrent = held(d.phase / loadOhms);
-    d.lineCurrent = held(std::sqrt(3.0) * d.phaseCurrent);
+    d.phaseCurrent = singleWhereItFits(d.phase / loadOhms);
+    d.lineCurrent = singleWhereItFits(std::sqrt(3.0) * d.phaseCurrent);
     return d;
 }
 
@@ -84,21 +69,21 @@ ThreePhaseMixedDelta threePhaseMixedDelta(float lineVoltage, float r1, float r2,
                                           float capacitance) {
     constexpr float Frequency = 50;
     ThreePhaseMixedDelta m;
-    m.xc = held(1 / (2 * 3.1416 * Frequency * capacitance));
-    m.xl = held(2 * 3.1416 * Frequency * inductance);
-    m.iry = held(double{lineVoltage} / r1);
-    m.branch = held(std::sqrt(double{r2} * r2 + m.xl * m.xl));
-    m.iyb = held(lineVoltage / m.branch);
-    m.ibr = held(lineVoltage / m.xc);
+    m.xc = singleWhereItFits(1 / (2 * 3.1416 * Frequency * capacitance));
+    m.xl = singleWhereItFits(2 * 3.1416 * Frequency * inductance);
+    m.iry = singleWhereItFits(double{lineVoltage} / r1);
+    m.branch = singleWhereItFits(std::sqrt(double{r2} * r2 + m.xl * m.xl));
+    m.iyb = singleWhereItFits(lineVoltage / m.branch);
+    m.ibr = singleWhereItFits(lineVoltage / m.xc);
     // The angles are worked in full: a branch angle cut to whole degrees would move IY's and
     // IB's angles, and the currents with them, by up to a degree.
-    const double branchDegrees = vb::atanDegrees(held(m.xl / r2));
+    const double branchDegrees = vb::atanDegrees(singleWhereItFits(m.xl / r2));
     m.branchAngle = std::isfinite(branchDegrees) ? static_cast<float>(branchDegrees) : 0.0f;
     m.angleY = static_cast<float>(branchDegrees - 60);
     m.angleB = 150 - m.angleY;
     const auto lineCurrent = [](double a, double b, float degrees) {
         const double angle = vb::cosDegrees(degrees);
-        return held(std::sqrt(a * a + b * b + 2 * a * b * angle));
+        return singleWhereItFits(std::sqrt(a * a + b * b + 2 * a * b * angle));
     };
     m.ir = lineCurrent(m.iry, m.ibr, 30);
     m.iy = lineCurrent(m.iry, m.iyb, m.angleY);
@@ -131,7 +116,7 @@ QString threePhaseStarPowerLine(float loadOhms, const ThreePhaseBalancedStar& s)
     const QString power = FormatPower(s.phasePower);
     return QStringLiteral("Power in single phase = ") +
            FormatCarried(s.current, FiguresShown(power) + 1) + Squared + u' ' + Times + u' ' +
-           fv(loadOhms) + FormatRestated(s.phasePower, power);
+           valueText(loadOhms) + FormatRestated(s.phasePower, power);
 }
 
 QString threePhaseTotalPowerLine(const ThreePhaseBalancedStar& s) {
@@ -143,9 +128,10 @@ QString threePhaseTotalPowerLine(const ThreePhaseBalancedStar& s) {
 QString threePhaseRealLine(const ThreePhaseUnbalancedStar& u) {
     const QString real = FormatDecimalOfResult(u.real, -1);
     const auto carried = [&](double current) { return threePhaseCarried(current, real); };
-    return QStringLiteral("Real = ") + carried(u.ir) + u' ' + Times + u' ' + fv(u.redCosine) +
-           QStringLiteral(" + ") + carried(u.iy) + u' ' + Times + QStringLiteral(" .866 + ") +
-           carried(u.ib) + u' ' + Times + QStringLiteral(" -0.866 = ") + real;
+    return QStringLiteral("Real = ") + carried(u.ir) + u' ' + Times + u' ' +
+           valueText(u.redCosine) + QStringLiteral(" + ") + carried(u.iy) + u' ' + Times +
+           QStringLiteral(" .866 + ") + carried(u.ib) + u' ' + Times +
+           QStringLiteral(" -0.866 = ") + real;
 }
 
 QString threePhaseImaginaryLine(const ThreePhaseUnbalancedStar& u) {

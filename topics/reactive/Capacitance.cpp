@@ -31,18 +31,10 @@
 namespace {
 
 // A curve point of the drawings, in picture units.
-QPointF at(double x, double y) {
-    return {x, y};
-}
-
 // The table of typical dielectric constants beside the plate drawings.
 const char* const DielectricNames[] = {"Air",  "Ceramic",     "Glass",
                                        "Mica", "Polystyrene", "Tantalum"};
 const char* const DielectricConstants[] = {"1.0", "10", "6.0", "8.0", "2.5", "16"};
-
-std::int16_t rounded(double value) {
-    return vb::CInt(value);
-}
 
 // R1's value under its body (x 107 to 149, centred on 130), size 7 as a resistor's value is
 // printed. A long one, in exponent form, would reach left over the top right corner of the
@@ -58,12 +50,12 @@ void printChargeResistorValue(float ohms) {
     const QString value = FormatResistance(ohms);
     const double width = RichTextWidth(value, 7, 0);
     if (LeftmostStart + width > RightmostEnd) {
-        PrintText(rounded(ValueCentre - width / 2), 28, value, Brown, 7, 0, 0);
+        PrintText(vb::CInt(ValueCentre - width / 2), 28, value, Brown, 7, 0, 0);
         return;
     }
     const double left =
         std::max(LeftmostStart, std::min(ValueCentre - width / 2, RightmostEnd - width));
-    PrintText(rounded(left), 64, value, Brown, 7, 0, 0);
+    PrintText(vb::CInt(left), 64, value, Brown, 7, 0, 0);
 }
 
 // Where the value DrawCapacitorV prints beside a capacitor at x ends.
@@ -251,7 +243,9 @@ void Capacitance::CapacitorCharging() {
     const float scale = YScale;
     draw::step(
         PlotExponentialCurve,
-        [scale](float x) { return at(402 + 75 * x, (59 + 50 * (1.5f + decayTerm(x))) * scale); },
+        [scale](float x) {
+            return QPointF(402 + 75 * x, (59 + 50 * (1.5f + decayTerm(x))) * scale);
+        },
         LightRed);
 
     draw::text(20, 260,
@@ -299,7 +293,7 @@ void Capacitance::CapacitorDischarging() {
         draw::step(
             PlotExponentialCurve,
             [scale](float x) {
-                return at(402 + 75 * x, (100 * (3.5f - decayTerm(x)) - 170) * scale);
+                return QPointF(402 + 75 * x, (100 * (3.5f - decayTerm(x)) - 170) * scale);
             },
             LightRed);
         draw::text(370, 150, QStringLiteral("37%"), plainText(Blue));
@@ -312,7 +306,7 @@ void Capacitance::CapacitorDischarging() {
         draw::step(
             PlotExponentialCurve,
             [scale](float x) {
-                return at(402 + 75 * x, (100 * (1.5f + decayTerm(x)) - 70) * scale);
+                return QPointF(402 + 75 * x, (100 * (1.5f + decayTerm(x)) - 70) * scale);
             },
             LightRed);
         draw::text(380, 205, QStringLiteral("Charging waveform across C"), plainText(Black));
@@ -442,23 +436,23 @@ void Capacitance::DrawCycleCurves(std::int16_t chargeOn, std::int16_t polarity) 
     if (polarity != 0) {
         PlotExponentialCurve(
             [scale](float x) {
-                return at(400 + 50 * x, (50 * (1.5f + decayTerm(x)) + 58) * scale);
+                return QPointF(400 + 50 * x, (50 * (1.5f + decayTerm(x)) + 58) * scale);
             },
             colourA);
         PlotExponentialCurve(
             [scale](float x) {
-                return at(480 + 50 * x, (50 * (1.5f - decayTerm(x)) + 110) * scale);
+                return QPointF(480 + 50 * x, (50 * (1.5f - decayTerm(x)) + 110) * scale);
             },
             colourB);
     } else {
         PlotExponentialCurve(
             [scale](float x) {
-                return at(480 + 50 * x, (50 * (1.5f + decayTerm(x)) + 110) * scale);
+                return QPointF(480 + 50 * x, (50 * (1.5f + decayTerm(x)) + 110) * scale);
             },
             colourB);
         PlotExponentialCurve(
             [scale](float x) {
-                return at(400 + 50 * x, (50 * (1.5f - decayTerm(x)) + 162) * scale);
+                return QPointF(400 + 50 * x, (50 * (1.5f - decayTerm(x)) + 162) * scale);
             },
             colourA);
     }
@@ -501,9 +495,9 @@ void Capacitance::CapacitorValueCalculation() {
     draw::line(0, x0 + l, y0 - 1, 0, 20, 0, LightRed);
     draw::line(0, x0 + l, y0 - g / 2, 0, 20, 0, LightRed);
     draw::line(0, x0 + l + 20, y0 - 1, 0, 0, -g / 2, LightRed);
-    draw::text(rounded(x0 + l + 25), rounded(y0 - 5 - g / 2), QStringLiteral("d plate"),
+    draw::text(vb::CInt(x0 + l + 25), vb::CInt(y0 - 5 - g / 2), QStringLiteral("d plate"),
                plainText(LightRed));
-    draw::text(rounded(x0 + l + 25), rounded(y0 + 5 - g / 2), QStringLiteral("separation."),
+    draw::text(vb::CInt(x0 + l + 25), vb::CInt(y0 + 5 - g / 2), QStringLiteral("separation."),
                plainText(LightRed));
     draw::text(280, 180, QStringLiteral("Capacitor plates"), boldText(Black));
     x0 = 300;
@@ -511,8 +505,8 @@ void Capacitance::CapacitorValueCalculation() {
     const float scale = YScale;
     draw::line(0, x0, y0, 0, l, l / scale, Red, QStringLiteral("BF"));
     draw::line(0, x0 + g / 10, y0 + g / 8, 0, l, l / scale, Brown, QStringLiteral("BF"));
-    draw::text(rounded(x0 + 20), rounded(y0 + g / 8 + l / scale + 5), QStringLiteral("Plate Area."),
-               plainText(Black));
+    draw::text(vb::CInt(x0 + 20), vb::CInt(y0 + g / 8 + l / scale + 5),
+               QStringLiteral("Plate Area."), plainText(Black));
 
     draw::text(20, 230, QStringLiteral("A = plate area, cm") + Squared, boldText(Brown));
     draw::text(20, 250, QStringLiteral("d = distance, mm."), boldText(LightRed));
@@ -669,18 +663,26 @@ void Capacitance::DrawWaveformStep(std::int16_t chargeOn, std::int16_t position)
     if (chargeOn != 0) {
         DrawMacro(position, 170, QStringLiteral("C12 D25"));
         PlotExponentialCurve(
-            [=](float x) { return at(left + 30 * x, (26 * (6.75f - decayTerm(x)) + 20) * scale); },
+            [=](float x) {
+                return QPointF(left + 30 * x, (26 * (6.75f - decayTerm(x)) + 20) * scale);
+            },
             LightRed);
         PlotExponentialCurve(
-            [=](float x) { return at(left + 30 * x, (26 * (8.0f + decayTerm(x)) + 20) * scale); },
+            [=](float x) {
+                return QPointF(left + 30 * x, (26 * (8.0f + decayTerm(x)) + 20) * scale);
+            },
             LightBlue);
     } else {
         DrawMacro(position, 195, QStringLiteral("C12 D25"));
         PlotExponentialCurve(
-            [=](float x) { return at(left + 30 * x, (26 * (9.0f - decayTerm(x)) + 20) * scale); },
+            [=](float x) {
+                return QPointF(left + 30 * x, (26 * (9.0f - decayTerm(x)) + 20) * scale);
+            },
             LightBlue);
         PlotExponentialCurve(
-            [=](float x) { return at(left + 30 * x, (26 * (6.75f + decayTerm(x)) + 20) * scale); },
+            [=](float x) {
+                return QPointF(left + 30 * x, (26 * (6.75f + decayTerm(x)) + 20) * scale);
+            },
             LightRed);
     }
 }
@@ -740,7 +742,7 @@ void Capacitance::RCTimeConstant() {
     if (v.ChargeTime != 0 && t != 0)
         draw::line(2, static_cast<float>(120 + 50 / (t * 5 / v.ChargeTime)), 240, 0, 0, -50, Blue);
     const double markerX = TargetPicture().CurrentX() - XOffset;
-    draw::text(rounded(markerX - 5), 240, QStringLiteral("t1"), plainText(Blue));
+    draw::text(vb::CInt(markerX - 5), 240, QStringLiteral("t1"), plainText(Blue));
     draw::text(360, 260, QStringLiteral("Time Constant T = R ") + Times + QStringLiteral(" C"),
                boldText(Brown));
     draw::text(20, 260, QStringLiteral("To find voltage across C when t1 = "), boldText(Blue));
@@ -750,7 +752,7 @@ void Capacitance::RCTimeConstant() {
                       QStringLiteral("VC = V ") + Times + QStringLiteral(" (1 - e sup(-t1/T)"), Red,
                       8, -1);
     });
-    draw::text(rounded(TargetPicture().CurrentX() - XOffset + 1), 280, QStringLiteral(")"),
+    draw::text(vb::CInt(TargetPicture().CurrentX() - XOffset + 1), 280, QStringLiteral(")"),
                boldText(Red));
     draw::text(20, 297, QStringLiteral("Initial Charging Current IC"), boldText(Green));
     draw::fraction(draw::afterLast(10), 297, QStringLiteral("I"), QStringLiteral("V"),
@@ -763,7 +765,7 @@ void Capacitance::RCTimeConstant() {
     draw::workedLine(10, 50, lines[1], CalculationText);
     const ExponentLine voltageLine = voltageAtT1Line(v.BatteryVoltage, result);
     draw::step([&] { PrintRichText(10, 75, voltageLine.richText, LightBlue, 8, 0); });
-    draw::text(rounded(TargetPicture().CurrentX() - XOffset + 1), 75, voltageLine.rest,
+    draw::text(vb::CInt(TargetPicture().CurrentX() - XOffset + 1), 75, voltageLine.rest,
                CalculationText);
     draw::workedLine(10, 100, initialChargingCurrentLine(v.BatteryVoltage, v.ResistorOhms),
                      CalculationText);
@@ -776,9 +778,10 @@ void Capacitance::DrawLeakageCycle(std::int16_t& x, const QString& resistanceTex
     DrawMacro(x, 130, QStringLiteral("C12 D25"));
     float left = x;
     PlotExponentialCurve(
-        [=](float s) { return at(left + 30 * s, 26 * (6.0f - decayTerm(s)) * scale); }, LightRed);
+        [=](float s) { return QPointF(left + 30 * s, 26 * (6.0f - decayTerm(s)) * scale); },
+        LightRed);
     PlotExponentialCurve(
-        [=](float s) { return at(left + 30 * s, 26 * (7.3f + decayTerm(s)) * scale); }, Red);
+        [=](float s) { return QPointF(left + 30 * s, 26 * (7.3f + decayTerm(s)) * scale); }, Red);
     // The leakage path stands right of the capacitor's value, further out for a long one.
     const int leakageX = std::max(350, capacitorValueEnd(280, values.CapacitorFarads) + 5 + 8);
     DrawLine(2, 285, 88, 0, static_cast<float>(leakageX - 285), 0, Black, QString());
@@ -789,9 +792,10 @@ void Capacitance::DrawLeakageCycle(std::int16_t& x, const QString& resistanceTex
     x = static_cast<std::int16_t>(x + 50);
     left = x;
     PlotExponentialCurve(
-        [=](float s) { return at(left + 30 * s, 26 * (8.3f - decayTerm(s)) * scale); }, Red);
+        [=](float s) { return QPointF(left + 30 * s, 26 * (8.3f - decayTerm(s)) * scale); }, Red);
     PlotExponentialCurve(
-        [=](float s) { return at(left + 30 * s, 26 * (6.0f + decayTerm(s)) * scale); }, LightRed);
+        [=](float s) { return QPointF(left + 30 * s, 26 * (6.0f + decayTerm(s)) * scale); },
+        LightRed);
 }
 
 KORVANE_WINDOW_FACTORY(Capacitance)

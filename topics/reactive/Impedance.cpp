@@ -28,7 +28,6 @@
 
 namespace {
 
-const QString Phi = QStringLiteral("ø");
 const QString ArcTan = QStringLiteral(" = tansup(-1)");
 const QString Root = QStringLiteral("√");
 
@@ -256,9 +255,9 @@ void Impedance::RCSeriesImpedance() {
                    QStringLiteral("w ") + Times + QStringLiteral(" C"), boldText(LightRed));
     squareRoot(50, 235, QStringLiteral("Z"), Magenta, -1,
                QStringLiteral("Xc ") + Squared + QStringLiteral(" + R ") + Squared, -1);
-    draw::phaseAngleLine(50, 268,
-                         phaseAngleLine(Phi, QStringLiteral("Xc"), QStringLiteral("R"), true, {}),
-                         boldText(Blue));
+    draw::phaseAngleLine(
+        50, 268, phaseAngleLine(PhaseSign, QStringLiteral("Xc"), QStringLiteral("R"), true, {}),
+        boldText(Blue));
 
     useCalcbox();
     draw::text(10, 25, angularFrequencyLine(F, s.w, xcText), CalculationText);
@@ -271,7 +270,7 @@ void Impedance::RCSeriesImpedance() {
                sumOfSquares(FormatCarriedFor(s.Xc, zText), fv(R)), 0);
     draw::text(draw::afterLast(10), 95, restated(s.Z, zText), CalculationText);
     draw::phaseAngleLine(10, 125,
-                         phaseAngleLine(Phi, FormatCarriedFor(s.Xc, angleText), fv(R), true,
+                         phaseAngleLine(PhaseSign, FormatCarriedFor(s.Xc, angleText), fv(R), true,
                                         QStringLiteral("= ") + angleText),
                          CalculationText);
 }
@@ -303,7 +302,7 @@ void Impedance::RLSeriesImpedance() {
     const QString zText = FormatResistance(s.Z);
     draw::text(450, 115, QStringLiteral("Impedance Z = ") + zText, boldText(Brown));
     const QString angleText = FormatAngle(s.angle);
-    draw::text(450, 130, QStringLiteral("Phase Angle ") + Phi + QLatin1Char(' ') + angleText,
+    draw::text(450, 130, QStringLiteral("Phase Angle ") + PhaseSign + QLatin1Char(' ') + angleText,
                boldText(Blue));
     // XL rises from the triangle's left corner and may reach the height of the XL arrow's
     // label: the triangle starts right of where that label ends.
@@ -319,7 +318,7 @@ void Impedance::RLSeriesImpedance() {
                boldText(LightRed));
     squareRoot(50, 260, QStringLiteral("Z"), Brown, -1,
                QStringLiteral("XL") + Squared + QStringLiteral(" + R") + Squared, -1);
-    draw::text(50, 290, Phi + QStringLiteral(" = "), boldText(Blue));
+    draw::text(50, 290, PhaseSign + QStringLiteral(" = "), boldText(Blue));
     draw::fraction(draw::afterLast(10), 290, QStringLiteral("tansup(-1)"), QStringLiteral("XL"),
                    QStringLiteral("R"), boldText(Blue), draw::Equals::Hidden);
 
@@ -332,7 +331,7 @@ void Impedance::RLSeriesImpedance() {
     squareRoot(10, 75, QStringLiteral("Z"), LightBlue, -1,
                sumOfSquares(FormatCarriedFor(s.XL, zText), fv(R)), 0);
     draw::text(draw::afterLast(10), 75, restated(s.Z, zText), CalculationText);
-    draw::text(10, 100, Phi + QStringLiteral(" = "), CalculationText);
+    draw::text(10, 100, PhaseSign + QStringLiteral(" = "), CalculationText);
     draw::fraction(draw::afterLast(10), 100, QStringLiteral(" tansup(-1)"),
                    FormatCarriedFor(s.XL, angleText), fv(R), CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 100, QStringLiteral(" = ") + angleText, CalculationText);
@@ -372,7 +371,8 @@ void Impedance::RCLSeriesImpedance() {
     const QString zText = FormatResistance(s.Z);
     draw::text(450, 280, QStringLiteral("Impedance Z = ") + zText, boldText(Red));
     const QString angleText = FormatAngle(s.angle);
-    draw::text(450, 295, QStringLiteral("Phase Angle = ") + Phi + QLatin1Char(' ') + angleText,
+    draw::text(450, 295,
+               QStringLiteral("Phase Angle = ") + PhaseSign + QLatin1Char(' ') + angleText,
                boldText(Blue));
     // Xc falls toward the formulas from y 175 down: the diagram is held above them.
     constexpr float LowestTip = 165;
@@ -401,7 +401,7 @@ void Impedance::RCLSeriesImpedance() {
                boldText(LightRed));
     squareRoot(50, 260, QStringLiteral("Z"), Magenta, -1,
                QStringLiteral("(XL - Xc)") + Squared + QStringLiteral(" + R") + Squared, -1);
-    draw::fraction(50, 290, Phi + ArcTan, QStringLiteral("XL - Xc"), QStringLiteral("R"),
+    draw::fraction(50, 290, PhaseSign + ArcTan, QStringLiteral("XL - Xc"), QStringLiteral("R"),
                    boldText(Blue), draw::Equals::Hidden);
 
     // ω is worked into both reactances: carried with the figures the longer of them shows.
@@ -433,8 +433,8 @@ void Impedance::RCLSeriesImpedance() {
                    QStringLiteral(" + ") + FormatCarriedFor(R, zText) + Squared,
                0);
     draw::text(draw::afterLast(10), 120, restatedEnding(s.Z, zText), CalculationText);
-    draw::fraction(10, 150, Phi + ArcTan, difference(angleText), FormatCarriedFor(R, angleText),
-                   CalculationText, draw::Equals::Hidden);
+    draw::fraction(10, 150, PhaseSign + ArcTan, difference(angleText),
+                   FormatCarriedFor(R, angleText), CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 150, QStringLiteral("= ") + angleText, CalculationText);
 }
 
@@ -480,7 +480,7 @@ void Impedance::RCParallelImpedance() {
     draw::text(500, 140, QStringLiteral("IC = ") + FormatCurrent(p.IC), boldText(Magenta));
     draw::text(500, 155, QStringLiteral("I = ") + FormatCurrent(p.I), boldText(Blue));
     draw::text(500, 170, QStringLiteral("Z = ") + FormatResistance(p.Z), boldText(Green));
-    draw::text(500, 185, QStringLiteral("Phase ") + Phi + QStringLiteral(" = ") + angleText,
+    draw::text(500, 185, QStringLiteral("Phase ") + PhaseSign + QStringLiteral(" = ") + angleText,
                boldText(LightBlue));
     draw::step(DrawPhasorDiagram, 350, 280, 180, drawn(p.IC), 0, drawn(p.IR), Magenta, White,
                LightRed, Blue, QStringLiteral("IC"), QString(), QStringLiteral("IR"),
@@ -500,13 +500,13 @@ void Impedance::RCParallelImpedance() {
                    QString(17, QLatin1Char(' ')), boldText(Green), draw::Equals::Hidden);
     squareRoot(x1, 270, QString(), Green, 0,
                QStringLiteral("R") + Squared + QStringLiteral(" + Xc") + Squared, -1);
-    draw::fraction(50, 295, Phi + ArcTan, QStringLiteral("IC"), QStringLiteral("IR"),
+    draw::fraction(50, 295, PhaseSign + ArcTan, QStringLiteral("IC"), QStringLiteral("IR"),
                    boldText(LightBlue), draw::Equals::Hidden);
 
     useCalcbox();
     drawParallelCurrents(20, QStringLiteral("IC"), V, R, p.Xc, p.IR, p.IC, p.I);
     drawParallelImpedance(112, R, p.Xc, p.Z);
-    draw::fraction(10, 155, Phi + ArcTan, FormatCarriedFor(p.IC, angleText),
+    draw::fraction(10, 155, PhaseSign + ArcTan, FormatCarriedFor(p.IC, angleText),
                    FormatCarriedFor(p.IR, angleText), CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 155, QStringLiteral(" = ") + angleText, CalculationText);
 }
@@ -552,7 +552,7 @@ void Impedance::RLParallelImpedance() {
     draw::text(500, 140, QStringLiteral("IL = ") + FormatCurrent(p.IL), boldText(Magenta));
     draw::text(500, 155, QStringLiteral("I = ") + FormatCurrent(p.I), boldText(Blue));
     draw::text(500, 170, QStringLiteral("Z = ") + FormatResistance(p.Z), boldText(LightRed));
-    draw::text(500, 185, QStringLiteral("Phase ") + Phi + QStringLiteral(" = ") + angleText,
+    draw::text(500, 185, QStringLiteral("Phase ") + PhaseSign + QStringLiteral(" = ") + angleText,
                boldText(Brown));
     draw::step(DrawPhasorDiagram, 300, 200, 180, 0, drawn(p.IL), drawn(p.IR), White, Magenta, Green,
                Blue, QString(), QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("I"));
@@ -569,15 +569,15 @@ void Impedance::RLParallelImpedance() {
                    QString(17, QLatin1Char(' ')), boldText(LightRed), draw::Equals::Hidden);
     squareRoot(x1, 270, QString(), LightRed, 0,
                QStringLiteral("R") + Squared + QStringLiteral(" + XL") + Squared, -1);
-    draw::phaseAngleLine(50, 295,
-                         phaseAngleLine(Phi, QStringLiteral("IL"), QStringLiteral("IR"), true, {}),
-                         boldText(Brown));
+    draw::phaseAngleLine(
+        50, 295, phaseAngleLine(PhaseSign, QStringLiteral("IL"), QStringLiteral("IR"), true, {}),
+        boldText(Brown));
 
     useCalcbox();
     drawParallelCurrents(30, QStringLiteral("IL"), V, R, p.XL, p.IR, p.IL, p.I);
     drawParallelImpedance(122, R, p.XL, p.Z);
     draw::phaseAngleLine(10, 160,
-                         phaseAngleLine(Phi, FormatCarriedFor(p.IL, angleText),
+                         phaseAngleLine(PhaseSign, FormatCarriedFor(p.IL, angleText),
                                         FormatCarriedFor(p.IR, angleText), true,
                                         QStringLiteral("= ") + angleText),
                          CalculationText);
@@ -636,7 +636,7 @@ void Impedance::RCLParallelImpedance() {
     draw::text(500, 170, QStringLiteral("IC = ") + FormatCurrent(p.IC), boldText(Magenta));
     draw::text(500, 185, QStringLiteral("IL = ") + FormatCurrent(p.IL), boldText(Red));
     draw::text(500, 200, QStringLiteral("I = ") + FormatCurrent(p.I), boldText(Blue));
-    draw::text(500, 215, QStringLiteral("Phase ") + Phi + QStringLiteral(" = ") + angleText,
+    draw::text(500, 215, QStringLiteral("Phase ") + PhaseSign + QStringLiteral(" = ") + angleText,
                boldText(Grey));
     draw::text(500, 230, QStringLiteral("Z = ") + FormatResistance(p.Z), boldText(LightBlue));
     // IR runs right toward the value lines at x 500: its tip and the "I" beside it stay left
@@ -658,7 +658,7 @@ void Impedance::RCLParallelImpedance() {
                    boldText(Red));
     squareRoot(50, 228, QStringLiteral("I"), Blue, -1,
                QStringLiteral("IR") + Squared + QStringLiteral(" + (IC - IL)") + Squared, -1);
-    draw::fraction(50, 255, Phi + ArcTan, QStringLiteral("IC - IL"), QStringLiteral("IR"),
+    draw::fraction(50, 255, PhaseSign + ArcTan, QStringLiteral("IC - IL"), QStringLiteral("IR"),
                    boldText(Grey), draw::Equals::Hidden);
     draw::text(50, 285, QStringLiteral("Z = "), boldText(LightBlue));
     draw::text(130, 277,
@@ -690,7 +690,7 @@ void Impedance::RCLParallelImpedance() {
                    FormatCarriedFor(p.IL, iText) + QLatin1Char(')') + Squared,
                0);
     draw::text(draw::afterLast(10), 120, restated(p.I, iText), CalculationText);
-    draw::fraction(10, 150, Phi + ArcTan,
+    draw::fraction(10, 150, PhaseSign + ArcTan,
                    FormatCarriedFor(p.IC, angleText) + QStringLiteral(" - ") +
                        FormatCarriedFor(p.IL, angleText),
                    FormatCarriedFor(p.IR, angleText), CalculationText, draw::Equals::Hidden);

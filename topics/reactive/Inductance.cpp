@@ -34,19 +34,9 @@
 
 namespace {
 
-const QString Divide = QStringLiteral("÷");
-
 // The field rings' vertical radii, tick by tick, while the field grows; it collapses in the
 // opposite order.
 constexpr float RingRadii[] = {16, 32, 50, 63};
-
-QPointF at(double x, double y) {
-    return {x, y};
-}
-
-std::int16_t rounded(double value) {
-    return vb::CInt(value);
-}
 
 // A fraction that follows its label without " = ", and the text after it.
 void followingFraction(std::int16_t x, std::int16_t y, const FollowingFraction& line,
@@ -284,9 +274,11 @@ void Inductance::DrawGrowthDecayCurves() {
     const float scale = YScale;
     picture.SetDrawWidth(2);
     PlotExponentialCurve(
-        [scale](float x) { return at(400 + 50 * x, (75 + 100 * decayTerm(x)) * scale); }, growth);
+        [scale](float x) { return QPointF(400 + 50 * x, (75 + 100 * decayTerm(x)) * scale); },
+        growth);
     PlotExponentialCurve(
-        [scale](float x) { return at(480 + 50 * x, (182 - 100 * decayTerm(x)) * scale); }, decay);
+        [scale](float x) { return QPointF(480 + 50 * x, (182 - 100 * decayTerm(x)) * scale); },
+        decay);
     picture.SetDrawWidth(1);
 }
 
@@ -491,16 +483,18 @@ void Inductance::DrawRLSegment(std::int16_t building, std::int16_t x) {
     if (building != 0) {
         DrawMacro(x, 150, QStringLiteral("C5 D25"));
         PlotExponentialCurve(
-            [=](float s) { return at(left + 30 * s, 26 * (6.75f - decayTerm(s)) * scale); },
+            [=](float s) { return QPointF(left + 30 * s, 26 * (6.75f - decayTerm(s)) * scale); },
             Magenta);
         PlotExponentialCurve(
-            [=](float s) { return at(left + 30 * s, 26 * (8.0f + decayTerm(s)) * scale); }, Green);
+            [=](float s) { return QPointF(left + 30 * s, 26 * (8.0f + decayTerm(s)) * scale); },
+            Green);
     } else {
         DrawMacro(x, 175, QStringLiteral("C5 D25"));
         PlotExponentialCurve(
-            [=](float s) { return at(left + 30 * s, 26 * (9.0f - decayTerm(s)) * scale); }, Green);
+            [=](float s) { return QPointF(left + 30 * s, 26 * (9.0f - decayTerm(s)) * scale); },
+            Green);
         PlotExponentialCurve(
-            [=](float s) { return at(left + 30 * s, 26 * (6.75f + decayTerm(s)) * scale); },
+            [=](float s) { return QPointF(left + 30 * s, 26 * (6.75f + decayTerm(s)) * scale); },
             Magenta);
     }
 }
@@ -557,7 +551,7 @@ void Inductance::DrawRLTimeConstant() {
     // where the last drawing left the current point.
     if (v.SwitchTime != 0 && t != 0)
         draw::line(2, static_cast<float>(120 + 50 / (5 * t / v.SwitchTime)), 240, 0, 0, -50, Blue);
-    draw::text(rounded(TargetPicture().CurrentX() - XOffset - 5), 240, QStringLiteral("t1"),
+    draw::text(vb::CInt(TargetPicture().CurrentX() - XOffset - 5), 240, QStringLiteral("t1"),
                plainText(Blue));
     draw::fraction(460, 260, QStringLiteral("Time Constant T"), QStringLiteral("L"),
                    QStringLiteral("R"), boldText(Brown));
@@ -573,7 +567,7 @@ void Inductance::DrawRLTimeConstant() {
                       QStringLiteral("IL = I ") + Times + QStringLiteral(" (1 - e sup(-t1/T)"),
                       Green, 8, -1);
     });
-    draw::text(rounded(TargetPicture().CurrentX() - XOffset + 1), 278, QStringLiteral(")"),
+    draw::text(vb::CInt(TargetPicture().CurrentX() - XOffset + 1), 278, QStringLiteral(")"),
                boldText(Green));
     draw::text(50, 296, QStringLiteral("Steady State Current IL"), boldText(Green));
     draw::fraction(draw::afterLast(10), 296, QStringLiteral("I"), QStringLiteral("V"),
@@ -587,7 +581,7 @@ void Inductance::DrawRLTimeConstant() {
     const RlValuesAtT1 atT1 = rlValuesAtT1(v.SupplyVoltage, v.SeriesResistance, result);
     const auto exponentLine = [](std::int16_t y, const ExponentLine& line) {
         draw::step([&] { PrintRichText(10, y, line.richText, LightBlue, 8, 0); });
-        draw::text(rounded(TargetPicture().CurrentX() - XOffset + 1), y, line.rest,
+        draw::text(vb::CInt(TargetPicture().CurrentX() - XOffset + 1), y, line.rest,
                    CalculationText);
     };
     exponentLine(90, rlCoilVoltageAtT1Line(v.SupplyVoltage, result, atT1));
@@ -602,9 +596,10 @@ void Inductance::DrawRLCycle(std::int16_t& x, const QString& resistanceText) {
     DrawMacro(x, 130, QStringLiteral("C12 D25"));
     float left = x;
     PlotExponentialCurve(
-        [=](float s) { return at(left + 30 * s, 26 * (6.0f - decayTerm(s)) * scale); }, LightRed);
+        [=](float s) { return QPointF(left + 30 * s, 26 * (6.0f - decayTerm(s)) * scale); },
+        LightRed);
     PlotExponentialCurve(
-        [=](float s) { return at(left + 30 * s, 26 * (7.3f + decayTerm(s)) * scale); }, Green);
+        [=](float s) { return QPointF(left + 30 * s, 26 * (7.3f + decayTerm(s)) * scale); }, Green);
     // The leakage path stands right of the coil's value, further out for a long one.
     const int leakageX = std::max(350, inductorValueEnd(280, values.CoilInductance) + 5 + 8);
     DrawLine(2, 285, 88, 0, static_cast<float>(leakageX - 285), 0, Black, QString());
@@ -615,9 +610,10 @@ void Inductance::DrawRLCycle(std::int16_t& x, const QString& resistanceText) {
     x = static_cast<std::int16_t>(x + 50);
     left = x;
     PlotExponentialCurve(
-        [=](float s) { return at(left + 30 * s, 26 * (8.3f - decayTerm(s)) * scale); }, Green);
+        [=](float s) { return QPointF(left + 30 * s, 26 * (8.3f - decayTerm(s)) * scale); }, Green);
     PlotExponentialCurve(
-        [=](float s) { return at(left + 30 * s, 26 * (6.0f + decayTerm(s)) * scale); }, LightRed);
+        [=](float s) { return QPointF(left + 30 * s, 26 * (6.0f + decayTerm(s)) * scale); },
+        LightRed);
 }
 
 KORVANE_WINDOW_FACTORY(Inductance)

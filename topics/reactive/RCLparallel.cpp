@@ -29,8 +29,6 @@
 
 namespace {
 
-const QString Phi = QStringLiteral("ø");
-
 // The capacitive diagram's IC phasor rises from y 250 toward the value lines (down to about
 // y 117): it ends at y 130 at the highest, so that its tip and the "Resultant" beside it stay
 // below them.
@@ -164,7 +162,8 @@ void RCLparallel::drawTwoBranchCircuit(bool inductive) {
                boldText(Red));
     draw::text(350, 85, QStringLiteral("Resultant I = ") + resultantText,
                boldText(resultantColour));
-    draw::text(350, 105, QStringLiteral("Resultant ") + Phi + QStringLiteral(" = ") + angleText,
+    draw::text(350, 105,
+               QStringLiteral("Resultant ") + PhaseSign + QStringLiteral(" = ") + angleText,
                boldText(Blue));
     draw::dot(200, 38, Black);
     draw::dot(200, 94, Black);
@@ -250,7 +249,8 @@ void RCLparallel::DrawRclParallelCircuit() {
     draw::text(485, 170, QStringLiteral("Applied V = ") + FormatVoltage(c.appliedVoltage),
                boldText(Brown));
     draw::text(485, 190, QStringLiteral("Resultant I = ") + resultantText, boldText(Green));
-    draw::text(485, 210, QStringLiteral("Resultant ") + Phi + QStringLiteral(" = ") + angleText,
+    draw::text(485, 210,
+               QStringLiteral("Resultant ") + PhaseSign + QStringLiteral(" = ") + angleText,
                boldText(Blue));
     for (const std::int16_t x : {320, 370}) {
         draw::dot(x, 43, Black);
@@ -263,7 +263,7 @@ void RCLparallel::DrawRclParallelCircuit() {
     // negative.
     const bool lagging = IL > IC;
     const QString difference = lagging ? QStringLiteral("IL - IC") : QStringLiteral("IC - IL");
-    const QString phaseName = QStringLiteral("Resultant ") + Phi;
+    const QString phaseName = QStringLiteral("Resultant ") + PhaseSign;
     draw::step(PrintSquareRoot, 200, 260, 8, QStringLiteral("Resultant I"), Green, -1,
                QLatin1Char('(') + difference + QLatin1Char(')') + Squared +
                    QStringLiteral(" + IR") + Squared,

@@ -12,6 +12,7 @@
 #include "common/format/number_format.h"
 #include "common/format/phase_angle_line.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -30,12 +31,7 @@
 
 namespace {
 
-const QString Phi = QStringLiteral("ø");
 const QString PhaseName = QStringLiteral("Phase Angle ø");
-
-QString fv(float value) {
-    return FormatValue(value, 0);
-}
 
 QString squareOf(const QString& text) {
     return text + Squared;
@@ -181,7 +177,7 @@ RCLseries::RCLseries()
         {.heading = QStringLiteral("Using Sin and Cos Trigonometric Functions."),
          .draw = procedure(&RCLseries::DrawSinCosVoltages),
          .values = {{QStringLiteral("Applied Voltage"), Q::PositiveVoltage, v.AppliedVoltage},
-                    {QStringLiteral("Resultant ") + Phi, Q::PositiveAngle, v.PhaseAngle}},
+                    {QStringLiteral("Resultant ") + PhaseSign, Q::PositiveAngle, v.PhaseAngle}},
          .toolbar = noChart,
          .notes = RCLseriesNotes::SinCos,
          .setUp = setUp},
@@ -377,17 +373,17 @@ void RCLseries::drawSeriesCircuit(Circuit circuit) {
     QString term;
     QString numerator;
     if (rc) {
-        term = squareOf(fv(VC)) + QStringLiteral(" + ") + squareOf(fv(VR));
+        term = squareOf(valueText(VC)) + QStringLiteral(" + ") + squareOf(valueText(VR));
         numerator = rclSeriesShortText(VC);
     } else if (circuit == Circuit::RL) {
-        term = squareOf(fv(VL)) + QStringLiteral(" + ") + squareOf(fv(VR));
+        term = squareOf(valueText(VL)) + QStringLiteral(" + ") + squareOf(valueText(VR));
         numerator = rclSeriesShortText(VL);
     } else {
         const float first = lFirst ? VL : VC;
         const float second = lFirst ? VC : VL;
-        term = squareOf(QLatin1Char('(') + fv(first) + QStringLiteral(" - ") + fv(second) +
-                        QLatin1Char(')')) +
-               QStringLiteral(" + ") + squareOf(fv(VR));
+        term = squareOf(QLatin1Char('(') + valueText(first) + QStringLiteral(" - ") +
+                        valueText(second) + QLatin1Char(')')) +
+               QStringLiteral(" + ") + squareOf(valueText(VR));
         numerator = rclSeriesShortText(VL) + QStringLiteral(" - ") + rclSeriesShortText(VC);
     }
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("Resultant"), LightBlue, -1, term, 0);
@@ -461,39 +457,40 @@ void RCLseries::DrawSeriesRcVoltages() {
     const QString vText = FormatVoltage(t.hypotenuse);
     const QString angleText = FormatAngle(t.angle);
     draw::text(350, 100, QStringLiteral("Applied Voltage V = ") + vText, boldText(Brown));
-    draw::text(350, 120, QStringLiteral("Angle ") + Phi + QStringLiteral(" = ") + angleText,
+    draw::text(350, 120, QStringLiteral("Angle ") + PhaseSign + QStringLiteral(" = ") + angleText,
                boldText(Magenta));
     draw::step(DrawVectorTriangle, 50, 200, 150, VR, VC, Black, Black, Black,
                QStringLiteral("Base"), QStringLiteral("Opposite"), QStringLiteral("Hypotenuse"),
                NoTriangleUp);
     drawVoltageTriangle(250, 200, 150, VR, VC);
     draw::phaseAngleLine(450, 205,
-                         phaseAngleLine(QStringLiteral("Phase angle ") + Phi, QStringLiteral("VC"),
-                                        QStringLiteral("VR"), true, {}),
+                         phaseAngleLine(QStringLiteral("Phase angle ") + PhaseSign,
+                                        QStringLiteral("VC"), QStringLiteral("VR"), true, {}),
                          boldText(Magenta));
     squareRoot(450, 230, QStringLiteral("V"), Brown,
                squareOf(QStringLiteral("VR")) + QStringLiteral(" + ") +
                    squareOf(QStringLiteral("VC")),
                -1);
     draw::text(450, 250, QStringLiteral("Check"), plainText(Grey));
-    draw::text(450, 270, QStringLiteral("VR = V ") + Times + QStringLiteral(" Cos ") + Phi,
+    draw::text(450, 270, QStringLiteral("VR = V ") + Times + QStringLiteral(" Cos ") + PhaseSign,
                boldText(LightRed));
-    draw::text(450, 290, QStringLiteral("VC = V ") + Times + QStringLiteral(" Sin ") + Phi,
+    draw::text(450, 290, QStringLiteral("VC = V ") + Times + QStringLiteral(" Sin ") + PhaseSign,
                boldText(LightBlue));
 
     useCalcbox();
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("V"), LightBlue, -1,
-               squareOf(fv(VR)) + QStringLiteral(" + ") + squareOf(fv(VC)), 0);
+               squareOf(valueText(VR)) + QStringLiteral(" + ") + squareOf(valueText(VC)), 0);
     draw::text(draw::afterLast(10), 25, FormatRestated(t.hypotenuse, vText), CalculationText);
     // VC lags: the angle is the arctangent's negative.
     draw::phaseAngleLine(10, 55,
-                         phaseAngleLine(QStringLiteral("Phase angle ") + Phi, fv(VC), fv(VR), true,
-                                        QStringLiteral("= ") + angleText),
+                         phaseAngleLine(QStringLiteral("Phase angle ") + PhaseSign, valueText(VC),
+                                        valueText(VR), true, QStringLiteral("= ") + angleText),
                          CalculationText);
     draw::text(10, 80, QStringLiteral("Check"), CalculationText);
     // The check lines show the formula with the entered voltages; they compute nothing. They
     // work with the angle's size, as the voltages they give back are sizes.
-    const QString angleSize = QStringLiteral(" (") + fv(std::fabs(t.angle)) + QLatin1Char(')');
+    const QString angleSize =
+        QStringLiteral(" (") + valueText(std::fabs(t.angle)) + QLatin1Char(')');
     draw::text(10, 105,
                QStringLiteral("VR = V ") + Times + QStringLiteral(" Cos") + angleSize +
                    FormatRestated(VR, FormatVoltage(VR)),
@@ -552,7 +549,7 @@ void RCLseries::drawPhaseAngleTriangle(bool inductive) {
     draw::step(DrawVerticalLabelArrow, terminalX, 157, 44, Brown, -1, zText, -1, -1);
     // The capacitive angle is shown negative, the inductive one positive.
     const QString angleText = FormatAngle(inductive ? t.angle : -t.angle);
-    draw::text(380, 80, QStringLiteral("Angle ") + Phi + QStringLiteral(" = ") + angleText,
+    draw::text(380, 80, QStringLiteral("Angle ") + PhaseSign + QStringLiteral(" = ") + angleText,
                boldText(LightBlue));
     const std::int16_t triangleY = inductive ? 230 : 150;
     const float length = inductive ? 190 : 170;
@@ -566,19 +563,19 @@ void RCLseries::drawPhaseAngleTriangle(bool inductive) {
     squareRoot(20, 250, QStringLiteral("Z"), Brown,
                squareOf(QStringLiteral("R")) + QStringLiteral(" + ") + squareOf(xName), -1);
     // The capacitive angle is the arctangent's negative.
-    const QString phaseName = QStringLiteral("Phase angle ") + Phi;
+    const QString phaseName = QStringLiteral("Phase angle ") + PhaseSign;
     draw::phaseAngleLine(20, 280,
                          phaseAngleLine(phaseName, xName, QStringLiteral("R"), !inductive, {}),
                          boldText(LightBlue));
 
     useCalcbox();
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("Z"), LightBlue, -1,
-               squareOf(fv(R)) + QStringLiteral(" + ") + squareOf(fv(X)), 0);
+               squareOf(valueText(R)) + QStringLiteral(" + ") + squareOf(valueText(X)), 0);
     draw::text(draw::afterLast(10), 25, FormatRestatedEnding(t.hypotenuse, zText), CalculationText);
-    draw::phaseAngleLine(
-        10, inductive ? 55 : 60,
-        phaseAngleLine(phaseName, fv(X), fv(R), !inductive, QStringLiteral("= ") + angleText),
-        CalculationText);
+    draw::phaseAngleLine(10, inductive ? 55 : 60,
+                         phaseAngleLine(phaseName, valueText(X), valueText(R), !inductive,
+                                        QStringLiteral("= ") + angleText),
+                         CalculationText);
 }
 
 // ---- sub-topic 6: VR and VL by sine and cosine ----
@@ -645,23 +642,23 @@ void RCLseries::DrawSinCosVoltages() {
     }
     draw::line(0, 49, 40, 0, 0, 160, Black);
     draw::text(10, 280,
-               QStringLiteral("VR or base = Cos(") + Phi + QStringLiteral(") ") + Times +
+               QStringLiteral("VR or base = Cos(") + PhaseSign + QStringLiteral(") ") + Times +
                    QStringLiteral(" Applied Voltage or Hypotenuse."),
                boldText(LightBlue));
     draw::text(10, 300,
-               QStringLiteral("VL or height = Sin(") + Phi + QStringLiteral(") ") + Times +
+               QStringLiteral("VL or height = Sin(") + PhaseSign + QStringLiteral(") ") + Times +
                    QStringLiteral(" Applied Voltage or Hypotenuse."),
                boldText(LightRed));
 
     useCalcbox();
     draw::text(10, 25,
-               QStringLiteral("VR = Cos(") + fv(angle) + QStringLiteral(") ") + Times +
-                   QLatin1Char(' ') + fv(V),
+               QStringLiteral("VR = Cos(") + valueText(angle) + QStringLiteral(") ") + Times +
+                   QLatin1Char(' ') + valueText(V),
                CalculationText);
     draw::text(draw::afterLast(10), 25, FormatRestatedEnding(s.VR, vrText), CalculationText);
     draw::text(10, 50,
-               QStringLiteral("VL = Sin(") + fv(angle) + QStringLiteral(") ") + Times +
-                   QLatin1Char(' ') + fv(V),
+               QStringLiteral("VL = Sin(") + valueText(angle) + QStringLiteral(") ") + Times +
+                   QLatin1Char(' ') + valueText(V),
                CalculationText);
     draw::text(draw::afterLast(10), 50, FormatRestatedEnding(s.VL, vlText), CalculationText);
 }

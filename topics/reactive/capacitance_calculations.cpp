@@ -5,6 +5,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/format/worked_steps.h"
 #include "platform/values/number_text.h"
@@ -14,10 +15,6 @@
 #include <limits>
 
 namespace {
-
-QString fv(float value) {
-    return FormatValue(value, 0);
-}
 
 // "a × b" with the blanks the worked lines put round the sign.
 QString times(const QString& a, const QString& b) {
@@ -89,12 +86,12 @@ QList<WorkedLine> chargeCycleWorkedLines(float voltage, float r1, float r2) {
     const double i1 = resistorCurrent(voltage, r1);
     const double i2 = resistorCurrent(voltage, r2);
     return {{.label = QStringLiteral("Initial Charge Current"),
-             .numerator = fv(voltage),
-             .denominator = fv(r1),
+             .numerator = valueText(voltage),
+             .denominator = valueText(r1),
              .text = restatedStep(i1, FormatCurrent(i1))},
             {.label = QStringLiteral("Initial Discharge Current"),
-             .numerator = fv(voltage),
-             .denominator = fv(r2),
+             .numerator = valueText(voltage),
+             .denominator = valueText(r2),
              .text = restatedStep(i2, FormatCurrent(i2))}};
 }
 
@@ -221,7 +218,7 @@ ExponentLine voltageAtT1Line(float voltage, const TimeConstantResult& result) {
         result.timeConstant == 0
             ? QString()
             : FormatRestated(result.voltageAtT1, FormatVoltage(result.voltageAtT1));
-    return {QStringLiteral("Voltage @ t1 = ") + fv(voltage) + QLatin1Char(' ') + Times +
+    return {QStringLiteral("Voltage @ t1 = ") + valueText(voltage) + QLatin1Char(' ') + Times +
                 QStringLiteral(" (1 - e sup(-") + result.ratioText + QStringLiteral(")"),
             QLatin1Char(')') + value};
 }
@@ -229,8 +226,8 @@ ExponentLine voltageAtT1Line(float voltage, const TimeConstantResult& result) {
 WorkedLine initialChargingCurrentLine(float voltage, float resistance) {
     const double current = resistorCurrent(voltage, resistance);
     return {.label = QStringLiteral("Initial Charging Current I"),
-            .numerator = fv(voltage),
-            .denominator = fv(resistance),
+            .numerator = valueText(voltage),
+            .denominator = valueText(resistance),
             // Without a resistance the current reads "undefined".
             .text = QStringLiteral("= ") + FormatCurrent(current)};
 }

@@ -14,7 +14,7 @@
 
 namespace {
 
-double reactanceAt(double frequency, double capacitance) {
+double capacitiveReactanceAt(double frequency, double capacitance) {
     return 1 / (frequency * 6.28 * capacitance);
 }
 
@@ -58,11 +58,11 @@ CapacitorsCircuit capacitorsInSeries(float voltage, float frequency, float c1, f
     // The total goes through its text form before the reactance is worked out from it.
     circuit.total = throughText(1 / (1 / static_cast<double>(c1) + 1 / static_cast<double>(c2) +
                                      1 / static_cast<double>(c3)));
-    circuit.totalReactance = reactanceAt(frequency, circuit.total);
+    circuit.totalReactance = capacitiveReactanceAt(frequency, circuit.total);
     circuit.totalText = FormatCapacitance(circuit.total);
     const float capacitances[3] = {c1, c2, c3};
     for (int k = 0; k < 3; ++k)
-        circuit.reactances[k] = reactanceAt(frequency, capacitances[k]);
+        circuit.reactances[k] = capacitiveReactanceAt(frequency, capacitances[k]);
     circuit.current =
         voltage / (circuit.reactances[0] + circuit.reactances[1] + circuit.reactances[2]);
     for (int k = 0; k < 3; ++k)
@@ -75,10 +75,10 @@ CapacitorsCircuit capacitorsInParallel(float voltage, float frequency, float c1,
     CapacitorsCircuit circuit;
     circuit.total = static_cast<double>(c1) + c2 + c3;
     circuit.totalText = FormatCapacitance(circuit.total);
-    circuit.totalReactance = reactanceAt(frequency, circuit.total);
+    circuit.totalReactance = capacitiveReactanceAt(frequency, circuit.total);
     const float capacitances[3] = {c1, c2, c3};
     for (int k = 0; k < 3; ++k)
-        circuit.reactances[k] = reactanceAt(frequency, capacitances[k]);
+        circuit.reactances[k] = capacitiveReactanceAt(frequency, capacitances[k]);
     circuit.current =
         voltage /
         (1 / (1 / circuit.reactances[0] + 1 / circuit.reactances[1] + 1 / circuit.reactances[2]));

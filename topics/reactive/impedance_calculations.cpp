@@ -2,13 +2,12 @@
 #include "topics/reactive/impedance_calculations.h"
 
 #include "platform/values/degree_trigonometry.h"
+#include "topics/reactive/single_result.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
-
-constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
 
 // 2 × 3.1415927 × F × a.
 double twoPi(double F, double a) {
@@ -29,7 +28,7 @@ double quotient(double a, double b) {
 
 // Atn(opposite / adjacent) in degrees; no value where the division has none (an adjacent of 0
 // is a division by 0, whatever the limit of the angle).
-double phaseDegrees(double opposite, double adjacent) {
+double phaseDegreesOrNoValue(double opposite, double adjacent) {
     const double ratio = quotient(opposite, adjacent);
     if (!std::isfinite(ratio))
         return NoValue;
@@ -43,7 +42,7 @@ SeriesImpedance impedanceRcSeries(float R, float C, float F) {
     s.w = twoPi(F, 1);
     s.Xc = quotient(1, twoPi(F, C));
     s.Z = std::sqrt(squared(s.Xc) + squared(R));
-    s.angle = phaseDegrees(s.Xc, R);
+    s.angle = phaseDegreesOrNoValue(s.Xc, R);
     return s;
 }
 
@@ -52,7 +51,7 @@ SeriesImpedance impedanceRlSeries(float R, float L, float F) {
     s.w = twoPi(F, 1);
     s.XL = twoPi(F, L);
     s.Z = std::sqrt(squared(s.XL) + squared(R));
-    s.angle = phaseDegrees(s.XL, R);
+    s.angle = phaseDegreesOrNoValue(s.XL, R);
     return s;
 }
 
@@ -62,7 +61,7 @@ SeriesImpedance impedanceRclSeries(float R, float C, float L, float F) {
     s.Xc = quotient(1, F * 6.28 * C);
     s.XL = F * 6.28 * L;
     s.Z = std::sqrt(squared(s.Xc - s.XL) + squared(R));
-    s.angle = phaseDegrees(s.XL - s.Xc, R);
+    s.angle = phaseDegreesOrNoValue(s.XL - s.Xc, R);
     return s;
 }
 
@@ -73,7 +72,7 @@ ParallelImpedance impedanceRcParallel(float V, float R, float C, float F) {
     p.IC = quotient(V, p.Xc);
     p.I = std::sqrt(squared(p.IC) + squared(p.IR));
     p.Z = quotient(p.Xc * R, std::sqrt(squared(R) + squared(p.Xc)));
-    p.phase = phaseDegrees(p.IC, p.IR);
+    p.phase = phaseDegreesOrNoValue(p.IC, p.IR);
     return p;
 }
 
@@ -84,7 +83,7 @@ ParallelImpedance impedanceRlParallel(float V, float R, float L, float F) {
     p.IL = quotient(V, p.XL);
     p.I = std::sqrt(squared(p.IR) + squared(p.IL));
     p.Z = quotient(p.XL * R, std::sqrt(squared(R) + squared(p.XL)));
-    p.phase = phaseDegrees(p.IL, p.IR);
+    p.phase = phaseDegreesOrNoValue(p.IL, p.IR);
     return p;
 }
 
@@ -98,7 +97,7 @@ ParallelImpedance impedanceRclParallel(float V, float R, float C, float L, float
     p.I = std::sqrt(squared(p.IR) + squared(p.IL - p.IC));
     p.Z = quotient(p.XL * R * p.Xc,
                    std::sqrt(squared(p.XL - p.Xc) * squared(R) + squared(p.Xc) * squared(p.XL)));
-    p.phase = phaseDegrees(std::fabs(p.IC - p.IL), p.IR);
+    p.phase = phaseDegreesOrNoValue(std::fabs(p.IC - p.IL), p.IR);
     if (p.IC < p.IL)
         p.phase = -p.phase;
     return p;

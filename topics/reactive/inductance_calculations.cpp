@@ -4,25 +4,19 @@
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
+#include "topics/reactive/single_result.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
-const QString Divide = QStringLiteral("÷");
-
-QString fv(float value) {
-    return FormatValue(value, 0);
-}
-
 QString spaced(const QString& sign) {
     return QLatin1Char(' ') + sign + QLatin1Char(' ');
 }
-
-constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
 
 // "label = L/R = 0.0005 = 500µs", L and R with the figures of the restated time.
 WorkedLine timeConstantLine(const QString& label, float inductance, float resistance, double t) {
@@ -170,7 +164,7 @@ RlValuesAtT1 rlValuesAtT1(float voltage, float resistance, const TimeConstantRes
 // Without a time constant the exponent reads "undefined" and the lines end with it.
 ExponentLine rlCoilVoltageAtT1Line(float voltage, const TimeConstantResult& result,
                                    const RlValuesAtT1& atT1) {
-    return {QStringLiteral("VL @ t1 = ") + fv(voltage) + QLatin1Char(' ') + Times +
+    return {QStringLiteral("VL @ t1 = ") + valueText(voltage) + QLatin1Char(' ') + Times +
                 QStringLiteral(" e sup(-") + result.ratioText + QStringLiteral(")"),
             result.timeConstant == 0 ? QString()
                                      : QStringLiteral(" = ") + FormatVoltage(atT1.coilVoltage)};

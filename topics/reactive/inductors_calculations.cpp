@@ -9,7 +9,7 @@
 
 namespace {
 
-double reactanceAt(double frequency, double inductance) {
+double inductiveReactanceAt(double frequency, double inductance) {
     return frequency * 6.28 * inductance;
 }
 
@@ -35,10 +35,10 @@ float chartInductiveReactance(float inductance, float frequency) {
 InductorsCircuit inductorsInSeries(float voltage, float frequency, float l1, float l2, float l3) {
     InductorsCircuit circuit;
     circuit.total = static_cast<double>(l1) + l2 + l3;
-    circuit.totalReactance = reactanceAt(frequency, circuit.total);
+    circuit.totalReactance = inductiveReactanceAt(frequency, circuit.total);
     const float inductances[3] = {l1, l2, l3};
     for (int k = 0; k < 3; ++k)
-        circuit.reactances[k] = reactanceAt(frequency, inductances[k]);
+        circuit.reactances[k] = inductiveReactanceAt(frequency, inductances[k]);
     const double sum = circuit.reactances[0] + circuit.reactances[1] + circuit.reactances[2];
     circuit.current = voltage / sum;
     for (int k = 0; k < 3; ++k)
@@ -50,10 +50,10 @@ InductorsCircuit inductorsInParallel(float voltage, float frequency, float l1, f
     InductorsCircuit circuit;
     circuit.total = 1 / (1 / static_cast<double>(l1) + 1 / static_cast<double>(l2) +
                          1 / static_cast<double>(l3));
-    circuit.totalReactance = reactanceAt(frequency, circuit.total);
+    circuit.totalReactance = inductiveReactanceAt(frequency, circuit.total);
     const float inductances[3] = {l1, l2, l3};
     for (int k = 0; k < 3; ++k)
-        circuit.reactances[k] = reactanceAt(frequency, inductances[k]);
+        circuit.reactances[k] = inductiveReactanceAt(frequency, inductances[k]);
     const double combined =
         1 / (1 / circuit.reactances[0] + 1 / circuit.reactances[1] + 1 / circuit.reactances[2]);
     circuit.current = voltage / combined;

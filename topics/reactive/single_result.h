@@ -8,6 +8,9 @@
 #include <cmath>
 #include <limits>
 
+// A step's double result where there is none to show.
+inline constexpr double NoValue = std::numeric_limits<double>::quiet_NaN();
+
 inline float singleOrZero(double value) {
     if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<float>::max())
         return 0;

@@ -13,6 +13,7 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/semiconductor_devices/AtomicStructuresNotes.h"
+#include "topics/semiconductor_devices/ten_spaces.h"
 
 namespace {
 
@@ -155,8 +156,6 @@ constexpr std::array<Shell, 4> ShellGeometry{{{75, 30, 75, Green},
                                               {115, 30, 120, LightBlue},
                                               {145, 30, 205, LightRed},
                                               {80, 45, 100, Magenta}}};
-
-const QString TenSpaces = QStringLiteral("          ");
 
 } // namespace
 

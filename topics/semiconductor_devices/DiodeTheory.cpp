@@ -17,6 +17,7 @@
 #include "platform/values/whole_numbers.h"
 #include "topics/semiconductor_devices/DiodeTheoryNotes.h"
 #include "topics/semiconductor_devices/diode_theory_calculations.h"
+#include "topics/semiconductor_devices/ten_spaces.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,8 +68,6 @@ void DrawCarrierLegend(std::int16_t top) {
                plainText(LightBlue));
     draw::text(382, static_cast<std::int16_t>(top + 35), QStringLiteral("- ion"), plainText(Blue));
 }
-
-const QString TenSpaces = QStringLiteral("          ");
 
 // Two names ten blanks apart, each a text of its own: a symbol drawn in the gap between them
 // stays clear of both.

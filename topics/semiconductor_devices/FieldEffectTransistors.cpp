@@ -14,6 +14,7 @@
 #include "platform/values/degree_trigonometry.h"
 #include "topics/semiconductor_devices/FieldEffectTransistorsNotes.h"
 #include "topics/semiconductor_devices/field_effect_calculations.h"
+#include "topics/semiconductor_devices/filled_box.h"
 
 #include <cmath>
 
@@ -24,11 +25,8 @@ int directionOf(int index) {
     return index == 0 ? 1 : (index == 1 ? -1 : 0);
 }
 
-void box(float x, float y, float w, float h, std::int32_t colour) {
-    draw::line(0, x, y, 0, w, h, colour, QStringLiteral("BF"));
-}
-
-void arc(float x, float y, float radius, float fromDegrees, float toDegrees, std::int32_t colour) {
+void arcInDegrees(float x, float y, float radius, float fromDegrees, float toDegrees,
+                  std::int32_t colour) {
     draw::circle(0, x, y, radius, colour, vb::radiansFromDegrees(fromDegrees),
                  vb::radiansFromDegrees(toDegrees));
 }
@@ -39,15 +37,15 @@ void DrawRegionOutline(float outerX, float cornerX, int inward, float top, float
                        float cornerBottom, float bottom, std::int32_t colour) {
     draw::line(0, outerX, top, 0, cornerX - outerX, 0, colour);
     if (inward > 0)
-        arc(cornerX, cornerTop, 15, 1, 90, colour);
+        arcInDegrees(cornerX, cornerTop, 15, 1, 90, colour);
     else
-        arc(cornerX, cornerTop, 15, 90, 180, colour);
+        arcInDegrees(cornerX, cornerTop, 15, 90, 180, colour);
     draw::line(0, cornerX + 15.0f * static_cast<float>(inward), cornerTop + 1, 0,
                -10.0f * static_cast<float>(inward), 90, colour);
     if (inward > 0)
-        arc(cornerX, cornerBottom, 5, 270, 1, colour);
+        arcInDegrees(cornerX, cornerBottom, 5, 270, 1, colour);
     else
-        arc(cornerX, cornerBottom, 5, 180, 270, colour);
+        arcInDegrees(cornerX, cornerBottom, 5, 180, 270, colour);
     draw::line(0, outerX, bottom, 0, cornerX - outerX, 0, colour);
     draw::line(0, outerX, top, 0, 0, 106, colour);
 }
@@ -232,9 +230,9 @@ void FieldEffectTransistors::ShowBasicMosfet() {
     box(201, 86, shift + 15, 108, Brown);
     const float edge = 201 + shift;
     draw::line(0, 201, 87, 0, shift, 0, White);
-    arc(edge, 99, 15, 1, 90, White);
+    arcInDegrees(edge, 99, 15, 1, 90, White);
     draw::line(0, edge + 15, 99, 0, -10, 90, White);
-    arc(edge, 190, 5, 270, 1, White);
+    arcInDegrees(edge, 190, 5, 270, 1, White);
     draw::line(0, 201, 194, 0, shift, 0, White);
     draw::line(0, 201, 87, 0, 0, 106, White);
     draw::text(40, 115, FormatVoltage(MosfetGateVolts), boldText(LightRed));

@@ -5,10 +5,12 @@
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
@@ -24,14 +26,6 @@
 #include <array>
 
 namespace {
-
-QString v(float value) {
-    return FormatValue(value, 0);
-}
-
-QString decimal(float value) {
-    return FormatDecimal(value, -1);
-}
 
 void calculationLine(std::int16_t y, const WorkedLine& line) {
     draw::workedLine(10, y, line, CalculationText);
@@ -58,8 +52,6 @@ void DrawPrincipleCarriers(float x) {
 
 constexpr std::array<std::int16_t, 11> CarrierColumns{306, 312, 319, 326, 332, 339,
                                                       345, 351, 358, 365, 372};
-
-const QString TimesSpaced = QStringLiteral(" × ");
 
 } // namespace
 
@@ -363,7 +355,8 @@ void TransistorTheory::NpnPrinciple() {
     draw::workedLines(10, 25, lines, CalculationText);
     if (BiasLevel >= 1)
         calculationLine(100, {QStringLiteral("Current Amplification hsub(FE)"),
-                              v(currents.collector), v(currents.base), QStringLiteral("= 50")});
+                              valueText(currents.collector), valueText(currents.base),
+                              QStringLiteral("= 50")});
 }
 
 void TransistorTheory::ThreeConfigurations() {
@@ -389,7 +382,7 @@ void TransistorTheory::ThreeConfigurations() {
                plainText(LightRed));
     draw::text(30, 225, QStringLiteral("Base current = ") + FormatCurrent(baseCurrent),
                plainText(Blue));
-    draw::text(30, 240, QStringLiteral("Current gain = ") + decimal(gains.commonEmitter),
+    draw::text(30, 240, QStringLiteral("Current gain = ") + plainDecimal(gains.commonEmitter),
                RemarkText);
 
     draw::step(DrawPnpTransistorSideways, 400, 40);
@@ -404,7 +397,8 @@ void TransistorTheory::ThreeConfigurations() {
                plainText(LightRed));
     draw::text(360, 135, QStringLiteral("Emitter current = ") + FormatCurrent(emitterCurrent),
                plainText(Magenta));
-    draw::text(360, 150, QStringLiteral("Current gain = ") + decimal(gains.commonBase), RemarkText);
+    draw::text(360, 150, QStringLiteral("Current gain = ") + plainDecimal(gains.commonBase),
+               RemarkText);
 
     draw::step(DrawNpnTransistorInverted, 360, 215);
     draw::macro(320, 235,
@@ -419,7 +413,7 @@ void TransistorTheory::ThreeConfigurations() {
                plainText(Magenta));
     draw::text(250, 300, QStringLiteral("Base current = ") + FormatCurrent(baseCurrent),
                plainText(Blue));
-    draw::text(480, 293, QStringLiteral("Current gain = ") + decimal(gains.commonCollector),
+    draw::text(480, 293, QStringLiteral("Current gain = ") + plainDecimal(gains.commonCollector),
                RemarkText);
 
     draw::line(2, 240, 0, 0, 0, 330, ButtonFace);
@@ -447,9 +441,9 @@ void TransistorTheory::ThreeConfigurations() {
     const QString emitterText = FormatCurrent(emitterCurrent);
     const QString baseText = FormatCurrent(baseCurrent);
     const QString collectorText = FormatCurrent(collectorCurrent);
-    const QString commonEmitterGain = decimal(gains.commonEmitter);
-    const QString commonBaseGain = decimal(gains.commonBase);
-    const QString commonCollectorGain = decimal(gains.commonCollector);
+    const QString commonEmitterGain = plainDecimal(gains.commonEmitter);
+    const QString commonBaseGain = plainDecimal(gains.commonBase);
+    const QString commonCollectorGain = plainDecimal(gains.commonCollector);
     // Each current is carried into a gain with a figure more than the gain shows, and into a
     // sum or difference with the decimal places its result needs, so that every step holds
     // from the printed numbers, also when the two currents of a difference lie close.
@@ -528,10 +522,10 @@ void TransistorTheory::DcOperatingConditions() {
     draw::fraction(20, 265, QStringLiteral("Base current IB"), QStringLiteral("1.5V - 0.6V"),
                    QStringLiteral("Rb"), plainText(Green));
     draw::text(20, 285,
-               QStringLiteral("Collector current IC = IB") + TimesSpaced + QStringLiteral("100"),
+               QStringLiteral("Collector current IC = IB") + SpacedTimes + QStringLiteral("100"),
                plainText(LightRed));
     draw::text(20, 300,
-               QStringLiteral("Collector voltage = 9V + 1.5V - (Rc") + TimesSpaced +
+               QStringLiteral("Collector voltage = 9V + 1.5V - (Rc") + SpacedTimes +
                    QStringLiteral("IC)"),
                plainText(Brown));
     if (point.saturated) {
@@ -596,7 +590,7 @@ void TransistorTheory::TransistorSwitch() {
     draw::fraction(20, 275, QStringLiteral("Collector current IC"), QStringLiteral("12"),
                    QStringLiteral("Rc + ON/OFF resistance"), plainText(Blue));
     draw::text(20, 295,
-               QStringLiteral("Collector voltage = IC") + TimesSpaced +
+               QStringLiteral("Collector voltage = IC") + SpacedTimes +
                    QStringLiteral("ON or OFF resistance"),
                plainText(LightRed));
 

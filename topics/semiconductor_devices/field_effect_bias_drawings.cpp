@@ -13,16 +13,13 @@
 #include "platform/values/degree_trigonometry.h"
 #include "topics/semiconductor_devices/FieldEffectTransistors.h"
 #include "topics/semiconductor_devices/field_effect_calculations.h"
+#include "topics/semiconductor_devices/filled_box.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 namespace {
-
-void box(float x, float y, float w, float h, std::int32_t colour) {
-    draw::line(0, x, y, 0, w, h, colour, QStringLiteral("BF"));
-}
 
 // One cycle of the amplified output, 45 units wide, from (x, y).
 void DrawOutputCycle(float x, float y) {

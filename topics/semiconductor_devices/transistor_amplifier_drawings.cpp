@@ -3,8 +3,10 @@
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
@@ -19,12 +21,6 @@
 #include <span>
 
 namespace {
-
-const QString TimesSpaced = QStringLiteral(" × ");
-
-QString v(float value) {
-    return FormatValue(value, 0);
-}
 
 // The bias values of a designed stage in a column at x, and its resistors drawn with their
 // values, in the colours of the stage.
@@ -106,7 +102,7 @@ void TransistorTheory::SimpleSignalAmplifier() {
     draw::text(20, 250, QStringLiteral("mV"), RemarkText);
     draw::text(260, 160, QStringLiteral("Volts"), RemarkText);
     draw::text(330, 250,
-               QStringLiteral("Output amplitude = Input") + TimesSpaced + QStringLiteral("Av"),
+               QStringLiteral("Output amplitude = Input") + SpacedTimes + QStringLiteral("Av"),
                plainText(LightRed));
     draw::text(300, 5, QStringLiteral("Waveform amplitudes are not to scale."), RemarkText);
 
@@ -177,22 +173,22 @@ void TransistorTheory::DcAmplifier() {
     draw::fraction(20, 290, QStringLiteral("RE"), QStringLiteral("VE"), QStringLiteral("IE"),
                    plainText(LightBlue));
     draw::fraction(230, 240, QStringLiteral("RC"), QStringLiteral("Vcc - VC"),
-                   QStringLiteral("IE") + TimesSpaced + QStringLiteral(".98"), plainText(LightRed));
+                   QStringLiteral("IE") + SpacedTimes + QStringLiteral(".98"), plainText(LightRed));
     draw::text(230, 270, QStringLiteral("VB = VE + .6"), RemarkText);
-    draw::text(230, 290, QStringLiteral("IB = IE") + TimesSpaced + QStringLiteral(".02"),
+    draw::text(230, 290, QStringLiteral("IB = IE") + SpacedTimes + QStringLiteral(".02"),
                RemarkText);
     draw::fraction(400, 250, QStringLiteral("R1"), QStringLiteral("Vcc - VB"),
-                   QStringLiteral("IB") + TimesSpaced + QStringLiteral("11"), plainText(Brown));
+                   QStringLiteral("IB") + SpacedTimes + QStringLiteral("11"), plainText(Brown));
     draw::fraction(400, 280, QStringLiteral("R2"), QStringLiteral("VB"),
-                   QStringLiteral("IB") + TimesSpaced + QStringLiteral("10"), plainText(Magenta));
+                   QStringLiteral("IB") + SpacedTimes + QStringLiteral("10"), plainText(Magenta));
 
     useCalcbox();
-    draw::text(10, 25, QStringLiteral("VC = ") + v(d.supply) + QStringLiteral(" - ("),
+    draw::text(10, 25, QStringLiteral("VC = ") + valueText(d.supply) + QStringLiteral(" - ("),
                CalculationText);
-    draw::fraction(draw::afterLast(-5), 25, QString(), v(d.supply), QStringLiteral("3.33"),
+    draw::fraction(draw::afterLast(-5), 25, QString(), valueText(d.supply), QStringLiteral("3.33"),
                    CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 25,
-               QStringLiteral(") = ") + v(d.collectorVoltage) + QStringLiteral(" = ") +
+               QStringLiteral(") = ") + valueText(d.collectorVoltage) + QStringLiteral(" = ") +
                    FormatVoltage(d.collectorVoltage),
                CalculationText);
     draw::workedLines(10, 50, transistorAmplifierLines(d), CalculationText, 30);
@@ -278,15 +274,15 @@ void TransistorTheory::AcAmplifier() {
     draw::text(400, 285, QStringLiteral("Xce = ") + FormatResistance(r.emitter), plainText(Brown));
 
     draw::text(160, 215,
-               QStringLiteral("w = 2") + TimesSpaced + QStringLiteral("pi") + TimesSpaced +
+               QStringLiteral("w = 2") + SpacedTimes + QStringLiteral("pi") + SpacedTimes +
                    QStringLiteral("freq"),
                plainText(LightBlue));
     draw::fraction(160, 235, QStringLiteral("Xc in"), QStringLiteral("1"),
-                   QStringLiteral("w") + TimesSpaced + QStringLiteral("Cin"), plainText(LightRed));
+                   QStringLiteral("w") + SpacedTimes + QStringLiteral("Cin"), plainText(LightRed));
     draw::fraction(160, 265, QStringLiteral("Xc out"), QStringLiteral("1"),
-                   QStringLiteral("w") + TimesSpaced + QStringLiteral("Cout"), plainText(Green));
+                   QStringLiteral("w") + SpacedTimes + QStringLiteral("Cout"), plainText(Green));
     draw::fraction(160, 295, QStringLiteral("Xce"), QStringLiteral("1"),
-                   QStringLiteral("w") + TimesSpaced + QStringLiteral("CE"), plainText(Brown));
+                   QStringLiteral("w") + SpacedTimes + QStringLiteral("CE"), plainText(Brown));
 
     useCalcbox();
     const QList<WorkedLine> lines = transistorReactanceLines(

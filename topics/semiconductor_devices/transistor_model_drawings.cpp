@@ -3,8 +3,10 @@
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
@@ -16,16 +18,6 @@
 #include <span>
 
 namespace {
-
-const QString TimesSpaced = QStringLiteral(" × ");
-
-QString v(float value) {
-    return FormatValue(value, 0);
-}
-
-QString decimal(float value) {
-    return FormatDecimal(value, -1);
-}
 
 // Where a rich text ended, in the caller's frame: the next piece of the line goes there.
 std::int16_t afterRichText() {
@@ -55,10 +47,12 @@ void DrawHParameterLines(std::int16_t firstY, std::int16_t spacing,
     const auto y = [&](int k) { return static_cast<std::int16_t>(firstY + spacing * k); };
     draw::richText(420, y(0), QStringLiteral("hsub(ie) = ") + FormatResistance(h.input),
                    plainText(Green));
-    draw::richText(420, y(1), QStringLiteral("hsub(fe) = ") + decimal(h.forward), plainText(Brown));
+    draw::richText(420, y(1), QStringLiteral("hsub(fe) = ") + plainDecimal(h.forward),
+                   plainText(Brown));
     draw::richText(420, y(2), QStringLiteral("hsub(oe) = ") + FormatConductance(h.output),
                    plainText(Red));
-    draw::richText(420, y(3), QStringLiteral("hsub(re) = ") + decimal(h.reverse), plainText(Blue));
+    draw::richText(420, y(3), QStringLiteral("hsub(re) = ") + plainDecimal(h.reverse),
+                   plainText(Blue));
 }
 
 } // namespace
@@ -114,13 +108,15 @@ void TransistorTheory::TwoPortModel() {
     draw::richText(270, 20,
                    QStringLiteral("Input resistance hsub(i) = ") + FormatResistance(h.input),
                    plainText(Red));
-    draw::richText(270, 35, QStringLiteral("Current gain ratio hsub(f) = ") + decimal(h.forward),
+    draw::richText(270, 35,
+                   QStringLiteral("Current gain ratio hsub(f) = ") + plainDecimal(h.forward),
                    plainText(Brown));
     draw::richText(270, 50,
                    QStringLiteral("Output Conductance G hsub(o) = ") + FormatConductance(h.output),
                    plainText(Green));
     draw::richText(270, 65,
-                   QStringLiteral("Reverse transfer voltage ratio hsub(r) = ") + decimal(h.reverse),
+                   QStringLiteral("Reverse transfer voltage ratio hsub(r) = ") +
+                       plainDecimal(h.reverse),
                    plainText(Cyan));
 
     draw::text(10, 225, QStringLiteral("h-parameters."), boldUnderlinedText(Black));
@@ -208,11 +204,11 @@ void TransistorTheory::HybridCircuit() {
                boldUnderlinedText(Black));
     draw::workedLine(390, 260,
                      {QStringLiteral("Current Gain"), QStringLiteral("Ic"), QStringLiteral("Ib"),
-                      QStringLiteral("= ") + decimal(c.currentGain)},
+                      QStringLiteral("= ") + plainDecimal(c.currentGain)},
                      plainText(Grey));
     draw::workedLine(390, 285,
                      {QStringLiteral("Voltage Gain"), QStringLiteral("Vce"), QStringLiteral("Vbe"),
-                      QStringLiteral("= ") + decimal(c.voltageGain)},
+                      QStringLiteral("= ") + plainDecimal(c.voltageGain)},
                      plainText(Grey));
 
     useCalcbox();
@@ -319,28 +315,29 @@ void TransistorTheory::EquivalentCircuit() {
                QStringLiteral("= ") + FormatResistance(c.inputResistance), plainText(Blue));
     draw::workedLine(
         320, 180,
-        {QStringLiteral("Load R'L"), QStringLiteral("Rout") + TimesSpaced + QStringLiteral("RL"),
+        {QStringLiteral("Load R'L"), QStringLiteral("Rout") + SpacedTimes + QStringLiteral("RL"),
          QStringLiteral("Rout + RL"), QStringLiteral("= ") + FormatResistance(c.effectiveLoad)},
         plainText(Grey));
     draw::workedLine(320, 210,
                      {QStringLiteral("Current gain"),
-                      QStringLiteral("hfe") + TimesSpaced + QStringLiteral("R'L"),
-                      QStringLiteral("RL"), QStringLiteral("= ") + decimal(c.currentGain)},
+                      QStringLiteral("hfe") + SpacedTimes + QStringLiteral("R'L"),
+                      QStringLiteral("RL"), QStringLiteral("= ") + plainDecimal(c.currentGain)},
                      plainText(Grey));
 
     useCalcbox();
-    draw::reciprocalSum(10, 35, QStringLiteral("Rsub(in)"), v(r1), v(r2), v(h.input),
-                        CalculationText);
+    draw::reciprocalSum(10, 35, QStringLiteral("Rsub(in)"), valueText(r1), valueText(r2),
+                        valueText(h.input), CalculationText);
     draw::text(draw::afterLast(10), 35, QStringLiteral("= ") + FormatResistance(c.inputResistance),
                CalculationText);
     draw::workedLine(10, 70,
-                     {QStringLiteral("Load R'L"), v(c.outputResistance) + TimesSpaced + v(rl),
-                      v(c.outputResistance) + QStringLiteral(" + ") + v(rl),
+                     {QStringLiteral("Load R'L"),
+                      valueText(c.outputResistance) + SpacedTimes + valueText(rl),
+                      valueText(c.outputResistance) + QStringLiteral(" + ") + valueText(rl),
                       QStringLiteral("= ") + FormatResistance(c.effectiveLoad)},
                      CalculationText);
     draw::workedLine(10, 105,
                      {QStringLiteral("Current gain"),
-                      v(h.forward) + TimesSpaced + v(c.effectiveLoad), v(rl),
-                      QStringLiteral("= ") + decimal(c.currentGain)},
+                      valueText(h.forward) + SpacedTimes + valueText(c.effectiveLoad),
+                      valueText(rl), QStringLiteral("= ") + plainDecimal(c.currentGain)},
                      CalculationText);
 }

@@ -1,9 +1,11 @@
 // The transistor theory window's models and their worked lines.
 #include "topics/semiconductor_devices/transistor_theory_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 
@@ -13,28 +15,11 @@
 
 namespace {
 
-QString v(float value) {
-    return FormatValue(value, 0);
-}
-
-QString decimal(float value) {
-    return FormatDecimal(value, -1);
-}
-
-// An earlier result carried into a step, with a figure more than the step's result shows, so
-// that working the step from the printed numbers gives that result.
-QString carried(float value, const QString& result) {
-    return FormatCarried(value, FiguresShown(result) + 1);
-}
-
 // An operand of a step, typed or worked out before it, with as many figures as the step's
 // result shows (at least three): an entry of 0.00125 reads 0.00125, not 0.001.
 QString operand(float value, const QString& result) {
     return FormatCarriedFor(value, result);
 }
-
-const QString Equals = QStringLiteral(" = ");
-const QString TimesSpaced = QStringLiteral(" × ");
 
 constexpr float CollectorBattery = 9;
 constexpr float BaseBattery = 1.5f;
@@ -79,8 +64,8 @@ QList<WorkedLine> transistorPrincipleLines(const TransistorCurrents& c) {
     const auto line = [](const QString& name, float first, const QString& sign, float second,
                          float result) {
         const QString shown = FormatCurrent(result);
-        return WorkedLine{.text = name + carried(first, shown) + sign + carried(second, shown) +
-                                  Equals + shown};
+        return WorkedLine{.text = name + FormatCarriedSingle(first, shown) + sign +
+                                  FormatCarriedSingle(second, shown) + SpacedEquals + shown};
     };
     return {
         line(QStringLiteral("IE = "), c.collector, QStringLiteral(" + "), c.base, c.emitter),
@@ -144,13 +129,14 @@ namespace {
 // line says so rather than setting a negative difference equal to 0 V.
 WorkedLine collectorVoltageLine(float collectorResistor, const TransistorOperatingPoint& p) {
     const QString shown = FormatVoltage(p.collectorVoltage);
-    const QString difference = QStringLiteral("Collector voltage = 10.5 - (") +
-                               v(collectorResistor) + TimesSpaced +
-                               carried(p.collectorCurrent, shown) + QStringLiteral(") = ");
+    const QString difference =
+        QStringLiteral("Collector voltage = 10.5 - (") + valueText(collectorResistor) +
+        SpacedTimes + FormatCarriedSingle(p.collectorCurrent, shown) + QStringLiteral(") = ");
     if (!p.saturated)
         return {.text = difference + shown};
     const float unclamped = CollectorBattery + BaseBattery - collectorResistor * p.collectorCurrent;
-    return {.text = difference + v(unclamped) + QStringLiteral(", below 0: saturated at ") + shown};
+    return {.text = difference + valueText(unclamped) + QStringLiteral(", below 0: saturated at ") +
+                    shown};
 }
 
 } // namespace
@@ -158,10 +144,10 @@ WorkedLine collectorVoltageLine(float collectorResistor, const TransistorOperati
 QList<WorkedLine> transistorOperatingPointLines(float baseResistor, float collectorResistor,
                                                 const TransistorOperatingPoint& p) {
     return {
-        {QStringLiteral("Base current IB"), v(BaseBattery) + QStringLiteral(" - 0.6"),
-         v(baseResistor), QStringLiteral("= ") + FormatCurrent(p.baseCurrent)},
-        {.text = QStringLiteral("Collector current IC = ") + v(p.baseCurrent) + TimesSpaced +
-                 QStringLiteral("100 = ") + FormatCurrent(p.collectorCurrent)},
+        {QStringLiteral("Base current IB"), valueText(BaseBattery) + QStringLiteral(" - 0.6"),
+         valueText(baseResistor), QStringLiteral("= ") + FormatCurrent(p.baseCurrent)},
+        {.text = QStringLiteral("Collector current IC = ") + valueText(p.baseCurrent) +
+                 SpacedTimes + QStringLiteral("100 = ") + FormatCurrent(p.collectorCurrent)},
         collectorVoltageLine(collectorResistor, p),
     };
 }
@@ -185,11 +171,12 @@ TransistorSwitchState transistorSwitchState(bool closed) {
 QList<WorkedLine> transistorSwitchLines(const TransistorSwitchState& s) {
     return {
         {QStringLiteral("Collector current IC"), QStringLiteral("12"),
-         QStringLiteral("250 + ") + v(s.switchResistance),
+         QStringLiteral("250 + ") + valueText(s.switchResistance),
          QStringLiteral(" = ") + FormatCurrent(s.collectorCurrent)},
         {.text = QStringLiteral("Collector voltage = ") +
-                 carried(s.collectorCurrent, FormatVoltage(s.collectorVoltage)) + TimesSpaced +
-                 v(s.switchResistance) + Equals + FormatVoltage(s.collectorVoltage)},
+                 FormatCarriedSingle(s.collectorCurrent, FormatVoltage(s.collectorVoltage)) +
+                 SpacedTimes + valueText(s.switchResistance) + SpacedEquals +
+                 FormatVoltage(s.collectorVoltage)},
     };
 }
 
@@ -205,13 +192,13 @@ TransistorSignalOutput transistorSignalOutput(float input, std::int16_t gain) {
 
 WorkedLine transistorSignalLine(float input, std::int16_t gain, float output) {
     const float amplified = static_cast<float>(gain) * input;
-    const QString line =
-        QStringLiteral("Output amplitude = ") + v(input) + TimesSpaced + decimal(gain) + Equals;
+    const QString line = QStringLiteral("Output amplitude = ") + valueText(input) + SpacedTimes +
+                         plainDecimal(gain) + SpacedEquals;
     // Beyond the supply the product is not what comes out: the line says where it is held.
     if (output != amplified)
         return {.text = line + FormatVoltage(amplified) + QStringLiteral(", held at the supply: ") +
                         FormatVoltage(output)};
-    return {.text = line + v(amplified) + Equals + FormatVoltage(output)};
+    return {.text = line + valueText(amplified) + SpacedEquals + FormatVoltage(output)};
 }
 
 TransistorAmplifierDesign transistorAmplifierDesign(float supply, float emitterCurrent) {
@@ -231,44 +218,49 @@ TransistorAmplifierDesign transistorAmplifierDesign(float supply, float emitterC
 }
 
 QList<WorkedLine> transistorAmplifierLines(const TransistorAmplifierDesign& d) {
-    // Each step's number as the page prints it; the voltages worked out before it are carried
-    // in with a figure more, so that each step holds from the printed numbers.
-    const QString collectorEmitter = v(d.collectorEmitterVoltage);
-    const QString emitterResistor = v(d.emitterResistor);
-    const QString collectorResistor = v(d.collectorResistor);
-    const QString baseVoltage = v(d.baseVoltage);
-    const QString biasResistor1 = v(d.biasResistor1);
-    const QString biasResistor2 = v(d.biasResistor2);
+    // Each step's number as the page prints it; the voltages worked out before it are
+    // carried in with a figure more, so that each step holds from the printed numbers.
+    const QString collectorEmitter = valueText(d.collectorEmitterVoltage);
+    const QString emitterResistor = valueText(d.emitterResistor);
+    const QString collectorResistor = valueText(d.collectorResistor);
+    const QString baseVoltage = valueText(d.baseVoltage);
+    const QString biasResistor1 = valueText(d.biasResistor1);
+    const QString biasResistor2 = valueText(d.biasResistor2);
     const QString emitterVoltage = FormatVoltage(d.emitterVoltage);
     const QString baseCurrent = FormatCurrent(d.baseCurrent);
     return {
-        {QStringLiteral("VE"), v(d.supply), QStringLiteral("6.66"),
+        {QStringLiteral("VE"), valueText(d.supply), QStringLiteral("6.66"),
          QStringLiteral("= ") + FormatCarried(d.emitterVoltage, FiguresShown(emitterVoltage)) +
-             Equals + emitterVoltage},
+             SpacedEquals + emitterVoltage},
         {.text =
              QStringLiteral("VCE = ") +
              FormatCarriedTerm(d.collectorVoltage, d.collectorEmitterVoltage, collectorEmitter) +
              QStringLiteral(" - ") +
              FormatCarriedTerm(d.emitterVoltage, d.collectorEmitterVoltage, collectorEmitter) +
-             Equals + collectorEmitter + Equals + FormatVoltage(d.collectorEmitterVoltage)},
-        {QStringLiteral("RE"), carried(d.emitterVoltage, emitterResistor),
+             SpacedEquals + collectorEmitter + SpacedEquals +
+             FormatVoltage(d.collectorEmitterVoltage)},
+        {QStringLiteral("RE"), FormatCarriedSingle(d.emitterVoltage, emitterResistor),
          operand(d.emitterCurrent, emitterResistor),
-         Equals + emitterResistor + Equals + FormatResistance(d.emitterResistor)},
+         SpacedEquals + emitterResistor + SpacedEquals + FormatResistance(d.emitterResistor)},
         {QStringLiteral("RC"),
-         v(d.supply) + QStringLiteral(" - ") + carried(d.collectorVoltage, collectorResistor),
-         operand(d.emitterCurrent, collectorResistor) + TimesSpaced + QStringLiteral(".98"),
-         QStringLiteral("= ") + collectorResistor + Equals + FormatResistance(d.collectorResistor)},
-        {.text = QStringLiteral("VB = ") + carried(d.emitterVoltage, baseVoltage) +
-                 QStringLiteral(" + .6 = ") + baseVoltage + Equals + FormatVoltage(d.baseVoltage)},
-        {.text = QStringLiteral("IB = ") + operand(d.emitterCurrent, baseCurrent) + TimesSpaced +
+         valueText(d.supply) + QStringLiteral(" - ") +
+             FormatCarriedSingle(d.collectorVoltage, collectorResistor),
+         operand(d.emitterCurrent, collectorResistor) + SpacedTimes + QStringLiteral(".98"),
+         QStringLiteral("= ") + collectorResistor + SpacedEquals +
+             FormatResistance(d.collectorResistor)},
+        {.text = QStringLiteral("VB = ") + FormatCarriedSingle(d.emitterVoltage, baseVoltage) +
+                 QStringLiteral(" + .6 = ") + baseVoltage + SpacedEquals +
+                 FormatVoltage(d.baseVoltage)},
+        {.text = QStringLiteral("IB = ") + operand(d.emitterCurrent, baseCurrent) + SpacedTimes +
                  QStringLiteral(".02") + FormatRestated(d.baseCurrent, baseCurrent)},
         {QStringLiteral("R1"),
-         v(d.supply) + QStringLiteral(" - ") + carried(d.baseVoltage, biasResistor1),
-         carried(d.baseCurrent, biasResistor1) + TimesSpaced + QStringLiteral("11"),
-         Equals + biasResistor1 + Equals + FormatResistance(d.biasResistor1)},
-        {QStringLiteral("R2"), carried(d.baseVoltage, biasResistor2),
-         carried(d.baseCurrent, biasResistor2) + TimesSpaced + QStringLiteral("10"),
-         QStringLiteral("= ") + biasResistor2 + Equals + FormatResistance(d.biasResistor2)},
+         valueText(d.supply) + QStringLiteral(" - ") +
+             FormatCarriedSingle(d.baseVoltage, biasResistor1),
+         FormatCarriedSingle(d.baseCurrent, biasResistor1) + SpacedTimes + QStringLiteral("11"),
+         SpacedEquals + biasResistor1 + SpacedEquals + FormatResistance(d.biasResistor1)},
+        {QStringLiteral("R2"), FormatCarriedSingle(d.baseVoltage, biasResistor2),
+         FormatCarriedSingle(d.baseCurrent, biasResistor2) + SpacedTimes + QStringLiteral("10"),
+         QStringLiteral("= ") + biasResistor2 + SpacedEquals + FormatResistance(d.biasResistor2)},
     };
 }
 
@@ -285,13 +277,14 @@ TransistorReactances transistorReactances(float frequency, float input, float ou
 QList<WorkedLine> transistorReactanceLines(float frequency, float input, float output,
                                            float emitter, const TransistorReactances& r) {
     const auto line = [&](const QString& label, float capacitance, float reactance) {
-        return WorkedLine{
-            label, QStringLiteral("1"), v(r.angularFrequency) + TimesSpaced + v(capacitance),
-            QStringLiteral("= ") + v(reactance) + Equals + FormatResistance(reactance)};
+        return WorkedLine{label, QStringLiteral("1"),
+                          valueText(r.angularFrequency) + SpacedTimes + valueText(capacitance),
+                          QStringLiteral("= ") + valueText(reactance) + SpacedEquals +
+                              FormatResistance(reactance)};
     };
     return {
-        {.text = QStringLiteral("w = 2") + TimesSpaced + v(3.1415927f) + TimesSpaced +
-                 v(frequency) + Equals + v(r.angularFrequency)},
+        {.text = QStringLiteral("w = 2") + SpacedTimes + valueText(3.1415927f) + SpacedTimes +
+                 valueText(frequency) + SpacedEquals + valueText(r.angularFrequency)},
         line(QStringLiteral("Xc in"), input, r.input),
         line(QStringLiteral("Xc out"), output, r.output),
         line(QStringLiteral("Xce"), emitter, r.emitter),
@@ -310,9 +303,9 @@ QList<WorkedLine> transistorTwoPortLines(float inputVoltage, float outputVoltage
                                          float inputCurrent, float outputCurrent,
                                          const TransistorHParameters& h) {
     const QString input = FormatResistance(h.input);
-    const QString forward = decimal(h.forward);
+    const QString forward = plainDecimal(h.forward);
     const QString output = FormatConductance(h.output);
-    const QString reverse = decimal(h.reverse);
+    const QString reverse = plainDecimal(h.reverse);
     return {
         {QStringLiteral("Input resistance hsub(i)"), operand(inputVoltage, input),
          operand(inputCurrent, input), QStringLiteral("= ") + input},
@@ -344,13 +337,13 @@ QList<WorkedLine> transistorHybridLines(float inputVoltage, float outputVoltage,
     const QString feedback = FormatVoltage(c.feedbackVoltage);
     const QString controlled = FormatCurrent(c.controlledCurrent);
     const QString outputResistance = FormatResistance(c.outputResistance);
-    const QString currentGain = decimal(c.currentGain);
-    const QString voltageGain = decimal(c.voltageGain);
+    const QString currentGain = plainDecimal(c.currentGain);
+    const QString voltageGain = plainDecimal(c.voltageGain);
     return {
-        {.text = QStringLiteral("Vsub(ce) = ") + carried(h.reverse, feedback) + TimesSpaced +
-                 operand(outputVoltage, feedback) + Equals + feedback},
-        {.text = QStringLiteral("Isub(b) = ") + carried(h.forward, controlled) + TimesSpaced +
-                 operand(inputCurrent, controlled) + Equals + controlled},
+        {.text = QStringLiteral("Vsub(ce) = ") + FormatCarriedSingle(h.reverse, feedback) +
+                 SpacedTimes + operand(outputVoltage, feedback) + SpacedEquals + feedback},
+        {.text = QStringLiteral("Isub(b) = ") + FormatCarriedSingle(h.forward, controlled) +
+                 SpacedTimes + operand(inputCurrent, controlled) + SpacedEquals + controlled},
         {QStringLiteral("Rsub(out)"), operand(outputVoltage, outputResistance),
          operand(outputCurrent, outputResistance), QStringLiteral("= ") + outputResistance},
         {QStringLiteral("Current Gain"), operand(outputCurrent, currentGain),

@@ -4,6 +4,7 @@
 
 #include "common/drawing/colour_numbers.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/framework/activation.h"
 #include "common/framework/shared_windows.h"
 #include "common/framework/value_entry.h"
@@ -34,15 +35,11 @@ std::int16_t nextStep(std::int16_t step) {
     return static_cast<std::int16_t>(step > 2 ? 1 : step + 1);
 }
 
-QString plainNumber(float value) {
-    return FormatDecimal(value, -1);
-}
-
 ValuePair count(const QString& caption, ValueRef variable, double most) {
     return {.caption = caption,
             .quantity = Quantity::PositiveIntegerNumber,
             .variable = variable,
-            .format = plainNumber,
+            .format = plainDecimal,
             .limit = InputLimit{most, -1},
             .magnitude = true};
 }
@@ -104,7 +101,7 @@ DataAnalysis::DataAnalysis()
         return ValuePair{.caption = caption,
                          .quantity = Quantity::DecimalNumber,
                          .variable = variable,
-                         .format = plainNumber,
+                         .format = plainDecimal,
                          .limit = InputLimit{50, -1}};
     };
     ValuePair shops = count(QStringLiteral("No. Values"), v.NumberOfValues, 24);
@@ -112,7 +109,7 @@ DataAnalysis::DataAnalysis()
     ValuePair tolerance{.caption = QStringLiteral("Tolerance"),
                         .quantity = Quantity::PositiveDecimalNumber,
                         .variable = v.Tolerance,
-                        .format = plainNumber,
+                        .format = plainDecimal,
                         .limit = InputLimit{1, -1},
                         .magnitude = true,
                         .limitByWindow = enteredNewData};
@@ -553,7 +550,7 @@ void DataAnalysis::CorrelationAction(int index) {
 
 void DataAnalysis::rewriteField(int index, float value) {
     IgnoreInputChange = True;
-    InputLabel[index].SetCaption(plainNumber(value));
+    InputLabel[index].SetCaption(plainDecimal(value));
 }
 
 // A new number of dice or die value starts a new count with one throw. There is at least one
@@ -584,8 +581,8 @@ void DataAnalysis::EnteredRange(int index) {
         rewriteField(1, values.RangeMax);
         vb::MsgBox(QStringLiteral("The maximum is below the minimum, so the two have been "
                                   "exchanged: the range is now ") +
-                       plainNumber(values.RangeMin) + QStringLiteral(" to ") +
-                       plainNumber(values.RangeMax),
+                       plainDecimal(values.RangeMin) + QStringLiteral(" to ") +
+                       plainDecimal(values.RangeMax),
                    vb::vbOKOnly, QStringLiteral("Input changed."));
     }
     SetUpQuartiles();

@@ -18,25 +18,16 @@
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/statistics_finance/DataAnalysis.h"
+#include "topics/statistics_finance/hundredths_text.h"
 
 #include <cmath>
 
 namespace {
 
 const QString Sigma = QStringLiteral("σ");
-const QString PlusMinus = QStringLiteral("±");
-const QString AngleSign = QStringLiteral("ø");
-
-std::int16_t at(double value) {
-    return vb::CInt(value);
-}
 
 QString number(double value) {
     return vb::CStr(static_cast<float>(value));
-}
-
-QString twoDecimals(float value) {
-    return vb::CStr(vb::Round(value, 2));
 }
 
 // A column of hundredths written alike: 2.50 beside 6.66, not 2.5.
@@ -80,7 +71,7 @@ void DataAnalysis::DrawFrequencyDistribution() {
     Picture1->SetToolTipText(
         QStringLiteral("Click 'Calculations Toolbar' button for each method."));
     for (int k = 1; k <= 3; ++k)
-        draw::dot(-30, at(230 + 25 * k), k == step ? Red : White);
+        draw::dot(-30, vb::CInt(230 + 25 * k), k == step ? Red : White);
     draw::line(0, 10, 203, 0, 440, 30, Cyan, QStringLiteral("BF"));
     draw::line(0, 10, 203, 0, 440, 30, LightCyan, QStringLiteral("B"));
     draw::text(25, 205, QStringLiteral("Values (x)"), boldText(Yellow));
@@ -89,16 +80,17 @@ void DataAnalysis::DrawFrequencyDistribution() {
     draw::text(185, 100, QStringLiteral("Frequency (f)"), RemarkText);
     draw::text(370, 170, QStringLiteral("Values (x)"), RemarkText);
     for (int i = 1; i <= 11; ++i) {
-        draw::textRight(270, at(10 * i + 40), QString::number(22 - 2 * i), plainText(Black, 6));
+        draw::textRight(270, vb::CInt(10 * i + 40), QString::number(22 - 2 * i),
+                        plainText(Black, 6));
         draw::line(0, 280, static_cast<float>(10 * i + 45), 0, 250, 0, ButtonFace);
     }
     for (int i = 0; i <= 9; ++i) {
         const int f = table.frequencies[static_cast<std::size_t>(i)];
-        draw::text(at(20 * i + 305), 160, QString::number(i), plainText(Black, 6));
+        draw::text(vb::CInt(20 * i + 305), 160, QString::number(i), plainText(Black, 6));
         draw::line(0, static_cast<float>(20 * i + 300), 155, 0, 15, static_cast<float>(-5 * f),
                    LightRed, QStringLiteral("BF"));
-        draw::textRight(at(30 * i + 130), 205, QString::number(i), boldText(Yellow));
-        draw::textRight(at(30 * i + 130), 220, QString::number(f), boldText(LightGreen));
+        draw::textRight(vb::CInt(30 * i + 130), 205, QString::number(i), boldText(Yellow));
+        draw::textRight(vb::CInt(30 * i + 130), 220, QString::number(f), boldText(LightGreen));
     }
     draw::fraction(420, 250, QStringLiteral("Mean"), QString::number(table.sumXF),
                    QString::number(table.sumF), RemarkText);
@@ -127,9 +119,9 @@ void DataAnalysis::DrawFrequencyDistribution() {
                    calc);
         for (int i = 0; i <= 9; ++i) {
             const int f = table.frequencies[static_cast<std::size_t>(i)];
-            draw::textRight(40, at(12 * i + 52), QString::number(i), calc);
-            draw::textRight(122, at(12 * i + 52), QString::number(f), calc);
-            draw::textRight(228, at(12 * i + 52), QString::number(i * f), calc);
+            draw::textRight(40, vb::CInt(12 * i + 52), QString::number(i), calc);
+            draw::textRight(122, vb::CInt(12 * i + 52), QString::number(f), calc);
+            draw::textRight(228, vb::CInt(12 * i + 52), QString::number(i * f), calc);
         }
         totalWithRule(40, 175, QString::number(table.sumX));
         totalWithRule(122, 175, QString::number(table.sumF));
@@ -141,7 +133,7 @@ void DataAnalysis::DrawFrequencyDistribution() {
         draw::text(10, 5, QStringLiteral("Median (data is symmetrical about mean)."), calc);
         draw::text(260, 15, QStringLiteral("Sorted Data."), calc);
         for (int k = 1; k <= static_cast<int>(digits_.size()) && k <= 100; ++k)
-            draw::text(at(201 + 20 * ((k - 1) / 10)), at(32 + 12 * ((k - 1) % 10)),
+            draw::text(vb::CInt(201 + 20 * ((k - 1) / 10)), vb::CInt(32 + 12 * ((k - 1) % 10)),
                        QString::number(digits_[static_cast<std::size_t>(k - 1)]), calc);
         draw::line(0, 280, 140, 0, 10, 12, LightRed, QStringLiteral("B"));
         draw::line(0, 300, 32, 0, 10, 12, LightRed, QStringLiteral("B"));
@@ -172,8 +164,8 @@ void DataAnalysis::DrawFrequencyDistribution() {
         draw::text(10, 15, QStringLiteral("Mode."), calc);
         draw::text(10, 35, QStringLiteral("Value  Frequency."), calc);
         for (int i = 0; i <= 9; ++i) {
-            draw::textRight(30, at(12 * i + 52), QString::number(i), calc);
-            draw::textRight(85, at(12 * i + 52),
+            draw::textRight(30, vb::CInt(12 * i + 52), QString::number(i), calc);
+            draw::textRight(85, vb::CInt(12 * i + 52),
                             QString::number(table.frequencies[static_cast<std::size_t>(i)]), calc);
         }
         draw::text(120, 190, QStringLiteral("Mode = ") + QString::number(table.mode), calc);
@@ -212,8 +204,9 @@ void DataAnalysis::DrawStandardDeviation() {
 
     draw::text(40, 265, QStringLiteral("Random Data Values."), underlinedText(Grey));
     for (std::size_t i = 0; i < twelveValues_.size(); ++i)
-        draw::textRight(at(40 + 40 * static_cast<double>(i / 3)), at(280 + 10 * (i % 3)),
-                        twoDecimals(twelveValues_[i]), plainText(Grey));
+        draw::textRight(vb::CInt(40 + 40 * static_cast<double>(i / 3)),
+                        vb::CInt(280 + 10 * (i % 3)), twoDecimals(twelveValues_[i]),
+                        plainText(Grey));
 
     const TextStyle formula = plainText(LightRed);
     draw::text(235, 240, QStringLiteral("Y = "), formula);
@@ -273,7 +266,7 @@ void DataAnalysis::DrawStandardDeviation() {
     draw::text(170, 15, QStringLiteral("3. Deviations"), heading);
     draw::text(320, 15, QStringLiteral("4. Deviations") + Squared, heading);
     for (std::size_t i = 0; i < twelveValues_.size() && i < worked.deviations.size(); ++i) {
-        const std::int16_t y = at(12.0 * static_cast<double>(i + 1) + 20);
+        const std::int16_t y = vb::CInt(12.0 * static_cast<double>(i + 1) + 20);
         const QString value = twoDecimals(twelveValues_[i]);
         const float d = worked.deviations[i];
         draw::text(50, y, value, calc);
@@ -332,13 +325,13 @@ void DataAnalysis::DrawPieChart() {
         const float middle = slice.startDegrees + static_cast<float>(slice.labelDegrees) / 2;
         const double outX = vb::cosDegrees(middle) * 140.0;
         const double outY = vb::sinDegrees(middle) * 140.0 / YScale;
-        const std::int16_t labelX = at(vb::CInt(450 + outX + XOffset) - XOffset);
-        const std::int16_t labelY = at(vb::CInt((120 - outY) * YScale) / YScale);
+        const std::int16_t labelX = vb::CInt(vb::CInt(450 + outX + XOffset) - XOffset);
+        const std::int16_t labelY = vb::CInt(vb::CInt((120 - outY) * YScale) / YScale);
         draw::textCentred(labelX, labelY, QString::number(slice.labelDegrees) + DegreeSign,
                           RemarkText);
         draw::circle(-4, 450, 120, 120, colour, vb::radiansFromDegrees(slice.startDegrees),
                      vb::radiansFromDegrees(slice.endDegrees));
-        const std::int16_t y = at(15.0 * static_cast<double>(i + 1));
+        const std::int16_t y = vb::CInt(15.0 * static_cast<double>(i + 1));
         draw::line(0, 10, y, 0, 10, 7, colour, QStringLiteral("BF"));
         // A slice colour too pale to read on white is outlined, and its row written in black.
         const bool pale = isPaleOnWhite(colour);
@@ -365,7 +358,7 @@ void DataAnalysis::DrawPieChart() {
     draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + sliceFactor, calc);
     draw::text(50, 50, QStringLiteral("Individual slice angles "), calc);
     for (std::size_t i = 0; i < pie.slices.size(); ++i) {
-        const std::int16_t y = at(60 + 13.0 * static_cast<double>(i + 1));
+        const std::int16_t y = vb::CInt(60 + 13.0 * static_cast<double>(i + 1));
         const DataAnalysisPieSlice& slice = pie.slices[i];
         draw::textRight(70, y, QString::number(slice.value), calc);
         draw::text(80, y, Times + QStringLiteral("   ") + sliceFactor + QStringLiteral(" = "),
@@ -405,10 +398,10 @@ void DataAnalysis::DrawQuartiles() {
         steps(-20);
         draw::text(20, 10, heading, boldText(LightBlue));
         for (std::size_t p = 0; p < quartileValues_.size() && p < 48; ++p) {
-            const std::int16_t y = at(30 + 10.0 * static_cast<double>(p % 16));
-            draw::textRight(at(100 + 50.0 * static_cast<double>(p / 16)), y,
+            const std::int16_t y = vb::CInt(30 + 10.0 * static_cast<double>(p % 16));
+            draw::textRight(vb::CInt(100 + 50.0 * static_cast<double>(p / 16)), y,
                             QString::number(quartileValues_[p]), plainText(Red));
-            draw::textRight(at(400 + 50.0 * static_cast<double>(p / 16)), y,
+            draw::textRight(vb::CInt(400 + 50.0 * static_cast<double>(p / 16)), y,
                             QString::number(arranged[p]), plainText(Brown));
         }
         draw::text(360, 200, QStringLiteral("Data sorted into descending order."), boldText(Red));
@@ -429,7 +422,7 @@ void DataAnalysis::DrawQuartiles() {
     for (std::size_t g = 0; g < 4; ++g) {
         for (std::size_t k = 0; k < 12 && 12 * g + k < arranged.size(); ++k) {
             const int x = GroupStart[g] + 10 * static_cast<int>(k);
-            draw::text(at(x), at(71 + 10.0 * static_cast<double>(k)),
+            draw::text(vb::CInt(x), vb::CInt(71 + 10.0 * static_cast<double>(k)),
                        shortText(arranged[12 * g + k]).trimmed(),
                        plainText(static_cast<std::int32_t>(g + 1)));
             draw::line(0, static_cast<float>(x), static_cast<float>(83 + 10 * k), -1,
@@ -458,8 +451,8 @@ void DataAnalysis::DrawQuartiles() {
 void DataAnalysis::DrawCumulativeFrequency() {
     const float range = values.RangeMax;
     for (std::size_t n = 0; n < backgroundValues_.size(); ++n)
-        draw::textRight(at(-20 + 40.0 * static_cast<double>(n / 20)),
-                        at(10 + 10.0 * static_cast<double>(n % 20)),
+        draw::textRight(vb::CInt(-20 + 40.0 * static_cast<double>(n / 20)),
+                        vb::CInt(10 + 10.0 * static_cast<double>(n % 20)),
                         QString::number(backgroundValues_[n]), plainText(Grey));
     draw::text(120, 230,
                QStringLiteral("Total of 1000 random values between 0 and ") + shortText(range),
@@ -473,15 +466,15 @@ void DataAnalysis::DrawCumulativeFrequency() {
     draw::text(-50, 235, QStringLiteral("Box Plot diagram"), underlinedText(Green));
     draw::line(0, x(1), 270, -1, x(0), 270, Green);
     draw::line(0, x(0), 260, -1, x(0), 300, Grey);
-    label(at(x(0)), 303, QStringLiteral("Lowest value"), box.values[0]);
+    label(vb::CInt(x(0)), 303, QStringLiteral("Lowest value"), box.values[0]);
     draw::line(0, x(1), 250, -1, x(3), 290, Green, QStringLiteral("B"));
-    label(at(x(1)), 293, QStringLiteral("Lower Quartile"), box.values[1]);
+    label(vb::CInt(x(1)), 293, QStringLiteral("Lower Quartile"), box.values[1]);
     draw::line(2, 230, 300, -1, 230, 245, Grey);
     label(230, 303, QStringLiteral("Median"), box.values[2]);
     draw::line(0, x(3), 270, -1, x(4), 270, Green);
-    label(at(x(3)), 293, QStringLiteral("Upper Quartile"), box.values[3]);
+    label(vb::CInt(x(3)), 293, QStringLiteral("Upper Quartile"), box.values[3]);
     draw::line(0, x(4), 260, -1, x(4), 300, Grey);
-    label(at(x(4)), 303, QStringLiteral("Highest value"), box.values[4]);
+    label(vb::CInt(x(4)), 303, QStringLiteral("Highest value"), box.values[4]);
 
     const std::vector<DataAnalysisClass> classes = dataAnalysisClasses(range, thousandValues_);
     useCalcbox();
@@ -491,7 +484,7 @@ void DataAnalysis::DrawCumulativeFrequency() {
     int total = 0;
     for (std::size_t k = 0; k < classes.size(); ++k) {
         const DataAnalysisClass& c = classes[k];
-        const std::int16_t y = at(12.0 * static_cast<double>(k + 1) + 35);
+        const std::int16_t y = vb::CInt(12.0 * static_cast<double>(k + 1) + 35);
         draw::textRight(65, y, shortText(c.lower) + QStringLiteral("  to "), plainText(Blue));
         draw::textRight(110, y, shortText(c.upper), plainText(Blue));
         draw::textRight(180, y, shortText(c.frequency), plainText(LightBlue));
@@ -523,7 +516,7 @@ void DataAnalysis::DrawCumulativeFrequency() {
     // The last point, the whole count, stands level with its number at the top of the axis,
     // below the title.
     constexpr float TopY = 45;
-    draw::textRight(198, at(TopY - 2), shortText(total).trimmed(), plainText(Green));
+    draw::textRight(198, vb::CInt(TopY - 2), shortText(total).trimmed(), plainText(Green));
     const float scale = (195 - TopY) / static_cast<float>(total);
     float lastX = 200;
     float lastY = 195 - static_cast<float>(classes[0].cumulative) * scale;
@@ -536,8 +529,8 @@ void DataAnalysis::DrawCumulativeFrequency() {
         lastY = py;
     }
     for (std::size_t k = 0; k < classes.size(); ++k)
-        draw::dotLarge(at(201 + 20.0 * static_cast<double>(k)),
-                       at(195 - static_cast<float>(classes[k].cumulative) * scale), LightRed);
+        draw::dotLarge(vb::CInt(201 + 20.0 * static_cast<double>(k)),
+                       vb::CInt(195 - static_cast<float>(classes[k].cumulative) * scale), LightRed);
 }
 
 // ---- continuous even distribution ----
@@ -569,24 +562,25 @@ void DataAnalysis::DrawEvenDistribution() {
     constexpr std::int16_t NumberRowY = 260;
     draw::text(420, NumberRowY - 2, QStringLiteral("Values"), RemarkText);
     for (int i = 1; i <= 21; ++i) {
-        draw::textRight(100, at(10 * i + 40), shortText(55 - 5 * i), plainText(Black, 6));
+        draw::textRight(100, vb::CInt(10 * i + 40), shortText(55 - 5 * i), plainText(Black, 6));
         draw::line(0, 100, static_cast<float>(10 * i + 45), 0, 330, 0, ButtonFace);
     }
     for (int i = 1; i <= 20; ++i) {
         const float r = randomFractions_[static_cast<std::size_t>(i)];
-        draw::text(at(15 * i + 97), NumberRowY, shortText(i), plainText(Black, 6));
+        draw::text(vb::CInt(15 * i + 97), NumberRowY, shortText(i), plainText(Black, 6));
         if (rounded)
-            draw::dotLarge(at(15 * i + 100),
-                           at(155 - 2 * dataAnalysisRoundedDownValue(lower, upper, r)), LightBlue);
+            draw::dotLarge(vb::CInt(15 * i + 100),
+                           vb::CInt(155 - 2 * dataAnalysisRoundedDownValue(lower, upper, r)),
+                           LightBlue);
         else
-            draw::dotLarge(at(15 * i + 100), at(155 - 2 * dataAnalysisActualValue(lower, upper, r)),
-                           LightRed);
+            draw::dotLarge(vb::CInt(15 * i + 100),
+                           vb::CInt(155 - 2 * dataAnalysisActualValue(lower, upper, r)), LightRed);
     }
 
     useCalcbox();
     const TextStyle calc = CalculationText;
     for (int i = 1; i <= 20; ++i) {
-        const std::int16_t y = at(20 + 15 * (i - 1));
+        const std::int16_t y = vb::CInt(20 + 15 * (i - 1));
         const float r = randomFractions_[static_cast<std::size_t>(i)];
         // A blank before it, where a short text keeps the place of a sign.
         const QString fraction = u' ' + dataAnalysisFractionText(lower, upper, r);

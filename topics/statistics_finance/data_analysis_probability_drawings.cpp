@@ -13,7 +13,6 @@
 namespace {
 
 const QString Half = QStringLiteral("½");
-const QString SpacedTimes = QStringLiteral(" × ");
 
 // The balls' centres on the ring, for balls 1 to 8.
 constexpr std::array<std::array<std::int16_t, 2>, 9> BallCentre = {{{0, 0},

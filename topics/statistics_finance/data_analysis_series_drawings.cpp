@@ -22,6 +22,7 @@
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/statistics_finance/DataAnalysis.h"
+#include "topics/statistics_finance/hundredths_text.h"
 
 #include <QVariant>
 #include <algorithm>
@@ -29,18 +30,8 @@
 
 namespace {
 
-const QString PlusMinus = QStringLiteral("±");
-
-std::int16_t at(double value) {
-    return vb::CInt(value);
-}
-
 QString fv(double value) {
     return FormatValue(static_cast<float>(value), 0);
-}
-
-QString twoDecimals(float value) {
-    return vb::CStr(vb::Round(value, 2));
 }
 
 float element(const std::vector<float>& list, int index) {
@@ -76,7 +67,7 @@ void drawRootOfSumOverN(std::int16_t x, std::int16_t y, const QString& summed, T
     const std::int16_t nWidth = draw::textWidth(n, style);
     std::int16_t height = 0; // a line of the style's font, which textWidth leaves set
     draw::step([&] { height = vb::CInt(TargetPicture().TextHeight(QString())); });
-    const auto base = static_cast<std::int16_t>(at(y + height / 2.0));
+    const auto base = static_cast<std::int16_t>(vb::CInt(y + height / 2.0));
     const auto start = static_cast<std::int16_t>(x + height);
     const auto sigmaRight = static_cast<std::int16_t>(start + 7);
     const auto summedX = static_cast<std::int16_t>(sigmaRight + 4);
@@ -85,12 +76,12 @@ void drawRootOfSumOverN(std::int16_t x, std::int16_t y, const QString& summed, T
     draw::step(DrawSigma, sigmaRight, static_cast<std::int16_t>(base + 4 - height), style.colour);
     draw::text(summedX, static_cast<std::int16_t>(base + 2 - height), summed, style);
     draw::line(0, start, base, 0, static_cast<float>(barLength), 0, style.colour);
-    draw::text(at(start + (barLength - nWidth) / 2.0), static_cast<std::int16_t>(base + 1), n,
+    draw::text(vb::CInt(start + (barLength - nWidth) / 2.0), static_cast<std::int16_t>(base + 1), n,
                style);
     draw::macro(x, static_cast<float>(base + height / 2.0),
                 QStringLiteral("c%1 f5 m+5,-%2 r%3")
                     .arg(style.colour)
-                    .arg(at(1.8 * height))
+                    .arg(vb::CInt(1.8 * height))
                     .arg(barLength + 5));
 }
 
@@ -114,7 +105,7 @@ std::int16_t rowBeside(std::int16_t barY, const QString& text, TextStyle style, 
         row = above ? std::floor((bar - clearance - ink.bottom()) / YScale)
                     : std::ceil((bar + clearance - ink.top()) / YScale);
     });
-    return at(row);
+    return vb::CInt(row);
 }
 
 void drawRootInNumerator(std::int16_t x, std::int16_t y, const RootInNumerator& f,
@@ -133,14 +124,14 @@ void drawRootInNumerator(std::int16_t x, std::int16_t y, const RootInNumerator& 
 
     draw::text(x, y, f.label + QStringLiteral(" ="), style);
     const std::int16_t start = draw::afterLast(indent);
-    const std::int16_t left = at(start + (barLength - numeratorWidth) / 2.0);
+    const std::int16_t left = vb::CInt(start + (barLength - numeratorWidth) / 2.0);
     const auto signX = static_cast<std::int16_t>(left + beforeWidth + SignGap);
     draw::text(left, numeratorY, f.before, style);
     draw::text(static_cast<std::int16_t>(signX + SignWidth), numeratorY, f.under, style);
     draw::macro(signX, static_cast<float>(numeratorY + 4),
                 QStringLiteral("c%1 m3,3 m5,-8 r%2").arg(style.colour).arg(underWidth + 2));
     draw::line(0, start, barY, 0, static_cast<float>(barLength), 0, style.colour);
-    draw::text(at(start + (barLength - denominatorWidth) / 2.0),
+    draw::text(vb::CInt(start + (barLength - denominatorWidth) / 2.0),
                rowBeside(barY, f.denominator, style, false), f.denominator, style);
 }
 
@@ -157,7 +148,7 @@ void DataAnalysis::DrawSamplingTheory() {
 
     draw::text(10, 5, QStringLiteral("Sales at each shop."), boldText(Black));
     for (int k = 1; k <= std::min(shops, 10); ++k) {
-        const std::int16_t y = at(12 * k + 10);
+        const std::int16_t y = vb::CInt(12 * k + 10);
         draw::text(0, y, QStringLiteral("Shop No."), plainText(Red));
         draw::textRight(70, y, fv(k), plainText(Red));
         draw::text(80, y, QStringLiteral("sold"), plainText(Blue));
@@ -271,7 +262,7 @@ void DataAnalysis::DrawCorrelationAnalysis() {
         const float x = PairX[static_cast<std::size_t>(i)];
         const float y = PairY[static_cast<std::size_t>(i)];
         const std::array<float, 7> cells = {x, y, x * x, y * y, x * y, x + y, (x + y) * (x + y)};
-        const std::int16_t rowY = at(12 * i + 25);
+        const std::int16_t rowY = vb::CInt(12 * i + 25);
         draw::text(40, rowY, QString(QChar(64 + i)), boldText(LightRed));
         for (std::size_t k = 0; k < 7; ++k)
             draw::textRight(Column[k], rowY, twoDecimals(cells[k]), plainText(Colour[k]));
@@ -279,13 +270,14 @@ void DataAnalysis::DrawCorrelationAnalysis() {
     int counter = shown + 1;
     if (pairs > 10) {
         ++counter;
-        draw::text(40, at(12 * counter + 15), QStringLiteral("more ..."), plainText(LightRed));
+        draw::text(40, vb::CInt(12 * counter + 15), QStringLiteral("more ..."),
+                   plainText(LightRed));
     }
-    draw::step(DrawSigma, 46, at(12 * counter + 37), LightRed);
+    draw::step(DrawSigma, 46, vb::CInt(12 * counter + 37), LightRed);
     const std::array<float, 7> sums = {c.sumX,  c.sumY,      c.sumX2,     c.sumY2,
                                        c.sumXY, c.sumXPlusY, c.sumXPlusY2};
     for (std::size_t k = 0; k < 7; ++k)
-        draw::textRight(Column[k], at(12 * counter + 35), fv(sums[k]), plainText(Colour[k]));
+        draw::textRight(Column[k], vb::CInt(12 * counter + 35), fv(sums[k]), plainText(Colour[k]));
 
     const QString formulaNumerator = QStringLiteral("(N ") + Times + QStringLiteral(" SUM(X ") +
                                      Times + QStringLiteral(" Y)) - (SUM(X) ") + Times +
@@ -324,12 +316,13 @@ void DataAnalysis::DrawCorrelationAnalysis() {
         draw::text(153, 190, QStringLiteral("Y"), plainText(Green));
         draw::text(320, 299, QStringLiteral("X"), plainText(Blue));
         for (int k = 0; k <= 12; ++k) {
-            draw::text(at(180 + 24 * k), 290, QString::number(3 * k), plainText(Grey, 7));
-            draw::textRight(177, at(285 - 15 * k), QString::number(3 * k), plainText(Grey, 7));
+            draw::text(vb::CInt(180 + 24 * k), 290, QString::number(3 * k), plainText(Grey, 7));
+            draw::textRight(177, vb::CInt(285 - 15 * k), QString::number(3 * k),
+                            plainText(Grey, 7));
         }
         for (int i = 1; i <= pairs; ++i)
-            draw::dot(at(8 * PairX[static_cast<std::size_t>(i)] + 182),
-                      at(285 - 5 * PairY[static_cast<std::size_t>(i)]), LightRed);
+            draw::dot(vb::CInt(8 * PairX[static_cast<std::size_t>(i)] + 182),
+                      vb::CInt(285 - 5 * PairY[static_cast<std::size_t>(i)]), LightRed);
     }
 
     useCalcbox();
@@ -375,8 +368,8 @@ void DataAnalysis::DrawMovingAverage() {
     draw::text(237, 5, QStringLiteral("Moving"), boldText(Green));
     draw::text(237, 17, QStringLiteral("average"), boldText(Green));
     for (int i = 1; i <= weeks; ++i) {
-        draw::textRight(70, at(12 * i + 20), fv(i), plainText(LightBlue));
-        draw::textRight(140, at(12 * i + 20), twoDecimals(element(weeklyData_, i)),
+        draw::textRight(70, vb::CInt(12 * i + 20), fv(i), plainText(LightBlue));
+        draw::textRight(140, vb::CInt(12 * i + 20), twoDecimals(element(weeklyData_, i)),
                         plainText(Blue));
     }
     // Each average stands opposite the middle of its weeks: on a row for an odd number of
@@ -384,18 +377,18 @@ void DataAnalysis::DrawMovingAverage() {
     const float middle = static_cast<float>(points - 1) / 2;
     for (int i = std::max(points, 1); i <= weeks; ++i) {
         const float sum = element(ma.windowSums, i);
-        draw::textRight(205, at(12 * i + 20), twoDecimals(sum), plainText(LightRed));
-        draw::textRight(270, at(12 * (static_cast<float>(i) - middle) + 20),
+        draw::textRight(205, vb::CInt(12 * i + 20), twoDecimals(sum), plainText(LightRed));
+        draw::textRight(270, vb::CInt(12 * (static_cast<float>(i) - middle) + 20),
                         twoDecimals(sum / static_cast<float>(points)), plainText(Green));
     }
-    draw::step(DrawBraceLabels, 220, 34, at(6 * points - 18), Green, QString(), QString(),
+    draw::step(DrawBraceLabels, 220, 34, vb::CInt(6 * points - 18), Green, QString(), QString(),
                QString(), 0);
     draw::step(DrawVerticalLabelArrow, 160, static_cast<float>(12 * points + 18),
                static_cast<float>(6 * points - 15), LightRed, 0,
                fv(points) + QStringLiteral(" weeks"), -1, 0);
     // The weeks' arrow leads to their sum on the last week's row: an arrow, as an equals sign
     // there would read as that week's data equal to the sum ("5.57 = 54.33").
-    draw::text(157, at(12 * points + 17), QStringLiteral("→"), boldText(LightRed));
+    draw::text(157, vb::CInt(12 * points + 17), QStringLiteral("→"), boldText(LightRed));
 
     const int j = exampleWeek_;
     XOffset = 100;
@@ -460,7 +453,7 @@ void DataAnalysis::DrawSeasonality() {
     for (std::size_t k = 0; k < HeadX.size(); ++k)
         draw::text(HeadX[k], 5, heads[static_cast<qsizetype>(k)], boldText(HeadColour[k]));
     for (int i = 0; i < quarters; ++i) {
-        const std::int16_t y = at(12 * i + 22);
+        const std::int16_t y = vb::CInt(12 * i + 22);
         const float data = quarterlyData_[static_cast<std::size_t>(i)];
         if (i % 4 == 0)
             draw::text(26, y, QStringLiteral("200") + QString::number(i / 4), plainText(LightBlue));
@@ -474,12 +467,12 @@ void DataAnalysis::DrawSeasonality() {
         draw::textRight(637, y, twoDecimals(trend.deviations[static_cast<std::size_t>(i)]),
                         plainText(Brown));
     }
-    const std::int16_t totalsY = at(12 * quarters + 32);
+    const std::int16_t totalsY = vb::CInt(12 * quarters + 32);
     draw::textRight(175, totalsY, twoDecimals(trend.sumY), plainText(LightRed));
     draw::textRight(260, totalsY, fv(trend.sumX), plainText(Magenta));
     draw::textRight(364, totalsY, twoDecimals(trend.sumXY), plainText(Red));
     draw::textRight(429, totalsY, fv(trend.sumX2), plainText(Green));
-    draw::step(DrawSigma, 91, at(12 * quarters + 34), Black);
+    draw::step(DrawSigma, 91, vb::CInt(12 * quarters + 34), Black);
 
     const int p = exampleQuarter_;
     const QString exampleTrend = twoDecimals(m * static_cast<float>(p) + c);
@@ -529,22 +522,24 @@ void DataAnalysis::DrawSeasonality() {
     draw::text(95, 148, QStringLiteral("Deviations 'Y - t' are the quarterly correction factors."),
                calc);
     // The four columns stand 90 units apart, so the fourth ends inside the panel's 417 units.
-    const auto column = [](int k) { return at(90 * k + 45); };
+    const auto column = [](int k) { return vb::CInt(90 * k + 45); };
     for (int k = 1; k <= 4; ++k)
-        draw::text(at(90 * k + 10), 165, QStringLiteral("Qtr.") + QString::number(k), calc);
+        draw::text(vb::CInt(90 * k + 10), 165, QStringLiteral("Qtr.") + QString::number(k), calc);
     int placed = 0;
     int lastRow = 0;
     for (int row = 0; row < 4 && placed < quarters; ++row) {
         lastRow = row;
-        draw::text(15, at(15 * row + 180), QStringLiteral("200") + QString::number(row), calc);
+        draw::text(15, vb::CInt(15 * row + 180), QStringLiteral("200") + QString::number(row),
+                   calc);
         for (int k = 1; k <= 4 && placed < quarters; ++k, ++placed)
-            draw::textRight(column(k), at(15 * row + 180),
+            draw::textRight(column(k), vb::CInt(15 * row + 180),
                             fv(trend.deviations[static_cast<std::size_t>(placed)]), calc);
     }
-    draw::text(15, at(15 * lastRow + 200), QStringLiteral("Qtr. Avg."), calc);
-    draw::text(200, at(15 * lastRow + 220), QStringLiteral("(seasonal correction factors)"), calc);
+    draw::text(15, vb::CInt(15 * lastRow + 200), QStringLiteral("Qtr. Avg."), calc);
+    draw::text(200, vb::CInt(15 * lastRow + 220), QStringLiteral("(seasonal correction factors)"),
+               calc);
     for (int k = 1; k <= 4; ++k)
-        draw::textRight(column(k), at(15 * lastRow + 200),
+        draw::textRight(column(k), vb::CInt(15 * lastRow + 200),
                         fv(trend.correction[static_cast<std::size_t>(k - 1)]), calc);
 
     vb::ChartTable table;

@@ -13,8 +13,6 @@
 
 namespace {
 
-const QString TimesSpaced = QStringLiteral(" × ");
-
 // A number as its two-decimal text reads back: hours, years and rates are worked with the
 // figures the user sees.
 float shownFigure(float value) {
@@ -86,14 +84,14 @@ std::vector<WorkedLine> financeWageLines(const FinanceWageInputs& in) {
                  QStringLiteral(" - ") + financeOperand(in.deductions) + QStringLiteral(" = ") +
                  financeMoney(w.netMonthly)},
         {.text = QStringLiteral("Normal weekly wage = ") + financeDecimal(in.basicHours) +
-                 TimesSpaced + rate + QStringLiteral(" = ") + financeMoney(w.normalWeekly)},
+                 SpacedTimes + rate + QStringLiteral(" = ") + financeMoney(w.normalWeekly)},
         {.text = QStringLiteral("Overtime pay at standard rate = ") +
-                 overtimeRate(in.standardOvertimeRate, w.standardOvertime) + TimesSpaced +
-                 financeDecimal(in.standardOvertimeHours) + TimesSpaced + rate +
+                 overtimeRate(in.standardOvertimeRate, w.standardOvertime) + SpacedTimes +
+                 financeDecimal(in.standardOvertimeHours) + SpacedTimes + rate +
                  QStringLiteral(" = ") + financeMoney(w.standardOvertime)},
         {.text = QStringLiteral("Overtime pay at higher rate = ") +
-                 overtimeRate(in.higherOvertimeRate, w.higherOvertime) + TimesSpaced +
-                 financeDecimal(in.higherOvertimeHours) + TimesSpaced + rate +
+                 overtimeRate(in.higherOvertimeRate, w.higherOvertime) + SpacedTimes +
+                 financeDecimal(in.higherOvertimeHours) + SpacedTimes + rate +
                  QStringLiteral(" = ") + financeMoney(w.higherOvertime)},
         {.text = QStringLiteral("Total wage for week = ") + financeOperand(w.normalWeekly) +
                  QStringLiteral(" + ") + financeOperand(w.standardOvertime) +
@@ -142,7 +140,7 @@ std::vector<WorkedLine> financeHirePurchaseLines(const FinanceHirePurchaseInputs
          .text = Times + QStringLiteral(" ") + financeOperand(in.depositPercent) +
                  QStringLiteral(" = ") + financeMoney(h.deposit)},
         {.text = QStringLiteral("Total of repayments = ") + financeOperand(in.months) +
-                 TimesSpaced + financeOperand(in.monthlyRepayment) + QStringLiteral(" = ") +
+                 SpacedTimes + financeOperand(in.monthlyRepayment) + QStringLiteral(" = ") +
                  financeMoney(h.repayments)},
         {.text = QStringLiteral("Credit price = ") + financeOperand(h.deposit) +
                  QStringLiteral(" + ") + financeOperand(h.repayments) + QStringLiteral(" = ") +
@@ -167,8 +165,8 @@ std::vector<WorkedLine> financeSimpleInterestLines(float principal, float ratePe
     const FinanceInterest i = financeSimpleInterest(principal, ratePercent, years);
     return {
         {.label = QStringLiteral("Simple Interest"),
-         .numerator = financeOperand(principal) + TimesSpaced + financeOperand(ratePercent) +
-                      TimesSpaced + financeOperand(years),
+         .numerator = financeOperand(principal) + SpacedTimes + financeOperand(ratePercent) +
+                      SpacedTimes + financeOperand(years),
          .denominator = QStringLiteral("100"),
          .text = QStringLiteral(" = ") + financeMoney(i.interest)},
         {.text = QStringLiteral("End of year ") + financeDecimal(years) + QStringLiteral(". = ") +
@@ -193,7 +191,7 @@ QString rateOperand(float sterling, float exchangeRate) {
 } // namespace
 
 WorkedLine financeCurrencyLine(float sterling, float exchangeRate) {
-    return {.text = QStringLiteral("US Dollars = ") + financeOperand(sterling) + TimesSpaced +
+    return {.text = QStringLiteral("US Dollars = ") + financeOperand(sterling) + SpacedTimes +
                     rateOperand(sterling, exchangeRate) + QStringLiteral(" = $") +
                     financeDecimal(financeDollars(sterling, exchangeRate))};
 }

@@ -8,6 +8,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/controls_by_name.h"
 #include "common/framework/shared_windows.h"
@@ -32,12 +33,6 @@ constexpr float MaximumLoadLineSupply = 15;
 constexpr float MinimumLoadLineCurrent = 0.001f;
 constexpr float MaximumLoadLineCurrent = 0.1f;
 
-QString plainDecimal(float value) {
-    return FormatDecimal(value, 0);
-}
-QString fullDecimal(float value) {
-    return FormatDecimal(value, -1);
-}
 QString plainFrequency(float value) {
     return FormatFrequency(value, 0);
 }
@@ -76,13 +71,13 @@ std::vector<ValuePair> BipolarTransistors::cascadePairs() {
                 {QStringLiteral("Re2"), Q::Resistance, c.Re2}};
     case 1:
         return {{QStringLiteral("T1. hie"), Q::Resistance, c.T1Hie},
-                {QStringLiteral("T1. hfe"), Q::IntegerNumber, c.T1Hfe, fullDecimal},
-                {QStringLiteral("T1. hre"), Q::DecimalNumber, c.T1Hre, fullDecimal},
+                {QStringLiteral("T1. hfe"), Q::IntegerNumber, c.T1Hfe, plainDecimal},
+                {QStringLiteral("T1. hre"), Q::DecimalNumber, c.T1Hre, plainDecimal},
                 {QStringLiteral("T1. hoe"), Q::AmpsPerVolt, c.T1Hoe, FormatTransconductance}};
     case 2:
         return {{QStringLiteral("T2. hic"), Q::Resistance, c.T2Hic},
-                {QStringLiteral("T2. hfc"), Q::IntegerNumber, c.T2Hfc, fullDecimal},
-                {QStringLiteral("T2. hrc"), Q::DecimalNumber, c.T2Hrc, fullDecimal},
+                {QStringLiteral("T2. hfc"), Q::IntegerNumber, c.T2Hfc, plainDecimal},
+                {QStringLiteral("T2. hrc"), Q::DecimalNumber, c.T2Hrc, plainDecimal},
                 {QStringLiteral("T2. hoc"), Q::AmpsPerVolt, c.T2Hoc, FormatTransconductance}};
     default:
         return {};
@@ -184,9 +179,9 @@ std::vector<SubTopicRow> BipolarTransistors::subTopicRows() {
          .draw = procedure(&BipolarTransistors::DrawTwoStageAmplifier),
          .values = {{QStringLiteral("Vin"), Q::PositiveVoltage, v.Vin},
                     {QStringLiteral("Gain Stage 1."), Q::PositiveIntegerNumber, v.GainStage1,
-                     plainDecimal},
+                     decimalNumberText},
                     {QStringLiteral("Gain Stage 2."), Q::PositiveIntegerNumber, v.GainStage2,
-                     plainDecimal}},
+                     decimalNumberText}},
          .notes = TwoStage},
         {.heading = QStringLiteral("Cascading Transistor Amplifiers."),
          .draw = procedure(&BipolarTransistors::DrawCascadeAmplifier),

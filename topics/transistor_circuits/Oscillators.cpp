@@ -11,6 +11,7 @@
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/kept_state.h"
 #include "common/framework/window_factory.h"
@@ -35,17 +36,9 @@ namespace {
 constexpr std::int16_t WienSubTopic = 3;
 constexpr std::int16_t AstableSubTopic = 4;
 
-QString plainDecimal(float value) {
-    return FormatDecimal(value, -1);
-}
 QString percent(float value) {
     return FormatDecimal(value, -1) + QStringLiteral("%");
 }
-QString number(float value) {
-    return FormatValue(value, 0);
-}
-
-const QString X = QStringLiteral(" × ");
 const QString Beta = QStringLiteral("ß");
 const QString Pi = QStringLiteral("π");
 
@@ -334,16 +327,20 @@ void Oscillators::DrawPositiveFeedback() {
     // Centred in its arrow's gap, so that a long figure stays clear of the feedback sine.
     draw::step(DrawVerticalLabelArrow, 160, 250, 12, Magenta, -1, f.feedbackText, 0, -1);
 
-    draw::text(-20, 10, QStringLiteral("Original Output = Input") + X + QStringLiteral("Av"),
+    draw::text(-20, 10,
+               QStringLiteral("Original Output = Input") + SpacedTimes + QStringLiteral("Av"),
                plainText(Cyan));
     draw::text(-20, 25,
-               QStringLiteral("Feedback = Input") + X + QStringLiteral("Av") + X +
-                   QStringLiteral("Feedback %."),
+               QStringLiteral("Feedback = Input") + SpacedTimes + QStringLiteral("Av") +
+                   SpacedTimes + QStringLiteral("Feedback %."),
                plainText(Magenta));
     draw::fraction(-20, 45, QStringLiteral("New Av"), QStringLiteral("Av"),
-                   QStringLiteral("1 - (Av") + X + Beta + QStringLiteral(")"), plainText(Red));
+                   QStringLiteral("1 - (Av") + SpacedTimes + Beta + QStringLiteral(")"),
+                   plainText(Red));
     draw::text(320, 10, QStringLiteral("Effective Input = Input + ") + Beta, plainText(Blue));
-    draw::text(320, 25, QStringLiteral("New Output = Input voltage") + X + QStringLiteral("New Av"),
+    draw::text(320, 25,
+               QStringLiteral("New Output = Input voltage") + SpacedTimes +
+                   QStringLiteral("New Av"),
                plainText(LightRed));
     draw::text(-20, 260, Beta + QStringLiteral(" = amount of feedback."), plainText(Black));
     draw::fraction(-20, 280, QString(), QStringLiteral("Feedback %"), QStringLiteral("100"),
@@ -433,8 +430,8 @@ void Oscillators::DrawRfOscillator() {
     const TextStyle formula = boldText(Brown);
     draw::text(375, 160, QStringLiteral("f = "), formula);
     drawFractionOverRoot(400, 168, QStringLiteral("1"),
-                         QStringLiteral("2") + X + QStringLiteral("pi"),
-                         QStringLiteral("L1") + X + QStringLiteral("C1"), formula, Brown);
+                         QStringLiteral("2") + SpacedTimes + QStringLiteral("pi"),
+                         QStringLiteral("L1") + SpacedTimes + QStringLiteral("C1"), formula, Brown);
     if (const std::optional<float> frequency = oscillatorRfFrequency(v.InductorL1, v.CapacitanceC))
         v.FrequencyF = *frequency;
     draw::text(420, 200, QStringLiteral("f = ") + FormatFrequency(v.FrequencyF, 0),
@@ -445,12 +442,12 @@ void Oscillators::DrawRfOscillator() {
     draw::text(10, 25, QStringLiteral("f = "), style);
     // L1 and C1 carry the figures the frequency is worked from, not only the field's two
     // decimals.
-    const QString frequencyText = number(v.FrequencyF);
-    const std::int16_t end =
-        drawFractionOverRoot(30, 30, QStringLiteral("1"), QStringLiteral("2") + X + Pi + X,
-                             FormatCarriedFor(v.InductorL1, frequencyText) + X +
-                                 FormatCarriedFor(v.CapacitanceC, frequencyText),
-                             style, LightBlue);
+    const QString frequencyText = valueText(v.FrequencyF);
+    const std::int16_t end = drawFractionOverRoot(
+        30, 30, QStringLiteral("1"), QStringLiteral("2") + SpacedTimes + Pi + SpacedTimes,
+        FormatCarriedFor(v.InductorL1, frequencyText) + SpacedTimes +
+            FormatCarriedFor(v.CapacitanceC, frequencyText),
+        style, LightBlue);
     draw::text(static_cast<std::int16_t>(end + 10), 25,
                QStringLiteral(" = ") + frequencyText + QStringLiteral(" = ") +
                    FormatFrequency(v.FrequencyF, 0),
@@ -537,12 +534,13 @@ void Oscillators::DrawPhaseShiftOscillator() {
     const TextStyle formula = boldText(Brown);
     draw::text(-20, 15, QStringLiteral("f = "), formula);
     drawFractionOverRoot(10, 23, QStringLiteral("1"),
-                         QStringLiteral("2") + X + QStringLiteral("pi") + X + QStringLiteral("R") +
-                             X + QStringLiteral("C") + X,
+                         QStringLiteral("2") + SpacedTimes + QStringLiteral("pi") + SpacedTimes +
+                             QStringLiteral("R") + SpacedTimes + QStringLiteral("C") + SpacedTimes,
                          QStringLiteral("6"), formula, Brown);
     draw::fraction(200, 20, QStringLiteral("ø = tansup(-1)"), QStringLiteral("1"),
-                   QStringLiteral("2") + X + QStringLiteral("pi") + X + QStringLiteral("f") + X +
-                       QStringLiteral("C") + X + QStringLiteral("R"),
+                   QStringLiteral("2") + SpacedTimes + QStringLiteral("pi") + SpacedTimes +
+                       QStringLiteral("f") + SpacedTimes + QStringLiteral("C") + SpacedTimes +
+                       QStringLiteral("R"),
                    boldText(Magenta), draw::Equals::Hidden);
     draw::fraction(-20, 80, QStringLiteral("Positive feedback ") + Beta, QStringLiteral("Vout"),
                    QStringLiteral("Vin"), boldText(LightRed));
@@ -553,18 +551,20 @@ void Oscillators::DrawPhaseShiftOscillator() {
     draw::text(10, 25, QStringLiteral("f = "), style);
     const std::int16_t end = drawFractionOverRoot(
         50, 30, QStringLiteral("1"),
-        QStringLiteral("2") + X + Pi + X + number(v.ResistanceR) + X + number(v.CapacitanceC) + X,
-        number(6), style, LightBlue);
+        QStringLiteral("2") + SpacedTimes + Pi + SpacedTimes + valueText(v.ResistanceR) +
+            SpacedTimes + valueText(v.CapacitanceC) + SpacedTimes,
+        valueText(6), style, LightBlue);
     draw::text(static_cast<std::int16_t>(end + 10), 25,
-               QStringLiteral("= ") + number(v.FrequencyF) + QStringLiteral(" = ") +
+               QStringLiteral("= ") + valueText(v.FrequencyF) + QStringLiteral(" = ") +
                    FormatFrequency(v.FrequencyF, 0),
                style);
     draw::fraction(10, 60, QStringLiteral("phase = tansup(-1)"), QStringLiteral("1"),
-                   QStringLiteral("2") + X + Pi + X + number(v.FrequencyF) + X +
-                       number(v.ResistanceR) + X + number(v.CapacitanceC),
+                   QStringLiteral("2") + SpacedTimes + Pi + SpacedTimes + valueText(v.FrequencyF) +
+                       SpacedTimes + valueText(v.ResistanceR) + SpacedTimes +
+                       valueText(v.CapacitanceC),
                    style, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 60,
-               QStringLiteral(" = ") + number(phase) + QStringLiteral(" = ") + phaseText, style);
+               QStringLiteral(" = ") + valueText(phase) + QStringLiteral(" = ") + phaseText, style);
 }
 
 // ---- Wien bridge ----
@@ -612,7 +612,7 @@ void Oscillators::DrawWienBridgeOscillator() {
     const float natural = oscillatorWienNaturalFrequency(v.ResistanceR, v.CapacitanceC);
     // C2's value stands right of its plates, where the output arrow rises.
     const QRectF c2Value = symbolValueBox(240, 228, FormatCapacitance(v.CapacitanceC));
-    const QString x = X;
+    const QString x = SpacedTimes;
     if (!forced) {
         draw::text(420, 280, QStringLiteral("f = ") + FormatFrequency(natural, 0),
                    plainText(LightRed));
@@ -632,8 +632,8 @@ void Oscillators::DrawWienBridgeOscillator() {
                    plainText(Grey));
         useCalcbox();
         draw::fraction(10, 25, QStringLiteral("f"), QStringLiteral("1"),
-                       QStringLiteral("2") + x + Pi + x + number(v.ResistanceR) + x +
-                           number(v.CapacitanceC),
+                       QStringLiteral("2") + x + Pi + x + valueText(v.ResistanceR) + x +
+                           valueText(v.CapacitanceC),
                        CalculationText);
         draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + FormatFrequency(natural, 0),
                    CalculationText);
@@ -682,11 +682,11 @@ void Oscillators::DrawWienBridgeOscillator() {
 
     useCalcbox();
     const TextStyle style = CalculationText;
-    const QString zTerm = number(v.ResistanceR) + QLatin1Char(' ') + Squared +
-                          QStringLiteral(" + ") + number(w.reactance) + Squared;
+    const QString zTerm = valueText(v.ResistanceR) + QLatin1Char(' ') + Squared +
+                          QStringLiteral(" + ") + valueText(w.reactance) + Squared;
     draw::fraction(10, 25, QStringLiteral("Xsub(c)"), QStringLiteral("1"),
-                   QStringLiteral("2") + x + Pi + x + number(v.FrequencyF) + x +
-                       number(v.CapacitanceC),
+                   QStringLiteral("2") + x + Pi + x + valueText(v.FrequencyF) + x +
+                       valueText(v.CapacitanceC),
                    style);
     draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + FormatResistance(w.reactance),
                style);
@@ -698,17 +698,18 @@ void Oscillators::DrawWienBridgeOscillator() {
     const int calcZ2x = draw::afterLast(10);
     // The root stands over the denominator alone, written, so that the line reads as worked.
     draw::fraction(static_cast<std::int16_t>(calcZ2x - 5), 100, QString(),
-                   number(v.ResistanceR) + x + number(w.reactance),
+                   valueText(v.ResistanceR) + x + valueText(w.reactance),
                    QStringLiteral("√(") + zTerm + QStringLiteral(")"), style, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 100, QStringLiteral(" = ") + FormatResistance(w.parallelArm),
                style);
-    draw::fraction(10, 150, QStringLiteral("I"), number(v.AppliedVoltage),
-                   number(w.seriesArm) + QStringLiteral(" + ") + number(w.parallelArm), style);
+    draw::fraction(10, 150, QStringLiteral("I"), valueText(v.AppliedVoltage),
+                   valueText(w.seriesArm) + QStringLiteral(" + ") + valueText(w.parallelArm),
+                   style);
     draw::text(draw::afterLast(10), 150, QStringLiteral(" = ") + FormatCurrent(w.current), style);
     draw::richText(10, 180,
                    QStringLiteral("Vsub(out) = ") +
                        FormatCarriedFor(w.current, FormatVoltage(w.output)) + x +
-                       number(w.parallelArm),
+                       valueText(w.parallelArm),
                    style);
     draw::text(draw::afterLast(10), 180, QStringLiteral(" = ") + FormatVoltage(w.output), style);
 }

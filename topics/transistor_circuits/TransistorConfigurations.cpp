@@ -7,6 +7,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/kept_state.h"
 #include "common/framework/value_entry.h"
@@ -28,10 +29,6 @@
 namespace {
 
 constexpr std::int16_t StabilisationSubTopic = 5;
-
-QString fullDecimal(float value) {
-    return FormatDecimal(value, -1);
-}
 
 // The lower limits of the bias and stabilisation values, held after the upper ones.
 struct LowerLimit {
@@ -74,7 +71,7 @@ TransistorConfigurations::TransistorConfigurations()
         {.heading = QStringLiteral("Input Impedance."),
          .draw = procedure(&TransistorConfigurations::DrawInputImpedance),
          .values = {positive(QStringLiteral("Gain hFE"), Q::PositiveDecimalNumber, v.GainHfe,
-                             std::nullopt, fullDecimal),
+                             std::nullopt, plainDecimal),
                     positive(QStringLiteral("Re"), Q::Resistance, v.EmitterRe)},
          .notes = InputImpedance},
         {.heading = QStringLiteral("Transistor Biasing Voltage."),
@@ -105,7 +102,7 @@ TransistorConfigurations::TransistorConfigurations()
                     positive(QStringLiteral("VBE"), Q::PositiveVoltage, v.VoltageVbe,
                              InputLimit{0.75, -1}),
                     positive(QStringLiteral("Gain hFE"), Q::PositiveIntegerNumber, v.GainHfe,
-                             InputLimit{150, -1}, fullDecimal)},
+                             InputLimit{150, -1}, plainDecimal)},
          .toolbar = PrintBit | CopyBit | NotesBit | CalcsBit | GraphBit,
          .triggers = {.shown = {true, false, false}},
          .triggerCaptions = procedure(&TransistorConfigurations::graphCaptions),

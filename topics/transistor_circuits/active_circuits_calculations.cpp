@@ -1,20 +1,16 @@
 // The active transistor circuits window's models and worked lines.
 #include "topics/transistor_circuits/active_circuits_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 
 namespace {
 
 constexpr float DividerR1 = 10000;
 constexpr float PresetVr1 = 1000;
-
-QString number(float value) {
-    return FormatValue(value, 0);
-}
-
-const QString X = QStringLiteral(" × ");
 
 } // namespace
 
@@ -44,12 +40,12 @@ QList<WorkedLine> activeDividerLines(float sensor, const ActiveDivider& d) {
     };
     return {{.label = QStringLiteral("I"),
              .numerator = QStringLiteral("12"),
-             .denominator = QStringLiteral("10000 + ") + number(sensor),
+             .denominator = QStringLiteral("10000 + ") + valueText(sensor),
              .text = QStringLiteral(" = ") + FormatCarried(d.current, FiguresShown(current)) +
                      QStringLiteral(" = ") + current},
-            {.text = QStringLiteral("A. Voltage Out = ") + carried(outputA) + X + number(sensor) +
-                     QStringLiteral(" = ") + outputA},
-            {.text = QStringLiteral("B. Voltage Out = ") + carried(outputB) + X +
+            {.text = QStringLiteral("A. Voltage Out = ") + carried(outputA) + SpacedTimes +
+                     valueText(sensor) + QStringLiteral(" = ") + outputA},
+            {.text = QStringLiteral("B. Voltage Out = ") + carried(outputB) + SpacedTimes +
                      QStringLiteral("10000 = ") + outputB}};
 }
 
@@ -60,8 +56,9 @@ float activeSwitchJunction(float sensor) {
 WorkedLine activeSwitchLine(float sensor, float junction) {
     return {.label = QStringLiteral("Junction Voltage"),
             .numerator = QStringLiteral("5V"),
-            .denominator = QStringLiteral("10000 + ") + number(sensor),
-            .text = X + number(sensor) + QStringLiteral(" = ") + FormatVoltage(junction)};
+            .denominator = QStringLiteral("10000 + ") + valueText(sensor),
+            .text =
+                SpacedTimes + valueText(sensor) + QStringLiteral(" = ") + FormatVoltage(junction)};
 }
 
 float activeLdrRelayJunction(float sensor) {
@@ -73,11 +70,11 @@ float activeThermistorRelayJunction(float sensor) {
 }
 
 WorkedLine activeRelayLine(bool thermistor, float sensor, float junction) {
-    const QString multiplier = thermistor ? number(sensor) : QStringLiteral("1000");
+    const QString multiplier = thermistor ? valueText(sensor) : QStringLiteral("1000");
     return {.label = QStringLiteral("Junction Voltage"),
             .numerator = QStringLiteral("5V"),
-            .denominator = QStringLiteral("1000 + ") + number(sensor),
-            .text = X + multiplier + QStringLiteral(" = ") +
+            .denominator = QStringLiteral("1000 + ") + valueText(sensor),
+            .text = SpacedTimes + multiplier + QStringLiteral(" = ") +
                     FormatCarried(junction, FiguresShown(FormatVoltage(junction))) +
                     QStringLiteral(" = ") + FormatVoltage(junction)};
 }

@@ -5,6 +5,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
@@ -24,10 +25,6 @@
 #include <cmath>
 
 namespace {
-
-QString number(float value) {
-    return FormatValue(value, 0);
-}
 
 // Right-aligned "Time." ending at the pen's end point, 2 units below it.
 void timeLabelAtPen() {
@@ -181,7 +178,8 @@ void BipolarTransistors::drawLoadLine(bool ac) {
     const int yStep = ac ? 17 : 19;
     const int lowest = ac ? 59 : 60;
     for (int y = 212; y >= lowest; y -= yStep) {
-        draw::textRight(75, static_cast<std::int16_t>(y), number(1000 * current), plainText(Blue));
+        draw::textRight(75, static_cast<std::int16_t>(y), valueText(1000 * current),
+                        plainText(Blue));
         current += step;
     }
     // The voltage scale.
@@ -189,7 +187,7 @@ void BipolarTransistors::drawLoadLine(bool ac) {
     if (spacing > 0) {
         int volts = 0;
         for (int x = 72; x <= 320; x += spacing) {
-            draw::text(static_cast<std::int16_t>(x), 225, number(static_cast<float>(volts)),
+            draw::text(static_cast<std::int16_t>(x), 225, valueText(static_cast<float>(volts)),
                        plainText(Red));
             ++volts;
         }
@@ -205,7 +203,7 @@ void BipolarTransistors::drawLoadLine(bool ac) {
         draw::fraction(50, 295, QStringLiteral("AC Slope"), QStringLiteral("1"),
                        QStringLiteral("RC"), boldText(Magenta));
         draw::text(draw::afterLast(10), 295,
-                   QStringLiteral(" = ") + number(design.slope) + QStringLiteral(" mA/V"),
+                   QStringLiteral(" = ") + valueText(design.slope) + QStringLiteral(" mA/V"),
                    boldText(Magenta));
     } else {
         draw::macro(80, 60, QStringLiteral("c2 m+235,+155"));
@@ -220,7 +218,7 @@ void BipolarTransistors::drawLoadLine(bool ac) {
         draw::fraction(50, 285, QStringLiteral("DC Slope"), QStringLiteral("1"),
                        QStringLiteral("RC + RE"), boldText(Green));
         draw::text(draw::afterLast(10), 285,
-                   QStringLiteral(" = ") + number(design.slope) + QStringLiteral(" mA/V"),
+                   QStringLiteral(" = ") + valueText(design.slope) + QStringLiteral(" mA/V"),
                    boldText(Green));
     }
 

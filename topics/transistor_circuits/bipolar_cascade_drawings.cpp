@@ -3,6 +3,7 @@
 // analysis and calculation lines.
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
@@ -17,8 +18,6 @@
 #include <cmath>
 
 namespace {
-
-const QString X = QStringLiteral(" × ");
 
 // A formula, then its result 10 units after the formula's end, in one colour.
 void printLine(std::int16_t x, std::int16_t y, const BipolarPrintedLine& line, TextStyle style) {
@@ -188,14 +187,16 @@ void BipolarTransistors::drawCascadeAnalysis(const BipolarCascade& c) {
         draw::text(20, 301, QStringLiteral("Overall gain Av = ") + FormatValue(c.Av, 0),
                    plainText(Black));
         draw::text(300, 265,
-                   QStringLiteral("V2 = V1") + X + QStringLiteral("Av1 = ") + FormatVoltage(c.V2),
+                   QStringLiteral("V2 = V1") + SpacedTimes + QStringLiteral("Av1 = ") +
+                       FormatVoltage(c.V2),
                    plainText(Red));
         draw::text(300, 282,
-                   QStringLiteral("V3 = V2") + X + QStringLiteral("Av2 = ") + FormatVoltage(c.V3),
+                   QStringLiteral("V3 = V2") + SpacedTimes + QStringLiteral("Av2 = ") +
+                       FormatVoltage(c.V3),
                    plainText(Brown));
         draw::text(280, 301,
-                   QStringLiteral("or   V3 = V1") + X + QStringLiteral("Av1") + X +
-                       QStringLiteral("Av2 = ") + FormatVoltage(c.V3),
+                   QStringLiteral("or   V3 = V1") + SpacedTimes + QStringLiteral("Av1") +
+                       SpacedTimes + QStringLiteral("Av2 = ") + FormatVoltage(c.V3),
                    plainText(Black));
         draw::text(310, 3, QStringLiteral("Note: (-) indicates phase reversal."), plainText(Black));
         break;
@@ -206,29 +207,30 @@ void BipolarTransistors::drawCascadeAnalysis(const BipolarCascade& c) {
                                QStringLiteral("Hoe = ") + FormatTransconductance(in.T1Hoe)});
         printLine(20, 20,
                   bipolarFractionLine(QStringLiteral("Equivalent TR1 load resistance RL"), true,
-                                      QStringLiteral("Rc") + X + QStringLiteral("Ri2"),
+                                      QStringLiteral("Rc") + SpacedTimes + QStringLiteral("Ri2"),
                                       QStringLiteral("Rc + Ri2"),
                                       equals(FormatSignedResistance(c.RL1))),
                   plainText(Blue));
         printLine(20, 50,
-                  bipolarFractionLine(QStringLiteral("TR1 current gain Ai1"), true,
-                                      QStringLiteral("-hfe"),
-                                      QStringLiteral("1 + hoe") + X + QStringLiteral("RL"),
-                                      equals(bipolarRatioText(c.Ai1))),
+                  bipolarFractionLine(
+                      QStringLiteral("TR1 current gain Ai1"), true, QStringLiteral("-hfe"),
+                      QStringLiteral("1 + hoe") + SpacedTimes + QStringLiteral("RL"),
+                      equals(bipolarRatioText(c.Ai1))),
                   plainText(Red));
         printLine(20, 80,
-                  bipolarTextLine(QStringLiteral("TR1 input impedance Ri1 = hie + hre") + X +
-                                      QStringLiteral("Ai1") + X + QStringLiteral("RL"),
+                  bipolarTextLine(QStringLiteral("TR1 input impedance Ri1 = hie + hre") +
+                                      SpacedTimes + QStringLiteral("Ai1") + SpacedTimes +
+                                      QStringLiteral("RL"),
                                   equals(FormatSignedResistance(c.Ri1))),
                   plainText(Green));
         printLine(20, 230,
                   bipolarFractionLine(QStringLiteral("TR1 voltage gain Av1"), true,
-                                      QStringLiteral("Ai1") + X + QStringLiteral("RL"),
+                                      QStringLiteral("Ai1") + SpacedTimes + QStringLiteral("RL"),
                                       QStringLiteral("Ri1"), equals(bipolarRatioText(c.Av1))),
                   plainText(Cyan));
         printLine(20, 260,
                   bipolarFractionLine(QStringLiteral("Output admittance Yo = hoe - "), false,
-                                      QStringLiteral("hfe") + X + QStringLiteral("hre"),
+                                      QStringLiteral("hfe") + SpacedTimes + QStringLiteral("hre"),
                                       QStringLiteral("hie + Rs"),
                                       equals(FormatTransconductance(c.Yo1))),
                   plainText(Magenta));
@@ -239,12 +241,13 @@ void BipolarTransistors::drawCascadeAnalysis(const BipolarCascade& c) {
                   plainText(LightMagenta));
         // Without output admittance Ro has no finite value: Rc alone is the output impedance.
         printLine(290, 290,
-                  c.Yo1 == 0 ? bipolarTextLine(QStringLiteral("Output Impedance Zo = Rc"),
-                                               equals(FormatSignedResistance(c.Zo1)))
-                             : bipolarFractionLine(QStringLiteral("Output Impedance Zo"), true,
-                                                   QStringLiteral("Rc") + X + QStringLiteral("Ro"),
-                                                   QStringLiteral("Rc + Ro"),
-                                                   equals(FormatSignedResistance(c.Zo1))),
+                  c.Yo1 == 0
+                      ? bipolarTextLine(QStringLiteral("Output Impedance Zo = Rc"),
+                                        equals(FormatSignedResistance(c.Zo1)))
+                      : bipolarFractionLine(
+                            QStringLiteral("Output Impedance Zo"), true,
+                            QStringLiteral("Rc") + SpacedTimes + QStringLiteral("Ro"),
+                            QStringLiteral("Rc + Ro"), equals(FormatSignedResistance(c.Zo1))),
                   plainText(LightRed));
         break;
     case 2:
@@ -252,19 +255,19 @@ void BipolarTransistors::drawCascadeAnalysis(const BipolarCascade& c) {
                                QStringLiteral("Hfc = ") + bipolarRatioText(in.T2Hfc),
                                QStringLiteral("Hrc = ") + bipolarRatioText(in.T2Hrc),
                                QStringLiteral("Hoc = ") + FormatTransconductance(in.T2Hoc)});
-        printLine(100, 40,
-                  bipolarFractionLine(QStringLiteral("Current gain Ai2"), true,
-                                      QStringLiteral("-hfc"),
-                                      QStringLiteral("1 + hoc") + X + QStringLiteral("Re"),
-                                      equals(bipolarRatioText(c.Ai2))),
-                  plainText(Red));
+        printLine(
+            100, 40,
+            bipolarFractionLine(QStringLiteral("Current gain Ai2"), true, QStringLiteral("-hfc"),
+                                QStringLiteral("1 + hoc") + SpacedTimes + QStringLiteral("Re"),
+                                equals(bipolarRatioText(c.Ai2))),
+            plainText(Red));
         printLine(100, 240,
-                  bipolarTextLine(QStringLiteral("Input impedance Ri = hic + hrc") + X +
-                                      QStringLiteral("Ai2") + X + QStringLiteral("Re"),
+                  bipolarTextLine(QStringLiteral("Input impedance Ri = hic + hrc") + SpacedTimes +
+                                      QStringLiteral("Ai2") + SpacedTimes + QStringLiteral("Re"),
                                   equals(FormatSignedResistance(c.Ri2))),
                   plainText(Blue));
         printLine(100, 280,
-                  bipolarFractionLine(QStringLiteral("Voltage gain Av2 = Ai2") + X, false,
+                  bipolarFractionLine(QStringLiteral("Voltage gain Av2 = Ai2") + SpacedTimes, false,
                                       QStringLiteral("Re"), QStringLiteral("Ri"),
                                       equals(bipolarRatioText(c.Av2))),
                   plainText(Magenta));
@@ -276,7 +279,7 @@ void BipolarTransistors::drawCascadeAnalysis(const BipolarCascade& c) {
                    plainText(LightRed));
         printLine(250, 25,
                   bipolarFractionLine(QStringLiteral("Output admittance Yo = hoc - "), false,
-                                      QStringLiteral("hfc") + X + QStringLiteral("hrc"),
+                                      QStringLiteral("hfc") + SpacedTimes + QStringLiteral("hrc"),
                                       QStringLiteral("hic + Zo"),
                                       equals(FormatTransconductance(c.Yo2))),
                   plainText(Magenta));
@@ -286,21 +289,22 @@ void BipolarTransistors::drawCascadeAnalysis(const BipolarCascade& c) {
                                       equals(FormatSignedResistance(c.Ro2))),
                   plainText(Cyan));
         printLine(300, 280,
-                  c.Yo2 == 0 ? bipolarTextLine(QStringLiteral("Output impedance Z = Re"),
-                                               equals(FormatSignedResistance(c.Zo2)))
-                             : bipolarFractionLine(QStringLiteral("Output impedance Z"), true,
-                                                   QStringLiteral("R") + X + QStringLiteral("Re"),
-                                                   QStringLiteral("Ro + Re"),
-                                                   equals(FormatSignedResistance(c.Zo2))),
+                  c.Yo2 == 0
+                      ? bipolarTextLine(QStringLiteral("Output impedance Z = Re"),
+                                        equals(FormatSignedResistance(c.Zo2)))
+                      : bipolarFractionLine(
+                            QStringLiteral("Output impedance Z"), true,
+                            QStringLiteral("R") + SpacedTimes + QStringLiteral("Re"),
+                            QStringLiteral("Ro + Re"), equals(FormatSignedResistance(c.Zo2))),
                   plainText(LightBlue));
         printLine(20, 230,
-                  bipolarFractionLine(QStringLiteral("Current gain Ai = Ai2") + X +
-                                          QStringLiteral("Ai1") + X,
+                  bipolarFractionLine(QStringLiteral("Current gain Ai = Ai2") + SpacedTimes +
+                                          QStringLiteral("Ai1") + SpacedTimes,
                                       false, QStringLiteral("Rc"), QStringLiteral("Ri + Rc"),
                                       equals(bipolarRatioText(c.Ai))),
                   plainText(Green));
         printLine(20, 260,
-                  bipolarFractionLine(QStringLiteral("Voltage gain Av = Ai") + X, false,
+                  bipolarFractionLine(QStringLiteral("Voltage gain Av = Ai") + SpacedTimes, false,
                                       QStringLiteral("Re"), QStringLiteral("Ri"),
                                       equals(bipolarRatioText(c.Av))),
                   plainText(Red));

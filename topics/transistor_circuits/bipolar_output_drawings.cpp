@@ -8,6 +8,7 @@
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/chart_setup.h"
 #include "common/framework/shared_windows.h"
@@ -28,12 +29,7 @@
 
 namespace {
 
-const QString PlusMinus = QStringLiteral("±");
 const QString ParallelSign = QStringLiteral("¦");
-
-QString number(float value) {
-    return FormatValue(value, 0);
-}
 
 QString times(const QString& a, const QString& b) {
     return a + QLatin1Char(' ') + Times + QLatin1Char(' ') + b;
@@ -395,12 +391,12 @@ void BipolarTransistors::DrawTwoStageAmplifier() {
     draw::macro(80, 230, QStringLiteral("c4 f5 r85 f5 e5 r85 e5"));
     draw::textCentred(180, 240,
                       QStringLiteral("Stage gain = ") + Times + QLatin1Char(' ') +
-                          number(values.GainStage1),
+                          valueText(values.GainStage1),
                       plainText(Red));
     draw::macro(310, 230, QStringLiteral("c9 f5 r85 f5 e5 r85 e5"));
     draw::textCentred(410, 240,
                       QStringLiteral("Stage gain = ") + Times + QLatin1Char(' ') +
-                          number(values.GainStage2),
+                          valueText(values.GainStage2),
                       plainText(LightBlue));
     draw::macro(90, 252, QStringLiteral("c3 f5 r185 f5 e5 r185 e5"));
     draw::textCentred(290, 267,
@@ -564,33 +560,34 @@ void BipolarTransistors::DrawCouplingCapacitors() {
                    plainText(LightBlue));
 
     useCalcbox();
-    draw::reciprocalSum(10, 40, inputNetwork, number(values.R1), number(values.R2),
-                        number(values.Re), CalculationText);
+    draw::reciprocalSum(10, 40, inputNetwork, valueText(values.R1), valueText(values.R2),
+                        valueText(values.Re), CalculationText);
     draw::text(draw::afterLast(10), 40, QStringLiteral(" = ") + FormatResistance(k.inputResistance),
                CalculationText);
-    const QString pi = number(3.1415927f);
+    const QString pi = valueText(3.1415927f);
     draw::fraction(10, 75, QStringLiteral("Cin"), QStringLiteral("1"),
-                   QStringLiteral("2") + x + pi + x + number(values.Fc) + x +
-                       number(k.inputResistance),
+                   QStringLiteral("2") + x + pi + x + valueText(values.Fc) + x +
+                       valueText(k.inputResistance),
                    CalculationText);
     draw::text(draw::afterLast(10), 75, QStringLiteral(" = ") + FormatCapacitance(k.inputCapacitor),
                CalculationText);
     // Each capacitor is carried with the figures its check shows (0.00127, not 0.001).
     const QString inputCheck = FormatResistance(k.inputCheck);
     draw::fraction(10, 110, QStringLiteral("Check reactance of Cin"), QStringLiteral("1"),
-                   QStringLiteral("2") + x + QStringLiteral("3.142") + x + number(values.Fc) + x +
-                       FormatCarriedFor(k.inputCapacitor, inputCheck),
+                   QStringLiteral("2") + x + QStringLiteral("3.142") + x + valueText(values.Fc) +
+                       x + FormatCarriedFor(k.inputCapacitor, inputCheck),
                    CalculationText);
     draw::text(draw::afterLast(10), 110, QStringLiteral("= ") + inputCheck, CalculationText);
     draw::fraction(10, 140, QStringLiteral("Cout"), QStringLiteral("1"),
-                   QStringLiteral("2") + x + pi + x + number(values.Fc) + x + number(values.Rc),
+                   QStringLiteral("2") + x + pi + x + valueText(values.Fc) + x +
+                       valueText(values.Rc),
                    CalculationText);
     draw::text(draw::afterLast(10), 140,
                QStringLiteral(" = ") + FormatCapacitance(k.outputCapacitor), CalculationText);
     const QString outputCheck = FormatResistance(k.outputCheck);
     draw::fraction(10, 175, QStringLiteral("Check reactance of Cout"), QStringLiteral("1"),
-                   QStringLiteral("2") + x + QStringLiteral("3.142") + x + number(values.Fc) + x +
-                       FormatCarriedFor(k.outputCapacitor, outputCheck),
+                   QStringLiteral("2") + x + QStringLiteral("3.142") + x + valueText(values.Fc) +
+                       x + FormatCarriedFor(k.outputCapacitor, outputCheck),
                    CalculationText);
     draw::text(draw::afterLast(10), 175, QStringLiteral("= ") + outputCheck, CalculationText);
 }

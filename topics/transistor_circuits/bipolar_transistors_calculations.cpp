@@ -5,6 +5,7 @@
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
@@ -13,10 +14,6 @@
 #include <cmath>
 
 namespace {
-
-QString number(float value) {
-    return FormatValue(value, 0);
-}
 
 QString times(const QString& a, const QString& b) {
     return a + QLatin1Char(' ') + Times + QLatin1Char(' ') + b;
@@ -61,8 +58,9 @@ BipolarLoadLine bipolarLoadLine(float vcc, float emitterCurrent, bool ac, float 
 }
 
 WorkedLine bipolarVceLine(const BipolarLoadLine& d) {
-    // VC and VE are worked out from the supply first: carried with a figure more than VCE shows.
-    const QString vce = number(d.vce);
+    // VC and VE are worked out from the supply first: carried with a figure more than
+    // VCE shows.
+    const QString vce = valueText(d.vce);
     return {.text = QStringLiteral("VCE = ") + FormatCarriedTerm(d.collectorVoltage, d.vce, vce) +
                     QStringLiteral(" - ") + FormatCarriedTerm(d.emitterVoltage, d.vce, vce) +
                     QStringLiteral(" = ") + vce + QStringLiteral(" = ") + FormatVoltage(d.vce)};
@@ -71,8 +69,9 @@ WorkedLine bipolarVceLine(const BipolarLoadLine& d) {
 WorkedLine bipolarSlopeLine(const BipolarLoadLine& d, bool ac) {
     return {.label = ac ? QStringLiteral("AC Slope") : QStringLiteral("DC Slope"),
             .numerator = QStringLiteral("1"),
-            .denominator = ac ? number(d.rc) : number(d.rc) + QStringLiteral(" + ") + number(d.re),
-            .text = QStringLiteral(" = ") + number(d.slope) + QStringLiteral(" mA/V")};
+            .denominator =
+                ac ? valueText(d.rc) : valueText(d.rc) + QStringLiteral(" + ") + valueText(d.re),
+            .text = QStringLiteral(" = ") + valueText(d.slope) + QStringLiteral(" mA/V")};
 }
 
 std::int16_t bipolarVoltageLabelSpacing(float vce) {
@@ -87,7 +86,7 @@ std::int16_t bipolarVoltageLabelSpacing(float vce) {
 WorkedLine bipolarStageGainLine(float collectorCurrent, float baseCurrent) {
     // Without a base current there is no gain to speak of: the line says so and stops.
     const QString gain =
-        baseCurrent != 0 ? number(collectorCurrent / baseCurrent) : vb::UndefinedText;
+        baseCurrent != 0 ? valueText(collectorCurrent / baseCurrent) : vb::UndefinedText;
     return {.label = QStringLiteral("Stage Gain"),
             .numerator = FormatCarriedFor(collectorCurrent, gain),
             .denominator = FormatCarriedFor(baseCurrent, gain),
@@ -141,14 +140,14 @@ BipolarPowerCurve bipolarPowerCurve(float vcc, float maxPtot) {
     }
     const int rows = vb::CInt(vcc);
     for (int i = 0; i <= rows; ++i) {
-        curve.rowLabels.append(number(static_cast<float>(i)) + QStringLiteral("V"));
+        curve.rowLabels.append(valueText(static_cast<float>(i)) + QStringLiteral("V"));
         if (i == 0) {
             curve.values.push_back(std::nullopt);
             continue;
         }
         // The chart takes the value as the text shows it.
         bool ok = false;
-        const float shown = number(maxPtot / static_cast<float>(i) * scale).toFloat(&ok);
+        const float shown = valueText(maxPtot / static_cast<float>(i) * scale).toFloat(&ok);
         curve.values.push_back(ok ? std::optional<float>(shown) : std::nullopt);
     }
     return curve;
@@ -179,7 +178,7 @@ BipolarTwoStage bipolarTwoStage(float vin, std::int16_t gain1, std::int16_t gain
 WorkedLine bipolarOverallGainLine(std::int16_t gain1, std::int16_t gain2) {
     const std::int32_t overall = std::int32_t{gain1} * std::int32_t{gain2};
     return {.text = QStringLiteral("Overall amplifier gain = ") +
-                    times(number(gain1), number(gain2)) + QStringLiteral(" = ") +
+                    times(valueText(gain1), valueText(gain2)) + QStringLiteral(" = ") +
                     QString::number(overall)};
 }
 
@@ -228,22 +227,16 @@ namespace {
 // An undefined step is said once, and the line stops there.
 QString equalsNumberAndText(float value, const QString& text) {
     if (!std::isfinite(value))
-        return QStringLiteral(" = ") + number(value);
-    return QStringLiteral(" = ") + number(value) + QStringLiteral(" = ") + text;
+        return QStringLiteral(" = ") + valueText(value);
+    return QStringLiteral(" = ") + valueText(value) + QStringLiteral(" = ") + text;
 }
 
 // " = number = text", the number restating the result with the figures its text shows.
 QString equalsRestated(float value, const QString& text) {
     if (!std::isfinite(value))
-        return QStringLiteral(" = ") + number(value);
+        return QStringLiteral(" = ") + valueText(value);
     return QStringLiteral(" = ") + FormatCarried(value, FiguresShown(text)) +
            QStringLiteral(" = ") + text;
-}
-
-// An earlier result carried into a step, with a figure more than the step's result shows, so
-// that working the step from the printed numbers gives that result.
-QString carried(float value, const QString& result) {
-    return FormatCarried(value, FiguresShown(result) + 1);
 }
 
 // A resistance worked from h-parameters, whose sign odd parameters can turn.
@@ -263,8 +256,9 @@ BipolarPrintedLine outputImpedanceLine(const QString& label, const QString& load
     if (admittance == 0)
         return bipolarTextLine(label + QStringLiteral(" = ") + loadName,
                                equalsResistance(impedance));
-    return bipolarFractionLine(label, true, number(pair.first) + x + number(pair.second),
-                               number(pair.first) + QStringLiteral(" + ") + number(pair.second),
+    return bipolarFractionLine(label, true, valueText(pair.first) + x + valueText(pair.second),
+                               valueText(pair.first) + QStringLiteral(" + ") +
+                                   valueText(pair.second),
                                equalsResistance(impedance));
 }
 
@@ -305,40 +299,42 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
         // The gains and V2 come from the earlier pages and lines.
         const QString v2 = FormatVoltage(c.V2);
         const QString v3 = FormatVoltage(c.V3);
-        return {bipolarTextLine(QStringLiteral("V2 = ") + carried(in.V1, v2) +
+        return {bipolarTextLine(QStringLiteral("V2 = ") + FormatCarriedSingle(in.V1, v2) +
                                     QStringLiteral("  ") + Times + QLatin1Char(' ') +
-                                    carried(c.Av1, v2) + equalsRestated(c.V2, v2),
+                                    FormatCarriedSingle(c.Av1, v2) + equalsRestated(c.V2, v2),
                                 {}),
-                bipolarTextLine(QStringLiteral("V3 = ") + carried(c.V2, v3) + x +
-                                    carried(c.Av2, v3) + equalsRestated(c.V3, v3),
+                bipolarTextLine(QStringLiteral("V3 = ") + FormatCarriedSingle(c.V2, v3) + x +
+                                    FormatCarriedSingle(c.Av2, v3) + equalsRestated(c.V3, v3),
                                 {}),
-                bipolarTextLine(QStringLiteral("or   V3 = ") + carried(in.V1, v3) + x +
-                                    carried(c.Av1, v3) + x + carried(c.Av2, v3) +
-                                    equalsRestated(c.V3, v3),
+                bipolarTextLine(QStringLiteral("or   V3 = ") + FormatCarriedSingle(in.V1, v3) + x +
+                                    FormatCarriedSingle(c.Av1, v3) + x +
+                                    FormatCarriedSingle(c.Av2, v3) + equalsRestated(c.V3, v3),
                                 {})};
     }
     case 1: {
         QList<BipolarPrintedLine> lines{
-            bipolarFractionLine(
-                QStringLiteral("Equ. TR1 load RL"), true, number(in.Rc1) + x + number(c.Ri2),
-                number(in.Rc1) + QStringLiteral(" + ") + number(c.Ri2), equalsResistance(c.RL1)),
-            bipolarFractionLine(QStringLiteral("TR1 current gain Ai1"), true, number(-in.T1Hfe),
-                                QStringLiteral("1 + ") + number(in.T1Hoe) + x + number(c.RL1),
+            bipolarFractionLine(QStringLiteral("Equ. TR1 load RL"), true,
+                                valueText(in.Rc1) + x + valueText(c.Ri2),
+                                valueText(in.Rc1) + QStringLiteral(" + ") + valueText(c.Ri2),
+                                equalsResistance(c.RL1)),
+            bipolarFractionLine(QStringLiteral("TR1 current gain Ai1"), true, valueText(-in.T1Hfe),
+                                QStringLiteral("1 + ") + valueText(in.T1Hoe) + x + valueText(c.RL1),
                                 QStringLiteral(" = ") + bipolarRatioText(c.Ai1)),
-            bipolarTextLine(QStringLiteral("TR1 input impedance Ri = ") + number(in.T1Hie) +
-                                QStringLiteral(" + ") + number(in.T1Hre) + x + number(c.Ai1) + x +
-                                number(c.RL1),
+            bipolarTextLine(QStringLiteral("TR1 input impedance Ri = ") + valueText(in.T1Hie) +
+                                QStringLiteral(" + ") + valueText(in.T1Hre) + x + valueText(c.Ai1) +
+                                x + valueText(c.RL1),
                             QStringLiteral(" = ") + FormatSignedResistance(c.Ri1)),
             bipolarFractionLine(QStringLiteral("TR1 voltage gain Av1"), true,
-                                number(c.Ai1) + x + number(c.RL1), number(c.Ri1),
+                                valueText(c.Ai1) + x + valueText(c.RL1), valueText(c.Ri1),
                                 QStringLiteral(" = ") + bipolarRatioText(c.Av1)),
-            bipolarFractionLine(QStringLiteral("Output admittance Yo = ") + number(in.T1Hoe) +
+            bipolarFractionLine(QStringLiteral("Output admittance Yo = ") + valueText(in.T1Hoe) +
                                     QStringLiteral(" - "),
-                                false, number(in.T1Hfe) + x + number(in.T1Hre),
-                                number(in.T1Hie) + QStringLiteral(" + ") + number(in.Rs),
+                                false, valueText(in.T1Hfe) + x + valueText(in.T1Hre),
+                                valueText(in.T1Hie) + QStringLiteral(" + ") + valueText(in.Rs),
                                 equalsRestated(c.Yo1, FormatTransconductance(c.Yo1))),
             bipolarFractionLine(QStringLiteral("Output resistance Ro"), true, QStringLiteral("1"),
-                                carried(c.Yo1, number(c.Ro1)), equalsResistance(c.Ro1)),
+                                FormatCarriedSingle(c.Yo1, valueText(c.Ro1)),
+                                equalsResistance(c.Ro1)),
             outputImpedanceLine(QStringLiteral("Output Impedance Zo"), QStringLiteral("Rc"), c.Yo1,
                                 {in.Rc1, c.Ro1}, c.Zo1),
         };
@@ -350,34 +346,37 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
     }
     case 2:
         return {
-            bipolarFractionLine(QStringLiteral("Current gain Ai2"), true, number(-in.T2Hfc),
-                                QStringLiteral("1 + ") + number(in.T2Hoc) + x + number(in.Re2),
+            bipolarFractionLine(QStringLiteral("Current gain Ai2"), true, valueText(-in.T2Hfc),
+                                QStringLiteral("1 + ") + valueText(in.T2Hoc) + x +
+                                    valueText(in.Re2),
                                 QStringLiteral(" = ") + bipolarRatioText(c.Ai2)),
-            bipolarTextLine(QStringLiteral("Input impedance Ri = ") + number(in.T2Hic) +
-                                QStringLiteral(" + ") + number(in.T2Hrc) + x + number(c.Ai2) + x +
-                                number(in.Re2),
+            bipolarTextLine(QStringLiteral("Input impedance Ri = ") + valueText(in.T2Hic) +
+                                QStringLiteral(" + ") + valueText(in.T2Hrc) + x + valueText(c.Ai2) +
+                                x + valueText(in.Re2),
                             QStringLiteral(" = ") + FormatSignedResistance(c.Ri2)),
-            bipolarFractionLine(QStringLiteral("Voltage gain Av2 = ") + number(c.Ai2) + x, false,
-                                number(in.Re2), number(c.Ri2),
+            bipolarFractionLine(QStringLiteral("Voltage gain Av2 = ") + valueText(c.Ai2) + x, false,
+                                valueText(in.Re2), valueText(c.Ri2),
                                 QStringLiteral(" = ") + bipolarRatioText(c.Av2)),
         };
     case 3: {
         QList<BipolarPrintedLine> lines{
-            bipolarFractionLine(QStringLiteral("Output admittance Yo = ") + number(in.T2Hoc) +
+            bipolarFractionLine(QStringLiteral("Output admittance Yo = ") + valueText(in.T2Hoc) +
                                     QStringLiteral(" - "),
-                                false, number(in.T2Hfc) + x + number(in.T2Hrc),
-                                number(in.T2Hic) + QStringLiteral(" + ") + number(c.Zo1),
+                                false, valueText(in.T2Hfc) + x + valueText(in.T2Hrc),
+                                valueText(in.T2Hic) + QStringLiteral(" + ") + valueText(c.Zo1),
                                 equalsRestated(c.Yo2, FormatTransconductance(c.Yo2))),
             bipolarFractionLine(QStringLiteral("Output Resistance Ro"), true, QStringLiteral("1"),
-                                carried(c.Yo2, number(c.Ro2)), equalsResistance(c.Ro2)),
+                                FormatCarriedSingle(c.Yo2, valueText(c.Ro2)),
+                                equalsResistance(c.Ro2)),
             outputImpedanceLine(QStringLiteral("Output impedance Z"), QStringLiteral("Re"), c.Yo2,
                                 {c.Ro2, in.Re2}, c.Zo2),
-            bipolarFractionLine(
-                QStringLiteral("Current gain Ai = ") + number(c.Ai2) + x + number(c.Ai1) + x, false,
-                number(in.Rc1), number(c.Ri2) + QStringLiteral(" + ") + number(in.Rc1),
-                QStringLiteral(" = ") + bipolarRatioText(c.Ai)),
-            bipolarFractionLine(QStringLiteral("Voltage gain Av = ") + number(c.Ai) + x, false,
-                                number(in.Re2), number(c.Ri1),
+            bipolarFractionLine(QStringLiteral("Current gain Ai = ") + valueText(c.Ai2) + x +
+                                    valueText(c.Ai1) + x,
+                                false, valueText(in.Rc1),
+                                valueText(c.Ri2) + QStringLiteral(" + ") + valueText(in.Rc1),
+                                QStringLiteral(" = ") + bipolarRatioText(c.Ai)),
+            bipolarFractionLine(QStringLiteral("Voltage gain Av = ") + valueText(c.Ai) + x, false,
+                                valueText(in.Re2), valueText(c.Ri1),
                                 QStringLiteral(" = ") + bipolarRatioText(c.Av)),
         };
         const QString note = bipolarOutputAdmittanceNote(c.Yo2, c.Zo2, in.Re2, QStringLiteral("Z"),

@@ -5,6 +5,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/chart_setup.h"
 #include "common/framework/shared_windows.h"
@@ -18,16 +19,6 @@
 #include "topics/transistor_circuits/TransistorConfigurations.h"
 #include "topics/transistor_circuits/label_clearance.h"
 #include "topics/transistor_circuits/transistor_configurations_calculations.h"
-
-namespace {
-
-QString number(float value) {
-    return FormatValue(value, 0);
-}
-
-const QString X = QStringLiteral(" × ");
-
-} // namespace
 
 // ---- common emitter amplifier ----
 
@@ -128,12 +119,12 @@ void TransistorConfigurations::DrawBiasStabilisation() {
     draw::step(DrawVerticalLabelArrow, 130, 217, 24, Cyan, -1, FormatVoltage(bias.emitterV), 0, -1);
     draw::text(10, 277, QStringLiteral("IE = "), plainText(Blue));
     draw::line(0, 45, 285, 0, 150, 0, Blue);
-    draw::fraction(80, 265, QString(), QStringLiteral("Vs") + X + QStringLiteral("R2"),
+    draw::fraction(80, 265, QString(), QStringLiteral("Vs") + SpacedTimes + QStringLiteral("R2"),
                    QStringLiteral("R1 + R2"), plainText(Blue), draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 265, QStringLiteral(" - VBE"), plainText(Blue));
-    draw::fraction(35, 295, QString(), QStringLiteral("R1") + X + QStringLiteral("R2"),
-                   QStringLiteral("(R1 + R2)") + X + QStringLiteral("(1 + hFE)"), plainText(Blue),
-                   draw::Equals::Hidden);
+    draw::fraction(35, 295, QString(), QStringLiteral("R1") + SpacedTimes + QStringLiteral("R2"),
+                   QStringLiteral("(R1 + R2)") + SpacedTimes + QStringLiteral("(1 + hFE)"),
+                   plainText(Blue), draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 295, QStringLiteral(" + R3"), plainText(Blue));
 
     // Current biasing with collector feedback.
@@ -149,8 +140,9 @@ void TransistorConfigurations::DrawBiasStabilisation() {
     draw::step(DrawVerticalLabelArrow, 380, 217, 57, Magenta, -1, FormatVoltage(bias.collectorV), 0,
                -1);
     draw::fraction(240, 277, QStringLiteral("IE"),
-                   QStringLiteral("(Vs - VBE)") + X + QStringLiteral("(1 + hFE)"),
-                   QStringLiteral("R5 + (R4") + X + QStringLiteral("(1 + hFE))"), plainText(Red));
+                   QStringLiteral("(Vs - VBE)") + SpacedTimes + QStringLiteral("(1 + hFE)"),
+                   QStringLiteral("R5 + (R4") + SpacedTimes + QStringLiteral("(1 + hFE))"),
+                   plainText(Red));
 
     // Simple current biasing.
     draw::macro(449, 20, QStringLiteral("c0 r70 d70 bd50 d77 bl70 bu97 u30 bu41 u29"));
@@ -167,30 +159,30 @@ void TransistorConfigurations::DrawBiasStabilisation() {
     draw::text(10, 62, QStringLiteral("IE = "), style);
     draw::line(0, 45, 70, 0, 200, 0, LightBlue);
     draw::text(270, 62, QStringLiteral(" = ") + FormatCurrent(bias.ie1), style);
-    draw::fraction(70, 50, QString(), number(vs) + X + number(r.r2),
-                   number(r.r1) + QStringLiteral(" + ") + number(r.r2), style,
+    draw::fraction(70, 50, QString(), valueText(vs) + SpacedTimes + valueText(r.r2),
+                   valueText(r.r1) + QStringLiteral(" + ") + valueText(r.r2), style,
                    draw::Equals::Hidden);
-    draw::text(draw::afterLast(10), 50, QStringLiteral(" - ") + number(vbe), style);
-    draw::fraction(35, 80, QString(), number(r.r1) + X + number(r.r2),
-                   QStringLiteral("(") + number(r.r1) + QStringLiteral(" + ") + number(r.r2) +
-                       QStringLiteral(")") + X + QStringLiteral("(1 + ") + number(hfe) +
-                       QStringLiteral(")"),
+    draw::text(draw::afterLast(10), 50, QStringLiteral(" - ") + valueText(vbe), style);
+    draw::fraction(35, 80, QString(), valueText(r.r1) + SpacedTimes + valueText(r.r2),
+                   QStringLiteral("(") + valueText(r.r1) + QStringLiteral(" + ") + valueText(r.r2) +
+                       QStringLiteral(")") + SpacedTimes + QStringLiteral("(1 + ") +
+                       valueText(hfe) + QStringLiteral(")"),
                    style, draw::Equals::Hidden);
-    draw::text(draw::afterLast(10), 80, QStringLiteral(" + ") + number(r.r3), style);
+    draw::text(draw::afterLast(10), 80, QStringLiteral(" + ") + valueText(r.r3), style);
     draw::text(20, 120, QStringLiteral("Current biasing with collector feedback."), style);
     draw::fraction(10, 152, QStringLiteral("IE"),
-                   QStringLiteral("(") + number(vs) + QStringLiteral(" - ") + number(vbe) +
-                       QStringLiteral(")") + X + QStringLiteral("(1 + ") + number(hfe) +
-                       QStringLiteral(")"),
-                   number(r.r5) + QStringLiteral(" + (") + number(r.r4) + X +
-                       QStringLiteral("(1 + ") + number(hfe) + QStringLiteral("))"),
+                   QStringLiteral("(") + valueText(vs) + QStringLiteral(" - ") + valueText(vbe) +
+                       QStringLiteral(")") + SpacedTimes + QStringLiteral("(1 + ") +
+                       valueText(hfe) + QStringLiteral(")"),
+                   valueText(r.r5) + QStringLiteral(" + (") + valueText(r.r4) + SpacedTimes +
+                       QStringLiteral("(1 + ") + valueText(hfe) + QStringLiteral("))"),
                    style);
     draw::text(draw::afterLast(10), 152, QStringLiteral(" = ") + FormatCurrent(bias.ie2), style);
     draw::text(20, 190, QStringLiteral("Simple current biasing."), style);
-    draw::fraction(10, 222, QStringLiteral("IE"), number(vs) + QStringLiteral(" - ") + number(vbe),
-                   number(r.r6), style);
+    draw::fraction(10, 222, QStringLiteral("IE"),
+                   valueText(vs) + QStringLiteral(" - ") + valueText(vbe), valueText(r.r6), style);
     draw::text(draw::afterLast(10), 222,
-               Times + QStringLiteral(" (1 + ") + number(hfe) + QStringLiteral(") = ") +
+               Times + QStringLiteral(" (1 + ") + valueText(hfe) + QStringLiteral(") = ") +
                    FormatCurrent(bias.ie3),
                style);
     drawBiasChart(bias.ie1);
@@ -213,7 +205,8 @@ void TransistorConfigurations::drawBiasChart(float ie1) {
                plainText(LightRed));
     draw::text(150, 2, QStringLiteral("VBE = ") + FormatVoltage(values.VoltageVbe),
                plainText(LightBlue));
-    draw::text(300, 2, QStringLiteral("hFE = ") + number(values.GainHfe), plainText(LightMagenta));
+    draw::text(300, 2, QStringLiteral("hFE = ") + valueText(values.GainHfe),
+               plainText(LightMagenta));
     draw::text(100, 20, QStringLiteral("Voltage biasing."), plainText(Blue));
     draw::text(200, 20, QStringLiteral("Current biasing."), plainText(Red));
     draw::text(300, 20, QStringLiteral("Simple current biasing."), plainText(Green));

@@ -1,9 +1,11 @@
 // The oscillators window's models and worked lines.
 #include "topics/transistor_circuits/oscillators_calculations.h"
 
+#include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
@@ -13,11 +15,6 @@
 
 namespace {
 
-QString number(float value) {
-    return FormatValue(value, 0);
-}
-
-const QString X = QStringLiteral(" × ");
 const QString Beta = QStringLiteral("ß");
 
 // A Single's figures: a fraction typed as a percentage shown as the value itself.
@@ -46,10 +43,10 @@ OscillatorFeedback oscillatorFeedback(float input, float gain, float feedbackPer
 QList<WorkedLine> oscillatorFeedbackLines(float input, float gain, float feedbackPercent,
                                           const OscillatorFeedback& f) {
     const float fraction = feedbackPercent / 100;
-    const QString fractionText = number(fraction);
+    const QString fractionText = valueText(fraction);
     const QString original = FormatVoltage(f.originalOutput);
     const QString feedback = FormatVoltage(f.feedback);
-    const QString newGain = number(f.newGain);
+    const QString newGain = valueText(f.newGain);
     const QString effective = FormatVoltage(f.effectiveInput);
     const QString newOutput = FormatVoltage(f.newOutput);
     // Each operand, typed or worked out above, shows the figures its step's result needs, and
@@ -57,18 +54,19 @@ QList<WorkedLine> oscillatorFeedbackLines(float input, float gain, float feedbac
     // is carried into the new gain with all its figures: near a loop gain of one the gain
     // turns on its last digits.
     return {
-        {.text = QStringLiteral("Original Output = ") + FormatCarriedFor(input, original) + X +
-                 FormatCarriedFor(gain, original) + FormatRestated(f.originalOutput, original)},
+        {.text = QStringLiteral("Original Output = ") + FormatCarriedFor(input, original) +
+                 SpacedTimes + FormatCarriedFor(gain, original) +
+                 FormatRestated(f.originalOutput, original)},
         {.label = Beta,
          .numerator = FormatCarriedFor(feedbackPercent, fractionText),
          .denominator = QStringLiteral("100"),
          .text = QStringLiteral(" = ") + fractionText},
-        {.text = QStringLiteral("Feedback = ") + FormatCarriedFor(input, feedback) + X +
-                 FormatCarriedFor(gain, feedback) + X + FormatCarriedFor(fraction, feedback) +
-                 FormatRestated(f.feedback, feedback)},
+        {.text = QStringLiteral("Feedback = ") + FormatCarriedFor(input, feedback) + SpacedTimes +
+                 FormatCarriedFor(gain, feedback) + SpacedTimes +
+                 FormatCarriedFor(fraction, feedback) + FormatRestated(f.feedback, feedback)},
         {.label = QStringLiteral("New Av"),
          .numerator = FormatCarriedFor(gain, newGain),
-         .denominator = QStringLiteral("1 - (") + FormatCarriedFor(gain, newGain) + X +
+         .denominator = QStringLiteral("1 - (") + FormatCarriedFor(gain, newGain) + SpacedTimes +
                         FormatCarried(fraction, FullFractionFigures) + QStringLiteral(")"),
          .text = QStringLiteral("= ") + newGain},
         {.text = QStringLiteral("Effective Input = ") +
@@ -76,8 +74,8 @@ QList<WorkedLine> oscillatorFeedbackLines(float input, float gain, float feedbac
                  FormatCarriedTerm(f.feedback, f.effectiveInput, effective) +
                  FormatRestated(f.effectiveInput, effective)},
         // The new gain, worked out above, carried with a figure more than the output shows.
-        {.text = QStringLiteral("New Output = ") + FormatCarriedFor(input, newOutput) + X +
-                 FormatCarried(f.newGain, FiguresShown(newOutput) + 1) +
+        {.text = QStringLiteral("New Output = ") + FormatCarriedFor(input, newOutput) +
+                 SpacedTimes + FormatCarried(f.newGain, FiguresShown(newOutput) + 1) +
                  FormatRestated(f.newOutput, newOutput)},
     };
 }
@@ -138,10 +136,10 @@ OscillatorAstable oscillatorAstable(float r1, float c1, float r2, float c2) {
 QList<WorkedLine> oscillatorAstableLines(float r1, float c1, float r2, float c2,
                                          const OscillatorAstable& a) {
     const int periodFigures = FiguresShown(FormatFrequency(a.frequency, 0)) + 1;
-    return {{.text = QStringLiteral("Period t1 = 0.7") + X + number(c1) + X + number(r1) +
-                     QStringLiteral("  = ") + FormatTime(a.t1)},
-            {.text = QStringLiteral("Period t2 = 0.7") + X + number(c2) + X + number(r2) +
-                     QStringLiteral("  = ") + FormatTime(a.t2)},
+    return {{.text = QStringLiteral("Period t1 = 0.7") + SpacedTimes + valueText(c1) + SpacedTimes +
+                     valueText(r1) + QStringLiteral("  = ") + FormatTime(a.t1)},
+            {.text = QStringLiteral("Period t2 = 0.7") + SpacedTimes + valueText(c2) + SpacedTimes +
+                     valueText(r2) + QStringLiteral("  = ") + FormatTime(a.t2)},
             {.label = QStringLiteral("Frequency"),
              .numerator = QStringLiteral("1"),
              // Each period carried with a figure more than the frequency shows.

@@ -5,10 +5,12 @@
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/exponential_curve.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
@@ -28,12 +30,6 @@ namespace {
 constexpr int AstableStepMs = 500;
 constexpr std::int16_t TraceStartX = 50;
 constexpr std::int16_t TraceEndX = 480;
-
-QString number(float value) {
-    return FormatValue(value, 0);
-}
-
-const QString X = QStringLiteral(" × ");
 
 // A Single's figures: a typed value carried into a worked line reads as it was typed.
 constexpr int TypedFigures = 7;
@@ -155,12 +151,12 @@ void Oscillators::DrawAstableMultivibrator() {
                                {beyond(489), 210}})
         draw::dot(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y), Black);
     draw::text(5, 90,
-               QStringLiteral("Period t1 = 0.7") + X + QStringLiteral("C1") + X +
-                   QStringLiteral("R1"),
+               QStringLiteral("Period t1 = 0.7") + SpacedTimes + QStringLiteral("C1") +
+                   SpacedTimes + QStringLiteral("R1"),
                plainText(Green));
     draw::text(5, 130,
-               QStringLiteral("Period t2 = 0.7") + X + QStringLiteral("C2") + X +
-                   QStringLiteral("R2"),
+               QStringLiteral("Period t2 = 0.7") + SpacedTimes + QStringLiteral("C2") +
+                   SpacedTimes + QStringLiteral("R2"),
                plainText(Cyan));
     draw::fraction(5, 175, QStringLiteral("Frequency"), QStringLiteral("1"),
                    QStringLiteral("t1 + t2"), plainText(Brown));
@@ -318,7 +314,7 @@ void Oscillators::DrawUnijunctionTransistor() {
     draw::richText(420, 132, QStringLiteral("Isub(E)"), plainText(Grey));
     draw::text(penX(), 132, QStringLiteral("mA"), plainText(Grey));
     for (int k = 0, x = 270; x <= 420; ++k, x += 17)
-        draw::text(static_cast<std::int16_t>(x), 132, number(static_cast<float>(k + 1)),
+        draw::text(static_cast<std::int16_t>(x), 132, valueText(static_cast<float>(k + 1)),
                    plainText(Grey));
     draw::line(2, 270, 25, 0, 0, 105, ButtonFace);
     draw::richText(280, 25, QStringLiteral("Vsub(Epeak)"), plainText(LightMagenta));
@@ -333,7 +329,8 @@ void Oscillators::DrawUnijunctionTransistor() {
     draw::text(draw::afterLast(10), 240, QStringLiteral(" = .7"), plainText(LightRed));
     draw::richText(10, 270, QStringLiteral("Vsub(Epeak)"), plainText(LightMagenta));
     draw::text(penX(), 270,
-               QStringLiteral("= Vd + (η") + X + QStringLiteral("VBB) = ") + FormatVoltage(peak),
+               QStringLiteral("= Vd + (η") + SpacedTimes + QStringLiteral("VBB) = ") +
+                   FormatVoltage(peak),
                plainText(LightMagenta));
     draw::fraction(-20, 295, QStringLiteral("IB2"), QStringLiteral("VBB"),
                    QStringLiteral("RB1 + RB2"), plainText(Blue));
@@ -347,24 +344,24 @@ void Oscillators::DrawUnijunctionTransistor() {
     draw::text(draw::afterLast(10), 30, QStringLiteral(" = .7"), style);
     draw::richText(10, 60, QStringLiteral("Vsub(Epeak)"), style);
     draw::text(draw::afterLast(10), 60,
-               QStringLiteral("= .6 + (.7") + X + number(vbb) + QStringLiteral(") = ") +
-                   FormatVoltage(peak),
+               QStringLiteral("= .6 + (.7") + SpacedTimes + valueText(vbb) +
+                   QStringLiteral(") = ") + FormatVoltage(peak),
                style);
-    draw::fraction(10, 90, QStringLiteral("IB2"), number(vbb), QStringLiteral("7000 + 3000"),
+    draw::fraction(10, 90, QStringLiteral("IB2"), valueText(vbb), QStringLiteral("7000 + 3000"),
                    style);
     draw::text(draw::afterLast(10), 90, QStringLiteral(" = ") + FormatCurrent(base2), style);
 }
 
 // ---- UJT oscillator ----
 
-void Oscillators::DrawChargeCycle(std::int16_t& X) {
-    const float start = X;
+void Oscillators::DrawChargeCycle(std::int16_t& SpacedTimes) {
+    const float start = SpacedTimes;
     const float scale = YScale;
     PlotExponentialCurve(
         [&](float a) { return QPointF(start + 30 * a, 26 * (9 - (1 - decayTerm(a))) * scale); },
         LightCyan);
-    X = vb::CInt(TargetPicture().CurrentX());
-    const float end = X;
+    SpacedTimes = vb::CInt(TargetPicture().CurrentX());
+    const float end = SpacedTimes;
     PlotExponentialCurve(
         [&](float a) { return QPointF(end + 4 * a, 26 * (9 - decayTerm(a)) * scale); }, Blue);
 }
@@ -426,7 +423,7 @@ void Oscillators::DrawUjtOscillator() {
     draw::richText(520, 132, QStringLiteral("Isub(E)"), plainText(Grey));
     draw::text(penX(), 132, QStringLiteral("mA"), plainText(Grey));
     for (int k = 0, x = 370; x <= 420; ++k, x += 17)
-        draw::text(static_cast<std::int16_t>(x), 132, number(static_cast<float>(k + 1)),
+        draw::text(static_cast<std::int16_t>(x), 132, valueText(static_cast<float>(k + 1)),
                    plainText(Grey));
     draw::line(3, 370, 25, 0, 0, 105, ButtonFace);
     draw::richText(380, 25, QStringLiteral("Vsub(Epeak)"), plainText(LightMagenta));
@@ -437,12 +434,12 @@ void Oscillators::DrawUjtOscillator() {
     const QString periodText = FormatTime(timing.period);
     const QString frequencyText = FormatFrequency(timing.frequency, 0);
     draw::richText(10, 260,
-                   QStringLiteral("t = C1") + X + QStringLiteral("R1") + X +
+                   QStringLiteral("t = C1") + SpacedTimes + QStringLiteral("R1") + SpacedTimes +
                        QStringLiteral("Logsub( e)"),
                    plainText(LightRed));
     draw::fraction(penX(), 260, QStringLiteral("("), QStringLiteral("VBB - VEB1sat"),
-                   QStringLiteral("VBB - n") + X + QStringLiteral("VBB - Vd"), plainText(LightRed),
-                   draw::Equals::Hidden);
+                   QStringLiteral("VBB - n") + SpacedTimes + QStringLiteral("VBB - Vd"),
+                   plainText(LightRed), draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 260, QStringLiteral(") = ") + periodText, plainText(LightRed));
     draw::fraction(-20, 290, QStringLiteral("Frequency"), QStringLiteral("1"), QStringLiteral("t"),
                    plainText(Green));
@@ -453,13 +450,13 @@ void Oscillators::DrawUjtOscillator() {
     // The typed values enter the period as typed: the logarithm turns on their last digits.
     const auto typed = [](float value) { return FormatCarried(value, TypedFigures); };
     draw::richText(10, 30,
-                   QStringLiteral("t = ") + typed(v.CapacitanceC) + X + typed(v.ResistanceR) + X +
-                       QStringLiteral("Logsub( e)"),
+                   QStringLiteral("t = ") + typed(v.CapacitanceC) + SpacedTimes +
+                       typed(v.ResistanceR) + SpacedTimes + QStringLiteral("Logsub( e)"),
                    style);
     draw::fraction(draw::afterLast(10), 30, QStringLiteral("("),
                    typed(v.AppliedVoltage) + QStringLiteral(" - 2.5V"),
-                   typed(v.AppliedVoltage) + QStringLiteral(" - .7") + X + typed(v.AppliedVoltage) +
-                       QStringLiteral(" - .6"),
+                   typed(v.AppliedVoltage) + QStringLiteral(" - .7") + SpacedTimes +
+                       typed(v.AppliedVoltage) + QStringLiteral(" - .6"),
                    style, draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 30,
                QStringLiteral(") ") + FormatRestatedEnding(timing.period, periodText), style);

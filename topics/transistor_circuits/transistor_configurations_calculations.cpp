@@ -5,21 +5,10 @@
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 
 namespace {
-
-QString number(float value) {
-    return FormatValue(value, 0);
-}
-
-const QString X = QStringLiteral(" × ");
-
-// An earlier result carried into a step, with a figure more than the step's result shows, so
-// that working the step from the printed numbers gives that result.
-QString carried(float value, const QString& result) {
-    return FormatCarried(value, FiguresShown(result) + 1);
-}
 
 const QString CutOffNote = QStringLiteral(" (below 0.6V: transistor cut off)");
 
@@ -48,7 +37,7 @@ WorkedLine configurationsImpedanceLine(float hfe, float re) {
     const float zin = configurationsInputImpedance(hfe, re);
     const QString zinText = FormatResistance(zin);
     return {.text = QStringLiteral("Zin = (") + FormatCarriedFor(hfe, zinText) +
-                    QStringLiteral(" + 1)") + X + FormatCarriedFor(re, zinText) +
+                    QStringLiteral(" + 1)") + SpacedTimes + FormatCarriedFor(re, zinText) +
                     FormatRestated(zin, zinText)};
 }
 
@@ -93,8 +82,8 @@ namespace {
 WorkedLine baseVoltageLine(float r1, float r2, const ConfigurationsCommonEmitter& a) {
     return {.label = QStringLiteral("Base V"),
             .numerator = QStringLiteral("12"),
-            .denominator = number(r1) + QStringLiteral(" + ") + number(r2),
-            .text = X + number(r2) + FormatRestated(a.baseV, FormatVoltage(a.baseV))};
+            .denominator = valueText(r1) + QStringLiteral(" + ") + valueText(r2),
+            .text = SpacedTimes + valueText(r2) + FormatRestated(a.baseV, FormatVoltage(a.baseV))};
 }
 
 // Saturated, the collector circuit sets the current, and the emitter follows from it.
@@ -104,11 +93,12 @@ QList<WorkedLine> saturatedLines(float r1, float r2, float r3, float r4,
         baseVoltageLine(r1, r2, a),
         {.label = QStringLiteral("Emitter I"),
          .numerator = QStringLiteral("12"),
-         .denominator = number(r3) + QStringLiteral(" + ") + number(r4),
+         .denominator = valueText(r3) + QStringLiteral(" + ") + valueText(r4),
          .text = FormatRestated(a.emitterI, FormatCurrent(a.emitterI)) +
                  QStringLiteral(" (transistor saturated)")},
-        {.text = QStringLiteral("Emitter V = ") + carried(a.emitterI, FormatVoltage(a.emitterV)) +
-                 X + number(r4) + FormatRestated(a.emitterV, FormatVoltage(a.emitterV))},
+        {.text = QStringLiteral("Emitter V = ") +
+                 FormatCarriedSingle(a.emitterI, FormatVoltage(a.emitterV)) + SpacedTimes +
+                 valueText(r4) + FormatRestated(a.emitterV, FormatVoltage(a.emitterV))},
         {.text = QStringLiteral("Collector V = Emitter V = ") + FormatVoltage(a.collectorV) +
                  QStringLiteral(" (transistor saturated)")},
     };
@@ -122,18 +112,19 @@ QList<WorkedLine> configurationsCommonEmitterLines(float r1, float r2, float r3,
         return saturatedLines(r1, r2, r3, r4, a);
     return {
         baseVoltageLine(r1, r2, a),
-        {.text = a.cutOff
-                     ? QStringLiteral("Emitter V = ") + FormatVoltage(a.emitterV) + CutOffNote
-                     : QStringLiteral("Emitter V = ") +
-                           carried(a.baseV, FormatVoltage(a.emitterV)) + QStringLiteral(" - 0.6") +
-                           FormatRestated(a.emitterV, FormatVoltage(a.emitterV))},
+        {.text = a.cutOff ? QStringLiteral("Emitter V = ") + FormatVoltage(a.emitterV) + CutOffNote
+                          : QStringLiteral("Emitter V = ") +
+                                FormatCarriedSingle(a.baseV, FormatVoltage(a.emitterV)) +
+                                QStringLiteral(" - 0.6") +
+                                FormatRestated(a.emitterV, FormatVoltage(a.emitterV))},
         {.label = QStringLiteral("Emitter I"),
-         .numerator = carried(a.emitterV, FormatCurrent(a.emitterI)),
-         .denominator = number(r4),
+         .numerator = FormatCarriedSingle(a.emitterV, FormatCurrent(a.emitterI)),
+         .denominator = valueText(r4),
          .text = FormatRestated(a.emitterI, FormatCurrent(a.emitterI))},
         {.text = QStringLiteral("Collector V = 12 - (") +
-                 carried(a.emitterI, FormatVoltage(a.collectorV)) + X + number(r3) +
-                 QStringLiteral(")") + FormatRestated(a.collectorV, FormatVoltage(a.collectorV))},
+                 FormatCarriedSingle(a.emitterI, FormatVoltage(a.collectorV)) + SpacedTimes +
+                 valueText(r3) + QStringLiteral(")") +
+                 FormatRestated(a.collectorV, FormatVoltage(a.collectorV))},
     };
 }
 

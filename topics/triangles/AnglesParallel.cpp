@@ -5,6 +5,7 @@
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
@@ -16,13 +17,12 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/triangles/angle_kind_calculations.h"
+#include "topics/triangles/pen_point.h"
 #include "topics/triangles/triangle_ratios_calculations.h"
 
 #include <QScopeGuard>
 
 namespace {
-
-const QString Degree = QStringLiteral("°");
 
 // The slider across the value panel with its instruction under it; the reading is not used.
 const SliderPanel::Layout AngleLayout{
@@ -30,11 +30,6 @@ const SliderPanel::Layout AngleLayout{
 
 constexpr float CentreX = 340;
 constexpr float CentreY = 200;
-
-struct PenPoint {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-};
 
 // A line from the centre `length` long towards `angle` degrees; returns where it ends.
 PenPoint phasor(std::int16_t style, float length, float angle, std::int32_t colour, bool arrow) {
@@ -126,10 +121,10 @@ void AnglesParallel::DrawAngleNames() {
     const std::int16_t v = sliderAngle();
     draw::text(550, 30, QStringLiteral("Angle shown is ") + FormatAngle(v), boldText(LightBlue));
     const TextStyle scale = plainText(Magenta);
-    draw::text(vb::CInt(CentreX + 160 + FontStep), 190, QStringLiteral("0") + Degree, scale);
-    draw::text(vb::CInt(CentreX - 10 - FontStep), 30, QStringLiteral("90") + Degree, scale);
-    draw::text(155, 190, QStringLiteral("180") + Degree, scale);
-    draw::text(330, 360, QStringLiteral("270") + Degree, scale);
+    draw::text(vb::CInt(CentreX + 160 + FontStep), 190, QStringLiteral("0") + DegreeSign, scale);
+    draw::text(vb::CInt(CentreX - 10 - FontStep), 30, QStringLiteral("90") + DegreeSign, scale);
+    draw::text(155, 190, QStringLiteral("180") + DegreeSign, scale);
+    draw::text(330, 360, QStringLiteral("270") + DegreeSign, scale);
     draw::circle(-2, CentreX, CentreY, 150, LightCyan);
     if (v != 0)
         draw::circle(-4, CentreX, CentreY, 30, LightBlue, 0.0001f, vb::radiansFromDegrees(v));
@@ -140,39 +135,39 @@ void AnglesParallel::DrawAngleNames() {
         first = QStringLiteral("A 'zero angle' is no turn at all.");
         break;
     case AngleKind::Acute:
-        first = QStringLiteral("An 'acute angle' is less than 90") + Degree;
+        first = QStringLiteral("An 'acute angle' is less than 90") + DegreeSign;
         break;
     case AngleKind::Right:
-        first = QStringLiteral("A 'right angle' is equal to 90") + Degree;
+        first = QStringLiteral("A 'right angle' is equal to 90") + DegreeSign;
         break;
     case AngleKind::Obtuse:
-        first = QStringLiteral("An 'obtuse angle' is more than 90") + Degree;
-        second = QStringLiteral("but less than 180") + Degree;
+        first = QStringLiteral("An 'obtuse angle' is more than 90") + DegreeSign;
+        second = QStringLiteral("but less than 180") + DegreeSign;
         break;
     case AngleKind::Straight:
-        first = QStringLiteral("180") + Degree + QStringLiteral(" is a straight line.");
+        first = QStringLiteral("180") + DegreeSign + QStringLiteral(" is a straight line.");
         break;
     case AngleKind::Reflex:
-        first = QStringLiteral("A 'reflex angle' is more than 180") + Degree;
-        second = QStringLiteral("but less than 360") + Degree;
+        first = QStringLiteral("A 'reflex angle' is more than 180") + DegreeSign;
+        second = QStringLiteral("but less than 360") + DegreeSign;
         break;
     case AngleKind::FullTurn:
-        first = QStringLiteral("360") + Degree + QStringLiteral(" is a full turn, back to 0") +
-                Degree + QStringLiteral(".");
+        first = QStringLiteral("360") + DegreeSign + QStringLiteral(" is a full turn, back to 0") +
+                DegreeSign + QStringLiteral(".");
         break;
     }
     draw::text(20, 30, first, boldText(LightRed));
     if (!second.isEmpty())
         draw::text(20, 45, second, boldText(LightRed));
-    setInstruction(QStringLiteral("Adjust angle between 0") + Degree + QStringLiteral(" and 360") +
-                   Degree);
+    setInstruction(QStringLiteral("Adjust angle between 0") + DegreeSign +
+                   QStringLiteral(" and 360") + DegreeSign);
     draw::line(12, CentreX, CentreY, 0, 150, 0, Black);
     phasor(12, 150, v, LightRed, false);
     draw::text(30, 350, QStringLiteral("An angle is an amount of turn."), RemarkText);
     draw::text(30, 365, QStringLiteral("Angles are measured by using a protractor where"),
                RemarkText);
     draw::text(30, 380,
-               QStringLiteral("a complete circle is divided into 360") + Degree +
+               QStringLiteral("a complete circle is divided into 360") + DegreeSign +
                    QStringLiteral("."),
                RemarkText);
     useCalcbox();
@@ -184,8 +179,8 @@ void AnglesParallel::DrawVerticallyOpposite() {
     const std::int16_t v = sliderAngle();
     draw::text(50, 50, QStringLiteral("Opposite angles 'a' = ") + FormatAngle(v),
                boldText(Brown, 10));
-    setInstruction(QStringLiteral("Adjust angle 'a' between 20") + Degree +
-                   QStringLiteral(" and 75") + Degree);
+    setInstruction(QStringLiteral("Adjust angle 'a' between 20") + DegreeSign +
+                   QStringLiteral(" and 75") + DegreeSign);
     draw::line(12, 100, 200, 0, 500, 0, Black);
     draw::step(DrawArrowRight, std::int16_t{600}, std::int16_t{200}, Black, std::int16_t{10});
     phasor(12, 180, v, LightRed, true);
@@ -230,56 +225,56 @@ struct AnglesParallel::ParallelLesson {
 
 void AnglesParallel::DrawAlternateAngles() {
     const std::int16_t v = sliderAngle();
-    drawParallelLines(
-        {QStringLiteral("Alternate angles 'a' = ") + FormatAngle(180 - v),
-         Green,
-         {},
-         QStringLiteral("Decrease angle 'a' from 170") + Degree + QStringLiteral(" to 90") + Degree,
-         LightRed,
-         LightBlue,
-         Black,
-         static_cast<float>(v + 180),
-         360,
-         Green,
-         QStringLiteral("a"),
-         5,
-         5,
-         static_cast<float>(v),
-         180,
-         Green,
-         Green,
-         QStringLiteral("a"),
-         -10,
-         -18,
-         {QStringLiteral("Alternate angles 'a' will always be the same."),
-          QStringLiteral("Parallel Lines are the same distance apart along their "
-                         "length.")}});
+    drawParallelLines({QStringLiteral("Alternate angles 'a' = ") + FormatAngle(180 - v),
+                       Green,
+                       {},
+                       QStringLiteral("Decrease angle 'a' from 170") + DegreeSign +
+                           QStringLiteral(" to 90") + DegreeSign,
+                       LightRed,
+                       LightBlue,
+                       Black,
+                       static_cast<float>(v + 180),
+                       360,
+                       Green,
+                       QStringLiteral("a"),
+                       5,
+                       5,
+                       static_cast<float>(v),
+                       180,
+                       Green,
+                       Green,
+                       QStringLiteral("a"),
+                       -10,
+                       -18,
+                       {QStringLiteral("Alternate angles 'a' will always be the same."),
+                        QStringLiteral("Parallel Lines are the same distance apart along their "
+                                       "length.")}});
 }
 
 void AnglesParallel::DrawCorrespondingAngles() {
     const std::int16_t v = sliderAngle();
-    drawParallelLines(
-        {QStringLiteral("Corresponding angles 'a' = ") + FormatAngle(v),
-         Blue,
-         {},
-         QStringLiteral("Increase angle 'a' from 10") + Degree + QStringLiteral(" to 90") + Degree,
-         Brown,
-         Magenta,
-         Green,
-         0,
-         static_cast<float>(v),
-         Blue,
-         QStringLiteral("a"),
-         15,
-         -15,
-         0,
-         static_cast<float>(v),
-         Green,
-         Blue,
-         QStringLiteral("a"),
-         15,
-         -15,
-         {QStringLiteral("Corresponding angles 'a' will be equal.")}});
+    drawParallelLines({QStringLiteral("Corresponding angles 'a' = ") + FormatAngle(v),
+                       Blue,
+                       {},
+                       QStringLiteral("Increase angle 'a' from 10") + DegreeSign +
+                           QStringLiteral(" to 90") + DegreeSign,
+                       Brown,
+                       Magenta,
+                       Green,
+                       0,
+                       static_cast<float>(v),
+                       Blue,
+                       QStringLiteral("a"),
+                       15,
+                       -15,
+                       0,
+                       static_cast<float>(v),
+                       Green,
+                       Blue,
+                       QStringLiteral("a"),
+                       15,
+                       -15,
+                       {QStringLiteral("Corresponding angles 'a' will be equal.")}});
 }
 
 void AnglesParallel::DrawSupplementaryAngles() {
@@ -287,8 +282,8 @@ void AnglesParallel::DrawSupplementaryAngles() {
     drawParallelLines({QStringLiteral("Angle 'a' = ") + FormatAngle(180 - v),
                        Blue,
                        QStringLiteral("Angle 'b' = ") + FormatAngle(v),
-                       QStringLiteral("Adjust angle 'a' between 170") + Degree +
-                           QStringLiteral(" and 90") + Degree,
+                       QStringLiteral("Adjust angle 'a' between 170") + DegreeSign +
+                           QStringLiteral(" and 90") + DegreeSign,
                        Magenta,
                        Red,
                        LightBlue,
@@ -306,7 +301,7 @@ void AnglesParallel::DrawSupplementaryAngles() {
                        15,
                        -15,
                        {QStringLiteral("Supplementary angles 'a' and 'b' when added equal 180") +
-                        Degree + QStringLiteral(".")}});
+                        DegreeSign + QStringLiteral(".")}});
 }
 
 void AnglesParallel::drawParallelLines(const ParallelLesson& lesson) {

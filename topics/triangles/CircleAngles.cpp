@@ -6,6 +6,7 @@
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
@@ -24,6 +25,7 @@
 #include "topics/triangles/CircleAnglesNotes.h"
 #include "topics/triangles/circle_angles_calculations.h"
 #include "topics/triangles/figure_labels.h"
+#include "topics/triangles/pen_point.h"
 #include "topics/triangles/triangle_ratios_calculations.h"
 
 #include <algorithm>
@@ -32,18 +34,9 @@
 
 namespace {
 
-const QString Phi = QStringLiteral("ø");
-const QString Degree = QStringLiteral("°");
-const QString Times = QStringLiteral("×");
-const QString Squared = QStringLiteral("²");
-
 // A retry loop that draws until the example fits gives up after this many draws and takes
 // the last one made to fit.
-constexpr int MaximumDraws = 100;
-
-std::int16_t rounded(double value) {
-    return vb::CInt(value);
-}
+constexpr int MaximumCircleDraws = 100;
 
 // An arc's start in radians: 0 would make DrawCircle draw the whole circle, so an arc that
 // starts at 0 starts a hair past it.
@@ -52,16 +45,11 @@ float arcStart(float degrees) {
     return start == 0 ? 1e-5f : start;
 }
 
-struct PenPoint {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-};
-
 // A line without an arrowhead from (x, y), `length` long towards `angle` degrees, true to
 // length and angle on screen; returns where it ends in the caller's frame, rounded.
 PenPoint phasor(std::int16_t style, float x, float y, float length, float angle,
                 std::int32_t colour) {
-    draw::step(DrawPhasor, style, rounded(x), rounded(y), rounded(length), angle, colour,
+    draw::step(DrawPhasor, style, vb::CInt(x), vb::CInt(y), vb::CInt(length), angle, colour,
                std::int16_t{0});
     PenPoint end;
     vb::skipOnError([&] { end.x = vb::CInt(TargetPicture().CurrentX() - XOffset); });
@@ -73,9 +61,9 @@ PenPoint phasor(std::int16_t style, float x, float y, float length, float angle,
 // circle, where no line should lead.
 PenPoint phasorEnd(float x, float y, float length, float angle) {
     const double scale = YScale != 0 ? YScale : 1.0;
-    const double drawn = rounded(length);
-    return {rounded(rounded(x) + vb::cosDegrees(angle) * drawn),
-            rounded(rounded(y) - vb::sinDegrees(angle) * drawn / scale)};
+    const double drawn = vb::CInt(length);
+    return {vb::CInt(vb::CInt(x) + vb::cosDegrees(angle) * drawn),
+            vb::CInt(vb::CInt(y) - vb::sinDegrees(angle) * drawn / scale)};
 }
 
 QString str(float value) {
@@ -107,10 +95,11 @@ void drawExample(std::int16_t x, std::initializer_list<std::pair<std::int16_t, Q
 std::vector<QRectF> scaleLabels(std::int32_t colour, PenPoint zero, PenPoint ninety,
                                 PenPoint oneEighty, PenPoint twoSeventy) {
     const TextStyle style = plainText(colour);
-    const std::pair<PenPoint, QString> labels[] = {{zero, QStringLiteral("0") + Degree},
-                                                   {ninety, QStringLiteral("90") + Degree},
-                                                   {oneEighty, QStringLiteral("180") + Degree},
-                                                   {twoSeventy, QStringLiteral("270") + Degree}};
+    const std::pair<PenPoint, QString> labels[] = {
+        {zero, QStringLiteral("0") + DegreeSign},
+        {ninety, QStringLiteral("90") + DegreeSign},
+        {oneEighty, QStringLiteral("180") + DegreeSign},
+        {twoSeventy, QStringLiteral("270") + DegreeSign}};
     std::vector<QRectF> inks;
     for (const auto& [at, words] : labels) {
         vb::skipOnError(
@@ -418,7 +407,7 @@ void CircleAngles::newArcLength() {
 }
 
 void CircleAngles::newChordExample() {
-    for (int draw = 0; draw < MaximumDraws; ++draw) {
+    for (int draw = 0; draw < MaximumCircleDraws; ++draw) {
         example.radius = vb::Rnd() * 50 + 100;
         example.start = vb::Rnd() * 330;
         example.end = std::min(vb::Rnd() * 170 + example.start - 10, 359.0f);
@@ -429,7 +418,7 @@ void CircleAngles::newChordExample() {
 }
 
 void CircleAngles::newSector() {
-    for (int draw = 0; draw < MaximumDraws; ++draw) {
+    for (int draw = 0; draw < MaximumCircleDraws; ++draw) {
         example.radius = vb::Rnd() * 50 + 100;
         example.start = vb::Rnd() * 330;
         example.end = std::min(vb::Rnd() * 170 + example.start - 10, 359.0f);
@@ -531,16 +520,17 @@ void CircleAngles::DrawChord() {
     const PenPoint p2 = phasor(2, 500, 150, 100, v.PositionB, LightCyan);
     draw::line(12, p1.x, p1.y, -1, p2.x, p2.y, LightMagenta);
     draw::text(20, 50,
-               QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + FormatAngle(v.ChordAngle),
+               QStringLiteral("angle ") + PhaseSign + QStringLiteral(" = ") +
+                   FormatAngle(v.ChordAngle),
                boldText(LightBlue));
     const float chord = circleChordLength(v.ChordRadius, v.ChordAngle);
     draw::text(20, 230, QStringLiteral("Length of chord = ") + FormatLength(chord),
                boldText(Magenta));
     const PenPoint mark = phasor(0, 500, 150, 5, v.PositionC, Cyan);
-    draw::text(mark.x, mark.y, Phi, plainText(LightCyan));
+    draw::text(mark.x, mark.y, PhaseSign, plainText(LightCyan));
     draw::text(20, 265, QStringLiteral("Length of Chord = Sin("), boldText(Magenta));
-    draw::fraction(draw::afterLast(-1), 265, QString(), Phi, QStringLiteral("2"), boldText(Magenta),
-                   draw::Equals::Hidden);
+    draw::fraction(draw::afterLast(-1), 265, QString(), PhaseSign, QStringLiteral("2"),
+                   boldText(Magenta), draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 265,
                QStringLiteral(") ") + Times + QStringLiteral(" Radius ") + Times +
                    QStringLiteral(" 2"),
@@ -551,7 +541,7 @@ void CircleAngles::DrawChord() {
                boldText(Brown));
     drawExample(20, {{110, QStringLiteral("Example.")},
                      {130, QStringLiteral("Radius (a) = 1.5cm")},
-                     {145, QStringLiteral("angle (b) = 42.5") + Degree},
+                     {145, QStringLiteral("angle (b) = 42.5") + DegreeSign},
                      {160, QStringLiteral("Equation Editor.")},
                      {180, QStringLiteral("Sin((b / 57.3) / 2 ) ") + Times + QStringLiteral(" a ") +
                                Times + QStringLiteral(" 2")}});
@@ -575,7 +565,7 @@ void CircleAngles::DrawTangent() {
         scaleLabels(Magenta, {560, 130}, {440, 40}, {315, 125}, {440, 230});
     filledCircle(X, Y, v.Radius, Black, LightCyan);
     const float contact = example.start;
-    draw::text(20, 50, QStringLiteral("Contact point. ") + str(contact) + Degree,
+    draw::text(20, 50, QStringLiteral("Contact point. ") + str(contact) + DegreeSign,
                boldText(LightRed));
     const PenPoint c = phasor(12, X, Y, v.Radius, contact, LightBlue);
     // The tangent runs 100 units each way from the contact point, ending short of a scale
@@ -596,7 +586,7 @@ void CircleAngles::DrawTangent() {
     draw::text(20, 260, QStringLiteral("A line drawn which touches one point on the circle."),
                boldText(LightRed));
     draw::text(20, 275,
-               QStringLiteral("A line drawn at 90") + Degree +
+               QStringLiteral("A line drawn at 90") + DegreeSign +
                    QStringLiteral(" will pass through the centre"),
                boldText(LightBlue));
     draw::text(20, 290, QStringLiteral("of the circle."), boldText(LightBlue));
@@ -610,18 +600,22 @@ void CircleAngles::DrawArc() {
     scaleLabels(Magenta, {560, 130}, {440, 45}, {320, 125}, {440, 223});
     const float s = example.start;
     const float e = example.end;
-    draw::text(20, 50, QStringLiteral("Minor arc angle ") + str(e - s) + Degree,
+    draw::text(20, 50, QStringLiteral("Minor arc angle ") + str(e - s) + DegreeSign,
                boldText(LightRed));
-    draw::text(20, 70, QStringLiteral("Major arc angle ") + str(360 - (e - s)) + Degree,
+    draw::text(20, 70, QStringLiteral("Major arc angle ") + str(360 - (e - s)) + DegreeSign,
                boldText(Green));
     draw::circle(-2, X, Y, R, LightCyan);
     draw::circle(2, X, Y, R, Blue, -arcStart(s), -vb::radiansFromDegrees(e));
     draw::circle(13, X, Y, R, Green);
     draw::circle(13, X, Y, R, LightRed, arcStart(s), vb::radiansFromDegrees(e));
-    draw::text(20, 245, QStringLiteral("Minor arc is less than 180") + Degree, boldText(LightRed));
-    draw::text(20, 260, QStringLiteral("Major arc is greater than 180") + Degree, boldText(Green));
-    draw::text(20, 275, QStringLiteral("Minor arc + Major arc = 360") + Degree, boldText(Brown));
-    draw::text(20, 290, QStringLiteral("Semi circle is an arc of 180") + Degree, boldText(Brown));
+    draw::text(20, 245, QStringLiteral("Minor arc is less than 180") + DegreeSign,
+               boldText(LightRed));
+    draw::text(20, 260, QStringLiteral("Major arc is greater than 180") + DegreeSign,
+               boldText(Green));
+    draw::text(20, 275, QStringLiteral("Minor arc + Major arc = 360") + DegreeSign,
+               boldText(Brown));
+    draw::text(20, 290, QStringLiteral("Semi circle is an arc of 180") + DegreeSign,
+               boldText(Brown));
     useCalcbox();
 }
 
@@ -632,12 +626,13 @@ void CircleAngles::DrawArcLength() {
     const float s = example.start;
     const float e = example.end;
     const float a = static_cast<float>(vb::Int(e - s));
-    draw::text(20, 50, QStringLiteral("Arc angle ") + Phi + QStringLiteral(" = ") + FormatAngle(a),
+    draw::text(20, 50,
+               QStringLiteral("Arc angle ") + PhaseSign + QStringLiteral(" = ") + FormatAngle(a),
                boldText(LightBlue));
     draw::text(20, 75, QStringLiteral("Radius. = ") + FormatLength(r), boldText(Magenta));
     draw::circle(2, X, Y, r, LightRed, -arcStart(s), -vb::radiansFromDegrees(e));
     draw::circle(12, X, Y, r, LightRed, arcStart(s), vb::radiansFromDegrees(e));
-    draw::text(447, 150, Phi, plainText(LightRed));
+    draw::text(447, 150, PhaseSign, plainText(LightRed));
     const float circumference = 2 * CirclePi * r;
     draw::text(20, 100, QStringLiteral("Circumference = ") + FormatLength(circumference),
                boldText(Cyan));
@@ -647,7 +642,7 @@ void CircleAngles::DrawArcLength() {
                QStringLiteral("Circumference = 2 ") + Times + QStringLiteral(" pi ") + Times +
                    QStringLiteral(" r. where r is the radius."),
                boldText(Cyan));
-    draw::fraction(20, 290, QStringLiteral("Arc Length"), QStringLiteral("angle ") + Phi,
+    draw::fraction(20, 290, QStringLiteral("Arc Length"), QStringLiteral("angle ") + PhaseSign,
                    QStringLiteral("360"), boldText(LightRed));
     draw::text(draw::afterLast(10), 290,
                Times + QStringLiteral(" 2 ") + Times + QStringLiteral(" pi ") + Times +
@@ -712,9 +707,10 @@ void CircleAngles::DrawSegment() {
         textBeyondArc(minor, minorLabel, minorStyle, pointLetters);
     }
     const std::int32_t minorAngle = circleWholeDegrees(e - s);
-    draw::text(20, 50, QStringLiteral("Minor segment angle ") + vb::Str(minorAngle) + Degree,
+    draw::text(20, 50, QStringLiteral("Minor segment angle ") + vb::Str(minorAngle) + DegreeSign,
                boldText(LightRed));
-    draw::text(20, 75, QStringLiteral("Major segment angle ") + vb::Str(360 - minorAngle) + Degree,
+    draw::text(20, 75,
+               QStringLiteral("Major segment angle ") + vb::Str(360 - minorAngle) + DegreeSign,
                boldText(Green));
     draw::text(20, 245, QStringLiteral("Minor segment is an area enclosed"), boldText(LightRed));
     draw::text(20, 260, QStringLiteral("by a minor arc and a chord."), boldText(LightRed));
@@ -741,8 +737,8 @@ void CircleAngles::DrawSegmentArea() {
     draw::text(20, 25, QStringLiteral("Radius.") + str(radius) + QStringLiteral("cm."),
                boldText(Red));
     draw::text(20, 50,
-               QStringLiteral("Minor Segment angle ") + Phi + QStringLiteral(" = ") + str(a) +
-                   Degree,
+               QStringLiteral("Minor Segment angle ") + PhaseSign + QStringLiteral(" = ") + str(a) +
+                   DegreeSign,
                boldText(LightRed));
     const float sector = circleSectorArea(radius, a);
     const float triangle = circleTriangleArea(radius, a);
@@ -754,13 +750,13 @@ void CircleAngles::DrawSegmentArea() {
     draw::text(20, 235, QStringLiteral("b. Find area of isosceles triangle."), boldText(Red));
     draw::text(20, 255, QStringLiteral("c. Subtract triangle area from minor sector area."),
                boldText(Brown));
-    draw::fraction(20, 275, QStringLiteral("Sector Area "), Phi, vb::Str(std::int32_t{360}),
+    draw::fraction(20, 275, QStringLiteral("Sector Area "), PhaseSign, vb::Str(std::int32_t{360}),
                    boldText(Cyan));
     draw::text(draw::afterLast(1), 275,
                Times + QStringLiteral(" pi ") + Times + QStringLiteral(" r") + Squared,
                boldText(Cyan));
     draw::text(20, 300,
-               QStringLiteral("Triangle area = Sin(") + Phi + QStringLiteral(") ") + Times +
+               QStringLiteral("Triangle area = Sin(") + PhaseSign + QStringLiteral(") ") + Times +
                    QStringLiteral(" .5 ") + Times + QStringLiteral(" r") + Squared,
                boldText(Red));
     useCalcbox();
@@ -796,9 +792,10 @@ void CircleAngles::DrawSectorArea() {
     const float total = circleArea(r);
     const float sector = circleSectorArea(r, d);
     draw::text(20, 30, QStringLiteral("Radius. ") + FormatLength(r), boldText(Blue));
-    draw::text(20, 50, QStringLiteral("Minor sector angle ") + vb::Str(minorAngle) + Degree,
+    draw::text(20, 50, QStringLiteral("Minor sector angle ") + vb::Str(minorAngle) + DegreeSign,
                boldText(LightRed));
-    draw::text(20, 70, QStringLiteral("Major sector angle ") + vb::Str(360 - minorAngle) + Degree,
+    draw::text(20, 70,
+               QStringLiteral("Major sector angle ") + vb::Str(360 - minorAngle) + DegreeSign,
                boldText(Green));
     // The sector is given in the total's unit, so that the two compare at a glance.
     const QString sectorText = areaInUnitOf(sector, total);
@@ -813,7 +810,7 @@ void CircleAngles::DrawSectorArea() {
     draw::text(20, 270,
                QStringLiteral("Total circle area = pi ") + Times + QStringLiteral(" r") + Squared,
                boldText(Grey));
-    draw::fraction(20, 290, QStringLiteral("Sector Area"), Phi, QStringLiteral("360"),
+    draw::fraction(20, 290, QStringLiteral("Sector Area"), PhaseSign, QStringLiteral("360"),
                    boldText(LightRed));
     draw::text(draw::afterLast(10), 290,
                Times + QStringLiteral(" pi ") + Times + QStringLiteral(" r") + Squared,
@@ -853,30 +850,31 @@ void CircleAngles::DrawCircleTheorem() {
     draw::angleMark(p.x, p.y, 30, LightBlue, a + 180, a + 270);
     draw::angleMark(400, 135, 30, Cyan, a, 90);
     draw::text(20, 50, QStringLiteral("angle a = ") + FormatAngle(a), boldText(LightRed));
-    draw::text(20, 75, QStringLiteral("angle b = 90") + Degree, boldText(LightBlue));
-    draw::text(20, 100, QStringLiteral("angle c = ") + str(90 - a) + Degree, boldText(Magenta));
-    draw::text(20, 125, QStringLiteral("angle = 'a = ") + str(90 - a) + Degree, boldText(Cyan));
+    draw::text(20, 75, QStringLiteral("angle b = 90") + DegreeSign, boldText(LightBlue));
+    draw::text(20, 100, QStringLiteral("angle c = ") + str(90 - a) + DegreeSign, boldText(Magenta));
+    draw::text(20, 125, QStringLiteral("angle = 'a = ") + str(90 - a) + DegreeSign, boldText(Cyan));
     // Each angle's name inside its corner of the triangle, clear of both its sides.
     const QPointF corners[] = {{400, 135}, QPointF(p.x, p.y), {600, 135}};
-    const FigureText cornerTexts[] = {{QStringLiteral("a") + Degree, LightRed},
-                                      {QStringLiteral("b") + Degree, LightBlue},
-                                      {QStringLiteral("c") + Degree, Magenta}};
+    const FigureText cornerTexts[] = {{QStringLiteral("a") + DegreeSign, LightRed},
+                                      {QStringLiteral("b") + DegreeSign, LightBlue},
+                                      {QStringLiteral("c") + DegreeSign, Magenta}};
     drawLabels(polygonLabels(corners, cornerTexts, {}, {}, 30));
-    draw::text(380, 120, QStringLiteral("'a") + Degree, plainText(Cyan));
+    draw::text(380, 120, QStringLiteral("'a") + DegreeSign, plainText(Cyan));
     draw::text(20, 245, QStringLiteral("The angles formed from a triangle drawn within a circle."),
                boldText(Brown));
     draw::text(20, 260, QStringLiteral("The diameter of the circle is the triangle hypotenuse."),
                boldText(Blue));
-    draw::text(20, 275, QStringLiteral("Angle b always 90") + Degree, boldText(LightBlue));
+    draw::text(20, 275, QStringLiteral("Angle b always 90") + DegreeSign, boldText(LightBlue));
     draw::text(20, 290, QStringLiteral("Angle a can be found from line A - B (tangent)"),
                boldText(LightRed));
     draw::text(20, 305,
-               QStringLiteral("drawn 90") + Degree + QStringLiteral(" to hypotenuse (diameter)."),
+               QStringLiteral("drawn 90") + DegreeSign +
+                   QStringLiteral(" to hypotenuse (diameter)."),
                boldText(LightRed));
     useCalcbox();
     draw::text(10, 25,
                QStringLiteral("angle 'a = 90 - ") + str(a) + QStringLiteral(" = ") + str(90 - a) +
-                   Degree,
+                   DegreeSign,
                CalculationText);
 }
 
@@ -888,15 +886,15 @@ void CircleAngles::DrawCircumferenceAngle() {
     draw::line(0, X - k, Y, 0, 2 * k, 0, LightCyan);
     draw::line(0, X, Y - k + 5, 0, 0, 2 * k - 10, LightCyan);
     std::vector<QRectF> taken =
-        scaleLabels(Blue, {rounded(X + k + 25), 130}, {495, rounded(Y - k - 10)},
-                    {rounded(X - k - 50), 130}, {490, rounded(Y + k)});
+        scaleLabels(Blue, {vb::CInt(X + k + 25), 130}, {495, vb::CInt(Y - k - 10)},
+                    {vb::CInt(X - k - 50), 130}, {490, vb::CInt(Y + k)});
     const Disc disc{X, Y, 115};
     // The two points are taken in order for the drawing; the values stay as entered.
     const float s = std::min(values.StartAngle, values.EndAngle);
     const float e = std::max(values.StartAngle, values.EndAngle);
     const float d = (e - s) / 2;
-    draw::text(20, 50, QStringLiteral("Start angle ") + str(s) + Degree, boldText(Red));
-    draw::text(20, 75, QStringLiteral("End angle ") + str(e) + Degree, boldText(Green));
+    draw::text(20, 50, QStringLiteral("Start angle ") + str(s) + DegreeSign, boldText(Red));
+    draw::text(20, 75, QStringLiteral("End angle ") + str(e) + DegreeSign, boldText(Green));
     const PenPoint v = phasor(0, X, Y, 115, 0, LightRed);
     // The angle's name stands outside the disc, just right of the vertex and level with the
     // upper or lower reach of the mark, on the side the mark opens towards: inside the circle a
@@ -908,12 +906,12 @@ void CircleAngles::DrawCircumferenceAngle() {
     const float bisector = 90 + s / 2 + d / 2;
     const TextStyle nameStyle = plainText(Blue);
     const auto nameX = static_cast<std::int16_t>(v.x + 3);
-    const QRectF inkAtVertex = TextInkBox(nameX, v.y, Phi, nameStyle.size, nameStyle.bold, 0);
+    const QRectF inkAtVertex = TextInkBox(nameX, v.y, PhaseSign, nameStyle.size, nameStyle.bold, 0);
     const double reach = (bisector <= 180 ? -0.75 : 0.75) * MarkRadius;
     const std::int16_t nameY =
         vb::CInt(v.y + (v.y * YScale + reach - inkAtVertex.center().y()) / YScale);
-    taken.push_back(TextInkBox(nameX, nameY, Phi, nameStyle.size, nameStyle.bold, 0));
-    draw::text(nameX, nameY, Phi, nameStyle);
+    taken.push_back(TextInkBox(nameX, nameY, PhaseSign, nameStyle.size, nameStyle.bold, 0));
+    draw::text(nameX, nameY, PhaseSign, nameStyle);
     const PenPoint p1 = phasor(0, X, Y, 115, s, LightRed);
     pointLabel(p1, s, QStringLiteral("Start angle."), plainText(Red), disc, taken);
     draw::line(0, v.x, v.y, -1, p1.x, p1.y, Red);
@@ -922,20 +920,22 @@ void CircleAngles::DrawCircumferenceAngle() {
     draw::line(0, v.x, v.y, -1, p2.x, p2.y, Red);
     draw::angleMark(v.x, v.y, MarkRadius, Red, 90 + s / 2, 90 + s / 2 + d);
     draw::text(20, 115, circleCircumferenceKind(d), boldText(Blue));
-    draw::text(20, 145, QStringLiteral("angle ") + Phi + QStringLiteral(" = ") + str(d) + Degree,
+    draw::text(20, 145,
+               QStringLiteral("angle ") + PhaseSign + QStringLiteral(" = ") + str(d) + DegreeSign,
                boldText(Blue));
     draw::text(20, 255, QStringLiteral("The vertex of the angles is positioned on"),
                boldText(Brown));
     draw::text(20, 270, QStringLiteral("the circumference of the circle."), boldText(Brown));
-    draw::text(20, 285, QStringLiteral("Acute angles are < 90") + Degree, boldText(Blue));
+    draw::text(20, 285, QStringLiteral("Acute angles are < 90") + DegreeSign, boldText(Blue));
     draw::text(20, 300,
-               QStringLiteral("Obtuse angles are > 90") + Degree + QStringLiteral(" and < 180") +
-                   Degree,
+               QStringLiteral("Obtuse angles are > 90") + DegreeSign +
+                   QStringLiteral(" and < 180") + DegreeSign,
                boldText(Blue));
     useCalcbox();
     draw::fraction(10, 25, QStringLiteral("Circumference angle"),
                    str(e) + QStringLiteral(" - ") + str(s), QStringLiteral("2"), CalculationText);
-    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + str(d) + Degree, CalculationText);
+    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + str(d) + DegreeSign,
+               CalculationText);
 }
 
 void CircleAngles::DrawSubtendedAngle() {
@@ -945,16 +945,18 @@ void CircleAngles::DrawSubtendedAngle() {
     const float k = 100 * 1.2f / YScale;
     draw::line(0, X - k, Y, 0, 2 * k, 0, LightCyan);
     draw::line(0, X, Y - k + 15, 0, 0, 2 * k - 30, LightCyan);
-    std::vector<QRectF> taken = scaleLabels(Blue, {rounded(X + k + 15), 125}, {495, rounded(Y - k)},
-                                            {rounded(X - k - 35), 130}, {490, rounded(Y + k)});
+    std::vector<QRectF> taken =
+        scaleLabels(Blue, {vb::CInt(X + k + 15), 125}, {495, vb::CInt(Y - k)},
+                    {vb::CInt(X - k - 35), 130}, {490, vb::CInt(Y + k)});
     const Disc disc{X, Y, 100};
     // The two points are taken in order for the drawing; the values stay as entered.
     const float s = std::min(values.StartAngle, values.EndAngle);
     const float e = std::max(values.StartAngle, values.EndAngle);
     const float d = e - s;
-    draw::text(20, 50, QStringLiteral("Start angle ") + str(s) + Degree, boldText(Red));
-    draw::text(20, 75, QStringLiteral("End angle ") + str(e) + Degree, boldText(Green));
-    draw::text(20, 100, QStringLiteral("Subtended angle = ") + str(d) + Degree, boldText(LightRed));
+    draw::text(20, 50, QStringLiteral("Start angle ") + str(s) + DegreeSign, boldText(Red));
+    draw::text(20, 75, QStringLiteral("End angle ") + str(e) + DegreeSign, boldText(Green));
+    draw::text(20, 100, QStringLiteral("Subtended angle = ") + str(d) + DegreeSign,
+               boldText(LightRed));
     draw::text(20, 125, circleSubtendedKind(d), boldText(LightRed));
     const PenPoint v = phasor(0, X, Y, 100, 0, LightCyan);
     const PenPoint p1 = phasor(0, X, Y, 100, s, White);
@@ -966,7 +968,7 @@ void CircleAngles::DrawSubtendedAngle() {
     draw::line(0, X, Y, -1, p1.x, p1.y, Cyan);
     draw::line(0, X, Y, -1, p2.x, p2.y, Cyan);
     draw::angleMark(X, Y, 30, LightRed, s, e);
-    draw::text(480, 163, Phi, plainText(LightRed));
+    draw::text(480, 163, PhaseSign, plainText(LightRed));
     draw::text(20, 270, QStringLiteral("The subtended angle is found by joining "),
                boldText(LightRed));
     draw::text(20, 285, QStringLiteral("the start and end angles to the circle centre."),
@@ -976,11 +978,11 @@ void CircleAngles::DrawSubtendedAngle() {
     useCalcbox();
     draw::fraction(10, 25, QStringLiteral("Circumference angle"),
                    str(e) + QStringLiteral(" - ") + str(s), QStringLiteral("2"), CalculationText);
-    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + str(d / 2) + Degree,
+    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + str(d / 2) + DegreeSign,
                CalculationText);
     draw::text(10, 60,
                QStringLiteral("Subtended angle = ") + str(d / 2) + QStringLiteral(" ") + Times +
-                   QStringLiteral(" 2 = ") + str(d) + Degree,
+                   QStringLiteral(" 2 = ") + str(d) + DegreeSign,
                CalculationText);
 }
 
@@ -1035,8 +1037,10 @@ void CircleAngles::DrawCyclicQuadrilateral() {
                        FormatAngle(corners[i].position),
                    boldText(positionColours[i]));
     draw::text(20, 255, QStringLiteral("A quadrilateral drawn inside a circle."), boldText(Red));
-    draw::text(20, 270, QStringLiteral("Angles formed at A and C = 180") + Degree, boldText(Brown));
-    draw::text(20, 285, QStringLiteral("Angles formed at B and D = 180") + Degree, boldText(Brown));
+    draw::text(20, 270, QStringLiteral("Angles formed at A and C = 180") + DegreeSign,
+               boldText(Brown));
+    draw::text(20, 285, QStringLiteral("Angles formed at B and D = 180") + DegreeSign,
+               boldText(Brown));
     draw::text(20, 300, QStringLiteral("The angles input are positions on the circle."),
                boldText(Blue));
     useCalcbox();

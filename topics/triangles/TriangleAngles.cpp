@@ -5,9 +5,11 @@
 #include "common/drawing/colour_numbers.h"
 #include "common/drawing/diagram_helpers.h"
 #include "common/drawing/draw_macro.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/forms/event_handler.h"
@@ -24,19 +26,9 @@
 
 namespace {
 
-const QString Degree = QStringLiteral("°");
-
 // A retry loop that draws until the figure fits gives up after this many draws and keeps
 // the last one that fitted.
 constexpr int MaximumDraws = 200;
-
-std::int16_t nearest(double value) {
-    return vb::CInt(value);
-}
-
-QString value(float v) {
-    return FormatValue(v, 0);
-}
 
 const QString ObjectGroup = QStringLiteral("object");
 constexpr int ObjectPixels = 32;
@@ -182,8 +174,8 @@ void TriangleAngles::newQuadrilateral() {
         const float side1 = vb::Rnd() * 200 + 100;
         const float side2 = vb::Rnd() * 200 + 100;
         const float side3 = vb::Rnd() * 200 + 100;
-        const std::int16_t a = nearest(vb::Rnd() * 90 + 60);
-        const std::int16_t b = nearest(vb::Rnd() * 145 + 60);
+        const std::int16_t a = vb::CInt(vb::Rnd() * 90 + 60);
+        const std::int16_t b = vb::CInt(vb::Rnd() * 145 + 60);
         quadrilateral = triangleQuadrilateral(side1, side2, side3, a, b);
         if (quadrilateral.fitsTheRules())
             return;
@@ -236,17 +228,23 @@ void TriangleAngles::DrawTriangleInteriorAngles() {
     const float cx = Ax + t.across;
     const float cy = Ay - t.height;
     draw::text(520, 240,
-               QStringLiteral("Side 1. = ") + value(t.centimetres(t.side1)) + QStringLiteral("cm"),
+               QStringLiteral("Side 1. = ") + valueText(t.centimetres(t.side1)) +
+                   QStringLiteral("cm"),
                boldText(Red));
     draw::text(520, 270,
-               QStringLiteral("Side 2. = ") + value(t.centimetres(t.side2)) + QStringLiteral("cm"),
+               QStringLiteral("Side 2. = ") + valueText(t.centimetres(t.side2)) +
+                   QStringLiteral("cm"),
                boldText(Red));
     draw::text(520, 300,
-               QStringLiteral("Side 3. = ") + value(t.centimetres(t.side3)) + QStringLiteral("cm"),
+               QStringLiteral("Side 3. = ") + valueText(t.centimetres(t.side3)) +
+                   QStringLiteral("cm"),
                boldText(Red));
-    draw::text(520, 50, QStringLiteral("angle a = ") + value(t.a) + Degree, boldText(LightBlue));
-    draw::text(520, 80, QStringLiteral("angle b = ") + value(t.b) + Degree, boldText(LightRed));
-    draw::text(520, 110, QStringLiteral("angle c = ") + value(t.c) + Degree, boldText(Magenta));
+    draw::text(520, 50, QStringLiteral("angle a = ") + valueText(t.a) + DegreeSign,
+               boldText(LightBlue));
+    draw::text(520, 80, QStringLiteral("angle b = ") + valueText(t.b) + DegreeSign,
+               boldText(LightRed));
+    draw::text(520, 110, QStringLiteral("angle c = ") + valueText(t.c) + DegreeSign,
+               boldText(Magenta));
     arc(Ax, Ay, LightBlue, 0, t.a);
     arc(bx, Ay, Magenta, 180 - t.c, 180);
     arc(cx, cy, LightRed, t.a + 180, t.a + t.b + 180);
@@ -269,13 +267,13 @@ void TriangleAngles::DrawTriangleInteriorAngles() {
     draw::line(0, Ax, Ay, -1, cx, cy, Red);
     draw::line(0, cx, cy, -1, bx, Ay, Red);
     drawLabels(labels);
-    draw::text(50, 340, QStringLiteral("3 sided polygon angles added = 180") + Degree,
+    draw::text(50, 340, QStringLiteral("3 sided polygon angles added = 180") + DegreeSign,
                boldText(Blue, 10));
     useCalcbox();
     draw::text(10, 25,
-               QStringLiteral("angles a + b + c = ") + value(t.a) + QStringLiteral(" + ") +
-                   value(t.b) + QStringLiteral(" + ") + value(t.c) + QStringLiteral(" = ") +
-                   value(t.a + t.b + t.c) + Degree,
+               QStringLiteral("angles a + b + c = ") + valueText(t.a) + QStringLiteral(" + ") +
+                   valueText(t.b) + QStringLiteral(" + ") + valueText(t.c) + QStringLiteral(" = ") +
+                   valueText(t.a + t.b + t.c) + DegreeSign,
                CalculationText);
 }
 
@@ -284,16 +282,16 @@ void TriangleAngles::DrawTriangleInteriorAngles() {
 void TriangleAngles::DrawCongruentTriangles() {
     const ScaledTriangle& t = triangle;
     constexpr float Y = 195;
-    const float xa = nearest(276 - t.side1);
-    draw::text(520, 240, QStringLiteral("Side 1. = ") + value(t.centimetres(t.side1)),
+    const float xa = vb::CInt(276 - t.side1);
+    draw::text(520, 240, QStringLiteral("Side 1. = ") + valueText(t.centimetres(t.side1)),
                boldText(Blue));
-    draw::text(520, 270, QStringLiteral("Side 2. = ") + value(t.centimetres(t.side2)),
+    draw::text(520, 270, QStringLiteral("Side 2. = ") + valueText(t.centimetres(t.side2)),
                boldText(Red));
-    draw::text(520, 300, QStringLiteral("Side 3. = ") + value(t.centimetres(t.side3)),
+    draw::text(520, 300, QStringLiteral("Side 3. = ") + valueText(t.centimetres(t.side3)),
                boldText(Magenta));
-    draw::text(520, 50, QStringLiteral("angle a = ") + value(t.a), boldText(LightBlue));
-    draw::text(520, 80, QStringLiteral("angle b = ") + value(t.b), boldText(LightRed));
-    draw::text(520, 110, QStringLiteral("angle c = ") + value(t.c), boldText(Green));
+    draw::text(520, 50, QStringLiteral("angle a = ") + valueText(t.a), boldText(LightBlue));
+    draw::text(520, 80, QStringLiteral("angle b = ") + valueText(t.b), boldText(LightRed));
+    draw::text(520, 110, QStringLiteral("angle c = ") + valueText(t.c), boldText(Green));
     // Triangle A.
     const float cx = xa + t.across;
     const float cy = Y - t.height;
@@ -310,7 +308,7 @@ void TriangleAngles::DrawCongruentTriangles() {
         {QStringLiteral("2"), Red}, {QStringLiteral("3"), Magenta}, {QStringLiteral("1"), Blue}};
     const QPointF cornersA[] = {{xa, Y}, {cx, cy}, {xa + t.side1, Y}};
     // The two triangles meet at x 276: each one's side labels keep off the other's sides.
-    const float xb = nearest(276 + t.side1);
+    const float xb = vb::CInt(276 + t.side1);
     const float mx = xb - t.across;
     const QPointF cornersB[] = {{xb, Y}, {mx, cy}, {xb - t.side1, Y}};
     const QLineF sidesA[] = {
@@ -353,13 +351,17 @@ void TriangleAngles::DrawQuadrilateralAngles() {
     const float sides[] = {q.side1, q.side2, q.side3, q.side4};
     for (int i = 0; i < 4; ++i)
         draw::text(520, sideYs[i],
-                   QStringLiteral("Side %1. = ").arg(i + 1) + value(q.centimetres(sides[i])) +
+                   QStringLiteral("Side %1. = ").arg(i + 1) + valueText(q.centimetres(sides[i])) +
                        QStringLiteral("cm"),
                    boldText(Blue));
-    draw::text(520, 50, QStringLiteral("angle a = ") + value(q.a) + Degree, boldText(Magenta));
-    draw::text(520, 80, QStringLiteral("angle b = ") + value(q.b) + Degree, boldText(Green));
-    draw::text(520, 110, QStringLiteral("angle c = ") + value(q.c) + Degree, boldText(LightRed));
-    draw::text(520, 140, QStringLiteral("angle d = ") + value(q.d) + Degree, boldText(LightBlue));
+    draw::text(520, 50, QStringLiteral("angle a = ") + valueText(q.a) + DegreeSign,
+               boldText(Magenta));
+    draw::text(520, 80, QStringLiteral("angle b = ") + valueText(q.b) + DegreeSign,
+               boldText(Green));
+    draw::text(520, 110, QStringLiteral("angle c = ") + valueText(q.c) + DegreeSign,
+               boldText(LightRed));
+    draw::text(520, 140, QStringLiteral("angle d = ") + valueText(q.d) + DegreeSign,
+               boldText(LightBlue));
     arc(Ax, Ay, Magenta, 0, q.a);
     // With side 3 level the arc at P stops a degree short, or it would close into a circle.
     const bool level = q.a + q.b == 180;
@@ -390,13 +392,14 @@ void TriangleAngles::DrawQuadrilateralAngles() {
     draw::line(0, px, py, -1, qx, qy, Blue);
     draw::line(0, qx, qy, -1, bx, Ay, Blue);
     drawLabels(labels);
-    draw::text(50, 320, QStringLiteral("4 sided polygon angles added = 360") + Degree,
+    draw::text(50, 320, QStringLiteral("4 sided polygon angles added = 360") + DegreeSign,
                boldText(Brown, 10));
     useCalcbox();
     draw::text(10, 25,
-               QStringLiteral("angles a + b + c + d = ") + value(q.a) + QStringLiteral(" + ") +
-                   value(q.b) + QStringLiteral(" + ") + value(q.c) + QStringLiteral(" + ") +
-                   value(q.d) + QStringLiteral(" = ") + value(q.a + q.b + q.c + q.d) + Degree,
+               QStringLiteral("angles a + b + c + d = ") + valueText(q.a) + QStringLiteral(" + ") +
+                   valueText(q.b) + QStringLiteral(" + ") + valueText(q.c) + QStringLiteral(" + ") +
+                   valueText(q.d) + QStringLiteral(" = ") + valueText(q.a + q.b + q.c + q.d) +
+                   DegreeSign,
                CalculationText);
 }
 
@@ -419,8 +422,8 @@ void TriangleAngles::DrawExteriorAngles() {
                 {QStringLiteral("c."), t.c, 110}};
     for (const auto& row : rows) {
         draw::text(520, row.y, row.name, boldText(Green));
-        draw::text(540, row.y, value(row.angle) + Degree, boldText(LightRed));
-        draw::text(580, row.y, value(180 - row.angle) + Degree, boldText(Blue));
+        draw::text(540, row.y, valueText(row.angle) + DegreeSign, boldText(LightRed));
+        draw::text(580, row.y, valueText(180 - row.angle) + DegreeSign, boldText(Blue));
     }
     arc(Ax, Ay, LightRed, 1, t.a);
     arc(Ax, Ay, Blue, t.a, 180);
@@ -440,29 +443,30 @@ void TriangleAngles::DrawExteriorAngles() {
         {QStringLiteral("a"), Green}, {QStringLiteral("b"), Green}, {QStringLiteral("c"), Green}};
     drawLabels(polygonLabels(corners, cornerTexts, {}, {}, AngleMarkRadius));
     draw::text(50, 280, QStringLiteral("In each case when an external angle is "), boldText(Cyan));
-    draw::text(50, 300, QStringLiteral("added to an internal angle = 180") + Degree,
+    draw::text(50, 300, QStringLiteral("added to an internal angle = 180") + DegreeSign,
                boldText(Cyan));
-    draw::text(50, 330, QStringLiteral("Total internal angles = 180") + Degree, boldText(LightRed));
-    draw::text(50, 360, QStringLiteral("Total external angles = 360") + Degree, boldText(Blue));
+    draw::text(50, 330, QStringLiteral("Total internal angles = 180") + DegreeSign,
+               boldText(LightRed));
+    draw::text(50, 360, QStringLiteral("Total external angles = 360") + DegreeSign, boldText(Blue));
     useCalcbox();
     std::int16_t y = 25;
     for (const auto& row : rows) {
         draw::text(10, y,
-                   row.name.left(1) + QStringLiteral(" = ") + value(row.angle) +
-                       QStringLiteral(" + ") + value(180 - row.angle) + QStringLiteral(" = 180") +
-                       Degree,
+                   row.name.left(1) + QStringLiteral(" = ") + valueText(row.angle) +
+                       QStringLiteral(" + ") + valueText(180 - row.angle) +
+                       QStringLiteral(" = 180") + DegreeSign,
                    CalculationText);
         y = static_cast<std::int16_t>(y + 25);
     }
     draw::text(10, 100,
-               QStringLiteral("Sum of Internal angles. = ") + value(t.a) + QStringLiteral(" + ") +
-                   value(t.b) + QStringLiteral(" + ") + value(t.c) + QStringLiteral(" = 180") +
-                   Degree,
+               QStringLiteral("Sum of Internal angles. = ") + valueText(t.a) +
+                   QStringLiteral(" + ") + valueText(t.b) + QStringLiteral(" + ") + valueText(t.c) +
+                   QStringLiteral(" = 180") + DegreeSign,
                CalculationText);
     draw::text(10, 125,
-               QStringLiteral("Sum of External angles. = ") + value(180 - t.a) +
-                   QStringLiteral(" + ") + value(180 - t.b) + QStringLiteral(" + ") +
-                   value(180 - t.c) + QStringLiteral(" = 360") + Degree,
+               QStringLiteral("Sum of External angles. = ") + valueText(180 - t.a) +
+                   QStringLiteral(" + ") + valueText(180 - t.b) + QStringLiteral(" + ") +
+                   valueText(180 - t.c) + QStringLiteral(" = 360") + DegreeSign,
                CalculationText);
 }
 
@@ -470,7 +474,7 @@ void TriangleAngles::DrawExteriorAngles() {
 
 void TriangleAngles::DrawOctagonAngles() {
     const float s = values.OctagonSize;
-    const float d = nearest(0.707 * s);
+    const float d = vb::CInt(0.707 * s);
     constexpr float X = 200, Y = 125;
     draw::line(0, X - s, Y, 0, 2 * s, 0, Black);
     draw::line(0, X, Y - s, 0, 0, 2 * s, Black);
@@ -492,7 +496,7 @@ void TriangleAngles::DrawOctagonAngles() {
         draw::text(static_cast<std::int16_t>(X + name.dx), static_cast<std::int16_t>(Y + name.dy),
                    QString::fromLatin1(name.name), plainText(Blue));
     draw::angleMark(X + d, Y + d, d / 3, Brown, 70, 205);
-    draw::text(nearest(201 + d), nearest(126 + d), QStringLiteral("Internal angle."),
+    draw::text(vb::CInt(201 + d), vb::CInt(126 + d), QStringLiteral("Internal angle."),
                plainText(Brown));
     // One of the eight triangles by itself, its apex at the octagon's centre.
     constexpr float Tx = 380, Ty = 250;
@@ -503,28 +507,30 @@ void TriangleAngles::DrawOctagonAngles() {
     draw::angleMark(Tx + s, Ty, s / 5, Brown, 111, 180);
     draw::angleMark(Tx + d, Ty - d, s / 5, Brown, 227, 295);
     draw::line(2, Tx, Ty, 0, 0.85f * s, -0.35f * s, Grey);
-    draw::text(50, 280, QStringLiteral("Each octagon internal angle = 135") + Degree,
+    draw::text(50, 280, QStringLiteral("Each octagon internal angle = 135") + DegreeSign,
                boldText(Brown));
-    draw::text(50, 310, QStringLiteral("Sum of internal angles = 1080") + Degree, boldText(Red));
-    draw::text(50, 340, QStringLiteral("Each angle = a ... h = 45") + Degree, boldText(Blue));
+    draw::text(50, 310, QStringLiteral("Sum of internal angles = 1080") + DegreeSign,
+               boldText(Red));
+    draw::text(50, 340, QStringLiteral("Each angle = a ... h = 45") + DegreeSign, boldText(Blue));
     draw::text(50, 370, QStringLiteral("The angles remain the same irrespective of object size."),
                boldText(Red));
     useCalcbox();
     draw::text(10, 25,
-               QStringLiteral("Octagon interior angles = 135") + Degree +
-                   QStringLiteral(" × 8 sides = 1080") + Degree,
+               QStringLiteral("Octagon interior angles = 135") + DegreeSign +
+                   QStringLiteral(" × 8 sides = 1080") + DegreeSign,
                CalculationText);
     draw::text(10, 50,
-               QStringLiteral("Sum of angles a...h = 45") + Degree + QStringLiteral(" × 8 = 360") +
-                   Degree,
+               QStringLiteral("Sum of angles a...h = 45") + DegreeSign +
+                   QStringLiteral(" × 8 = 360") + DegreeSign,
                CalculationText);
     draw::text(10, 75,
-               QStringLiteral("Other triangle internal angles = 135") + Degree +
-                   QStringLiteral(" ÷ 2 = 67.5") + Degree,
+               QStringLiteral("Other triangle internal angles = 135") + DegreeSign +
+                   QStringLiteral(" ÷ 2 = 67.5") + DegreeSign,
                CalculationText);
     draw::text(10, 100,
-               QStringLiteral("Sum of internal angles = 67.5") + Degree +
-                   QStringLiteral(" ×  2  + 45") + Degree + QStringLiteral(" = 180") + Degree,
+               QStringLiteral("Sum of internal angles = 67.5") + DegreeSign +
+                   QStringLiteral(" ×  2  + 45") + DegreeSign + QStringLiteral(" = 180") +
+                   DegreeSign,
                CalculationText);
 }
 
@@ -552,7 +558,7 @@ void TriangleAngles::DrawLocus() {
     draw::line(0, 150, 125, -1, left + 20, 125, left > 150 ? LightRed : White);
     // The label stands on the path just behind the object (32 units square from `left`), and
     // the direction ends short of where the path and the grey lines begin (x 150).
-    draw::text(nearest(left - 45), 127, QStringLiteral("Locus"), plainText(LightRed));
+    draw::text(vb::CInt(left - 45), 127, QStringLiteral("Locus"), plainText(LightRed));
     draw::textRight(144, 118, QStringLiteral("Direction of travel << >>"), boldText(LightRed));
     draw::line(3, 200, 55, -1, left + 16, 120, LightBlue);
     draw::line(3, 200, 195, -1, left + 16, 130, LightBlue);
@@ -584,7 +590,7 @@ const QString Staircase = QStringLiteral(
 
 void TriangleAngles::DrawEnlargement() {
     const std::int16_t s = values.ScaleFactor;
-    draw::text(450, 20, QStringLiteral("Scale factor = ") + value(s), boldText(Red, 10));
+    draw::text(450, 20, QStringLiteral("Scale factor = ") + valueText(s), boldText(Red, 10));
     draw::text(50, 100, QStringLiteral("Object."), boldText(Blue));
     draw::text(190, 30, QStringLiteral("Image."), boldText(Green));
     draw::macro(90, 125, QStringLiteral("C1") + Staircase);
@@ -613,13 +619,13 @@ void TriangleAngles::DrawEnlargement() {
         float labelY = y;
         for (int step = 1; step <= 60 && rayThrough(labelY); ++step)
             labelY = bothWays ? labelY + (step % 2 == 1 ? step : -step) : y + step;
-        draw::text(nearest(x), nearest(labelY), text, plainText(Cyan));
+        draw::text(vb::CInt(x), vb::CInt(labelY), text, plainText(Cyan));
     };
     // The object's width under its bottom; the image's height by the middle of its left side
     // and its width under its bottom.
     lengthLabel(110, 177, QStringLiteral("50"), false);
-    lengthLabel(220, 45 + 25.0f * s, value(50 * s), true);
-    lengthLabel(250, 50 + 52.0f * s, value(50 * s), false);
+    lengthLabel(220, 45 + 25.0f * s, valueText(50 * s), true);
+    lengthLabel(250, 50 + 52.0f * s, valueText(50 * s), false);
     draw::text(380, 320, QStringLiteral("Multiplies all lengths by the same scale factor."),
                boldText(Red));
     draw::text(380, 335, QStringLiteral("Scale factors greater than 1 result in enlargement"),
@@ -637,7 +643,7 @@ void TriangleAngles::DrawNegativeScaleFactor() {
     // label stands just inside the image's stem (20 s either side of Ix), left of its circle.
     const std::int16_t headingX = s > 3 ? 20 : 300;
     const auto imageLabelX = static_cast<std::int16_t>(Ix - 20 * s + 10);
-    draw::text(headingX, 20, QStringLiteral("Scale factor = ") + value(-s), boldText(Red));
+    draw::text(headingX, 20, QStringLiteral("Scale factor = ") + valueText(-s), boldText(Red));
     draw::text(75, 100, QStringLiteral("Object."), boldText(Blue));
     draw::text(imageLabelX, 100, QStringLiteral("Image."), boldText(LightRed));
     draw::circle(0, Ox, Oy, 10, Blue);
@@ -657,20 +663,21 @@ void TriangleAngles::DrawNegativeScaleFactor() {
     draw::macro(Ix, Iy,
                 QStringLiteral("c12 s") + NumText(s) +
                     QStringLiteral("BL30 Bd30 R60 u10 L10 u50 L40 d50 L10 d10"));
-    draw::text(370, static_cast<std::int16_t>(150 + 31 * s), value(60 * s), plainText(LightRed));
+    draw::text(370, static_cast<std::int16_t>(150 + 31 * s), valueText(60 * s),
+               plainText(LightRed));
     draw::text(static_cast<std::int16_t>(375 + 21 * s), static_cast<std::int16_t>(150 - 5 * s),
-               value(60 * s), plainText(LightRed));
+               valueText(60 * s), plainText(LightRed));
     draw::line(2, Ox, Oy, -1, Ox, 200, Cyan);
     draw::line(2, Ix, Iy, -1, Ix, 200, Cyan);
-    const std::int16_t d1 = nearest(250.0 / (s + 1));
+    const std::int16_t d1 = vb::CInt(250.0 / (s + 1));
     const std::int16_t d2 = static_cast<std::int16_t>(250 - d1);
     draw::line(2, Ox + d1, 100, -1, Ox + d1, 200, Magenta);
-    draw::step(DrawHorizontalLabelArrow, Ox, 200.0f, nearest(d1 / 2.0 - 1), Brown,
+    draw::step(DrawHorizontalLabelArrow, Ox, 200.0f, vb::CInt(d1 / 2.0 - 1), Brown,
                QStringLiteral("d1"), std::int16_t{-1}, std::int16_t{-1});
-    draw::step(DrawHorizontalLabelArrow, Ox + d1, 200.0f, nearest(d2 / 2.0 - 1), Brown,
+    draw::step(DrawHorizontalLabelArrow, Ox + d1, 200.0f, vb::CInt(d2 / 2.0 - 1), Brown,
                QStringLiteral("d2"), std::int16_t{-1}, std::int16_t{-1});
-    draw::text(20, 245, QStringLiteral("Distance d1 = ") + value(d1), plainText(Brown));
-    draw::text(20, 260, QStringLiteral("Distance d2 = ") + value(d2), plainText(Brown));
+    draw::text(20, 245, QStringLiteral("Distance d1 = ") + valueText(d1), plainText(Brown));
+    draw::text(20, 260, QStringLiteral("Distance d2 = ") + valueText(d2), plainText(Brown));
     draw::text(50, 320, QStringLiteral("A negative scale factor results in an inverted"),
                boldText(Brown));
     draw::text(50, 335, QStringLiteral("image about a central point on the object."),
@@ -681,9 +688,9 @@ void TriangleAngles::DrawNegativeScaleFactor() {
     draw::fraction(draw::afterLast(10), 370, QStringLiteral(" or "), QStringLiteral("image size"),
                    QStringLiteral("object size"), boldText(Brown));
     useCalcbox();
-    draw::fraction(10, 30, QStringLiteral("Scale factor = -"), value(d2), value(d1),
+    draw::fraction(10, 30, QStringLiteral("Scale factor = -"), valueText(d2), valueText(d1),
                    CalculationText, draw::Equals::Hidden);
-    draw::text(draw::afterLast(10), 30, QStringLiteral(" = -") + value(s), CalculationText);
+    draw::text(draw::afterLast(10), 30, QStringLiteral(" = -") + valueText(s), CalculationText);
 }
 
 KORVANE_WINDOW_FACTORY(TriangleAngles)

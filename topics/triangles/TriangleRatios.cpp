@@ -7,11 +7,13 @@
 #include "common/drawing/drawing_target.h"
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/equation_editor.h"
 #include "common/framework/window_factory.h"
@@ -22,6 +24,7 @@
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/triangles/TriangleRatiosNotes.h"
+#include "topics/triangles/pen_point.h"
 #include "topics/triangles/triangle_ratios_calculations.h"
 
 #include <QPointF>
@@ -34,25 +37,6 @@
 
 namespace {
 
-const QString Phi = QStringLiteral("ø");
-const QString Degree = QStringLiteral("°");
-const QString Times = QStringLiteral("×");
-const QString Squared = QStringLiteral("²");
-
-std::int16_t rounded(double value) {
-    return vb::CInt(value);
-}
-
-QString value(float v) {
-    return FormatValue(v, 0);
-}
-
-// The picture's current point, where the last line, phasor or text left the pen.
-struct PenPoint {
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-};
-
 PenPoint penPoint() {
     PenPoint point;
     vb::skipOnError([&] { point.x = vb::CInt(TargetPicture().CurrentX()); });
@@ -62,8 +46,9 @@ PenPoint penPoint() {
 
 // A line without an arrowhead from (x, y), `length` long towards `angle` degrees; returns
 // where it ends, rounded.
-PenPoint phasor(std::int16_t x, std::int16_t y, double length, float angle, std::int32_t colour) {
-    draw::step(DrawPhasor, std::int16_t{0}, x, y, rounded(length), angle, colour, std::int16_t{0});
+PenPoint ratioPhasor(std::int16_t x, std::int16_t y, double length, float angle,
+                     std::int32_t colour) {
+    draw::step(DrawPhasor, std::int16_t{0}, x, y, vb::CInt(length), angle, colour, std::int16_t{0});
     return penPoint();
 }
 
@@ -112,7 +97,7 @@ void angleNameAtC(std::int16_t cx, float y, float arcRadius, float a, const QStr
     // Outside, the name's near corner keeps just off the tangent where it is closest to it.
     const double offset = inside ? Gap : (width + 6) * slope + Gap;
     const double top = upper ? y - offset - Height : y + offset;
-    draw::text(rounded(left), rounded(top), name, style);
+    draw::text(vb::CInt(left), vb::CInt(top), name, style);
 }
 
 // The squares on the sides of the Pythagoras figure, the triangle's sides a (up) and b
@@ -217,8 +202,8 @@ void hypotenuseName(float a, float b, float c) {
     const QPointF corner = middle + outwards * 4;
     std::int16_t height = 12;
     vb::skipOnError(
-        [&] { height = rounded(TextInkBox(0, 0, name, style.size, style.bold, 0).bottom()); });
-    draw::textRight(rounded(corner.x()), rounded(corner.y() - height), name, style);
+        [&] { height = vb::CInt(TextInkBox(0, 0, name, style.size, style.bold, 0).bottom()); });
+    draw::textRight(vb::CInt(corner.x()), vb::CInt(corner.y() - height), name, style);
 }
 
 } // namespace
@@ -353,32 +338,33 @@ void TriangleRatios::DrawLabelledTriangle(std::int32_t colour) {
     draw::line(0, 250 + a, 260 - o, -1, 250, 260, LightBlue);
 
     const TextStyle sideText = plainText(LightRed);
-    draw::text(rounded(250 + a + 5), rounded(260 - o / 2 - 6), QStringLiteral("side opposite"),
+    draw::text(vb::CInt(250 + a + 5), vb::CInt(260 - o / 2 - 6), QStringLiteral("side opposite"),
                sideText);
-    draw::text(rounded(250 + a + 5), rounded(260 - o / 2 + 6), QStringLiteral("angle ") + Phi,
-               sideText);
-    draw::textCentred(rounded(250 + a / 2), 265, QStringLiteral("side adjacent"), plainText(Green));
-    draw::textCentred(rounded(250 + a / 2), 277, QStringLiteral("to angle ") + Phi,
+    draw::text(vb::CInt(250 + a + 5), vb::CInt(260 - o / 2 + 6),
+               QStringLiteral("angle ") + PhaseSign, sideText);
+    draw::textCentred(vb::CInt(250 + a / 2), 265, QStringLiteral("side adjacent"),
+                      plainText(Green));
+    draw::textCentred(vb::CInt(250 + a / 2), 277, QStringLiteral("to angle ") + PhaseSign,
                       plainText(Green));
     // Above and left of the hypotenuse's middle, wholly above it: the line rises to the right,
     // so below the middle's height it stays clear of the names' right ends.
-    draw::textRight(rounded(250 + a / 2 - 4), rounded(260 - o / 2 - 26),
+    draw::textRight(vb::CInt(250 + a / 2 - 4), vb::CInt(260 - o / 2 - 26),
                     QStringLiteral("hypotenuse"), plainText(LightBlue));
-    draw::textRight(rounded(250 + a / 2 - 4), rounded(260 - o / 2 - 14),
+    draw::textRight(vb::CInt(250 + a / 2 - 4), vb::CInt(260 - o / 2 - 14),
                     QStringLiteral("longest side"), plainText(LightBlue));
 
     // The angle sign stands on the angle's bisector, a fifth of the adjacent side out (found
     // without drawing: a line there would paint over the sides of a narrow angle). An angle too
     // narrow (or a triangle too small) to hold it clear of the sides has it just left of its
     // corner.
-    const double out = rounded(a / 5);
-    const auto signX = rounded(250 + out * vb::cosDegrees(angle / 2));
+    const double out = vb::CInt(a / 5);
+    const auto signX = vb::CInt(250 + out * vb::cosDegrees(angle / 2));
     const auto signY =
-        static_cast<std::int16_t>(rounded(260 - out * vb::sinDegrees(angle / 2)) - 10);
-    if (insideTriangle(TextInkBox(signX, signY, Phi, 8, false, 0), a, o))
-        draw::text(signX, signY, Phi, plainText(colour));
+        static_cast<std::int16_t>(vb::CInt(260 - out * vb::sinDegrees(angle / 2)) - 10);
+    if (insideTriangle(TextInkBox(signX, signY, PhaseSign, 8, false, 0), a, o))
+        draw::text(signX, signY, PhaseSign, plainText(colour));
     else
-        draw::textRight(246, 253, Phi, plainText(colour));
+        draw::textRight(246, 253, PhaseSign, plainText(colour));
     if (angle != 0)
         angleArc(250, 260, a / 3, colour, 0, angle);
 }
@@ -415,15 +401,15 @@ void TriangleRatios::DrawPythagoras() {
     const PenPoint corner = penPoint();
     draw::line(0, corner.x, corner.y, -1, 220, 200, LightBlue);
     // The square on the hypotenuse stands outwards, above and to the left of it.
-    const PenPoint cornerOut = phasor(corner.x, corner.y, c, v.RatioAngle + 90, LightBlue);
-    const PenPoint startOut = phasor(220, 200, c, v.RatioAngle + 90, LightBlue);
+    const PenPoint cornerOut = ratioPhasor(corner.x, corner.y, c, v.RatioAngle + 90, LightBlue);
+    const PenPoint startOut = ratioPhasor(220, 200, c, v.RatioAngle + 90, LightBlue);
     draw::line(0, startOut.x, startOut.y, -1, cornerOut.x, cornerOut.y, LightBlue);
 
     // With no sides there is no triangle to name.
     if (c > 0) {
-        draw::text(rounded(220 + b + 5), rounded(200 - a / 2), QStringLiteral("opposite"),
+        draw::text(vb::CInt(220 + b + 5), vb::CInt(200 - a / 2), QStringLiteral("opposite"),
                    plainText(LightRed));
-        draw::text(rounded(220 + b / 2), 205, QStringLiteral("adjacent"), plainText(Green));
+        draw::text(vb::CInt(220 + b / 2), 205, QStringLiteral("adjacent"), plainText(Green));
         hypotenuseName(a, b, c);
     }
 
@@ -453,8 +439,8 @@ void TriangleRatios::DrawPythagoras() {
     const QStringList squares = trianglePythagorasSquares(v.Opposite, v.Adjacent, v.Hypotenuse);
     for (int i = 0; i < squares.size(); ++i)
         draw::text(10, static_cast<std::int16_t>(15 + 25 * i), squares[i], CalculationText);
-    const QString aSquared = value(v.Opposite) + Squared;
-    const QString bSquared = value(v.Adjacent) + Squared;
+    const QString aSquared = valueText(v.Opposite) + Squared;
+    const QString bSquared = valueText(v.Adjacent) + Squared;
     const QString cSquared =
         triangleCarriedHypotenuse(v.Opposite, v.Adjacent, v.Hypotenuse) + Squared;
     const struct {
@@ -466,7 +452,7 @@ void TriangleRatios::DrawPythagoras() {
     std::int16_t y = 90;
     for (const auto& root : roots) {
         squareRoot(10, y, 8, root.label, LightBlue, root.term, false);
-        textAfterLast(y, QStringLiteral(" = ") + value(root.side), CalculationText);
+        textAfterLast(y, QStringLiteral(" = ") + valueText(root.side), CalculationText);
         y = static_cast<std::int16_t>(y + 25);
     }
 }
@@ -569,13 +555,13 @@ void TriangleRatios::drawRatioLesson(const RatioLesson& lesson) {
     // with no sides at all, has no angle to show.
     const std::optional<float> angle = triangleRatioAngle(v.Opposite, v.Adjacent);
     v.RatioAngle = angle.value_or(0);
-    const QString angleLabel = QStringLiteral("angle ") + Phi;
+    const QString angleLabel = QStringLiteral("angle ") + PhaseSign;
     if (angle.has_value())
         draw::text(30, 70, angleLabel + QStringLiteral(" = ") + FormatAngle(*angle),
                    boldText(lesson.colour));
     if (lesson.ratioFraction)
-        draw::fraction(460, 320, lesson.ratio + QStringLiteral(" ") + Phi, lesson.numeratorName,
-                       lesson.denominatorName, boldText(lesson.colour));
+        draw::fraction(460, 320, lesson.ratio + QStringLiteral(" ") + PhaseSign,
+                       lesson.numeratorName, lesson.denominatorName, boldText(lesson.colour));
     draw::fraction(460, 370, angleLabel + QStringLiteral(" = ") + lesson.inverse,
                    lesson.numeratorName, lesson.denominatorName, boldText(lesson.colour),
                    draw::Equals::Hidden);
@@ -608,7 +594,7 @@ void TriangleRatios::drawRatioLesson(const RatioLesson& lesson) {
             draw::text(10, 75, triangleThirdAngleLine(*angle), CalculationText);
         return;
     }
-    draw::fraction(10, 25, lesson.ratio + QStringLiteral(" ") + Phi, numerator, denominator,
+    draw::fraction(10, 25, lesson.ratio + QStringLiteral(" ") + PhaseSign, numerator, denominator,
                    CalculationText);
     if (*lesson.denominator == 0)
         return; // no ratio to look up
@@ -652,11 +638,11 @@ void TriangleRatios::DrawOppositeFromSine() {
          QStringLiteral("opposite"),
          LightRed,
          Magenta,
-         QStringLiteral("opposite = Sin ") + Phi + QStringLiteral(" ") + Times +
+         QStringLiteral("opposite = Sin ") + PhaseSign + QStringLiteral(" ") + Times +
              QStringLiteral(" hypotenuse"),
          {{220, QStringLiteral("Example."), true},
           {240, QStringLiteral("hypotenuse (c) = 50cm")},
-          {260, QStringLiteral("angle (x) = 25") + Degree},
+          {260, QStringLiteral("angle (x) = 25") + DegreeSign},
           {285, QStringLiteral("Equation Editor."), true},
           {305, QStringLiteral("Opposite (a) = Sin(x / 57.3) ") + Times + QStringLiteral(" c")}}});
 }
@@ -675,11 +661,11 @@ void TriangleRatios::DrawAdjacentFromCosine() {
          QStringLiteral("adjacent"),
          Green,
          Brown,
-         QStringLiteral("adjacent = Cos ") + Phi + QStringLiteral(" ") + Times +
+         QStringLiteral("adjacent = Cos ") + PhaseSign + QStringLiteral(" ") + Times +
              QStringLiteral(" hypotenuse"),
          {{220, QStringLiteral("Example."), true},
           {240, QStringLiteral("hypotenuse (c) = 1.3cm")},
-          {260, QStringLiteral("angle (x) = 15") + Degree},
+          {260, QStringLiteral("angle (x) = 15") + DegreeSign},
           {285, QStringLiteral("Equation Editor."), true},
           {305, QStringLiteral("adjacent (b) = Cos(x / 57.3) ") + Times + QStringLiteral(" c")}}});
 }
@@ -697,11 +683,11 @@ void TriangleRatios::DrawOppositeFromTangent() {
          QStringLiteral("opposite"),
          LightRed,
          Cyan,
-         QStringLiteral("opposite = Tan ") + Phi + QStringLiteral(" ") + Times +
+         QStringLiteral("opposite = Tan ") + PhaseSign + QStringLiteral(" ") + Times +
              QStringLiteral(" adjacent"),
          {{220, QStringLiteral("Example."), true},
           {240, QStringLiteral("adjacent (b) = 45cm")},
-          {260, QStringLiteral("angle (x) = 75") + Degree},
+          {260, QStringLiteral("angle (x) = 75") + DegreeSign},
           {285, QStringLiteral("Equation Editor."), true},
           {305, QStringLiteral("Opposite (a) = Tan(x / 57.3) ") + Times + QStringLiteral(" b")}}});
 }
@@ -753,8 +739,9 @@ void TriangleRatios::DrawTangentProperties() {
     const float Radius =
         std::min(80.0f, (FarthestC - CentreX) * static_cast<float>(triangleSine(a)));
     draw::circle(0, CentreX, CentreY, Radius, Cyan);
-    draw::text(420, 20, Phi + QStringLiteral(" = ") + value(v.RatioAngle) + Degree, boldText(Red));
-    draw::text(420, 40, QStringLiteral("a = ") + value(a) + Degree, boldText(Blue));
+    draw::text(420, 20, PhaseSign + QStringLiteral(" = ") + valueText(v.RatioAngle) + DegreeSign,
+               boldText(Red));
+    draw::text(420, 40, QStringLiteral("a = ") + valueText(a) + DegreeSign, boldText(Blue));
     draw::text(420, 230, QStringLiteral("Radius = ") + FormatLength(v.CircleRadius),
                boldText(Green));
     const float sineA = static_cast<float>(triangleSine(a));
@@ -762,30 +749,30 @@ void TriangleRatios::DrawTangentProperties() {
     v.Hypotenuse = triangleTangentDistance(v.CircleRadius, v.RatioAngle);
     draw::text(420, 255, QStringLiteral("d = ") + FormatLength(v.Hypotenuse), boldText(LightRed));
     draw::line(0, CentreX, CentreY, 0, s, 0, Grey);
-    const std::int16_t cx = rounded(CentreX + s);
+    const std::int16_t cx = vb::CInt(CentreX + s);
 
     // Upper half: the radius to the tangent point, the start of the tangent beyond it, and
     // the angles at the centre and at C.
-    const PenPoint t1 = phasor(150, 150, Radius, v.RatioAngle, Green);
-    const PenPoint e1 = phasor(t1.x, t1.y, 40, v.RatioAngle + 90, White);
+    const PenPoint t1 = ratioPhasor(150, 150, Radius, v.RatioAngle, Green);
+    const PenPoint e1 = ratioPhasor(t1.x, t1.y, 40, v.RatioAngle + 90, White);
     if (v.RatioAngle != 0)
         angleArc(CentreX, CentreY, Radius / 3, Red, 0, v.RatioAngle);
-    draw::text(155, 138, QStringLiteral("+") + Phi, plainText(Red)); // above the line X to C
+    draw::text(155, 138, QStringLiteral("+") + PhaseSign, plainText(Red)); // above the line X to C
     angleArc(cx, CentreY, Radius / 3, Blue, 90 + v.RatioAngle, 180);
     angleNameAtC(cx, CentreY, Radius / 3, a, QStringLiteral("+ a"), true);
 
     // Lower half, the mirror image.
-    const PenPoint t2 = phasor(150, 150, Radius, -v.RatioAngle, Green);
-    const PenPoint e2 = phasor(t2.x, t2.y, 40, 270 - v.RatioAngle, Black);
+    const PenPoint t2 = ratioPhasor(150, 150, Radius, -v.RatioAngle, Green);
+    const PenPoint e2 = ratioPhasor(t2.x, t2.y, 40, 270 - v.RatioAngle, Black);
     if (v.RatioAngle != 0)
         angleArc(CentreX, CentreY, Radius / 3, Red, -v.RatioAngle, 0);
-    draw::text(157, 148, QStringLiteral("-") + Phi, plainText(Red));
+    draw::text(157, 148, QStringLiteral("-") + PhaseSign, plainText(Red));
     angleArc(cx, CentreY + 2, Radius / 3, Blue, 180, 270 - v.RatioAngle);
     angleNameAtC(cx, CentreY, Radius / 3, a, QStringLiteral("- a"), false);
 
     draw::line(2, CentreX, 153, 0, 0, 100, Grey);
     draw::line(2, cx, 153, 0, 0, 100, Grey);
-    draw::step(DrawHorizontalLabelArrow, CentreX, 253.0f, rounded(s / 2 - 1), LightRed,
+    draw::step(DrawHorizontalLabelArrow, CentreX, 253.0f, vb::CInt(s / 2 - 1), LightRed,
                QStringLiteral("d"), std::int16_t{-1}, std::int16_t{-1});
     draw::line(0, e1.x, e1.y, -1, CentreX + s, CentreY, Magenta);
     draw::line(0, e2.x, e2.y, -1, CentreX + s, CentreY, Magenta);
@@ -798,23 +785,24 @@ void TriangleRatios::DrawTangentProperties() {
     draw::text(20, 360, QStringLiteral("The angles and line lengths either side of"),
                boldText(Magenta));
     draw::text(20, 375, QStringLiteral("line X to C will always be equal."), boldText(Magenta));
-    draw::text(420, 80, QStringLiteral("Increasing angle ") + Phi, plainText(Red));
+    draw::text(420, 80, QStringLiteral("Increasing angle ") + PhaseSign, plainText(Red));
     draw::text(420, 95, QStringLiteral("also increases d."), plainText(Red));
-    draw::text(420, 280, QStringLiteral("a = 90 - ") + Phi, boldText(Blue));
+    draw::text(420, 280, QStringLiteral("a = 90 - ") + PhaseSign, boldText(Blue));
     draw::text(420, 305,
-               QStringLiteral("angle ") + Phi + QStringLiteral(" + angle a = 90") + Degree,
+               QStringLiteral("angle ") + PhaseSign + QStringLiteral(" + angle a = 90") +
+                   DegreeSign,
                boldText(Red));
     draw::fraction(420, 340, QStringLiteral("d"), QStringLiteral("Radius."),
                    QStringLiteral("Sin(a)"), boldText(Red));
     drawExample(525, {{130, QStringLiteral("Example."), true},
                       {150, QStringLiteral("Radius (b) = 100cm")},
-                      {170, QStringLiteral("angle (a) = 45") + Degree},
+                      {170, QStringLiteral("angle (a) = 45") + DegreeSign},
                       {195, QStringLiteral("Equation Editor."), true},
                       {215, QStringLiteral("distance (d) = b / Sin(a / 57.3)")}});
 
     useCalcbox();
-    draw::fraction(10, 25, QStringLiteral("d"), value(v.CircleRadius),
-                   QStringLiteral("Sin(") + value(a) + QStringLiteral(")"), CalculationText);
+    draw::fraction(10, 25, QStringLiteral("d"), valueText(v.CircleRadius),
+                   QStringLiteral("Sin(") + valueText(a) + QStringLiteral(")"), CalculationText);
     textAfterLast(25, QStringLiteral(" = ") + FormatLength(v.Hypotenuse), CalculationText);
 }
 
