@@ -146,13 +146,24 @@ QRectF shownInk(const vb::PictureBox& picture, const vb::TextShape& text) {
                   QPointF(text.topLeft.x() + ink.right() * across, baseline + ink.bottom() * down));
 }
 
+// Whether a shown text's glyphs could reach `room`: they stay within the box it was laid out in
+// widened by half its height each way, so a text whose box is far from the room needs no
+// measuring (measuring lays the text out again, the dearest step of a label search).
+bool mayReach(const vb::TextShape& text, const QRectF& room) {
+    if (text.width <= 0 || text.height <= 0)
+        return true;
+    const double margin = text.height / 2;
+    const QRectF reach = QRectF(text.topLeft, QSizeF(text.width, text.height)).normalized();
+    return room.intersects(reach.adjusted(-margin, -margin, margin, margin));
+}
+
 } // namespace
 
 bool InkNearShownText(const QRectF& Ink, double Gap) {
     const vb::PictureBox& picture = TargetPicture();
     const QRectF room = Ink.adjusted(-Gap, -Gap, Gap, Gap);
     for (const vb::TextShape& shown : picture.drawList().texts())
-        if (room.intersects(shownInk(picture, shown)))
+        if (mayReach(shown, room) && room.intersects(shownInk(picture, shown)))
             return true;
     return false;
 }
