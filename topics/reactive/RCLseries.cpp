@@ -472,9 +472,13 @@ void RCLseries::DrawSeriesRcVoltages() {
                    squareOf(QStringLiteral("VC")),
                -1);
     draw::text(450, 250, QStringLiteral("Check"), plainText(Grey));
-    draw::text(450, 270, QStringLiteral("VR = V ") + Times + QStringLiteral(" Cos ") + PhaseSign,
+    // The angle is negative (VC lags) and the voltages are sizes: the check works with |ø|.
+    const QString angleSizeSymbol = QStringLiteral(" |") + PhaseSign + QLatin1Char('|');
+    draw::text(450, 270,
+               QStringLiteral("VR = V ") + Times + QStringLiteral(" Cos") + angleSizeSymbol,
                boldText(LightRed));
-    draw::text(450, 290, QStringLiteral("VC = V ") + Times + QStringLiteral(" Sin ") + PhaseSign,
+    draw::text(450, 290,
+               QStringLiteral("VC = V ") + Times + QStringLiteral(" Sin") + angleSizeSymbol,
                boldText(LightBlue));
 
     useCalcbox();

@@ -53,9 +53,18 @@ void DrawBiasPoint(const FetBiasPoint& point, std::int16_t vgsY, std::int16_t dr
     const QString drain = FormatValue(point.drainMa, 0) + QStringLiteral("mA");
     draw::text(110, vgsY, QStringLiteral("VGS = ") + vgs, plainText(Red));
     draw::text(drainX, 60, QStringLiteral("ID = ") + drain, plainText(Blue));
-    draw::text(graphVgsX, 230, QStringLiteral("= ") + vgs, plainText(Red));
+    const QString graphVgs = QStringLiteral("= ") + vgs;
+    draw::text(graphVgsX, 230, graphVgs, plainText(Red));
     draw::text(460, 230, QStringLiteral("= ") + drain, plainText(Blue));
-    draw::line(2, static_cast<float>(420 + point.markerShift), 270, 0, 0, -60, Red);
+    // The marker rises from the VGS axis to the "Bias Point." label's height; where it stands
+    // under that label (VGS low on the scale), it stops below the label's value instead of
+    // running through its letters.
+    const int markerX = 420 + point.markerShift;
+    const int labelWidth = std::max({draw::textWidth(QStringLiteral("Bias"), plainText(Red)),
+                                     draw::textWidth(QStringLiteral("Point."), plainText(Red)),
+                                     draw::textWidth(graphVgs, plainText(Red))});
+    const bool underLabel = markerX >= graphVgsX - 3 && markerX <= graphVgsX + labelWidth + 3;
+    draw::line(2, static_cast<float>(markerX), 270, 0, 0, underLabel ? -25.0f : -60.0f, Red);
 }
 
 } // namespace
