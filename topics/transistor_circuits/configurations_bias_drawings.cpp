@@ -59,9 +59,19 @@ void TransistorConfigurations::DrawCommonEmitterAmplifier() {
     draw::fraction(20, 270, QStringLiteral("Base V"), QStringLiteral("12"),
                    QStringLiteral("R1 + R2"), boldText(Brown));
     draw::text(draw::afterLast(10), 270, Times + QStringLiteral(" R2"), boldText(Brown));
-    draw::text(20, 295, QStringLiteral("Emitter V = Base V - 0.6"), boldText(Magenta));
-    draw::fraction(280, 270, QStringLiteral("Emitter I"), QStringLiteral("Emitter V"),
-                   QStringLiteral("R4"), boldText(Blue));
+    // Saturated, the collector circuit sets the current and the emitter follows from it, as the
+    // worked lines say; the base no longer sets the emitter.
+    if (amp.saturated) {
+        draw::text(20, 295,
+                   QStringLiteral("Emitter V = Emitter I ") + Times + QStringLiteral(" R4"),
+                   boldText(Magenta));
+        draw::fraction(280, 270, QStringLiteral("Emitter I"), QStringLiteral("12"),
+                       QStringLiteral("R3 + R4"), boldText(Blue));
+    } else {
+        draw::text(20, 295, QStringLiteral("Emitter V = Base V - 0.6"), boldText(Magenta));
+        draw::fraction(280, 270, QStringLiteral("Emitter I"), QStringLiteral("Emitter V"),
+                       QStringLiteral("R4"), boldText(Blue));
+    }
     draw::text(280, 295,
                QStringLiteral("Collector V = 12 - (Emitter I ") + Times + QStringLiteral(" R3)"),
                boldText(Red));

@@ -156,10 +156,14 @@ void TestTransistorConfigurations::clampsAreShownWithTheirNote_data() {
         << "Transistor Cut Off." << QStringList{"Output = 12V", "Ie = " + FormatCurrent(0), "12V"};
     QTest::newRow("amplifier with R3 of 20k")
         << 4 << 2 << "20000"
-        << "Transistor Saturated." << QStringList{"Output = 571.43mV", "Ie = 571.43µA", "11.43V"};
+        << "Transistor Saturated."
+        << QStringList{"Output = 571.43mV", "Ie = 571.43µA", "11.43V", "R3 + R4",
+                       "Emitter V = Emitter I × R4"};
     QTest::newRow("amplifier with R4 of 1R")
         << 4 << 3 << "1"
-        << "Transistor Saturated." << QStringList{"Output = 2.14mV", "Ie = 2.14mA", "12V"};
+        << "Transistor Saturated."
+        << QStringList{"Output = 2.14mV", "Ie = 2.14mA", "12V", "R3 + R4",
+                       "Emitter V = Emitter I × R4"};
 }
 
 void TestTransistorConfigurations::clampsAreShownWithTheirNote() {
@@ -179,6 +183,9 @@ void TestTransistorConfigurations::clampsAreShownWithTheirNote() {
     }
     for (const QString& text : picture)
         QVERIFY2(shows(window, text), qPrintable(text + " in " + printedLine(*window.Picture1)));
+    // Saturated, the base no longer sets the emitter: the picture's formula says so.
+    if (title == QStringLiteral("Transistor Saturated."))
+        QVERIFY(!shows(window, QStringLiteral("Emitter V = Base V - 0.6")));
     const QRegularExpression negative(QStringLiteral("(^|= )-\\d"));
     for (const QString& text : printedTexts(*window.Picture1))
         QVERIFY2(!negative.match(text).hasMatch(), qPrintable(text));
