@@ -92,6 +92,11 @@ QString FormatValue(float value, std::int16_t plain) {
     return value < 0 ? bracketed(text) : text;
 }
 
+QString FormatValueOfStatedResult(float value) {
+    const QString text = FormatValue(std::fabs(value), 0);
+    return value < 0 && std::isfinite(value) ? u'-' + text : text;
+}
+
 QString FormatDecimal(float value, std::int16_t plain) {
     if (!std::isfinite(value))
         return vb::UndefinedText;

@@ -14,6 +14,10 @@
 // read FullPrecision. Infinities and "not a number" show as "undefined", without sign or brackets.
 QString FormatValue(float value, std::int16_t plain);
 
+// FormatValue with plain 0 of a result a label states ("VGS = -2.50V"): a negative keeps its
+// minus without brackets, as a result is not an operand.
+QString FormatValueOfStatedResult(float value);
+
 // A result computed in double, by the same rule with the double's own digits: 4/3 π 37.5³
 // reads 220893.23, a whole number 123456789 in full. Compute it from the values as shown
 // (vb::asShown), or the Singles' binary rounding shows in the last digits. From 10^15 up and

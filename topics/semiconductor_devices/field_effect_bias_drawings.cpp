@@ -49,7 +49,7 @@ void DrawCharacteristicSketch() {
 // The bias point's VGS and ID beside the circuit and under the graph, and its marker.
 void DrawBiasPoint(const FetBiasPoint& point, std::int16_t vgsY, std::int16_t drainX,
                    std::int16_t graphVgsX) {
-    const QString vgs = FormatValue(point.vgs, 0) + QStringLiteral("V");
+    const QString vgs = FormatValueOfStatedResult(point.vgs) + QStringLiteral("V");
     const QString drain = FormatValue(point.drainMa, 0) + QStringLiteral("mA");
     draw::text(110, vgsY, QStringLiteral("VGS = ") + vgs, plainText(Red));
     draw::text(drainX, 60, QStringLiteral("ID = ") + drain, plainText(Blue));

@@ -58,6 +58,8 @@ private Q_SLOTS:
     void biasPointsStepAndLastForTheWindowsLife();
     void theBiasMarkerStandsOnItsVoltage_data();
     void theBiasMarkerStandsOnItsVoltage();
+    void theBiasMarkerCrossesNoLabel_data();
+    void theBiasMarkerCrossesNoLabel();
     void noWireCrossesTheElectronFlowLabel();
     void automaticBiasTakesEnteredValues();
     void screenshots();
@@ -160,8 +162,8 @@ void TestFieldEffectTransistors::biasPointsStepAndLastForTheWindowsLife() {
     Fixture fixture;
     FieldEffectTransistors& window = fixture.open(4);
     press(window, 1, 6);
-    QVERIFY(shows(window, QStringLiteral("VGS = (-3)V")));
-    QVERIFY(shows(window, QStringLiteral("= (-3)V")));
+    QVERIFY(shows(window, QStringLiteral("VGS = -3V")));
+    QVERIFY(shows(window, QStringLiteral("= -3V")));
     press(window, 1, 1);
     QCOMPARE(window.DeMosfetVgs, -3.0f);
     fixture.open(5);
@@ -169,7 +171,7 @@ void TestFieldEffectTransistors::biasPointsStepAndLastForTheWindowsLife() {
     QVERIFY(shows(window, QStringLiteral("VGS = 9V")));
     QVERIFY(shows(window, QStringLiteral("ID = 7mA")));
     fixture.open(4);
-    QVERIFY(shows(window, QStringLiteral("VGS = (-3)V")));
+    QVERIFY(shows(window, QStringLiteral("VGS = -3V")));
     fixture.registry.unload(FieldEffectTransistors::formName());
     vb::test::runPendingEvents();
     FieldEffectTransistors& reloaded = fixture.open(5);
@@ -215,6 +217,37 @@ void TestFieldEffectTransistors::theBiasMarkerStandsOnItsVoltage() {
                                 .arg(text.topLeft.x() + text.width)));
     }
     QVERIFY(found);
+}
+
+// At every step of its range the bias marker stays clear of the "Bias Point." label and its
+// value, which stand where the marker comes at the low end of the enhancement scale; a negative
+// value reads as a result, not bracketed as an operand.
+void TestFieldEffectTransistors::theBiasMarkerCrossesNoLabel_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::newRow("depletion/enhancement") << 4;
+    QTest::newRow("enhancement") << 5;
+}
+
+void TestFieldEffectTransistors::theBiasMarkerCrossesNoLabel() {
+    QFETCH(int, subTopic);
+    Fixture fixture;
+    FieldEffectTransistors& window = fixture.open(subTopic);
+    press(window, 1, 6); // the low end of the scale
+    for (int step = 0; step <= 12; ++step) {
+        QStringList labels{QStringLiteral("Bias"), QStringLiteral("Point.")};
+        for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
+            if (text.text.startsWith(QStringLiteral("= ")) && text.text.endsWith(u'V')) {
+                labels.append(text.text);
+                // A stated result keeps its minus without an operand's brackets: "= -2.50V".
+                QVERIFY2(!text.text.contains(u'('), qPrintable(text.text));
+            }
+        }
+        QCOMPARE(labels.size(), 3);
+        for (const QString& label : labels)
+            QVERIFY2(korvane::test::linesThroughText(*window.Picture1, label) == 0,
+                     qPrintable(label + QStringLiteral(" at step %1").arg(step)));
+        press(window, 0, 1);
+    }
 }
 
 // The JFET's "Electron flow." stands beside its pointer, clear of the VDD wire.
