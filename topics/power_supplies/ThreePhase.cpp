@@ -1085,8 +1085,8 @@ void ThreePhase::ShowPhasorOutput() {
                readableText(Yellow));
     draw::text(-20, 380,
                QStringLiteral("IB") + PhaseSign + QStringLiteral(" = 180") + DegreeSign +
-                   QStringLiteral(" - 30") + DegreeSign + QStringLiteral(" - IY = ") +
-                   FormatAngle(m.angleB),
+                   QStringLiteral(" - 30") + DegreeSign + QStringLiteral(" - IY") + PhaseSign +
+                   QStringLiteral(" = ") + FormatAngle(m.angleB),
                readableText(LightBlue));
     const QString x2 = Squared;
     const QString times = u' ' + Times + u' ';
