@@ -140,18 +140,18 @@ void BipolarTransistors::drawEquivalentCircuit(const BipolarCascade& c) {
     switch (values.CascadePage) {
     case 1:
         arrows = {
-            {10, 127, 48, Green, QStringLiteral("i1 = ") + FormatSignedResistance(c.Ri1), false},
-            {160, 189, 48, LightMagenta, QStringLiteral("o = ") + FormatSignedResistance(c.Ro1),
+            {10, 127, 48, Green, QStringLiteral("Ri1 = ") + FormatSignedResistance(c.Ri1), false},
+            {160, 189, 48, LightMagenta, QStringLiteral("Ro = ") + FormatSignedResistance(c.Ro1),
              true},
             {245, 175, 48, LightRed, zo1, true},
-            {230, 130, 50, Blue, QStringLiteral("i2 = ") + ri2, false}};
+            {230, 130, 50, Blue, QStringLiteral("Ri2 = ") + ri2, false}};
         break;
     case 2:
-        arrows = {{230, 130, 50, Blue, QStringLiteral("i = ") + ri2, false}};
+        arrows = {{230, 130, 50, Blue, QStringLiteral("Ri = ") + ri2, false}};
         break;
     default:
         arrows = {
-            {230, 130, 50, Blue, QStringLiteral("i = ") + ri2, false},
+            {230, 130, 50, Blue, QStringLiteral("Ri = ") + ri2, false},
             {440, 90, 55, Cyan, QStringLiteral("Ro = ") + FormatSignedResistance(c.Ro2), true},
             {440, 170, 55, LightBlue, QStringLiteral("Z = ") + FormatSignedResistance(c.Zo2), true},
             {245, 175, 48, LightRed, zo1, true}};

@@ -71,6 +71,8 @@ private Q_SLOTS:
     void cascadeOutputKeepsItsPhaseReversal_data();
     void cascadeOutputKeepsItsPhaseReversal();
     void cascadeValueKeepsItsPage();
+    void cascadeImpedancesAreNamedAndSigned_data();
+    void cascadeImpedancesAreNamedAndSigned();
     void couplingSetUpGivesWayToTheDefaults();
     void resizeRedrawsTheSamePicture();
     void screenshots();
@@ -360,6 +362,35 @@ void TestBipolarTransistors::cascadeValueKeepsItsPage() {
     QCOMPARE(window.values.CascadePage, std::int16_t(0));
     QCOMPARE(window.values.cascade.T1Hfe, 50.0f);
     QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("V1"));
+}
+
+// The first stage's arrows name the impedances as the worked lines do (Ri1, Ro, Ri2), a
+// negative output resistance keeps its minus, and without output admittance only Rc remains.
+void TestBipolarTransistors::cascadeImpedancesAreNamedAndSigned_data() {
+    QTest::addColumn<QStringList>("entries"); // "index=value"
+    QTest::addColumn<QStringList>("picture");
+    QTest::newRow("defaults") << QStringList{}
+                              << QStringList{"Ri1 = 1.95k", "Ro = 120k", "Zo = 991.74R",
+                                             "Ri2 = 228.67k"};
+    QTest::newRow("hfe 100: a negative output resistance")
+        << QStringList{"1=100"} << QStringList{"Ro = -120k", "Zo = 1.01k"};
+    QTest::newRow("no hre and no hoe: Rc alone")
+        << QStringList{"2=0", "3=0"} << QStringList{"Ro = undefined", "Zo = 1k"};
+}
+
+void TestBipolarTransistors::cascadeImpedancesAreNamedAndSigned() {
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, picture);
+    Fixture fixture;
+    BipolarTransistors& window = fixture.open(8);
+    korvane::test::clickButton(window.Trigger[0]);
+    for (const QString& entry : entries) {
+        QVERIFY(vb::test::enterValue(window, entry.section(u'=', 0, 0).toInt(),
+                                     entry.section(u'=', 1)));
+        vb::test::runPendingEvents();
+    }
+    for (const QString& text : picture)
+        QVERIFY2(shows(window, text), qPrintable(text + " in " + printedLine(*window.Picture1)));
 }
 
 void TestBipolarTransistors::couplingSetUpGivesWayToTheDefaults() {
