@@ -32,11 +32,7 @@ Answered enterAt(int position, const QStringList& entries, int fieldIndex) {
     }
     session.takeShownBoxes(); // the boxes the program shows while it starts
     for (const QString& entry : entries) {
-        const qsizetype equals = entry.indexOf(QLatin1Char('='));
-        const qsizetype at = entry.indexOf(QLatin1Char('@'));
-        const QString keys = entry.mid(equals + 1, at < 0 ? -1 : at - equals - 1);
-        const QString unit = at < 0 ? QString() : entry.mid(at + 1);
-        if (!session.enterValue(*window, entry.left(equals).toInt(), keys, unit, error)) {
+        if (!session.enterWrittenValue(*window, entry, error)) {
             qWarning("%s", qPrintable(error));
             return {};
         }

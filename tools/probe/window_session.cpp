@@ -232,6 +232,20 @@ bool WindowSession::enterValue(vb::Form& window, int index, const QString& keys,
     return enterThroughDialog(window, index, keys, unit, false, error);
 }
 
+bool WindowSession::enterWrittenValue(vb::Form& window, const QString& entry, QString& error) {
+    const qsizetype equals = entry.indexOf(QLatin1Char('='));
+    const qsizetype at = entry.lastIndexOf(QLatin1Char('@'));
+    bool isIndex = false;
+    const int index = entry.left(equals).toInt(&isIndex);
+    if (equals < 0 || !isIndex) {
+        error = QStringLiteral("an entry is written index=keys or index=keys@unit: ") + entry;
+        return false;
+    }
+    const QString keys = entry.mid(equals + 1, at < 0 ? -1 : at - equals - 1);
+    const QString unit = at < 0 ? QString() : entry.mid(at + 1);
+    return enterValue(window, index, keys, unit, error);
+}
+
 bool WindowSession::enterNegatedValue(vb::Form& window, int index, const QString& digits,
                                       QString& error) {
     return enterThroughDialog(window, index, digits, {}, true, error);

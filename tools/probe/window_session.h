@@ -70,6 +70,9 @@ public:
     // could not be made. The message boxes it raised are in takeShownBoxes().
     bool enterValue(vb::Form& window, int index, const QString& keys, const QString& unit,
                     QString& error);
+    // enterValue of an entry written "index=keys" or "index=keys@unit", as the probe's --set
+    // takes it ("1=4.7@kOhms").
+    bool enterWrittenValue(vb::Form& window, const QString& entry, QString& error);
     // Enters `digits` and presses the keypad's "-" key before OK: how a user makes a value
     // negative where the keyboard's "-" is not taken but the keypad's is.
     bool enterNegatedValue(vb::Form& window, int index, const QString& digits, QString& error);

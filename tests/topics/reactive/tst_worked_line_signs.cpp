@@ -22,12 +22,7 @@ QStringList calculationLinesAt(int position, const QStringList& entries) {
         return {};
     }
     for (const QString& entry : entries) {
-        const qsizetype equals = entry.indexOf(QLatin1Char('='));
-        const qsizetype at = entry.indexOf(QLatin1Char('@'));
-        const int index = entry.left(equals).toInt();
-        const QString keys = entry.mid(equals + 1, at < 0 ? -1 : at - equals - 1);
-        const QString unit = at < 0 ? QString() : entry.mid(at + 1);
-        if (!session.enterValue(*window, index, keys, unit, error)) {
+        if (!session.enterWrittenValue(*window, entry, error)) {
             qWarning("%s", qPrintable(error));
             return {};
         }
