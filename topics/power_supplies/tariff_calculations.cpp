@@ -84,7 +84,7 @@ QString tariffWorkLine(float seconds, const TariffEnergy& energy) {
 QString tariffEnergyUsedLine(float seconds, const TariffEnergy& energy) {
     // The hours carry the figures the energy is worked to (2.5 seconds are 0.000694 hours).
     const QString energyText = FormatKilowattHours(energy.wattHours);
-    return QStringLiteral("Energy used = ") + FormatValueOfResult(energy.power, 0) + u' ' + Times +
+    return QStringLiteral("Energy used = ") + FormatCarriedFor(energy.power, energyText) + u' ' + Times +
            u' ' + FormatCarriedFor(hoursOf(seconds), energyText) + QStringLiteral(" = ") +
            energyText;
 }
