@@ -75,6 +75,19 @@ void TestWorkedLineCheck::falseSteps_data() {
         << "undefined";
     QTest::newRow("a finite product shown undefined") << "I = 1E+30 × 1E+30 = undefined"
                                                       << "undefined";
+    QTest::newRow("binary digits of 120000") << "Current I = 120/0.001 = 119999.99 = 119999.99A"
+                                             << "residue";
+    QTest::newRow("binary digits of 50000000") << "R = 1000000/0.02 = 50000001.12 = 50M"
+                                               << "residue";
+    QTest::newRow("binary digits of 300000") << "P = 1000000 × 0.30 = 300000.01"
+                                             << "residue";
+    QTest::newRow("binary digits of 1E+11") << "P = 99999997952 × 1E-13 = 0.01 = 10mW"
+                                            << "residue";
+    QTest::newRow("binary digits of 2.592E+11")
+        << "Work = 1.44E+07 × 18000 = 259199975424 = 259199975424J"
+        << "residue";
+    QTest::newRow("binary digits of a carried operand") << "IL = 1.732051 × 414999.97 = 718801A"
+                                                        << "residue";
 }
 
 void TestWorkedLineCheck::falseSteps() {
@@ -117,6 +130,15 @@ void TestWorkedLineCheck::trueSteps_data() {
     QTest::newRow("times written x") << "Area = 5 x 4 = 20cm²";
     QTest::newRow("a unit in words") << "New speed = 25 × 1200/100 = 300 revs/sec";
     QTest::newRow("in the unit the label names") << "C(pF) = 300 × 8/2.26 = 1061.95 = 1.06nF";
+    QTest::newRow("a round value of many figures") << "R = 1000000/0.02 = 50000000 = 50M";
+    QTest::newRow("eight figures that are all needed") << "V = 123456.78 × 10 = 1234567.8";
+    QTest::newRow("a Single's figures in exponent form") << "P = 1.234568E+07 × 1 = 1.234568E+07";
+    QTest::newRow("a huge whole number and a small one, in double")
+        << "= 8E+11 + 30 = 800000000030";
+    QTest::newRow("a sum of exact resistances, in double")
+        << "Total Power = 0.02² × 100000000050 = 40000000.02";
+    QTest::newRow("a double's figures of a round principal")
+        << "1000000000 × 1.055^{5} = 1306960006.41";
 }
 
 void TestWorkedLineCheck::trueSteps() {

@@ -1,6 +1,7 @@
 // Working a printed line's steps again from its numbers, each with its own rounding.
 #include "tools/probe/worked_line_check.h"
 
+#include "tools/probe/binary_residue.h"
 #include "tools/probe/printed_quantity.h"
 #include "tools/probe/range_arithmetic.h"
 
@@ -690,6 +691,8 @@ QString kindName(ProblemKind kind) {
         return QStringLiteral("sign");
     case ProblemKind::Undefined:
         return QStringLiteral("undefined");
+    case ProblemKind::Residue:
+        return QStringLiteral("residue");
     }
     return {};
 }
@@ -828,6 +831,9 @@ LineCheck checkWorkedLine(const QString& line) {
     LineCheck check;
     for (const QString& statement : statementsOf(line))
         checkStatement(statement, check);
+    for (const QString& digits : binaryResiduesIn(line))
+        check.problems.append(StepProblem{ProblemKind::Residue, digits,
+                                          QStringLiteral("binary digits of a rounder value")});
     return check;
 }
 

@@ -21,6 +21,9 @@
 //   domain makes a side undefined; a number may not follow it ("tan⁻¹ 0/0 = 0°",
 //   "60/(4 × 0) = 1/0 = 0µs"), a line may not end on it without saying "undefined", and a side
 //   that works out to a finite number may not be followed by "undefined".
+// - residue: a number of the line shows a Single's binary error as digits ("119999.99" for
+//   120/0.001, "50000001.12" for 1000000/0.02; binary_residue.h), whether or not it stands in
+//   a step that can be worked.
 #pragma once
 
 #include <QList>
@@ -28,9 +31,9 @@
 
 namespace linecheck {
 
-enum class ProblemKind { Precision, Sign, Undefined };
+enum class ProblemKind { Precision, Sign, Undefined, Residue };
 
-// The word for a kind: "precision", "sign", "undefined".
+// The word for a kind: "precision", "sign", "undefined", "residue".
 QString kindName(ProblemKind kind);
 
 struct StepProblem {

@@ -13,6 +13,7 @@
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/symbols/passive_symbols.h"
+#include "platform/values/number_text.h"
 #include "topics/dc_analysis/DCpowerNotes.h"
 #include "topics/dc_analysis/dc_power_calculations.h"
 
@@ -308,12 +309,12 @@ void DCpower::SeriesResistorPower() {
     for (std::size_t k = 0; k < resistors.size(); ++k) {
         const auto y = static_cast<std::int16_t>(25 + 25 * k);
         draw::text(10, y, numbered("P", k) + QStringLiteral(" = "), CalculationText);
-        draw::text(draw::afterLast(10), y, dcSeriesPowerWorking(I, resistors[k], series.powers[k]),
+        draw::text(draw::afterLast(10), y,
+                   dcSeriesPowerWorking(I, vb::asShown(resistors[k]), series.powers[k]),
                    CalculationText);
     }
     draw::text(10, 100, QStringLiteral("Total Power = "), CalculationText);
-    draw::text(draw::afterLast(10), 100,
-               dcSeriesPowerWorking(I, values.R1 + values.R2 + values.R3, series.total),
+    draw::text(draw::afterLast(10), 100, dcSeriesPowerWorking(I, series.resistance, series.total),
                CalculationText);
 }
 
@@ -391,7 +392,7 @@ void DCpower::ParallelResistorPower() {
         const auto y = static_cast<std::int16_t>(30 + 30 * k);
         const DcParallelPowerWorking working =
             total ? dcParallelPowerWorking(V, parallel.combined, parallel.total)
-                  : dcParallelPowerWorking(V, resistors[k], parallel.powers[k]);
+                  : dcParallelPowerWorking(V, vb::asShown(resistors[k]), parallel.powers[k]);
         draw::fraction(10, y, total ? QStringLiteral("Total P") : numbered("P", k),
                        working.numerator, working.denominator, CalculationText);
         draw::text(draw::afterLast(10), y, working.ending, CalculationText);

@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 
 namespace {
 
@@ -14,21 +15,21 @@ QString times(const QString& a, const QString& b) {
 } // namespace
 
 DcPowerCircuit dcPowerFromVoltageAndCurrent(float v, float i) {
-    DcPowerCircuit circuit{.v = v, .i = i};
+    DcPowerCircuit circuit{.v = vb::asShown(v), .i = vb::asShown(i)};
     circuit.r = circuit.v / circuit.i;
     circuit.p = circuit.v * circuit.i;
     return circuit;
 }
 
 DcPowerCircuit dcPowerFromCurrentAndResistance(float i, float r) {
-    DcPowerCircuit circuit{.i = i, .r = r};
+    DcPowerCircuit circuit{.i = vb::asShown(i), .r = vb::asShown(r)};
     circuit.v = circuit.i * circuit.r;
     circuit.p = circuit.i * circuit.i * circuit.r;
     return circuit;
 }
 
 DcPowerCircuit dcPowerFromVoltageAndResistance(float v, float r) {
-    DcPowerCircuit circuit{.v = v, .r = r};
+    DcPowerCircuit circuit{.v = vb::asShown(v), .r = vb::asShown(r)};
     circuit.i = circuit.v / circuit.r;
     circuit.p = circuit.v * circuit.v / circuit.r;
     return circuit;
@@ -78,26 +79,30 @@ std::array<DcPowerWheelLine, 12> dcPowerWheelLines(const DcPowerCircuit& c) {
 }
 
 DcSeriesPowers dcSeriesPowers(float i, float r1, float r2, float r3) {
-    const double squared = static_cast<double>(i) * i;
+    const double current = vb::asShown(i);
+    const double squared = current * current;
+    const std::array<double, 3> resistors{vb::asShown(r1), vb::asShown(r2), vb::asShown(r3)};
     DcSeriesPowers series;
-    series.powers = {squared * r1, squared * r2, squared * r3};
-    series.total = squared * (static_cast<double>(r1) + r2 + r3);
+    series.powers = {squared * resistors[0], squared * resistors[1], squared * resistors[2]};
+    series.resistance = resistors[0] + resistors[1] + resistors[2];
+    series.total = squared * series.resistance;
     return series;
 }
 
 QString dcSeriesPowerWorking(float i, double r, double p) {
     const QString power = FormatPower(p);
-    return times(FormatCarriedFor(i, power) + Squared, FormatCarriedFor(r, power)) +
+    return times(FormatCarriedFor(vb::asShown(i), power) + Squared, FormatCarriedFor(r, power)) +
            FormatRestated(p, power);
 }
 
 DcParallelPowers dcParallelPowers(float v, float r1, float r2, float r3) {
-    const double squared = static_cast<double>(v) * v;
-    const std::array<float, 3> resistors{r1, r2, r3};
+    const double voltage = vb::asShown(v);
+    const double squared = voltage * voltage;
+    const std::array<double, 3> resistors{vb::asShown(r1), vb::asShown(r2), vb::asShown(r3)};
     DcParallelPowers parallel;
     double conductance = 0;
     for (std::size_t k = 0; k < resistors.size(); ++k) {
-        parallel.currents[k] = v / static_cast<double>(resistors[k]);
+        parallel.currents[k] = voltage / resistors[k];
         parallel.powers[k] = squared / resistors[k];
         conductance += 1.0 / resistors[k];
     }
@@ -108,7 +113,7 @@ DcParallelPowers dcParallelPowers(float v, float r1, float r2, float r3) {
 
 DcParallelPowerWorking dcParallelPowerWorking(float v, double r, double p) {
     const QString power = FormatPower(p);
-    return {.numerator = FormatCarriedFor(v, power) + Squared,
+    return {.numerator = FormatCarriedFor(vb::asShown(v), power) + Squared,
             .denominator = FormatCarriedFor(r, power),
             .ending = FormatRestatedEnding(p, power)};
 }

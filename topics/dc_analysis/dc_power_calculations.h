@@ -7,8 +7,8 @@
 #include <array>
 
 // Voltage, current, resistance and power of one resistor, worked out in double from the two
-// entered values, so that a result beyond single precision (1500 ohms carrying 1E+30 A) is the
-// number it is. A division by zero gives an infinite value.
+// entered values as the learner typed them (vb::asShown), so that a result beyond single precision
+// (1500 ohms carrying 1E+30 A) is the number it is. A division by zero gives an infinite value.
 struct DcPowerCircuit {
     double v = 0;
     double i = 0;
@@ -39,6 +39,7 @@ std::array<DcPowerWheelLine, 12> dcPowerWheelLines(const DcPowerCircuit& circuit
 // out in double.
 struct DcSeriesPowers {
     std::array<double, 3> powers{};
+    double resistance = 0; // R1 + R2 + R3
     double total = 0;
 };
 DcSeriesPowers dcSeriesPowers(float i, float r1, float r2, float r3);

@@ -263,7 +263,7 @@ void ElectricalTariff::ShowEnergyTariff() {
     draw::text(10, 120, tariffEnergyUsedLine(v.TimeT, e), CalculationText);
     draw::workedLine(10, 155,
                      {.label = QStringLiteral("kWh"),
-                      .numerator = workedValueText(e.work),
+                      .numerator = FormatCarriedFor(e.work, FormatKilowattHours(e.wattHours)),
                       .denominator = QStringLiteral("1000 ") + Times + QStringLiteral(" 3600"),
                       .text = QStringLiteral(" = ") + workedValueText(e.units) +
                               QStringLiteral(" = ") + FormatKilowattHours(e.wattHours)},

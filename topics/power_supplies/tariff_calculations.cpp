@@ -1,4 +1,4 @@
-// The energy and cost window's formulas, in single precision as the window works.
+// The energy and cost window's formulas, worked in double from the values the learner entered.
 #include "topics/power_supplies/tariff_calculations.h"
 
 #include "common/drawing/signs.h"
@@ -19,37 +19,44 @@ QString generalText(double value) {
     return fitsSingle(value) ? vb::CStr(static_cast<float>(value)) : vb::CStrSingleDigits(value);
 }
 
+// A time in seconds as the hours it stands for, the learner's seconds over 3600.
+double hoursOf(float seconds) {
+    return asShownResult(vb::asShown(seconds) / 3600);
+}
+
 } // namespace
 
 TariffCharge tariffCharge(float current, float seconds, float ampHours) {
-    return {singleWhereItFits(double{current} * seconds),
-            singleWhereItFits(double{ampHours} / current)};
+    return {asShownResult(vb::asShown(current) * vb::asShown(seconds)),
+            asShownResult(vb::asShown(ampHours) / vb::asShown(current))};
 }
 
 TariffEnergy tariffEnergy(float volts, float elementOhms, float seconds, float pencePerUnit) {
+    const double ohms = vb::asShown(elementOhms);
     TariffEnergy e;
-    e.current = singleWhereItFits(double{volts} / elementOhms);
-    e.power = singleWhereItFits(e.current * e.current * elementOhms);
-    e.work = singleWhereItFits(e.power * seconds);
-    e.wattHours = singleWhereItFits(static_cast<double>(seconds / 3600.0f) * e.power);
-    e.units = singleWhereItFits(e.wattHours / 1000.0);
-    e.costPence = singleWhereItFits(e.units * pencePerUnit);
+    e.current = asShownResult(vb::asShown(volts) / ohms);
+    e.power = asShownResult(e.current * e.current * ohms);
+    e.work = asShownResult(e.power * vb::asShown(seconds));
+    e.wattHours = asShownResult(hoursOf(seconds) * e.power);
+    e.units = asShownResult(e.wattHours / 1000);
+    e.costPence = asShownResult(e.units * vb::asShown(pencePerUnit));
     return e;
 }
 
 TariffMeter tariffMeter(float current, float volts, float seconds) {
+    const double amps = vb::asShown(current);
+    const double voltage = vb::asShown(volts);
     TariffMeter m;
-    m.power = singleWhereItFits(double{current} * volts);
-    m.loadOhms = singleWhereItFits(double{volts} / current);
-    m.wattHours = singleWhereItFits(seconds / 3600.0f * m.power);
-    m.reading = singleWhereItFits(singleWhereItFits(seconds / 3600.0f * m.power) / 1000.0);
+    m.power = asShownResult(amps * voltage);
+    m.loadOhms = asShownResult(voltage / amps);
+    m.wattHours = asShownResult(hoursOf(seconds) * m.power);
+    m.reading = asShownResult(m.wattHours / 1000);
     return m;
 }
 
 double tariffWaterHeatingKwh(float litres, float rise, float efficiency) {
-    const double joules = singleWhereItFits(singleWhereItFits(double{litres} * rise) * 4200.0f);
-    return singleWhereItFits(singleWhereItFits(joules / 3600000.0f) *
-                             singleWhereItFits(100.0f / double{efficiency}));
+    const double joules = asShownResult(vb::asShown(litres) * vb::asShown(rise) * 4200);
+    return asShownResult(asShownResult(joules / 3600000) * (100 / vb::asShown(efficiency)));
 }
 
 int tariffWaterLevel(float litres) {
@@ -57,14 +64,14 @@ int tariffWaterLevel(float litres) {
 }
 
 QString tariffChargeLine(float current, float seconds) {
-    const double charge = singleWhereItFits(double{current} * seconds);
+    const double charge = tariffCharge(current, seconds, 0).charge;
     return QStringLiteral("Charge Q = ") + valueText(current) + u' ' + Times + u' ' +
            valueText(seconds) + QStringLiteral(" = ") + generalText(charge).trimmed() +
            QStringLiteral(" = ") + FormatCharge(charge);
 }
 
 QString tariffPowerLine(double current, float elementOhms) {
-    const double power = current * current * elementOhms;
+    const double power = current * current * vb::asShown(elementOhms);
     return QStringLiteral("Power = ") + FormatValueOfResult(current, 0) + Squared + u' ' + Times +
            u' ' + valueText(elementOhms) + FormatRestated(power, FormatPower(power));
 }
@@ -77,7 +84,7 @@ QString tariffWorkLine(float seconds, const TariffEnergy& energy) {
 QString tariffEnergyUsedLine(float seconds, const TariffEnergy& energy) {
     // The hours carry the figures the energy is worked to (2.5 seconds are 0.000694 hours).
     const QString energyText = FormatKilowattHours(energy.wattHours);
-    return QStringLiteral("Energy used = ") + FormatValueOfResult(energy.power, 0) + u' ' + Times +
-           QStringLiteral("  ") + FormatCarriedFor(seconds / 3600.0f, energyText) +
-           QStringLiteral(" = ") + energyText;
+    return QStringLiteral("Energy used = ") + FormatCarriedFor(energy.power, energyText) + u' ' + Times +
+           u' ' + FormatCarriedFor(hoursOf(seconds), energyText) + QStringLiteral(" = ") +
+           energyText;
 }

@@ -186,7 +186,8 @@ TimeConstantResult exponentialRiseAt(float voltage, double timeConstant, float t
     TimeConstantResult result;
     result.timeConstant = timeConstant;
     const double fullCharge = timeConstant * 5.0;
-    result.limitedTime = fullCharge < t1 ? fullCharge : t1;
+    const double time = vb::asShown(t1);
+    result.limitedTime = fullCharge < time ? fullCharge : time;
     if (timeConstant == 0) {
         // No time constant: t1/T cannot be worked out.
         result.ratioText = vb::UndefinedText;

@@ -14,6 +14,8 @@ private Q_SLOTS:
     void powerFromTwoQuantities();
     void wheelLinesOfTheDefaults();
     void wheelLinesWithANegativeCurrent();
+    void wheelLinesOfRoundDecimals_data();
+    void wheelLinesOfRoundDecimals();
     void seriesPowers_data();
     void seriesPowers();
     void parallelPowersOfTheDefaults();
@@ -94,6 +96,44 @@ void TestDcPowerCalculations::wheelLinesWithANegativeCurrent() {
     const auto open = dcPowerWheelLines(dcPowerFromVoltageAndCurrent(30, 0));
     QCOMPARE(open[0].ending, QStringLiteral("= 0 = 0µW"));
     QCOMPARE(open[3].ending, QStringLiteral("= undefined = undefined"));
+}
+
+// The entries are Singles (0.02 is held as 0.0199999996): the lines are worked from the decimals
+// the learner typed, so no binary digits appear in them ("50000001.12" for 1000000/0.02).
+void TestDcPowerCalculations::wheelLinesOfRoundDecimals_data() {
+    QTest::addColumn<float>("v");
+    QTest::addColumn<float>("i");
+    QTest::addColumn<QString>("powerLine");
+    QTest::addColumn<QString>("powerEnding");
+    QTest::addColumn<QString>("resistanceEnding");
+    QTest::addColumn<QString>("voltageLine");
+    QTest::newRow("1000000 V at 20mA") << 1000000.0f << 0.02f << "P = 1000000 × 0.02"
+                                       << "= 20000 = 20kW"
+                                       << "= 50000000 = 50M"
+                                       << "V = 50000000 × 0.02";
+    QTest::newRow("1000000 V at 300mA") << 1000000.0f << 0.3f << "P = 1000000 × 0.30"
+                                        << "= 300000 = 300kW"
+                                        << "= 3333333.33 = 3.33M"
+                                        << "V = 3333333.33 × 0.30";
+    QTest::newRow("99999999999 V at 1E-13 A")
+        << 99999999999.0f << 1e-13f << "P = 100000000000 × 1E-13"
+        << "= 0.01 = 10mW"
+        << "= 1E+24 = 1000000000000T"
+        << "V = 1E+24 × 1E-13";
+}
+
+void TestDcPowerCalculations::wheelLinesOfRoundDecimals() {
+    QFETCH(float, v);
+    QFETCH(float, i);
+    QFETCH(QString, powerLine);
+    QFETCH(QString, powerEnding);
+    QFETCH(QString, resistanceEnding);
+    QFETCH(QString, voltageLine);
+    const auto lines = dcPowerWheelLines(dcPowerFromVoltageAndCurrent(v, i));
+    QCOMPARE(lines[0].numerator, powerLine);
+    QCOMPARE(lines[0].ending, powerEnding);
+    QCOMPARE(lines[3].ending, resistanceEnding);
+    QCOMPARE(lines[6].numerator, voltageLine);
 }
 
 void TestDcPowerCalculations::seriesPowers_data() {
