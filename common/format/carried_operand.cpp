@@ -78,22 +78,43 @@ int FiguresShown(const QString& printed) {
     return started ? figures + zerosHeld : 0;
 }
 
-QString FormatCarried(double value, int figures) {
-    if (!std::isfinite(value))
+namespace {
+
+// The significant figures a Single holds.
+constexpr int SingleFigures = 7;
+
+// The operand text of `shown` (the value as the page shows it) with at least `figures`
+// figures; where it must be rounded to them, `exact` is rounded, so that a value rounded for
+// showing is not rounded a second time.
+QString carriedText(double shown, double exact, int figures) {
+    if (!std::isfinite(shown))
         return vb::UndefinedText;
     figures = std::max(figures, LeastCarriedFigures);
-    const double magnitude = std::fabs(value);
+    const double magnitude = std::fabs(shown);
     // The page's own text wherever it already shows the figures, or the value itself.
     QString text = FormatValue(magnitude, 0);
     const bool shortOfFigures = magnitude != 0 && !NeedsExponentForm(magnitude) &&
                                 FiguresShown(text) < figures &&
                                 !readsExactly(vb::Val(text), magnitude);
     if (shortOfFigures) {
-        text = exactShortText(magnitude, figures);
+        // Below a Single's seven figures the exact value is rounded; at seven or more, the
+        // shown one, whose further figures would be the Single's binary error.
+        const double rounded = std::fabs(figures < SingleFigures ? exact : shown);
+        text = exactShortText(rounded, figures);
         if (text.isEmpty())
-            text = roundedToFigures(magnitude, figures);
+            text = roundedToFigures(rounded, figures);
     }
-    return value < 0 ? QStringLiteral("(-") + text + u')' : text;
+    return shown < 0 ? QStringLiteral("(-") + text + u')' : text;
+}
+
+} // namespace
+
+QString FormatCarried(double value, int figures) {
+    return carriedText(value, value, figures);
+}
+
+QString FormatCarriedOfSingle(float value, int figures) {
+    return carriedText(vb::asShown(value), static_cast<double>(value), figures);
 }
 
 QString MagnitudeOf(const QString& operandText) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <concepts>
 
 // The fewest significant figures a carried operand shows.
 inline constexpr int LeastCarriedFigures = 3;
@@ -24,6 +25,17 @@ inline constexpr int LeastCarriedFigures = 3;
 // and dropped where the value is that short (0.0035 -> 0.0035), so that an exact operand
 // never looks rounded. Infinities and "not a number" read "undefined".
 QString FormatCarried(double value, int figures = LeastCarriedFigures);
+
+// A Single, a learner's entry or a result stored as one, carried as the number it stands for:
+// an entry of 99999999999 reads 100000000000, not the 99999997952 the Single holds, and
+// 120/0.001 reads 120000, not 119999.99. Where the operand is rounded to fewer figures than a
+// Single holds, it is rounded from the Single itself, so that it is rounded once. A template
+// only so that a whole-number argument still takes the double form.
+QString FormatCarriedOfSingle(float value, int figures);
+template <std::same_as<float> Single>
+QString FormatCarried(Single value, int figures = LeastCarriedFigures) {
+    return FormatCarriedOfSingle(value, figures);
+}
 
 // The significant figures of the first number in a printed text: "25V" 2, "16.10" 4,
 // "0.00342" 3, "1.50k" 3, "(-4.70)" 3, "2.5E-05" 2, "7300" 4 (a whole number's zeros count).

@@ -28,6 +28,21 @@ inline QString FormatCarriedFor(double value, const QString& resultText) {
     return FormatCarried(value, FiguresShown(resultText));
 }
 
+// The same of a Single: its number is the one the Single stands for (FormatCarried of a Single).
+template <std::same_as<float> Single>
+QString FormatRestatedEnding(Single value, const QString& resultText) {
+    return QStringLiteral("= ") + FormatCarried(value, FiguresShown(resultText)) +
+           QStringLiteral(" = ") + resultText;
+}
+template <std::same_as<float> Single>
+QString FormatRestated(Single value, const QString& resultText) {
+    return QLatin1Char(' ') + FormatRestatedEnding(value, resultText);
+}
+template <std::same_as<float> Single>
+QString FormatCarriedFor(Single value, const QString& resultText) {
+    return FormatCarried(value, FiguresShown(resultText));
+}
+
 // An earlier result, stored as a Single, carried into a step with a figure more than the step's
 // result shows, so that working the step from the printed numbers gives that result.
 inline QString FormatCarriedSingle(float value, const QString& resultText) {

@@ -61,7 +61,14 @@ QList<Entry> rangeEntries() {
             {QStringLiteral("0.4"), QStringLiteral("0.4"), false, true},
             // Some quantities take a sign only from the keypad: a negative entered the way a
             // user can enter it there, small enough to lie inside most fields' ranges.
-            {QStringLiteral("0.01"), QStringLiteral("0.01"), true}};
+            {QStringLiteral("0.01"), QStringLiteral("0.01"), true},
+            // Round decimals a Single holds only nearly: a page that works them in double
+            // from the Single shows its binary error as digits (119999.99 for 120/0.001).
+            {QStringLiteral("0.001"), QStringLiteral("0.001")},
+            {QStringLiteral("0.02"), QStringLiteral("0.02")},
+            {QStringLiteral("0.3"), QStringLiteral("0.3")},
+            {QStringLiteral("1000000"), QStringLiteral("1000000")},
+            {QStringLiteral("99999999999"), QStringLiteral("99999999999")}};
 #endif
 }
 
@@ -156,15 +163,8 @@ public:
             for (const QString& line : probe::workedLines(*picture)) {
                 const linecheck::LineCheck check = linecheck::checkWorkedLine(line);
                 steps_ += check.stepsChecked;
-                for (const linecheck::StepProblem& problem : check.problems) {
-                    // Binary residue is left to the probe's --check for now: the sweep's values
-                    // show it at about 110 places not yet mended, and it also reads a few texts
-                    // that hold the learner's own long digits (99999999, binary 10100001) or
-                    // that stand against each other in the layout ("1000000" and "4").
-                    if (problem.kind == linecheck::ProblemKind::Residue)
-                        continue;
+                for (const linecheck::StepProblem& problem : check.problems)
                     add({where, linecheck::kindName(problem.kind), line});
-                }
             }
         }
     }
@@ -248,7 +248,8 @@ public:
         const bool complete = true;
 #endif
         const QStringList kinds{QStringLiteral("precision"), QStringLiteral("sign"),
-                                QStringLiteral("undefined"), QStringLiteral("entry")};
+                                QStringLiteral("undefined"), QStringLiteral("entry"),
+                                QStringLiteral("residue")};
         sweep::verifyAgainstLists(found_, known_.listedAt(places, kinds), complete);
     }
 

@@ -21,6 +21,8 @@ private Q_SLOTS:
 
     void formatCarried_data();
     void formatCarried();
+    void singleCarriedAsItStands_data();
+    void singleCarriedAsItStands();
     void figuresShown_data();
     void figuresShown();
     void magnitudeOf_data();
@@ -81,6 +83,32 @@ void TestCarriedOperand::formatCarried() {
     QFETCH(int, figures);
     QFETCH(QString, text);
     QCOMPARE(FormatCarried(value, figures), text);
+}
+
+// A Single is carried as the number it stands for, not its binary value: an entry of
+// 99999999999 is held as 99999997952, and 120/0.001 worked in Singles as 119999.98. Rounded to
+// fewer figures than a Single holds, the Single itself is rounded, once.
+void TestCarriedOperand::singleCarriedAsItStands_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<int>("figures");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("an entry of 99999999999") << 99999999999.0f << 3 << "100000000000";
+    QTest::newRow("120/0.001 in Singles") << 120.0f / 0.001f << 3 << "120000";
+    QTest::newRow("0.3 with many figures") << 0.3f << 9 << "0.3";
+    QTest::newRow("0.0125 with eleven figures") << 0.0125f << 11 << "0.0125";
+    QTest::newRow("six figures rounded once") << 6.0f / 130.0f << 6 << "0.0461538";
+    QTest::newRow("negative") << -99999999999.0f << 3 << "(-100000000000)";
+    QTest::newRow("infinity") << std::numeric_limits<float>::infinity() << 3 << "undefined";
+}
+
+void TestCarriedOperand::singleCarriedAsItStands() {
+    QFETCH(float, value);
+    QFETCH(int, figures);
+    QFETCH(QString, text);
+    QCOMPARE(FormatCarried(value, figures), text);
+    // A restated result ends with the same number.
+    QCOMPARE(FormatRestatedEnding(value, QStringLiteral("1V")),
+             QStringLiteral("= ") + FormatCarried(value, 1) + QStringLiteral(" = 1V"));
 }
 
 void TestCarriedOperand::figuresShown_data() {

@@ -106,7 +106,7 @@ void TestFieldEffectCalculations::gateToSourceLine_data() {
     QTest::newRow("a source of 1mV: the difference is 900µV, not 0.001")
         << 2e-07f << "Gate to Source voltage = -(0.001 - 1E-04) = -(0.0009) = -900µV";
     QTest::newRow("no drain current")
-        << 0.0f << "Gate to Source voltage = -(0 - 1E-04) = -(-1E-04) = 100µV";
+        << 0.0f << "Gate to Source voltage = -(0 - 1E-04) = -(-0.0001) = 100µV";
 }
 
 void TestFieldEffectCalculations::gateToSourceLine() {
