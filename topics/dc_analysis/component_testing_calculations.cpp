@@ -143,11 +143,14 @@ ComponentTestCircuits componentTestCircuits(float v1, float resistance) {
 }
 
 std::array<WorkedLine, 3> componentTestResistorLines(const ComponentTestCircuits& circuits) {
-    const QString resistance = QStringLiteral(" = ") + FormatResistance(circuits.r);
+    const QString resistanceText = FormatResistance(circuits.r);
+    const QString resistance = QStringLiteral(" = ") + resistanceText;
+    // The currents are carried with the figures the resistance shows, so that each quotient
+    // works out as printed (14.74/0.00819, not 14.74/0.008).
     return {
         WorkedLine{.label = QStringLiteral("R"),
                    .numerator = FormatValue(circuits.v1, 0),
-                   .denominator = FormatValue(circuits.i1, 0),
+                   .denominator = FormatCarriedFor(circuits.i1, resistanceText),
                    .text = resistance},
         WorkedLine{.label = QStringLiteral("I2"),
                    .numerator = FormatValue(circuits.vr1, 0),
@@ -155,7 +158,7 @@ std::array<WorkedLine, 3> componentTestResistorLines(const ComponentTestCircuits
                    .text = QStringLiteral(" = ") + FormatCurrent(circuits.i2)},
         WorkedLine{.label = QStringLiteral("R2"),
                    .numerator = QStringLiteral("30 - ") + FormatValue(circuits.vr1, 0),
-                   .denominator = FormatValue(circuits.i2, 0),
+                   .denominator = FormatCarriedFor(circuits.i2, resistanceText),
                    .text = resistance},
     };
 }

@@ -94,7 +94,7 @@ void TestCarriedOperand::singleCarriedAsItStands_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("an entry of 99999999999") << 99999999999.0f << 3 << "100000000000";
     QTest::newRow("120/0.001 in Singles") << 120.0f / 0.001f << 3 << "120000";
-    QTest::newRow("0.3 with many figures") << 0.3f << 9 << "0.3";
+    QTest::newRow("0.3 with many figures, in the page's form") << 0.3f << 9 << "0.30";
     QTest::newRow("0.0125 with eleven figures") << 0.0125f << 11 << "0.0125";
     QTest::newRow("six figures rounded once") << 6.0f / 130.0f << 6 << "0.0461538";
     QTest::newRow("negative") << -99999999999.0f << 3 << "(-100000000000)";

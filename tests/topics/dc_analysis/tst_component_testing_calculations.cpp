@@ -143,9 +143,14 @@ void TestComponentTestingCalculations::comparisonCircuit() {
 void TestComponentTestingCalculations::resistorWorkedLines() {
     const std::array<WorkedLine, 3> lines =
         componentTestResistorLines(componentTestCircuits(12, 10000));
-    QCOMPARE(lines[0].flattened(), QStringLiteral("R = 12/0.001 = 10k"));
+    QCOMPARE(lines[0].flattened(), QStringLiteral("R = 12/0.0012 = 10k"));
     QCOMPARE(lines[1].flattened(), QStringLiteral("I2 = 15/10000 = 1.50mA"));
-    QCOMPARE(lines[2].flattened(), QStringLiteral("R2 = 30 - 15/0.002 = 10k"));
+    QCOMPARE(lines[2].flattened(), QStringLiteral("R2 = 30 - 15/0.0015 = 10k"));
+    // A current carried with the figures of the resistance it gives: 14.74/0.00819 is 1800,
+    // where 14.74/0.008 was 1842.
+    const std::array<WorkedLine, 3> other =
+        componentTestResistorLines(componentTestCircuits(14.74f, 1800));
+    QCOMPARE(other[0].flattened(), QStringLiteral("R = 14.74/0.00819 = 1.80k"));
 }
 
 void TestComponentTestingCalculations::capacitanceIsNeverZero_data() {
