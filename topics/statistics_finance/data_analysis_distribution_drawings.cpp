@@ -363,9 +363,14 @@ void DataAnalysis::DrawPieChart() {
         draw::textRight(70, y, QString::number(slice.value), calc);
         draw::text(80, y, Times + QStringLiteral("   ") + sliceFactor + QStringLiteral(" = "),
                    calc);
-        draw::textRight(185, y, QString::number(slice.labelDegrees) + DegreeSign, calc);
+        // The share as worked, then the whole degrees it is drawn with: those are rounded so
+        // that the ten make 360, and may be a degree above or below the share's own rounding.
+        draw::textRight(185, y, twoDecimals(slice.angle) + DegreeSign, calc);
+        draw::text(215, y,
+                   QStringLiteral("drawn as ") + QString::number(slice.labelDegrees) + DegreeSign,
+                   calc);
     }
-    draw::text(10, 210, QStringLiteral("Each angle is rounded to whole degrees"), calc);
+    draw::text(10, 210, QStringLiteral("Each slice is drawn in whole degrees, rounded"), calc);
     draw::text(10, 225,
                QStringLiteral("so that the slices add up to 360") + DegreeSign + QLatin1Char('.'),
                calc);
