@@ -268,6 +268,10 @@ void TestWorkedLineCheck::layoutJoinsAValueSetApart_data() {
     QTest::newRow("a running total that does not add up")
         << QList<linecheck::LaidText>{at("65 +", 100, 20), at("29 =", 150, 20), at("95", 200, 10)}
         << "65 + 29 = 95" << false;
+    QTest::newRow("a note beside a finished statement")
+        << QList<linecheck::LaidText>{at("position = (0.5 × 12) + 1 = 7", 20, 120),
+                                      at("× 12 = 6", 200, 40)}
+        << "position = (0.5 × 12) + 1 = 7; × 12 = 6" << true;
 }
 
 void TestWorkedLineCheck::layoutJoinsAValueSetApart() {

@@ -43,13 +43,15 @@ bool isBinaryOperator(QChar c) {
 // Whether two pieces far apart on a row are still one statement: a piece that ends on "=" or
 // on an operator waits for what follows it ("16 × 0.717 =" and a result set right in its own
 // column, "65 +" and a running total), and a piece that starts with an operator and a blank
-// ("- 4.5 =") works on the one before it. A signed number ("-2.5") starts a piece of its own.
+// ("- 4.5 =") works on the operand before it, unless that piece is a statement of its own
+// ("... + 1 = 7" and a note "× 12 = 6" beside it). A signed number ("-2.5") starts a piece of
+// its own.
 bool continuesAcross(const Item& previous, const Item& item) {
     const QString& before = previous.text;
     const QString& after = item.text;
     const bool awaits = before.endsWith(u'=') || isBinaryOperator(before.back());
-    const bool works =
-        isBinaryOperator(after.front()) && (after.size() == 1 || after.at(1) == u' ');
+    const bool works = isBinaryOperator(after.front()) &&
+                       (after.size() == 1 || after.at(1) == u' ') && !before.contains(u'=');
     return awaits || works;
 }
 
