@@ -312,9 +312,10 @@ void DataAnalysis::DrawPieChart() {
     const DataAnalysisPie pie = dataAnalysisPie(pieValues_);
     draw::text(-20, 205, QStringLiteral("Total values = ") + QString::number(pie.total),
                boldText(Blue));
-    // Three figures at least, so that each slice's angle works out from it to within the
-    // degree it is rounded to ("66 × 0.596 = 39°", not "66 × 0.60").
-    const QString sliceFactor = FormatCarried(pie.sliceFactor);
+    // Four figures, as many as a slice's share in degrees shows ("92 × 0.6463 = 59.46°"), so
+    // that each share works out from it as printed.
+    constexpr int ShareFigures = 4;
+    const QString sliceFactor = FormatCarried(pie.sliceFactor, ShareFigures);
     draw::text(120, 205, QStringLiteral("Slice factor = ") + sliceFactor, boldText(Red));
     draw::text(130, 30, QStringLiteral("Random values 1 to 100."), boldText(Magenta));
     for (std::size_t i = 0; i < pie.slices.size(); ++i) {

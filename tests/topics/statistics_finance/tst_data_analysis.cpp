@@ -539,9 +539,9 @@ void TestDataAnalysis::pieAnglesWorkOutFromTheSliceFactor() {
         if (const QRegularExpressionMatch match = factorText.match(text); match.hasMatch())
             factor = match.captured(1);
     QVERIFY2(!factor.isEmpty(), qPrintable(texts.join(u'|')));
-    QCOMPARE(factor, QStringLiteral("0.717"));
+    QCOMPARE(factor, QStringLiteral("0.7171"));
     QVERIFY(shows(*window.Picture1, QStringLiteral("Slice factor = ") + factor));
-    const double halfFactorUnit = 0.0005;
+    const double halfFactorUnit = 0.5 * std::pow(10.0, -(factor.size() - factor.indexOf(u'.') - 1));
     int rows = 0;
     int drawnTotal = 0;
     for (qsizetype i = 1; i + 2 < texts.size(); ++i) {
@@ -567,6 +567,9 @@ void TestDataAnalysis::pieAnglesWorkOutFromTheSliceFactor() {
     QCOMPARE(rows, 10);
     QCOMPARE(drawnTotal, 360);
     QVERIFY(texts.contains(QStringLiteral("11.47°")));
+    // Each share shows four figures at most: the factor carries as many.
+    const QString figures = QString(factor).remove(u'.').remove(QRegularExpression("^0+"));
+    QVERIFY2(figures.size() >= 4, qPrintable(factor));
 }
 
 void TestDataAnalysis::samplingLimitsAndEqualSales() {
