@@ -407,8 +407,10 @@ void TopicWindow::InputLabel_Change(int index) {
         bool stored = false;
         bool limited = false;
         bool refusedAsEntered = false;
+        bool heldQuietly = false; // held to the pair's range with the message still to come
+        double entered = 0;
         vb::skipOnError([&] {
-            const double entered = enteredValue();
+            entered = enteredValue();
             if ((pair->magnitude && RefuseNegative(entered)) ||
                 (pair->variable.holdsWholeNumber() && RefuseFraction(entered))) {
                 refusedAsEntered = true;
@@ -421,10 +423,16 @@ void TopicWindow::InputLabel_Change(int index) {
                 // does not fit (or there is none) to the variable's own, with the range message
                 // either way, as any other value beyond the range is.
                 double inRange = entered;
-                if (pair->limit.has_value())
+                // Where the window's own range may hold it nearer still, the pair's range holds
+                // it quietly, and one message says where it ends (limitByPairAndWindow).
+                heldQuietly = pair->limit.has_value() && pair->limitByWindow != nullptr;
+                if (heldQuietly)
+                    inRange = LimitedInput(entered, pair->limit->limitInForce(), pair->limit->mode)
+                                  .value_or(entered);
+                else if (pair->limit.has_value())
                     LimitInput(inRange, pair->limit->limitInForce(), pair->limit->mode);
                 pair->variable.storeEntry(inRange);
-                limited = true;
+                limited = !heldQuietly;
             }
             stored = true;
         });
@@ -441,15 +449,40 @@ void TopicWindow::InputLabel_Change(int index) {
             vb::skipOnError([&] { showValueInForce(index, *pair); });
         if (!stored)
             vb::skipOnError([&] { showValueInForce(index, *pair); });
-        if (pair->limit.has_value() && !limited)
+        if (stored && pair->limit.has_value() && pair->limitByWindow != nullptr && !limited)
+            vb::skipOnError([&] { limitByPairAndWindow(index, *pair, entered, heldQuietly); });
+        else if (pair->limit.has_value() && !limited)
             vb::skipOnError(
                 [&] { pair->variable.limitTo(pair->limit->limitInForce(), pair->limit->mode); });
-        if (stored && pair->limitByWindow != nullptr)
+        else if (stored && pair->limitByWindow != nullptr)
             vb::skipOnError([&] { (this->*pair->limitByWindow)(index); });
         if (stored && pair->correction != nullptr)
             vb::skipOnError([&] { correctEntry(index, *pair); });
     }
     redrawForUser();
+}
+
+// An entry held by both the pair's own range and the window's (a box's corner on a grid of 12,
+// held nearer by the box's width) is told once, of the limit the field ends on: the pair's
+// range holds it quietly, the window's procedure says where it holds it further, and only
+// where that procedure leaves it is the pair's own limit told.
+void TopicWindow::limitByPairAndWindow(int index, const ValuePair& pair, double entered,
+                                       bool heldQuietly) {
+    const InputLimit& limit = *pair.limit;
+    const std::optional<double> held =
+        LimitedInput(pair.variable.value(), limit.limitInForce(), limit.mode);
+    if (held.has_value())
+        pair.variable.store(*held);
+    const bool pairHeld = held.has_value() || heldQuietly;
+    const double afterPair = pair.variable.value();
+    (this->*pair.limitByWindow)(index);
+    if (pairHeld && pair.variable.value() == afterPair) {
+        // The window's range leaves it at the pair's limit: the pair's message tells of it,
+        // and the window writes the field its own way again.
+        double told = entered;
+        LimitInput(told, limit.limitInForce(), limit.mode);
+        (this->*pair.limitByWindow)(index);
+    }
 }
 
 // An entry the pair refuses (one not above its bound) gives way to the value in force, which

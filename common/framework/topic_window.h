@@ -190,6 +190,7 @@ private:
     void showValueInForce(int index, const ValuePair& pair);
     void correctEntry(int index, const ValuePair& pair);
     bool refusedEntry(int index, const ValuePair& pair, double inForce);
+    void limitByPairAndWindow(int index, const ValuePair& pair, double entered, bool heldQuietly);
 
     Settings settings_;
     std::vector<SubTopicRow> rows_;

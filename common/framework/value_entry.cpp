@@ -246,6 +246,10 @@ void LimitInput(float& value, double limit, std::int16_t mode) {
     reportCorrection(value, vb::CStr(value));
 }
 
+std::optional<double> LimitedInput(double value, double limit, std::int16_t mode) {
+    return correctionFor(value, limit, mode);
+}
+
 void LimitInput(double& value, double limit, std::int16_t mode) {
     const auto corrected = correctionFor(value, limit, mode);
     if (!corrected)

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // Opens InputForm for CurrentForm's value button SelectButton(index): shows the dialog
 // without blocking, captions its frame after the button, clears the preview, sets the heading
@@ -36,6 +37,9 @@ double InputFormValue();
 // value that passes, a value that is not a number and an unknown mode change nothing.
 void LimitInput(float& value, double limit, std::int16_t mode);
 void LimitInput(double& value, double limit, std::int16_t mode);
+// What LimitInput would make of `value`, with no message and nothing written: the value it is
+// held to, or nothing when it passes.
+std::optional<double> LimitedInput(double value, double limit, std::int16_t mode);
 // Whole-number variables: a correction that does not fit the type is error 6.
 void LimitInput(std::int16_t& value, double limit, std::int16_t mode);
 void LimitInput(std::int32_t& value, double limit, std::int16_t mode);

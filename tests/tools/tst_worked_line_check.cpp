@@ -21,6 +21,8 @@ private Q_SLOTS:
     void layoutReadsWhereARootStands();
     void layoutPartsTextsFarApart();
     void layoutLeavesADividerAlone();
+    void layoutJoinsAValueSetApart_data();
+    void layoutJoinsAValueSetApart();
 };
 
 namespace {
@@ -31,6 +33,8 @@ linecheck::LaidText piece(const QString& text, double x, double y, double width,
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(QList<linecheck::LaidText>)
 
 void TestWorkedLineCheck::falseSteps_data() {
     QTest::addColumn<QString>("line");
@@ -258,6 +262,49 @@ void TestWorkedLineCheck::layoutLeavesADividerAlone() {
                                            piece("I = 2A", 20, 14, 30)};
     const QList<QLineF> lines{QLineF(0, 12, 640, 12)};
     QCOMPARE(linecheck::workedRows(texts, lines), QStringList({"V = 12V", "I = 2A"}));
+}
+
+void TestWorkedLineCheck::layoutJoinsAValueSetApart_data() {
+    // Rows laid out in columns, each piece far from the next (8-point text): a pie chart's
+    // slice with its share set right at 185, a deviation table's "value; - mean =; deviation",
+    // a cumulative frequency's "frequency +; total =; new total". Parted, none of them would
+    // be worked; read as one statement, the false ones fail.
+    QTest::addColumn<QList<linecheck::LaidText>>("texts");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<bool>("holds");
+    const auto at = [](const QString& text, double x, double width) {
+        return piece(text, x, 73, width, 8);
+    };
+    QTest::newRow("a whole degree the product does not give")
+        << QList<linecheck::LaidText>{at("16", 60, 10), at("×   0.717 =", 80, 50),
+                                      at("12°", 161, 24)}
+        << "16 ×   0.717 = 12°" << false;
+    QTest::newRow("the share as worked")
+        << QList<linecheck::LaidText>{at("16", 60, 10), at("×   0.717 =", 80, 50),
+                                      at("11.47°", 137, 48)}
+        << "16 ×   0.717 = 11.47°" << true;
+    QTest::newRow("a deviation from the mean")
+        << QList<linecheck::LaidText>{at("5", 20, 8), at("5", 60, 8), at("- 4.5 =", 100, 30),
+                                      at("+0.5", 160, 20), at("0.25", 220, 20)}
+        << "5; 5 - 4.5 = +0.5; 0.25" << true;
+    QTest::newRow("a running total that does not add up")
+        << QList<linecheck::LaidText>{at("65 +", 100, 20), at("29 =", 150, 20), at("95", 200, 10)}
+        << "65 + 29 = 95" << false;
+    QTest::newRow("a note beside a finished statement")
+        << QList<linecheck::LaidText>{at("position = (0.5 × 12) + 1 = 7", 20, 120),
+                                      at("× 12 = 6", 200, 40)}
+        << "position = (0.5 × 12) + 1 = 7; × 12 = 6" << true;
+}
+
+void TestWorkedLineCheck::layoutJoinsAValueSetApart() {
+    QFETCH(QList<linecheck::LaidText>, texts);
+    QFETCH(QString, row);
+    QFETCH(bool, holds);
+    const QStringList rows = linecheck::workedRows(texts, {});
+    QCOMPARE(rows, QStringList({row}));
+    const linecheck::LineCheck check = linecheck::checkWorkedLine(rows.first());
+    QCOMPARE(check.stepsChecked, 1);
+    QCOMPARE(check.problems.isEmpty(), holds);
 }
 
 QTEST_GUILESS_MAIN(TestWorkedLineCheck)

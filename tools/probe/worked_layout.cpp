@@ -36,6 +36,25 @@ double rightOf(const QLineF& line) {
     return std::max(line.x1(), line.x2());
 }
 
+bool isBinaryOperator(QChar c) {
+    return QStringLiteral("+-−×÷/").contains(c);
+}
+
+// Whether two pieces far apart on a row are still one statement: a piece that ends on "=" or
+// on an operator waits for what follows it ("16 × 0.717 =" and a result set right in its own
+// column, "65 +" and a running total), and a piece that starts with an operator and a blank
+// ("- 4.5 =") works on the operand before it, unless that piece is a statement of its own
+// ("... + 1 = 7" and a note "× 12 = 6" beside it). A signed number ("-2.5") starts a piece of
+// its own.
+bool continuesAcross(const Item& previous, const Item& item) {
+    const QString& before = previous.text;
+    const QString& after = item.text;
+    const bool awaits = before.endsWith(u'=') || isBinaryOperator(before.back());
+    const bool works = isBinaryOperator(after.front()) &&
+                       (after.size() == 1 || after.at(1) == u' ') && !before.contains(u'=');
+    return awaits || works;
+}
+
 // The pieces of a row joined left to right: a smaller piece set up against the one before it
 // is its index; pieces parted by a gap are parted by a blank.
 QString rowText(std::vector<const Item*> items) {
@@ -55,7 +74,7 @@ QString rowText(std::vector<const Item*> items) {
         const bool raised = item->box.top() < previous->box.top() - 0.1 * previous->box.height();
         if (against && smaller && raised)
             text += QStringLiteral("^{") + item->text + u'}';
-        else if (gap > ColumnGap * item->box.height())
+        else if (gap > ColumnGap * item->box.height() && !continuesAcross(*previous, *item))
             text += QStringLiteral("; ") + item->text;
         else if (gap > std::max(EndsMeet, 0.15 * item->box.height()))
             text += u' ' + item->text;

@@ -21,7 +21,10 @@ struct LaidText {
 // The rows from the top down. A fraction reads "{(numerator)/(denominator)}", a root
 // "√{term}", an index "^{index}"; pieces of one row are joined by a blank where a gap parts
 // them ("I = {(125)/(100)} = 1.25A", "ø = tan^{-1} {(10)/(5)} = 63.43°"), and by "; " where
-// they stand far apart, as two columns or two labels of a figure do ("R1; 9k; = 999k").
+// they stand far apart, as two columns or two labels of a figure do ("R1; 9k; = 999k"),
+// unless the piece before ends on "=" or an operator, or the piece after starts with an
+// operator and a blank: the two are then one statement ("16 × 0.717 = 12°" with the result
+// set right in a column of its own, "5 - 4.5 = +0.5" with the value in the column before).
 QStringList workedRows(const QList<LaidText>& texts, const QList<QLineF>& lines);
 
 } // namespace linecheck

@@ -145,10 +145,10 @@ float scaleWithinArgandRoom(float scale, std::initializer_list<ArgandNumber> num
 
 // The width of a polar form line as PrintPolarForm prints it: the text, the angle sign and
 // the angle.
-int polarFormWidth(const QString& amplitudeText, float angle, TextStyle style) {
+int polarFormWidth(const QString& amplitudeText, const QString& angleText, TextStyle style) {
     constexpr int AngleSignRoom = 8;
     return draw::textWidth(QStringLiteral("Polar form = ") + amplitudeText, style) + AngleSignRoom +
-           draw::textWidth(FormatAngle(angle), style);
+           draw::textWidth(angleText, style);
 }
 
 // Text at (x, y) in a smaller size, down to 6, where at its own size it would run past the
@@ -297,13 +297,13 @@ void ComplexNumbers::FormatComplexPart(float Value, QString& Result, std::int16_
 }
 
 void ComplexNumbers::PrintPolarForm(std::int16_t X, std::int16_t Y, const QString& AmplitudeText,
-                                    float Angle, TextStyle style) {
+                                    const QString& AngleText, TextStyle style) {
     draw::text(X, Y, QStringLiteral("Polar form = ") + AmplitudeText, style);
     const std::int16_t end = draw::afterLast();
     // The angle sign: a stroke down to the left and one along the bottom, the angle above it.
     draw::macro(end + 6, Y,
                 QStringLiteral("c") + NumText(style.colour) + QStringLiteral(" m-5,15 r20"));
-    draw::text(static_cast<std::int16_t>(end + 8), Y, FormatAngle(Angle), style);
+    draw::text(static_cast<std::int16_t>(end + 8), Y, AngleText, style);
 }
 
 void ComplexNumbers::DrawArgandAxes() {
@@ -332,7 +332,7 @@ void ComplexNumbers::PolarToRectangular() {
     FormatComplexPart(A, at, RealPartFlag);
     draw::text(400, 60, QStringLiteral("Polar Amplitude = ") + at, boldText(Blue));
     draw::text(400, 80, QStringLiteral("Phase Angle = ") + FormatAngle(theta), boldText(LightBlue));
-    PrintPolarForm(400, 100, at, theta, boldText(Brown));
+    PrintPolarForm(400, 100, at, FormatAngle(theta), boldText(Brown));
     const ComplexRectangular parts = complexFromPolar(A, theta);
     QString rt;
     QString jt;
@@ -373,9 +373,9 @@ void ComplexNumbers::RectangularToPolar() {
     QString mt;
     FormatComplexPart(polar.amplitude, mt, RealPartFlag);
     draw::text(400, 120, QStringLiteral("Amplitude = ") + mt, boldText(Blue));
-    draw::text(400, 140, QStringLiteral("Phase Angle = ") + FormatAngle(polar.angle),
-               boldText(Brown));
-    PrintPolarForm(400, 160, mt, polar.angle, boldText(Red));
+    const QString angleText = complexPolarAngleText(polar);
+    draw::text(400, 140, QStringLiteral("Phase Angle = ") + angleText, boldText(Brown));
+    PrintPolarForm(400, 160, mt, angleText, boldText(Red));
     drawArgandVectors({{100 / polar.amplitude, polar.amplitude, polar.angle, rt, jt, Blue}});
     draw::text(300, 285, QStringLiteral("Note. Angles are calculated from +r as 0") + DegreeSign,
                boldText(Black));
@@ -394,7 +394,7 @@ void ComplexNumbers::RectangularToPolar() {
                lines.rootTerm, 0);
     draw::text(draw::afterLast(10), 25, lines.rootResult, CalculationText);
     draw::workedLine(10, 55, lines.angle, CalculationText);
-    PrintPolarForm(10, 90, mt, polar.angle, CalculationText);
+    PrintPolarForm(10, 90, mt, angleText, CalculationText);
 }
 
 // ---- complex arithmetic ----
@@ -430,6 +430,7 @@ void ComplexNumbers::drawRectangularSum(bool subtract) {
     FormatComplexPart(sum.result.real, rRt, RealPartFlag);
     FormatComplexPart(sum.result.imaginary, jRt, ImaginaryPartFlag);
     FormatComplexPart(sum.resultPolar.amplitude, aRt, RealPartFlag);
+    const QString angleText = complexPolarAngleText(sum.resultPolar);
     const QString column[] = {
         QStringLiteral("1st Real No. = ") + r1t,
         QStringLiteral("1st Imaginary No. = ") + j1t,
@@ -445,7 +446,7 @@ void ComplexNumbers::drawRectangularSum(bool subtract) {
     constexpr int ColumnEdge = 4;
     const auto x = static_cast<std::int16_t>(std::min<int>(
         draw::columnInside(400, column, columnStyle),
-        draw::rightEdge() - ColumnEdge - polarFormWidth(aRt, sum.resultPolar.angle, columnStyle)));
+        draw::rightEdge() - ColumnEdge - polarFormWidth(aRt, angleText, columnStyle)));
     const std::int32_t rowColours[] = {colours.first,  colours.first,  colours.first,
                                        colours.second, colours.second, colours.second,
                                        colours.result};
@@ -464,7 +465,7 @@ void ComplexNumbers::drawRectangularSum(bool subtract) {
         {{scale, sum.first.amplitude, sum.first.angle, r1t, j1t, colours.first},
          {scale, sum.second.amplitude, sum.second.angle, r2t, j2t, colours.second},
          {scale, sum.resultPolar.amplitude, sum.resultPolar.angle, rRt, jRt, colours.result}});
-    PrintPolarForm(x, 180, aRt, sum.resultPolar.angle, boldText(colours.polar));
+    PrintPolarForm(x, 180, aRt, angleText, boldText(colours.polar));
     const QString op = subtract ? QStringLiteral(" - ") : QStringLiteral(" + ");
     const QString ruleEnd = subtract ? QStringLiteral(" No") : QStringLiteral(" No.");
     draw::text(-20, 280,
@@ -481,7 +482,7 @@ void ComplexNumbers::drawRectangularSum(bool subtract) {
     draw::text(10, 25, lines[0], CalculationText);
     draw::text(10, 50, lines[1], CalculationText);
     draw::text(10, 75, lines[2], CalculationText);
-    PrintPolarForm(10, 100, aRt, sum.resultPolar.angle, CalculationText);
+    PrintPolarForm(10, 100, aRt, angleText, CalculationText);
 }
 
 void ComplexNumbers::ComplexMultiplication() {
@@ -530,7 +531,7 @@ void ComplexNumbers::drawPolarProduct(bool divide) {
         draw::text(400, y, amplitudeLabel + amplitudeText, boldText(colour[0]));
         draw::text(400, static_cast<std::int16_t>(y + 20), angleLabel + FormatAngle(angle),
                    boldText(colour[1]));
-        PrintPolarForm(400, static_cast<std::int16_t>(y + 40), amplitudeText, angle,
+        PrintPolarForm(400, static_cast<std::int16_t>(y + 40), amplitudeText, FormatAngle(angle),
                        boldText(Brown));
         textWithinRightEdge(400, static_cast<std::int16_t>(y + 60),
                             QStringLiteral("Rectangular form ") + realText + imaginaryText,
@@ -569,7 +570,7 @@ void ComplexNumbers::drawPolarProduct(bool divide) {
     const std::vector<WorkedLine> lines = complexProductWorkedLines(A, a, B, b, divide);
     draw::workedLine(10, 25, lines[0], CalculationText);
     draw::workedLine(10, 50, lines[1], CalculationText);
-    PrintPolarForm(10, 75, art, product.angle, CalculationText);
+    PrintPolarForm(10, 75, art, FormatAngle(product.angle), CalculationText);
 }
 
 // ---- circuits in complex form ----
@@ -631,9 +632,10 @@ void ComplexNumbers::RCSeriesComplexForm() {
     const int imaginaryLabelLeft =
         428 - draw::textWidth(QLatin1Char('(') + vcText + QLatin1Char(')'), plainText(Black));
     constexpr int LabelGap = 6;
-    const auto polarX = static_cast<std::int16_t>(std::min<int>(
-        200, imaginaryLabelLeft - LabelGap - polarFormWidth(vText, -A, boldText(Cyan))));
-    PrintPolarForm(polarX, 270, vText, -A, boldText(Cyan));
+    const auto polarX = static_cast<std::int16_t>(
+        std::min<int>(200, imaginaryLabelLeft - LabelGap -
+                               polarFormWidth(vText, FormatAngle(-A), boldText(Cyan))));
+    PrintPolarForm(polarX, 270, vText, FormatAngle(-A), boldText(Cyan));
     drawCircuitArgandAxes();
     drawVector(430, 220, 100 / std::abs(circuit.z), circuit.z, -A, vrText, vcText, Cyan);
     draw::fraction(-20, 180, QStringLiteral("Xc"), QStringLiteral("1"),
@@ -694,7 +696,7 @@ void ComplexNumbers::CircuitValuesFromComplex() {
                FormatVoltage(V) + QStringLiteral(" @ ") + FormatFrequency(F, 0), -1, -1);
     drawCircuitArgandAxes();
     // The amplitude with the digits "Z = " shows beside it.
-    PrintPolarForm(-20, 130, FormatValue(circuit.z, 0), circuit.angle, boldText(Cyan));
+    PrintPolarForm(-20, 130, FormatValue(circuit.z, 0), FormatAngle(circuit.angle), boldText(Cyan));
     drawVector(430, 220, 100 / std::abs(circuit.z), circuit.z, circuit.angle, realText,
                imaginaryText, Grey);
     draw::text(-20, 160, QStringLiteral("Resistance R = ") + realText, boldText(LightBlue));

@@ -56,9 +56,9 @@ private:
     // Part 0 writes the real-part text of Value into Result, part -1 the imaginary-part text;
     // any other part leaves Result as it is.
     void FormatComplexPart(float Value, QString& Result, std::int16_t Part) const;
-    // "Polar form = " and the amplitude, the angle sign and the angle.
-    void PrintPolarForm(std::int16_t X, std::int16_t Y, const QString& AmplitudeText, float Angle,
-                        TextStyle style);
+    // "Polar form = " and the amplitude, the angle sign and the angle's text.
+    void PrintPolarForm(std::int16_t X, std::int16_t Y, const QString& AmplitudeText,
+                        const QString& AngleText, TextStyle style);
     // The axes of the Argand diagram about (200, 140); their names come with the vectors.
     void DrawArgandAxes();
     // The axes the two circuit sub-topics draw about (430, 220).

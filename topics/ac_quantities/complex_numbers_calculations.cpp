@@ -61,6 +61,10 @@ ComplexPolar complexToPolar(float real, float imaginary) {
             static_cast<float>(vb::atan2Degrees(imaginary, real))};
 }
 
+QString complexPolarAngleText(const ComplexPolar& polar) {
+    return polar.amplitude == 0 ? vb::UndefinedText : FormatAngle(polar.angle);
+}
+
 float complexPrincipalAngle(float real, float imaginary) {
     if (real == 0)
         return complexToPolar(real, imaginary).angle;

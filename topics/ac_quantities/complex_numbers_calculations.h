@@ -31,6 +31,9 @@ struct ComplexPolar {
 ComplexRectangular complexFromPolar(float amplitude, float angleDegrees);
 // The amplitude, and the angle of the two parts in their own quadrant; 0 + j0 is 0 at 0°.
 ComplexPolar complexToPolar(float real, float imaginary);
+// A polar number's angle as the page prints it: 0 + j0 points nowhere, so its angle reads
+// "undefined" (the 0° above only keeps the drawing's arithmetic finite).
+QString complexPolarAngleText(const ComplexPolar& polar);
 // The arctangent of imaginary over real before the quadrant is taken into account: for a
 // negative real part it differs from the angle by 180°; on the imaginary axis it is ±90°.
 float complexPrincipalAngle(float real, float imaginary);

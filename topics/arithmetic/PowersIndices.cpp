@@ -226,7 +226,13 @@ void PowersIndices::DrawPowers() {
     draw::text(raisedX, 66, indexText, boldText(LightBlue));
 
     const QString product = powersExpandedProduct(baseText, index);
-    if (index > 0) {
+    if (index < 0 && base == 0) {
+        // 0 to a negative index is 1 over 0: the working says so on its first row and stops.
+        draw::fraction(draw::afterLast(5), 70, {}, QStringLiteral("1"), product,
+                       boldText(Green, 10));
+        draw::text(draw::afterLast(10), 70, QStringLiteral(" = ") + vb::UndefinedText,
+                   boldText(Magenta, 10));
+    } else if (index > 0) {
         draw::text(100, 100, QStringLiteral(" = ") + product, boldText(Green, 10));
         if (const std::optional<QString> value = powersValueText(base, index))
             draw::text(100, 130, QStringLiteral(" = ") + *value, boldText(Blue));
@@ -237,12 +243,8 @@ void PowersIndices::DrawPowers() {
         if (const std::optional<QString> power = powersValueText(base, std::abs(index)))
             draw::fraction(100, 140, QStringLiteral("As a simplified fraction."),
                            QStringLiteral("1"), *power, boldText(Magenta, 10));
-        // 0 to a negative index is 1 over 0: it has no value, and the working stops there.
         if (const std::optional<QString> decimal = powersReciprocalText(base, index))
             draw::text(100, 180, QStringLiteral("Decimal = ") + *decimal, boldText(Blue, 10));
-        else if (base == 0)
-            draw::text(draw::afterLast(10), 140, QStringLiteral(" = ") + vb::UndefinedText,
-                       boldText(Magenta, 10));
     }
 
     draw::text(20, 260,
@@ -341,15 +343,19 @@ void PowersIndices::drawIndexLaw(bool divide) {
     drawOriginalForm(operation, baseText, indexTexts);
 
     draw::text(150, 120, QStringLiteral(" = ") + baseText, boldText(resultColour, 10));
-    textAfter(divide ? 2 : 0, 115, exponentText, boldText(resultColour));
+    // The index stands against its base, as in the product's layout: a gap would part them.
+    textAfter(0, 115, exponentText, boldText(resultColour));
     const QString product = powersExpandedProduct(baseText, exponent);
     const bool baseReadsZero = vb::Val(baseText) == 0;
-    if (exponent < 0) {
-        draw::fraction(150, 160, {}, QStringLiteral("1"), product, boldText(expandedColour, 10));
-        // 0 to a negative index is 1 over 0: it has no value, and the working stops there.
-        if (baseReadsZero)
-            draw::text(draw::afterLast(10), 160, QStringLiteral(" = ") + vb::UndefinedText,
+    if (exponent < 0 && baseReadsZero) {
+        // 0 to a negative index is 1 over 0: the row of the power says it has no value, and
+        // the working stops there.
+        draw::fraction(draw::afterLast(5), 120, {}, QStringLiteral("1"), product,
                        boldText(expandedColour, 10));
+        draw::text(draw::afterLast(10), 120, QStringLiteral(" = ") + vb::UndefinedText,
+                   boldText(expandedColour, 10));
+    } else if (exponent < 0) {
+        draw::fraction(150, 160, {}, QStringLiteral("1"), product, boldText(expandedColour, 10));
     } else if (exponent == 0)
         draw::text(150, 160, QStringLiteral(" = 1"), boldText(expandedColour, 10));
     const std::int16_t lastRow =
@@ -400,11 +406,18 @@ void PowersIndices::DrawStandardFormProducts() {
         baseTexts[k] = FormatDecimal(bases[k], k == 0 ? 0 : -1);
         indexTexts[k] = plainDecimal(indices[k]);
     }
+    // Each power first, then the product, the quotient and the whole.
+    const float baseValues[4] = {bases[0], bases[1], bases[2], bases[3]};
+    const int indexValues[4] = {indices[0], indices[1], indices[2], indices[3]};
+    const PowersQuotient powers = powersQuotient(baseValues, indexValues);
     for (int k = 0; k < 4; ++k) {
         const auto y = static_cast<std::int16_t>(10 + 30 * k);
         draw::text(25, y, QStringLiteral("n%1").arg(k + 1), boldText(colours[k], 10));
         textAfter(10, y, QStringLiteral(" = ") + baseTexts[k], boldText(colours[k], 10));
         textAfter(1, static_cast<std::int16_t>(y - 2), indexTexts[k], boldText(colours[k]));
+        // A power of 0 to a negative index is 1 over 0: its own row says it has no value.
+        if (powers.powers[k] == vb::UndefinedText)
+            textAfter(5, y, QStringLiteral(" = ") + vb::UndefinedText, boldText(colours[k], 10));
     }
 
     // n1 × n2 over n3 ÷ n4, the bar as long as the longer row. It stands between the rows of
@@ -424,11 +437,7 @@ void PowersIndices::DrawStandardFormProducts() {
     barEnd = std::max(barEnd, TargetPicture().CurrentX());
     draw::line(0, 200, 51, 0, static_cast<float>(barEnd - 200), 0, Black);
 
-    // Each power first, then the product, the quotient and the whole.
-    const float baseValues[4] = {bases[0], bases[1], bases[2], bases[3]};
-    const int indexValues[4] = {indices[0], indices[1], indices[2], indices[3]};
     // The steps stop at the first that has no value, which reads "undefined".
-    const PowersQuotient powers = powersQuotient(baseValues, indexValues);
     const auto undefinedAt = [](std::int16_t y, std::int32_t colour) {
         draw::text(180, y, QStringLiteral(" = ") + vb::UndefinedText, boldText(colour, 10));
     };
@@ -436,7 +445,10 @@ void PowersIndices::DrawStandardFormProducts() {
         std::none_of(std::begin(powers.powers), std::end(powers.powers),
                      [](const QString& power) { return power == vb::UndefinedText; });
     if (!everyPower) {
-        undefinedAt(100, Red);
+        // Beside the fraction it is the value of: on the working's first row it would stand
+        // level with n4's row and read as part of it.
+        draw::text(vb::CInt(barEnd + 10), 43, QStringLiteral(" = ") + vb::UndefinedText,
+                   boldText(Red, 10));
     } else {
         draw::fraction(180, 100, {}, powers.powers[0] + QStringLiteral(" × ") + powers.powers[1],
                        powers.powers[2] + QStringLiteral(" ÷ ") + powers.powers[3],

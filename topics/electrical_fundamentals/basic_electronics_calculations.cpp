@@ -90,11 +90,22 @@ QList<WorkedLine> circuitVoltagesLines(float batteryVoltage, float r1) {
 
 QList<WorkedLine> measuringCircuitLines(float batteryVoltage, float r1) {
     const LampCircuit circuit = meteredLampCircuit(batteryVoltage, r1);
+    const QString currentText = FormatCurrent(circuit.current);
+    // The quotient first, with the figures of the current shown; then, where the meter's
+    // reading to four places differs from it, that reading, which the current shows and the
+    // lamp's voltage is worked from ("0.06848, read to four places = 0.0685 = 68.50mA").
+    const float quotient = lampCircuitCurrent(batteryVoltage, r1);
+    const QString currentSteps = quotient == circuit.current
+                                     ? equalsResult(circuit.current, currentText)
+                                     : QStringLiteral(" = ") +
+                                           FormatCarried(quotient, FiguresShown(currentText)) +
+                                           QStringLiteral(", read to four places") +
+                                           equalsResult(circuit.current, currentText);
     return {
         {.label = QStringLiteral("Current I"),
          .numerator = valueText(batteryVoltage),
          .denominator = sumOf({valueText(r1), valueText(LampResistance)}),
-         .text = equalsResult(circuit.current, FormatCurrent(circuit.current))},
+         .text = currentSteps},
         {.text = QStringLiteral("Voltage across lamp = ") +
                  times(carriedCurrent(circuit.current, circuit.lampVoltage),
                        valueText(LampResistance)) +

@@ -877,6 +877,16 @@ void Graphing::DrawChordGradient() {
     };
     draw::fraction(10, 25, label, difference(v.GraphY1, v.GraphY2),
                    difference(v.GraphX1, v.GraphX2), CalculationText, draw::Equals::Hidden);
+    if (graphsChordIsVertical(v.GraphX1, v.GraphY1, v.GraphX2, v.GraphY2)) {
+        // A rise over no run has no value; the angle of an upright line is said in words.
+        draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + vb::UndefinedText,
+                   CalculationText);
+        draw::text(10, 65,
+                   QStringLiteral("The line is vertical: its angle is 90") + DegreeSign +
+                       QLatin1Char('.'),
+                   CalculationText);
+        return;
+    }
     // The differences carry the figures of the angle worked from them.
     const int figures = std::max(LeastCarriedFigures, FiguresShown(angleText));
     draw::fraction(

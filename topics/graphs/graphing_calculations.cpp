@@ -105,10 +105,22 @@ bool graphsPointOnCurve(float x, float y) {
     return std::abs(y - curveY) <= 0.5;
 }
 
+namespace {
+
+// A difference of two coordinates as the lesson rounds it: through its short text.
+double shownDifference(float a, float b) {
+    return vb::CStr(std::max(a, b) - std::min(a, b)).toDouble();
+}
+
+} // namespace
+
+bool graphsChordIsVertical(float x1, float y1, float x2, float y2) {
+    return shownDifference(x1, x2) == 0 && shownDifference(y1, y2) != 0;
+}
+
 std::optional<float> graphsChordAngle(float x1, float y1, float x2, float y2) {
-    // Each difference passes through its short text, as the lesson rounds it.
-    const double dy = vb::CStr(std::max(y1, y2) - std::min(y1, y2)).toDouble();
-    const double dx = vb::CStr(std::max(x1, x2) - std::min(x1, x2)).toDouble();
+    const double dy = shownDifference(y1, y2);
+    const double dx = shownDifference(x1, x2);
     if (dx == 0 && dy == 0)
         return std::nullopt;
     if (dx == 0)

@@ -47,6 +47,9 @@ bool graphsPointOnCurve(float x, float y);
 // The steepness of the chord from (x1, y1) to (x2, y2) in degrees, 0 to 90: an upright chord
 // is 90, two equal points have none.
 std::optional<float> graphsChordAngle(float x1, float y1, float x2, float y2);
+// Whether the chord is upright: no run between its ends, as printed, and some rise. Its
+// gradient, a rise over 0, has no value.
+bool graphsChordIsVertical(float x1, float y1, float x2, float y2);
 
 // A 24-hour clock time (1330) as hours (13.5).
 double graphsClockHours(float clockTime);

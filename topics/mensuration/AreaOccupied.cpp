@@ -211,7 +211,13 @@ AreaOccupied::AreaOccupied()
                           .variable = values.AngleA,
                           .format = [](float value) { return FormatAngle(value); },
                           .limitByWindow = procedure(&AreaOccupied::limitAngle)};
-    ValuePair triangleAngle = angle;
+    // Each angle field's own upper limit, so that an entry past it is told of that limit
+    // alone, not of a whole turn first.
+    ValuePair parallelogramAngle = angle;
+    parallelogramAngle.limit = InputLimit{90, -1};
+    ValuePair trapeziumAngle = angle;
+    trapeziumAngle.limit = InputLimit{170, -1};
+    ValuePair triangleAngle = parallelogramAngle;
     triangleAngle.caption = QStringLiteral("angle ø");
     ValuePair outer = lengthPair(QStringLiteral("radius Ra"), values.OuterRadius);
     ValuePair inner = lengthPair(QStringLiteral("radius Rb"), values.InnerRadius);
@@ -224,13 +230,14 @@ AreaOccupied::AreaOccupied()
     setSubTopics({
         {.heading = QStringLiteral("Parallelogram Area."),
          .draw = procedure(&AreaOccupied::DrawParallelogramArea),
-         .values = {base, lengthPair(QStringLiteral("slant height"), values.SlantHeight), angle},
+         .values = {base, lengthPair(QStringLiteral("slant height"), values.SlantHeight),
+                    parallelogramAngle},
          .triggers = editorButton,
          .notes = AreaOccupiedNotes::Parallelogram},
         {.heading = QStringLiteral("Trapezium Area."),
          .draw = procedure(&AreaOccupied::DrawTrapeziumArea),
          .values = {base, lengthPair(QStringLiteral("height"), values.VerticalHeight),
-                    lengthPair(QStringLiteral("top"), values.TopLength), angle},
+                    lengthPair(QStringLiteral("top"), values.TopLength), trapeziumAngle},
          .triggers = editorButton,
          .notes = AreaOccupiedNotes::Trapezium},
         {.heading = QStringLiteral("Triangle Area."),
@@ -505,11 +512,12 @@ void AreaOccupied::DrawTrapeziumArea() {
                 letterA.y = corners[0].y() + 2;
         }
         Place letterD = cornerLetter(corners, 3, QStringLiteral("d"));
-        // A base of no length makes a and d one corner: a stands below it on the left and d on
-        // the right, where no side of the figure runs, and "base" below them.
+        // A base of no length makes a and d one corner: below it, where no side of the figure
+        // runs, each letter stands under its own arc, a's rising from the right (the base's
+        // direction) and d's from the left, and "base" below them.
         if (letterD.meets(letterA)) {
-            letterA = {corners[0].x() - 6 - letterA.width(), corners[0].y() + 2, letterA.text};
-            letterD = {corners[3].x() + 6, corners[3].y() + 2, letterD.text};
+            letterA = {corners[0].x() + 6, corners[0].y() + 2, letterA.text};
+            letterD = {corners[3].x() - 6 - letterD.width(), corners[3].y() + 2, letterD.text};
         }
         // "top" names the top side: over its middle, or above the corner letters where a short
         // or flattened side brings them under it.

@@ -237,8 +237,10 @@ MachinesIncline machinesIncline(float lengthCm, float angleDegrees, float load) 
 MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, float load) {
     const MachinesIncline incline = machinesIncline(lengthCm, angleDegrees, load);
     const QString advantage = FormatDecimal(incline.advantage, -1);
+    // The effort and the height are earlier results: each ratio carries them with the figures
+    // the advantage shows ("1/0.342 = 2.92", not "1/0.34").
     const QString effortValue =
-        incline.effortDefined ? valueText(incline.effort) : QStringLiteral("undefined");
+        incline.effortDefined ? carried(incline.effort, advantage) : QStringLiteral("undefined");
     const QString effortText =
         incline.effortDefined
             ? valueText(incline.effort) + QStringLiteral(" = ") + FormatForce(incline.effort)
@@ -254,7 +256,7 @@ MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, fl
                       .text = QStringLiteral(" = ") + advantage},
         .advantageByLength = {.label = QString(),
                               .numerator = valueText(lengthCm),
-                              .denominator = valueText(incline.height),
+                              .denominator = carried(incline.height, advantage),
                               .text = QStringLiteral(" = ") + advantage},
         .effort = {.label =
                        QStringLiteral("Effort = ") + valueText(load) + QLatin1Char(' ') + Times,

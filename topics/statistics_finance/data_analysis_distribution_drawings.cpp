@@ -312,9 +312,10 @@ void DataAnalysis::DrawPieChart() {
     const DataAnalysisPie pie = dataAnalysisPie(pieValues_);
     draw::text(-20, 205, QStringLiteral("Total values = ") + QString::number(pie.total),
                boldText(Blue));
-    // Three figures at least, so that each slice's angle works out from it to within the
-    // degree it is rounded to ("66 × 0.596 = 39°", not "66 × 0.60").
-    const QString sliceFactor = FormatCarried(pie.sliceFactor);
+    // Four figures, as many as a slice's share in degrees shows ("92 × 0.6463 = 59.46°"), so
+    // that each share works out from it as printed.
+    constexpr int ShareFigures = 4;
+    const QString sliceFactor = FormatCarried(pie.sliceFactor, ShareFigures);
     draw::text(120, 205, QStringLiteral("Slice factor = ") + sliceFactor, boldText(Red));
     draw::text(130, 30, QStringLiteral("Random values 1 to 100."), boldText(Magenta));
     for (std::size_t i = 0; i < pie.slices.size(); ++i) {
@@ -363,9 +364,14 @@ void DataAnalysis::DrawPieChart() {
         draw::textRight(70, y, QString::number(slice.value), calc);
         draw::text(80, y, Times + QStringLiteral("   ") + sliceFactor + QStringLiteral(" = "),
                    calc);
-        draw::textRight(185, y, QString::number(slice.labelDegrees) + DegreeSign, calc);
+        // The share as worked, then the whole degrees it is drawn with: those are rounded so
+        // that the ten make 360, and may be a degree above or below the share's own rounding.
+        draw::textRight(185, y, twoDecimals(slice.angle) + DegreeSign, calc);
+        draw::text(215, y,
+                   QStringLiteral("drawn as ") + QString::number(slice.labelDegrees) + DegreeSign,
+                   calc);
     }
-    draw::text(10, 210, QStringLiteral("Each angle is rounded to whole degrees"), calc);
+    draw::text(10, 210, QStringLiteral("Each slice is drawn in whole degrees, rounded"), calc);
     draw::text(10, 225,
                QStringLiteral("so that the slices add up to 360") + DegreeSign + QLatin1Char('.'),
                calc);

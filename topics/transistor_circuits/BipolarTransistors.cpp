@@ -329,11 +329,15 @@ void BipolarTransistors::PowerFormula(std::int16_t x, std::int16_t y, std::int16
     draw::text(static_cast<std::int16_t>(left + twoIndent + 14), static_cast<std::int16_t>(y + 12),
                QStringLiteral("2 ") + Times, style);
     const int rootStart = draw::afterLast();
-    draw::text(static_cast<std::int16_t>(rootStart + 15), static_cast<std::int16_t>(y + 12),
-               QStringLiteral("2"), style);
+    constexpr int RootTwoIndent = 15; // from the radical's foot to its "2"
+    constexpr int RootBarIndent = 6;  // from the radical's foot to its bar
+    draw::text(static_cast<std::int16_t>(rootStart + RootTwoIndent),
+               static_cast<std::int16_t>(y + 12), QStringLiteral("2"), style);
+    // The bar covers the "2" under it even where a one-digit supply leaves the slot narrow.
+    const int rootBar = std::max(slotWidth, RootTwoIndent - RootBarIndent + twoWidth + 1);
     draw::macro(static_cast<float>(rootStart), static_cast<float>(y + 21),
                 QStringLiteral("c") + QString::number(Colour) + QStringLiteral(" f5 m+6,-17 r") +
-                    QString::number(slotWidth));
+                    QString::number(rootBar));
     const int rootEnd = vb::CInt(picture.CurrentX() - XOffset);
     const int barStart = left + twoIndent + 14;
     draw::line(0, static_cast<float>(barStart), static_cast<float>(y + 7), 0,

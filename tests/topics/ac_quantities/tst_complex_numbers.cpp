@@ -41,6 +41,8 @@ private Q_SLOTS:
     void aRealPartOfZeroIsKept();
     void theSupplyVoltageNameStaysOffASteepTriangle();
     void zeroHasNoVector();
+    void aZeroResultHasNoPhase_data();
+    void aZeroResultHasNoPhase();
     void everySetUpRestoresTheDefaults();
     void extremeValuesStayInThePicture_data();
     void extremeValuesStayInThePicture();
@@ -199,10 +201,42 @@ void TestComplexNumbers::zeroHasNoVector() {
     vb::test::runPendingEvents();
     const QStringList drawn = printedTexts(*window.Picture1);
     QVERIFY(drawn.contains(QStringLiteral("Amplitude = .0")));
-    QVERIFY(drawn.contains(QStringLiteral("Phase Angle = 0°")));
+    QVERIFY(drawn.contains(QStringLiteral("Phase Angle = undefined")));
     // The vector's projections carry its parts in brackets; a zero number has none.
     QVERIFY2(!drawn.contains(QStringLiteral("(.0)")), qPrintable(drawn.join('|')));
     QVERIFY(!drawn.contains(QStringLiteral("(+j.0)")));
+}
+
+void TestComplexNumbers::aZeroResultHasNoPhase_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<QString>("real");
+    QTest::addColumn<QString>("imaginary");
+    QTest::newRow("0 + j0 to polar form") << RectangularPosition << 0 << "0" << "0";
+    QTest::newRow("a sum of opposites") << RectangularPosition + 1 << 2 << "-3.3" << "2.5";
+    QTest::newRow("a difference of equals") << RectangularPosition + 2 << 2 << "3.3" << "-2.5";
+}
+
+// A result of 0 + j0 points nowhere: its angle reads undefined wherever the page prints it,
+// in the picture and in the working, never as 0°.
+void TestComplexNumbers::aZeroResultHasNoPhase() {
+    QFETCH(int, position);
+    QFETCH(int, first);
+    QFETCH(QString, real);
+    QFETCH(QString, imaginary);
+    Fixture fixture;
+    ComplexNumbers& window = fixture.openPosition(position);
+    QVERIFY(vb::test::enterValue(window, first, real));
+    QVERIFY(vb::test::enterValue(window, first + 1, imaginary));
+    vb::test::runPendingEvents();
+    for (const vb::PictureBox* picture : {window.Picture1, window.Calcbox}) {
+        const QStringList texts = printedTexts(*picture);
+        const QString all = texts.join(u'|');
+        QVERIFY2(texts.contains(QStringLiteral("Polar form = .0")), qPrintable(all));
+        QVERIFY2(texts.contains(QStringLiteral("undefined")), qPrintable(all));
+        QVERIFY2(!texts.contains(QStringLiteral("0°")), qPrintable(all));
+        QVERIFY2(!all.contains(QStringLiteral("= 0°")), qPrintable(all));
+    }
 }
 
 void TestComplexNumbers::everySetUpRestoresTheDefaults() {

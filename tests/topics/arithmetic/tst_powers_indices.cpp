@@ -16,6 +16,7 @@
 #include "topics/arithmetic/PowersIndices.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -53,6 +54,8 @@ private Q_SLOTS:
     void indicesAreHeldToNine();
     void theDrawingWritesTheBaseField();
     void theSecondButtonSwitchesBasesAndIndices();
+    void zeroToANegativeIndexSaysUndefinedOnItsRow_data();
+    void zeroToANegativeIndexSaysUndefinedOnItsRow();
     void screenshots();
 };
 
@@ -126,10 +129,10 @@ void TestPowersIndices::enteredValues_data() {
         << QStringList{"7 × 7 × 7", "As a simplified fraction. =", "343",
                        "Decimal =  .00291545189504373"}
         << QStringList{};
-    // Zero to a negative index: 1 over 0, and no decimal.
+    // Zero to a negative index: 1 over 0, undefined, and the working stops there.
     QTest::newRow("zero base, negative index")
-        << 0 << QStringList{"0", "-2"} << QStringList{"As a simplified fraction. =", "0"}
-        << QStringList{"Decimal = "};
+        << 0 << QStringList{"0", "-2"} << QStringList{"0 × 0", "= undefined"}
+        << QStringList{"As a simplified fraction. =", "Decimal = "};
     QTest::newRow("cube root of 8")
         << 1 << QStringList{"8", "3"} << QStringList{"= 2"} << QStringList{};
     QTest::newRow("square root of 2")
@@ -252,6 +255,51 @@ void TestPowersIndices::theSecondButtonSwitchesBasesAndIndices() {
     fixture.open(0);
     fixture.open(4);
     verifyButtons(window, {"Base n1", "Base n2", "Base n3", "Base n4"}, {"3", "5", "8", "6"});
+}
+
+void TestPowersIndices::zeroToANegativeIndexSaysUndefinedOnItsRow_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<bool>("bases");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("row");
+    QTest::addColumn<int>("undefinedTexts");
+    QTest::newRow("a power") << 0 << false << QStringList{"0", "-3"} << "n = 0" << 1;
+    QTest::newRow("a product of powers")
+        << 2 << false << QStringList{"0", "1", "-2", "-2"} << "= 0" << 1;
+    QTest::newRow("a quotient of powers")
+        << 3 << false << QStringList{"0", "1", "2", "2"} << "= 0" << 1;
+    // n4 says it has no value on its own row, and the fraction it stands in says so beside it.
+    QTest::newRow("standard form") << 4 << true << QStringList{"3", "5", "8", "0"} << "n4" << 2;
+}
+
+// 0 to a negative index is 1 over 0: the row that raises 0 to it says "undefined", and no
+// later row works on with it.
+void TestPowersIndices::zeroToANegativeIndexSaysUndefinedOnItsRow() {
+    QFETCH(int, subTopic);
+    QFETCH(bool, bases);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, row);
+    QFETCH(int, undefinedTexts);
+    Fixture fixture;
+    PowersIndices& window = fixture.open(subTopic);
+    if (bases)
+        korvane::test::clickButton(window.Trigger[1]);
+    for (int i = 0; i < entries.size(); ++i) {
+        vb::test::MessageBoxResponder none;
+        QVERIFY(vb::test::enterValue(window, i, entries[i]));
+        vb::test::runPendingEvents();
+    }
+    const std::optional<QRectF> power = korvane::test::textInk(*window.Picture1, row);
+    QVERIFY2(power.has_value(), qPrintable(printedTexts(*window.Picture1).join(u'|')));
+    const QList<QRectF> undefined =
+        korvane::test::textInks(*window.Picture1, QStringLiteral("= undefined"));
+    QCOMPARE(undefined.size(), undefinedTexts);
+    const bool level = std::any_of(undefined.begin(), undefined.end(), [&](const QRectF& ink) {
+        return ink.center().y() > power->top() && ink.center().y() < power->bottom();
+    });
+    QVERIFY2(level, qPrintable(printedTexts(*window.Picture1).join(u'|')));
+    for (const QRectF& ink : undefined)
+        QVERIFY2(ink.top() <= power->bottom(), "a row below the power works on with it");
 }
 
 void TestPowersIndices::screenshots() {

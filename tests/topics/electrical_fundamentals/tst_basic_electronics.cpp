@@ -103,7 +103,8 @@ void TestBasicElectronics::subTopicsThroughTheContents_data() {
     QTest::newRow("measuring, the meter rounds to four places")
         << 1 << "Measuring Voltage and Current." << QStringList{"6.30V", "47R"}
         << QStringList{"I = 68.50mA", "R1 = 47R", "Ammeter", "Voltmeter", "3.08V"}
-        << QStringList{"= 0.0685 = 68.50mA", "Voltage across lamp = 0.0685 × 45 = 3.08 = 3.08V"};
+        << QStringList{"= 0.06848, read to four places = 0.0685 = 68.50mA",
+                       "Voltage across lamp = 0.0685 × 45 = 3.08 = 3.08V"};
     QTest::newRow("variable resistance, wiper at the bottom")
         << 2 << "Variable Resistance." << QStringList{"6V", "16k"}
         << QStringList{"Battery Voltage = 6V", "VR1 = 16k", "VR1 slider position = 0R",

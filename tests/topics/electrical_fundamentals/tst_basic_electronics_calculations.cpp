@@ -70,9 +70,10 @@ void TestBasicElectronicsCalculations::workedLines_data() {
         << Sheet::CircuitVoltages << 6.3f << 47.0f << 0.0f
         << QStringList{"I = 6.30/47 + 45 = 0.06848 = 68.48mA", "VR1 = 0.0685 × 47 = 3.22 = 3.22V",
                        "V Lamp = 0.0685 × 45 = 3.08 = 3.08V"};
+    // The quotient holds as printed (6.30/92 is 68.48mA, not 68.50mA), then the reading.
     QTest::newRow("measuring: the meter's reading is rounded to four places")
         << Sheet::MeasuringCircuit << 6.3f << 47.0f << 0.0f
-        << QStringList{"Current I = 6.30/47 + 45 = 0.0685 = 68.50mA",
+        << QStringList{"Current I = 6.30/47 + 45 = 0.06848, read to four places = 0.0685 = 68.50mA",
                        "Voltage across lamp = 0.0685 × 45 = 3.08 = 3.08V"};
     QTest::newRow("measuring through a huge R1: a current below four places is no 0")
         << Sheet::MeasuringCircuit << 6.3f << 1.234568E+29f << 0.0f

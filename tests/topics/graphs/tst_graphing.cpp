@@ -330,6 +330,12 @@ void TestGraphing::aChordOfTwoEqualPointsHasNoAngle() {
     Graphing& window = fixture.openPosition(HorizontalPosition + 8);
     enter(window, 2, QStringLiteral("5"));
     verifyTexts(printedTexts(*window.Picture1), {"= 90°"});
+    // Upright: the rise over no run has no value, and the working says so before it names
+    // the angle in words, never "tan⁻¹ 4/0 = 90°".
+    const QStringList worked = printedTexts(*window.Calcbox);
+    verifyTexts(worked, {"= undefined", "The line is vertical: its angle is 90°."});
+    QVERIFY2(!worked.contains(QStringLiteral("= 90°")), qPrintable(worked.join(u'|')));
+    QVERIFY2(!worked.contains(QStringLiteral("0")), qPrintable(worked.join(u'|')));
     enter(window, 3, QStringLiteral("-5"));
     // Not the angle of the chord before: none at all.
     QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("°")));

@@ -156,6 +156,16 @@ void TestSlopeTranslation::entriesAreHeldToTheGrid_data() {
                                                      << "(-9)"
                                                      << "(-9)"
                                                      << "Start position x = (-9)";
+    // Past the grid and past where the box's width lets it start: one message, naming the
+    // limit the field ends on (8), not the grid's 12 first.
+    QTest::newRow("start past the grid") << 4 << 0 << "20"
+                                         << "8"
+                                         << "8"
+                                         << "Start position x = 8";
+    QTest::newRow("start past 16 bits") << 4 << 0 << "40000"
+                                        << "8"
+                                        << "8"
+                                        << "Start position x = 8";
     QTest::newRow("shift off the grid") << 4 << 4 << "-8"
                                         << "(-3)"
                                         << "(-3)"

@@ -59,6 +59,7 @@ private Q_SLOTS:
     void figuresKeepClearOfTheTexts();
     void aFlatTrapeziumKeepsItsNamesApart_data();
     void aFlatTrapeziumKeepsItsNamesApart();
+    void aTrapeziumWithoutABaseLettersEachArc();
     void topNamesTheTopSide_data();
     void topNamesTheTopSide();
     void screenshots();
@@ -152,6 +153,15 @@ void TestAreaOccupied::valuesAreHeldToTheirRanges_data() {
                                             << "90°"
                                             << ""
                                             << "90°";
+    // Past a whole turn: one message, naming the limit the field ends on, not 360° first.
+    QTest::newRow("parallelogram past a turn") << 0 << 2 << "40000"
+                                               << "90°"
+                                               << ""
+                                               << "90°";
+    QTest::newRow("trapezium past a turn") << 1 << 3 << "40000"
+                                           << "170°"
+                                           << ""
+                                           << "170°";
     QTest::newRow("parallelogram below 30") << 0 << 2 << "20"
                                             << ""
                                             << "30°"
@@ -420,6 +430,19 @@ void TestAreaOccupied::aFlatTrapeziumKeepsItsNamesApart() {
             overlaps << fault;
     }
     QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(" | ")));
+}
+
+// A base of no length makes a and d one corner: a's arc rises from the right (the base's
+// direction), d's from the left, and each letter stands under its own arc.
+void TestAreaOccupied::aTrapeziumWithoutABaseLettersEachArc() {
+    Fixture fixture;
+    AreaOccupied& window = fixture.open(1);
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("0"), QString()));
+    const std::optional<QRectF> a = korvane::test::textInk(*window.Picture1, QStringLiteral("a"));
+    const std::optional<QRectF> d = korvane::test::textInk(*window.Picture1, QStringLiteral("d"));
+    QVERIFY(a.has_value() && d.has_value());
+    QVERIFY2(d->right() < a->left(),
+             qPrintable(QStringLiteral("a at %1, d at %2").arg(a->left()).arg(d->left())));
 }
 
 void TestAreaOccupied::topNamesTheTopSide_data() {

@@ -25,6 +25,8 @@ private Q_SLOTS:
     void incline_data();
     void incline();
     void inclineWorkedLines();
+    void inclineRatiosCarryTheirFigures_data();
+    void inclineRatiosCarryTheirFigures();
     void screwJack_data();
     void screwJack();
     void dualPulley();
@@ -269,6 +271,32 @@ void TestMachinesCalculations::inclineWorkedLines() {
     const MachinesIncline none = machinesIncline(0, 20, 256);
     QVERIFY(!none.effortDefined);
     QCOMPARE(machinesInclineLines(0, 20, 256).effort.text, QStringLiteral(" = undefined"));
+}
+
+// Both ratios give the advantage as printed: the effort and the height they divide by are
+// earlier results, carried with the advantage's figures ("1/0.34" gave 2.94, not 2.92).
+void TestMachinesCalculations::inclineRatiosCarryTheirFigures_data() {
+    QTest::addColumn<float>("length");
+    QTest::addColumn<float>("angle");
+    QTest::addColumn<QString>("byLoad");
+    QTest::addColumn<QString>("byLength");
+    QTest::newRow("the shortest incline")
+        << 1.0f << 20.0f << "Mechanical Advantage  = 256/87.56 = 2.92"
+        << "1/0.342 = 2.92";
+    QTest::newRow("the shallowest incline")
+        << 500.0f << 1.0f << "Mechanical Advantage  = 256/4.468 = 57.30"
+        << "500/8.726 = 57.30";
+}
+
+void TestMachinesCalculations::inclineRatiosCarryTheirFigures() {
+    QFETCH(float, length);
+    QFETCH(float, angle);
+    QFETCH(QString, byLoad);
+    QFETCH(QString, byLength);
+    const MachinesInclineLines lines = machinesInclineLines(length, angle, 256);
+    QCOMPARE(lines.advantage.flattened(), byLoad);
+    const WorkedLine& ratio = lines.advantageByLength;
+    QCOMPARE(ratio.numerator + u'/' + ratio.denominator + ratio.text, byLength);
 }
 
 void TestMachinesCalculations::screwJack_data() {

@@ -516,35 +516,60 @@ void TestDataAnalysis::evenDistributionRowsWorkOutAsPrinted() {
     }
 }
 
-// The slice factor shows three figures, so that each slice's value times it comes within the
-// degree its angle is rounded to ("66 × 0.60 = 39°" worked out to 39.6, "66 × 0.596" to 39.3).
+// The slice factor shows three figures, and each slice's row works out from the printed
+// numbers: the share is the value times the factor, within their rounding ("66 × 0.60 = 39°"
+// worked out to 39.6), and the whole degrees it is drawn with stand apart from it, since they
+// are rounded so that the ten make 360 ("16 × 0.717 = 12°" worked out to 11.47).
 void TestDataAnalysis::pieAnglesWorkOutFromTheSliceFactor() {
+    // Ten values whose whole degrees round one share of 11.47° up to 12°.
+    const QList<int> values{56, 63, 4, 75, 86, 10, 16, 24, 87, 81};
+    QList<float> draws;
+    for (const int value : values)
+        draws << (static_cast<float>(value) - 0.5f) / 100.0f;
     Fixture fixture;
     DataAnalysis& window = fixture.open(2);
+    vb::scriptRandomForTests(draws);
+    click(window, 0);
     static const QRegularExpression factorText(QStringLiteral("^ ?= (\\d+\\.\\d+)$"));
     static const QRegularExpression rowFactor(QStringLiteral("^× +(\\d+\\.\\d+) =\\s*$"));
+    static const QRegularExpression drawnText(QStringLiteral("^drawn as (\\d+)°$"));
     const QStringList texts = printedTexts(*window.Calcbox);
     QString factor;
     for (const QString& text : texts)
         if (const QRegularExpressionMatch match = factorText.match(text); match.hasMatch())
             factor = match.captured(1);
     QVERIFY2(!factor.isEmpty(), qPrintable(texts.join(u'|')));
-    const QString figures = QString(factor).remove(u'.').remove(QRegularExpression("^0+"));
-    QVERIFY2(figures.size() >= 3, qPrintable(factor));
+    QCOMPARE(factor, QStringLiteral("0.7171"));
     QVERIFY(shows(*window.Picture1, QStringLiteral("Slice factor = ") + factor));
+    const double halfFactorUnit = 0.5 * std::pow(10.0, -(factor.size() - factor.indexOf(u'.') - 1));
     int rows = 0;
-    for (qsizetype i = 1; i + 1 < texts.size(); ++i) {
+    int drawnTotal = 0;
+    for (qsizetype i = 1; i + 2 < texts.size(); ++i) {
         const QRegularExpressionMatch match = rowFactor.match(texts.at(i));
         if (!match.hasMatch())
             continue;
-        ++rows;
         QCOMPARE(match.captured(1), factor);
         const int value = texts.at(i - 1).toInt();
-        const int degrees = QString(texts.at(i + 1)).remove(u'°').toInt();
-        const QString row = texts.mid(i - 1, 3).join(u' ');
-        QVERIFY2(std::abs(value * factor.toDouble() - degrees) < 1, qPrintable(row));
+        QCOMPARE(value, values.at(rows));
+        const QString row = texts.mid(i - 1, 4).join(u' ');
+        QVERIFY2(texts.at(i + 1).endsWith(u'°'), qPrintable(row));
+        const double share = QString(texts.at(i + 1)).remove(u'°').toDouble();
+        const double low = value * (factor.toDouble() - halfFactorUnit);
+        const double high = value * (factor.toDouble() + halfFactorUnit);
+        QVERIFY2(share + 0.005 >= low && share - 0.005 <= high, qPrintable(row));
+        const QRegularExpressionMatch drawn = drawnText.match(texts.at(i + 2));
+        QVERIFY2(drawn.hasMatch(), qPrintable(row));
+        const int degrees = drawn.captured(1).toInt();
+        QVERIFY2(std::abs(share - degrees) < 1, qPrintable(row));
+        drawnTotal += degrees;
+        ++rows;
     }
     QCOMPARE(rows, 10);
+    QCOMPARE(drawnTotal, 360);
+    QVERIFY(texts.contains(QStringLiteral("11.47°")));
+    // Each share shows four figures at most: the factor carries as many.
+    const QString figures = QString(factor).remove(u'.').remove(QRegularExpression("^0+"));
+    QVERIFY2(figures.size() >= 4, qPrintable(factor));
 }
 
 void TestDataAnalysis::samplingLimitsAndEqualSales() {
