@@ -35,9 +35,20 @@ QString fv(double value) {
     return FormatValue(value, 0);
 }
 
+// An entry as the learner typed it: 99999999999 reads 100000000000, not the 99999997952 its
+// Single holds.
+QString fv(float value) {
+    return fv(vb::asShown(value));
+}
+
 // An operand of a worked step with the figures the step's result shows (an entered 4.197 is
 // not 4.20 where the result shows five figures).
 QString carried(double value, const QString& resultText) {
+    return FormatCarriedFor(value, resultText);
+}
+
+// The same of an entry, carried as the number the learner typed.
+QString carried(float value, const QString& resultText) {
     return FormatCarriedFor(value, resultText);
 }
 
@@ -66,12 +77,12 @@ int shiftPastLabels(int resistorX, const QString& name, float value, int obstacl
 struct ShortedSource {
     QString heading;      // "With V2 shorted."
     QString parallelName; // "R2 || R3"
-    double first;         // the two resistors in parallel
-    double second;
+    float first;          // the two resistors in parallel, as entered
+    float second;
     double parallel;
     QString shareName; // "Vb"
-    double source;
-    double seriesR; // the divider's other resistor
+    float source;
+    float seriesR; // the divider's other resistor
     double share;
 };
 
@@ -645,8 +656,9 @@ void CircuitTheorems::ConstantVoltageSource() {
                calc);
     const QString dropText = FormatVoltage(s.sourceDrop);
     draw::text(10, 175,
-               "Voltage appearing across Rs = " + FormatCarriedTerm(v.V1, s.sourceDrop, dropText) +
-                   " - " + FormatCarriedTerm(s.loadVoltage, s.sourceDrop, dropText) +
+               "Voltage appearing across Rs = " +
+                   FormatCarriedTerm(vb::asShown(v.V1), s.sourceDrop, dropText) + " - " +
+                   FormatCarriedTerm(s.loadVoltage, s.sourceDrop, dropText) +
                    FormatRestated(s.sourceDrop, dropText),
                calc);
 }
@@ -865,7 +877,7 @@ void CircuitTheorems::Thevenin1() {
     const QString vthText = FormatVoltage(t.vth);
     richText(10, 85,
              "Vsub(TH) = " + FormatCarriedTerm(t.vout, t.vth, vthText) + "  - (" +
-                 FormatCarriedTerm(v.Iload, t.vth, vthText) + " × " +
+                 FormatCarriedTerm(vb::asShown(v.Iload), t.vth, vthText) + " × " +
                  FormatCarriedTerm(t.rth, t.vth, vthText) + ")" + FormatRestated(t.vth, vthText),
              LightBlue);
     // The load's number text, not its unit text, sets the figures: "= 1428.57 = 1.43k".

@@ -1,9 +1,10 @@
 // The calculations of the circuit theorems topic: superposition in two networks, constant
 // voltage and current sources, Thévenin's and Norton's equivalents and the power a source
-// transfers to its load. Each result is stored in single precision where a Single holds it,
-// and later steps use the stored value; one beyond the Single range (a generator voltage of
-// 5E+59 V) is kept in double, so that it keeps its value. A division by zero gives an
-// infinite value.
+// transfers to its load. Each result is worked from the entries as the learner typed them
+// (99999999999, not the 99999997952 its Single holds) and stored in single precision where a
+// Single holds it, standing for the number that Single shows, and later steps use the stored
+// value; one beyond the Single range (a generator voltage of 5E+59 V) is kept in double, so
+// that it keeps its value. A division by zero gives an infinite value.
 #pragma once
 
 #include <array>

@@ -16,6 +16,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/waveforms.h"
+#include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/reactive/ImpedanceNotes.h"
 #include "topics/reactive/impedance_calculations.h"
@@ -33,6 +34,12 @@ const QString Root = QStringLiteral("√");
 
 QString fv(double value) {
     return FormatValue(value, 0);
+}
+
+// An entry as the learner typed it: 99999999999 reads 100000000000, not the 99999997952 its
+// Single holds.
+QString fv(float value) {
+    return fv(vb::asShown(value));
 }
 
 // "= number = text" ending a step; "= undefined" alone where the step has no value, so that
@@ -674,7 +681,7 @@ void Impedance::RCLParallelImpedance() {
 
     useCalcbox();
     const double currents[3] = {p.IR, p.IC, p.IL};
-    const double divisors[3] = {R, p.Xc, p.XL};
+    const double divisors[3] = {vb::asShown(R), p.Xc, p.XL};
     const QString names[3] = {QStringLiteral("IR"), QStringLiteral("IC"), QStringLiteral("IL")};
     for (int k = 0; k < 3; ++k) {
         const auto y = static_cast<std::int16_t>(30 + 30 * k);

@@ -2,6 +2,7 @@
 #include "topics/reactive/impedance_calculations.h"
 
 #include "platform/values/degree_trigonometry.h"
+#include "platform/values/number_text.h"
 #include "topics/reactive/single_result.h"
 
 #include <cmath>
@@ -37,7 +38,10 @@ double phaseDegreesOrNoValue(double opposite, double adjacent) {
 
 } // namespace
 
-SeriesImpedance impedanceRcSeries(float R, float C, float F) {
+SeriesImpedance impedanceRcSeries(float enteredR, float enteredC, float enteredF) {
+    const double R = vb::asShown(enteredR);
+    const double C = vb::asShown(enteredC);
+    const double F = vb::asShown(enteredF);
     SeriesImpedance s;
     s.w = twoPi(F, 1);
     s.Xc = quotient(1, twoPi(F, C));
@@ -46,7 +50,10 @@ SeriesImpedance impedanceRcSeries(float R, float C, float F) {
     return s;
 }
 
-SeriesImpedance impedanceRlSeries(float R, float L, float F) {
+SeriesImpedance impedanceRlSeries(float enteredR, float enteredL, float enteredF) {
+    const double R = vb::asShown(enteredR);
+    const double L = vb::asShown(enteredL);
+    const double F = vb::asShown(enteredF);
     SeriesImpedance s;
     s.w = twoPi(F, 1);
     s.XL = twoPi(F, L);
@@ -55,7 +62,11 @@ SeriesImpedance impedanceRlSeries(float R, float L, float F) {
     return s;
 }
 
-SeriesImpedance impedanceRclSeries(float R, float C, float L, float F) {
+SeriesImpedance impedanceRclSeries(float enteredR, float enteredC, float enteredL, float enteredF) {
+    const double R = vb::asShown(enteredR);
+    const double C = vb::asShown(enteredC);
+    const double L = vb::asShown(enteredL);
+    const double F = vb::asShown(enteredF);
     SeriesImpedance s;
     s.w = F * 6.28;
     s.Xc = quotient(1, F * 6.28 * C);
@@ -65,7 +76,12 @@ SeriesImpedance impedanceRclSeries(float R, float C, float L, float F) {
     return s;
 }
 
-ParallelImpedance impedanceRcParallel(float V, float R, float C, float F) {
+ParallelImpedance impedanceRcParallel(float enteredV, float enteredR, float enteredC,
+                                      float enteredF) {
+    const double V = vb::asShown(enteredV);
+    const double R = vb::asShown(enteredR);
+    const double C = vb::asShown(enteredC);
+    const double F = vb::asShown(enteredF);
     ParallelImpedance p;
     p.Xc = quotient(1, F * 6.28 * C);
     p.IR = quotient(V, R);
@@ -76,7 +92,12 @@ ParallelImpedance impedanceRcParallel(float V, float R, float C, float F) {
     return p;
 }
 
-ParallelImpedance impedanceRlParallel(float V, float R, float L, float F) {
+ParallelImpedance impedanceRlParallel(float enteredV, float enteredR, float enteredL,
+                                      float enteredF) {
+    const double V = vb::asShown(enteredV);
+    const double R = vb::asShown(enteredR);
+    const double L = vb::asShown(enteredL);
+    const double F = vb::asShown(enteredF);
     ParallelImpedance p;
     p.XL = F * 6.28 * L;
     p.IR = quotient(V, R);
@@ -87,7 +108,13 @@ ParallelImpedance impedanceRlParallel(float V, float R, float L, float F) {
     return p;
 }
 
-ParallelImpedance impedanceRclParallel(float V, float R, float C, float L, float F) {
+ParallelImpedance impedanceRclParallel(float enteredV, float enteredR, float enteredC,
+                                       float enteredL, float enteredF) {
+    const double V = vb::asShown(enteredV);
+    const double R = vb::asShown(enteredR);
+    const double C = vb::asShown(enteredC);
+    const double L = vb::asShown(enteredL);
+    const double F = vb::asShown(enteredF);
     ParallelImpedance p;
     p.Xc = quotient(1, twoPi(F, C));
     p.XL = twoPi(F, L);
@@ -103,7 +130,10 @@ ParallelImpedance impedanceRclParallel(float V, float R, float C, float L, float
     return p;
 }
 
-Admittance impedanceAdmittance(float R, float C, float F) {
+Admittance impedanceAdmittance(float enteredR, float enteredC, float enteredF) {
+    const double R = vb::asShown(enteredR);
+    const double C = vb::asShown(enteredC);
+    const double F = vb::asShown(enteredF);
     Admittance a;
     a.Xc = quotient(1, F * 6.28 * C);
     a.G = quotient(1, R);

@@ -1,5 +1,6 @@
 // Impedance of series and parallel RC, RL and RCL circuits, and the conductance, susceptance
-// and admittance of a parallel RC circuit. Each result is worked in double, so that one beyond
+// and admittance of a parallel RC circuit. Each result is worked in double from the entries as
+// the learner typed them (99999999999, not the 99999997952 its Single holds), so that one beyond
 // the Single range (a reactance of 1E+60 ohms, a current of 1E-90 A) keeps its value and is
 // shown in exponent form. A step with no value (a division by 0, a quotient of an undefined
 // value) leaves its result not a number, and every result worked from it is not one either:

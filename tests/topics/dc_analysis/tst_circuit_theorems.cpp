@@ -348,7 +348,7 @@ void TestCircuitTheorems::longValuesKeepLabelsInsideAndApart_data() {
         << "VR = V2 ×";
     QTest::newRow("Thévenin: a huge load under its fraction") << 4 << 0 << huge << "= 1.142857E+32R"
                                                               << "Thévenin";
-    QTest::newRow("Norton: V(ef) off the load's value") << 6 << 0 << tiny << "2.898551E-32V"
+    QTest::newRow("Norton: V(ef) off the load's value") << 6 << 0 << tiny << "2.89855E-32V"
                                                         << "500R";
     QTest::newRow("Norton: V(ef) off a tiny load's value") << 6 << 4 << tiny << "1.612903E-33V"
                                                            << "1E-30R";
@@ -427,7 +427,7 @@ void TestCircuitTheorems::noWireRunsThroughALongValue_data() {
     QTest::newRow("Thévenin: Vin beside its arrow")
         << 4 << 0 << huge << "1.234568E+29V" << true << QString();
     QTest::newRow("Thévenin: Vout before the equivalent circuit")
-        << 4 << 2 << tiny << "6.172839E-32V" << true << QString();
+        << 4 << 2 << tiny << "6.17284E-32V" << true << QString();
     QTest::newRow("Thévenin 2: the generator's voltage in its box")
         << 5 << 0 << huge << "1.234568E+29V" << true << QString();
     QTest::newRow("Thévenin: Iload in its arrow")

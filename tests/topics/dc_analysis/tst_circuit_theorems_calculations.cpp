@@ -27,6 +27,8 @@ private Q_SLOTS:
     void powerTransferTable();
     void resultsBeyondTheSingleRange_data();
     void resultsBeyondTheSingleRange();
+    void resultsOfRoundDecimals_data();
+    void resultsOfRoundDecimals();
 };
 
 void TestCircuitTheoremsCalculations::resultsWithTheDefaults_data() {
@@ -178,6 +180,37 @@ void TestCircuitTheoremsCalculations::resultsBeyondTheSingleRange() {
     QFETCH(double, expected);
     QVERIFY2(std::fabs(value - expected) <= std::fabs(expected) * 1e-6,
              qPrintable(QString::number(value, 'g', 9)));
+}
+
+// The entries are Singles (99999999999 is held as 99999997952, 0.001 as 0.00100000005): the
+// results are worked from the decimals the learner typed, and a result a Single holds stands
+// for the number it shows, so no binary digits reach a worked line (120/0.001 is 120000, not
+// 119999.99; 100000000000 × 1875/3875 is 48387100000, not 48387096576).
+void TestCircuitTheoremsCalculations::resultsOfRoundDecimals_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("superposition, V2 99999999999: Va")
+        << theoremSuperposition(25, 99999999999.0f, 5000, 2000, 3000).va << 48387100000.0;
+    QTest::newRow("voltage source, Rs 0.001: Is")
+        << theoremVoltageSource(120, 0.001f, 500).shortCircuitCurrent << 120000.0;
+    QTest::newRow("voltage source, Vs 99999999999: Is")
+        << theoremVoltageSource(99999999999.0f, 4.2f, 500).shortCircuitCurrent << 23809520000.0;
+    QTest::newRow("current generator, Is 99999999999: V")
+        << theoremCurrentGenerator(99999999999.0f, 1000, 1000).generatorVoltage << 5e13;
+    QTest::newRow("divider, Vin 99999999999: Vout")
+        << theoremDividerThevenin(99999999999.0f, 5000, 2000, 0.0025f).vout << 28571430000.0;
+    QTest::newRow("Norton, Vin 0.3: I")
+        << theoremNorton(0.3f, 5000, 2000, 3000, 500).supplyCurrent << 0.0000483871;
+    QTest::newRow("power transfer, Rs 0.001: Imax")
+        << theoremPowerTransfer(120, 0.001f, 500).maximumCurrent << 120000.0;
+    QTest::newRow("power transfer, Rs 0.001: maximum power")
+        << theoremPowerTransfer(120, 0.001f, 500).maximumPower << 3600000.0;
+}
+
+void TestCircuitTheoremsCalculations::resultsOfRoundDecimals() {
+    QFETCH(double, value);
+    QFETCH(double, expected);
+    QCOMPARE(value, expected);
 }
 
 QTEST_GUILESS_MAIN(TestCircuitTheoremsCalculations)

@@ -155,7 +155,7 @@ void TestDiagramLabels::noLineRunsThroughTheLabel_data() {
     // A long value beside a symbol would reach the arrow beside it, and a long reactance on a
     // moved arrow would meet the vector triangle rising beside it.
     QTest::newRow("RL series impedance, long L")
-        << 118 << QStringList{"1=" + Long} << "3.878509E+31R" << QRectF(200, 0, 240, 200);
+        << 118 << QStringList{"1=" + Long} << "3.87851E+31R" << QRectF(200, 0, 240, 200);
     QTest::newRow("RCL series impedance, long R")
         << 119 << QStringList{"0=" + Long} << "1.234568E+29R" << QRectF(330, 0, 119, 100);
 }

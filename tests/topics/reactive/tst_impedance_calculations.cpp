@@ -58,6 +58,8 @@ private Q_SLOTS:
     void admittanceAgreesWithTheParallelCircuit();
     void resultsBeyondTheSingleRange_data();
     void resultsBeyondTheSingleRange();
+    void resultsOfRoundDecimals_data();
+    void resultsOfRoundDecimals();
     void stepsWithNoValueStayUndefined();
 };
 
@@ -191,6 +193,42 @@ void TestImpedanceCalculations::resultsBeyondTheSingleRange() {
     QFETCH(double, expected);
     const double value = resultWithEvery(circuit, result, entry);
     QVERIFY2(sameFigures(value, expected), qPrintable(QString::number(value)));
+}
+
+// The entries are Singles (99999999999 is held as 99999997952, 0.3 as 0.300000012): the results
+// are worked from the decimals the learner typed, so they carry no binary residue
+// (IR = 100000000000/100 is 1000000000A, not 999999979.52A).
+void TestImpedanceCalculations::resultsOfRoundDecimals_data() {
+    QTest::addColumn<double>("result");
+    QTest::addColumn<double>("expected");
+    const double twoPi = 2 * 3.1415927;
+    QTest::newRow("RC series, F 99999999999: w")
+        << impedanceRcSeries(100, 1e-4f, 99999999999.0f).w << twoPi * 1e11;
+    QTest::newRow("RL series, R 99999999999: Z")
+        << impedanceRlSeries(99999999999.0f, 0.5f, 50).Z
+        << std::sqrt(1e22 + (twoPi * 50 * 0.5) * (twoPi * 50 * 0.5));
+    QTest::newRow("RCL series, F 99999999999: XL")
+        << impedanceRclSeries(100, 1e-4f, 0.5f, 99999999999.0f).XL << 1e11 * 6.28 * 0.5;
+    QTest::newRow("RCL series, C 0.02: Xc")
+        << impedanceRclSeries(100, 0.02f, 0.5f, 50).Xc << 1 / (50 * 6.28 * 0.02);
+    QTest::newRow("RC parallel, V 99999999999: IR")
+        << impedanceRcParallel(99999999999.0f, 100, 1e-4f, 50).IR << 1e9;
+    QTest::newRow("RL parallel, L 0.3: IL")
+        << impedanceRlParallel(50, 100, 0.3f, 50).IL << 50 / (50 * 6.28 * 0.3);
+    QTest::newRow("RCL parallel, R 0.001: IR")
+        << impedanceRclParallel(50, 0.001f, 1e-4f, 0.5f, 50).IR << 50000.0;
+    QTest::newRow("admittance, R 99999999999: G")
+        << impedanceAdmittance(99999999999.0f, 1e-4f, 50).G << 1e-11;
+    QTest::newRow("admittance, F 1000000, C 0.3: Bc")
+        << impedanceAdmittance(100, 0.3f, 1000000.0f).Bc << 1000000 * 6.28 * 0.3;
+}
+
+void TestImpedanceCalculations::resultsOfRoundDecimals() {
+    QFETCH(double, result);
+    QFETCH(double, expected);
+    // A Single's residue is a few parts in 10^8; double rounding is far below 10^-12.
+    QVERIFY2(qAbs(result - expected) <= qAbs(expected) * 1e-12,
+             qPrintable(QString::number(result, 'g', 17)));
 }
 
 void TestImpedanceCalculations::stepsWithNoValueStayUndefined() {
