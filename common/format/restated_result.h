@@ -52,12 +52,20 @@ inline QString FormatCarriedSingle(float value, const QString& resultText) {
 // A term carried into a sum or difference whose result prints as `resultText`: a figure more
 // than the result shows, and as many more as the term is decades larger than the result, so
 // that the difference of two close terms still holds ("0.000890 - 0.000880 = 1E-05").
-inline QString FormatCarriedTerm(double term, double result, const QString& resultText) {
+inline int FiguresOfCarriedTerm(double term, double result, const QString& resultText) {
     const auto decade = [](double value) {
         return value == 0 || !std::isfinite(value)
                    ? 0
                    : static_cast<int>(std::floor(std::log10(std::fabs(value))));
     };
     const int larger = std::max(0, decade(term) - decade(result));
-    return FormatCarried(term, FiguresShown(resultText) + 1 + larger);
+    return FiguresShown(resultText) + 1 + larger;
+}
+inline QString FormatCarriedTerm(double term, double result, const QString& resultText) {
+    return FormatCarried(term, FiguresOfCarriedTerm(term, result, resultText));
+}
+// The same of a Single term: its number is the one the Single stands for.
+template <std::same_as<float> Single>
+QString FormatCarriedTerm(Single term, double result, const QString& resultText) {
+    return FormatCarried(term, FiguresOfCarriedTerm(term, result, resultText));
 }

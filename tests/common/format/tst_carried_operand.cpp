@@ -34,6 +34,7 @@ private Q_SLOTS:
     void restatedResult();
     void carriedTerm_data();
     void carriedTerm();
+    void singleCarriedTerm();
 
 private:
     korvane::test::DecimalCommaLocale locale_;
@@ -231,6 +232,15 @@ void TestCarriedOperand::carriedTerm() {
     QFETCH(QString, resultText);
     QFETCH(QString, text);
     QCOMPARE(FormatCarriedTerm(term, result, resultText), text);
+}
+
+// A Single term is carried as the number it stands for, with the figures a double term gets.
+void TestCarriedOperand::singleCarriedTerm() {
+    QCOMPARE(FormatCarriedTerm(99999999999.0f, 1e11 - 5.1, QStringLiteral("100000000kV")),
+             QStringLiteral("100000000000"));
+    QCOMPARE(FormatCarriedTerm(0.3f, 0.0003, QStringLiteral("300µA")), QStringLiteral("0.30"));
+    QCOMPARE(FormatCarriedTerm(0.00088990f, 1e-05, QStringLiteral("10µA")),
+             QStringLiteral("0.0008899"));
 }
 
 QTEST_GUILESS_MAIN(TestCarriedOperand)
