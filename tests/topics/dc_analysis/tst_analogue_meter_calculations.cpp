@@ -31,13 +31,13 @@ void TestAnalogueMeterCalculations::multiplier_data() {
     QTest::addColumn<float>("ra");
     QTest::addColumn<QString>("line");
     QTest::newRow("voltmeter defaults")
-        << 100.0f << 0.0001f << 1000.0f << "Rm = 100/1E-04 - 1000 = 999000 = 999k";
+        << 100.0f << 0.0001f << 1000.0f << "Rm = 100/0.0001 - 1000 = 999000 = 999k";
     QTest::newRow("ohmmeter defaults")
-        << 1.5f << 0.0001f << 1000.0f << "Rm = 1.50/1E-04 - 1000 = 14000 = 14k";
+        << 1.5f << 0.0001f << 1000.0f << "Rm = 1.50/0.0001 - 1000 = 14000 = 14k";
     QTest::newRow("a range equal to the movement's own needs none")
-        << 0.1f << 0.0001f << 1000.0f << "Rm = 0.10/1E-04 - 1000 = 0 = " + FormatResistance(0);
+        << 0.1f << 0.0001f << 1000.0f << "Rm = 0.10/0.0001 - 1000 = 0 = " + FormatResistance(0);
     QTest::newRow("a range below the movement's own is negative")
-        << 0.05f << 0.0001f << 1000.0f << "Rm = 0.05/1E-04 - 1000 = (-500) = 500R";
+        << 0.05f << 0.0001f << 1000.0f << "Rm = 0.05/0.0001 - 1000 = (-500) = 500R";
     QTest::newRow("an FSD current of 0 is infinite")
         << 100.0f << 0.0f << 1000.0f << "Rm = 100/0 - 1000 = undefined = undefined";
 }
@@ -60,13 +60,14 @@ void TestAnalogueMeterCalculations::shunt_data() {
     QTest::addColumn<float>("range");
     QTest::addColumn<float>("fsd");
     QTest::addColumn<QString>("line");
-    QTest::newRow("defaults") << 0.01f << 0.0001f
-                              << "Resistance shunt Rs = 1E-04/0.01 - 1E-04 × 1000 = 10.10 = 10.10R";
+    QTest::newRow("defaults")
+        << 0.01f << 0.0001f << "Resistance shunt Rs = 0.0001/0.01 - 0.0001 × 1000 = 10.10 = 10.10R";
     QTest::newRow("range equal to FSD needs no shunt")
         << 0.0001f << 0.0001f
-        << "Resistance shunt Rs = 1E-04/1E-04 - 1E-04 × 1000 = undefined = undefined";
+        << "Resistance shunt Rs = 0.0001/0.0001 - 0.0001 × 1000 = undefined = undefined";
     QTest::newRow("range below FSD is negative")
-        << 0.00005f << 0.0001f << "Resistance shunt Rs = 1E-04/5E-05 - 1E-04 × 1000 = (-2000) = 2k";
+        << 0.00005f << 0.0001f
+        << "Resistance shunt Rs = 0.0001/5E-05 - 0.0001 × 1000 = (-2000) = 2k";
     QTest::newRow("an FSD current of 0 needs no current through the coil")
         << 0.01f << 0.0f << "Resistance shunt Rs = 0/0.01 - 0 × 1000 = 0 = 0R";
 }

@@ -102,11 +102,11 @@ void TestFieldEffectCalculations::gateToSourceLine_data() {
     QTest::addColumn<QString>("line");
     // The difference carries at least three figures: 4.9999 is 5.00, not a bare 5.
     QTest::newRow("defaults: 1mA")
-        << 0.001f << "Gate to Source voltage = -(5 - 1E-04) = -(5.00) = -5V";
+        << 0.001f << "Gate to Source voltage = -(5 - 0.0001) = -(5.00) = -5V";
     QTest::newRow("a source of 1mV: the difference is 900µV, not 0.001")
-        << 2e-07f << "Gate to Source voltage = -(0.001 - 1E-04) = -(0.0009) = -900µV";
+        << 2e-07f << "Gate to Source voltage = -(0.001 - 0.0001) = -(0.0009) = -900µV";
     QTest::newRow("no drain current")
-        << 0.0f << "Gate to Source voltage = -(0 - 1E-04) = -(-0.0001) = 100µV";
+        << 0.0f << "Gate to Source voltage = -(0 - 0.0001) = -(-0.0001) = 100µV";
 }
 
 void TestFieldEffectCalculations::gateToSourceLine() {
