@@ -53,12 +53,6 @@ QString carried(double value, const QString& result) {
     return FormatCarried(value, FiguresShown(result) + 1);
 }
 
-// An entry carried as a term of a sum or difference worked from it: the number the learner
-// typed, not the Single that holds it (99999999999, not 99999997952).
-QString carriedEntry(float entry, double result, const QString& resultText) {
-    return FormatCarriedTerm(vb::asShown(entry), result, resultText);
-}
-
 float sine8(int step) {
     return static_cast<float>(vb::sinDegrees(8 * step));
 }
@@ -699,16 +693,18 @@ void PowerSupply::ZenerSeriesResistor() {
     const QString inputCurrent = FormatCurrent(s.inputCurrent);
     draw::text(10, 25,
                QStringLiteral("Total current Iin = ") +
-                   carriedEntry(loadCurrent, s.inputCurrent, inputCurrent) + QStringLiteral(" + ") +
-                   carriedEntry(v.ZenerCurrent, s.inputCurrent, inputCurrent) +
+                   FormatCarriedTerm(loadCurrent, s.inputCurrent, inputCurrent) +
+                   QStringLiteral(" + ") +
+                   FormatCarriedTerm(v.ZenerCurrent, s.inputCurrent, inputCurrent) +
                    FormatRestated(s.inputCurrent, inputCurrent),
                CalculationText);
     const QString resistor = FormatResistance(s.resistor);
     workedFraction(10, 50, QStringLiteral("Series R"),
-                   carriedEntry(v.SourceVoltage, s.drop, resistor) + QStringLiteral(" - ") +
-                       carriedEntry(v.ZenerVoltage, s.drop, resistor),
-                   carriedEntry(loadCurrent, s.inputCurrent, resistor) + QStringLiteral(" + ") +
-                       carriedEntry(v.ZenerCurrent, s.inputCurrent, resistor),
+                   FormatCarriedTerm(v.SourceVoltage, s.drop, resistor) + QStringLiteral(" - ") +
+                       FormatCarriedTerm(v.ZenerVoltage, s.drop, resistor),
+                   FormatCarriedTerm(loadCurrent, s.inputCurrent, resistor) +
+                       QStringLiteral(" + ") +
+                       FormatCarriedTerm(v.ZenerCurrent, s.inputCurrent, resistor),
                    FormatRestated(s.resistor, resistor), CalculationText);
 }
 
@@ -752,14 +748,14 @@ void PowerSupply::ZenerDiodeCurrent() {
     useCalcbox();
     const QString r1 = FormatResistance(c.r1);
     workedFraction(10, 25, QStringLiteral("R1"),
-                   carriedEntry(v.SourceVoltage, c.drop, r1) + QStringLiteral(" - ") +
-                       carriedEntry(v.ZenerVoltage, c.drop, r1),
+                   FormatCarriedTerm(v.SourceVoltage, c.drop, r1) + QStringLiteral(" - ") +
+                       FormatCarriedTerm(v.ZenerVoltage, c.drop, r1),
                    FormatCarriedFor(total, r1), FormatRestated(c.r1, r1), CalculationText);
     const QString zenerCurrent = FormatCurrent(c.zenerCurrent);
     draw::text(10, 50,
                QStringLiteral("Zener Current = ") +
-                   carriedEntry(total, c.zenerCurrent, zenerCurrent) + QStringLiteral(" - ") +
-                   carriedEntry(v.LoadCurrent, c.zenerCurrent, zenerCurrent) +
+                   FormatCarriedTerm(total, c.zenerCurrent, zenerCurrent) + QStringLiteral(" - ") +
+                   FormatCarriedTerm(v.LoadCurrent, c.zenerCurrent, zenerCurrent) +
                    FormatRestated(c.zenerCurrent, zenerCurrent),
                CalculationText);
     const QString zenerPower = FormatPower(c.zenerPower);

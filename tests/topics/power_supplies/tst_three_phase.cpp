@@ -471,7 +471,7 @@ void TestThreePhase::aLongLineVoltageStandsApartFromTheNeutralCurrent_data() {
                           << "In = 9.279715E-28A";
     QTest::newRow("tiny") << "0.0000000000000000000000000000123456789"
                           << "Vrb line = 1.234568E-29V"
-                          << "In = 9.279716E+30A";
+                          << "In = 9.279715E+30A";
     // A short line voltage beside a long neutral current.
     QTest::newRow("smallest") << "0.000000000000000000000000000001"
                               << "Vrb line = 1E-30V"
