@@ -18,7 +18,7 @@ double singleWhereItFits(double value) {
 }
 
 double asShownResult(double value) {
-    return fitsSingle(value) ? vb::asShown(static_cast<float>(value)) : value;
+    return fitsSingle(value) ? vb::roundedToSingleDigits(value) : value;
 }
 
 float singleOrInfinity(double value) {

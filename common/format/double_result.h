@@ -14,9 +14,9 @@ bool fitsSingle(double value);
 // The value as a Single holds it where one does, else the double itself.
 double singleWhereItFits(double value);
 
-// The value such a result stands for as the page shows it: a Single's by vb::asShown (0.1 for
-// the Single 0.100000001), so that a product of shown values keeps the learner's decimals; the
-// double itself beyond a Single.
+// The value such a result stands for as the page shows it: rounded once to a Single's seven
+// figures (0.1 for 0.1000000004), so that a product of shown values keeps the learner's
+// decimals; the double itself beyond a Single.
 double asShownResult(double value);
 
 // FormatValue and FormatDecimal of such a result: the Single form where it fits a Single, the

@@ -77,6 +77,12 @@ double asShown(float value) {
         detail::decimalDigits(static_cast<double>(value), detail::SingleDigits));
 }
 
+double roundedToSingleDigits(double value) {
+    if (!std::isfinite(value))
+        return value;
+    return detail::toDouble(detail::decimalDigits(value, detail::SingleDigits));
+}
+
 QString Str(float value) {
     return strForm(CStr(value), value < 0);
 }

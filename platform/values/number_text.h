@@ -31,6 +31,11 @@ QString CStrSingleDigits(double value);
 // Single itself is 14.3599996566772). Infinities and not-a-number pass unchanged.
 double asShown(float value);
 
+// A double rounded once to a Single's 7 significant digits: the number a result worked in
+// double stands for when the page shows it with a Single's figures (1E+30/100 is 1E+28, where
+// the Single nearest it reads 9.999999E+27). Infinities and not-a-number pass unchanged.
+double roundedToSingleDigits(double value);
+
 // The Str form: the general text with a blank in place of the sign of a number that is not
 // negative and no zero before the point: " 12.5", " .25", "-.5", "-3".
 QString Str(float value);

@@ -57,7 +57,7 @@ void FiniteResults::shownAtExtremes_data() {
     row("auto transformer, V1 huge, rating tiny", 196, {"0=H", "2=T"},
         "Primary current I1 = 1E-30 1E+30 = 1E-60 = 1E-60A");
     row("half wave, input huge, capacitor tiny", 163, {"0=H", "3=T"},
-        "Ripple Voltage = 6.644519E+26 50 × 1E-36 = 1.328904E+61 = 1.328904E+61V");
+        "Ripple Voltage = 6.644518E+26 50 × 1E-36 = 1.328904E+61 = 1.328904E+61V");
     row("bridge, input huge, load tiny", 164, {"0=H", "1=T"},
         "Iload = 1E+30 1E-30 = 1E+60 = 1E+60A");
     row("Zener regulation, input huge, R1 tiny", 166, {"0=H", "1=T"},

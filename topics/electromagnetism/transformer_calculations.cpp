@@ -1,4 +1,6 @@
-// The transformer sums, worked in double and held as Singles wherever a Single holds them.
+// The transformer sums, worked in double from the values the learner entered (a Single's entry
+// as the decimals it stands for), each result kept as the number its Single shows wherever a
+// Single holds it.
 #include "topics/electromagnetism/transformer_calculations.h"
 
 #include "common/drawing/signs.h"
@@ -10,7 +12,6 @@
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
-#include "topics/electromagnetism/held_quotient.h"
 
 #include <cmath>
 #include <limits>
@@ -27,20 +28,27 @@ QString carried(double value, const QString& result) {
     return FormatCarried(value, FiguresShown(result));
 }
 
+// a / b as the page shows it, or `unformed` when the quotient cannot be formed (a zero
+// divisor): the value a failing division leaves behind.
+double shownQuotient(double a, double b, double unformed = 0) {
+    return b == 0 ? unformed : asShownResult(a / b);
+}
+
 } // namespace
 
 TransformerVoltagesCurrents transformerVoltagesCurrents(float v1, float n1, float n2, float load,
                                                         double keptSecondaryCurrent) {
+    const double primaryTurns = vb::asShown(n1);
+    const double secondaryTurns = vb::asShown(n2);
+    const double ohms = vb::asShown(load);
     TransformerVoltagesCurrents r;
-    r.emfPerTurn = quotient(v1, n1, 0);
-    r.secondaryVoltage = singleWhereItFits(r.emfPerTurn * n2);
-    r.ratio = quotient(n2, n1, 0);
-    r.secondaryCurrent = quotient(r.secondaryVoltage, load, keptSecondaryCurrent);
-    r.primaryCurrent = singleWhereItFits(r.ratio * r.secondaryCurrent);
-    // On the values as shown: a Single's rounding squared would show in the seventh digit.
-    const double secondary = asShownResult(r.secondaryVoltage);
-    r.loadPower = secondary * secondary / vb::asShown(load);
-    r.primaryPower = asShownResult(r.primaryCurrent) * vb::asShown(v1);
+    r.emfPerTurn = shownQuotient(vb::asShown(v1), primaryTurns);
+    r.secondaryVoltage = asShownResult(r.emfPerTurn * secondaryTurns);
+    r.ratio = shownQuotient(secondaryTurns, primaryTurns);
+    r.secondaryCurrent = shownQuotient(r.secondaryVoltage, ohms, keptSecondaryCurrent);
+    r.primaryCurrent = asShownResult(r.ratio * r.secondaryCurrent);
+    r.loadPower = r.secondaryVoltage * r.secondaryVoltage / ohms;
+    r.primaryPower = r.primaryCurrent * vb::asShown(v1);
     return r;
 }
 
@@ -80,21 +88,27 @@ QList<WorkedLine> transformerVoltagesCurrentsLines(float v1, float n1, float n2,
 
 TransformerInputImpedance transformerInputImpedance(float v2, float i2, float n1, float n2,
                                                     double keptPrimaryVoltage) {
+    const double volts = vb::asShown(v2);
+    const double amps = vb::asShown(i2);
+    const double primaryTurns = vb::asShown(n1);
+    const double secondaryTurns = vb::asShown(n2);
     TransformerInputImpedance r;
-    r.primaryVoltage = n2 == 0 ? keptPrimaryVoltage : singleWhereItFits(quotient(n1, n2, 0) * v2);
-    r.primaryCurrent = n1 == 0 ? 0.0 : singleWhereItFits(quotient(n2, n1, 0) * i2);
-    r.voltageRatio = quotient(v2, r.primaryVoltage, 0);
+    r.primaryVoltage = n2 == 0 ? keptPrimaryVoltage
+                               : asShownResult(shownQuotient(primaryTurns, secondaryTurns) * volts);
+    r.primaryCurrent =
+        n1 == 0 ? 0.0 : asShownResult(shownQuotient(secondaryTurns, primaryTurns) * amps);
+    r.voltageRatio = shownQuotient(volts, r.primaryVoltage);
     // No secondary current: the load is an open circuit, and so is the primary.
     if (i2 == 0) {
         r.load = std::numeric_limits<double>::infinity();
         r.inputImpedance = std::numeric_limits<double>::infinity();
     } else {
-        r.load = quotient(v2, i2, 0);
-        const double n2Squared = static_cast<double>(n2) * n2;
+        r.load = shownQuotient(volts, amps);
+        const double n2Squared = secondaryTurns * secondaryTurns;
         r.inputImpedance = n2Squared == 0 ? std::numeric_limits<double>::infinity()
-                                          : r.load * (static_cast<double>(n1) * n1) / n2Squared;
+                                          : r.load * (primaryTurns * primaryTurns) / n2Squared;
     }
-    r.ratio = quotient(n2, n1, 0);
+    r.ratio = shownQuotient(secondaryTurns, primaryTurns);
     return r;
 }
 
@@ -106,17 +120,19 @@ QList<WorkedLine> transformerInputImpedanceLines(float v2, float i2, float n1, f
     const QString impedanceText = FormatResistance(r.inputImpedance);
     return {
         {.label = QStringLiteral("Rload"),
-         .numerator = carried(v2, loadText),
-         .denominator = carried(i2, loadText),
+         .numerator = carried(vb::asShown(v2), loadText),
+         .denominator = carried(vb::asShown(i2), loadText),
          .text = FormatRestated(r.load, loadText)},
-        {.label = timesLabel(QStringLiteral("V1 = ") + carried(v2, primaryVoltageText)),
+        {.label =
+             timesLabel(QStringLiteral("V1 = ") + carried(vb::asShown(v2), primaryVoltageText)),
          .numerator = plainDecimal(n1),
          .denominator = plainDecimal(n2),
          // Without secondary turns N1/N2 has no value, whatever V1 was before.
          .text = n2 == 0 ? QStringLiteral(" = ") + vb::UndefinedText
                          : FormatRestated(r.primaryVoltage, primaryVoltageText),
          .labelEquals = false},
-        {.label = timesLabel(QStringLiteral("I1 = ") + carried(i2, primaryCurrentText)),
+        {.label =
+             timesLabel(QStringLiteral("I1 = ") + carried(vb::asShown(i2), primaryCurrentText)),
          .numerator = plainDecimal(n2),
          .denominator = plainDecimal(n1),
          .text = FormatRestated(r.primaryCurrent, primaryCurrentText),
@@ -138,18 +154,20 @@ QList<WorkedLine> transformerInputImpedanceLines(float v2, float i2, float n1, f
 
 TransformerPowerTransfer transformerPowerTransfer(float v1, float rin, float n1, float n2,
                                                   double keptSecondaryCurrent) {
+    const double ohms = vb::asShown(rin);
     TransformerPowerTransfer r;
     // Matched, the source sees its own resistance twice: Rin and Zin.
-    r.primaryCurrent = quotient(v1, 2.0 * rin, 0);
+    r.primaryCurrent = shownQuotient(vb::asShown(v1), 2 * ohms);
     // The currents go inversely as the turns, so the power out equals the power in.
     r.secondaryCurrent =
-        n2 == 0 ? keptSecondaryCurrent : singleWhereItFits(r.primaryCurrent * quotient(n1, n2, 0));
+        n2 == 0 ? keptSecondaryCurrent
+                : asShownResult(r.primaryCurrent * shownQuotient(vb::asShown(n1), vb::asShown(n2)));
     // The load is matched for the turns as the picture shows them.
     const double shownN1 = vb::Val(plainDecimal(n1));
     const double shownN2 = vb::Val(plainDecimal(n2));
     r.load = shownN1 == 0 ? std::numeric_limits<double>::infinity()
-                          : static_cast<double>(rin) * (shownN2 * shownN2) / (shownN1 * shownN1);
-    r.inputPower = r.primaryCurrent * r.primaryCurrent * rin;
+                          : ohms * (shownN2 * shownN2) / (shownN1 * shownN1);
+    r.inputPower = r.primaryCurrent * r.primaryCurrent * ohms;
     r.outputPower = r.secondaryCurrent * r.secondaryCurrent * r.load;
     return r;
 }
@@ -190,15 +208,17 @@ QList<WorkedLine> transformerPowerTransferLines(float v1, float rin, float n1, f
 float autoTransformerTappedTurns(float primaryTurns, float v1, float v2) {
     if (v1 == 0)
         return 0;
-    return static_cast<float>(std::round(static_cast<double>(primaryTurns) * v2 / v1));
+    return static_cast<float>(
+        std::round(vb::asShown(primaryTurns) * vb::asShown(v2) / vb::asShown(v1)));
 }
 
 AutoTransformerCurrents autoTransformerCurrents(float rating, float v1, float v2,
                                                 double keptSecondaryCurrent) {
     AutoTransformerCurrents r;
-    r.primaryCurrent = quotient(rating, v1, 0);
-    r.secondaryCurrent = quotient(rating, v2, keptSecondaryCurrent);
-    r.lowerWindingCurrent = singleWhereItFits(r.secondaryCurrent - r.primaryCurrent);
+    const double voltAmperes = vb::asShown(rating);
+    r.primaryCurrent = shownQuotient(voltAmperes, vb::asShown(v1));
+    r.secondaryCurrent = shownQuotient(voltAmperes, vb::asShown(v2), keptSecondaryCurrent);
+    r.lowerWindingCurrent = asShownResult(r.secondaryCurrent - r.primaryCurrent);
     return r;
 }
 

@@ -8,10 +8,10 @@
 #include <QList>
 #include <QString>
 
-// Every result is worked in double and held as a Single wherever a Single holds it
-// (double_result.h): turns far apart, a tiny load or a huge voltage give currents, voltages and
-// powers beyond a Single's range, or below its smallest value, that are still numbers, never a
-// false "undefined" or 0.
+// Every result is worked in double from the values the learner entered, and kept as the number
+// its Single shows wherever a Single holds it (double_result.h): turns far apart, a tiny load or a
+// huge voltage give currents, voltages and powers beyond a Single's range, or below its smallest
+// value, that are still numbers, never a false "undefined" or 0.
 
 // Primary voltage and turns to the secondary voltage and both currents.
 struct TransformerVoltagesCurrents {

@@ -23,6 +23,7 @@
 #include "common/symbols/semiconductor_symbols.h"
 #include "common/symbols/waveforms.h"
 #include "platform/values/degree_trigonometry.h"
+#include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/power_supplies/PowerSupplyNotes.h"
 #include "topics/power_supplies/power_supply_calculations.h"

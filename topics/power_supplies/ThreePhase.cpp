@@ -19,6 +19,7 @@
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/values/degree_trigonometry.h"
+#include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/power_supplies/ThreePhaseNotes.h"
 #include "topics/power_supplies/three_phase_calculations.h"
@@ -867,7 +868,8 @@ void ThreePhase::ShowStarDeltaTransformation() {
         draw::step(DrawArrowLeft, 175, 80, White, 10);
     }
     const Values& v = values;
-    ThreePhaseImpedances star{v.Impedance1, v.Impedance2, v.Impedance3};
+    ThreePhaseImpedances star{vb::asShown(v.Impedance1), vb::asShown(v.Impedance2),
+                              vb::asShown(v.Impedance3)};
     ThreePhaseImpedances delta = star;
     if (starToDelta)
         delta = threePhaseStarToDelta(star.a, star.b, star.c);
@@ -1120,23 +1122,26 @@ void ThreePhase::ShowPhasorOutput() {
     };
     const QString branch = FormatResistance(m.branch);
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("R2 + XL"), LightBlue, -1,
-               carried(v.ResistanceR2, branch) + x2 + QStringLiteral(" + ") +
+               carried(vb::asShown(v.ResistanceR2), branch) + x2 + QStringLiteral(" + ") +
                    carried(m.xl, branch) + x2,
                0);
     draw::text(afterMacro(0), 25, QStringLiteral(" = ") + branch, CalculationText);
     const QString iry = FormatCurrent(m.iry);
     const QString iyb = FormatCurrent(m.iyb);
     const QString ibr = FormatCurrent(m.ibr);
-    fractionResult(10, 55, QStringLiteral("Iry"), carried(v.SupplyVoltage, iry),
-                   carried(v.ResistanceR1, iry), QStringLiteral(" = ") + iry, LightBlue);
-    fractionResult(10, 85, QStringLiteral("Iyb"), carried(v.SupplyVoltage, iyb),
-                   carried(m.branch, iyb), QStringLiteral(" = ") + iyb, LightBlue);
-    fractionResult(10, 115, QStringLiteral("Ibr"), carried(v.SupplyVoltage, ibr),
-                   carried(m.xc, ibr), QStringLiteral(" = ") + ibr, LightBlue);
+    const double supply = vb::asShown(v.SupplyVoltage);
+    fractionResult(10, 55, QStringLiteral("Iry"), carried(supply, iry),
+                   carried(vb::asShown(v.ResistanceR1), iry), QStringLiteral(" = ") + iry,
+                   LightBlue);
+    fractionResult(10, 85, QStringLiteral("Iyb"), carried(supply, iyb), carried(m.branch, iyb),
+                   QStringLiteral(" = ") + iyb, LightBlue);
+    fractionResult(10, 115, QStringLiteral("Ibr"), carried(supply, ibr), carried(m.xc, ibr),
+                   QStringLiteral(" = ") + ibr, LightBlue);
+    const QString angleY = FormatAngle(m.angleY);
     draw::fraction(10, 145, QStringLiteral("IY") + PhaseSign + QStringLiteral(" = tansup(-1)"),
-                   resultText(m.xl), resultText(v.ResistanceR2), CalculationText,
-                   draw::Equals::Hidden);
-    draw::text(after(5), 145, QStringLiteral("- 60 = ") + FormatAngle(m.angleY), CalculationText);
+                   carried(m.xl, angleY), carried(vb::asShown(v.ResistanceR2), angleY),
+                   CalculationText, draw::Equals::Hidden);
+    draw::text(after(5), 145, QStringLiteral("- 60 = ") + angleY, CalculationText);
     draw::text(10, 175,
                QStringLiteral("IB") + PhaseSign + QStringLiteral(" = 180 - 30 - ") +
                    resultText(m.angleY) + QStringLiteral(" = ") + FormatAngle(m.angleB),

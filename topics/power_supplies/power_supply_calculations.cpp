@@ -1,5 +1,6 @@
-// The power supply window's formulas, in single precision as the window works, each step worked
-// in double where a Single would overflow or underflow.
+// The power supply window's formulas, worked in double from the values the learner entered (a
+// Single's entry as the decimals it stands for), each result held as the Single the page shows
+// where one holds it.
 #include "topics/power_supplies/power_supply_calculations.h"
 
 #include "common/format/double_result.h"
@@ -17,6 +18,11 @@ namespace {
 
 constexpr float ZenerSeriesOhms = 1000;
 
+// The rectifier diode's drop as the 0.6 it stands for, not the Single nearest it.
+double diodeDrop() {
+    return vb::asShown(PowerSupplyDiodeDrop);
+}
+
 } // namespace
 
 PowerSupplyRectifier powerSupplyHalfWave(float source, float seriesOhms, float loadOhms,
@@ -26,11 +32,13 @@ PowerSupplyRectifier powerSupplyHalfWave(float source, float seriesOhms, float l
         return r;
     // The diode's drop comes off the source before the current divides it between Rs and
     // the load, so the load's voltage is never negative and the two drops add up to the rest.
-    r.peakCurrent = singleWhereItFits(singleWhereItFits(double{source} - PowerSupplyDiodeDrop) /
-                                      singleWhereItFits(double{loadOhms} + seriesOhms));
-    r.seriesDrop = singleWhereItFits(r.peakCurrent * seriesOhms);
-    r.peakLoadVoltage = singleWhereItFits(r.peakCurrent * loadOhms);
-    r.ripple = singleWhereItFits(r.peakCurrent / singleWhereItFits(double{farads} * 50));
+    const double rs = vb::asShown(seriesOhms);
+    const double load = vb::asShown(loadOhms);
+    r.peakCurrent =
+        asShownResult(asShownResult(vb::asShown(source) - diodeDrop()) / asShownResult(load + rs));
+    r.seriesDrop = asShownResult(r.peakCurrent * rs);
+    r.peakLoadVoltage = asShownResult(r.peakCurrent * load);
+    r.ripple = asShownResult(r.peakCurrent / asShownResult(vb::asShown(farads) * 50));
     return r;
 }
 
@@ -38,9 +46,9 @@ PowerSupplyRectifier powerSupplyBridge(float source, float loadOhms, float farad
     PowerSupplyRectifier r;
     if (!(source > 2 * PowerSupplyDiodeDrop))
         return r;
-    r.peakLoadVoltage = singleWhereItFits(double{source} - 2 * PowerSupplyDiodeDrop);
-    r.peakCurrent = singleWhereItFits(r.peakLoadVoltage / loadOhms);
-    r.ripple = singleWhereItFits(r.peakCurrent / singleWhereItFits(100 * double{farads}));
+    r.peakLoadVoltage = asShownResult(vb::asShown(source) - 2 * diodeDrop());
+    r.peakCurrent = asShownResult(r.peakLoadVoltage / vb::asShown(loadOhms));
+    r.ripple = asShownResult(r.peakCurrent / asShownResult(100 * vb::asShown(farads)));
     return r;
 }
 
@@ -55,26 +63,28 @@ int powerSupplyRippleEnd(float drawnPeak, float drawnRipple, float sineHeight) {
 }
 
 PowerSupplyZenerRegulation powerSupplyZenerRegulation(float vin, float zener, float r1) {
-    const double drop = singleWhereItFits(double{vin} - zener);
-    return {drop, singleWhereItFits(drop / r1)};
+    const double drop = asShownResult(vb::asShown(vin) - vb::asShown(zener));
+    return {drop, asShownResult(drop / vb::asShown(r1))};
 }
 
 PowerSupplyZenerSeries powerSupplyZenerSeries(float vin, float zener, float loadCurrent,
                                               float zenerCurrent) {
     PowerSupplyZenerSeries s;
-    s.inputCurrent = singleWhereItFits(double{loadCurrent} + zenerCurrent);
-    s.drop = singleWhereItFits(double{vin} - zener);
-    s.resistor = singleWhereItFits(s.drop / s.inputCurrent);
+    s.inputCurrent = asShownResult(vb::asShown(loadCurrent) + vb::asShown(zenerCurrent));
+    s.drop = asShownResult(vb::asShown(vin) - vb::asShown(zener));
+    s.resistor = asShownResult(s.drop / s.inputCurrent);
     return s;
 }
 
 PowerSupplyZenerCurrent powerSupplyZenerCurrent(float vin, float zener, float totalCurrent,
                                                 float loadCurrent) {
+    const double zenerVolts = vb::asShown(zener);
+    const double total = vb::asShown(totalCurrent);
     PowerSupplyZenerCurrent c;
-    c.drop = singleWhereItFits(double{vin} - zener);
-    c.r1 = singleWhereItFits(c.drop / totalCurrent);
-    c.zenerCurrent = singleWhereItFits(double{totalCurrent} - loadCurrent);
-    c.zenerPower = singleWhereItFits(c.zenerCurrent * zener);
+    c.drop = asShownResult(vb::asShown(vin) - zenerVolts);
+    c.r1 = asShownResult(c.drop / total);
+    c.zenerCurrent = asShownResult(total - vb::asShown(loadCurrent));
+    c.zenerPower = asShownResult(c.zenerCurrent * zenerVolts);
     return c;
 }
 

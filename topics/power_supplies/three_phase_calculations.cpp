@@ -1,5 +1,6 @@
-// The three-phase window's formulas, in single precision with the angle constants the window
-// draws with, each step worked in double where a Single would overflow or underflow.
+// The three-phase window's formulas, with the angle constants the window draws with, worked in
+// double from the values the learner entered (a Single's entry as the decimals it stands for),
+// each result kept as the number its Single shows wherever a Single holds it.
 #include "topics/power_supplies/three_phase_calculations.h"
 
 #include "common/drawing/signs.h"
@@ -10,6 +11,7 @@
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
+#include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 
 #include <algorithm>
@@ -17,16 +19,18 @@
 
 ThreePhaseVoltages threePhaseStarGenerator(float entered, bool lineEntered) {
     const double root3 = std::sqrt(3.0);
+    const double volts = vb::asShown(entered);
     if (lineEntered)
-        return {singleWhereItFits(entered / root3), entered};
-    return {entered, singleWhereItFits(root3 * entered)};
+        return {asShownResult(volts / root3), volts};
+    return {volts, asShownResult(root3 * volts)};
 }
 
 ThreePhaseBalancedStar threePhaseBalancedStar(float lineVoltage, float loadOhms) {
+    const double ohms = vb::asShown(loadOhms);
     ThreePhaseBalancedStar s;
-    s.phase = singleWhereItFits(lineVoltage / std::sqrt(3.0));
-    s.current = singleWhereItFits(s.phase / loadOhms);
-    s.phasePower = s.current * s.current * loadOhms;
+    s.phase = asShownResult(vb::asShown(lineVoltage) / std::sqrt(3.0));
+    s.current = asShownResult(s.phase / ohms);
+    s.phasePower = s.current * s.current * ohms;
     s.totalPower = s.phasePower * 3;
     return s;
 }
@@ -34,24 +38,24 @@ ThreePhaseBalancedStar threePhaseBalancedStar(float lineVoltage, float loadOhms)
 ThreePhaseUnbalancedStar threePhaseUnbalancedStar(float lineVoltage, float powerRed,
                                                   float powerYellow, float powerBlue) {
     ThreePhaseUnbalancedStar u;
-    u.phase = singleWhereItFits(lineVoltage / std::sqrt(3.0));
-    u.ir = singleWhereItFits(powerRed / u.phase);
-    u.iy = singleWhereItFits(powerYellow / u.phase);
-    u.ib = singleWhereItFits(powerBlue / u.phase);
+    u.phase = asShownResult(vb::asShown(lineVoltage) / std::sqrt(3.0));
+    u.ir = asShownResult(vb::asShown(powerRed) / u.phase);
+    u.iy = asShownResult(vb::asShown(powerYellow) / u.phase);
+    u.ib = asShownResult(vb::asShown(powerBlue) / u.phase);
     const auto cosine = [](int degrees) { return vb::cosDegrees(degrees); };
     const auto sine = [](int degrees) { return vb::sinDegrees(degrees); };
-    u.real = singleWhereItFits(u.ir * cosine(90) + u.ib * cosine(210) + u.iy * cosine(330));
-    u.imaginary = singleWhereItFits(u.ir * sine(90) + u.ib * sine(210) + u.iy * sine(330));
-    u.neutral = singleWhereItFits(std::sqrt(u.real * u.real + u.imaginary * u.imaginary));
+    u.real = asShownResult(u.ir * cosine(90) + u.ib * cosine(210) + u.iy * cosine(330));
+    u.imaginary = asShownResult(u.ir * sine(90) + u.ib * sine(210) + u.iy * sine(330));
+    u.neutral = asShownResult(std::sqrt(u.real * u.real + u.imaginary * u.imaginary));
     u.redCosine = static_cast<float>(cosine(90));
     return u;
 }
 
 ThreePhaseDelta threePhaseBalancedDelta(float lineVoltage, float loadOhms) {
     ThreePhaseDelta d;
-    d.phase = lineVoltage;
-    d.phaseCurrent = singleWhereItFits(d.phase / loadOhms);
-    d.lineCurrent = singleWhereItFits(std::sqrt(3.0) * d.phaseCurrent);
+    d.phase = vb::asShown(lineVoltage);
+    d.phaseCurrent = asShownResult(d.phase / vb::asShown(loadOhms));
+    d.lineCurrent = asShownResult(std::sqrt(3.0) * d.phaseCurrent);
     return d;
 }
 
@@ -67,23 +71,25 @@ ThreePhaseImpedances threePhaseDeltaToStar(double za, double zb, double zc) {
 
 ThreePhaseMixedDelta threePhaseMixedDelta(float lineVoltage, float r1, float r2, float inductance,
                                           float capacitance) {
-    constexpr float Frequency = 50;
+    constexpr double Frequency = 50;
+    const double volts = vb::asShown(lineVoltage);
+    const double r2Ohms = vb::asShown(r2);
     ThreePhaseMixedDelta m;
-    m.xc = singleWhereItFits(1 / (2 * 3.1416 * Frequency * capacitance));
-    m.xl = singleWhereItFits(2 * 3.1416 * Frequency * inductance);
-    m.iry = singleWhereItFits(double{lineVoltage} / r1);
-    m.branch = singleWhereItFits(std::sqrt(double{r2} * r2 + m.xl * m.xl));
-    m.iyb = singleWhereItFits(lineVoltage / m.branch);
-    m.ibr = singleWhereItFits(lineVoltage / m.xc);
+    m.xc = asShownResult(1 / (2 * 3.1416 * Frequency * vb::asShown(capacitance)));
+    m.xl = asShownResult(2 * 3.1416 * Frequency * vb::asShown(inductance));
+    m.iry = asShownResult(volts / vb::asShown(r1));
+    m.branch = asShownResult(std::sqrt(r2Ohms * r2Ohms + m.xl * m.xl));
+    m.iyb = asShownResult(volts / m.branch);
+    m.ibr = asShownResult(volts / m.xc);
     // The angles are worked in full: a branch angle cut to whole degrees would move IY's and
     // IB's angles, and the currents with them, by up to a degree.
-    const double branchDegrees = vb::atanDegrees(singleWhereItFits(m.xl / r2));
+    const double branchDegrees = vb::atanDegrees(asShownResult(m.xl / r2Ohms));
     m.branchAngle = std::isfinite(branchDegrees) ? static_cast<float>(branchDegrees) : 0.0f;
     m.angleY = static_cast<float>(branchDegrees - 60);
     m.angleB = 150 - m.angleY;
     const auto lineCurrent = [](double a, double b, float degrees) {
         const double angle = vb::cosDegrees(degrees);
-        return singleWhereItFits(std::sqrt(a * a + b * b + 2 * a * b * angle));
+        return asShownResult(std::sqrt(a * a + b * b + 2 * a * b * angle));
     };
     m.ir = lineCurrent(m.iry, m.ibr, 30);
     m.iy = lineCurrent(m.iry, m.iyb, m.angleY);

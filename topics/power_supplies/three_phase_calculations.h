@@ -1,6 +1,6 @@
 // The three-phase window's formulas: star generator, balanced and unbalanced star loads,
 // balanced delta load, star-delta transformations and the mixed delta load with its line
-// currents, in single precision as the window works.
+// currents.
 #pragma once
 
 #include <QString>
@@ -13,9 +13,10 @@ QString threePhaseRootThree(const QString& result);
 // An earlier result carried into a step, with as many figures as the step's result shows.
 QString threePhaseCarried(double value, const QString& result);
 
-// The voltages and currents are worked in double and held as Singles wherever a Single holds
-// them (double_result.h): a huge supply over a tiny load gives currents beyond a Single's range,
-// a tiny one over a huge load currents below its smallest value, that are still numbers.
+// The voltages and currents are worked in double from the values the learner entered, and kept
+// as the numbers their Singles show wherever a Single holds them (double_result.h): a huge supply
+// over a tiny load gives currents beyond a Single's range, a tiny one over a huge load currents
+// below its smallest value, that are still numbers.
 struct ThreePhaseVoltages {
     double phase = 0;
     double line = 0;

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void singleDigitsOfDouble();
     void valueAsShown_data();
     void valueAsShown();
+    void doubleRoundedToSingleDigits_data();
+    void doubleRoundedToSingleDigits();
     void strForm_data();
     void strForm();
     void wholeNumbers();
@@ -133,6 +135,26 @@ void TestNumberText::valueAsShown() {
     QFETCH(float, value);
     QFETCH(double, shown);
     QCOMPARE(vb::asShown(value), shown);
+}
+
+// A result worked in double is rounded once, not first to the Single nearest it: that Single
+// may read a unit lower in its seventh figure (the Single nearest 1E+28 reads 9.999999E+27).
+void TestNumberText::doubleRoundedToSingleDigits_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("rounded");
+    QTest::newRow("1E+30/100") << 1e30 / 100 << 1e28;
+    QTest::newRow("1E+30/1505") << 1e30 / 1505 << 6.644518e26;
+    QTest::newRow("0.1 + 0.2") << 0.1 + 0.2 << 0.3;
+    QTest::newRow("half rounds away") << -2.00000050001 << -2.000001;
+    QTest::newRow("zero") << 0.0 << 0.0;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity()
+                              << std::numeric_limits<double>::infinity();
+}
+
+void TestNumberText::doubleRoundedToSingleDigits() {
+    QFETCH(double, value);
+    QFETCH(double, rounded);
+    QCOMPARE(vb::roundedToSingleDigits(value), rounded);
 }
 
 void TestNumberText::strForm_data() {

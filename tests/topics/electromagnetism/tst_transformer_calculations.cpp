@@ -15,6 +15,8 @@ private Q_SLOTS:
     void voltagesCurrents();
     void voltagesCurrentsLines();
     void primaryCurrentBeyondASingle();
+    void roundEntries_data();
+    void roundEntries();
     void inputImpedance_data();
     void inputImpedance();
     void powerTransfer_data();
@@ -30,17 +32,16 @@ void TestTransformerCalculations::voltagesCurrents_data() {
     QTest::addColumn<float>("n1");
     QTest::addColumn<float>("n2");
     QTest::addColumn<float>("load");
-    QTest::addColumn<float>("v2");
-    QTest::addColumn<float>("i2");
-    QTest::addColumn<float>("i1");
-    QTest::addColumn<float>("pin");
+    QTest::addColumn<double>("v2");
+    QTest::addColumn<double>("i2");
+    QTest::addColumn<double>("i1");
+    QTest::addColumn<double>("pin");
     QTest::newRow("defaults, step up")
-        << 250.0f << 100.0f << 200.0f << 500.0f << 500.0f << 1.0f << 2.0f << 500.0f;
-    QTest::newRow("step down") << 240.0f << 200.0f << 10.0f << 6.0f << 12.0f << 2.0f << 0.1f
-                               << 24.0f;
+        << 250.0f << 100.0f << 200.0f << 500.0f << 500.0 << 1.0 << 2.0 << 500.0;
+    QTest::newRow("step down") << 240.0f << 200.0f << 10.0f << 6.0f << 12.0 << 2.0 << 0.1 << 24.0;
     // With no primary turns nothing can be formed: every result stays zero.
     QTest::newRow("no primary turns")
-        << 250.0f << 0.0f << 200.0f << 500.0f << 0.0f << 0.0f << 0.0f << 0.0f;
+        << 250.0f << 0.0f << 200.0f << 500.0f << 0.0 << 0.0 << 0.0 << 0.0;
 }
 
 void TestTransformerCalculations::voltagesCurrents() {
@@ -48,17 +49,17 @@ void TestTransformerCalculations::voltagesCurrents() {
     QFETCH(float, n1);
     QFETCH(float, n2);
     QFETCH(float, load);
-    QFETCH(float, v2);
-    QFETCH(float, i2);
-    QFETCH(float, i1);
-    QFETCH(float, pin);
+    QFETCH(double, v2);
+    QFETCH(double, i2);
+    QFETCH(double, i1);
+    QFETCH(double, pin);
     const TransformerVoltagesCurrents r = transformerVoltagesCurrents(v1, n1, n2, load, 0);
     QCOMPARE(r.secondaryVoltage, v2);
     QCOMPARE(r.secondaryCurrent, i2);
     QCOMPARE(r.primaryCurrent, i1);
     QCOMPARE(r.primaryPower, pin);
     // An ideal transformer: the power out is the power in.
-    QVERIFY(qAbs(r.loadPower - r.primaryPower) <= 1e-4f * qMax(1.0f, pin));
+    QVERIFY(qAbs(r.loadPower - r.primaryPower) <= 1e-4 * qMax(1.0, pin));
 }
 
 void TestTransformerCalculations::voltagesCurrentsLines() {
@@ -81,6 +82,53 @@ void TestTransformerCalculations::primaryCurrentBeyondASingle() {
     QVERIFY(r.primaryCurrent > 4.9e50 && r.primaryCurrent < 5.1e50);
     const QList<WorkedLine> lines = transformerVoltagesCurrentsLines(5, 1, 1e20f, 1e-10f, r);
     QCOMPARE(lines[4].text, QStringLiteral("I1 = 5E+30 × 1E+20 = 5E+50A"));
+}
+
+// Entries a Single holds only nearly (99999999999 is held as 99999997952, 0.001 as
+// 0.00100000005) are worked as the decimals the learner typed, on turns of 100 and 200: each
+// result is the one those decimals give, with no binary residue in its digits.
+void TestTransformerCalculations::roundEntries_data() {
+    QTest::addColumn<float>("volts");
+    QTest::addColumn<float>("ohms");
+    QTest::addColumn<float>("amps");
+    QTest::addColumn<double>("secondaryCurrent"); // volts on the primary, ohms the load
+    QTest::addColumn<double>("primaryCurrent");
+    QTest::addColumn<double>("primaryVoltage"); // volts and amps on the secondary
+    QTest::addColumn<double>("load");
+    QTest::addColumn<double>("matchedPrimaryCurrent"); // volts on the primary, ohms Rin
+    QTest::addColumn<double>("matchedSecondaryCurrent");
+    QTest::addColumn<double>("matchedLoad");
+    QTest::newRow("0.001R") << 250.0f << 0.001f << 0.5f << 500000.0 << 1000000.0 << 125.0 << 500.0
+                            << 125000.0 << 62500.0 << 0.004;
+    QTest::newRow("99999999999V") << 99999999999.0f << 500.0f << 0.5f << 4e8 << 8e8 << 5e10 << 2e11
+                                  << 1e8 << 5e7 << 2000.0;
+    QTest::newRow("99999999999A") << 250.0f << 99999999999.0f << 99999999999.0f << 5e-9 << 1e-8
+                                  << 125.0 << 2.5e-9 << 1.25e-9 << 6.25e-10 << 4e11;
+    QTest::newRow("0.3V, 0.02R, 0.02A")
+        << 0.3f << 0.02f << 0.02f << 30.0 << 60.0 << 0.15 << 15.0 << 7.5 << 3.75 << 0.08;
+}
+
+void TestTransformerCalculations::roundEntries() {
+    QFETCH(float, volts);
+    QFETCH(float, ohms);
+    QFETCH(float, amps);
+    QFETCH(double, secondaryCurrent);
+    QFETCH(double, primaryCurrent);
+    QFETCH(double, primaryVoltage);
+    QFETCH(double, load);
+    QFETCH(double, matchedPrimaryCurrent);
+    QFETCH(double, matchedSecondaryCurrent);
+    QFETCH(double, matchedLoad);
+    const TransformerVoltagesCurrents step = transformerVoltagesCurrents(volts, 100, 200, ohms, 0);
+    QCOMPARE(step.secondaryCurrent, secondaryCurrent);
+    QCOMPARE(step.primaryCurrent, primaryCurrent);
+    const TransformerInputImpedance input = transformerInputImpedance(volts, amps, 100, 200, 0);
+    QCOMPARE(input.primaryVoltage, primaryVoltage);
+    QCOMPARE(input.load, load);
+    const TransformerPowerTransfer matched = transformerPowerTransfer(volts, ohms, 100, 200, 0);
+    QCOMPARE(matched.primaryCurrent, matchedPrimaryCurrent);
+    QCOMPARE(matched.secondaryCurrent, matchedSecondaryCurrent);
+    QCOMPARE(matched.load, matchedLoad);
 }
 
 void TestTransformerCalculations::inputImpedance_data() {
@@ -106,10 +154,10 @@ void TestTransformerCalculations::inputImpedance_data() {
     QTest::newRow("no secondary turns")
         << 100.0f << 0.5f << 100.0f << 0.0f << 7.0f << 0.0f << 200.0f
         << static_cast<double>(INFINITY) << "Zin = 200 × 100²/0² = undefined";
-    // Turns beyond a Single's square root: the impedance is worked in double.
+    // Turns beyond a Single's square root: the impedance is worked in double, from the 1E+30
+    // turns typed.
     QTest::newRow("1E+30 primary turns")
-        << 100.0f << 0.5f << 1e30f << 200.0f << 5e29f << 1e-28f << 200.0f
-        << 200.0 * static_cast<double>(1e30f) * static_cast<double>(1e30f) / (200.0 * 200.0)
+        << 100.0f << 0.5f << 1e30f << 200.0f << 5e29f << 1e-28f << 200.0f << 5e57
         << "Zin = 200 × 1E+30²/200² = 5E+57 = 5E+57R";
 }
 
@@ -136,28 +184,29 @@ void TestTransformerCalculations::inputImpedance() {
 void TestTransformerCalculations::powerTransfer_data() {
     QTest::addColumn<float>("n1");
     QTest::addColumn<float>("n2");
-    QTest::addColumn<float>("i2");
+    QTest::addColumn<double>("i2");
     QTest::addColumn<float>("rload");
     QTest::addColumn<QString>("i2Line");
     // The currents go inversely as the turns, so the power out is the power in.
-    QTest::newRow("defaults") << 100.0f << 200.0f << 0.125f << 2000.0f
+    QTest::newRow("defaults") << 100.0f << 200.0f << 0.125 << 2000.0f
                               << "Secondary current I2 = 0.25 × 100/200 = 0.125 = 125mA";
     QTest::newRow("equal turns: the load is Rin")
-        << 100.0f << 100.0f << 0.25f << 500.0f
+        << 100.0f << 100.0f << 0.25 << 500.0f
         << "Secondary current I2 = 0.25 × 100/100 = 0.25 = 250mA";
-    QTest::newRow("N2 = 1.5 N1: 2.25 Rin") << 100.0f << 150.0f << 0.25f * 100 / 150 << 1125.0f
+    // I2 is 0.25 × 100/150 to the seven figures a Single shows.
+    QTest::newRow("N2 = 1.5 N1: 2.25 Rin") << 100.0f << 150.0f << 0.1666667 << 1125.0f
                                            << "Secondary current I2 = 0.25 × 100/150 = 0.16667 = "
                                               "166.67mA";
     // No secondary turns: I2 keeps its last value (here 3), the load is 0, and the line stops
     // at the division by 0.
     QTest::newRow("no secondary turns")
-        << 100.0f << 0.0f << 3.0f << 0.0f << "Secondary current I2 = 0.25 × 100/0 = undefined";
+        << 100.0f << 0.0f << 3.0 << 0.0f << "Secondary current I2 = 0.25 × 100/0 = undefined";
 }
 
 void TestTransformerCalculations::powerTransfer() {
     QFETCH(float, n1);
     QFETCH(float, n2);
-    QFETCH(float, i2);
+    QFETCH(double, i2);
     QFETCH(float, rload);
     QFETCH(QString, i2Line);
     const TransformerPowerTransfer r = transformerPowerTransfer(250, 500, n1, n2, 3);

@@ -196,9 +196,10 @@ void TestTransformers::longValuesStayOnThePicture_data() {
     QTest::newRow("power transfer, huge secondary turns: the load")
         << 2 << 3 << huge << "7.620791E+56R"
         << "Rload = Rin ×";
-    QTest::newRow("auto transformer, huge rating") << 3 << 2 << huge << "7.407407E+26A"
+    // I2 - I1 of the rating as shown, 1.234568E+29 × (1/100 - 1/250).
+    QTest::newRow("auto transformer, huge rating") << 3 << 2 << huge << "7.407408E+26A"
                                                    << "100V";
-    QTest::newRow("auto transformer, tiny rating") << 3 << 2 << tiny << "7.407407E-32A"
+    QTest::newRow("auto transformer, tiny rating") << 3 << 2 << tiny << "7.407408E-32A"
                                                    << "100V";
 }
 
@@ -230,7 +231,8 @@ void TestTransformers::noWireCrossesALongVoltage_data() {
     const QString tiny = QStringLiteral("0.0000000000000000000000000000123456789");
     QTest::newRow("voltages and currents, huge") << 0 << 0 << huge << "1.234568E+29V";
     QTest::newRow("voltages and currents, tiny") << 0 << 0 << tiny << "1.234568E-29V";
-    QTest::newRow("input impedance, huge") << 1 << 0 << huge << "6.172839E+28V";
+    // V1 is half the secondary voltage as shown, 1.234568E+29.
+    QTest::newRow("input impedance, huge") << 1 << 0 << huge << "6.17284E+28V";
     QTest::newRow("power transfer, default voltage") << 2 << -1 << QString() << "250V";
     QTest::newRow("power transfer, huge voltage") << 2 << 0 << huge << "1.234568E+29V";
     QTest::newRow("power transfer, tiny voltage") << 2 << 0 << tiny << "1.234568E-29V";

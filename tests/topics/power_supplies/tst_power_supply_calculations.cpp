@@ -25,6 +25,8 @@ private Q_SLOTS:
     void bridge();
     void rippleEnd();
     void zenerRegulators();
+    void roundEntries_data();
+    void roundEntries();
     void zenerRating_data();
     void zenerRating();
     void zenerBounds_data();
@@ -134,6 +136,55 @@ void TestPowerSupplyCalculations::zenerRegulators() {
     QVERIFY(near(current.zenerCurrent, 0.047f, 1e-6f));
     QVERIFY(near(current.r1, 1318.06f, 0.01f));
     QVERIFY(near(current.zenerPower, 0.2397f, 1e-4f));
+}
+
+// Entries a Single holds only nearly (99999999999 is held as 99999997952, 0.3 as 0.300000012)
+// are worked as the decimals the learner typed: each result is the one those decimals give, to
+// the seven figures the page shows, with no binary residue in its digits.
+void TestPowerSupplyCalculations::roundEntries_data() {
+    QTest::addColumn<float>("vin");
+    QTest::addColumn<float>("zener");
+    QTest::addColumn<float>("total");
+    QTest::addColumn<float>("load");
+    QTest::addColumn<double>("drop");
+    QTest::addColumn<double>("r1");
+    QTest::addColumn<double>("zenerCurrent");
+    QTest::addColumn<double>("zenerPower");
+    QTest::addColumn<double>("inputCurrent"); // the total and the load currents added
+    QTest::addColumn<double>("bridgeLoadVoltage");
+    QTest::newRow("99999999999V in") << 99999999999.0f << 5.1f << 0.072f << 0.025f << 1e11
+                                     << 1.388889e12 << 0.047 << 0.2397 << 0.097 << 1e11;
+    QTest::newRow("99999999999A in") << 100.0f << 5.1f << 99999999999.0f << 0.025f << 94.9
+                                     << 9.49e-10 << 1e11 << 5.1e11 << 1e11 << 98.8;
+    QTest::newRow("0.3V over 0.02V")
+        << 0.3f << 0.02f << 0.001f << 0.0001f << 0.28 << 280.0 << 0.0009 << 1.8e-5 << 0.0011 << 0.0;
+    QTest::newRow("1000000V, 0.3V Zener") << 1000000.0f << 0.3f << 0.02f << 0.001f << 999999.7
+                                          << 49999980.0 << 0.019 << 0.0057 << 0.021 << 999998.8;
+    QTest::newRow("120V") << 120.0f << 0.3f << 0.02f << 0.001f << 119.7 << 5985.0 << 0.019 << 0.0057
+                          << 0.021 << 118.8;
+}
+
+void TestPowerSupplyCalculations::roundEntries() {
+    QFETCH(float, vin);
+    QFETCH(float, zener);
+    QFETCH(float, total);
+    QFETCH(float, load);
+    QFETCH(double, drop);
+    QFETCH(double, r1);
+    QFETCH(double, zenerCurrent);
+    QFETCH(double, zenerPower);
+    QFETCH(double, inputCurrent);
+    QFETCH(double, bridgeLoadVoltage);
+    const PowerSupplyZenerCurrent c = powerSupplyZenerCurrent(vin, zener, total, load);
+    QCOMPARE(c.drop, drop);
+    QCOMPARE(c.r1, r1);
+    QCOMPARE(c.zenerCurrent, zenerCurrent);
+    QCOMPARE(c.zenerPower, zenerPower);
+    const PowerSupplyZenerSeries series = powerSupplyZenerSeries(vin, zener, total, load);
+    QCOMPARE(series.drop, drop);
+    QCOMPARE(series.inputCurrent, inputCurrent);
+    const PowerSupplyRectifier bridge = powerSupplyBridge(vin, 1500, 1e-4f);
+    QCOMPARE(bridge.peakLoadVoltage, bridgeLoadVoltage);
 }
 
 void TestPowerSupplyCalculations::zenerRating_data() {

@@ -465,12 +465,13 @@ void TestThreePhase::aLongLineVoltageStandsApartFromTheNeutralCurrent_data() {
     QTest::addColumn<QString>("neutral");
     QTest::newRow("defaults") << QString() << "Vrb line = 415V"
                               << "In = 276.06mA";
+    // The currents are worked from the line voltage as its field shows it, 1.234568E+29.
     QTest::newRow("huge") << "123456789012345678901234567890"
                           << "Vrb line = 1.234568E+29V"
-                          << "In = 9.279716E-28A";
+                          << "In = 9.279715E-28A";
     QTest::newRow("tiny") << "0.0000000000000000000000000000123456789"
                           << "Vrb line = 1.234568E-29V"
-                          << "In = 9.279716E+30A";
+                          << "In = 9.279715E+30A";
     // A short line voltage beside a long neutral current.
     QTest::newRow("smallest") << "0.000000000000000000000000000001"
                               << "Vrb line = 1E-30V"
@@ -531,7 +532,8 @@ void TestThreePhase::theLineCurrentResultStandsAfterItsRoot() {
 // On the phasor page a long line voltage or R1 puts Vyr's label after its arrow's top (a long
 // R1 value parting the arrow), Vrb's before its arrow and Vby's under the B line; a long Iry is
 // set under its name, a long L stands after B's wire, and a long Xc row is broken after its
-// "=": no arrow or wire runs through any of them, and they stand apart.
+// "=": no arrow or wire runs through any of them, and they stand apart. The results are worked
+// from the entries as their fields show them (1.234568E-29V / 200 is 6.17284E-32A).
 void TestThreePhase::thePhasorPagesLongLabelsStandClearOfTheArrows_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("value");
@@ -544,14 +546,14 @@ void TestThreePhase::thePhasorPagesLongLabelsStandClearOfTheArrows_data() {
                                                       "Vby = 1.234568E+29V", "6.17284E+26A"};
     QTest::newRow("tiny line voltage") << 0 << "0.0000000000000000000000000000123456789"
                                        << QStringList{"Vyr = 1.234568E-29V", "Vrb = 1.234568E-29V",
-                                                      "Vby = 1.234568E-29V", "6.172839E-32A"};
+                                                      "Vby = 1.234568E-29V", "6.17284E-32A"};
     QTest::newRow("huge R1") << 1 << "123456789012345678901234567890"
                              << QStringList{"Vyr = 415V", "R1 =", "1.234568E+29R", "3.3615E-27A"};
     QTest::newRow("tiny R1") << 1 << "0.0000000000000000000000000000123456789"
                              << QStringList{"Vyr = 415V", "R1 =", "1.234568E-29R", "3.3615E+31A"};
     QTest::newRow("huge L") << 3 << "123456789012345678901234567890"
                             << QStringList{"L = 1.234568E+29H",
-                                           "XL of 1.234568E+29H at 50Hz = 3.878518E+31R"};
+                                           "XL of 1.234568E+29H at 50Hz = 3.878519E+31R"};
     QTest::newRow("tiny L") << 3 << "0.0000000000000000000000000000123456789"
                             << QStringList{"L = 1.234568E-29H",
                                            "XL of 1.234568E-29H at 50Hz = 3.878519E-27R"};

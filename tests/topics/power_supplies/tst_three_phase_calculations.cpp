@@ -22,6 +22,8 @@ private Q_SLOTS:
     void starGenerator_data();
     void starGenerator();
     void balancedLoads();
+    void roundEntries_data();
+    void roundEntries();
     void unbalancedStar_data();
     void unbalancedStar();
     void transformations_data();
@@ -72,6 +74,44 @@ void TestThreePhaseCalculations::balancedLoads() {
     QVERIFY(near(d.phaseCurrent, 6.3846f, 1e-4f));
     QVERIFY(near(d.lineCurrent, 11.0585f, 1e-3f));
     QVERIFY(std::isinf(threePhaseBalancedDelta(415, 0).lineCurrent));
+}
+
+// Entries a Single holds only nearly (99999999999 is held as 99999997952, 0.001 as
+// 0.00100000005) are worked as the decimals the learner typed: each result is the one those
+// decimals give, to the seven figures the page shows, with no binary residue in its digits.
+void TestThreePhaseCalculations::roundEntries_data() {
+    QTest::addColumn<float>("volts");
+    QTest::addColumn<float>("ohms");
+    QTest::addColumn<double>("shownVolts");   // the entry as its field shows it
+    QTest::addColumn<double>("lineVoltage");  // of a star generator, volts its phase voltage
+    QTest::addColumn<double>("phaseCurrent"); // of a delta load, volts across ohms
+    QTest::addColumn<double>("lineCurrent");
+    QTest::newRow("415V over 0.001R")
+        << 415.0f << 0.001f << 415.0 << 718.8011 << 415000.0 << 718801.1;
+    QTest::newRow("99999999999V over 65R")
+        << 99999999999.0f << 65.0f << 1e11 << 1.732051e11 << 1.538462e9 << 2.664694e9;
+    QTest::newRow("0.3V over 0.02R") << 0.3f << 0.02f << 0.3 << 0.5196152 << 15.0 << 25.98076;
+    QTest::newRow("1000000V over 0.001R")
+        << 1000000.0f << 0.001f << 1e6 << 1732051.0 << 1e9 << 1.732051e9;
+}
+
+void TestThreePhaseCalculations::roundEntries() {
+    QFETCH(float, volts);
+    QFETCH(float, ohms);
+    QFETCH(double, shownVolts);
+    QFETCH(double, lineVoltage);
+    QFETCH(double, phaseCurrent);
+    QFETCH(double, lineCurrent);
+    const ThreePhaseVoltages star = threePhaseStarGenerator(volts, false);
+    QCOMPARE(star.phase, shownVolts);
+    QCOMPARE(star.line, lineVoltage);
+    const ThreePhaseDelta delta = threePhaseBalancedDelta(volts, ohms);
+    QCOMPARE(delta.phase, shownVolts);
+    QCOMPARE(delta.phaseCurrent, phaseCurrent);
+    QCOMPARE(delta.lineCurrent, lineCurrent);
+    // R1 of the mixed delta carries the same current as the balanced load.
+    const ThreePhaseMixedDelta mixed = threePhaseMixedDelta(volts, ohms, 10, 0.195f, 0.00025f);
+    QCOMPARE(mixed.iry, phaseCurrent);
 }
 
 void TestThreePhaseCalculations::unbalancedStar_data() {
