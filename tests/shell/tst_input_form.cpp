@@ -857,6 +857,10 @@ void TestInputForm::enterConfirmsAfterAUnitClick() {
     QVERIFY(dialog != nullptr);
     typeKeys(QStringLiteral("35"));
     QVERIFY(pressUnit(QStringLiteral("mA")));
+    // Enter is a shortcut of the dialog's window: it reaches it once the window is active,
+    // which a display server grants in its own time.
+    dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dialog));
     dialog->MultOption(2)->setFocus();
     QTest::keyClick(dialog->MultOption(2), Qt::Key_Return);
     vb::test::runPendingEvents();
