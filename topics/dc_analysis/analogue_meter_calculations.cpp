@@ -14,11 +14,6 @@
 
 namespace {
 
-// An operand with the figures the step's result shows.
-QString carried(double v, const QString& resultText) {
-    return FormatCarriedFor(v, resultText);
-}
-
 // The number a printed operand stands for, a bracketed negative one included.
 double printedNumber(QString text) {
     text.remove(QLatin1Char('(')).remove(QLatin1Char(')'));
@@ -67,9 +62,9 @@ WorkedLine analogueMeterMultiplierLine(const QString& label, float range, float 
                                        float coilResistance, float multiplier) {
     const QString result = FormatResistance(multiplier);
     return {.label = label,
-            .numerator = carried(range, result),
-            .denominator = carried(fsdCurrent, result),
-            .text = QStringLiteral("- ") + carried(coilResistance, result) +
+            .numerator = FormatCarriedFor(range, result),
+            .denominator = FormatCarriedFor(fsdCurrent, result),
+            .text = QStringLiteral("- ") + FormatCarriedFor(coilResistance, result) +
                     FormatRestated(multiplier, result)};
 }
 
@@ -79,11 +74,11 @@ WorkedLine analogueMeterShuntLine(float currentRange, float fsdCurrent, float co
     // The difference below the bar keeps the figures the shunt needs.
     const float difference = currentRange - fsdCurrent;
     return {.label = QStringLiteral("Resistance shunt Rs"),
-            .numerator = carried(fsdCurrent, result),
+            .numerator = FormatCarriedFor(fsdCurrent, result),
             .denominator = FormatCarriedTerm(currentRange, difference, result) +
                            QStringLiteral(" - ") +
                            FormatCarriedTerm(fsdCurrent, difference, result),
-            .text = QStringLiteral("× ") + carried(coilResistance, result) +
+            .text = QStringLiteral("× ") + FormatCarriedFor(coilResistance, result) +
                     FormatRestated(shunt, result)};
 }
 
@@ -122,23 +117,25 @@ std::array<WorkedLine, 6> analogueMeterLoadingLines(float vin, float r2, float o
     const QString errorText = vb::CStr(loading.percentageError);
     const ErrorTerms errorTerms = percentageErrorTerms(loading.voutUnloaded, loading.voutLoaded);
     const auto voutTimes = [vin](const QString& resultText) {
-        return QStringLiteral("Vout = ") + carried(vin, resultText) + QStringLiteral(" × ");
+        return QStringLiteral("Vout = ") + FormatCarriedFor(vin, resultText) +
+               QStringLiteral(" × ");
     };
     return {{
         {.text = QStringLiteral("'Meter disconnected.'")},
         {.label = voutTimes(unloadedText),
-         .numerator = carried(r2, unloadedText),
-         .denominator =
-             carried(loading.r1, unloadedText) + QStringLiteral(" + ") + carried(r2, unloadedText),
+         .numerator = FormatCarriedFor(r2, unloadedText),
+         .denominator = FormatCarriedFor(loading.r1, unloadedText) + QStringLiteral(" + ") +
+                        FormatCarriedFor(r2, unloadedText),
          .text = FormatRestated(loading.voutUnloaded, unloadedText)},
-        {.text = QStringLiteral("Effective meter resistance = ") + carried(vin, meterText) +
-                 QStringLiteral(" × ") + carried(ohmsPerVolt, meterText) +
+        {.text = QStringLiteral("Effective meter resistance = ") +
+                 FormatCarriedFor(vin, meterText) + QStringLiteral(" × ") +
+                 FormatCarriedFor(ohmsPerVolt, meterText) +
                  FormatRestated(loading.meterResistance, meterText)},
         {.text = QStringLiteral("'Meter connected.'")},
         {.label = voutTimes(loadedText),
-         .numerator = carried(loading.r2WithMeter, loadedText),
-         .denominator = carried(loading.r1, loadedText) + QStringLiteral(" + ") +
-                        carried(loading.r2WithMeter, loadedText),
+         .numerator = FormatCarriedFor(loading.r2WithMeter, loadedText),
+         .denominator = FormatCarriedFor(loading.r1, loadedText) + QStringLiteral(" + ") +
+                        FormatCarriedFor(loading.r2WithMeter, loadedText),
          .text = FormatRestatedEnding(loading.voutLoaded, loadedText)},
         {.label = QStringLiteral("Percentage error"),
          .numerator = errorTerms.unloaded + QStringLiteral(" - ") + errorTerms.loaded,
@@ -158,10 +155,10 @@ AnalogueMeterOverload analogueMeterOverload(float peakToPeak, float multiplier) 
 WorkedLine analogueMeterOverloadLine(float peakToPeak, float multiplier,
                                      const AnalogueMeterOverload& overload) {
     const QString result = FormatVoltage(overload.movementVolts);
-    return {.label = QStringLiteral("Volts across meter = ") + carried(peakToPeak, result) +
-                     QStringLiteral(" × "),
+    return {.label = QStringLiteral("Volts across meter = ") +
+                     FormatCarriedFor(peakToPeak, result) + QStringLiteral(" × "),
             .numerator = QStringLiteral("1000"),
-            .denominator = carried(multiplier, result) + QStringLiteral(" + 1000"),
+            .denominator = FormatCarriedFor(multiplier, result) + QStringLiteral(" + 1000"),
             .text = FormatRestatedEnding(overload.movementVolts, result)};
 }
 

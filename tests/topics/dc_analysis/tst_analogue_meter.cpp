@@ -75,19 +75,19 @@ void TestAnalogueMeter::subTopicsThroughTheContents_data() {
                                << QStringList{"Ra", "FSD Current", "Voltage range"}
                                << QStringList{"1k", "100µA", "100V"}
                                << QStringList{"= 999k", "Voltage range 100V", "999k", "100µA FSD."}
-                               << "Resistance multiplier Rm = 100 1E-04 - 1000 = 999000 = 999k"
+                               << "Resistance multiplier Rm = 100 0.0001 - 1000 = 999000 = 999k"
                                << false;
     QTest::newRow("ammeter") << 1 << "Measuring Current. (Ammeter)"
                              << QStringList{"Ra", "FSD Current", "Current range"}
                              << QStringList{"1k", "100µA", "10mA"}
                              << QStringList{"10.10R", "Current range.", "10mA", "111.11R"}
-                             << "Resistance shunt Rs = 1E-04 0.01 - 1E-04 × 1000 = 10.10 = 10.10R"
+                             << "Resistance shunt Rs = 0.0001 0.01 - 0.0001 × 1000 = 10.10 = 10.10R"
                              << false;
     QTest::newRow("ohmmeter") << 2 << "Measuring Resistance. (Ohmmeter)"
                               << QStringList{"Ra", "FSD Current", "RV1 Volts"}
                               << QStringList{"1k", "100µA", "1.50V"}
                               << QStringList{"= 14k", "3V", "1.50V", "1k coil resistance."}
-                              << "Rm = 1.50 1E-04 - 1000 = 14000 = 14k" << false;
+                              << "Rm = 1.50 0.0001 - 1000 = 14000 = 14k" << false;
     QTest::newRow("loading") << 3 << "Effect of Meter Loading."
                              << QStringList{"Vin", "R2", "Meter Ohms/volt"}
                              << QStringList{"100V", "15k", "10k"}
