@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 
 #include <optional>
 
@@ -54,12 +55,16 @@ float parallelEquivalent(float r1, float r2, float r3) {
     return 1 / (1 / r1 + 1 / r2 + 1 / r3);
 }
 
+// The branch currents are worked from the numbers the page shows: the entries as the learner
+// typed them and the equivalent resistance as its Single reads, so that 100000000000/1000 is
+// 100000000, not the 99999997.95 that the Single holding 99999999999 gives.
 BranchCurrents divideByVoltage(float voltage, float r1, float r2, float r3) {
     BranchCurrents result;
     result.equivalentResistance = parallelEquivalent(r1, r2, r3);
-    result.i1 = double(voltage) / r1;
-    result.i2 = double(voltage) / r2;
-    result.i3 = double(voltage) / r3;
+    const double shownVoltage = vb::asShown(voltage);
+    result.i1 = shownVoltage / vb::asShown(r1);
+    result.i2 = shownVoltage / vb::asShown(r2);
+    result.i3 = shownVoltage / vb::asShown(r3);
     result.total = voltage / result.equivalentResistance;
     result.voltage = voltage;
     return result;
@@ -68,11 +73,12 @@ BranchCurrents divideByVoltage(float voltage, float r1, float r2, float r3) {
 BranchCurrents divideByCurrent(float totalCurrent, float r1, float r2, float r3) {
     BranchCurrents result;
     result.equivalentResistance = parallelEquivalent(r1, r2, r3);
-    const double equivalent = result.equivalentResistance;
-    result.voltage = equivalent * totalCurrent;
-    result.i1 = equivalent / r1 * totalCurrent;
-    result.i2 = equivalent / r2 * totalCurrent;
-    result.i3 = equivalent / r3 * totalCurrent;
+    const double equivalent = vb::asShown(result.equivalentResistance);
+    const double current = vb::asShown(totalCurrent);
+    result.voltage = equivalent * current;
+    result.i1 = equivalent / vb::asShown(r1) * current;
+    result.i2 = equivalent / vb::asShown(r2) * current;
+    result.i3 = equivalent / vb::asShown(r3) * current;
     result.total = totalCurrent;
     return result;
 }

@@ -10,8 +10,10 @@
 // The resistance of three resistors in parallel.
 float parallelEquivalent(float r1, float r2, float r3);
 
-// The branch currents and the network's voltage are worked in double: a tiny current through
-// tiny resistors gives a voltage far below a Single's range that is still not 0.
+// The branch currents and the network's voltage are worked in double, from the entries as the
+// learner typed them and the equivalent resistance as it is shown: a tiny current through tiny
+// resistors gives a voltage far below a Single's range that is still not 0, and 99999999999 V
+// over 1000 ohms gives 100000000A, not the 99999997.95A of the Single that holds the entry.
 struct BranchCurrents {
     float equivalentResistance = 0;
     double i1 = 0, i2 = 0, i3 = 0;

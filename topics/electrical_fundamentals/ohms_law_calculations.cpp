@@ -6,6 +6,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 
 #include <cmath>
 
@@ -77,13 +78,18 @@ void solveOhmsLaw(OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
 }
 
 double ohmsLawResult(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
+    // The values as the learner typed them: 125/0.001 is 125000, where the Single that holds
+    // 0.001 would give 124999.99.
+    const double R = vb::asShown(circuit.R);
+    const double V = vb::asShown(circuit.V);
+    const double I = vb::asShown(circuit.I);
     switch (unknown) {
     case OhmsLawUnknown::Current:
-        return static_cast<double>(circuit.V) / circuit.R;
+        return V / R;
     case OhmsLawUnknown::Voltage:
-        return static_cast<double>(circuit.I) * circuit.R;
+        return I * R;
     case OhmsLawUnknown::Resistance:
-        return static_cast<double>(circuit.V) / circuit.I;
+        return V / I;
     }
     return 0;
 }

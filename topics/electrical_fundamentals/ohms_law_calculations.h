@@ -23,8 +23,9 @@ struct OhmsLawCircuit {
 // gives an infinite resistance.
 void solveOhmsLaw(OhmsLawCircuit& circuit, OhmsLawUnknown unknown);
 
-// The unknown worked out in double from the other two, so that a result beyond single
-// precision (1E+30 V over 1E-30 R) is the number it is; infinite for a division by 0.
+// The unknown worked out in double from the other two as the learner typed them (125/0.001 is
+// 125000, not the 124999.99 the Singles give), so that a result beyond single precision
+// (1E+30 V over 1E-30 R) is the number it is; infinite for a division by 0.
 double ohmsLawResult(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown);
 
 // The worked line of the unknown with the circuit's values, its result from ohmsLawResult; a

@@ -5,6 +5,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 
 #include <cmath>
 
@@ -88,8 +89,10 @@ float equivalentResistance(HeatSetting setting, float elementResistance) {
 HeaterPower heaterPower(HeatSetting setting, float supplyVoltage, float elementResistance) {
     HeaterPower result;
     result.equivalentResistance = equivalentResistance(setting, elementResistance);
-    result.power = std::pow(static_cast<double>(supplyVoltage), 2.0) /
-                   static_cast<double>(result.equivalentResistance);
+    // Worked from the numbers the line shows: 250²/0.0005 is 125000000, where the Single that
+    // holds 0.0005 would give 124999990.
+    result.power =
+        std::pow(vb::asShown(supplyVoltage), 2.0) / vb::asShown(result.equivalentResistance);
     return result;
 }
 

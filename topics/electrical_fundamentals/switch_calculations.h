@@ -43,7 +43,9 @@ float equivalentResistance(HeatSetting setting, float elementResistance);
 
 struct HeaterPower {
     float equivalentResistance = 0;
-    double power = 0; // in double: a huge supply's power is a number, not infinite
+    // In double: a huge supply's power is a number, not infinite; worked from the supply and
+    // the equivalent resistance as they are shown.
+    double power = 0;
 };
 // Low: both elements in series; Med: one element; High: both in parallel.
 HeaterPower heaterPower(HeatSetting setting, float supplyVoltage, float elementResistance);

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void theErrorIsWorkedFromTheVoltagesAsPrinted();
     void overload_data();
     void overload();
+    void linesOfRoundDecimals_data();
+    void linesOfRoundDecimals();
     void theWaveIsOneCycleFirstHalfAbove();
 };
 
@@ -189,6 +191,49 @@ void TestAnalogueMeterCalculations::overload() {
     const WorkedLine worked = analogueMeterOverloadLine(peakToPeak, rm, o);
     QCOMPARE(worked.text, line);
     QCOMPARE(worked.denominator, FormatValue(rm, 0) + QStringLiteral(" + 1000"));
+}
+
+// The entries are Singles (99999999999 is held as 99999997952): the lines carry them as the
+// numbers the learner typed, not the Singles' binary values.
+void TestAnalogueMeterCalculations::linesOfRoundDecimals_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+    const float huge = 99999999999.0f;
+    QTest::newRow("multiplier, range 99999999999")
+        << analogueMeterMultiplierLine(QStringLiteral("Rm"), huge, 0.0001f, 1000,
+                                       analogueMeterMultiplier(huge, 0.0001f, 1000))
+               .flattened()
+        << "Rm = 100000000000/0.0001 - 1000 = 1E+15 = 1000T";
+    QTest::newRow("shunt, Ra 99999999999")
+        << analogueMeterShuntLine(0.01f, 0.0001f, huge, analogueMeterShunt(0.01f, 0.0001f, huge))
+               .flattened()
+        << "Resistance shunt Rs = 0.0001/0.01 - 0.0001 × 100000000000 = 1010101000 = 1.01G";
+    const auto loadingLine = [](float vin, float r2, float ohmsPerVolt, int k) {
+        return analogueMeterLoadingLines(vin, r2, ohmsPerVolt,
+                                         analogueMeterLoading(vin, r2, ohmsPerVolt))[k]
+            .flattened();
+    };
+    QTest::newRow("loading, Vin 99999999999: Vout")
+        << loadingLine(huge, 15000, 10000, 1)
+        << "Vout = 100000000000 ×  = 15000/10000 + 15000 = 60000000000 = 60000000kV";
+    QTest::newRow("loading, Vin 99999999999: the meter's resistance")
+        << loadingLine(huge, 15000, 10000, 2)
+        << "Effective meter resistance = 100000000000 × 10000 = 1E+15 = 1000T";
+    QTest::newRow("loading, R2 99999999999: Vout")
+        << loadingLine(100, huge, 10000, 1)
+        << "Vout = 100 ×  = 100000000000/10000 + 100000000000 = 100 = 100V";
+    QTest::newRow("loading, ohms per volt 99999999999")
+        << loadingLine(100, 15000, huge, 2)
+        << "Effective meter resistance = 100 × 100000000000 = 10000000000000 = 10T";
+    QTest::newRow("overload, Rm 99999999999")
+        << analogueMeterOverloadLine(100, huge, analogueMeterOverload(100, huge)).flattened()
+        << "Volts across meter = 100 ×  = 1000/100000000000 + 1000 = 1E-06 = 1µV";
+}
+
+void TestAnalogueMeterCalculations::linesOfRoundDecimals() {
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    QCOMPARE(line, expected);
 }
 
 void TestAnalogueMeterCalculations::theWaveIsOneCycleFirstHalfAbove() {

@@ -29,6 +29,8 @@ private slots:
     void currentDivider();
     void networkVoltage_data();
     void networkVoltage();
+    void resultsOfRoundDecimals_data();
+    void resultsOfRoundDecimals();
     void kirchhoffSections();
     void node_data();
     void node();
@@ -89,15 +91,16 @@ void TestDcCurrentCalculations::currentDivider_data() {
         << QStringList{"I1 = 3 × | 10 | 30 | = 1 = 1A", "I2 = 3 × | 10 | 30 | = 1 = 1A",
                        "I3 = 3 × | 10 | 30 | = 1 = 1A"}
         << "I total = 1A + 1A + 1A = 3A";
-    // The branches beside a tiny R1 take currents far below a Single's range, not 0.
+    // The branches beside a tiny R1 take currents far below a Single's range, not 0, worked
+    // from the numbers shown: 1.234568E-29 × 1.234568E-29/4700 is 3.2428897E-62.
     QTest::newRow("a tiny current through a tiny R1")
         << 1.234568E-29f << 1.234568E-29f << 4700.0f << 5600.0f
         << QStringList{"I1 = 1.234568E-29 × | 1.234568E-29 | 1.234568E-29 | = 1.234568E-29 = "
                        "1.234568E-29A",
-                       "I2 = 1.234568E-29 × | 1.234568E-29 | 4700 | = 3.242889E-62 = "
-                       "3.242889E-62A",
+                       "I2 = 1.234568E-29 × | 1.234568E-29 | 4700 | = 3.24289E-62 = "
+                       "3.24289E-62A",
                        "I3 = 1.234568E-29 × | 1.234568E-29 | 5600 | = 2.721711E-62 = 2.721711E-62A"}
-        << "I total = 1.234568E-29A + 3.242889E-62A + 2.721711E-62A = 1.234568E-29A";
+        << "I total = 1.234568E-29A + 3.24289E-62A + 2.721711E-62A = 1.234568E-29A";
 }
 
 void TestDcCurrentCalculations::networkVoltage_data() {
@@ -114,6 +117,33 @@ void TestDcCurrentCalculations::networkVoltage() {
     QFETCH(float, R1);
     QFETCH(QString, voltage);
     QCOMPARE(FormatVoltage(divideByCurrent(I, R1, 4700, 5600).voltage), voltage);
+}
+
+// The entries are Singles (99999999999 is held as 99999997952, 0.001 as 0.00100000005): the
+// branch currents are worked from the decimals the learner typed and the equivalent resistance
+// as it is shown (718.7329), so no binary digits reach a worked line (100000000000/1000 is
+// 100000000A, not 99999997.95A).
+void TestDcCurrentCalculations::resultsOfRoundDecimals_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("battery, V 99999999999: I1")
+        << divideByVoltage(99999999999.0f, 1000, 4700, 5600).i1 << 1e8;
+    QTest::newRow("battery, R1 0.001: I1") << divideByVoltage(12, 0.001f, 4700, 5600).i1 << 12000.0;
+    QTest::newRow("battery, V 0.3: I2") << divideByVoltage(0.3f, 1000, 4700, 5600).i2 << 0.3 / 4700;
+    QTest::newRow("known current, I 99999999999: I1")
+        << divideByCurrent(99999999999.0f, 1000, 4700, 5600).i1 << 718.7329 * 1e11 / 1000;
+    QTest::newRow("known current, I 0.3: the network's voltage")
+        << divideByCurrent(0.3f, 1000, 4700, 5600).voltage << 718.7329 * 0.3;
+    QTest::newRow("known current, R3 1000000: I3")
+        << divideByCurrent(0.1f, 1000, 4700, 1000000).i3 << 823.882 / 1000000 * 0.1;
+}
+
+void TestDcCurrentCalculations::resultsOfRoundDecimals() {
+    QFETCH(double, value);
+    QFETCH(double, expected);
+    // A Single's residue is a few parts in 10^8; double rounding is far below 10^-12.
+    QVERIFY2(qAbs(value - expected) <= qAbs(expected) * 1e-12,
+             qPrintable(QString::number(value, 'g', 17)));
 }
 
 void TestDcCurrentCalculations::currentDivider() {

@@ -15,6 +15,8 @@ private slots:
 
     void workedLine_data();
     void workedLine();
+    void resultsOfRoundDecimals_data();
+    void resultsOfRoundDecimals();
     void transpositionTerms_data();
     void transpositionTerms();
     void chartTable_data();
@@ -65,6 +67,53 @@ void TestOhmsLawCalculations::workedLine() {
                          : unknown == OhmsLawUnknown::Voltage ? circuit.V
                                                               : circuit.R;
     QCOMPARE(worked, result);
+    QCOMPARE(ohmsLawWorkedLine(circuit, unknown).flattened(), line);
+}
+
+// The entries are Singles (0.001 is held as 0.00100000005, 99999999999 as 99999997952): the
+// unknown is worked from the decimals the learner typed, so no binary digits reach the line
+// (125/0.001 is 125000, not 124999.99).
+void TestOhmsLawCalculations::resultsOfRoundDecimals_data() {
+    QTest::addColumn<OhmsLawUnknown>("unknown");
+    QTest::addColumn<float>("R");
+    QTest::addColumn<float>("V");
+    QTest::addColumn<float>("I");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<QString>("line");
+
+    using U = OhmsLawUnknown;
+    QTest::newRow("current, R 0.001") << U::Current << 0.001f << 125.0f << 0.02f << 125000.0
+                                      << "I = 125/0.001 = 125000 = 125000A";
+    QTest::newRow("current, V 99999999999")
+        << U::Current << 100.0f << 99999999999.0f << 0.02f << 1e9
+        << "I = 100000000000/100 = 1000000000 = 1000000000A";
+    QTest::newRow("voltage, I 99999999999")
+        << U::Voltage << 100.0f << 125.0f << 99999999999.0f << 1e13
+        << "V = 100000000000 × 100 = 10000000000000 = 10000000000kV";
+    QTest::newRow("voltage, R 99999999999")
+        << U::Voltage << 99999999999.0f << 125.0f << 0.02f << 2e9
+        << "V = 0.02 × 100000000000 = 2000000000 = 2000000kV";
+    QTest::newRow("resistance, I 0.001") << U::Resistance << 100.0f << 125.0f << 0.001f << 125000.0
+                                         << "R = 125/0.001 = 125000 = 125k";
+    QTest::newRow("resistance, V 40000")
+        << U::Resistance << 100.0f << 40000.0f << 0.02f << 2e6 << "R = 40000/0.02 = 2000000 = 2M";
+    QTest::newRow("resistance, V 0.3 over I 0.001")
+        << U::Resistance << 100.0f << 0.3f << 0.001f << 300.0 << "R = 0.30/0.001 = 300 = 300R";
+}
+
+void TestOhmsLawCalculations::resultsOfRoundDecimals() {
+    QFETCH(OhmsLawUnknown, unknown);
+    QFETCH(float, R);
+    QFETCH(float, V);
+    QFETCH(float, I);
+    QFETCH(double, expected);
+    QFETCH(QString, line);
+
+    const OhmsLawCircuit circuit{R, V, I};
+    const double result = ohmsLawResult(circuit, unknown);
+    // A Single's residue is a few parts in 10^8; double rounding is far below 10^-12.
+    QVERIFY2(qAbs(result - expected) <= expected * 1e-12,
+             qPrintable(QString::number(result, 'g', 17)));
     QCOMPARE(ohmsLawWorkedLine(circuit, unknown).flattened(), line);
 }
 

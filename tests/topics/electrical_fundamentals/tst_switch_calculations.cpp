@@ -19,6 +19,8 @@ private slots:
     void changeOverLines();
     void heaterLines_data();
     void heaterLines();
+    void heaterPowerOfRoundDecimals_data();
+    void heaterPowerOfRoundDecimals();
 };
 
 void TestSwitchCalculations::pushSwitchLine_data() {
@@ -120,6 +122,41 @@ void TestSwitchCalculations::heaterLines() {
     QCOMPARE(lines.equivalentResistance.flattened(), resistance);
     QCOMPARE(lines.power.flattened(), power);
     QCOMPARE(heaterEquivalentText(setting, element), beside);
+}
+
+// The entries are Singles (0.001 is held as 0.00100000005, 99999999999 as 99999997952): the
+// power is worked from the supply and the equivalent resistance as they are shown, so no binary
+// digits reach the line (250 × 250/0.0005 is 125000kW, not 124999.99kW).
+void TestSwitchCalculations::heaterPowerOfRoundDecimals_data() {
+    QTest::addColumn<HeatSetting>("setting");
+    QTest::addColumn<float>("supply");
+    QTest::addColumn<float>("element");
+    QTest::addColumn<double>("expected");
+    QTest::addColumn<QString>("power");
+
+    using S = HeatSetting;
+    QTest::newRow("high, element 0.001")
+        << S::High << 250.0f << 0.001f << 125000000.0 << "Ptotal = 250 × 250/0.0005 = 125000kW";
+    QTest::newRow("med, element 0.02")
+        << S::Med << 250.0f << 0.02f << 3125000.0 << "Ptotal = 250 × 250/0.02 = 3125kW";
+    QTest::newRow("low, supply 99999999999") << S::Low << 99999999999.0f << 62.5f << 8e19
+                                             << "Ptotal = 100000000000 × 100000000000/125 = 8E+19W";
+    QTest::newRow("med, supply 0.3")
+        << S::Med << 0.3f << 62.5f << 0.09 / 62.5 << "Ptotal = 0.30 × 0.30/62.50 = 1.44mW";
+}
+
+void TestSwitchCalculations::heaterPowerOfRoundDecimals() {
+    QFETCH(HeatSetting, setting);
+    QFETCH(float, supply);
+    QFETCH(float, element);
+    QFETCH(double, expected);
+    QFETCH(QString, power);
+
+    const double worked = heaterPower(setting, supply, element).power;
+    // A Single's residue is a few parts in 10^8; double rounding is far below 10^-12.
+    QVERIFY2(qAbs(worked - expected) <= expected * 1e-12,
+             qPrintable(QString::number(worked, 'g', 17)));
+    QCOMPARE(heaterWorkedLines(setting, supply, element).power.flattened(), power);
 }
 
 QTEST_GUILESS_MAIN(TestSwitchCalculations)
