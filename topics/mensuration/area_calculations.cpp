@@ -2,6 +2,7 @@
 #include "topics/mensuration/area_calculations.h"
 
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
@@ -9,12 +10,14 @@
 #include "topics/mensuration/volume_calculations.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-// π and the lengths as the lines print them, for areas worked out in double: a length of
-// 3.3cm is 3.3, not the Single's 3.2999999523.
-constexpr double Pi = MensurationPi;
+// π and the lengths as the lines print them, for areas worked out in double: π in full, so that
+// an area shown to fifteen figures carries π's own figures, and a length of 3.3cm is 3.3, not the
+// Single's 3.2999999523.
+constexpr double Pi = std::numbers::pi;
 
 double shown(float length) {
     return vb::asShown(length);
@@ -72,7 +75,7 @@ QStringList mensurationParallelogramWorking(float base, float slant, float degre
     return {QStringLiteral("height = Sin(") + printedNumber(degrees) + QStringLiteral(") × ") +
                 printedNumber(slant) + QStringLiteral(" = ") + FormatLength(height),
             QStringLiteral("Area = ") + printedNumber(base) + QStringLiteral(" × ") +
-                mensurationOperand(height, area) + QStringLiteral(" = ") + area};
+                FormatCarriedFor(height, area) + QStringLiteral(" = ") + area};
 }
 
 QString mensurationTrapeziumWorking(float base, float top, float height) {
@@ -93,7 +96,7 @@ MensurationTriangleArea mensurationTriangleArea(float base, float slant, float d
     triangle.area = shown(base) * shown(height) / 2;
     triangle.result = QStringLiteral(" = ") + FormatArea(triangle.area);
     triangle.numerator =
-        printedNumber(base) + QStringLiteral(" × ") + mensurationOperand(height, triangle.result);
+        printedNumber(base) + QStringLiteral(" × ") + FormatCarriedFor(height, triangle.result);
     return triangle;
 }
 
@@ -101,27 +104,25 @@ QStringList mensurationAnnulusWorking(float outerRadius, float innerRadius) {
     const MensurationAnnulus annulus = mensurationAnnulus(outerRadius, innerRadius);
     const QString areaA = mensurationCarriedArea(annulus.outerArea);
     const QString areaB = mensurationCarriedArea(annulus.innerArea);
-    return {QStringLiteral("Area within A = ") + mensurationOperand(MensurationPi, areaA) +
-                QStringLiteral(" × ") + mensurationOperand(outerRadius, areaA) +
-                QStringLiteral("² = ") + areaA,
-            QStringLiteral("Area within B = ") + mensurationOperand(MensurationPi, areaB) +
-                QStringLiteral(" × ") + mensurationOperand(innerRadius, areaB) +
-                QStringLiteral("² = ") + areaB,
-            QStringLiteral("Annulus area = ") + printedNumber(annulus.outerArea) +
-                QStringLiteral(" - ") + printedNumber(annulus.innerArea) + QStringLiteral(" = ") +
-                FormatArea(annulus.area)};
+    return {
+        QStringLiteral("Area within A = ") + FormatCarriedFor(Pi, areaA) + QStringLiteral(" × ") +
+            FormatCarriedFor(outerRadius, areaA) + QStringLiteral("² = ") + areaA,
+        QStringLiteral("Area within B = ") + FormatCarriedFor(Pi, areaB) + QStringLiteral(" × ") +
+            FormatCarriedFor(innerRadius, areaB) + QStringLiteral("² = ") + areaB,
+        QStringLiteral("Annulus area = ") + printedNumber(annulus.outerArea) +
+            QStringLiteral(" - ") + printedNumber(annulus.innerArea) + QStringLiteral(" = ") +
+            FormatArea(annulus.area)};
 }
 
 QStringList mensurationCylinderSurfaceWorking(float radius, float length) {
     const MensurationCylinderSurface surface = mensurationCylinderSurface(radius, length);
     const QString endArea = mensurationCarriedArea(surface.endArea);
     const QString curvedArea = mensurationCarriedArea(surface.curvedArea);
-    return {QStringLiteral("End Area = ") + mensurationOperand(MensurationPi, endArea) +
-                QStringLiteral(" × ") + mensurationOperand(radius, endArea) +
-                QStringLiteral("² = ") + endArea,
-            QStringLiteral("Curved area = 2 × ") + mensurationOperand(MensurationPi, curvedArea) +
-                QStringLiteral(" × ") + mensurationOperand(radius, curvedArea) +
-                QStringLiteral(" × ") + mensurationOperand(length, curvedArea) +
+    return {QStringLiteral("End Area = ") + FormatCarriedFor(Pi, endArea) + QStringLiteral(" × ") +
+                FormatCarriedFor(radius, endArea) + QStringLiteral("² = ") + endArea,
+            QStringLiteral("Curved area = 2 × ") + FormatCarriedFor(Pi, curvedArea) +
+                QStringLiteral(" × ") + FormatCarriedFor(radius, curvedArea) +
+                QStringLiteral(" × ") + FormatCarriedFor(length, curvedArea) +
                 QStringLiteral(" = ") + curvedArea,
             QStringLiteral("Total surface area = ") + printedNumber(surface.curvedArea) +
                 QStringLiteral(" + (") + printedNumber(surface.endArea) +
@@ -130,13 +131,17 @@ QStringList mensurationCylinderSurfaceWorking(float radius, float length) {
 
 QStringList mensurationPyramidNetWorking(float baseSide, float height) {
     const MensurationPyramidNet net = mensurationPyramidNet(baseSide, height);
+    // The parts of the sum carry the figures its result needs: a tiny base beside the
+    // triangles reads "1E-06 + (0.0215 × 4) = 0.086cm²", not "(0.022 × 4)".
+    const QString surface = FormatArea(net.surfaceArea);
     return {QStringLiteral("Area base = ") + printedNumber(baseSide) + QStringLiteral(" × ") +
                 printedNumber(baseSide) + QStringLiteral(" = ") +
                 mensurationCarriedArea(net.baseArea),
             QStringLiteral("Area triangle a, b, c or d = (") + printedNumber(baseSide) +
                 QStringLiteral(" ÷ 2) × ") + printedNumber(height) + QStringLiteral(" = ") +
                 mensurationCarriedArea(net.triangleArea),
-            QStringLiteral("Surface area = ") + printedNumber(net.baseArea) +
-                QStringLiteral(" + (") + printedNumber(net.triangleArea) +
-                QStringLiteral(" × 4) = ") + FormatArea(net.surfaceArea)};
+            QStringLiteral("Surface area = ") +
+                FormatCarriedTerm(net.baseArea, net.surfaceArea, surface) + QStringLiteral(" + (") +
+                FormatCarriedTerm(net.triangleArea, net.surfaceArea, surface) +
+                QStringLiteral(" × 4) = ") + surface};
 }

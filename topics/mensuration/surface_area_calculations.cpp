@@ -3,13 +3,23 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "topics/mensuration/printed_number.h"
 #include "topics/mensuration/volume_calculations.h"
 
+#include <numbers>
+
+namespace {
+
+// π in full for the areas worked out in double, so that an area shown to fifteen figures
+// carries π's own figures, not a Single's.
+constexpr double Pi = std::numbers::pi;
+
+} // namespace
+
 MensurationConeSurface mensurationConeSurface(float diameter, float slantHeight) {
-    constexpr double Pi = MensurationPi;
     MensurationConeSurface cone;
     cone.radius = diameter / 2;
     const double radius = vb::asShown(diameter) / 2;
@@ -23,7 +33,7 @@ MensurationConeSurface mensurationConeSurface(float diameter, float slantHeight)
 
 double mensurationSphereSurface(float diameter) {
     const double radius = vb::asShown(diameter) / 2;
-    return radius * radius * (4 * double(MensurationPi));
+    return radius * radius * (4 * Pi);
 }
 
 QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeight) {
@@ -37,11 +47,11 @@ QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeigh
              .denominator = printedNumber(slantHeight),
              .text = SpacedTimes.trimmed() + QStringLiteral(" 360 = ") +
                      FormatAngle(float(cone.sectorAngle))},
-            {.text = QStringLiteral("Surface Area of Cone  ") +
-                     mensurationOperand(MensurationPi, curved) + SpacedTimes + r + SpacedTimes +
-                     printedNumber(slantHeight) + QStringLiteral(" = ") + curved},
-            {.text = QStringLiteral("Area of Base = ") + mensurationOperand(MensurationPi, base) +
-                     SpacedTimes + r + QStringLiteral("² = ") + base},
+            {.text = QStringLiteral("Surface Area of Cone  ") + FormatCarriedFor(Pi, curved) +
+                     SpacedTimes + r + SpacedTimes + printedNumber(slantHeight) +
+                     QStringLiteral(" = ") + curved},
+            {.text = QStringLiteral("Area of Base = ") + FormatCarriedFor(Pi, base) + SpacedTimes +
+                     r + QStringLiteral("² = ") + base},
             {.text = QStringLiteral("Total Surface Area = ") + printedNumber(cone.baseArea) +
                      QStringLiteral(" + ") + printedNumber(cone.curvedArea) +
                      QStringLiteral(" = ") + FormatArea(cone.totalArea)}};
@@ -49,7 +59,6 @@ QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeigh
 
 WorkedLine mensurationSphereSurfaceWorking(float diameter) {
     const QString area = FormatArea(mensurationSphereSurface(diameter));
-    return {.text = QStringLiteral("Surface Area =  4") + SpacedTimes +
-                    mensurationOperand(MensurationPi, area) + SpacedTimes +
-                    printedNumber(diameter / 2) + QStringLiteral("² = ") + area};
+    return {.text = QStringLiteral("Surface Area =  4") + SpacedTimes + FormatCarriedFor(Pi, area) +
+                    SpacedTimes + printedNumber(diameter / 2) + QStringLiteral("² = ") + area};
 }

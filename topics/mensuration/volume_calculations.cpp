@@ -2,8 +2,8 @@
 #include "topics/mensuration/volume_calculations.h"
 
 #include "common/drawing/signs.h"
-#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
@@ -17,10 +17,6 @@ QString mensurationCarriedArea(double squareCentimetres) {
     if (formatted == inCentimetres || !std::isfinite(squareCentimetres))
         return formatted;
     return inCentimetres + QStringLiteral(" = ") + formatted;
-}
-
-QString mensurationOperand(double value, const QString& result) {
-    return FormatCarried(value, FiguresShown(result));
 }
 
 float mensurationCylinderEndArea(float radius) {
@@ -60,24 +56,22 @@ QList<WorkedLine> mensurationCylinderWorking(float radius, float length) {
     const float endArea = mensurationCylinderEndArea(radius);
     const QString area = mensurationCarriedArea(endArea);
     const QString volume = FormatVolume(mensurationCylinderVolume(radius, length));
-    return {{.text = QStringLiteral("End Area = ") + mensurationOperand(MensurationPi, area) +
-                     SpacedTimes + mensurationOperand(radius, area) + QStringLiteral("² = ") +
-                     area},
-            {.text = QStringLiteral("Volume = ") + mensurationOperand(endArea, volume) +
-                     SpacedTimes + valueText(length) + QStringLiteral(" = ") + volume}};
+    return {{.text = QStringLiteral("End Area = ") + FormatCarriedFor(MensurationPi, area) +
+                     SpacedTimes + FormatCarriedFor(radius, area) + QStringLiteral("² = ") + area},
+            {.text = QStringLiteral("Volume = ") + FormatCarriedFor(endArea, volume) + SpacedTimes +
+                     valueText(length) + QStringLiteral(" = ") + volume}};
 }
 
 QList<WorkedLine> mensurationPrismWorking(float base, float length) {
     const float endArea = mensurationPrismEndArea(base);
-    return {
-        {.label = QStringLiteral("End Area"),
-         .numerator = valueText(base) + SpacedTimes + valueText(base),
-         .denominator = QStringLiteral("2"),
-         .text = QStringLiteral(" = ") + mensurationCarriedArea(endArea)},
-        {.text = QStringLiteral("Volume = ") +
-                 mensurationOperand(endArea, FormatVolume(mensurationPrismVolume(base, length))) +
-                 SpacedTimes + valueText(length) + QStringLiteral(" = ") +
-                 FormatVolume(mensurationPrismVolume(base, length))}};
+    return {{.label = QStringLiteral("End Area"),
+             .numerator = valueText(base) + SpacedTimes + valueText(base),
+             .denominator = QStringLiteral("2"),
+             .text = QStringLiteral(" = ") + mensurationCarriedArea(endArea)},
+            {.text = QStringLiteral("Volume = ") +
+                     FormatCarriedFor(endArea, FormatVolume(mensurationPrismVolume(base, length))) +
+                     SpacedTimes + valueText(length) + QStringLiteral(" = ") +
+                     FormatVolume(mensurationPrismVolume(base, length))}};
 }
 
 QList<WorkedLine> mensurationPyramidWorking(float base, float height) {
@@ -94,9 +88,9 @@ QList<WorkedLine> mensurationConeWorking(float radius, float height) {
     const QString area = mensurationCarriedArea(baseArea);
     const QString volume = FormatVolume(mensurationConeVolume(radius, height));
     return {
-        {.text = QStringLiteral("base area = ") + mensurationOperand(MensurationPi, area) +
-                 SpacedTimes + mensurationOperand(radius, area) + QStringLiteral("² = ") + area},
-        {.label = QStringLiteral("Volume = ") + mensurationOperand(baseArea, volume) + SpacedTimes,
+        {.text = QStringLiteral("base area = ") + FormatCarriedFor(MensurationPi, area) +
+                 SpacedTimes + FormatCarriedFor(radius, area) + QStringLiteral("² = ") + area},
+        {.label = QStringLiteral("Volume = ") + FormatCarriedFor(baseArea, volume) + SpacedTimes,
          .numerator = valueText(height),
          .denominator = QStringLiteral("3"),
          .text = QStringLiteral(" = ") + FormatVolume(mensurationConeVolume(radius, height)),
@@ -109,7 +103,7 @@ QList<WorkedLine> mensurationSphereWorking(float diameter) {
     return {{.label = QStringLiteral("Volume"),
              .numerator = QStringLiteral("4"),
              .denominator = QStringLiteral("3"),
-             .text = QStringLiteral("× ") + mensurationOperand(std::numbers::pi, volume) +
-                     QStringLiteral(" × ") + mensurationOperand(diameter / 2.0, volume) +
+             .text = QStringLiteral("× ") + FormatCarriedFor(std::numbers::pi, volume) +
+                     QStringLiteral(" × ") + FormatCarriedFor(vb::asShown(diameter) / 2, volume) +
                      QStringLiteral("³ = ") + volume}};
 }

@@ -15,10 +15,6 @@ inline constexpr float MensurationPi = 3.1415927f;
 // it so ("314.16cm²", "30790.75cm² = 3.08m²").
 QString mensurationCarriedArea(double squareCentimetres);
 
-// An operand carried into a step from an earlier result (or π), with as many figures as the
-// step's result shows and at least three: "3.142 × 2.50² = 19.63cm²".
-QString mensurationOperand(double value, const QString& result);
-
 float mensurationCylinderEndArea(float radius);
 float mensurationCylinderVolume(float radius, float length);
 // The prism's end is a right-angled triangle whose base and height are both `base`.

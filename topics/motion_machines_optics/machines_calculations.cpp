@@ -5,6 +5,7 @@
 #include "common/format/carried_operand.h"
 #include "common/format/exponent_form.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
@@ -15,15 +16,6 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-
-namespace {
-
-// An operand carried from an earlier result, with the figures the step's result shows.
-QString carried(double value, const QString& result) {
-    return FormatCarried(value, FiguresShown(result));
-}
-
-} // namespace
 
 QString machinesNewtonCentimetres(float moment) {
     // The number as a torque shows it; only the unit differs. A negative result keeps its minus
@@ -77,14 +69,15 @@ MachinesEquilibrium machinesEquilibrium(const MachinesBeam& beam) {
 
 namespace {
 
-// F3 carried into a line that gives F1 or F2 back from it. Worked in single precision, a force
-// far smaller than the other is lost in F3 (48 - 1E-30 is 48, 48 - 1E+30 is -1E+30), and the
-// short text of F3 would make the step false (48 - 48 = 1E-30): F3 then shows the figures it is
-// held to, as a rounded value ("48.00", "(-1.000000E+30)"), for the step to hold as printed.
-QString carriedF3(float f3, bool exact) {
+// F3 carried into a line that gives F1 or F2 back from it: F2 - F1 of the forces as typed,
+// worked in double (100000000000 - 10 is 99999999990, which a Single holds as 99999997952),
+// with the figures that line's result needs. Where even a double loses the smaller force
+// (48 - 1E-30 is 48), the short text of F3 would make the step false (48 - 48 = 1E-30): F3 then
+// shows the figures it is held to, as a rounded value ("48.00", "(-1.000000E+30)").
+QString carriedF3(double f3, bool exact, double result, const QString& resultText) {
     if (exact || !std::isfinite(f3))
-        return valueText(f3);
-    const double magnitude = std::fabs(double(f3));
+        return FormatCarriedTerm(f3, result, resultText);
+    const double magnitude = std::fabs(f3);
     const QString text = NeedsExponentForm(magnitude) || (magnitude != 0 && magnitude < 0.01)
                              ? QString::number(magnitude, 'E', 6)
                              : QString::number(magnitude, 'f', 2);
@@ -97,14 +90,17 @@ QList<WorkedLine> machinesEquilibriumLines(const MachinesBeam& beam) {
     const MachinesEquilibrium e = machinesEquilibrium(beam);
     const QString equals = QStringLiteral(" = ");
     const QString times = QLatin1Char(' ') + Times + QLatin1Char(' ');
-    const bool f1Exact = double(beam.f2) - double(e.f3) == double(beam.f1);
-    const bool f2Exact = double(beam.f1) + double(e.f3) == double(beam.f2);
+    const double f1 = vb::asShown(beam.f1);
+    const double f2 = vb::asShown(beam.f2);
+    const double f3 = f2 - f1;
+    const QString f1Text = valueText(beam.f1);
+    const QString f2Text = valueText(beam.f2);
     return {
-        {.text = QStringLiteral("F1 = ") + valueText(beam.f2) + QStringLiteral(" - ") +
-                 carriedF3(e.f3, f1Exact) + equals + valueText(beam.f1) + equals +
+        {.text = QStringLiteral("F1 = ") + f2Text + QStringLiteral(" - ") +
+                 carriedF3(f3, f2 - f3 == f1, f1, f1Text) + equals + f1Text + equals +
                  FormatForce(beam.f1)},
-        {.text = QStringLiteral("F2 = ") + valueText(beam.f1) + QStringLiteral(" + ") +
-                 carriedF3(e.f3, f2Exact) + equals + valueText(beam.f2) + equals +
+        {.text = QStringLiteral("F2 = ") + f1Text + QStringLiteral(" + ") +
+                 carriedF3(f3, f1 + f3 == f2, f2, f2Text) + equals + f2Text + equals +
                  FormatForce(beam.f2)},
         {.text = QStringLiteral("F3 = ") + valueText(beam.f2) + QStringLiteral(" - ") +
                  valueText(beam.f1) + equals + valueText(e.f3) + equals + FormatForce(e.f3)},
@@ -158,11 +154,11 @@ QList<WorkedLine> machinesTorqueLines(float forceA, float radiusACm, float radiu
     return {
         {.text = QStringLiteral("Continuous Torque on Pulley A = ") + valueText(forceA) +
                  QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                 carried(radiusACm / 100.0f, torqueA) + QStringLiteral(" = ") +
-                 carried(t.torqueA, torqueA) + QStringLiteral(" = ") + torqueA},
+                 FormatCarriedFor(radiusACm / 100.0f, torqueA) + QStringLiteral(" = ") +
+                 FormatCarriedFor(t.torqueA, torqueA) + QStringLiteral(" = ") + torqueA},
         {.label = QStringLiteral("Force required on Pulley B to overcome A"),
-         .numerator = carried(t.torqueA, forceB),
-         .denominator = carried(radiusBCm / 100.0f, forceB),
+         .numerator = FormatCarriedFor(t.torqueA, forceB),
+         .denominator = FormatCarriedFor(radiusBCm / 100.0f, forceB),
          .text = QStringLiteral(" = ") + forceB},
     };
 }
@@ -201,14 +197,14 @@ QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2) {
          .denominator = QStringLiteral("1000"),
          .text = QStringLiteral(" = ") + FormatForce(lever.weight)},
         {.label = QStringLiteral("Effort"),
-         .numerator = carried(lever.weight, effort) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                      valueText(d1),
+         .numerator = FormatCarriedFor(lever.weight, effort) + QLatin1Char(' ') + Times +
+                      QLatin1Char(' ') + valueText(d1),
          .denominator = valueText(d2),
          .text =
              QStringLiteral(" = ") + effort + QStringLiteral(" = ") + FormatForce(lever.effort)},
         {.label = QStringLiteral("Mechanical Advantage"),
-         .numerator = carried(lever.weight, advantage),
-         .denominator = carried(lever.effort, advantage),
+         .numerator = FormatCarriedFor(lever.weight, advantage),
+         .denominator = FormatCarriedFor(lever.effort, advantage),
          .text = QStringLiteral(" = ") + advantage},
         {.label = QStringLiteral(" or "),
          .numerator = valueText(d2),
@@ -239,8 +235,8 @@ MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, fl
     const QString advantage = FormatDecimal(incline.advantage, -1);
     // The effort and the height are earlier results: each ratio carries them with the figures
     // the advantage shows ("1/0.342 = 2.92", not "1/0.34").
-    const QString effortValue =
-        incline.effortDefined ? carried(incline.effort, advantage) : QStringLiteral("undefined");
+    const QString effortValue = incline.effortDefined ? FormatCarriedFor(incline.effort, advantage)
+                                                      : QStringLiteral("undefined");
     const QString effortText =
         incline.effortDefined
             ? valueText(incline.effort) + QStringLiteral(" = ") + FormatForce(incline.effort)
@@ -248,7 +244,7 @@ MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, fl
     return {
         .height = {.text = QStringLiteral("Height of inclined = ") + valueText(lengthCm) +
                            QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                           carried(incline.sine, FormatLength(incline.height)) +
+                           FormatCarriedFor(incline.sine, FormatLength(incline.height)) +
                            QStringLiteral(" = ") + FormatLength(incline.height)},
         .advantage = {.label = QStringLiteral("Mechanical Advantage "),
                       .numerator = valueText(load),
@@ -256,12 +252,12 @@ MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, fl
                       .text = QStringLiteral(" = ") + advantage},
         .advantageByLength = {.label = QString(),
                               .numerator = valueText(lengthCm),
-                              .denominator = carried(incline.height, advantage),
+                              .denominator = FormatCarriedFor(incline.height, advantage),
                               .text = QStringLiteral(" = ") + advantage},
         .effort = {.label =
                        QStringLiteral("Effort = ") + valueText(load) + QLatin1Char(' ') + Times,
                    .numerator = QStringLiteral("1"),
-                   .denominator = carried(incline.advantage, effortText),
+                   .denominator = FormatCarriedFor(incline.advantage, effortText),
                    .text = QStringLiteral(" = ") + effortText,
                    .labelEquals = false},
     };
@@ -291,12 +287,13 @@ QList<WorkedLine> machinesScrewJackLines(float pitchCm, float handleRadiusCm, fl
          // π and the pitch show the figures the advantage does: 2 × 3.14 × 30 / 0.58 would
          // be 325, not 326.17.
          .numerator = QStringLiteral("2 ") + Times + QLatin1Char(' ') +
-                      carried(std::numbers::pi, advantage) + QLatin1Char(' ') + Times +
+                      FormatCarriedFor(std::numbers::pi, advantage) + QLatin1Char(' ') + Times +
                       QLatin1Char(' ') + valueText(handleRadiusCm),
-         .denominator = carried(pitchCm, advantage),
+         .denominator = FormatCarriedFor(pitchCm, advantage),
          .text = QStringLiteral(" = ") + advantage},
         {.text = QStringLiteral("Load = ") + valueText(effort) + QLatin1Char(' ') + Times +
-                 QLatin1Char(' ') + (jack.defined ? carried(jack.advantage, load) : advantage) +
+                 QLatin1Char(' ') +
+                 (jack.defined ? FormatCarriedFor(jack.advantage, load) : advantage) +
                  QStringLiteral(" = ") + load},
     };
 }
@@ -451,8 +448,8 @@ MachinesBeltDriveLines machinesBeltDriveLines(std::int16_t driverRpm, std::int16
     const MachinesBeltDrive belt = machinesBeltDrive(driverRpm, driverDiameter, drivenDiameter);
     const QString relativeSpeed = machinesDecimalText(belt.relativeSpeed, belt.defined);
     // The driven speed over the driver's is worked to the relative speed's figures.
-    const QString driven =
-        belt.defined ? carried(belt.drivenRpm, relativeSpeed) : QStringLiteral("undefined");
+    const QString driven = belt.defined ? FormatCarriedFor(belt.drivenRpm, relativeSpeed)
+                                        : QStringLiteral("undefined");
     const QString drivenSpeed = machinesDecimalText(belt.drivenRpm, belt.defined) +
                                 (belt.defined ? QStringLiteral(" r.p.m.") : QString());
     return {
@@ -468,7 +465,7 @@ MachinesBeltDriveLines machinesBeltDriveLines(std::int16_t driverRpm, std::int16
         .relativeSpeedText = QStringLiteral(" = ") + relativeSpeed,
         .drivenSpeed = {.text = QStringLiteral("Driven speed = ") + valueText(driverRpm) +
                                 QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                                (belt.defined ? carried(belt.relativeSpeed, drivenSpeed)
+                                (belt.defined ? FormatCarriedFor(belt.relativeSpeed, drivenSpeed)
                                               : QStringLiteral("undefined")) +
                                 QStringLiteral(" = ") + drivenSpeed},
         .drivenFraction = {.label = QStringLiteral("r.p.m. driven"),
@@ -532,7 +529,7 @@ QList<WorkedLine> machinesGearingLines(std::int16_t driverRpm, std::int16_t driv
          .text = QStringLiteral(" = ") + vr},
         {.label = QStringLiteral("Revolutions Ratio"),
          .numerator = QStringLiteral("1"),
-         .denominator = g.defined ? carried(g.velocityRatio, revolutions) : vr,
+         .denominator = g.defined ? FormatCarriedFor(g.velocityRatio, revolutions) : vr,
          .text = revolutions},
         {.label = QStringLiteral("Speed Ratio"),
          .numerator = valueText(drivenTeeth),
@@ -580,12 +577,13 @@ QList<WorkedLine> machinesIdlerTrainLines(std::int16_t driverRpm, std::int16_t d
          .numerator = valueText(driverTeeth),
          .denominator = valueText(drivenTeeth),
          .text = QStringLiteral(" = ") + machinesDecimalText(train.speedRatio, train.defined)},
-        {.text = QStringLiteral("Driven speed r.p.m. = ") + valueText(driverRpm) +
-                 QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                 (train.defined ? carried(train.speedRatio,
-                                          machinesDecimalText(train.drivenRpm, train.defined))
-                                : QStringLiteral("undefined")) +
-                 QStringLiteral(" = ") + machinesDecimalText(train.drivenRpm, train.defined)},
+        {.text =
+             QStringLiteral("Driven speed r.p.m. = ") + valueText(driverRpm) + QLatin1Char(' ') +
+             Times + QLatin1Char(' ') +
+             (train.defined ? FormatCarriedFor(train.speedRatio,
+                                               machinesDecimalText(train.drivenRpm, train.defined))
+                            : QStringLiteral("undefined")) +
+             QStringLiteral(" = ") + machinesDecimalText(train.drivenRpm, train.defined)},
     };
 }
 
@@ -615,7 +613,7 @@ MachinesCompoundLines machinesCompoundTrainLines(std::int16_t driverRpm, std::in
     return {
         .speeds = {.label = QStringLiteral("Overall Speed Ratio"),
                    .numerator = valueText(driverRpm),
-                   .denominator = train.defined ? carried(train.drivenRpm, ratio)
+                   .denominator = train.defined ? FormatCarriedFor(train.drivenRpm, ratio)
                                                 : QStringLiteral("undefined")},
         .firstPair = {.label = QString(),
                       .numerator = valueText(i1Teeth),
@@ -627,8 +625,9 @@ MachinesCompoundLines machinesCompoundTrainLines(std::int16_t driverRpm, std::in
         .ratio = QStringLiteral(" = ") + ratio,
         .drivenSpeed = {.label = QStringLiteral("Driven speed "),
                         .numerator = valueText(driverRpm),
-                        .denominator = train.defined ? carried(train.speedRatio, drivenSpeed)
-                                                     : QStringLiteral("undefined"),
+                        .denominator = train.defined
+                                           ? FormatCarriedFor(train.speedRatio, drivenSpeed)
+                                           : QStringLiteral("undefined"),
                         .text = QStringLiteral(" = ") + drivenSpeed +
                                 (train.defined ? QStringLiteral(" r.p.m.") : QString())},
     };

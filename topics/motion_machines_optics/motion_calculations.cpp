@@ -5,23 +5,26 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
 
-// The value fields' units against the units the worked lines print.
+// The value fields' units against the units the worked lines print. Each entry, a Single, is
+// worked in double as the number the learner typed (vb::asShown): an entry of 99999999999g is
+// 100000000kg, not the Single's 99999997.952kg.
 constexpr double CentimetresPerMetre = 100;
 constexpr double GramsPerKilogram = 1000;
 constexpr double SquareMillimetresPerSquareCentimetre = 100;
 
 double metres(float centimetres) {
-    return centimetres / CentimetresPerMetre;
+    return vb::asShown(centimetres) / CentimetresPerMetre;
 }
 
 double kilograms(float grams) {
-    return grams / GramsPerKilogram;
+    return vb::asShown(grams) / GramsPerKilogram;
 }
 
 QString sumText(double a, double b) {
@@ -88,7 +91,8 @@ QPointF motionDisplacementGraphEnd(double velocity) {
 MotionUniformAcceleration motionUniformAcceleration(float uCmPerS, float vCmPerS, float seconds) {
     const double u = metres(uCmPerS);
     const double v = metres(vCmPerS);
-    return {motionQuotient(v - u, seconds), (u + v) * seconds / 2};
+    const double t = vb::asShown(seconds);
+    return {motionQuotient(v - u, t), (u + v) * t / 2};
 }
 
 QList<WorkedLine> motionAccelerationLines(float uCmPerS, float vCmPerS, float seconds) {
@@ -108,7 +112,7 @@ QList<WorkedLine> motionAccelerationLines(float uCmPerS, float vCmPerS, float se
 }
 
 double motionVelocity(float displacementCm, float seconds) {
-    return motionQuotient(metres(displacementCm), seconds);
+    return motionQuotient(metres(displacementCm), vb::asShown(seconds));
 }
 
 WorkedLine motionVelocityLine(float displacementCm, float seconds) {
@@ -135,7 +139,7 @@ std::optional<MotionChart> motionVelocityChart(float uCmPerS, float vCmPerS, flo
 }
 
 double motionMassGrams(float volumeCm3, float densityGPerCm3) {
-    return static_cast<double>(volumeCm3) * densityGPerCm3;
+    return vb::asShown(volumeCm3) * vb::asShown(densityGPerCm3);
 }
 
 QList<WorkedLine> motionDensityLines(float volumeCm3, float densityGPerCm3) {
@@ -147,7 +151,8 @@ QList<WorkedLine> motionDensityLines(float volumeCm3, float densityGPerCm3) {
     const QString mass =
         formatted == inGrams ? inGrams : inGrams + QStringLiteral(" = ") + formatted;
     return {
-        {.text = QStringLiteral("m = ρ × V = ") + productText(densityGPerCm3, volumeCm3, inGrams) +
+        {.text = QStringLiteral("m = ρ × V = ") +
+                 productText(vb::asShown(densityGPerCm3), vb::asShown(volumeCm3), inGrams) +
                  QStringLiteral(" = ") + mass},
         {.label = QStringLiteral("Relative density"),
          .numerator = motionNumber(densityGPerCm3),
@@ -186,7 +191,7 @@ QString motionCoefficientText(float coefficient) {
 }
 
 double motionFriction(float reactionNewtons, float coefficient) {
-    return static_cast<double>(reactionNewtons) * coefficient;
+    return vb::asShown(reactionNewtons) * vb::asShown(coefficient);
 }
 
 WorkedLine motionFrictionLine(float reactionNewtons, float coefficient) {
@@ -197,11 +202,12 @@ WorkedLine motionFrictionLine(float reactionNewtons, float coefficient) {
 }
 
 double motionStress(float forceNewtons, float areaCm2) {
-    return motionQuotient(forceNewtons, areaCm2 * SquareMillimetresPerSquareCentimetre);
+    return motionQuotient(vb::asShown(forceNewtons),
+                          vb::asShown(areaCm2) * SquareMillimetresPerSquareCentimetre);
 }
 
 QList<WorkedLine> motionStressLines(float forceNewtons, float areaCm2) {
-    const double squareMillimetres = areaCm2 * SquareMillimetresPerSquareCentimetre;
+    const double squareMillimetres = vb::asShown(areaCm2) * SquareMillimetresPerSquareCentimetre;
     // The area in cm² shows the figures of its mm²: 0.4181cm² is 41.81mm², where 0.42 is not.
     const QString inSquareMillimetres = motionNumber(squareMillimetres);
     return {
@@ -217,7 +223,7 @@ QList<WorkedLine> motionStressLines(float forceNewtons, float areaCm2) {
 }
 
 double motionStrain(float originalLengthCm, float extensionCm) {
-    return motionQuotient(extensionCm, originalLengthCm);
+    return motionQuotient(vb::asShown(extensionCm), vb::asShown(originalLengthCm));
 }
 
 WorkedLine motionStrainLine(float originalLengthCm, float extensionCm) {
@@ -231,10 +237,11 @@ WorkedLine motionStrainLine(float originalLengthCm, float extensionCm) {
 MotionWorkAndPower motionWorkAndPower(float forceNewtons, float distanceCm, float seconds,
                                       float inputWatts) {
     MotionWorkAndPower result;
-    result.work = forceNewtons * metres(distanceCm);
-    result.power = motionQuotient(result.work, seconds);
-    result.efficiency =
-        std::isinf(result.power) ? result.power : motionQuotient(result.power, inputWatts) * 100;
+    result.work = vb::asShown(forceNewtons) * metres(distanceCm);
+    result.power = motionQuotient(result.work, vb::asShown(seconds));
+    result.efficiency = std::isinf(result.power)
+                            ? result.power
+                            : motionQuotient(result.power, vb::asShown(inputWatts)) * 100;
     return result;
 }
 
@@ -246,9 +253,10 @@ QList<WorkedLine> motionWorkAndPowerLines(float forceNewtons, float distanceCm, 
     const QString power = motionResult(result.power);
     const QString efficiency = motionResult(result.efficiency);
     return {
-        {.text = QStringLiteral("Work = F × d = ") +
-                 productText(forceNewtons, metres(distanceCm), motionResult(result.work)) +
-                 QStringLiteral(" = ") + motionResult(result.work) + QLatin1Char('J')},
+        {.text =
+             QStringLiteral("Work = F × d = ") +
+             productText(vb::asShown(forceNewtons), metres(distanceCm), motionResult(result.work)) +
+             QStringLiteral(" = ") + motionResult(result.work) + QLatin1Char('J')},
         {.label = QStringLiteral("Power"),
          .numerator = FormatCarried(result.work, FiguresShown(power)),
          .denominator = motionNumber(seconds),

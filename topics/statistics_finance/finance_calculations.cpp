@@ -64,17 +64,26 @@ FinanceWages financeWages(const FinanceWageInputs& in) {
 
 namespace {
 
-// An overtime rate as the pay is worked from it: as typed, with the figures the pay shows
-// (0.3218, where 0.32 × 7 × £5.90 would be £13.22 and not £13.29).
-QString overtimeRate(float rate, float pay) {
+// A rate as the pay is worked from it: as typed, with the figures the pay shows (0.3218, where
+// 0.32 × 7 × £5.90 would be £13.22 and not £13.29).
+QString rateFor(float rate, float pay) {
     return FormatCarried(rate, FiguresShown(financeMoney(pay)));
+}
+
+// The hourly rate likewise, as money where pounds and pence read as that number (£5.90), else
+// in pounds with the figures: £0.001, where 37.50 × £0.00 would not be the £0.04 it pays.
+QString hourlyRateFor(float pounds, float pay) {
+    const QString money = financeMoney(pounds);
+    const QString carried = rateFor(pounds, pay);
+    if (pounds <= 0 || carried.toDouble() == money.mid(1).toDouble())
+        return money;
+    return u'£' + carried;
 }
 
 } // namespace
 
 std::vector<WorkedLine> financeWageLines(const FinanceWageInputs& in) {
     const FinanceWages w = financeWages(in);
-    const QString rate = financeMoney(in.hourlyRate);
     return {
         {.label = QStringLiteral("Gross monthly income"),
          .numerator = financeOperand(in.annualSalary),
@@ -84,15 +93,18 @@ std::vector<WorkedLine> financeWageLines(const FinanceWageInputs& in) {
                  QStringLiteral(" - ") + financeOperand(in.deductions) + QStringLiteral(" = ") +
                  financeMoney(w.netMonthly)},
         {.text = QStringLiteral("Normal weekly wage = ") + financeDecimal(in.basicHours) +
-                 SpacedTimes + rate + QStringLiteral(" = ") + financeMoney(w.normalWeekly)},
+                 SpacedTimes + hourlyRateFor(in.hourlyRate, w.normalWeekly) +
+                 QStringLiteral(" = ") + financeMoney(w.normalWeekly)},
         {.text = QStringLiteral("Overtime pay at standard rate = ") +
-                 overtimeRate(in.standardOvertimeRate, w.standardOvertime) + SpacedTimes +
-                 financeDecimal(in.standardOvertimeHours) + SpacedTimes + rate +
-                 QStringLiteral(" = ") + financeMoney(w.standardOvertime)},
+                 rateFor(in.standardOvertimeRate, w.standardOvertime) + SpacedTimes +
+                 financeDecimal(in.standardOvertimeHours) + SpacedTimes +
+                 hourlyRateFor(in.hourlyRate, w.standardOvertime) + QStringLiteral(" = ") +
+                 financeMoney(w.standardOvertime)},
         {.text = QStringLiteral("Overtime pay at higher rate = ") +
-                 overtimeRate(in.higherOvertimeRate, w.higherOvertime) + SpacedTimes +
-                 financeDecimal(in.higherOvertimeHours) + SpacedTimes + rate +
-                 QStringLiteral(" = ") + financeMoney(w.higherOvertime)},
+                 rateFor(in.higherOvertimeRate, w.higherOvertime) + SpacedTimes +
+                 financeDecimal(in.higherOvertimeHours) + SpacedTimes +
+                 hourlyRateFor(in.hourlyRate, w.higherOvertime) + QStringLiteral(" = ") +
+                 financeMoney(w.higherOvertime)},
         {.text = QStringLiteral("Total wage for week = ") + financeOperand(w.normalWeekly) +
                  QStringLiteral(" + ") + financeOperand(w.standardOvertime) +
                  QStringLiteral(" + ") + financeOperand(w.higherOvertime) + QStringLiteral(" = ") +

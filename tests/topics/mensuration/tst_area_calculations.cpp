@@ -44,6 +44,13 @@ void TestAreaCalculations::workedLines_data() {
         << QStringList{"Area within A = 3.141593 × 1E+20² = 3.141593E+40cm²",
                        "Area within B = 3.14159 × 22² = 1520.53cm²",
                        "Annulus area = 3.141593E+40 - 1520.53 = 3.141593E+40cm²"};
+    // An entry of 99999999999 is held as the Single 99999997952: the line carries the number
+    // it stands for, as the field shows it.
+    QTest::newRow("annulus round entry")
+        << mensurationAnnulusWorking(99999999999.0f, 22)
+        << QStringList{"Area within A = 3.141593 × 100000000000² = 3.141593E+22cm²",
+                       "Area within B = 3.14159 × 22² = 1520.53cm²",
+                       "Annulus area = 3.141593E+22 - 1520.53 = 3.141593E+22cm²"};
     QTest::newRow("cylinder defaults")
         << mensurationCylinderSurfaceWorking(10, 15)
         << QStringList{"End Area = 3.1416 × 10² = 314.16cm²",
@@ -60,6 +67,15 @@ void TestAreaCalculations::workedLines_data() {
                        "Curved area = 2 × 3.141593 × 1E+20 × 15 = 9.424778E+21cm²",
                        "Total surface area = 9.424778E+21 + (3.141593E+40 × 2) = "
                        "6.283185E+40cm²"};
+    // An area shown to fifteen figures carries π to fifteen figures: π's own, not a Single's
+    // 3.14159274101257.
+    QTest::newRow("cylinder round entry")
+        << mensurationCylinderSurfaceWorking(99999999999.0f, 15)
+        << QStringList{"End Area = 3.141593 × 100000000000² = 3.141593E+22cm²",
+                       "Curved area = 2 × 3.14159265358979 × 100000000000 × 15 = "
+                       "9424777960769.38cm² = 942477796.08m²",
+                       "Total surface area = 9424777960769.38 + (3.141593E+22 × 2) = "
+                       "6.283185E+22cm²"};
     QTest::newRow("pyramid net defaults")
         << mensurationPyramidNetWorking(28, 43)
         << QStringList{"Area base = 28 × 28 = 784cm²",
@@ -70,6 +86,13 @@ void TestAreaCalculations::workedLines_data() {
         << QStringList{"Area base = 100 × 100 = 10000cm² = 1m²",
                        "Area triangle a, b, c or d = (100 ÷ 2) × 60 = 3000cm²",
                        "Surface area = 10000 + (3000 × 4) = 2.20m²"};
+    // A tiny base beside the triangles: the triangle's area is carried with the figures the
+    // sum shows (0.0215 × 4), not as its own line rounds it (0.022 × 4 is 0.088).
+    QTest::newRow("pyramid net tiny base")
+        << mensurationPyramidNetWorking(0.001f, 43)
+        << QStringList{"Area base = 0.001 × 0.001 = 1E-06cm²",
+                       "Area triangle a, b, c or d = (0.001 ÷ 2) × 43 = 0.022cm²",
+                       "Surface area = 1E-06 + (0.0215 × 4) = 0.086cm²"};
     QTest::newRow("parallelogram huge")
         << mensurationParallelogramWorking(1e20f, 1e20f, 90)
         << QStringList{"height = Sin(90) × 1E+20 = 1E+20cm", "Area = 1E+20 × 1E+20 = 1E+40cm²"};

@@ -17,6 +17,8 @@ private Q_SLOTS:
     void beam_data();
     void beam();
     void beamWorkedLines();
+    void beamForcesAsTyped_data();
+    void beamForcesAsTyped();
     void torque_data();
     void torque();
     void lever_data();
@@ -143,6 +145,30 @@ void TestMachinesCalculations::beamWorkedLines() {
     QCOMPARE(machinesNewtonCentimetres(18.5f), QStringLiteral("18.5N cm"));
 }
 
+// F3 is carried into the lines that give F1 and F2 back as the difference of the forces as
+// typed: a force of 99999999999 (the Single 99999997952) reads as 100000000000, and F3 shows
+// the figures the step needs (99999999990), not a Single's 99999997952.00.
+void TestMachinesCalculations::beamForcesAsTyped_data() {
+    QTest::addColumn<float>("f1");
+    QTest::addColumn<float>("f2");
+    QTest::addColumn<QString>("f1Line");
+    QTest::addColumn<QString>("f2Line");
+    QTest::newRow("a huge load") << 10.0f << 99999999999.0f
+                                 << "F1 = 100000000000 - 99999999990 = 10 = 10N"
+                                 << "F2 = 10 + 99999999990 = 100000000000 = 100000000kN";
+    QTest::newRow("a huge pull") << 99999999999.0f << 48.0f
+                                 << "F1 = 48 - (-99999999952) = 100000000000 = 100000000kN"
+                                 << "F2 = 100000000000 + (-99999999952) = 48 = 48N";
+}
+
+void TestMachinesCalculations::beamForcesAsTyped() {
+    QFETCH(float, f1);
+    QFETCH(float, f2);
+    const QList<WorkedLine> lines = machinesEquilibriumLines({480, 240, 140, f1, f2});
+    QTEST(lines.at(0).flattened(), "f1Line");
+    QTEST(lines.at(1).flattened(), "f2Line");
+}
+
 void TestMachinesCalculations::torque_data() {
     QTest::addColumn<float>("forceA");
     QTest::addColumn<float>("ra");
@@ -162,6 +188,12 @@ void TestMachinesCalculations::torque_data() {
         << 60.0f << 6.725f << 12.07f << 200.0f * 6.725f / 18.795f
         << "Continuous Torque on Pulley A = 60 × 0.06725 = 4.035 = 4.035N m"
         << "Force required on Pulley B to overcome A = 4.035/0.1207 = 33.43 = 33.43N";
+    // The torque a Single holds as 30000001024 is carried as the 30000000000 it stands for.
+    QTest::newRow("a round huge force")
+        << 99999999999.0f << 30.0f << 60.0f << 200.0f / 3
+        << "Continuous Torque on Pulley A = 100000000000 × 0.30 = 30000000000 = 30000000000N m"
+        << "Force required on Pulley B to overcome A = 30000000000/0.60 = 50000000000 = "
+           "50000000kN";
     QTest::newRow("no radius B") << 60.0f << 30.0f << 0.0f << 150.0f
                                  << "Continuous Torque on Pulley A = 60 × 0.30 = 18 = 18N m"
                                  << "Force required on Pulley B to overcome A = 18/0 = undefined";
@@ -315,6 +347,11 @@ void TestMachinesCalculations::screwJack_data() {
     QTest::newRow("a pitch of thousandths")
         << 0.578f << 30.0f << 25.0f << "Mechanical Advantage = 2 × 3.1416 × 30/0.578 = 326.12"
         << "Load = 25 × 326.117 = 8152.92 = 8.15kN";
+    // A pitch typed as 99999999999 is carried as typed, not as the Single's 99999997952.
+    QTest::newRow("a round huge pitch")
+        << 99999999999.0f << 30.0f << 25.0f
+        << "Mechanical Advantage = 2 × 3.141593 × 30/100000000000 = 1.884956E-09"
+        << "Load = 25 × 1.884956E-09 = 4.712389E-08 = 4.712389E-08N";
     QTest::newRow("no pitch") << 0.0f << 30.0f << 25.0f
                               << "Mechanical Advantage = 2 × 3.14 × 30/0 = undefined"
                               << "Load = 25 × undefined = undefined";

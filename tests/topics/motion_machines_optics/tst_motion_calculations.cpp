@@ -84,8 +84,20 @@ void TestMotionCalculations::workedLines_data() {
     QTest::newRow("3 under a kilogram")
         << 3 << QList<float>{100, 0.5f}
         << QStringList{"m = ρ × V = 0.50 × 100 = 50g", "Relative density = 0.50/1 = 0.50"};
+    // Round entries a Single holds only nearly are worked as typed: 99999999999 is the Single
+    // 99999997952, which would read 99999997952 and 780000100kg.
+    QTest::newRow("3 a round volume")
+        << 3 << QList<float>{99999999999.0f, 7.8f}
+        << QStringList{"m = ρ × V = 7.80 × 100000000000 = 780000000000g = 780000000kg",
+                       "Relative density = 7.80/1 = 7.80"};
+    QTest::newRow("3 a round density")
+        << 3 << QList<float>{250, 99999999999.0f}
+        << QStringList{"m = ρ × V = 100000000000 × 250 = 25000000000000g = 25000000000kg",
+                       "Relative density = 100000000000/1 = 100000000000"};
     QTest::newRow("4 the defaults")
         << 4 << QList<float>{2000, 1000} << QStringList{"p = m × v = 2 × 10 = 20kg m/s"};
+    QTest::newRow("4 a round mass") << 4 << QList<float>{99999999999.0f, 1000}
+                                    << QStringList{"p = m × v = 100000000 × 10 = 1000000000kg m/s"};
     QTest::newRow("5 the defaults")
         << 5 << QList<float>{5000} << QStringList{"W = m × g = 5 × 9.81 = 49.05N"};
     QTest::newRow("5 a gram") << 5 << QList<float>{1}
@@ -93,6 +105,8 @@ void TestMotionCalculations::workedLines_data() {
     // A mass converted to kilograms keeps the figures of its weight: 2.5g is 0.0025kg.
     QTest::newRow("5 two and a half grams")
         << 5 << QList<float>{2.5f} << QStringList{"W = m × g = 0.0025 × 9.81 = 0.025N"};
+    QTest::newRow("5 a round mass") << 5 << QList<float>{99999999999.0f}
+                                    << QStringList{"W = m × g = 100000000 × 9.81 = 981000000N"};
     QTest::newRow("6 the defaults")
         << 6 << QList<float>{200, 0.3f} << QStringList{"F = μ × R = 0.3 × 200 = 60N"};
     // A coefficient past the plain form's decimals keeps its figures: "0.0 × 200" is no force.
@@ -121,6 +135,11 @@ void TestMotionCalculations::workedLines_data() {
         << 9 << QList<float>{5, 25, 10, 400}
         << QStringList{"Work = F × d = 5 × 0.25 = 1.25J", "Power = 1.25/10 = 0.13W",
                        "Efficiency = 0.125/400 × 100 = 0.031%"};
+    // 120J in 0.001s is 120000W, not the 119999.99 of the Single 0.00100000005.
+    QTest::newRow("9 a round time")
+        << 9 << QList<float>{120, 100, 0.001f, 1000000}
+        << QStringList{"Work = F × d = 120 × 1 = 120J", "Power = 120/0.001 = 120000W",
+                       "Efficiency = 120000/1000000 × 100 = 12%"};
 }
 
 void TestMotionCalculations::workedLines() {

@@ -76,6 +76,42 @@ void TestFinanceCalculations::wageLines_data() {
                        "Overtime pay at standard rate = 0.3218 × 7 × £5.90 = £13.29",
                        "Overtime pay at higher rate = 2 × 5 × £5.90 = £59.00",
                        "Total wage for week = 221.25 + 13.29 + 59 = £293.54"};
+    // An hourly rate below a penny is carried with the figures of the pay it gives: 37.50 ×
+    // £0.00 is no £0.04. One typed with more figures than pence is worked as typed.
+    FinanceWageInputs tenthOfAPenny = defaults;
+    tenthOfAPenny.hourlyRate = 0.001f;
+    QTest::newRow("an hourly rate under a penny")
+        << tenthOfAPenny
+        << QStringList{" = £1458.33",
+                       "Net monthly income = 1458.33 - 230.67 = £1227.66",
+                       "Normal weekly wage = 37.50 × £0.001 = £0.04",
+                       "Overtime pay at standard rate = 1.50 × 7 × £0.001 = £0.01",
+                       "Overtime pay at higher rate = 2 × 5 × £0.001 = £0.01",
+                       "Total wage for week = 0.038 + 0.01 + 0.01 = £0.06"};
+    FinanceWageInputs fineHourlyRate = defaults;
+    fineHourlyRate.hourlyRate = 5.123f;
+    QTest::newRow("an hourly rate of tenths of a penny")
+        << fineHourlyRate
+        << QStringList{" = £1458.33",
+                       "Net monthly income = 1458.33 - 230.67 = £1227.66",
+                       "Normal weekly wage = 37.50 × £5.123 = £192.11",
+                       "Overtime pay at standard rate = 1.50 × 7 × £5.123 = £53.79",
+                       "Overtime pay at higher rate = 2 × 5 × £5.123 = £51.23",
+                       "Total wage for week = 192.11 + 53.79 + 51.23 = £297.13"};
+    // A round rate that pounds and pence show as it is keeps its money form.
+    FinanceWageInputs hugeRate = defaults;
+    hugeRate.hourlyRate = 99999999999.0f;
+    QTest::newRow("a round huge hourly rate")
+        << hugeRate
+        << QStringList{" = £1458.33",
+                       "Net monthly income = 1458.33 - 230.67 = £1227.66",
+                       "Normal weekly wage = 37.50 × £100000000000.00 = £3750000000000.00",
+                       "Overtime pay at standard rate = 1.50 × 7 × £100000000000.00 = "
+                       "£1050000000000.00",
+                       "Overtime pay at higher rate = 2 × 5 × £100000000000.00 = "
+                       "£1000000000000.00",
+                       "Total wage for week = 3750000000000 + 1050000000000 + 1000000000000 = "
+                       "£5800000000000.00"};
     FinanceWageInputs noBasic = defaults;
     noBasic.basicHours = 0;
     noBasic.deductions = 2000;
