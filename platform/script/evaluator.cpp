@@ -1486,7 +1486,7 @@ Flow ForStatement::execute(Frame& frame) const {
         if (wholeStep && counter.type() == ScriptType::Long) {
             const qint64 next = qint64(counter.longValue()) + wholeStepValue;
             if (next >= -2147483648LL && next <= 2147483647LL) {
-                counter = ScriptValue::longInteger(qint32(next));
+                counter.setLong(qint32(next));
                 if (wholeBound && (upwards ? next > bound : next < bound))
                     break;
                 withinBound = wholeBound;
