@@ -1272,10 +1272,26 @@ Flow AssignLocalElementStatement::execute(Frame& frame) const {
 }
 
 Flow AssignStatement::execute(Frame& frame) const {
+    // Whole-number arithmetic on values read in place, worked without making its value first,
+    // while it gives whole numbers.
+    if (tryWhole_) {
+        if (const TypedWhole whole = value_->wholeNumberTyped(frame); whole.found) {
+            const ScriptValue value = whole.atLeastLong
+                                          ? ScriptValue::longInteger(qint32(whole.value))
+                                          : ScriptValue::integer(qint16(whole.value));
+            if (ScriptValue* variable = target_->variableInPlace(frame))
+                *variable = value;
+            else
+                target_->assign(frame, value);
+            return Flow::Next;
+        }
+    }
     // A copy even of a variable's value: assigning to the target may change the variable.
     ScriptValue value = value_->value(frame);
     if (set_ && !value.isObject())
         throw ScriptError(ScriptErrorNumber::ObjectRequired);
+    if (wholeArithmetic_)
+        tryWhole_ = isWholeType(value.type());
     if (ScriptValue* variable = target_->variableInPlace(frame))
         *variable = std::move(value);
     else

@@ -767,13 +767,18 @@ public:
         : Statement(location)
         , target_(std::move(target))
         , value_(std::move(value))
-        , set_(isSet) {}
+        , set_(isSet)
+        , wholeArithmetic_(!isSet && value_->isWholeArithmetic()) {}
     Flow execute(Frame& frame) const override;
 
 private:
     const ExpressionPtr target_;
     const ExpressionPtr value_;
     const bool set_;
+    // The value is whole-number arithmetic (x = (i * 2) Mod 7 + y): it is worked as a whole
+    // number while its last value was one, as the arithmetic's own node does.
+    const bool wholeArithmetic_;
+    mutable bool tryWhole_ = wholeArithmetic_;
 };
 
 // x = x + e or x = x - e, a learner's running total or count, when x is a variable found in
