@@ -540,9 +540,11 @@ ScriptValue* IndexExpression::tableInPlace(Frame& frame, qint64& first, qint64& 
         return nullptr;
     // An index is most often a variable, read here; i + 1 and the like by their own nodes.
     const auto index = [&frame](const Expression& expression, qint64& result) {
-        bool atLeastLong = false;
-        return expression.storedWholeNumberTyped(frame, result, atLeastLong) ||
-               expression.wholeNumberInPlace(frame, result);
+        if (const TypedWhole stored = expression.storedWholeNumberTyped(frame); stored.found) {
+            result = stored.value;
+            return true;
+        }
+        return expression.wholeNumberInPlace(frame, result);
     };
     ScriptValue* variable = base_->variableInPlace(frame);
     if (!variable || !variable->isArray() || !index(*indexes_[0], first) ||
@@ -921,28 +923,25 @@ public:
     // numbers with the types the operators give, without making a value at each step.
     // False, having changed nothing, when the general rules must decide (other types,
     // division by zero, a result past the Long range).
-    bool wholeNumberTyped(Frame& frame, qint64& result, bool& atLeastLong) const override {
+    TypedWhole wholeNumberTyped(Frame& frame) const override {
         if constexpr (wholeArithmetic) {
-            qint64 a = 0;
-            qint64 b = 0;
-            bool leftLong = false;
-            bool rightLong = false;
-            if (!wholeInPlace_ || !operandWhole(*left_, leftArithmetic_, frame, a, leftLong))
-                return false;
-            if (rightWhole_) {
-                b = rightValue_;
-                rightLong = rightLong_;
-            } else if (!operandWhole(*right_, rightArithmetic_, frame, b, rightLong)) {
-                return false;
-            }
+            if (!wholeInPlace_)
+                return {};
+            const TypedWhole left = operandWhole(*left_, leftArithmetic_, frame);
+            if (!left.found)
+                return {};
+            const TypedWhole right = rightWhole_ ? TypedWhole{rightValue_, true, rightLong_}
+                                                 : operandWhole(*right_, rightArithmetic_, frame);
+            if (!right.found)
+                return {};
             qint64 whole = 0;
-            if (!wholeOperation<op>(a, b, whole) || whole < -2147483648LL || whole > 2147483647LL)
-                return false;
-            result = whole;
-            atLeastLong = leftLong || rightLong || whole < -32768 || whole > 32767;
-            return true;
+            if (!wholeOperation<op>(left.value, right.value, whole) || whole < -2147483648LL ||
+                whole > 2147483647LL)
+                return {};
+            return {whole, true,
+                    left.atLeastLong || right.atLeastLong || whole < -32768 || whole > 32767};
         } else {
-            return Expression::wholeNumberTyped(frame, result, atLeastLong);
+            return Expression::wholeNumberTyped(frame);
         }
     }
     // i + 1 and the like, as array indexes are written: worked out without making values.
@@ -991,11 +990,9 @@ public:
         // path pays where it saves making the values of nested operations.
         if constexpr (wholeArithmetic && nested) {
             if (tryWhole_) {
-                qint64 whole = 0;
-                bool atLeastLong = false;
-                if (wholeNumberTyped(frame, whole, atLeastLong))
-                    return atLeastLong ? ScriptValue::longInteger(qint32(whole))
-                                       : ScriptValue::integer(qint16(whole));
+                if (const TypedWhole whole = wholeNumberTyped(frame); whole.found)
+                    return whole.atLeastLong ? ScriptValue::longInteger(qint32(whole.value))
+                                             : ScriptValue::integer(qint16(whole.value));
             }
         }
         if (rightWhole_) {
@@ -1071,10 +1068,9 @@ private:
     }
     // An operand's whole-number value: a variable or a constant read here, arithmetic by its
     // own node.
-    static Q_ALWAYS_INLINE bool operandWhole(const Expression& operand, bool arithmetic,
-                                             Frame& frame, qint64& result, bool& atLeastLong) {
-        return arithmetic ? operand.wholeNumberTyped(frame, result, atLeastLong)
-                          : operand.storedWholeNumberTyped(frame, result, atLeastLong);
+    static Q_ALWAYS_INLINE TypedWhole operandWhole(const Expression& operand, bool arithmetic,
+                                                   Frame& frame) {
+        return arithmetic ? operand.wholeNumberTyped(frame) : operand.storedWholeNumberTyped(frame);
     }
     const bool wholeInPlace_;
     const bool leftArithmetic_;
@@ -1276,10 +1272,26 @@ Flow AssignLocalElementStatement::execute(Frame& frame) const {
 }
 
 Flow AssignStatement::execute(Frame& frame) const {
+    // Whole-number arithmetic on values read in place, worked without making its value first,
+    // while it gives whole numbers.
+    if (tryWhole_) {
+        if (const TypedWhole whole = value_->wholeNumberTyped(frame); whole.found) {
+            const ScriptValue value = whole.atLeastLong
+                                          ? ScriptValue::longInteger(qint32(whole.value))
+                                          : ScriptValue::integer(qint16(whole.value));
+            if (ScriptValue* variable = target_->variableInPlace(frame))
+                *variable = value;
+            else
+                target_->assign(frame, value);
+            return Flow::Next;
+        }
+    }
     // A copy even of a variable's value: assigning to the target may change the variable.
     ScriptValue value = value_->value(frame);
     if (set_ && !value.isObject())
         throw ScriptError(ScriptErrorNumber::ObjectRequired);
+    if (wholeArithmetic_)
+        tryWhole_ = isWholeType(value.type());
     if (ScriptValue* variable = target_->variableInPlace(frame))
         *variable = std::move(value);
     else
@@ -1490,7 +1502,7 @@ Flow ForStatement::execute(Frame& frame) const {
         if (wholeStep && counter.type() == ScriptType::Long) {
             const qint64 next = qint64(counter.longValue()) + wholeStepValue;
             if (next >= -2147483648LL && next <= 2147483647LL) {
-                counter = ScriptValue::longInteger(qint32(next));
+                counter.setLong(qint32(next));
                 if (wholeBound && (upwards ? next > bound : next < bound))
                     break;
                 withinBound = wholeBound;
@@ -1661,10 +1673,8 @@ Flow SelectStatement::execute(Frame& frame) const {
     // A whole-number subject worked out without making its value (i Mod 10), tested
     // against whole-number constants, the way a learner's grading is written.
     if (allTestsWhole_) {
-        qint64 whole = 0;
-        bool atLeastLong = false;
-        if (subject_->wholeNumberTyped(frame, whole, atLeastLong))
-            return runWholeCase(frame, whole);
+        if (const TypedWhole whole = subject_->wholeNumberTyped(frame); whole.found)
+            return runWholeCase(frame, whole.value);
     }
     const ScriptValue subject = subject_->value(frame);
     const bool wholeSubject = isWholeType(subject.type());

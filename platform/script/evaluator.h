@@ -34,6 +34,15 @@ struct ElementReference {
     QVarLengthArray<qint32, 4> indexes;
 };
 
+// A whole number as the whole-number operators make it: its value and whether it is a Long
+// (an Integer otherwise). `found` is false when it could not be had without evaluating; then
+// the other fields mean nothing. Small enough to come back in two registers.
+struct TypedWhole {
+    qint64 value = 0;
+    bool found = false;
+    bool atLeastLong = false;
+};
+
 class Expression {
 public:
     explicit Expression(SourceLocation location)
@@ -132,32 +141,29 @@ public:
     // evaluating anything (a variable, a constant, sums and products of them); false
     // otherwise, having changed nothing, so that the caller evaluates as usual.
     virtual bool wholeNumberInPlace(Frame& frame, qint64& result) const {
-        bool atLeastLong = false;
-        return storedWholeNumberTyped(frame, result, atLeastLong);
+        const TypedWhole whole = storedWholeNumberTyped(frame);
+        if (whole.found)
+            result = whole.value;
+        return whole.found;
     }
-    // The value as the whole-number operators make it, an Integer or a Long (`atLeastLong`),
-    // when it can be had without evaluating anything (a variable, a constant, whole-number
-    // arithmetic on them); false otherwise, having changed nothing.
-    virtual bool wholeNumberTyped(Frame& frame, qint64& result, bool& atLeastLong) const {
-        return storedWholeNumberTyped(frame, result, atLeastLong);
+    // The value as the whole-number operators make it, an Integer or a Long, when it can be
+    // had without evaluating anything (a variable, a constant, whole-number arithmetic on
+    // them); not `found` otherwise, having changed nothing.
+    virtual TypedWhole wholeNumberTyped(Frame& frame) const {
+        return storedWholeNumberTyped(frame);
     }
     // `wholeNumberTyped` of an expression that is no arithmetic, without a call.
-    Q_ALWAYS_INLINE bool storedWholeNumberTyped(Frame& frame, qint64& result,
-                                                bool& atLeastLong) const {
+    Q_ALWAYS_INLINE TypedWhole storedWholeNumberTyped(Frame& frame) const {
         const ScriptValue* stored = inPlace(frame);
         if (!stored)
-            return false;
+            return {};
         switch (stored->type()) {
         case ScriptType::Integer:
-            result = stored->integerValue();
-            atLeastLong = false;
-            return true;
+            return {stored->integerValue(), true, false};
         case ScriptType::Long:
-            result = stored->longValue();
-            atLeastLong = true;
-            return true;
+            return {stored->longValue(), true, true};
         default:
-            return false;
+            return {};
         }
     }
     // Whether `wholeNumberTyped` can ever succeed: the expression is read in place and is no
@@ -761,13 +767,18 @@ public:
         : Statement(location)
         , target_(std::move(target))
         , value_(std::move(value))
-        , set_(isSet) {}
+        , set_(isSet)
+        , wholeArithmetic_(!isSet && value_->isWholeArithmetic()) {}
     Flow execute(Frame& frame) const override;
 
 private:
     const ExpressionPtr target_;
     const ExpressionPtr value_;
     const bool set_;
+    // The value is whole-number arithmetic (x = (i * 2) Mod 7 + y): it is worked as a whole
+    // number while its last value was one, as the arithmetic's own node does.
+    const bool wholeArithmetic_;
+    mutable bool tryWhole_ = wholeArithmetic_;
 };
 
 // x = x + e or x = x - e, a learner's running total or count, when x is a variable found in

@@ -735,6 +735,41 @@ void TestScriptLanguage::statements_data() {
            "Show Main()"
         << "Integer5 Long60001 Long Long3 IntegerLong Double4294967296 6Empty 11 11 Integer2 "
            "Integer4 Double7 Integer10 Integer-7-3";
+    // Whole-number arithmetic assigned to a variable that is no plain local (a name left
+    // undeclared, a global, an element of a global array, a by-reference parameter) is stored
+    // with the type the operators give: Integer, Long, Double past the Long range; division
+    // by zero leaves the variable as it was; a variable that turns Double for a while and then
+    // whole again.
+    QTest::newRow("whole-number arithmetic assigned to a variable that is no plain local")
+        << "Dim g, arr(2)\n"
+           "Sub Twice(ByRef r, n)\nr = (n * 2) Mod 70000 + 1\nEnd Sub\n"
+           "Function Main()\n"
+           "a = 300: b = 200: c = CLng(5): z = 0\n"
+           "u = (a * 2) Mod 7 + 1: s = TypeName(u) & u\n"
+           "u = (a * b) + 1: s = s & \" \" & TypeName(u) & u\n"
+           "u = (a + 1) * c: s = s & \" \" & TypeName(u) & u\n"
+           "x = 2147483647: u = (x + 1) * 2: s = s & \" \" & TypeName(u) & u\n"
+           "g = (a - b) * 3 - 1: s = s & \" \" & TypeName(g) & g\n"
+           "g = (a * b) * 2 - 1: s = s & \" \" & TypeName(g) & g\n"
+           "arr(1) = (a \\ 7) * 2 + 1: s = s & \" \" & TypeName(arr(1)) & arr(1)\n"
+           "Twice v, a: s = s & \" \" & TypeName(v) & v\n"
+           "Twice v, 40000: s = s & \" \" & TypeName(v) & v\n"
+           "On Error Resume Next\n"
+           "u = 7: u = (a + 1) \\ z: s = s & \" \" & Err.Number & TypeName(u) & u\n"
+           "On Error GoTo 0\n"
+           "t = 0\n"
+           "For i = 1 To 5\n"
+           "If i = 3 Then t = 0.5\n"
+           "If i = 5 Then t = 2\n"
+           "w = (t + i) * 2 - 1: s = s & \" \" & TypeName(w) & w\n"
+           "Next\n"
+           "For i = 1 To 3\ny = (i * 16000) * 1 + i: s = s & \" \" & TypeName(y) & y\nNext\n"
+           "Main = s\n"
+           "End Function\n"
+           "Show Main()"
+        << "Integer6 Long60001 Long1505 Double4294967296 Integer299 Long119999 Integer85 Long601 "
+           "Long10001 11Integer7 Integer1 Integer3 Double6 Double8 Integer13 Integer16001 "
+           "Integer32002 Long48003";
     // Arithmetic and comparisons with a whole-number constant on the right keep the general
     // rules: the constant's type widens the result, Mod and \ of the least Long by -1, other
     // types of the left operand, division by zero.
