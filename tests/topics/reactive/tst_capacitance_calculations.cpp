@@ -9,6 +9,18 @@
 
 namespace {
 
+// The columns of a table of charge sums: the entries C, V and t, and the texts of the charge,
+// energy, power and current.
+void addChargeSumColumns() {
+    QTest::addColumn<float>("C");
+    QTest::addColumn<float>("V");
+    QTest::addColumn<float>("t");
+    QTest::addColumn<QString>("charge");
+    QTest::addColumn<QString>("energy");
+    QTest::addColumn<QString>("power");
+    QTest::addColumn<QString>("current");
+}
+
 // The charge sums against the row's texts of the charge, energy, power and current.
 void compareChargeSums(const CapacitorCharge& sums) {
     QFETCH(QString, charge);
@@ -111,13 +123,7 @@ void TestCapacitanceCalculations::plateDrawingGrowsTowardsItsLimit() {
 }
 
 void TestCapacitanceCalculations::chargeSums_data() {
-    QTest::addColumn<float>("C");
-    QTest::addColumn<float>("V");
-    QTest::addColumn<float>("t");
-    QTest::addColumn<QString>("charge");
-    QTest::addColumn<QString>("energy");
-    QTest::addColumn<QString>("power");
-    QTest::addColumn<QString>("current");
+    addChargeSumColumns();
 
     // Q / t is exactly 1 mA when worked on the values as entered.
     QTest::newRow("defaults") << 1e-5f << 10.0f << 0.1f << "100µC"
@@ -147,13 +153,7 @@ void TestCapacitanceCalculations::chargeSumsBeyondSingleRange() {
 // are worked from the decimals the learner typed, and a result a Single holds stands for the
 // number it shows, so no binary residue reaches the page (5E+17 W, not 499999992153375kW).
 void TestCapacitanceCalculations::chargeSumsOfRoundEntries_data() {
-    QTest::addColumn<float>("C");
-    QTest::addColumn<float>("V");
-    QTest::addColumn<float>("t");
-    QTest::addColumn<QString>("charge");
-    QTest::addColumn<QString>("energy");
-    QTest::addColumn<QString>("power");
-    QTest::addColumn<QString>("current");
+    addChargeSumColumns();
 
     QTest::newRow("V 99999999999") << 1e-5f << 99999999999.0f << 0.1f << "1000000C"
                                    << "5E+16J"
