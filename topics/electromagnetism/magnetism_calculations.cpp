@@ -75,10 +75,10 @@ MagnetismCircuit magnetismCircuit(float fluxLines, float pathLength, float field
                          ? Infinite
                          : quotient(asShownResult(c.fluxDensity), vb::asShown(fieldStrength));
     const bool ironFormed = std::isfinite(c.permeability) && c.permeability != 0;
-    c.ironReluctance =
-        ironFormed ? singleWhereItFits(asShownResult(quotient(1, asShownResult(c.permeability))) *
-                                       asShownResult(quotient(vb::asShown(pathLength), core)))
-                   : Infinite;
+    // 1/µ and L/A are not printed: they stay as held, so that the product is rounded once.
+    c.ironReluctance = ironFormed ? singleWhereItFits(quotient(1, asShownResult(c.permeability)) *
+                                                      quotient(vb::asShown(pathLength), core))
+                                  : Infinite;
     if (airGap)
         c.airReluctance = core == 0 ? Infinite : quotient(0.5, core);
     if (!ironFormed || !std::isfinite(c.airReluctance)) {
@@ -212,7 +212,8 @@ MagnetismBackEmf magnetismBackEmf(float flux, float time, std::int16_t turns,
                                   float coilResistance) {
     MagnetismBackEmf b;
     const double rate = quotient(vb::asShown(flux), vb::asShown(time));
-    b.backEmf = -singleWhereItFits(asShownResult(rate) * turns);
+    // The line works N × flux / t in one step: the rate is not printed, nor rounded.
+    b.backEmf = -singleWhereItFits(rate * turns);
     if (b.backEmf == 0)
         b.backEmf = 0; // no "-0"
     b.current = current(b.backEmf, vb::asShown(coilResistance));

@@ -232,7 +232,7 @@ void TestMagnetismCalculations::linesOfRoundEntries_data() {
     const MagnetismBackEmf b = magnetismBackEmf(99999999999.0f, 0.3f, 280, 0.02f);
     QTest::newRow("back EMF, flux 99999999999: current")
         << magnetismBackEmfLines(99999999999.0f, 0.3f, 280, 0.02f, b)[1].flattened()
-        << "I = (-93333320000000)/0.02 = -4.666666E+15A";
+        << "I = (-93333330000000)/0.02 = -4.666667E+15A";
 }
 
 void TestMagnetismCalculations::linesOfRoundEntries() {
