@@ -11,6 +11,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/symbol_steps.h"
 #include "platform/forms/convert.h"
+#include "platform/values/number_text.h"
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
@@ -328,9 +329,10 @@ void DrawWattmeter(std::int16_t X, std::int16_t Y, float Current, float Voltage)
         DrawLine(SolidLine, leadX, at.y(y), RelativeEnd, 21, 0, Black, QString());
     };
     coil(-14);
-    // The reading is worked in double: a product of two Singles can overflow a Single while it
-    // is finite, and within the Single range the double form writes what the Single form does.
-    const double reading = static_cast<double>(Current) * static_cast<double>(Voltage);
+    // The reading is worked in double, from the values as their fields show them: a product of
+    // two Singles can overflow a Single while it is finite, and 99999999999 A is 100000000000,
+    // not the 99999997952 its Single holds.
+    const double reading = vb::asShown(Current) * vb::asShown(Voltage);
     // Midway between the upper coil's line and the lower coil's loops, a visible gap from each.
     centredValue(at, 0, -10, FormatPower(reading), Magenta, 8);
     at.line(-46, -14, 0, 27, Black);

@@ -92,6 +92,12 @@ void TestWorkedLineCheck::falseSteps_data() {
         << "residue";
     QTest::newRow("binary digits of a carried operand") << "IL = 1.732051 × 414999.97 = 718801A"
                                                         << "residue";
+    QTest::newRow("a result its operands give, beside an operand they do not")
+        << "Rload = 99999997952/0.50 = 199999995904 = 200G"
+        << "residue";
+    QTest::newRow("binary digits one step after a sum worked as printed")
+        << "L = 1000000 + 0.005 = 1000000.01, I = 25/0.001 = 24999.99 = 24999.99A"
+        << "residue";
 }
 
 void TestWorkedLineCheck::falseSteps() {
@@ -143,6 +149,10 @@ void TestWorkedLineCheck::trueSteps_data() {
         << "Total Power = 0.02² × 100000000050 = 40000000.02";
     QTest::newRow("a double's figures of a round principal")
         << "1000000000 × 1.055^{5} = 1306960006.41";
+    QTest::newRow("a round entry beside small terms, summed as printed")
+        << "L = 1000000 + 0.005 + 0.001 = 1000000.01 = 1000000.01H";
+    QTest::newRow("a round reactance less a small one, as printed")
+        << "Z = √{(314000000 - 31.85)² + 100²} = 313999968.15 = 314M";
 }
 
 void TestWorkedLineCheck::trueSteps() {

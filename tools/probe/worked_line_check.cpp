@@ -800,7 +800,25 @@ QStringList sidesOf(const QString& statement) {
     return sides;
 }
 
-void checkStatement(const QString& statement, LineCheck& check) {
+// Whether the lone number `result` is what the expression `worked` gives from its numbers as
+// printed, to the last digit `result` shows: "1000000 + 0.005 + 0.001 = 1000000.01" is the
+// sum's own figures, where "120/0.001 = 119999.99" is not the quotient's.
+bool workedExactly(const Side& worked, const Side& result) {
+    if (!worked.workable || worked.lone || !worked.tree || !result.lone)
+        return false;
+    // Half a unit of the last digit as printed: the reading's own half allows a long number
+    // only a Single's seven figures.
+    static const QRegularExpression plainNumber(
+        QStringLiteral("^\\s*[(\\-]*\\d+(?:\\.(\\d+))?(?![\\d.E])"));
+    const QRegularExpressionMatch digits = plainNumber.match(result.text);
+    if (!digits.hasMatch())
+        return false;
+    const double half = 0.5 * std::pow(10.0, -digits.capturedLength(1));
+    const Range range = evaluate(*worked.tree, Working{false, false});
+    return range.isBounded() && std::fabs(range.face - result.lone->value) <= half;
+}
+
+void checkStatement(const QString& statement, LineCheck& check, QList<double>& workedResults) {
     const QStringList texts = sidesOf(statement);
     if (texts.size() < 2)
         return;
@@ -809,6 +827,8 @@ void checkStatement(const QString& statement, LineCheck& check) {
         sides.push_back(readSide(text));
     const QString labelUnit = labelUnitOf(texts.first());
     for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
+        if (workedExactly(sides[i], sides[i + 1]))
+            workedResults.append(sides[i + 1].lone->value);
         const StepOutcome outcome = checkStep(sides[i], sides[i + 1], labelUnit);
         if (outcome.checked)
             ++check.stepsChecked;
@@ -829,11 +849,17 @@ void checkStatement(const QString& statement, LineCheck& check) {
 
 LineCheck checkWorkedLine(const QString& line) {
     LineCheck check;
+    // Results that their printed operands give as printed: their figures are the sum's or the
+    // product's own, however long (a round entry beside a small term), not a Single's error.
+    QList<double> workedResults;
     for (const QString& statement : statementsOf(line))
-        checkStatement(statement, check);
-    for (const QString& digits : binaryResiduesIn(line))
+        checkStatement(statement, check, workedResults);
+    for (const QString& digits : binaryResiduesIn(line)) {
+        if (workedResults.contains(readPrintedNumber(digits).value))
+            continue;
         check.problems.append(StepProblem{ProblemKind::Residue, digits,
                                           QStringLiteral("binary digits of a rounder value")});
+    }
     return check;
 }
 

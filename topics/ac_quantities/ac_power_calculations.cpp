@@ -21,6 +21,8 @@ namespace {
 
 // Two pi as the series and reactive circuits take it; the power factor uses pi itself.
 constexpr float TwoPiShort = 6.28f;
+// The same as the learner reads it, for sums worked in double.
+constexpr double TwoPiShown = 6.28;
 // Ten times a power ratio's common logarithm, worked in double precision.
 double decibelsOf(double ratio) {
     return 10 * std::log10(ratio);
@@ -33,13 +35,15 @@ AcSeriesPower seriesPower(float current, float resistance, float reactance, floa
     power.reactiveVoltage = reactance * current;
     power.angle =
         angleSign * static_cast<float>(vb::atan2Degrees(double(reactance), double(resistance)));
-    // Squared and multiplied in double: a current near 1E+30 gives powers past a Single.
+    // Squared and multiplied in double: a current near 1E+30 gives powers past a Single. The
+    // powers are worked from the numbers the Singles show (0.02, not 0.0199999996).
     power.supplyVoltage =
         static_cast<float>(std::hypot(double(power.reactiveVoltage), double(power.vr)));
-    power.truePower = double(current) * double(current) * double(resistance);
-    power.apparentPower = double(power.supplyVoltage) * double(current);
-    power.reactivePower =
-        vb::sinDegrees(std::abs(power.angle)) * double(power.supplyVoltage) * double(current);
+    const double amperes = vb::asShown(current);
+    const double supplyVolts = vb::asShown(power.supplyVoltage);
+    power.truePower = amperes * amperes * vb::asShown(resistance);
+    power.apparentPower = supplyVolts * amperes;
+    power.reactivePower = vb::sinDegrees(std::abs(power.angle)) * supplyVolts * amperes;
     return power;
 }
 
@@ -130,8 +134,10 @@ AcReactivePower acPowerCapacitive(float voltage, float capacitance, float freque
     power.voltage = voltage;
     power.reactance = 1 / (frequency * TwoPiShort * capacitance);
     power.current = voltage / power.reactance;
-    // In double: a voltage near 1E+30 squares past a Single.
-    power.power = double(voltage) * double(voltage) / double(power.reactance);
+    // In double from the entries as typed: a voltage near 1E+30 squares past a Single, and round
+    // entries give a round power (100² × 1E+06 × 6.28 × 0.01 is 628000000, not 628000033.68).
+    const double volts = vb::asShown(voltage);
+    power.power = volts * volts * (vb::asShown(frequency) * TwoPiShown * vb::asShown(capacitance));
     // The current in milliamperes against the voltage in volts.
     scaleWaves(power, 70, 1000);
     return power;
@@ -142,7 +148,10 @@ AcReactivePower acPowerInductive(float current, float inductance, float frequenc
     power.current = current;
     power.reactance = frequency * TwoPiShort * inductance;
     power.voltage = current * power.reactance;
-    power.power = double(current) * double(current) * double(power.reactance);
+    // In double from the entries as typed, as the capacitor's.
+    const double amperes = vb::asShown(current);
+    power.power =
+        amperes * amperes * (vb::asShown(frequency) * TwoPiShown * vb::asShown(inductance));
     // The scale takes the current in amperes, the wave shows it in milliamperes.
     scaleWaves(power, 25, 1);
     return power;

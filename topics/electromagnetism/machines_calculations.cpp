@@ -1,4 +1,6 @@
-// The machines' sums in the precision the window prints them with.
+// The machines' sums in the precision the window prints them with, worked from the entries as
+// the learner typed them (an entry of 99999999999 is 100000000000, not the 99999997952 its
+// Single holds), a result held as a Single carried as the number it shows.
 #include "topics/electromagnetism/machines_calculations.h"
 
 #include "common/drawing/signs.h"
@@ -7,6 +9,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 
 #include <cmath>
 
@@ -23,8 +26,8 @@ const QString StepperRows[MachinesStepperRows] = {
 } // namespace
 
 double machinesSimpleGeneratorEmf(float lengthCm, float fluxLines, float velocity) {
-    const double metres = lengthCm / 100.0;
-    return singleWhereItFits(2 * (metres * fluxLines * velocity / 1e6));
+    const double metres = vb::asShown(lengthCm) / 100.0;
+    return singleWhereItFits(2 * (metres * vb::asShown(fluxLines) * vb::asShown(velocity) / 1e6));
 }
 
 WorkedLine machinesSimpleGeneratorLine(float lengthCm, float fluxLines, float velocity) {
@@ -35,10 +38,11 @@ WorkedLine machinesSimpleGeneratorLine(float lengthCm, float fluxLines, float ve
         return FormatCarried(factor, FiguresShown(emfText) + 1);
     };
     return {.label = QStringLiteral("E (EMF) = 2 ") + Times,
-            .numerator =
-                timesJoined({carried(fluxLines), carried(lengthCm / 100.0), carried(velocity)}),
+            .numerator = timesJoined({carried(vb::asShown(fluxLines)),
+                                      carried(vb::asShown(lengthCm) / 100.0),
+                                      carried(vb::asShown(velocity))}),
             .denominator = FormatResultValue(1e6),
-            .text = FormatRestated(emf, emfText),
+            .text = FormatRestated(asShownResult(emf), emfText),
             .labelEquals = false};
 }
 
@@ -53,7 +57,8 @@ MachinesQuarterTurn machinesQuarterTurn(float turns, float fluxLines, std::int16
     const double perSecond = quartersPerMinute / 60.0;
     q.time = static_cast<float>(time);
     q.perSecond = static_cast<float>(perSecond);
-    q.averageEmf = singleWhereItFits(2 * (double{fluxLines} * turns * perSecond / 1e8));
+    q.averageEmf =
+        singleWhereItFits(2 * (vb::asShown(fluxLines) * vb::asShown(turns) * perSecond / 1e8));
     return q;
 }
 
@@ -62,7 +67,7 @@ WorkedLine machinesAverageEmfLine(float turns, float fluxLines, const MachinesQu
             .numerator = timesJoined({FormatResultValue(fluxLines), FormatResultValue(turns),
                                       FormatResultValue(q.perSecond)}),
             .denominator = QStringLiteral("100000000"),
-            .text = FormatRestated(q.averageEmf, FormatVoltage(q.averageEmf)),
+            .text = FormatRestated(asShownResult(q.averageEmf), FormatVoltage(q.averageEmf)),
             .labelEquals = false};
 }
 
@@ -77,7 +82,7 @@ std::int16_t machinesNextDcMarker(std::int16_t markerX) {
 MachinesMotorSpeed machinesMotorSpeed(float supply, float current, float armature, float series) {
     MachinesMotorSpeed m;
     m.backEmf = supply - (series + armature) * current;
-    const double ratio = double{m.backEmf} / MachinesDesignBackEmf * 25;
+    const double ratio = vb::asShown(m.backEmf) / MachinesDesignBackEmf * 25;
     m.exactRevsPerSecond = std::isfinite(ratio) ? ratio : 0.0;
     m.revsPerSecond = std::floor(m.exactRevsPerSecond);
     m.rpm = m.revsPerSecond * 60;

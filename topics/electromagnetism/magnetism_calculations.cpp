@@ -1,5 +1,8 @@
 // The magnetism sums in single precision as the window prints them, each step worked in double
-// where a Single would overflow or underflow.
+// where a Single would overflow or underflow. The steps are worked from the entries as the
+// learner typed them, and a step held as a Single enters the next one, or a worked line, as the
+// number it shows, so that no Single's binary error reaches a printed number (1000000/0.004 is
+// 250000000, not 249999984).
 #include "topics/electromagnetism/magnetism_calculations.h"
 
 #include "common/drawing/signs.h"
@@ -9,7 +12,6 @@
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
-#include "platform/values/val.h"
 #include "topics/electromagnetism/held_quotient.h"
 
 #include <cmath>
@@ -33,16 +35,17 @@ constexpr double Infinite = std::numeric_limits<double>::infinity();
 double current(double drive, double against) {
     if (against == 0)
         return drive < 0 ? -Infinite : Infinite;
-    return quotient(drive, against);
+    return quotient(asShownResult(drive), against);
 }
 
 } // namespace
 
 MagnetismPole magnetismPole(float flux, float poleAreaCm2) {
     MagnetismPole pole;
-    pole.areaSquareMetres = singleWhereItFits(poleAreaCm2 / 10000.0);
-    pole.fluxDensity =
-        pole.areaSquareMetres == 0 ? Infinite : quotient(flux, pole.areaSquareMetres);
+    pole.areaSquareMetres = singleWhereItFits(vb::asShown(poleAreaCm2) / 10000.0);
+    pole.fluxDensity = pole.areaSquareMetres == 0
+                           ? Infinite
+                           : quotient(vb::asShown(flux), asShownResult(pole.areaSquareMetres));
     return pole;
 }
 
@@ -53,7 +56,7 @@ WorkedLine magnetismPoleLine(float flux, const MagnetismPole& pole) {
                              : FormatResultValue(flux),
             .denominator = generalText(pole.areaSquareMetres),
             .text = std::isfinite(pole.fluxDensity)
-                        ? FormatRestated(pole.fluxDensity,
+                        ? FormatRestated(asShownResult(pole.fluxDensity),
                                          FormatDecimalOfResult(pole.fluxDensity, -1)) +
                               QStringLiteral("T")
                         : QStringLiteral(" = ") + vb::UndefinedText};
@@ -61,20 +64,23 @@ WorkedLine magnetismPoleLine(float flux, const MagnetismPole& pole) {
 
 MagnetismCircuit magnetismCircuit(float fluxLines, float pathLength, float fieldStrength,
                                   float coreSize, std::int16_t turns, bool airGap) {
+    const double flux = vb::asShown(fluxLines);
+    const double core = vb::asShown(coreSize);
     MagnetismCircuit c;
     // A division by 0 has no value, and neither has anything worked from it: no core gives
     // no flux density, no field strength no permeability, and iron of no permeability (no
     // flux) no reluctance. Such a circuit needs no number of ampere-turns or amperes.
-    c.fluxDensity = coreSize == 0 ? Infinite : quotient(fluxLines, coreSize);
+    c.fluxDensity = core == 0 ? Infinite : quotient(flux, core);
     c.permeability = !std::isfinite(c.fluxDensity) || fieldStrength == 0
                          ? Infinite
-                         : quotient(c.fluxDensity, fieldStrength);
+                         : quotient(asShownResult(c.fluxDensity), vb::asShown(fieldStrength));
     const bool ironFormed = std::isfinite(c.permeability) && c.permeability != 0;
-    c.ironReluctance =
-        ironFormed ? singleWhereItFits(quotient(1, c.permeability) * quotient(pathLength, coreSize))
-                   : Infinite;
+    // 1/µ and L/A are not printed: they stay as held, so that the product is rounded once.
+    c.ironReluctance = ironFormed ? singleWhereItFits(quotient(1, asShownResult(c.permeability)) *
+                                                      quotient(vb::asShown(pathLength), core))
+                                  : Infinite;
     if (airGap)
-        c.airReluctance = coreSize == 0 ? Infinite : quotient(0.5, coreSize);
+        c.airReluctance = core == 0 ? Infinite : quotient(0.5, core);
     if (!ironFormed || !std::isfinite(c.airReluctance)) {
         c.totalReluctance = Infinite;
         c.ampereTurns = Infinite;
@@ -82,11 +88,10 @@ MagnetismCircuit magnetismCircuit(float fluxLines, float pathLength, float field
         return c;
     }
     // The sum as its seven-digit text reads back.
-    c.totalReluctance =
-        airGap ? singleWhereItFits(
-                     vb::Val(generalText(singleWhereItFits(c.ironReluctance + c.airReluctance))))
-               : c.ironReluctance;
-    c.ampereTurns = singleWhereItFits(c.totalReluctance * fluxLines / 1.257);
+    c.totalReluctance = airGap ? singleWhereItFits(asShownResult(asShownResult(c.ironReluctance) +
+                                                                 asShownResult(c.airReluctance)))
+                               : c.ironReluctance;
+    c.ampereTurns = singleWhereItFits(asShownResult(c.totalReluctance) * flux / 1.257);
     c.current = current(c.ampereTurns, turns);
     return c;
 }
@@ -130,28 +135,31 @@ QList<MagnetismLine> magnetismCircuitLines(float fluxLines, float pathLength, fl
                        .text = QStringLiteral("= ") + FormatDecimalOfResult(c.airReluctance, 0),
                        .labelEquals = false}});
         const QString total = FormatDecimalOfResult(c.totalReluctance, 0);
-        lines.append({{.text = QStringLiteral("Total reluctance = ") +
-                               FormatCarriedTerm(c.airReluctance, c.totalReluctance, total) +
-                               QStringLiteral(" + ") +
-                               FormatCarriedTerm(c.ironReluctance, c.totalReluctance, total) +
-                               QStringLiteral(" = ") + total}});
+        lines.append(
+            {{.text = QStringLiteral("Total reluctance = ") +
+                      FormatCarriedTerm(asShownResult(c.airReluctance), c.totalReluctance, total) +
+                      QStringLiteral(" + ") +
+                      FormatCarriedTerm(asShownResult(c.ironReluctance), c.totalReluctance, total) +
+                      QStringLiteral(" = ") + total}});
     }
     const QString ampereTurns = FormatDecimalOfResult(c.ampereTurns, -1);
     lines.append({{.label = QStringLiteral("Ampere turns"),
                    .numerator = FormatResultValue(fluxLines) + times() +
-                                FormatCarriedFor(c.totalReluctance, ampereTurns),
+                                FormatCarriedFor(asShownResult(c.totalReluctance), ampereTurns),
                    .denominator = QStringLiteral("1.257"),
                    .text = QStringLiteral("= ") + ampereTurns}});
+    const QString currentText = FormatCurrent(c.current);
     lines.append({{.label = QStringLiteral("Current I"),
-                   .numerator = FormatResultValue(c.ampereTurns),
+                   .numerator = FormatCarriedFor(asShownResult(c.ampereTurns), currentText),
                    .denominator = FormatResultValue(turns),
-                   .text = QStringLiteral("= ") + FormatCurrent(c.current)}});
+                   .text = QStringLiteral("= ") + currentText}});
     return lines;
 }
 
 double magnetismForce(float fluxDensity, float pathLengthCm, float current,
                       std::int16_t conductors) {
-    return singleWhereItFits(1e-2 * pathLengthCm * fluxDensity * current * conductors);
+    return singleWhereItFits(1e-2 * vb::asShown(pathLengthCm) * vb::asShown(fluxDensity) *
+                             vb::asShown(current) * conductors);
 }
 
 QString magnetismLengthInMetres(float pathLengthCm) {
@@ -171,10 +179,10 @@ QString magnetismForceLine(float fluxDensity, float pathLengthCm, float current,
 MagnetismInduction magnetismInduction(float flux, float time, std::int16_t turns,
                                       float coilResistance) {
     MagnetismInduction m;
-    m.rate = quotient(flux, time);
-    m.emf = singleWhereItFits(turns * m.rate);
+    m.rate = quotient(vb::asShown(flux), vb::asShown(time));
+    m.emf = singleWhereItFits(turns * asShownResult(m.rate));
     // The meter adds its 5 ohms.
-    m.current = current(m.emf, static_cast<double>(coilResistance) + 5);
+    m.current = current(m.emf, vb::asShown(coilResistance) + 5);
     return m;
 }
 
@@ -190,11 +198,11 @@ QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t t
          .text = QStringLiteral(" = ") + rateText},
         // The rate is carried with a figure more than the EMF shows, so that the product holds.
         {.text = QStringLiteral("EMF across coil = -") + FormatResultValue(turns) + times() +
-                 FormatCarried(m.rate, FiguresShown(FormatVoltage(m.emf)) + 1) +
+                 FormatCarried(asShownResult(m.rate), FiguresShown(FormatVoltage(m.emf)) + 1) +
                  QStringLiteral(" = -") + FormatVoltage(m.emf)},
         // The coil's EMF is the negative of turns times rate, as the line above prints it.
         {.label = QStringLiteral("I"),
-         .numerator = FormatCarriedFor(m.emf == 0 ? 0.0 : -m.emf, currentText),
+         .numerator = FormatCarriedFor(m.emf == 0 ? 0.0 : -asShownResult(m.emf), currentText),
          .denominator = FormatCarriedFor(coilResistance, currentText) + QStringLiteral(" + 5"),
          .text = QStringLiteral(" = -") + currentText},
     };
@@ -203,11 +211,12 @@ QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t t
 MagnetismBackEmf magnetismBackEmf(float flux, float time, std::int16_t turns,
                                   float coilResistance) {
     MagnetismBackEmf b;
-    const double rate = quotient(flux, time);
+    const double rate = quotient(vb::asShown(flux), vb::asShown(time));
+    // The line works N × flux / t in one step: the rate is not printed, nor rounded.
     b.backEmf = -singleWhereItFits(rate * turns);
     if (b.backEmf == 0)
         b.backEmf = 0; // no "-0"
-    b.current = current(b.backEmf, coilResistance);
+    b.current = current(b.backEmf, vb::asShown(coilResistance));
     return b;
 }
 
@@ -222,7 +231,7 @@ QList<WorkedLine> magnetismBackEmfLines(float flux, float time, std::int16_t tur
          .text = QStringLiteral(" = ") + emf,
          .labelEquals = false},
         {.label = QStringLiteral("I"),
-         .numerator = FormatCarriedFor(b.backEmf, FormatCurrent(b.current)),
+         .numerator = FormatCarriedFor(asShownResult(b.backEmf), FormatCurrent(b.current)),
          .denominator = FormatCarriedFor(coilResistance, FormatCurrent(b.current)),
          .text = QStringLiteral(" = ") + FormatCurrent(b.current)},
     };

@@ -3,6 +3,7 @@
 #include "topics/reactive/capacitance_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
@@ -19,25 +20,6 @@ namespace {
 // "a × b" with the blanks the worked lines put round the sign.
 QString times(const QString& a, const QString& b) {
     return a + QLatin1Char(' ') + Times + QLatin1Char(' ') + b;
-}
-
-// The number as its text reads back: seven significant digits. A value without a number text
-// (infinite, undefined) stays as it is.
-float throughText(float value) {
-    if (!std::isfinite(value))
-        return value;
-    return static_cast<float>(vb::Val(vb::CStr(value)));
-}
-
-// A result worked in double, read back through its Single text where a Single holds it with all
-// its digits; one beyond the Single range, or too small for a Single's normal range, keeps its
-// double value, to be shown in exponent form.
-double throughSingleText(double value) {
-    const double magnitude = std::fabs(value);
-    if (value == 0 || (magnitude >= std::numeric_limits<float>::min() &&
-                       magnitude <= std::numeric_limits<float>::max()))
-        return throughText(static_cast<float>(value));
-    return value;
 }
 
 // "R × C = 0.10 = 100ms".
@@ -138,10 +120,10 @@ CapacitorCharge capacitorCharge(float capacitance, float voltage, float time) {
     const double v = vb::asShown(voltage);
     const double t = vb::asShown(time);
     CapacitorCharge result;
-    result.charge = throughSingleText(c * v);
-    result.energy = throughSingleText(c * 0.5 * v * v);
-    result.powerText = FormatPower(throughSingleText(v * v * c / t * 0.5));
-    result.currentText = FormatCurrent(throughSingleText(c * v / t));
+    result.charge = asShownResult(c * v);
+    result.energy = asShownResult(c * 0.5 * v * v);
+    result.powerText = FormatPower(asShownResult(v * v * c / t * 0.5));
+    result.currentText = FormatCurrent(asShownResult(c * v / t));
     return result;
 }
 

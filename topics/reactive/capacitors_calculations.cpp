@@ -1,4 +1,5 @@
-// The capacitors' sums and worked lines, worked in double.
+// The capacitors' sums and worked lines, worked in double from the entries as the learner typed
+// them: an entry of 0.3 is 0.3, not the 0.300000012 its Single holds.
 #include "topics/reactive/capacitors_calculations.h"
 
 #include "common/drawing/signs.h"
@@ -32,7 +33,7 @@ double throughText(double value) {
 } // namespace
 
 QString capacitiveReactanceText(float frequency, float capacitance) {
-    const double product = 2 * 3.1416 * frequency * capacitance;
+    const double product = 2 * 3.1416 * vb::asShown(frequency) * vb::asShown(capacitance);
     if (product == 0)
         return QStringLiteral("Infinity");
     return FormatResistance(1 / product);
@@ -53,14 +54,17 @@ float chartCapacitiveReactance(float capacitance, float frequency) {
     return 1 / (2 * 3.1415927f * capacitance * frequency);
 }
 
-CapacitorsCircuit capacitorsInSeries(float voltage, float frequency, float c1, float c2, float c3) {
+CapacitorsCircuit capacitorsInSeries(float enteredVoltage, float enteredFrequency, float c1,
+                                     float c2, float c3) {
+    const double voltage = vb::asShown(enteredVoltage);
+    const double frequency = vb::asShown(enteredFrequency);
+    const double capacitances[3] = {vb::asShown(c1), vb::asShown(c2), vb::asShown(c3)};
     CapacitorsCircuit circuit;
     // The total goes through its text form before the reactance is worked out from it.
-    circuit.total = throughText(1 / (1 / static_cast<double>(c1) + 1 / static_cast<double>(c2) +
-                                     1 / static_cast<double>(c3)));
+    circuit.total =
+        throughText(1 / (1 / capacitances[0] + 1 / capacitances[1] + 1 / capacitances[2]));
     circuit.totalReactance = capacitiveReactanceAt(frequency, circuit.total);
     circuit.totalText = FormatCapacitance(circuit.total);
-    const float capacitances[3] = {c1, c2, c3};
     for (int k = 0; k < 3; ++k)
         circuit.reactances[k] = capacitiveReactanceAt(frequency, capacitances[k]);
     circuit.current =
@@ -70,13 +74,15 @@ CapacitorsCircuit capacitorsInSeries(float voltage, float frequency, float c1, f
     return circuit;
 }
 
-CapacitorsCircuit capacitorsInParallel(float voltage, float frequency, float c1, float c2,
-                                       float c3) {
+CapacitorsCircuit capacitorsInParallel(float enteredVoltage, float enteredFrequency, float c1,
+                                       float c2, float c3) {
+    const double voltage = vb::asShown(enteredVoltage);
+    const double frequency = vb::asShown(enteredFrequency);
+    const double capacitances[3] = {vb::asShown(c1), vb::asShown(c2), vb::asShown(c3)};
     CapacitorsCircuit circuit;
-    circuit.total = static_cast<double>(c1) + c2 + c3;
+    circuit.total = capacitances[0] + capacitances[1] + capacitances[2];
     circuit.totalText = FormatCapacitance(circuit.total);
     circuit.totalReactance = capacitiveReactanceAt(frequency, circuit.total);
-    const float capacitances[3] = {c1, c2, c3};
     for (int k = 0; k < 3; ++k)
         circuit.reactances[k] = capacitiveReactanceAt(frequency, capacitances[k]);
     circuit.current =
@@ -111,7 +117,7 @@ SeriesCapacitorLines seriesCapacitorLines(float voltage, float frequency, float 
 QList<WorkedLine> parallelCapacitorLines(float voltage, float frequency, float c1, float c2,
                                          float c3) {
     const CapacitorsCircuit c = capacitorsInParallel(voltage, frequency, c1, c2, c3);
-    const auto term = [&](double part) { return FormatCarriedTerm(part, c.total, c.totalText); };
+    const auto term = [&](float part) { return FormatCarriedTerm(part, c.total, c.totalText); };
     const QString currentText = FormatCurrent(c.current);
     QList<WorkedLine> lines{{.text = QStringLiteral("C = ") + term(c1) + QStringLiteral(" + ") +
                                      term(c2) + QStringLiteral(" + ") + term(c3) +

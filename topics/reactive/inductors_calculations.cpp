@@ -1,4 +1,5 @@
-// The inductors' sums and worked lines, worked in double.
+// The inductors' sums and worked lines, worked in double from the entries as the learner typed
+// them: an entry of 99999999999 is 100000000000, not the 99999997952 its Single holds.
 #include "topics/reactive/inductors_calculations.h"
 
 #include "common/drawing/signs.h"
@@ -6,6 +7,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 
 namespace {
 
@@ -16,7 +18,7 @@ double inductiveReactanceAt(double frequency, double inductance) {
 } // namespace
 
 double inductiveReactance(float frequency, float inductance) {
-    return 2 * 3.1416 * frequency * inductance;
+    return 2 * 3.1416 * vb::asShown(frequency) * vb::asShown(inductance);
 }
 
 WorkedLine inductiveReactanceLine(float frequency, float inductance) {
@@ -32,11 +34,14 @@ float chartInductiveReactance(float inductance, float frequency) {
     return 2 * 3.1415927f * inductance * frequency;
 }
 
-InductorsCircuit inductorsInSeries(float voltage, float frequency, float l1, float l2, float l3) {
+InductorsCircuit inductorsInSeries(float enteredVoltage, float enteredFrequency, float l1, float l2,
+                                   float l3) {
+    const double voltage = vb::asShown(enteredVoltage);
+    const double frequency = vb::asShown(enteredFrequency);
+    const double inductances[3] = {vb::asShown(l1), vb::asShown(l2), vb::asShown(l3)};
     InductorsCircuit circuit;
-    circuit.total = static_cast<double>(l1) + l2 + l3;
+    circuit.total = inductances[0] + inductances[1] + inductances[2];
     circuit.totalReactance = inductiveReactanceAt(frequency, circuit.total);
-    const float inductances[3] = {l1, l2, l3};
     for (int k = 0; k < 3; ++k)
         circuit.reactances[k] = inductiveReactanceAt(frequency, inductances[k]);
     const double sum = circuit.reactances[0] + circuit.reactances[1] + circuit.reactances[2];
@@ -46,12 +51,14 @@ InductorsCircuit inductorsInSeries(float voltage, float frequency, float l1, flo
     return circuit;
 }
 
-InductorsCircuit inductorsInParallel(float voltage, float frequency, float l1, float l2, float l3) {
+InductorsCircuit inductorsInParallel(float enteredVoltage, float enteredFrequency, float l1,
+                                     float l2, float l3) {
+    const double voltage = vb::asShown(enteredVoltage);
+    const double frequency = vb::asShown(enteredFrequency);
+    const double inductances[3] = {vb::asShown(l1), vb::asShown(l2), vb::asShown(l3)};
     InductorsCircuit circuit;
-    circuit.total = 1 / (1 / static_cast<double>(l1) + 1 / static_cast<double>(l2) +
-                         1 / static_cast<double>(l3));
+    circuit.total = 1 / (1 / inductances[0] + 1 / inductances[1] + 1 / inductances[2]);
     circuit.totalReactance = inductiveReactanceAt(frequency, circuit.total);
-    const float inductances[3] = {l1, l2, l3};
     for (int k = 0; k < 3; ++k)
         circuit.reactances[k] = inductiveReactanceAt(frequency, inductances[k]);
     const double combined =
@@ -66,7 +73,7 @@ QList<WorkedLine> seriesInductorLines(float voltage, float frequency, float l1, 
                                       float l3) {
     const InductorsCircuit c = inductorsInSeries(voltage, frequency, l1, l2, l3);
     const QString totalText = FormatInductance(c.total);
-    const auto term = [&](double part) { return FormatCarriedTerm(part, c.total, totalText); };
+    const auto term = [&](float part) { return FormatCarriedTerm(part, c.total, totalText); };
     const QString currentText = FormatCurrent(c.current);
     QList<WorkedLine> lines{{.text = QStringLiteral("L = ") + term(l1) + QStringLiteral(" + ") +
                                      term(l2) + QStringLiteral(" + ") + term(l3) +

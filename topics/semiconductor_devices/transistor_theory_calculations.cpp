@@ -276,10 +276,14 @@ TransistorReactances transistorReactances(float frequency, float input, float ou
 
 QList<WorkedLine> transistorReactanceLines(float frequency, float input, float output,
                                            float emitter, const TransistorReactances& r) {
+    // w is carried with the figures the reactance shows: at 0.001 Hz it is 0.00628, where its
+    // three decimals (0.006) would not give the quotient printed.
     const auto line = [&](const QString& label, float capacitance, float reactance) {
+        const QString reactanceText = valueText(reactance);
         return WorkedLine{label, QStringLiteral("1"),
-                          valueText(r.angularFrequency) + SpacedTimes + valueText(capacitance),
-                          QStringLiteral("= ") + valueText(reactance) + SpacedEquals +
+                          FormatCarriedFor(r.angularFrequency, reactanceText) + SpacedTimes +
+                              valueText(capacitance),
+                          QStringLiteral("= ") + reactanceText + SpacedEquals +
                               FormatResistance(reactance)};
     };
     return {

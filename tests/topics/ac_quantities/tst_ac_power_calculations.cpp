@@ -17,6 +17,8 @@ private Q_SLOTS:
     void seriesLines();
     void reactivePower_data();
     void reactivePower();
+    void powersOfRoundEntries_data();
+    void powersOfRoundEntries();
     void powerFactor_data();
     void powerFactor();
     void fullCorrectionCountsAsCapacitive();
@@ -186,6 +188,36 @@ void TestAcPowerCalculations::reactivePower() {
     QVERIFY2(std::abs(p.currentWave - currentWave) < 0.01f,
              qPrintable(QString::number(p.currentWave)));
     QCOMPARE(acPowerReactiveWorkedLines(p)[1].text, middleLine);
+}
+
+// The entries are Singles (99999999999 is held as 99999997952, 0.3 as 0.300000012): the powers
+// are worked from the decimals the learner typed, so no binary residue reaches the lines
+// (Rp = 100 × 6280000 = 628000000, not 628000033.68).
+void TestAcPowerCalculations::powersOfRoundEntries_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("capacitor, C 0.01, f 1000000")
+        << acPowerReactiveWorkedLines(acPowerCapacitive(100, 0.01f, 1000000))[1].text
+        << "Rp = 100 × 6280000 = 628000000 = 628MVA";
+    QTest::newRow("capacitor, V 99999999999")
+        << acPowerReactiveWorkedLines(acPowerCapacitive(99999999999.0f, 1e-7f, 895))[0].text
+        << " = 5.6206E+18 = 5620600000000MVA";
+    QTest::newRow("inductor, I 0.3, L 0.02, f 1000000")
+        << acPowerReactiveWorkedLines(acPowerInductive(0.3f, 0.02f, 1000000))[2].text
+        << "Rp = 0.30² × 125600 = 11304 = 11.30kVA";
+    const AcSeriesPower rl = acPowerRlSeries(0.3f, 0.02f, 0.02f, 1000000);
+    QTest::newRow("RL series, I 0.3, R 0.02: true power")
+        << acPowerSeriesWorkedLines(0.3f, 0.02f, rl).truePower << "True = 0.30² × 0.02 = 1.80mW";
+    const AcSeriesPower rc = acPowerRcSeries(99999999999.0f, 1000, 1e-7f, 895);
+    QTest::newRow("RC series, I 99999999999: true power")
+        << acPowerSeriesWorkedLines(99999999999.0f, 1000, rc).truePower
+        << "True = 100000000000² × 1000 = 1E+25W";
+}
+
+void TestAcPowerCalculations::powersOfRoundEntries() {
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    QCOMPARE(line, expected);
 }
 
 void TestAcPowerCalculations::powerFactor_data() {

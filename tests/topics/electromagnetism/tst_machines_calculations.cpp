@@ -14,6 +14,8 @@ private Q_SLOTS:
     void init() { ResetSharedState(); }
     void simpleGenerator_data();
     void simpleGenerator();
+    void linesOfRoundEntries_data();
+    void linesOfRoundEntries();
     void quarterTurn_data();
     void quarterTurn();
     void theMarkerWalksAlongTheOutput();
@@ -42,6 +44,29 @@ void TestMachinesCalculations::simpleGenerator() {
     QFETCH(float, velocity);
     QFETCH(QString, line);
     QCOMPARE(machinesSimpleGeneratorLine(length, 2000000, velocity).flattened(), line);
+}
+
+// The entries are Singles (99999999999 is held as 99999997952, 0.3 as 0.300000012): the EMF
+// lines are worked from the decimals the learner typed, so no binary residue reaches them.
+void TestMachinesCalculations::linesOfRoundEntries_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("generator, L 99999999999")
+        << machinesSimpleGeneratorLine(99999999999.0f, 2000000, 20).flattened()
+        << "E (EMF) = 2 × 2000000 × 1000000000 × 20/1000000 = 80000000000 = 80000000kV";
+    QTest::newRow("generator, flux 99999999999, V 0.3")
+        << machinesSimpleGeneratorLine(5, 99999999999.0f, 0.3f).flattened()
+        << "E (EMF) = 2 × 100000000000 × 0.05 × 0.30/1000000 = 3000 = 3kV";
+    const MachinesQuarterTurn q = machinesQuarterTurn(0.3f, 99999999999.0f, 3000);
+    QTest::newRow("average EMF, turns 0.3, flux 99999999999")
+        << machinesAverageEmfLine(0.3f, 99999999999.0f, q).flattened()
+        << "Average EMF = 2 × 100000000000 × 0.30 × 200/100000000 = 120000 = 120kV";
+}
+
+void TestMachinesCalculations::linesOfRoundEntries() {
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    QCOMPARE(line, expected);
 }
 
 // The quarter turn's time is used as it is: rounded to four places first, 7000 rpm would

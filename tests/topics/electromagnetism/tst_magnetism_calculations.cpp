@@ -24,6 +24,8 @@ private Q_SLOTS:
     void induction();
     void backEmf_data();
     void backEmf();
+    void linesOfRoundEntries_data();
+    void linesOfRoundEntries();
 };
 
 void TestMagnetismCalculations::pole_data() {
@@ -98,9 +100,10 @@ void TestMagnetismCalculations::circuit() {
 
 void TestMagnetismCalculations::theTotalReluctanceKeepsSevenDigits() {
     // H = 13 gives µ = 1076.923 and an iron reluctance of 0.00116071..; with the gap's 0.025
-    // the Single sum 0.026160715.. is cut to seven significant digits.
+    // the sum 0.026160714.. is cut to seven significant digits (the gap's Single, 0.0250000004,
+    // no longer lifts it to 0.02616072).
     const MagnetismCircuit c = magnetismCircuit(280000, 25, 13, 20, 280, true);
-    QCOMPARE(c.totalReluctance, static_cast<double>(0.02616072f));
+    QCOMPARE(c.totalReluctance, static_cast<double>(0.02616071f));
     QVERIFY(c.totalReluctance != c.ironReluctance + c.airReluctance);
 }
 
@@ -200,6 +203,42 @@ void TestMagnetismCalculations::backEmf() {
     const QList<WorkedLine> lines = magnetismBackEmfLines(0.01f, time, 280, resistance, b);
     QCOMPARE(lines[0].text, emfText);
     QCOMPARE(lines[1].text, currentText);
+}
+
+// The entries are Singles (1000000 over 0.004 m² is held as 249999984, 0.3 as 0.300000012):
+// the steps are worked from the decimals the learner typed and a step held as a Single enters
+// a line as the number it shows, so no binary residue reaches the lines.
+void TestMagnetismCalculations::linesOfRoundEntries_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("pole, flux 1000000")
+        << magnetismPoleLine(1000000, magnetismPole(1000000, 40)).flattened()
+        << "B = 1000000/0.004 = 250000000 = 250000000T";
+    const MagnetismCircuit wideGap = magnetismCircuit(280000, 25, 14, 400, 280, true);
+    QTest::newRow("air gap, core 400: total reluctance")
+        << magnetismCircuitLines(280000, 25, 14, 400, 280, true, wideGap)[4][0].flattened()
+        << "Total reluctance = 0.00125 + 0.00125 = 0.0025";
+    const MagnetismCircuit shortPath = magnetismCircuit(280000, 0.7f, 0.02f, 20, 280, false);
+    QTest::newRow("closed, L 0.7, H 0.02: current")
+        << magnetismCircuitLines(280000, 0.7f, 0.02f, 20, 280, false, shortPath)[4][0].flattened()
+        << "Current I = 0.01114/280 = 39.78µA";
+    const MagnetismInduction m = magnetismInduction(0.3f, 0.001f, 280, 0.02f);
+    QTest::newRow("induction, flux 0.3, time 0.001: EMF")
+        << magnetismInductionLines(0.3f, 0.001f, 280, 0.02f, m)[1].flattened()
+        << "EMF across coil = -280 × 300 = -84kV";
+    QTest::newRow("induction, flux 0.3, time 0.001: current")
+        << magnetismInductionLines(0.3f, 0.001f, 280, 0.02f, m)[2].flattened()
+        << "I = (-84000)/0.02 + 5 = -16733.07A";
+    const MagnetismBackEmf b = magnetismBackEmf(99999999999.0f, 0.3f, 280, 0.02f);
+    QTest::newRow("back EMF, flux 99999999999: current")
+        << magnetismBackEmfLines(99999999999.0f, 0.3f, 280, 0.02f, b)[1].flattened()
+        << "I = (-93333330000000)/0.02 = -4.666667E+15A";
+}
+
+void TestMagnetismCalculations::linesOfRoundEntries() {
+    QFETCH(QString, line);
+    QFETCH(QString, expected);
+    QCOMPARE(line, expected);
 }
 
 QTEST_APPLESS_MAIN(TestMagnetismCalculations)

@@ -106,11 +106,13 @@ void TestCapacitance::subTopicsThroughTheContents_data() {
         << 3 << "Calculating Capacitor Value." << QStringList{"300cm²", "2mm", "8"}
         << QStringList{"Capacitance = 1.06nF", "Mica", "8.0", "Capacitor plates"}
         << QStringList{"= 1061.95 = 1.06nF", "300 × 8 × (2 - 1)", "1.13 × 2"} << 0;
+    // The charge carried into C = Q/V is 1E-05 × 10 as typed, 0.0001 (the Single product,
+    // 9.99999975E-05, lies below 0.0001 and so read "1E-04").
     QTest::newRow("charge") << 4 << "Calculating Capacitor Charge."
                             << QStringList{"10µF", "10V", "100ms"}
                             << QStringList{"= 100µC", "= 500µJ", "= 5mW", "= 1mA",
                                            "Period of Charge t = 100ms"}
-                            << QStringList{"Q = 1E-05 × 10 = 100µC", "= 1mA", "= 5mW", "1E-04"}
+                            << QStringList{"Q = 1E-05 × 10 = 100µC", "= 1mA", "= 5mW", "0.0001"}
                             << 0;
     QTest::newRow("waveforms") << 5 << "Capacitor Charging Waveforms."
                                << QStringList{"10V", "10k", "10µF"}

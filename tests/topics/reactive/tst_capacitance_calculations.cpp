@@ -7,6 +7,34 @@
 
 #include <QTest>
 
+namespace {
+
+// The columns of a table of charge sums: the entries C, V and t, and the texts of the charge,
+// energy, power and current.
+void addChargeSumColumns() {
+    QTest::addColumn<float>("C");
+    QTest::addColumn<float>("V");
+    QTest::addColumn<float>("t");
+    QTest::addColumn<QString>("charge");
+    QTest::addColumn<QString>("energy");
+    QTest::addColumn<QString>("power");
+    QTest::addColumn<QString>("current");
+}
+
+// The charge sums against the row's texts of the charge, energy, power and current.
+void compareChargeSums(const CapacitorCharge& sums) {
+    QFETCH(QString, charge);
+    QFETCH(QString, energy);
+    QFETCH(QString, power);
+    QFETCH(QString, current);
+    QCOMPARE(FormatCharge(sums.charge), charge);
+    QCOMPARE(FormatEnergy(sums.energy), energy);
+    QCOMPARE(sums.powerText, power);
+    QCOMPARE(sums.currentText, current);
+}
+
+} // namespace
+
 class TestCapacitanceCalculations : public QObject {
     Q_OBJECT
 private slots:
@@ -20,6 +48,8 @@ private slots:
     void chargeSums_data();
     void chargeSums();
     void chargeSumsBeyondSingleRange();
+    void chargeSumsOfRoundEntries_data();
+    void chargeSumsOfRoundEntries();
     void timeConstant_data();
     void timeConstant();
 };
@@ -93,13 +123,7 @@ void TestCapacitanceCalculations::plateDrawingGrowsTowardsItsLimit() {
 }
 
 void TestCapacitanceCalculations::chargeSums_data() {
-    QTest::addColumn<float>("C");
-    QTest::addColumn<float>("V");
-    QTest::addColumn<float>("t");
-    QTest::addColumn<QString>("charge");
-    QTest::addColumn<QString>("energy");
-    QTest::addColumn<QString>("power");
-    QTest::addColumn<QString>("current");
+    addChargeSumColumns();
 
     // Q / t is exactly 1 mA when worked on the values as entered.
     QTest::newRow("defaults") << 1e-5f << 10.0f << 0.1f << "100µC"
@@ -125,19 +149,41 @@ void TestCapacitanceCalculations::chargeSumsBeyondSingleRange() {
     QCOMPARE(lines[4].text, QStringLiteral("= 5E+55W"));
 }
 
+// The entries are Singles (99999999999 is held as 99999997952, 0.3 as 0.300000012): the sums
+// are worked from the decimals the learner typed, and a result a Single holds stands for the
+// number it shows, so no binary residue reaches the page (5E+17 W, not 499999992153375kW).
+void TestCapacitanceCalculations::chargeSumsOfRoundEntries_data() {
+    addChargeSumColumns();
+
+    QTest::newRow("V 99999999999") << 1e-5f << 99999999999.0f << 0.1f << "1000000C"
+                                   << "5E+16J"
+                                   << "500000000000000kW"
+                                   << "10000000A";
+    QTest::newRow("C 0.3, t 0.001") << 0.3f << 10.0f << 0.001f << "3C"
+                                    << "15J"
+                                    << "15kW"
+                                    << "3000A";
+    QTest::newRow("C 0.02, V 1000000, t 0.001") << 0.02f << 1000000.0f << 0.001f << "20000C"
+                                                << "10000000000J"
+                                                << "10000000000kW"
+                                                << "20000000A";
+}
+
+void TestCapacitanceCalculations::chargeSumsOfRoundEntries() {
+    QFETCH(float, C);
+    QFETCH(float, V);
+    QFETCH(float, t);
+    compareChargeSums(capacitorCharge(C, V, t));
+}
+
 void TestCapacitanceCalculations::chargeSums() {
     QFETCH(float, C);
     QFETCH(float, V);
     QFETCH(float, t);
     QFETCH(QString, charge);
-    QFETCH(QString, energy);
     QFETCH(QString, power);
     QFETCH(QString, current);
-    const CapacitorCharge sums = capacitorCharge(C, V, t);
-    QCOMPARE(FormatCharge(sums.charge), charge);
-    QCOMPARE(FormatEnergy(sums.energy), energy);
-    QCOMPARE(sums.powerText, power);
-    QCOMPARE(sums.currentText, current);
+    compareChargeSums(capacitorCharge(C, V, t));
     const QList<WorkedLine> lines = chargeWorkedLines(C, V, t);
     QCOMPARE(lines.size(), 6);
     QCOMPARE(lines[0].flattened(), "Q = 1E-05 × 10 = " + charge);

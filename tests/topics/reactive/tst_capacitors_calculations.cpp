@@ -18,6 +18,8 @@ private slots:
     void parallel();
     void linesBeyondTheSingleRange_data();
     void linesBeyondTheSingleRange();
+    void linesOfRoundEntries_data();
+    void linesOfRoundEntries();
 };
 
 void TestCapacitorsCalculations::reactance_data() {
@@ -53,7 +55,7 @@ void TestCapacitorsCalculations::series() {
 
 void TestCapacitorsCalculations::parallel() {
     const CapacitorsCircuit c = capacitorsInParallel(10, 1000, 1e-7f, 4.7e-8f, 1e-7f);
-    QCOMPARE(c.total, 2.47e-7f);
+    QCOMPARE(c.total, 2.47e-7);
     QVERIFY(qAbs(c.totalReactance - 644.68f) < 0.01f);
     QVERIFY(qAbs(c.current - 0.015512f) < 1e-6f);
     const QList<WorkedLine> lines = parallelCapacitorLines(10, 1000, 1e-7f, 4.7e-8f, 1e-7f);
@@ -87,6 +89,37 @@ void TestCapacitorsCalculations::linesBeyondTheSingleRange() {
     const WorkedLine worked = inSeries ? seriesCapacitorLines(value, value, c, c, c).lines[1]
                                        : parallelCapacitorLines(value, value, c, c, c)[2];
     QCOMPARE(worked.flattened(), line);
+}
+
+// The entries are Singles (99999999999 is held as 99999997952, 0.3 as 0.300000012): the lines
+// are worked from the decimals the learner typed, so no binary residue reaches them
+// (I1 = 100000000000/1592.36 = 62800000A, not 62799998.71A).
+void TestCapacitorsCalculations::linesOfRoundEntries_data() {
+    QTest::addColumn<bool>("inSeries");
+    QTest::addColumn<float>("voltage");
+    QTest::addColumn<float>("frequency");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("parallel, V 99999999999: I1")
+        << false << 99999999999.0f << 1000.0f << 2 << "I1 = 100000000000/1592.3567 = 62800000A";
+    QTest::newRow("parallel, F 99999999999: I")
+        << false << 10.0f << 99999999999.0f << 1 << "I = 10/6.446788E-06 = 1551160A";
+    QTest::newRow("series, V 99999999999: V1")
+        << true << 99999999999.0f << 1000.0f << 1 << "V1 = 1592.3567 × 15214432.99 = 24226800kV";
+    QTest::newRow("series, F 0.3: I")
+        << true << 1000000.0f << 0.3f << 0 << "I = 1000000/21909024.83 = 45.64mA";
+}
+
+void TestCapacitorsCalculations::linesOfRoundEntries() {
+    QFETCH(bool, inSeries);
+    QFETCH(float, voltage);
+    QFETCH(float, frequency);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    const WorkedLine worked =
+        inSeries ? seriesCapacitorLines(voltage, frequency, 1e-7f, 4.7e-8f, 1e-7f).lines[line]
+                 : parallelCapacitorLines(voltage, frequency, 1e-7f, 4.7e-8f, 1e-7f)[line];
+    QCOMPARE(worked.flattened(), text);
 }
 
 QTEST_APPLESS_MAIN(TestCapacitorsCalculations)

@@ -17,6 +17,8 @@ private slots:
     void parallel();
     void currentsBeyondTheSingleRange_data();
     void currentsBeyondTheSingleRange();
+    void linesOfRoundEntries_data();
+    void linesOfRoundEntries();
 };
 
 void TestInductorsCalculations::reactance_data() {
@@ -88,6 +90,39 @@ void TestInductorsCalculations::currentsBeyondTheSingleRange() {
         inSeries ? seriesInductorLines(entry, entry, entry, entry, entry)[1]
                  : parallelInductorLines(entry, entry, entry, entry, entry).currents[1];
     QCOMPARE(worked.flattened(), line);
+}
+
+// The entries are Singles (99999999999 is held as 99999997952, 0.3 as 0.300000012): the lines
+// are worked from the decimals the learner typed, so no binary residue reaches them
+// (I = 25/5338000000, not 25/5337999815.23).
+void TestInductorsCalculations::linesOfRoundEntries_data() {
+    QTest::addColumn<bool>("inSeries");
+    QTest::addColumn<float>("frequency");
+    QTest::addColumn<float>("l1");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("series, F 99999999999: I")
+        << true << 99999999999.0f << 0.0025f << 1 << "I = 25/5338000000 = 4.68nA";
+    QTest::newRow("series, F 99999999999: V1")
+        << true << 99999999999.0f << 0.0025f << 2 << "V1 = 4.683402E-09 × 1570000000 = 7.35V";
+    QTest::newRow("parallel, F 1000000, L1 0.3: I1")
+        << false << 1000000.0f << 0.3f << 1 << "I1 = 25/1884000 = 13.27µA";
+    QTest::newRow("parallel, F 99999999999: I1")
+        << false << 99999999999.0f << 0.0025f << 1 << "I1 = 25/1570000000 = 15.92nA";
+    QTest::newRow("parallel, F 0.3: I")
+        << false << 0.3f << 0.0025f << 0 << "I = 25/0.0011775 = 21231.42A";
+}
+
+void TestInductorsCalculations::linesOfRoundEntries() {
+    QFETCH(bool, inSeries);
+    QFETCH(float, frequency);
+    QFETCH(float, l1);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    const WorkedLine worked =
+        inSeries ? seriesInductorLines(25, frequency, l1, 0.005f, 0.001f)[line]
+                 : parallelInductorLines(25, frequency, l1, 0.005f, 0.001f).currents[line];
+    QCOMPARE(worked.flattened(), text);
 }
 
 QTEST_APPLESS_MAIN(TestInductorsCalculations)

@@ -28,6 +28,8 @@ private Q_SLOTS:
     void signalOutput();
     void amplifierDesign();
     void reactances();
+    void reactanceLinesCarryTheAngularFrequency_data();
+    void reactanceLinesCarryTheAngularFrequency();
     void hParametersAndModels();
     void workedLines();
     void amplifierLinesHoldFromTheirPrintedNumbers_data();
@@ -150,6 +152,28 @@ void TestTransistorTheoryCalculations::reactances() {
     QVERIFY(near(r.input, 53.08));
     QVERIFY(near(r.output, 5.308));
     QVERIFY(near(r.emitter, 0.5308));
+}
+
+// w is carried with the figures its reactance shows, so that each quotient works out as
+// printed: at 0.001 Hz 1/(0.00628 × 1E-06), not 1/(0.006 × 1E-06), which is 166.67M.
+void TestTransistorTheoryCalculations::reactanceLinesCarryTheAngularFrequency_data() {
+    QTest::addColumn<float>("frequency");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("defaults: Xc in") << 3000.0f << 1 << "Xc in = 1/18840 × 1E-06 = 53.08 = 53.08R";
+    QTest::newRow("0.001 Hz: Xc in")
+        << 0.001f << 1 << "Xc in = 1/0.00628 × 1E-06 = 159235600 = 159.24M";
+    QTest::newRow("0.001 Hz: Xce") << 0.001f << 3 << "Xce = 1/0.00628 × 1E-04 = 1592357 = 1.59M";
+    QTest::newRow("0.02 Hz: Xc out")
+        << 0.02f << 2 << "Xc out = 1/0.1256 × 1E-05 = 796178.40 = 796.18k";
+}
+
+void TestTransistorTheoryCalculations::reactanceLinesCarryTheAngularFrequency() {
+    QFETCH(float, frequency);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    const TransistorReactances r = transistorReactances(frequency, 1e-6f, 1e-5f, 1e-4f);
+    QCOMPARE(transistorReactanceLines(frequency, 1e-6f, 1e-5f, 1e-4f, r)[line].flattened(), text);
 }
 
 void TestTransistorTheoryCalculations::hParametersAndModels() {
