@@ -9,6 +9,7 @@
 #include "common/drawing/text_style.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
@@ -293,15 +294,18 @@ void Percentages::DrawMeasureAsPercentage() {
     for (int k = 0; k < explanation.size(); ++k)
         draw::text(20, static_cast<std::int16_t>(188 + 12 * k), explanation[k],
                    plainText(colour, 7));
+    // The measurements as typed (1.005, not 1), and the difference carried into the fraction
+    // with the figures the percentage is worked to, so that each step works out as printed.
     draw::text(300, 188,
-               QStringLiteral("Difference = ") + valueText(larger) + QStringLiteral(" - ") +
-                   valueText(smaller) + QStringLiteral(" = ") + valueText(difference),
+               QStringLiteral("Difference = ") + plainKeepingFigures(larger) +
+                   QStringLiteral(" - ") + plainKeepingFigures(smaller) + QStringLiteral(" = ") +
+                   valueText(difference),
                plainText(colour));
-    draw::fraction(300, 210,
-                   decrease ? QStringLiteral("Percentage decrease")
-                            : QStringLiteral("Percentage increase"),
-                   valueText(difference), valueText(m1), plainText(colour));
     const QString change = percentageOfText(difference, m1);
+    draw::fraction(
+        300, 210,
+        decrease ? QStringLiteral("Percentage decrease") : QStringLiteral("Percentage increase"),
+        FormatCarriedFor(difference, change), plainKeepingFigures(m1), plainText(colour));
     draw::text(draw::afterLast(10), 210,
                QStringLiteral("× 100 = ") +
                    (change.isEmpty() ? vb::UndefinedText : change + QStringLiteral("%")),
@@ -444,16 +448,21 @@ void Percentages::DrawCompoundInterest() {
     draw::text(20, 260, QStringLiteral("Equation Editor."), underlinedText(Grey));
     draw::text(120, 260, QStringLiteral("a × (1 + (b/100)) ^c"), plainText(Grey));
 
+    // The formula filled in with the entries as typed (0.103, not 0.10), ending at the sum the
+    // formula gives.
     useCalcbox();
     const TextStyle line = plainText(LightBlue);
     draw::fraction(10, 30,
-                   QStringLiteral("Principal after n years  =    ") + plainDecimal(principal) +
-                       QStringLiteral(" × [  1 + "),
-                   plainDecimal(rate), QStringLiteral("100"), line, draw::Equals::Hidden);
+                   QStringLiteral("Principal after n years  =    ") +
+                       plainKeepingFigures(principal) + QStringLiteral(" × [  1 + "),
+                   plainKeepingFigures(rate), QStringLiteral("100"), line, draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 30, QStringLiteral("]"), line);
     // The number of years is the bracket's index, set up against it as a power is written.
     draw::text(draw::afterLast(), 26, plainDecimal(period), plainText(LightBlue, 7));
-    draw::text(draw::afterLast(5), 30, QStringLiteral("= £") + moneyText(table.closing), line);
+    draw::text(draw::afterLast(5), 30,
+               QStringLiteral("= £") +
+                   moneyText(percentageCompoundedSum(principal, rate, years, false)),
+               line);
 }
 
 void Percentages::DrawAppreciation() {
@@ -528,18 +537,22 @@ void Percentages::drawValueChange(bool depreciate) {
         draw::text(220, static_cast<std::int16_t>(245 + 15 * k), explanation[k], plainText(Black));
     draw::text(20, 245, QStringLiteral("Example over four years."), underlinedText(Black));
 
-    // The formula filled in, the fraction in brackets raised to the number of years.
+    // The formula filled in with the entries as typed, the fraction in brackets raised to the
+    // number of years, ending at the sum the formula gives.
     useCalcbox();
     const TextStyle line = plainText(LightBlue);
     draw::fraction(10, 30,
-                   QStringLiteral("Value after n years  =    ") + plainDecimal(initial) +
+                   QStringLiteral("Value after n years  =    ") + plainKeepingFigures(initial) +
                        QStringLiteral(" × ("),
                    (depreciate ? QStringLiteral("100 - ") : QStringLiteral("100 + ")) +
-                       plainDecimal(rate),
+                       plainKeepingFigures(rate),
                    QStringLiteral("100"), line, draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 30, QStringLiteral(")"), line);
     draw::text(draw::afterLast(), 26, plainDecimal(period), plainText(LightBlue, 7));
-    draw::text(draw::afterLast(5), 30, QStringLiteral("= £") + moneyText(table.closing), line);
+    draw::text(draw::afterLast(5), 30,
+               QStringLiteral("= £") +
+                   moneyText(percentageCompoundedSum(initial, rate, years, depreciate)),
+               line);
 }
 
 // ---- Product of percentages ----
@@ -629,13 +642,15 @@ void Percentages::DrawProductOfPercentages() {
                 {QStringLiteral("Monitor 0.95"), QStringLiteral("Base Unit 0.97"),
                  QStringLiteral("Keyboard 0.99"), QStringLiteral("Printer 0.93")});
 
+    // The factors as typed (0.123, not 0.12), so that their product is the one printed.
     useCalcbox();
     const TextStyle line = plainText(LightBlue);
     draw::text(10, 25,
-               QStringLiteral("Reliability factor f = ") + plainDecimal(values.MonitorFactor) +
-                   SpacedTimes + plainDecimal(values.BaseUnitFactor) + SpacedTimes +
-                   plainDecimal(values.KeyboardFactor) + SpacedTimes +
-                   plainDecimal(values.PrinterFactor) + QStringLiteral(" = ") + factorText,
+               QStringLiteral("Reliability factor f = ") +
+                   plainKeepingFigures(values.MonitorFactor) + SpacedTimes +
+                   plainKeepingFigures(values.BaseUnitFactor) + SpacedTimes +
+                   plainKeepingFigures(values.KeyboardFactor) + SpacedTimes +
+                   plainKeepingFigures(values.PrinterFactor) + QStringLiteral(" = ") + factorText,
                line);
     // The factor is carried into the percentage with the figures the percentage shows.
     const QString carriedFactor =

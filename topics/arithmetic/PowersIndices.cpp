@@ -83,10 +83,11 @@ std::int16_t wrappedProduct(std::int16_t x, std::int16_t y, const QString& produ
     return static_cast<std::int16_t>(y + rowHeight * (rows.size() - 1));
 }
 
-// "Original form." and the three powers as typed, beside the sum of indices. A long base
-// puts the powers on the row below, as far right as they still end on the picture.
+// "Original form." and the three powers as typed, beside the sum of indices, then `ending`
+// (" = undefined" where they have no value, else nothing). A long base puts the powers on the
+// row below, as far right as they still end on the picture.
 void drawOriginalForm(const QString& operation, const QString& baseText,
-                      const QString (&indexTexts)[3]) {
+                      const QString (&indexTexts)[3], const QString& ending) {
     const TextStyle baseStyle = boldText(Grey, 10);
     const TextStyle indexStyle = plainText(Grey);
     const QString operationAndBase = operation + QStringLiteral(" ") + baseText;
@@ -95,6 +96,8 @@ void drawOriginalForm(const QString& operation, const QString& baseText,
     for (int k = 1; k < 3; ++k)
         width += 5 + draw::textWidth(operationAndBase, baseStyle) + 1 +
                  draw::textWidth(indexTexts[k], indexStyle);
+    if (!ending.isEmpty())
+        width += 5 + draw::textWidth(ending, baseStyle);
 
     constexpr std::int16_t labelX = 350;
     draw::text(labelX, 80, QStringLiteral("Original form."), plainText(Grey));
@@ -111,6 +114,8 @@ void drawOriginalForm(const QString& operation, const QString& baseText,
         textAfter(5, y, operationAndBase, baseStyle);
         textAfter(1, static_cast<std::int16_t>(y - 2), indexTexts[k], indexStyle);
     }
+    if (!ending.isEmpty())
+        textAfter(5, y, ending, baseStyle);
 }
 
 void squareRoot(std::int16_t x, std::int16_t y, std::int16_t size, std::int32_t colour,
@@ -340,30 +345,39 @@ void PowersIndices::drawIndexLaw(bool divide) {
         boldText(sumColour, 10));
     textAfter(2, 75, indexTexts[0] + sign + indexTexts[1] + sign + indexTexts[2],
               boldText(sumColour));
-    drawOriginalForm(operation, baseText, indexTexts);
-
-    draw::text(150, 120, QStringLiteral(" = ") + baseText, boldText(resultColour, 10));
-    // The index stands against its base, as in the product's layout: a gap would part them.
-    textAfter(0, 115, exponentText, boldText(resultColour));
-    const QString product = powersExpandedProduct(baseText, exponent);
     const bool baseReadsZero = vb::Val(baseText) == 0;
-    if (exponent < 0 && baseReadsZero) {
-        // 0 to a negative index is 1 over 0: the row of the power says it has no value, and
-        // the working stops there.
-        draw::fraction(draw::afterLast(5), 120, {}, QStringLiteral("1"), product,
+    // Powers of 0 that divide by 0, or raise 0 to a negative index, have no value, and the law
+    // of indices does not hold for them (0⁵ ÷ 0² ÷ 0¹ is not 0²): the original form says
+    // "undefined" and the working stops. A negative sum of indices says so on its own row.
+    const int indexValues[3] = {indices[0], indices[1], indices[2]};
+    const bool originalHasNoValue =
+        baseReadsZero && exponent >= 0 && !powersOfZeroHaveValue(indexValues, divide);
+    drawOriginalForm(operation, baseText, indexTexts,
+                     originalHasNoValue ? QStringLiteral(" = ") + vb::UndefinedText : QString());
+    if (!originalHasNoValue) {
+        draw::text(150, 120, QStringLiteral(" = ") + baseText, boldText(resultColour, 10));
+        // The index stands against its base, as in the product's layout: a gap would part them.
+        textAfter(0, 115, exponentText, boldText(resultColour));
+        const QString product = powersExpandedProduct(baseText, exponent);
+        if (exponent < 0 && baseReadsZero) {
+            // 0 to a negative index is 1 over 0: the row of the power says it has no value, and
+            // the working stops there.
+            draw::fraction(draw::afterLast(5), 120, {}, QStringLiteral("1"), product,
+                           boldText(expandedColour, 10));
+            draw::text(draw::afterLast(10), 120, QStringLiteral(" = ") + vb::UndefinedText,
                        boldText(expandedColour, 10));
-        draw::text(draw::afterLast(10), 120, QStringLiteral(" = ") + vb::UndefinedText,
-                   boldText(expandedColour, 10));
-    } else if (exponent < 0) {
-        draw::fraction(150, 160, {}, QStringLiteral("1"), product, boldText(expandedColour, 10));
-    } else if (exponent == 0)
-        draw::text(150, 160, QStringLiteral(" = 1"), boldText(expandedColour, 10));
-    const std::int16_t lastRow =
-        exponent > 0 ? wrappedProduct(150, 160, product, expandedColour) : std::int16_t{160};
-    if ((!divide || exponent > 0) && !(baseReadsZero && exponent < 0)) {
-        if (const std::optional<QString> value = powersValueText(base, exponent))
-            draw::text(150, std::max<std::int16_t>(200, lastRow + 20),
-                       QStringLiteral(" = ") + *value, boldText(valueColour, 10));
+        } else if (exponent < 0) {
+            draw::fraction(150, 160, {}, QStringLiteral("1"), product,
+                           boldText(expandedColour, 10));
+        } else if (exponent == 0)
+            draw::text(150, 160, QStringLiteral(" = 1"), boldText(expandedColour, 10));
+        const std::int16_t lastRow =
+            exponent > 0 ? wrappedProduct(150, 160, product, expandedColour) : std::int16_t{160};
+        if ((!divide || exponent > 0) && !(baseReadsZero && exponent < 0)) {
+            if (const std::optional<QString> value = powersValueText(base, exponent))
+                draw::text(150, std::max<std::int16_t>(200, lastRow + 20),
+                           QStringLiteral(" = ") + *value, boldText(valueColour, 10));
+        }
     }
 
     draw::text(20, 250, QStringLiteral("Number n = base : index = 'to the power of'"),

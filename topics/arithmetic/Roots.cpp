@@ -12,6 +12,7 @@
 #include "common/drawing/text_style.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
@@ -159,17 +160,18 @@ void Roots::DrawRootOfProduct() {
     draw::text(425, 260, QStringLiteral("a = 25 : b = 12 : c = 56"), plainText(Grey));
     drawEditorExample(425, 285, QStringLiteral("Sqr(a) × Sqr(b) × Sqr(c)"));
 
-    // The worked line's factors and product carry the figures its steps are worked to.
+    // The worked line's product carries the figures its root is worked to, and the factors
+    // those of the product: "√{0.0216} = 0.15", not "√{0.022} = 0.15".
     useCalcbox();
-    const QString productText = rootValueText(productValue);
+    const QString rootText = rootValueText(root);
+    const QString productText = FormatCarriedFor(productValue, rootText);
     const int figures = std::max(LeastCarriedFigures, FiguresShown(productText));
     const QString factors = FormatCarried(vb::asShown(a), figures) + SpacedTimes +
                             FormatCarried(vb::asShown(b), figures) + SpacedTimes +
                             FormatCarried(vb::asShown(c), figures);
     squareRoot(10, 25, 8, {}, LightBlue, false, factors, false);
     squareRoot(draw::afterLast(5), 25, 8, {}, LightBlue, true, productText, false);
-    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + rootValueText(root),
-               plainText(LightBlue));
+    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + rootText, plainText(LightBlue));
 }
 
 void Roots::DrawCubeRoot() {

@@ -46,6 +46,12 @@ MoneyTable percentageMoneyTable(float initial, float rate, std::int32_t years, b
     return table;
 }
 
+double percentageCompoundedSum(float initial, float rate, std::int32_t years, bool reduce) {
+    const double yearlyShare = vb::asShown(rate) / 100.0;
+    const double yearlyFactor = reduce ? 1.0 - yearlyShare : 1.0 + yearlyShare;
+    return vb::asShown(initial) * std::pow(yearlyFactor, years);
+}
+
 Reliability percentageReliability(float monitor, float baseUnit, float keyboard, float printer) {
     Reliability result;
     result.factor = monitor * baseUnit * keyboard * printer;

@@ -40,6 +40,12 @@ struct MoneyTable {
 // penny of a sum of a billion pounds shows (£1113025000 at 5.5% earns £61216375).
 MoneyTable percentageMoneyTable(float initial, float rate, std::int32_t years, bool reduce);
 
+// The same sum by the formula the worked line prints, initial × (1 ± rate/100)^years, in
+// double from the values as entered. The table rounds each year's change to four decimals, so
+// for a sum of pennies its closing sum is not what the formula gives (£0.001 at 5.5% for five
+// years is £0.0013 by the formula, £0.0015 by the table).
+double percentageCompoundedSum(float initial, float rate, std::int32_t years, bool reduce);
+
 // The reliability of units that must all work: the product of their factors, and the share
 // of time the whole is operational, in percent rounded to two decimals.
 struct Reliability {

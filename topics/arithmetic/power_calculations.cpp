@@ -33,14 +33,24 @@ QString powersExpandedProduct(const QString& baseText, int count) {
 }
 
 std::optional<QString> powersValueText(float base, int index) {
-    const double power = std::pow(static_cast<double>(base), index);
+    const double power = std::pow(vb::asShown(base), index);
     if (!std::isfinite(power))
         return std::nullopt;
     return vb::Str(power);
 }
 
+bool powersOfZeroHaveValue(const int indices[3], bool divide) {
+    if (indices[0] < 0)
+        return false;
+    for (int k = 1; k < 3; ++k) {
+        if (indices[k] < 0 || (divide && indices[k] != 0))
+            return false;
+    }
+    return true;
+}
+
 std::optional<QString> powersReciprocalText(float base, int index) {
-    const double power = std::pow(static_cast<double>(base), std::abs(index));
+    const double power = std::pow(vb::asShown(base), std::abs(index));
     if (power == 0 || !std::isfinite(power))
         return std::nullopt;
     return vb::Str(1.0 / power);
@@ -49,7 +59,7 @@ std::optional<QString> powersReciprocalText(float base, int index) {
 QString powersRootText(float base, int index) {
     if (index == 0)
         return QStringLiteral("0");
-    const double root = std::pow(static_cast<double>(base), 1.0 / index);
+    const double root = std::pow(vb::asShown(base), 1.0 / index);
     if (!std::isfinite(root))
         return QStringLiteral("0");
     // Written as text and read back, as a single-precision number.

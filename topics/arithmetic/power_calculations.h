@@ -10,9 +10,15 @@
 // alone for a count of 0 or 1.
 QString powersExpandedProduct(const QString& baseText, int count);
 
-// base to the power index in double precision, in its Str form (" 2401"); no value when the
+// base to the power index in double precision from the base as entered (0.001 to the 4 is
+// 1E-12, not the 1.00000019E-12 of its Single), in its Str form (" 2401"); no value when the
 // power has no finite value (0 to a negative index, or beyond the range of a Double).
 std::optional<QString> powersValueText(float base, int index);
+
+// Whether 0^i1 × 0^i2 × 0^i3 (÷ in place of × when `divide`) has a value: not where 0 is
+// raised to a negative index (1 over 0), nor where a power 0^i with i not 0 divides (a division
+// by 0), though the sum of indices may be a whole number (0⁵ ÷ 0² ÷ 0¹ is not 0²).
+bool powersOfZeroHaveValue(const int indices[3], bool divide);
 
 // 1 / base to the power |index|, in its Str form; no value for a base of 0.
 std::optional<QString> powersReciprocalText(float base, int index);

@@ -15,7 +15,7 @@ float rootsSquareRoot(float number) {
 float rootsCubeSide(float volume) {
     if (volume < 0)
         return 0;
-    return static_cast<float>(std::pow(static_cast<double>(volume), 1.0 / 3.0));
+    return static_cast<float>(std::pow(vb::asShown(volume), 1.0 / 3.0));
 }
 
 QString rootsValueText(float root) {

@@ -7,8 +7,9 @@
 // The square root; 0 for a negative number, whose root cannot be taken.
 float rootsSquareRoot(float number);
 
-// The side of a cube holding `volume`: the power 1/3 taken in double precision and stored in
-// single precision (so a million gives exactly 100); 0 for a negative volume.
+// The side of a cube holding `volume`: the power 1/3 of the volume as entered (0.05, not the
+// 0.0500000007 its Single holds) taken in double precision and stored in single precision (so
+// a million gives exactly 100); 0 for a negative volume.
 float rootsCubeSide(float volume);
 
 // A root as the picture shows it: its general text after a blank (" 1.593738").

@@ -17,6 +17,7 @@
 #include "platform/forms/convert.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
+#include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/graphs/CurvesAngleConversionNotes.h"
 #include "topics/graphs/curves_calculations.h"
@@ -41,8 +42,10 @@ constexpr float CurvePeakHeight = 75;
 constexpr float TangentAxisBottom = 250;
 constexpr float TangentAxisTop = 20;
 
-QString twoDecimals(double value) {
-    return vb::Format(value, QStringLiteral("0.00"));
+// A Single, an entry or a result stored as one, with two decimals as the number it stands
+// for: an entry of 99999999999 reads 100000000000.00, not the 99999997952.00 the Single holds.
+QString twoDecimals(float value) {
+    return vb::Format(vb::asShown(value), QStringLiteral("0.00"));
 }
 
 QString degreesText(const QString& number) {
@@ -205,7 +208,8 @@ void CurvesAngleConversion::DrawSineCurve() {
                QStringLiteral("angle ") + PhaseSign + QStringLiteral(" = ") +
                    FormatAngle(v.PhaseAngle),
                boldText(Magenta));
-    const float reading = static_cast<float>(graphsSineOf(v.PhaseAngle) * v.PeakAmplitude);
+    const float reading =
+        static_cast<float>(graphsSineOf(v.PhaseAngle) * vb::asShown(v.PeakAmplitude));
     draw::text(350, 90,
                QStringLiteral("Amplitude at ") + FormatAngle(v.PhaseAngle) + QStringLiteral(" = ") +
                    FormatLength(reading),
@@ -346,7 +350,8 @@ void CurvesAngleConversion::DrawCosineCurve() {
                QStringLiteral("angle ") + PhaseSign + QStringLiteral(" = ") +
                    FormatAngle(v.PhaseAngle),
                boldText(Magenta));
-    const float reading = static_cast<float>(graphsCosineOf(v.PhaseAngle) * v.PeakAmplitude);
+    const float reading =
+        static_cast<float>(graphsCosineOf(v.PhaseAngle) * vb::asShown(v.PeakAmplitude));
     const QString readingText = FormatLength(reading);
     draw::text(400, 90,
                QStringLiteral("Amplitude at ") + FormatAngle(v.PhaseAngle) + QStringLiteral(" = ") +

@@ -656,9 +656,10 @@ void Graphing::DrawStraightLine() {
 void Graphing::DrawQuadratic() {
     const int range = std::abs(values.XRange);
     const float a = values.FirstValue;
-    fillChart(
-        chartTable(range, [a](int x) { return QVariantList{static_cast<double>(x) * x * a}; }),
-        {Red, Black}, range, 2, QStringLiteral("Equation 5.    y = ax") + Squared);
+    fillChart(chartTable(
+                  range,
+                  [a](int x) { return QVariantList{static_cast<double>(x) * x * vb::asShown(a)}; }),
+              {Red, Black}, range, 2, QStringLiteral("Equation 5.    y = ax") + Squared);
     useCalcbox();
     draw::text(10, 20, QStringLiteral("x values"), plainText(LightRed));
     draw::text(10, 60, QStringLiteral("x") + Squared + QStringLiteral(" values"),
@@ -690,8 +691,8 @@ void Graphing::DrawFullQuadratic() {
     const float c = values.ValueC;
     fillChart(chartTable(range,
                          [a, b, c](int x) {
-                             return QVariantList{static_cast<double>(x) * x * a +
-                                                 static_cast<double>(x) * b + c};
+                             return QVariantList{static_cast<double>(x) * x * vb::asShown(a) +
+                                                 x * vb::asShown(b) + vb::asShown(c)};
                          }),
               {LightBlue, Black}, range, 2,
               QStringLiteral("Equation 6.    y = ax") + Squared + QStringLiteral(" + bx + c"));

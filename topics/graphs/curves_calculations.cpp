@@ -2,6 +2,7 @@
 #include "topics/graphs/curves_calculations.h"
 
 #include "platform/values/degree_trigonometry.h"
+#include "platform/values/number_text.h"
 
 #include <cmath>
 
@@ -12,15 +13,15 @@ constexpr double DegreesPerRadian = 57.3;
 } // namespace
 
 double graphsSineOf(float degrees) {
-    return vb::sinDegrees(degrees);
+    return vb::sinDegrees(vb::asShown(degrees));
 }
 
 double graphsCosineOf(float degrees) {
-    return vb::cosDegrees(degrees);
+    return vb::cosDegrees(vb::asShown(degrees));
 }
 
 double graphsTangentOf(float degrees) {
-    return vb::tanDegrees(degrees);
+    return vb::tanDegrees(vb::asShown(degrees));
 }
 
 float graphsCurveScale(float height, float amplitude) {
@@ -50,9 +51,9 @@ GraphsCombinedCurves graphsCombinedCurves(float amplitudeA, float amplitudeB, fl
 }
 
 float graphsDegreesToRadians(float degrees) {
-    return static_cast<float>(degrees / DegreesPerRadian);
+    return static_cast<float>(vb::asShown(degrees) / DegreesPerRadian);
 }
 
 float graphsRadiansToDegrees(float radians) {
-    return static_cast<float>(radians * DegreesPerRadian);
+    return static_cast<float>(vb::asShown(radians) * DegreesPerRadian);
 }

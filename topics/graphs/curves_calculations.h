@@ -4,8 +4,9 @@
 
 #include <QString>
 
-// The sine, cosine and tangent of an angle in degrees, converted with the lessons'
-// single-precision factor; the product is kept wide, so that 180° reads a tiny value, not 0.
+// The sine, cosine and tangent of an angle in degrees as entered (0.3°, not the 0.300000012°
+// its Single holds), converted with the lessons' single-precision factor; the product is kept
+// wide, so that 180° reads a tiny value, not 0.
 double graphsSineOf(float degrees);
 double graphsCosineOf(float degrees);
 double graphsTangentOf(float degrees);
@@ -27,6 +28,6 @@ struct GraphsCombinedCurves {
 
 GraphsCombinedCurves graphsCombinedCurves(float amplitudeA, float amplitudeB, float angle);
 
-// An angle converted with 57.3 degrees to the radian, both ways.
+// An angle as entered converted with 57.3 degrees to the radian, both ways.
 float graphsDegreesToRadians(float degrees);
 float graphsRadiansToDegrees(float radians);

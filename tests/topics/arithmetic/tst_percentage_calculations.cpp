@@ -4,6 +4,7 @@
 #include "topics/arithmetic/percentage_calculations.h"
 
 #include <QTest>
+#include <cmath>
 
 class TestPercentageCalculations : public QObject {
     Q_OBJECT
@@ -17,6 +18,8 @@ private Q_SLOTS:
     void percentageOf();
     void moneyTable_data();
     void moneyTable();
+    void compoundedSum_data();
+    void compoundedSum();
     void reliability_data();
     void reliability();
 };
@@ -127,6 +130,41 @@ void TestPercentageCalculations::moneyTable() {
     }
     QVERIFY2(std::abs(table.closing - closing) < 1e-6,
              qPrintable(QString::number(table.closing, 'f', 6)));
+}
+
+// The formula's sum, from the decimals as entered: a Single's binary error (0.3 is held as
+// 0.300000012) leaves no trace, and a sum of pennies is not rounded year by year as the table
+// rounds it (the table ends £0.001 at 5.5% for five years at £0.0015).
+void TestPercentageCalculations::compoundedSum_data() {
+    QTest::addColumn<float>("initial");
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<int>("years");
+    QTest::addColumn<bool>("reduce");
+    QTest::addColumn<double>("sum");
+    QTest::newRow("defaults") << 1000.0f << 5.5f << 5 << false << 1000 * std::pow(1.055, 5);
+    QTest::newRow("defaults written down")
+        << 1000.0f << 5.5f << 5 << true << 1000 * std::pow(0.945, 5);
+    QTest::newRow("a tenth of a penny")
+        << 0.001f << 5.5f << 5 << false << 0.001 * std::pow(1.055, 5);
+    QTest::newRow("a tenth of a penny written down")
+        << 0.001f << 5.5f << 5 << true << 0.001 * std::pow(0.945, 5);
+    QTest::newRow("0.3 at 0.02%") << 0.3f << 0.02f << 8 << false << 0.3 * std::pow(1.0002, 8);
+    QTest::newRow("a million at 0.3%")
+        << 1000000.0f << 0.3f << 8 << false << 1e6 * std::pow(1.003, 8);
+    QTest::newRow("no years") << 0.02f << 5.5f << 0 << false << 0.02;
+    QTest::newRow("all written off") << 1000.0f << 100.0f << 3 << true << 0.0;
+}
+
+void TestPercentageCalculations::compoundedSum() {
+    QFETCH(float, initial);
+    QFETCH(float, rate);
+    QFETCH(int, years);
+    QFETCH(bool, reduce);
+    QFETCH(double, sum);
+    const double worked = percentageCompoundedSum(initial, rate, years, reduce);
+    // A Single's error is a few parts in 10^8; double rounding is far below 10^-12.
+    QVERIFY2(std::abs(worked - sum) <= std::abs(sum) * 1e-12,
+             qPrintable(QString::number(worked, 'g', 17)));
 }
 
 void TestPercentageCalculations::reliability_data() {

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void subTopicsThroughTheContents();
     void enteredValues_data();
     void enteredValues();
+    void workedLinesHoldAsPrinted_data();
+    void workedLinesHoldAsPrinted();
     void aDivisorOfNothingIsRefused_data();
     void aDivisorOfNothingIsRefused();
     void rangeLimits_data();
@@ -227,6 +229,50 @@ void TestPercentages::enteredValues() {
     }
     verifyShows(*window.Picture1, picture);
     verifyAbsent(*window.Picture1, absent);
+}
+
+// Each worked line works out as printed: a formula filled in ends at the sum the formula gives
+// (for a sum of pennies not the table's, which rounds each year's change to four decimals:
+// £0.001 at 5.5% for five years is £0.0013 by the formula, £0.0015 by the table), and an entry
+// is printed with the figures it was typed with (0.103, not 0.10).
+void TestPercentages::workedLinesHoldAsPrinted_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("inCalculations");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("absent");
+    QTest::newRow("interest on 0.001") << 5 << 0 << "0.001" << true << "= £0.001"
+                                       << "= £0.002";
+    QTest::newRow("appreciation of 0.001") << 6 << 0 << "0.001" << true << "= £0.001"
+                                           << "= £0.002";
+    QTest::newRow("depreciation of 0.103")
+        << 7 << 0 << "0.103" << true << "Value after n years  =    0.103 × ("
+        << "Value after n years  =    0.10 × (";
+    QTest::newRow("interest at 0.123%") << 5 << 1 << "0.123" << true << "0.123"
+                                        << "0.12";
+    QTest::newRow("a monitor of 0.123")
+        << 8 << 0 << "0.123" << true << "Reliability factor f = 0.123 × 0.95 × 0.75 × 0.89 = 0.078"
+        << "Reliability factor f = 0.12 × 0.95 × 0.75 × 0.89 = 0.078";
+    QTest::newRow("a first measure of 1.005")
+        << 2 << 0 << "1.005" << false << "Difference = 13 - 1.005 = 11.99"
+        << "Difference = 13 - 1 = 11.99";
+}
+
+void TestPercentages::workedLinesHoldAsPrinted() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(bool, inCalculations);
+    QFETCH(QString, shown);
+    QFETCH(QString, absent);
+    Fixture fixture;
+    Percentages& window = fixture.open(subTopic);
+    QVERIFY(vb::test::enterValue(window, index, entry));
+    vb::test::runPendingEvents();
+    const vb::PictureBox& picture = inCalculations ? *window.Calcbox : *window.Picture1;
+    verifyShows(picture, {shown});
+    verifyAbsent(picture, {absent});
 }
 
 void TestPercentages::rangeLimits_data() {

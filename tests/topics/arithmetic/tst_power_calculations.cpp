@@ -19,6 +19,8 @@ private Q_SLOTS:
     void roots();
     void quotient_data();
     void quotient();
+    void powersOfZero_data();
+    void powersOfZero();
 };
 
 void TestPowerCalculations::expandedProduct_data() {
@@ -52,6 +54,16 @@ void TestPowerCalculations::powers_data() {
                                 << " 1";
     QTest::newRow("negative index") << 7.0f << -3 << " .00291545189504373"
                                     << " .00291545189504373";
+    // Round decimals a Single holds only nearly: the powers are those of the decimals as
+    // entered (0.001 to the 4 is 1E-12, not 1.00000018998982E-12).
+    QTest::newRow("0.001 to the 4") << 0.001f << 4 << " 1E-12"
+                                    << " 1000000000000";
+    QTest::newRow("0.3 squared") << 0.3f << 2 << " .09"
+                                 << " 11.1111111111111";
+    QTest::newRow("0.02 to the -9") << 0.02f << -9 << " 1.953125E+15"
+                                    << " 1.953125E+15";
+    QTest::newRow("99999999999 squared") << 99999999999.0f << 2 << " 1E+22"
+                                         << " 1E-22";
 }
 
 void TestPowerCalculations::powers() {
@@ -115,6 +127,28 @@ void TestPowerCalculations::quotient() {
     const QStringList actual{result.powers[0], result.powers[1], result.powers[2], result.powers[3],
                              result.product,   result.quotient,  result.result};
     QCOMPARE(actual, texts);
+}
+
+// 0^i1 × 0^i2 × 0^i3, or ÷: a negative index is 1 over 0, and a divisor 0^i (i not 0) is a
+// division by 0, whatever the sum of the indices.
+void TestPowerCalculations::powersOfZero_data() {
+    QTest::addColumn<QList<int>>("indices");
+    QTest::addColumn<bool>("divide");
+    QTest::addColumn<bool>("hasValue");
+    QTest::newRow("a product") << QList<int>{4, 2, 5} << false << true;
+    QTest::newRow("a product with a negative index") << QList<int>{4, -2, 1} << false << false;
+    QTest::newRow("a product with 0 to the 0") << QList<int>{0, 0, 3} << false << true;
+    QTest::newRow("a quotient, 5 - 2 - 1") << QList<int>{5, 2, 1} << true << false;
+    QTest::newRow("a quotient, 4 - 2 - 5") << QList<int>{4, 2, 5} << true << false;
+    QTest::newRow("a quotient by 0 to the 0") << QList<int>{5, 0, 0} << true << true;
+    QTest::newRow("a quotient of 0 to a negative index") << QList<int>{-1, 0, 0} << true << false;
+}
+
+void TestPowerCalculations::powersOfZero() {
+    QFETCH(QList<int>, indices);
+    QFETCH(bool, divide);
+    const int values[3] = {indices[0], indices[1], indices[2]};
+    QTEST(powersOfZeroHaveValue(values, divide), "hasValue");
 }
 
 QTEST_GUILESS_MAIN(TestPowerCalculations)

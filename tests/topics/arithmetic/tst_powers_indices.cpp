@@ -153,6 +153,19 @@ void TestPowersIndices::enteredValues_data() {
     QTest::newRow("dividing 0 to a negative difference")
         << 3 << QStringList{"0", "1", "2", "2"} << QStringList{"0 × 0 × 0", "= undefined"}
         << QStringList{};
+    // Powers of 0 that divide by 0 or raise 0 to a negative index have no value, though the
+    // sum of indices is not negative: the original form says so and the working stops.
+    QTest::newRow("dividing 0 by powers of 0")
+        << 3 << QStringList{"0", "5", "2", "1"} << QStringList{"= undefined"}
+        << QStringList{"= 0 × 0", "=  0"};
+    QTest::newRow("multiplying 0 by 0 to a negative index")
+        << 2 << QStringList{"0", "4", "-2", "1"} << QStringList{"= undefined"}
+        << QStringList{"= 0 × 0 × 0", "=  0"};
+    QTest::newRow("dividing 0 by 0 to the 0")
+        << 3 << QStringList{"0", "5", "0", "0"} << QStringList{"= 0 × 0 × 0 × 0 × 0", "=  0"}
+        << QStringList{"= undefined"};
+    QTest::newRow("0.001 to the 4")
+        << 0 << QStringList{"0.001", "4"} << QStringList{"=  1E-12"} << QStringList{};
     QTest::newRow("indices of 1") << 4 << QStringList{"1", "1", "1", "1"}
                                   << QStringList{"3 × 5", "8 ÷ 6", "15", "1.33", "= 11.25"}
                                   << QStringList{};

@@ -4,6 +4,7 @@
 #include "topics/arithmetic/root_calculations.h"
 
 #include <QTest>
+#include <cmath>
 
 class TestRootCalculations : public QObject {
     Q_OBJECT
@@ -14,6 +15,8 @@ private Q_SLOTS:
     void squareRoot();
     void cubeSide_data();
     void cubeSide();
+    void cubeSideOfRoundDecimals_data();
+    void cubeSideOfRoundDecimals();
     void cubedText();
 };
 
@@ -47,6 +50,23 @@ void TestRootCalculations::cubeSide_data() {
 void TestRootCalculations::cubeSide() {
     QFETCH(float, volume);
     QTEST(rootsCubeSide(volume), "side");
+}
+
+// The side is the Single nearest the cube root of the decimal entered, not of the Single that
+// holds it: the two differ in the last bit for these volumes.
+void TestRootCalculations::cubeSideOfRoundDecimals_data() {
+    QTest::addColumn<QString>("entered");
+    QTest::newRow("0.05") << "0.05";
+    QTest::newRow("0.012") << "0.012";
+    QTest::newRow("0.087") << "0.087";
+}
+
+void TestRootCalculations::cubeSideOfRoundDecimals() {
+    QFETCH(QString, entered);
+    const float side = rootsCubeSide(entered.toFloat());
+    const auto expected = static_cast<float>(std::cbrt(entered.toDouble()));
+    QVERIFY2(side == expected, qPrintable(QString::number(side, 'g', 9) + QStringLiteral(" for ") +
+                                          QString::number(expected, 'g', 9)));
 }
 
 void TestRootCalculations::cubedText() {

@@ -97,6 +97,14 @@ void TestRoots::enteredValues_data() {
     QTest::newRow("small factor") << 1 << QStringList{"0.05", "1", "1"}
                                   << QStringList{"0.05 × 1 × 1", "= 0.22"}
                                   << QStringList{"0.05", "= 0.22"};
+    // The product under the second root carries the figures its root is worked to: with
+    // 0.022 the line would not work out to its 0.15.
+    QTest::newRow("product of 0.001")
+        << 1 << QStringList{"0.001", "2.30", "9.40"} << QStringList{"0.001 × 2.30 × 9.40", "= 0.15"}
+        << QStringList{"0.0216", "= 0.15"};
+    QTest::newRow("product of 0.3")
+        << 1 << QStringList{"0.3", "0.3", "0.3"} << QStringList{"0.30 × 0.30 × 0.30", "= 0.16"}
+        << QStringList{"0.027", "= 0.16"};
     QTest::newRow("64") << 2 << QStringList{"64"}
                         << QStringList{"Side = 4cm", "4 × 4 × 4", "Cube number = 64cm³"}
                         << QStringList{};

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void screenshots();
     void theCurveKeepsItsSizeAtEveryAngle_data();
     void theCurveKeepsItsSizeAtEveryAngle();
+    void amplitudesReadAsEntered_data();
+    void amplitudesReadAsEntered();
 };
 
 void TestCurvesAngleConversion::subTopics_data() {
@@ -232,6 +234,29 @@ void TestCurvesAngleConversion::theCurveKeepsItsSizeAtEveryAngle() {
     }
     QVERIFY2(tops[0] == tops[1] && tops[1] == tops[2],
              qPrintable(QStringLiteral("%1 %2 %3").arg(tops[0]).arg(tops[1]).arg(tops[2])));
+}
+
+// An amplitude of 99999999999 is held as the Single 99999997952: the calculation lines carry
+// the number the learner typed.
+void TestCurvesAngleConversion::amplitudesReadAsEntered_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("cosine's peak") << 2 << 0 << "= 0.70710678 × 100000000000.00";
+    QTest::newRow("curve B") << 1 << 1
+                             << "Instantaneous Amplitude b = (Cos(45) × 5 ) + 100000000000 = "
+                                "100000000000.00";
+}
+
+void TestCurvesAngleConversion::amplitudesReadAsEntered() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, line);
+    korvane::test::TopicFixture<CurvesAngleConversion> fixture;
+    CurvesAngleConversion& window = fixture.openPosition(SinePosition + subTopic);
+    QVERIFY(vb::test::enterValue(window, index, QStringLiteral("99999999999")));
+    vb::test::runPendingEvents();
+    verifyTexts(printedTexts(*window.Calcbox), {line});
 }
 
 KORVANE_TEST_MAIN(TestCurvesAngleConversion)

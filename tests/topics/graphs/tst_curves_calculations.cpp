@@ -4,6 +4,7 @@
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
+#include "platform/values/degree_trigonometry.h"
 #include "topics/graphs/curves_calculations.h"
 
 #include <QTest>
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void combined();
     void conversion_data();
     void conversion();
+    void roundDecimalsAsEntered_data();
+    void roundDecimalsAsEntered();
 };
 
 void TestCurvesCalculations::readings() {
@@ -89,6 +92,28 @@ void TestCurvesCalculations::conversion() {
     QCOMPARE(FormatAngle(graphsRadiansToDegrees(2.3f)), QStringLiteral("131.79°"));
     QCOMPARE(FormatAngle(graphsRadiansToDegrees(6.28f)), QStringLiteral("359.84°"));
     QCOMPARE(FormatAngle(graphsRadiansToDegrees(1)), QStringLiteral("57.30°"));
+}
+
+// The readings and conversions of round decimals a Single holds only nearly (0.3 is held as
+// 0.300000012) are those of the decimals as entered, to the last bit.
+void TestCurvesCalculations::roundDecimalsAsEntered_data() {
+    QTest::addColumn<double>("worked");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("sine of 0.3°") << graphsSineOf(0.3f) << vb::sinDegrees(0.3);
+    QTest::newRow("cosine of 0.02°") << graphsCosineOf(0.02f) << vb::cosDegrees(0.02);
+    QTest::newRow("tangent of 0.001°") << graphsTangentOf(0.001f) << vb::tanDegrees(0.001);
+    QTest::newRow("0.001° in radians")
+        << double{graphsDegreesToRadians(0.001f)} << double{static_cast<float>(0.001 / 57.3)};
+    QTest::newRow("1.1 radians in degrees")
+        << double{graphsRadiansToDegrees(1.1f)} << double{static_cast<float>(1.1 * 57.3)};
+}
+
+void TestCurvesCalculations::roundDecimalsAsEntered() {
+    QFETCH(double, worked);
+    QFETCH(double, expected);
+    QVERIFY2(worked == expected,
+             qPrintable(QString::number(worked, 'g', 17) + QStringLiteral(" for ") +
+                        QString::number(expected, 'g', 17)));
 }
 
 QTEST_APPLESS_MAIN(TestCurvesCalculations)

@@ -156,6 +156,13 @@ void TestGraphing::theChartTables_data() {
     QTest::newRow("crossing lines")
         << 6 << QStringList{} << 201 << 20 << "Equation 7.    y = -x   :   y = mx + c"
         << QList<double>{-49, 100};
+    // Round decimals a Single holds only nearly (0.3 as 0.300000012): the curves are worked
+    // from the decimals as entered, not 3000.0001 at x = -100.
+    QTest::newRow("curve of a = 0.3") << 4 << QStringList{"0=0.3"} << 201 << 20
+                                      << QString("Equation 5.    y = ax²") << QList<double>{3000};
+    QTest::newRow("full curve of 0.3, 0.02 and 0.001")
+        << 5 << QStringList{"0=0.3", "1=0.02", "2=0.001"} << 201 << 20
+        << QString("Equation 6.    y = ax² + bx + c") << QList<double>{2998.001};
 }
 
 void TestGraphing::theChartTables() {
