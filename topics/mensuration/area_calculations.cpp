@@ -14,10 +14,9 @@
 
 namespace {
 
-// π and the lengths as the lines print them, for areas worked out in double: π in full, so that
-// an area shown to fifteen figures carries π's own figures, and a length of 3.3cm is 3.3, not the
+// The lengths as the lines print them, for areas worked out in double (with π in full, so that
+// an area shown to fifteen figures carries π's own figures): a length of 3.3cm is 3.3, not the
 // Single's 3.2999999523.
-constexpr double Pi = std::numbers::pi;
 
 double shown(float length) {
     return vb::asShown(length);
@@ -39,16 +38,16 @@ double mensurationTrapeziumArea(float base, float top, float height) {
 
 MensurationAnnulus mensurationAnnulus(float outerRadius, float innerRadius) {
     MensurationAnnulus annulus;
-    annulus.outerArea = squared(outerRadius) * Pi;
-    annulus.innerArea = squared(innerRadius) * Pi;
+    annulus.outerArea = squared(outerRadius) * std::numbers::pi;
+    annulus.innerArea = squared(innerRadius) * std::numbers::pi;
     annulus.area = annulus.outerArea - annulus.innerArea;
     return annulus;
 }
 
 MensurationCylinderSurface mensurationCylinderSurface(float radius, float length) {
     MensurationCylinderSurface surface;
-    surface.endArea = squared(radius) * Pi;
-    surface.curvedArea = 2 * Pi * shown(radius) * shown(length);
+    surface.endArea = squared(radius) * std::numbers::pi;
+    surface.curvedArea = 2 * std::numbers::pi * shown(radius) * shown(length);
     surface.totalArea = 2 * surface.endArea + surface.curvedArea;
     return surface;
 }
@@ -104,23 +103,25 @@ QStringList mensurationAnnulusWorking(float outerRadius, float innerRadius) {
     const MensurationAnnulus annulus = mensurationAnnulus(outerRadius, innerRadius);
     const QString areaA = mensurationCarriedArea(annulus.outerArea);
     const QString areaB = mensurationCarriedArea(annulus.innerArea);
-    return {
-        QStringLiteral("Area within A = ") + FormatCarriedFor(Pi, areaA) + QStringLiteral(" × ") +
-            FormatCarriedFor(outerRadius, areaA) + QStringLiteral("² = ") + areaA,
-        QStringLiteral("Area within B = ") + FormatCarriedFor(Pi, areaB) + QStringLiteral(" × ") +
-            FormatCarriedFor(innerRadius, areaB) + QStringLiteral("² = ") + areaB,
-        QStringLiteral("Annulus area = ") + printedNumber(annulus.outerArea) +
-            QStringLiteral(" - ") + printedNumber(annulus.innerArea) + QStringLiteral(" = ") +
-            FormatArea(annulus.area)};
+    return {QStringLiteral("Area within A = ") + FormatCarriedFor(std::numbers::pi, areaA) +
+                QStringLiteral(" × ") + FormatCarriedFor(outerRadius, areaA) +
+                QStringLiteral("² = ") + areaA,
+            QStringLiteral("Area within B = ") + FormatCarriedFor(std::numbers::pi, areaB) +
+                QStringLiteral(" × ") + FormatCarriedFor(innerRadius, areaB) +
+                QStringLiteral("² = ") + areaB,
+            QStringLiteral("Annulus area = ") + printedNumber(annulus.outerArea) +
+                QStringLiteral(" - ") + printedNumber(annulus.innerArea) + QStringLiteral(" = ") +
+                FormatArea(annulus.area)};
 }
 
 QStringList mensurationCylinderSurfaceWorking(float radius, float length) {
     const MensurationCylinderSurface surface = mensurationCylinderSurface(radius, length);
     const QString endArea = mensurationCarriedArea(surface.endArea);
     const QString curvedArea = mensurationCarriedArea(surface.curvedArea);
-    return {QStringLiteral("End Area = ") + FormatCarriedFor(Pi, endArea) + QStringLiteral(" × ") +
-                FormatCarriedFor(radius, endArea) + QStringLiteral("² = ") + endArea,
-            QStringLiteral("Curved area = 2 × ") + FormatCarriedFor(Pi, curvedArea) +
+    return {QStringLiteral("End Area = ") + FormatCarriedFor(std::numbers::pi, endArea) +
+                QStringLiteral(" × ") + FormatCarriedFor(radius, endArea) + QStringLiteral("² = ") +
+                endArea,
+            QStringLiteral("Curved area = 2 × ") + FormatCarriedFor(std::numbers::pi, curvedArea) +
                 QStringLiteral(" × ") + FormatCarriedFor(radius, curvedArea) +
                 QStringLiteral(" × ") + FormatCarriedFor(length, curvedArea) +
                 QStringLiteral(" = ") + curvedArea,

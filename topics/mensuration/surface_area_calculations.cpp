@@ -1,4 +1,5 @@
-// The surface-area topic's formulas and worked lines.
+// The surface-area topic's formulas and worked lines. Areas are worked out in double with π in
+// full, so that an area shown to fifteen figures carries π's own figures, not a Single's.
 #include "topics/mensuration/surface_area_calculations.h"
 
 #include "common/drawing/signs.h"
@@ -11,29 +12,21 @@
 
 #include <numbers>
 
-namespace {
-
-// π in full for the areas worked out in double, so that an area shown to fifteen figures
-// carries π's own figures, not a Single's.
-constexpr double Pi = std::numbers::pi;
-
-} // namespace
-
 MensurationConeSurface mensurationConeSurface(float diameter, float slantHeight) {
     MensurationConeSurface cone;
     cone.radius = diameter / 2;
     const double radius = vb::asShown(diameter) / 2;
     const double slant = vb::asShown(slantHeight);
     cone.sectorAngle = radius / slant * 360;
-    cone.curvedArea = Pi * radius * slant;
-    cone.baseArea = radius * radius * Pi;
+    cone.curvedArea = std::numbers::pi * radius * slant;
+    cone.baseArea = radius * radius * std::numbers::pi;
     cone.totalArea = cone.baseArea + cone.curvedArea;
     return cone;
 }
 
 double mensurationSphereSurface(float diameter) {
     const double radius = vb::asShown(diameter) / 2;
-    return radius * radius * (4 * Pi);
+    return radius * radius * (4 * std::numbers::pi);
 }
 
 QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeight) {
@@ -47,11 +40,11 @@ QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeigh
              .denominator = printedNumber(slantHeight),
              .text = SpacedTimes.trimmed() + QStringLiteral(" 360 = ") +
                      FormatAngle(float(cone.sectorAngle))},
-            {.text = QStringLiteral("Surface Area of Cone  ") + FormatCarriedFor(Pi, curved) +
-                     SpacedTimes + r + SpacedTimes + printedNumber(slantHeight) +
-                     QStringLiteral(" = ") + curved},
-            {.text = QStringLiteral("Area of Base = ") + FormatCarriedFor(Pi, base) + SpacedTimes +
-                     r + QStringLiteral("² = ") + base},
+            {.text = QStringLiteral("Surface Area of Cone  ") +
+                     FormatCarriedFor(std::numbers::pi, curved) + SpacedTimes + r + SpacedTimes +
+                     printedNumber(slantHeight) + QStringLiteral(" = ") + curved},
+            {.text = QStringLiteral("Area of Base = ") + FormatCarriedFor(std::numbers::pi, base) +
+                     SpacedTimes + r + QStringLiteral("² = ") + base},
             {.text = QStringLiteral("Total Surface Area = ") + printedNumber(cone.baseArea) +
                      QStringLiteral(" + ") + printedNumber(cone.curvedArea) +
                      QStringLiteral(" = ") + FormatArea(cone.totalArea)}};
@@ -59,6 +52,7 @@ QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeigh
 
 WorkedLine mensurationSphereSurfaceWorking(float diameter) {
     const QString area = FormatArea(mensurationSphereSurface(diameter));
-    return {.text = QStringLiteral("Surface Area =  4") + SpacedTimes + FormatCarriedFor(Pi, area) +
-                    SpacedTimes + printedNumber(diameter / 2) + QStringLiteral("² = ") + area};
+    return {.text = QStringLiteral("Surface Area =  4") + SpacedTimes +
+                    FormatCarriedFor(std::numbers::pi, area) + SpacedTimes +
+                    printedNumber(diameter / 2) + QStringLiteral("² = ") + area};
 }
