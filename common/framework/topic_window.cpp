@@ -126,6 +126,8 @@ void TopicWindow::createControls() {
         vb::placeInTwips(*field, PairLeft + PairSpacing * i, FieldTop, PairWidth, PairHeight);
         field->SetAlignment(vb::Label::Center);
         field->SetBackColor(PictureBackground);
+        // A learner reads the whole of a long value with its unit, in smaller type.
+        field->SetShrinksToFit(true);
     }
     for (int k = 0; k < settings_.triggers; ++k) {
         auto* trigger =

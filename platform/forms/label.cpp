@@ -83,16 +83,45 @@ QString breakableWords(const QString& text, const QFontMetricsF& metrics, double
 
 } // namespace
 
-// What the QLabel shows: the caption, its over-long words made breakable when it wraps.
+// What the QLabel shows: the caption, its over-long words made breakable when it wraps, in the
+// font that fits it.
 void Label::showCaption() {
+    // At the label's own size the text keeps no font of its own and follows the label's.
+    if (const QFont shown = fittedFont(); shown != text_->font())
+        text_->setFont(shown == font() ? QFont() : shown);
     if (!text_->wordWrap()) {
         text_->setText(caption_);
         return;
     }
+    text_->setText(breakableWords(caption_, QFontMetricsF(font()), captionRoom()));
+}
+
+// The width a row of the caption has inside the label, in pixels.
+double Label::captionRoom() const {
     const QMargins margins = text_->contentsMargins();
-    const double room =
-        std::max(1, width() - margins.left() - margins.right() - 2 * text_->margin());
-    text_->setText(breakableWords(caption_, QFontMetricsF(font()), room));
+    return std::max(1, width() - margins.left() - margins.right() - 2 * text_->margin());
+}
+
+// The label's font, or, for a label that shrinks its caption to fit, the largest size of it
+// in half points at which the caption's row fits (SmallestShrunkPoints at least).
+QFont Label::fittedFont() const {
+    QFont fitted = font();
+    double points = fitted.pointSizeF();
+    if (!shrinksToFit_ || text_->wordWrap() || caption_.isEmpty() || points <= 0)
+        return fitted;
+    const double room = captionRoom();
+    while (points > SmallestShrunkPoints &&
+           QFontMetricsF(fitted).horizontalAdvance(caption_) > room) {
+        points = std::max(SmallestShrunkPoints, points - 0.5);
+        fitted.setPointSizeF(points);
+    }
+    return fitted;
+}
+
+void Label::SetShrinksToFit(bool shrink) {
+    shrinksToFit_ = shrink;
+    showCaption();
+    fitToText();
 }
 
 double Label::TextHeight() const {
@@ -103,7 +132,7 @@ double Label::TextHeight() const {
 
 void Label::resizeEvent(QResizeEvent* event) {
     Control::resizeEvent(event);
-    if (text_->wordWrap())
+    if (text_->wordWrap() || shrinksToFit_)
         showCaption();
 }
 

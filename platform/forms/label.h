@@ -32,6 +32,13 @@ public:
     // digits) where its row is full rather than past the label's edge.
     bool WordWrap() const;
     void SetWordWrap(bool wrap);
+    // A value box: a caption on one row (the label does not wrap) wider than the label is
+    // shown at a smaller size of the label's font, just small enough to fit but never below
+    // SmallestShrunkPoints; a caption that fits is shown at the label's own size. The label's
+    // font, as FontSize reads it, stays as it was set.
+    static constexpr double SmallestShrunkPoints = 6;
+    bool ShrinksToFit() const { return shrinksToFit_; }
+    void SetShrinksToFit(bool shrink);
     // The height the caption takes at the label's width and font, in twips.
     double TextHeight() const;
     // With AutoSize the label takes the size of its text (with WordWrap, only its height).
@@ -57,6 +64,8 @@ protected:
 private:
     void writeCaption(const QString& caption);
     void showCaption();
+    double captionRoom() const;
+    QFont fittedFont() const;
     void applyColours();
     void fitToText();
 
@@ -65,6 +74,7 @@ private:
     int alignment_ = LeftJustify;
     bool centredVertically_ = false;
     bool autoSize_ = false;
+    bool shrinksToFit_ = false;
     int backStyle_ = 1;
     ColourValue foreColor_ = SystemButtonText;
     ColourValue backColor_ = SystemButtonFace;

@@ -1,11 +1,12 @@
 // The extreme-input sweep: every value field of every sub-topic of every built topic window
-// takes 0, -1, 1E-30, 1E30, 1E300 and "abc" through the real value-entry dialog, and the
-// window must redraw without showing "∞", "inf", "nan", "#" or an empty result. An angle
-// field takes 90, 180, 270 and 360 as well, and at each of those angles (and at 0) every sine
-// and cosine the window prints must be exactly 0, 1 or -1. Every calculator takes the same
-// values in every value field of every calculation, the other fields holding 2: no field or
-// result may show a broken number, and a result may be empty only when the value entered was
-// 0.
+// takes 0, -1, 1E-30, 1E30, 1E300, 99999999999, -123456.789012345 and "abc" through the real
+// value-entry dialog, and the window must redraw without showing "∞", "inf", "nan", "#" or an
+// empty result. An angle field takes 90, 180, 270 and 360 as well, and at each of those angles
+// (and at 0) every sine and cosine the window prints must be exactly 0, 1 or -1. Every
+// calculator takes the same values in every value field of every calculation, the other
+// fields holding 2: no field or result may show a broken number, and a result may be empty
+// only when the value entered was 0. Throughout, every shown value field must show its whole
+// caption: none drawn wider than its field, nor, where it wraps, taller.
 #include "contents/contents_dispatch.h"
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/application_setup.h"
@@ -15,6 +16,7 @@
 #include "platform/forms/tree_view.h"
 #include "platform/graphics/chart.h"
 #include "platform/graphics/picture_box.h"
+#include "tests/support/caption_room.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/tools/sweep_rows.h"
 #include "toolbox/calculator_window.h"
@@ -46,6 +48,7 @@ QList<ExtremeValue> extremeValues() {
     return {{QStringLiteral("0"), QStringLiteral("0")},
             {QStringLiteral("-1"), QStringLiteral("-1")},
             {QStringLiteral("1E300"), sweep::powerOfTen(300)},
+            {QStringLiteral("99999999999"), QStringLiteral("99999999999")},
             {QStringLiteral("abc"), QStringLiteral("abc")}};
 #else
     return {{QStringLiteral("0"), QStringLiteral("0")},
@@ -53,6 +56,9 @@ QList<ExtremeValue> extremeValues() {
             {QStringLiteral("1E-30"), sweep::powerOfTen(-30)},
             {QStringLiteral("1E30"), sweep::powerOfTen(30)},
             {QStringLiteral("1E300"), sweep::powerOfTen(300)},
+            // The longest captions: eleven digits that round up to twelve, and a long decimal.
+            {QStringLiteral("99999999999"), QStringLiteral("99999999999")},
+            {QStringLiteral("-123456.789012345"), QStringLiteral("-123456.789012345")},
             {QStringLiteral("abc"), QStringLiteral("abc")}};
 #endif
 }
@@ -149,6 +155,17 @@ QString brokenText(const QStringList& texts, bool lines) {
             return text;
         if (lines && MissingResult.match(text).hasMatch())
             return text;
+    }
+    return {};
+}
+
+// The first shown value field of the window whose caption is cut off, and how; or nothing.
+QString clippedValueField(const vb::Form& window) {
+    for (const vb::Label* field : window.findChildren<vb::Label*>(QStringLiteral("InputLabel"))) {
+        if (!field->isVisibleTo(&window))
+            continue;
+        if (const QString cut = korvane::test::captionOverflow(*field); !cut.isEmpty())
+            return QStringLiteral("value field %1 is cut off: %2").arg(field->Index()).arg(cut);
     }
     return {};
 }
@@ -374,6 +391,8 @@ QString ExtremeInputSweep::checkAfterEntry(vb::Form& window, int position, bool 
         fields.append(field.field);
     if (const QString bad = brokenText(fields, false); !bad.isEmpty())
         return QStringLiteral("a value field shows \"%1\"").arg(bad);
+    if (const QString clipped = clippedValueField(window); !clipped.isEmpty())
+        return clipped;
     QStringList drawn;
     for (const probe::DrawnText& text : snapshot.pictureTexts)
         drawn.append(text.text);
@@ -488,6 +507,13 @@ void ExtremeInputSweep::calculators() {
                                             .arg(where)
                                             .arg(shown)
                                             .arg(field));
+                    const QString cut =
+                        korvane::test::captionOverflow(valueLabelOf(*window, shown));
+                    if (!cut.isEmpty())
+                        failures.append(QStringLiteral("%1: value field %2 is cut off: %3")
+                                            .arg(where)
+                                            .arg(shown)
+                                            .arg(cut));
                 }
                 for (int row = 0; row < window->Resultvalue.Count(); ++row) {
                     if (!window->Resultvalue[row].isVisibleTo(window))

@@ -19,6 +19,7 @@
 #include "platform/forms/toolbar.h"
 #include "platform/forms/tree_view.h"
 #include "platform/forms/up_down.h"
+#include "tests/support/caption_room.h"
 #include "tests/support/error_number.h"
 #include "tests/support/event_log.h"
 #include "tests/support/korvane_test_main.h"
@@ -52,6 +53,9 @@ private Q_SLOTS:
     void labelChangeHandlerRunsInsideTheSetter();
     void wrappingLabelBreaksOnlyWordsWiderThanItsRoom_data();
     void wrappingLabelBreaksOnlyWordsWiderThanItsRoom();
+    void valueBoxShrinksALongCaptionJustEnough_data();
+    void valueBoxShrinksALongCaptionJustEnough();
+    void shrunkCaptionFollowsTheLabelsWidthAndFont();
     void controlArrayIndexesFromZeroAndRefusesOthers_data();
     void controlArrayIndexesFromZeroAndRefusesOthers();
     void controlArrayHandlersReceiveTheIndex();
@@ -174,6 +178,92 @@ void TestControls::wrappingLabelBreaksOnlyWordsWiderThanItsRoom() {
     QString text = shown->text();
     QCOMPARE(text.contains(word), !broken);
     QCOMPARE(text.remove(QChar(0x200B)), caption); // only break opportunities are added
+}
+
+namespace {
+
+const QString LongValue = QStringLiteral("100000000000cm³");
+
+// The size the label's text is drawn at.
+double shownPoints(const vb::Label& label) {
+    return label.findChild<const QLabel*>()->font().pointSizeF();
+}
+
+// A 9-point label that holds LongValue only at about 85% of that size.
+void makeValueBox(vb::Label& label) {
+    label.SetFontSize(9);
+    const double width = QFontMetricsF(label.font()).horizontalAdvance(LongValue);
+    label.resize(static_cast<int>(width * 0.85), 20);
+}
+
+} // namespace
+
+void TestControls::valueBoxShrinksALongCaptionJustEnough_data() {
+    QTest::addColumn<bool>("shrinks");
+    QTest::addColumn<QStringList>("captions"); // set in turn; the last one is shown
+    QTest::addColumn<QString>("size");         // "own", "fitted" or "smallest"
+    QTest::addColumn<bool>("wholly");          // the whole caption is shown
+    QTest::newRow("a short caption keeps its size")
+        << true << QStringList{QStringLiteral("250cm³")} << "own" << true;
+    QTest::newRow("a long caption is shrunk to fit")
+        << true << QStringList{LongValue} << "fitted" << true;
+    QTest::newRow("a caption short again returns to its size")
+        << true << QStringList{LongValue, QStringLiteral("250cm³")} << "own" << true;
+    QTest::newRow("a longer caption after a long one")
+        << true << QStringList{QStringLiteral("250cm³"), LongValue} << "fitted" << true;
+    QTest::newRow("never below the smallest size")
+        << true << QStringList{QStringLiteral("1000000000000000000000000000000000000cm³")}
+        << "smallest" << false;
+    QTest::newRow("a label that does not shrink is left as it is")
+        << false << QStringList{LongValue} << "own" << false;
+}
+
+void TestControls::valueBoxShrinksALongCaptionJustEnough() {
+    QFETCH(bool, shrinks);
+    QFETCH(QStringList, captions);
+    QFETCH(QString, size);
+    QFETCH(bool, wholly);
+    vb::Label label(form_.get());
+    makeValueBox(label);
+    label.SetShrinksToFit(shrinks);
+    for (const QString& caption : captions)
+        label.SetCaption(caption);
+    const QString overflow = korvane::test::captionOverflow(label);
+    QVERIFY2(overflow.isEmpty() == wholly, qPrintable(overflow));
+    QCOMPARE(label.FontSize(), 9.0); // the label's own font is untouched
+    const double points = shownPoints(label);
+    if (size == QLatin1String("own")) {
+        QCOMPARE(points, 9.0);
+    } else if (size == QLatin1String("smallest")) {
+        QCOMPARE(points, vb::Label::SmallestShrunkPoints);
+    } else {
+        QVERIFY2(points < 9 && points >= vb::Label::SmallestShrunkPoints,
+                 qPrintable(QString::number(points)));
+        // Just small enough: half a point larger, the caption would not fit.
+        QFont larger = label.font();
+        larger.setPointSizeF(points + 0.5);
+        const auto* shown = label.findChild<const QLabel*>();
+        QVERIFY(QFontMetricsF(larger).horizontalAdvance(label.Caption()) >
+                shown->contentsRect().width() - 2 * shown->margin());
+    }
+}
+
+void TestControls::shrunkCaptionFollowsTheLabelsWidthAndFont() {
+    form_->show(); // a hidden label is told of its new size only when shown
+    vb::Label label(form_.get());
+    label.show();
+    makeValueBox(label);
+    label.SetShrinksToFit(true);
+    label.SetCaption(LongValue);
+    QVERIFY(shownPoints(label) < 9);
+    label.resize(label.width() * 2, label.height()); // room enough at the own size
+    QCOMPARE(shownPoints(label), 9.0);
+    label.resize(label.width() / 2, label.height());
+    QVERIFY(shownPoints(label) < 9);
+    label.SetFontSize(7); // a smaller own size that fits is taken as it is
+    QCOMPARE(shownPoints(label), 7.0);
+    QVERIFY2(korvane::test::captionOverflow(label).isEmpty(),
+             qPrintable(korvane::test::captionOverflow(label)));
 }
 
 void TestControls::controlArrayIndexesFromZeroAndRefusesOthers_data() {
