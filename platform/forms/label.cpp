@@ -87,8 +87,13 @@ QString breakableWords(const QString& text, const QFontMetricsF& metrics, double
 // font that fits it.
 void Label::showCaption() {
     // At the label's own size the text keeps no font of its own and follows the label's.
-    if (const QFont shown = fittedFont(); shown != text_->font())
+    const QFont shown = fittedFont();
+    if (shown != text_->font())
         text_->setFont(shown == font() ? QFont() : shown);
+    // A shrunk caption stands on the baseline its own size would give it, in line with the
+    // captions of the boxes beside it.
+    const double drop = QFontMetricsF(font()).ascent() - QFontMetricsF(shown).ascent();
+    text_->setContentsMargins(0, centredVertically_ ? 0 : std::max(0, qRound(drop)), 0, 0);
     if (!text_->wordWrap()) {
         text_->setText(caption_);
         return;
@@ -170,6 +175,7 @@ void Label::SetAlignment(int alignment) {
 void Label::SetCentredVertically(bool centred) {
     centredVertically_ = centred;
     SetAlignment(alignment_);
+    showCaption();
 }
 
 bool Label::WordWrap() const {

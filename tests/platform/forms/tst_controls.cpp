@@ -56,6 +56,7 @@ private Q_SLOTS:
     void valueBoxShrinksALongCaptionJustEnough_data();
     void valueBoxShrinksALongCaptionJustEnough();
     void shrunkCaptionFollowsTheLabelsWidthAndFont();
+    void shrunkCaptionStandsOnItsNeighboursBaseline();
     void controlArrayIndexesFromZeroAndRefusesOthers_data();
     void controlArrayIndexesFromZeroAndRefusesOthers();
     void controlArrayHandlersReceiveTheIndex();
@@ -189,6 +190,12 @@ double shownPoints(const vb::Label& label) {
     return label.findChild<const QLabel*>()->font().pointSizeF();
 }
 
+// Where the first row of the label's text stands, from the label's top.
+double baselineOf(const vb::Label& label) {
+    const QLabel* text = label.findChild<const QLabel*>();
+    return text->contentsRect().top() + QFontMetricsF(text->font()).ascent();
+}
+
 // A 9-point label that holds LongValue only at about 85% of that size.
 void makeValueBox(vb::Label& label) {
     label.SetFontSize(9);
@@ -264,6 +271,26 @@ void TestControls::shrunkCaptionFollowsTheLabelsWidthAndFont() {
     QCOMPARE(shownPoints(label), 7.0);
     QVERIFY2(korvane::test::captionOverflow(label).isEmpty(),
              qPrintable(korvane::test::captionOverflow(label)));
+}
+
+// A shrunk caption reads on one line with the unshrunk captions beside it, unless the label
+// centres its text vertically.
+void TestControls::shrunkCaptionStandsOnItsNeighboursBaseline() {
+    vb::Label shortOne(form_.get());
+    vb::Label longOne(form_.get());
+    for (vb::Label* label : {&shortOne, &longOne}) {
+        makeValueBox(*label);
+        label->SetShrinksToFit(true);
+    }
+    shortOne.SetCaption(QStringLiteral("7.80g/cm³"));
+    longOne.SetCaption(LongValue);
+    QVERIFY(shownPoints(longOne) < 9);
+    QVERIFY(std::fabs(baselineOf(longOne) - baselineOf(shortOne)) <= 0.5);
+    longOne.SetCentredVertically(true);
+    QCOMPARE(longOne.findChild<const QLabel*>()->contentsRect().top(), 0);
+    longOne.SetCentredVertically(false);
+    longOne.SetCaption(QStringLiteral("1cm³")); // short again: no drop left behind
+    QCOMPARE(longOne.findChild<const QLabel*>()->contentsRect().top(), 0);
 }
 
 void TestControls::controlArrayIndexesFromZeroAndRefusesOthers_data() {
