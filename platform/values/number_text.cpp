@@ -29,16 +29,19 @@ QString plainForm(const detail::DecimalDigits& number) {
     return fraction.isEmpty() ? integer : integer + u'.' + fraction;
 }
 
-QString generalText(double value, int significantDigits) {
-    if (!std::isfinite(value))
-        return UndefinedText;
-    const detail::DecimalDigits number = detail::decimalDigits(value, significantDigits);
+QString generalText(const detail::DecimalDigits& number, double value, int significantDigits) {
     if (number.isZero())
         return QStringLiteral("0");
     const bool exponent =
         number.exponent >= significantDigits || std::fabs(value) < SmallestPlainMagnitude;
     const QString text = exponent ? exponentForm(number) : plainForm(number);
     return number.negative ? u'-' + text : text;
+}
+
+QString generalText(double value, int significantDigits) {
+    if (!std::isfinite(value))
+        return UndefinedText;
+    return generalText(detail::decimalDigits(value, significantDigits), value, significantDigits);
 }
 
 QString strForm(const QString& general, bool negative) {
@@ -67,7 +70,14 @@ QString CStr(std::int32_t value) {
 }
 
 QString CStrSingleDigits(double value) {
-    return generalText(value, detail::SingleDigits);
+    if (!std::isfinite(value))
+        return UndefinedText;
+    // Rounded from the double's own figures, an exact half away from 0 as Format rounds it:
+    // 4666666500000000 reads 4.666667E+15.
+    const detail::DecimalDigits figures = detail::decimalDigits(value, detail::DoubleDigits);
+    const detail::DecimalDigits number = detail::roundToDecimals(
+        figures, detail::SingleDigits - 1 - figures.exponent, detail::HalfRounding::AwayFromZero);
+    return generalText(number, value, detail::SingleDigits);
 }
 
 double asShown(float value) {

@@ -77,7 +77,7 @@ void FiniteResults::shownAtExtremes_data() {
     row("induction, flux huge, time tiny", 183, {"0=H", "1=T"},
         "Average rate of flux change = 1E+30 1E-30 = 1E+60Wb/sec");
     row("back EMF, flux huge, coil resistance tiny", 185, {"0=H", "3=T"},
-        "I = (-9.333334E+34) 1E-30 = -9.333334E+64A");
+        "I = (-9.333333E+34) 1E-30 = -9.333333E+64A");
     row("generator, length and velocity huge", 187, {"0=H", "2=H"},
         "E (EMF) = 2 × 2000000 × 1E+28 × 1E+30 1000000 = 4E+58 = 4E+58V");
     row("balanced star, line huge, load tiny", 200, {"0=H", "1=T"},

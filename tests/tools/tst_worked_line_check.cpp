@@ -57,6 +57,12 @@ void TestWorkedLineCheck::falseSteps_data() {
                                                         << "sign";
     QTest::newRow("a positive sum made negative") << "Itotal = 0.02 + 0.03 + 0.04 = 0.09 = -90mA"
                                                   << "sign";
+    QTest::newRow("a Single's quotient in full")
+        << "Average rate of flux change = {(1000000)/(0.003)} = 333333344Wb/sec"
+        << "residue";
+    QTest::newRow("a Single's negative quotient in full")
+        << "I = {((-3733333000))/(20)} = -186666656A"
+        << "residue";
     QTest::newRow("a difference made positive") << "F3 = 48 - 60 = (-12) = 12N"
                                                 << "sign";
     QTest::newRow("a phase with the expression's sign lost") << "ø = tan⁻¹ 10/5 = -63.43°"
@@ -129,6 +135,7 @@ void TestWorkedLineCheck::trueSteps_data() {
     QTest::newRow("mixed numbers") << "2 {(1)/(3)} + {(1)/(8)} = 2 {(11)/(24)}";
     QTest::newRow("a number times a drawn improper fraction") << "x = 2 {(7)/(2)} = 7";
     QTest::newRow("a raised index") << "A = 10^{3} = 1000";
+    QTest::newRow("a power of two a Single holds") << "A = 2^{25} = 33554432";
     QTest::newRow("a magnitude between bars") << "Ro = |-120000| = 120k";
     QTest::newRow("a negative kept") << "Ro = 1/(-8.333334E-06) = (-120000) = -120k";
     QTest::newRow("a ratio") << "Velocity Ratio = 50/100 = 0.50 : 1";

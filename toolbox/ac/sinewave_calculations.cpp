@@ -4,13 +4,15 @@
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
-#include "toolbox/calculator_constants.h"
 
 #include <cmath>
+#include <numbers>
 
 namespace {
 
-constexpr double Pi = TwoPi / 2;
+// The worked line divides by the symbol π: the true value, not the Single nearest it, whose
+// error shows in a large average's eighth figure (63661975.46kV for 2 × 100000000kV / π).
+constexpr double Pi = std::numbers::pi;
 const double RootTwo = std::sqrt(2.0);
 
 QString volts(double value) {

@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 #include <cmath>
+#include <limits>
 
 namespace linecheck {
 
@@ -53,6 +54,19 @@ bool isBinaryResidue(const QString& digits) {
         return false;
     const double rounded = roundedText.toDouble();
     return rounded != 0 && std::fabs(value - rounded) >= LeastResidue * std::fabs(rounded);
+}
+
+bool showsASingleInFull(const QString& digits) {
+    if (digits.contains(u'.') || digits.contains(u'E', Qt::CaseInsensitive) ||
+        significantFigures(digits) <= SingleFigures)
+        return false;
+    bool read = false;
+    const double value = digits.toDouble(&read);
+    // From 2^24 a Single holds only every second whole number, then every fourth, ...: a long
+    // whole number that is one of them, and not a round one, is a Single's binary value.
+    constexpr double FirstGap = 16777216.0;
+    return read && value >= FirstGap && value <= std::numeric_limits<float>::max() &&
+           static_cast<double>(static_cast<float>(value)) == value;
 }
 
 QStringList binaryResiduesIn(const QString& line) {

@@ -19,6 +19,11 @@ int significantFigures(const QString& digits);
 // as a sum worked in double from exact values ("800000000030" is 8E+11 + 30).
 bool isBinaryResidue(const QString& digits);
 
+// Whether a printed whole number shows a Single's value in full: more figures than the 7 a
+// Single holds, and exactly a value a Single takes beyond 2^24, where whole numbers lie apart
+// ("333333344" for 1000000/0.003, which is 333333333.33).
+bool showsASingleInFull(const QString& digits);
+
 // The numbers of a line that read as binary residue, as printed.
 QStringList binaryResiduesIn(const QString& line);
 

@@ -800,6 +800,15 @@ QStringList sidesOf(const QString& statement) {
     return sides;
 }
 
+// The digits of a lone number's text, without its sign, brackets or unit: "(-12.5mA)" 12.5;
+// empty for a number in exponent form.
+QString resultDigits(const Side& result) {
+    static const QRegularExpression plainNumber(
+        QStringLiteral("^\\s*[(\\-]*(\\d+(?:\\.\\d+)?)(?![\\d.E])"));
+    const QRegularExpressionMatch match = plainNumber.match(result.text);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
 // Whether the lone number `result` is what the expression `worked` gives from its numbers as
 // printed, to the last digit `result` shows: "1000000 + 0.005 + 0.001 = 1000000.01" is the
 // sum's own figures, where "120/0.001 = 119999.99" is not the quotient's.
@@ -808,14 +817,29 @@ bool workedExactly(const Side& worked, const Side& result) {
         return false;
     // Half a unit of the last digit as printed: the reading's own half allows a long number
     // only a Single's seven figures.
-    static const QRegularExpression plainNumber(
-        QStringLiteral("^\\s*[(\\-]*\\d+(?:\\.(\\d+))?(?![\\d.E])"));
-    const QRegularExpressionMatch digits = plainNumber.match(result.text);
-    if (!digits.hasMatch())
+    const QString digits = resultDigits(result);
+    if (digits.isEmpty())
         return false;
-    const double half = 0.5 * std::pow(10.0, -digits.capturedLength(1));
+    const qsizetype point = digits.indexOf(u'.');
+    const double half = 0.5 * std::pow(10.0, point < 0 ? 0 : -(digits.size() - point - 1));
     const Range range = evaluate(*worked.tree, Working{false, false});
     return range.isBounded() && std::fabs(range.face - result.lone->value) <= half;
+}
+
+// The step "worked = result" when its result prints a Single's value in full (333333344 for
+// 1000000/0.003), figures that its printed numbers do not give.
+std::optional<StepProblem> singleInFull(const Side& worked, const Side& result) {
+    if (!worked.workable || worked.lone || !worked.tree || !result.lone)
+        return std::nullopt;
+    const QString digits = resultDigits(result);
+    if (!showsASingleInFull(digits))
+        return std::nullopt;
+    const Range range = evaluate(*worked.tree, Working{false, false});
+    if (!range.isBounded())
+        return std::nullopt;
+    return StepProblem{ProblemKind::Residue, worked.text + QStringLiteral(" = ") + result.text,
+                       QStringLiteral("a Single's figures in full; works out to %1")
+                           .arg(QString::number(range.face, 'f', 2))};
 }
 
 void checkStatement(const QString& statement, LineCheck& check, QList<double>& workedResults) {
@@ -829,6 +853,8 @@ void checkStatement(const QString& statement, LineCheck& check, QList<double>& w
     for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
         if (workedExactly(sides[i], sides[i + 1]))
             workedResults.append(sides[i + 1].lone->value);
+        else if (const auto inFull = singleInFull(sides[i], sides[i + 1]))
+            check.problems.append(*inFull);
         const StepOutcome outcome = checkStep(sides[i], sides[i + 1], labelUnit);
         if (outcome.checked)
             ++check.stepsChecked;

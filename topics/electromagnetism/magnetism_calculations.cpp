@@ -31,11 +31,13 @@ QString generalText(double value) {
 constexpr double Infinite = std::numeric_limits<double>::infinity();
 
 // A current that cannot be formed (no turns, no resistance) is infinite, with the sign of
-// what drives it.
+// what drives it. It is the last step of its line, kept in double: a huge one held as a Single
+// would print the Single's binary digits past its seventh figure (3977724928A for
+// 1113763000000/280).
 double current(double drive, double against) {
     if (against == 0)
         return drive < 0 ? -Infinite : Infinite;
-    return quotient(asShownResult(drive), against);
+    return asShownResult(drive) / against;
 }
 
 } // namespace
@@ -179,8 +181,11 @@ QString magnetismForceLine(float fluxDensity, float pathLengthCm, float current,
 MagnetismInduction magnetismInduction(float flux, float time, std::int16_t turns,
                                       float coilResistance) {
     MagnetismInduction m;
-    m.rate = quotient(vb::asShown(flux), vb::asShown(time));
-    m.emf = singleWhereItFits(turns * asShownResult(m.rate));
+    // The rate and the EMF are printed as worked, in double: held as Singles they would show
+    // binary digits past the seventh figure (333333344 for 1000000/0.003).
+    const double seconds = vb::asShown(time);
+    m.rate = seconds == 0 ? 0 : vb::asShown(flux) / seconds;
+    m.emf = turns * asShownResult(m.rate);
     // The meter adds its 5 ohms.
     m.current = current(m.emf, vb::asShown(coilResistance) + 5);
     return m;
@@ -211,9 +216,11 @@ QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t t
 MagnetismBackEmf magnetismBackEmf(float flux, float time, std::int16_t turns,
                                   float coilResistance) {
     MagnetismBackEmf b;
-    const double rate = quotient(vb::asShown(flux), vb::asShown(time));
-    // The line works N × flux / t in one step: the rate is not printed, nor rounded.
-    b.backEmf = -singleWhereItFits(rate * turns);
+    const double seconds = vb::asShown(time);
+    const double rate = seconds == 0 ? 0 : vb::asShown(flux) / seconds;
+    // The line works N × flux / t in one step: the rate is not printed, nor rounded, and the
+    // EMF is kept in double, as the current worked from it.
+    b.backEmf = -(rate * turns);
     if (b.backEmf == 0)
         b.backEmf = 0; // no "-0"
     b.current = current(b.backEmf, vb::asShown(coilResistance));

@@ -1,6 +1,7 @@
 // The arithmetic of the circle lessons.
 #include "topics/triangles/circle_angles_calculations.h"
 
+#include "platform/values/number_text.h"
 #include "topics/triangles/angle_kind_calculations.h"
 #include "topics/triangles/triangle_ratios_calculations.h"
 
@@ -11,7 +12,10 @@ float circleChordLength(float radius, float degrees) {
 }
 
 double circleArea(float radius) {
-    return static_cast<double>(radius) * radius * CirclePi;
+    // Worked from the numbers the line prints, pi as 3.141593: the Single pi's further binary
+    // digits would show in a huge area's eighth figure (314159274.10m² for a radius of 1000000).
+    const double shownRadius = vb::asShown(radius);
+    return shownRadius * shownRadius * vb::asShown(CirclePi);
 }
 
 float circleArcLength(float radius, float degrees) {

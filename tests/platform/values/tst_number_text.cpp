@@ -110,6 +110,10 @@ void TestNumberText::singleDigitsOfDouble_data() {
     QTest::newRow("below the Single range") << -2.5e-50 << "-2.5E-50";
     QTest::newRow("seven digits of a third") << 1.0 / 3.0 << "0.3333333";
     QTest::newRow("ordinary") << 14.36 << "14.36";
+    // An exact half at the eighth figure rounds away from 0, as a learner rounds it.
+    QTest::newRow("an exact half") << 4666666500000000.0 << "4.666667E+15";
+    QTest::newRow("an exact negative half") << -46666665.0 << "-4.666667E+07";
+    QTest::newRow("a carry into a new figure") << 9999999.5 << "1E+07";
     QTest::newRow("infinity is no number")
         << std::numeric_limits<double>::infinity() << "undefined";
 }
