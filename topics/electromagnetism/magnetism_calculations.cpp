@@ -185,7 +185,7 @@ MagnetismInduction magnetismInduction(float flux, float time, std::int16_t turns
     // binary digits past the seventh figure (333333344 for 1000000/0.003).
     const double seconds = vb::asShown(time);
     m.rate = seconds == 0 ? 0 : vb::asShown(flux) / seconds;
-    m.emf = turns * asShownResult(m.rate);
+    m.emf = turns * m.rate;
     // The meter adds its 5 ohms.
     m.current = current(m.emf, vb::asShown(coilResistance) + 5);
     return m;
@@ -203,7 +203,7 @@ QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t t
          .text = QStringLiteral(" = ") + rateText},
         // The rate is carried with a figure more than the EMF shows, so that the product holds.
         {.text = QStringLiteral("EMF across coil = -") + FormatResultValue(turns) + times() +
-                 FormatCarried(asShownResult(m.rate), FiguresShown(FormatVoltage(m.emf)) + 1) +
+                 FormatCarried(m.rate, FiguresShown(FormatVoltage(m.emf)) + 1) +
                  QStringLiteral(" = -") + FormatVoltage(m.emf)},
         // The coil's EMF is the negative of turns times rate, as the line above prints it.
         {.label = QStringLiteral("I"),
