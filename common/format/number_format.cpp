@@ -34,12 +34,29 @@ QString smallGeneralText(double magnitude) {
     return vb::CStrSingleDigits(magnitude);
 }
 
+// The decimals pattern of a short text. A double holds 15 significant figures: from 10^13 the
+// second decimal, and from 10^14 the first, would be a padded 0 rather than a figure of the
+// value (93333333333333.3, not 93333333333333.30). A Single's text pads its seventh figure with
+// zeros at any size, as the pages have always shown it.
+QString decimalsPattern(float) {
+    return QStringLiteral("0.00");
+}
+QString decimalsPattern(double magnitude) {
+    if (magnitude >= 1e14)
+        return QStringLiteral("0");
+    if (magnitude >= 1e13)
+        return QStringLiteral("0.0");
+    return QStringLiteral("0.00");
+}
+
 // The short text of a magnitude (ValueFormatRule with plain 0), of a Single or a double.
 template <typename Number>
 QString shortText(Number magnitude) {
-    QString text = vb::Format(magnitude, QStringLiteral("0.00"));
+    QString text = vb::Format(magnitude, decimalsPattern(magnitude));
     if (text.endsWith(QStringLiteral(".00")))
         text.chop(3);
+    else if (text.endsWith(QStringLiteral(".0")) && magnitude >= 1e13)
+        text.chop(2);
     // The comparisons read the text, so 0.099, which shows as 0.10, keeps two decimals.
     if (vb::Val(text) < 0.1)
         text = vb::CStr(vb::Round(magnitude, 3));

@@ -37,7 +37,7 @@ constexpr double Infinite = std::numeric_limits<double>::infinity();
 double current(double drive, double against) {
     if (against == 0)
         return drive < 0 ? -Infinite : Infinite;
-    return asShownResult(drive) / against;
+    return drive / against;
 }
 
 } // namespace
@@ -94,7 +94,8 @@ MagnetismCircuit magnetismCircuit(float fluxLines, float pathLength, float field
                                                                  asShownResult(c.airReluctance)))
                                : c.ironReluctance;
     c.ampereTurns = singleWhereItFits(asShownResult(c.totalReluctance) * flux / 1.257);
-    c.current = current(c.ampereTurns, turns);
+    // The ampere-turns enter as the Single's seven figures their line shows.
+    c.current = current(asShownResult(c.ampereTurns), turns);
     return c;
 }
 
@@ -207,7 +208,7 @@ QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t t
                  QStringLiteral(" = -") + FormatVoltage(m.emf)},
         // The coil's EMF is the negative of turns times rate, as the line above prints it.
         {.label = QStringLiteral("I"),
-         .numerator = FormatCarriedFor(m.emf == 0 ? 0.0 : -asShownResult(m.emf), currentText),
+         .numerator = FormatCarriedFor(m.emf == 0 ? 0.0 : -m.emf, currentText),
          .denominator = FormatCarriedFor(coilResistance, currentText) + QStringLiteral(" + 5"),
          .text = QStringLiteral(" = -") + currentText},
     };
@@ -238,7 +239,7 @@ QList<WorkedLine> magnetismBackEmfLines(float flux, float time, std::int16_t tur
          .text = QStringLiteral(" = ") + emf,
          .labelEquals = false},
         {.label = QStringLiteral("I"),
-         .numerator = FormatCarriedFor(asShownResult(b.backEmf), FormatCurrent(b.current)),
+         .numerator = FormatCarriedFor(b.backEmf, FormatCurrent(b.current)),
          .denominator = FormatCarriedFor(coilResistance, FormatCurrent(b.current)),
          .text = QStringLiteral(" = ") + FormatCurrent(b.current)},
     };

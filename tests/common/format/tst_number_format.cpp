@@ -111,6 +111,11 @@ void TestNumberFormat::formatValueOfDouble_data() {
     QTest::newRow("small, three decimals") << 0.0123 << 0 << "0.012";
     QTest::newRow("tiny, seven digits") << 5.74083267742584e-26 << 0 << "5.740833E-26";
     QTest::newRow("below 0.0005, seven digits") << 0.1 / 777.0 << 0 << "0.0001287001";
+    // A double's fifteen figures reach only one decimal from 10^13, and none from 10^14.
+    QTest::newRow("from 10^13, one decimal") << 1e11 / 0.003 << 0 << "33333333333333.3";
+    QTest::newRow("from 10^13, a whole tenth") << 12345678901234.04 << 0 << "12345678901234";
+    QTest::newRow("from 10^14, no decimals") << 123456789012345.6 << 0 << "123456789012346";
+    QTest::newRow("just below 10^13, two decimals") << 9999999999999.25 << 0 << "9999999999999.25";
     QTest::newRow("just below 10^15: the double's digits")
         << 999999012345678.0 << 0 << "999999012345678";
     QTest::newRow("10^15: exponent form") << 1e15 << 0 << "1E+15";

@@ -229,10 +229,25 @@ void TestMagnetismCalculations::linesOfRoundEntries_data() {
     QTest::newRow("induction, flux 0.3, time 0.001: current")
         << magnetismInductionLines(0.3f, 0.001f, 280, 0.02f, m)[2].flattened()
         << "I = (-84000)/0.02 + 5 = -16733.07A";
+    // Past a Single's seven figures each step is the double's own, never the Single's binary
+    // digits (333333344 for 1000000/0.003), and each line carries the one above as it reads.
+    const MagnetismInduction huge = magnetismInduction(1000000, 0.003f, 280, 20);
+    const QList<WorkedLine> hugeLines = magnetismInductionLines(1000000, 0.003f, 280, 20, huge);
+    QTest::newRow("induction, flux 1000000: rate")
+        << hugeLines[0].flattened()
+        << "Average rate of flux change = 1000000/0.003 = 333333333.33Wb/sec";
+    QTest::newRow("induction, flux 1000000: EMF")
+        << hugeLines[1].flattened() << "EMF across coil = -280 × 333333333.33 = -93333333.33kV";
+    QTest::newRow("induction, flux 1000000: current")
+        << hugeLines[2].flattened() << "I = (-93333333333.33)/20 + 5 = -3733333333.33A";
+    const MagnetismBackEmf large = magnetismBackEmf(40000, 0.003f, 280, 20);
+    QTest::newRow("back EMF, flux 40000: current")
+        << magnetismBackEmfLines(40000, 0.003f, 280, 20, large)[1].flattened()
+        << "I = (-3733333333.33)/20 = -186666666.67A";
     const MagnetismBackEmf b = magnetismBackEmf(99999999999.0f, 0.3f, 280, 0.02f);
     QTest::newRow("back EMF, flux 99999999999: current")
         << magnetismBackEmfLines(99999999999.0f, 0.3f, 280, 0.02f, b)[1].flattened()
-        << "I = (-93333330000000)/0.02 = -4.666667E+15A";
+        << "I = (-93333333333333.3)/0.02 = -4.666667E+15A";
 }
 
 void TestMagnetismCalculations::linesOfRoundEntries() {

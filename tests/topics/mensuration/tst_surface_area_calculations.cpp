@@ -54,13 +54,13 @@ void TestSurfaceAreaCalculations::coneWorking_data() {
                        "Area of Base = 3.141593 × 1E+20² = 3.141593E+40cm²",
                        "Total Surface Area = 3.141593E+40 + 6.283185E+40 = 9.424778E+40cm²"};
     // A slant height typed as 99999999999 (the Single 99999997952) reads as typed, and the
-    // curved area shown to fifteen figures carries π's own fifteen, not a Single's.
+    // curved area shown to its fifteen figures carries π's own fifteen, not a Single's.
     QTest::newRow("round entry")
         << 75.0f << 99999999999.0f << QStringList{"37.50", "100000000000", "× 360 = 0.00°"}
         << QStringList{"Surface Area of Cone  3.14159265358979 × 37.50 × 100000000000 = "
-                       "11780972450961.70cm² = 1178097245.10m²",
+                       "11780972450961.7cm² = 1178097245.10m²",
                        "Area of Base = 3.14159 × 37.50² = 4417.86cm²",
-                       "Total Surface Area = 4417.86 + 11780972450961.70 = 1178097245.54m²"};
+                       "Total Surface Area = 4417.86 + 11780972450961.7 = 1178097245.54m²"};
     // A flat disc of no width: no sector at all.
     QTest::newRow("no base") << 0.0f << 100.0f << QStringList{"0", "100", "× 360 = 0°"}
                              << QStringList{"Surface Area of Cone  3.14 × 0 × 100 = 0cm²",
