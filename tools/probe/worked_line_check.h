@@ -23,7 +23,8 @@
 //   that works out to a finite number may not be followed by "undefined".
 // - residue: a number of the line shows a Single's binary error as digits ("119999.99" for
 //   120/0.001, "50000001.12" for 1000000/0.02; binary_residue.h), whether or not it stands in
-//   a step that can be worked.
+//   a step that can be worked; or a step's result prints a Single's value in full where the
+//   step gives other figures ("1000000/0.003 = 333333344", which is 333333333.33).
 #pragma once
 
 #include <QList>
