@@ -4,6 +4,7 @@
 // The two bar magnets are controls on the picture whose poles the user clicks to swap.
 #pragma once
 
+#include "common/drawing/text_style.h"
 #include "common/framework/topic_window.h"
 
 #include <array>
@@ -94,6 +95,9 @@ private:
     void drawFieldLoops(float x, float y1, float y2, float step, std::int32_t colour);
     void drawCard(float top, std::int32_t colour);
     void DrawFluxSymbol(std::int16_t x, std::int16_t y, std::int32_t colour);
+    // The flux symbol after the "d" of a "d over dt" fraction just drawn in `style`; returns
+    // the x where the symbol ends.
+    std::int16_t drawFluxAfterDifferential(std::int16_t y, TextStyle style);
     void DrawSupplyCell();
     void drawCoredCoil(bool airGap);
     void drawCircuitFormulas(bool airGap);

@@ -15,6 +15,7 @@
 #include "topics/electromagnetism/electromagnetism_drawing.h"
 #include "topics/electromagnetism/magnetism_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -22,6 +23,20 @@
 using namespace electromagnetism_drawing;
 
 // ---- the coil and meter of sub-topics 7 and 8 ----
+
+std::int16_t ElectroMagnetism::drawFluxAfterDifferential(std::int16_t y, TextStyle style) {
+    // The fraction's bar is as long as "dt", with the "d" centred over it; the fraction's place
+    // follows its label, which a printer sets wider than the screen, so the symbol is placed
+    // from where the fraction ended, not at a fixed x.
+    constexpr std::int16_t Radius = 4;
+    const std::int16_t barEnd = draw::afterLast();
+    const std::int16_t overhang = (draw::textWidth(QStringLiteral("dt"), style) -
+                                   draw::textWidth(QStringLiteral("d"), style)) /
+                                  2;
+    const std::int16_t centre = barEnd - overhang + Radius + 1;
+    DrawFluxSymbol(centre, y, style.colour);
+    return centre + Radius + 3;
+}
 
 void ElectroMagnetism::drawCoilAndMeterLeads() {
     // The left lead ends at its turn's end circle rather than running through its sign.
@@ -138,8 +153,9 @@ void ElectroMagnetism::DrawPermanentMagnetInduction() {
         magnetismInduction(v.Flux, v.ChangeTime, v.Turns, v.CoilResistance);
     draw::fraction(200, 10, QStringLiteral("Average rate of flux change"), QStringLiteral("d   "),
                    QStringLiteral("dt"), plainText(Cyan));
-    DrawFluxSymbol(385, 9, Cyan);
-    text(455, 10, QStringLiteral(" = ") + FormatFlux(m.rate) + QStringLiteral("/sec"), Cyan);
+    const std::int16_t rateX =
+        std::max<std::int16_t>(455, drawFluxAfterDifferential(9, plainText(Cyan)));
+    text(rateX, 10, QStringLiteral(" = ") + FormatFlux(m.rate) + QStringLiteral("/sec"), Cyan);
     text(470, 300, QStringLiteral("d = change"), Grey);
     text(200, 30,
          QStringLiteral("EMF across coil = -No.turns ") + Times +
@@ -303,8 +319,8 @@ void ElectroMagnetism::DrawSelfInduction() {
     v.ConductorCurrent = singleOrInfinity(b.current);
     draw::fraction(320, 90, QStringLiteral("-EMF across coil = -N ") + Times, QStringLiteral("d "),
                    QStringLiteral("dt"), plainText(Red), draw::Equals::Hidden);
-    DrawFluxSymbol(473, 88, Red);
-    text(483, 90, QStringLiteral(" = ") + FormatVoltage(b.backEmf), Red);
+    text(drawFluxAfterDifferential(88, plainText(Red)), 90,
+         QStringLiteral(" = ") + FormatVoltage(b.backEmf), Red);
     draw::fraction(320, 120, QStringLiteral("I"), QStringLiteral("-EMF across coil"),
                    QStringLiteral("Coil resistance"), plainText(Blue));
     text(440, 120, QStringLiteral(" = ") + FormatCurrent(b.current), Blue);
