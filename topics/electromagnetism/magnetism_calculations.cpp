@@ -2,7 +2,8 @@
 // where a Single would overflow or underflow. The steps are worked from the entries as the
 // learner typed them, and a step held as a Single enters the next one, or a worked line, as the
 // number it shows, so that no Single's binary error reaches a printed number (1000000/0.004 is
-// 250000000, not 249999984).
+// 250000000, not 249999984). The induction sums, whose huge results a Single would print with
+// its binary digits past the seventh figure, are kept in double from the rate to the current.
 #include "topics/electromagnetism/magnetism_calculations.h"
 
 #include "common/drawing/signs.h"
@@ -38,6 +39,12 @@ double current(double drive, double against) {
     if (against == 0)
         return drive < 0 ? -Infinite : Infinite;
     return drive / against;
+}
+
+// The average rate of flux change, in double; 0 for a time of 0, which forms none.
+double fluxChangeRate(float flux, float time) {
+    const double seconds = vb::asShown(time);
+    return seconds == 0 ? 0 : vb::asShown(flux) / seconds;
 }
 
 } // namespace
@@ -184,8 +191,7 @@ MagnetismInduction magnetismInduction(float flux, float time, std::int16_t turns
     MagnetismInduction m;
     // The rate and the EMF are printed as worked, in double: held as Singles they would show
     // binary digits past the seventh figure (333333344 for 1000000/0.003).
-    const double seconds = vb::asShown(time);
-    m.rate = seconds == 0 ? 0 : vb::asShown(flux) / seconds;
+    m.rate = fluxChangeRate(flux, time);
     m.emf = turns * m.rate;
     // The meter adds its 5 ohms.
     m.current = current(m.emf, vb::asShown(coilResistance) + 5);
@@ -217,8 +223,7 @@ QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t t
 MagnetismBackEmf magnetismBackEmf(float flux, float time, std::int16_t turns,
                                   float coilResistance) {
     MagnetismBackEmf b;
-    const double seconds = vb::asShown(time);
-    const double rate = seconds == 0 ? 0 : vb::asShown(flux) / seconds;
+    const double rate = fluxChangeRate(flux, time);
     // The line works N × flux / t in one step: the rate is not printed, nor rounded, and the
     // EMF is kept in double, as the current worked from it.
     b.backEmf = -(rate * turns);

@@ -15,7 +15,8 @@ using MagnetismLine = QList<WorkedLine>;
 
 // The results are worked in double and held as Singles wherever a Single holds them
 // (double_result.h): a huge flux over a tiny area, or a tiny one over a huge area, gives results
-// beyond a Single's range, or below its smallest value, that are still numbers.
+// beyond a Single's range, or below its smallest value, that are still numbers. The induction
+// and back-EMF results are kept in double throughout, as their lines print them.
 
 // B = flux over the pole's area in square metres; infinite for an area of 0.
 struct MagnetismPole {

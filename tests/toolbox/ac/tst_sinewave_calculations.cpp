@@ -40,6 +40,10 @@ void TestSinewaveCalculations::average_data() {
                                                       << "Vav = 2√2 × 230V / π = 207.07V";
     QTest::newRow("millivolts") << SineMeasure::Peak << 0.01 << "6.37mV"
                                 << "Vav = 2 × 10mV / π = 6.37mV";
+    // Divided by π itself, not the Single nearest it, whose error would show in the eighth
+    // figure (63661975.46kV).
+    QTest::newRow("a huge peak") << SineMeasure::Peak << 1e11 << "63661977.24kV"
+                                 << "Vav = 2 × 100000000kV / π = 63661977.24kV";
     QTest::newRow("unset: empty") << SineMeasure::Peak << 0.0 << ""
                                   << "";
     QTest::newRow("unset RMS: empty") << SineMeasure::Rms << 0.0 << ""

@@ -1,6 +1,7 @@
 // The circle angles window opened through the contents: the lessons that take values with
 // their defaults and range limits, the ordered start and end angles, and the random examples,
 // which change on "Next Example" only and stay the same across a resize.
+#include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/convert.h"
@@ -12,6 +13,7 @@
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
 #include "topics/triangles/CircleAngles.h"
+#include "topics/triangles/circle_angles_calculations.h"
 
 #include <QLineF>
 #include <QRegularExpression>
@@ -64,6 +66,7 @@ private Q_SLOTS:
     void segmentNamesStandInTheirSegments();
     void segmentAreaWorksTheAreasAsShown();
     void sectorAndCircleShareAUnit();
+    void aHugeAreaIsWorkedFromThePrintedPi();
     void exampleAnglesRoundToTheNearestDegree_data();
     void exampleAnglesRoundToTheNearestDegree();
     void screenshots();
@@ -458,6 +461,14 @@ void TestCircleAngles::segmentAreaWorksTheAreasAsShown() {
 }
 
 // The sector's area is given in the unit of the whole circle's.
+// The area line prints pi as 3.141593: worked with the Single pi's further digits, a huge
+// radius's area showed them in its eighth figure (314159274.10m²).
+void TestCircleAngles::aHugeAreaIsWorkedFromThePrintedPi() {
+    QCOMPARE(circleArea(1000000), 3.141593e12);
+    QCOMPARE(FormatArea(circleArea(1000000)), QStringLiteral("314159300m²"));
+    QCOMPARE(FormatArea(circleArea(55)), QStringLiteral("9503.32cm²"));
+}
+
 void TestCircleAngles::sectorAndCircleShareAUnit() {
     CircleAnglesFixture fixture;
     vb::seedRandomForTests(2);
