@@ -159,12 +159,14 @@ void ElectroMagnetism::DrawPermanentMagnetInduction() {
     text(470, 300, QStringLiteral("d = change"), Grey);
     text(200, 30,
          QStringLiteral("EMF across coil = -No.turns ") + Times +
-             QStringLiteral(" rate of flux change = -") + FormatVoltage(m.emf),
+             QStringLiteral(" rate of flux change = ") +
+             magnetismNegative(m.emf, FormatVoltage(m.emf)),
          Brown);
     v.ConductorCurrent = singleOrInfinity(m.current);
     draw::fraction(380, 80, QStringLiteral("I"), QStringLiteral("-EMF across coil"),
                    QStringLiteral("Coil + meter resistance"), plainText(Blue));
-    text(389, 105, QStringLiteral(" = -") + FormatCurrent(m.current), Blue);
+    text(389, 105, QStringLiteral(" = ") + magnetismNegative(m.current, FormatCurrent(m.current)),
+         Blue);
 
     useCalcbox();
     const QList<WorkedLine> lines =

@@ -186,6 +186,10 @@ QString magnetismForceLine(float fluxDensity, float pathLengthCm, float current,
            FormatDecimalOfResult(force, -1) + QStringLiteral(" Newtons");
 }
 
+QString magnetismNegative(double value, const QString& text) {
+    return value == 0 ? text : u'-' + text;
+}
+
 MagnetismInduction magnetismInduction(float flux, float time, std::int16_t turns,
                                       float coilResistance) {
     MagnetismInduction m;
@@ -211,12 +215,12 @@ QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t t
         // The rate is carried with a figure more than the EMF shows, so that the product holds.
         {.text = QStringLiteral("EMF across coil = -") + FormatResultValue(turns) + times() +
                  FormatCarried(m.rate, FiguresShown(FormatVoltage(m.emf)) + 1) +
-                 QStringLiteral(" = -") + FormatVoltage(m.emf)},
+                 QStringLiteral(" = ") + magnetismNegative(m.emf, FormatVoltage(m.emf))},
         // The coil's EMF is the negative of turns times rate, as the line above prints it.
         {.label = QStringLiteral("I"),
          .numerator = FormatCarriedFor(m.emf == 0 ? 0.0 : -m.emf, currentText),
          .denominator = FormatCarriedFor(coilResistance, currentText) + QStringLiteral(" + 5"),
-         .text = QStringLiteral(" = -") + currentText},
+         .text = QStringLiteral(" = ") + magnetismNegative(m.current, currentText)},
     };
 }
 

@@ -62,6 +62,9 @@ struct MagnetismInduction {
     double emf = 0;
     double current = 0;
 };
+// The text of a result that the lines write as the negative of `value`: "-" before `text`,
+// but none before a value of 0, which has no sign ("0µV", not "-0µV").
+QString magnetismNegative(double value, const QString& text);
 MagnetismInduction magnetismInduction(float flux, float time, std::int16_t turns,
                                       float coilResistance);
 QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t turns,

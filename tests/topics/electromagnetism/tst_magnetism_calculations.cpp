@@ -164,9 +164,10 @@ void TestMagnetismCalculations::induction_data() {
     QTest::newRow("defaults") << 0.003f << "EMF across coil = -280 × 3.33333 = -933.33V"
                               << "(-933.33)"
                               << " = -37.33A";
-    QTest::newRow("no time") << 0.0f << "EMF across coil = -280 × 0 = -0µV"
+    // No change of flux drives nothing, and 0 has no sign.
+    QTest::newRow("no time") << 0.0f << "EMF across coil = -280 × 0 = 0µV"
                              << "0"
-                             << " = -0µA";
+                             << " = 0µA";
 }
 
 void TestMagnetismCalculations::induction() {
