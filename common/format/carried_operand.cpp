@@ -78,6 +78,17 @@ int FiguresShown(const QString& printed) {
     return started ? figures + zerosHeld : 0;
 }
 
+double ValueAsPrinted(const QString& operandText) {
+    QString text = operandText.trimmed();
+    bool negative = false;
+    while (text.startsWith(u'(') || text.startsWith(u'-')) {
+        negative = negative != text.startsWith(u'-');
+        text.remove(0, 1);
+    }
+    const double magnitude = vb::Val(text);
+    return negative ? -magnitude : magnitude;
+}
+
 namespace {
 
 // The significant figures a Single holds.

@@ -43,6 +43,12 @@ QString FormatCarried(Single value, int figures = LeastCarriedFigures) {
 // many: FormatCarried(current, FiguresShown(resultText)).
 int FiguresShown(const QString& printed);
 
+// The value a printed operand reads as, for a step worked from the figures it prints (as a
+// textbook carries a rounded intermediate): "0.00342" 0.00342, "(-0.00153)" -0.00153,
+// "1E+30" 1E30, "2.50" 2.5. A text without a number reads 0; a unit after the number is
+// not read ("25V" 25).
+double ValueAsPrinted(const QString& operandText);
+
 // A signed operand between bars, for a step that takes its magnitude, its brackets dropped:
 // "(-120000)" -> "|-120000|", "12" -> "|12|". A page that means a magnitude says so this way
 // (or in words, "magnitude 120k") rather than letting a sign vanish between two steps.

@@ -53,6 +53,23 @@ void TestWorkedLineCheck::falseSteps_data() {
                                                  << "precision";
     QTest::newRow("a rounded product inside a difference") << "V = 7.14 - (0.002 × 1428.57) = 3.57"
                                                            << "precision";
+    QTest::newRow("an operand short of the figures its result is worked from")
+        << "Illuminance EP (lux) = {(1250)/(4.71²)} = 56.45 lx"
+        << "precision";
+    QTest::newRow("a carried operand whose double is read from more figures")
+        << "Peak-to-Peak = 141.44 × 2 = 282.89"
+        << "precision";
+    QTest::newRow("three figures carried, the result worked from more")
+        << "V1 = 4700 × 0.00342 = 16.10"
+        << "precision";
+    QTest::newRow("a sum of rounded terms off by one in its last digit")
+        << "SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = -47.70N"
+        << "precision";
+    QTest::newRow("π printed as 3.14, worked in full") << "End Area = 3.14 × 99² = 30790.75"
+                                                       << "precision";
+    QTest::newRow("a restatement worked from more figures than it prints")
+        << "I1 = (25 - (4700 × 0.0052125))/2500 = 0.0002004811 = 200.48µA"
+        << "precision";
     QTest::newRow("a bracketed negative made positive") << "Ro = (-150) = 150R"
                                                         << "sign";
     QTest::newRow("a positive sum made negative") << "Itotal = 0.02 + 0.03 + 0.04 = 0.09 = -90mA"
@@ -117,14 +134,20 @@ void TestWorkedLineCheck::falseSteps() {
 void TestWorkedLineCheck::trueSteps_data() {
     QTest::addColumn<QString>("line");
     QTest::newRow("three figures carried") << "V = 0.00342 × 7300 = 25";
-    QTest::newRow("three figures against a four-figure result") << "V1 = 4700 × 0.00342 = 16.10";
+    QTest::newRow("three figures against a four-figure result") << "V1 = 4700 × 0.00342 = 16.07";
+    QTest::newRow("a drawn quotient of a square, from its printed figures")
+        << "Illuminance EP (lux) = {(1250)/(4.71²)} = 56.35 lx";
+    QTest::newRow("a sum of printed terms")
+        << "SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = -47.69N";
+    QTest::newRow("a result half a unit from two roundings") << "P = 2.5 × 0.5 = 1.3";
     QTest::newRow("a root of squares") << "Z = √(3² + 4²) = 5";
     QTest::newRow("areas in two units") << "A = 2cm² = 200mm²";
     QTest::newRow("a restatement with its figures") << "I = 0.00342 = 3.42mA";
     QTest::newRow("a product then a prefix") << "V = 1592.36 × 0.00152 = 2.42V";
     QTest::newRow("kilohms") << "R = 1200 + 300 = 1500 = 1.50k";
     QTest::newRow("a rounded result of a longer one") << "= 1904.76 = 1.90kV";
-    QTest::newRow("the program's centimetres") << "End Area = 3.14 × 99² = 30790.75 = 3.08m²";
+    QTest::newRow("the program's centimetres") << "End Area = π × 99² = 30790.75 = 3.08m²";
+    QTest::newRow("π printed as it is worked") << "End Area = 3.14 × 99² = 30775.14";
     QTest::newRow("sine in degrees") << "VC = 75 × Sin (53.13) = 60 = 60V";
     QTest::newRow("cosine in radians") << "v = cos(3.1416) = -1";
     QTest::newRow("a quarter turn's cosine is exactly 0") << "hc F1 = Cos(90) × 1E+30 = 0";

@@ -199,7 +199,7 @@ QList<UnitReading> unitReadings(const PrintedNumber& number) {
     return readings;
 }
 
-Range numberRange(const PrintedNumber& number, bool roundsAlways, UnitReading reading) {
+Range numberRange(const PrintedNumber& number, Rounding rounding, UnitReading reading) {
     double factor = 1;
     if (reading != UnitReading::AsPrinted && !number.unit.isEmpty()) {
         if (const auto meaning = unitMeaning(number.unit)) {
@@ -208,16 +208,16 @@ Range numberRange(const PrintedNumber& number, bool roundsAlways, UnitReading re
                 factor /= programBase(meaning->kind).value_or(1);
         }
     }
-    const bool exact = !roundsAlways && number.figures < 3;
-    return Range::around(number.value * factor, exact ? 0 : number.half * factor);
+    const double half = rounding == Rounding::OwnHalf ? number.half * factor : 0;
+    return Range::around(number.value * factor, half);
 }
 
-std::optional<Range> inUnitOf(const PrintedNumber& number, const QString& unit) {
+std::optional<Range> inUnitOf(const PrintedNumber& number, const QString& unit, Rounding rounding) {
     const auto own = unitMeaning(number.unit);
     const auto other = unitMeaning(unit);
     if (!own || !other || own->kind != other->kind)
         return std::nullopt;
-    const Range base = numberRange(number, true, UnitReading::Base);
+    const Range base = numberRange(number, rounding, UnitReading::Base);
     return Range{base.state, base.lo / other->factor, base.hi / other->factor,
                  base.face / other->factor};
 }
@@ -230,7 +230,7 @@ Range asEntered(const PrintedNumber& number) {
         {QStringLiteral("m^3"), 1e-6},   {QStringLiteral("kg"), 1e-3},
         {QStringLiteral("kg/m^3"), 1e3}, {QStringLiteral("F"), 1e-6},
     };
-    const Range base = numberRange(number, true, UnitReading::Base);
+    const Range base = numberRange(number, Rounding::OwnHalf, UnitReading::Base);
     const auto meaning = unitMeaning(number.unit);
     if (!meaning || !dialogUnits.contains(meaning->kind))
         return base;

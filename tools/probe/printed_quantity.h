@@ -36,15 +36,18 @@ bool sameKindOfUnit(const QString& a, const QString& b);
 // The readings that may be meant for a number with its unit: just the number for none.
 QList<UnitReading> unitReadings(const PrintedNumber& number);
 
-// The range the number stands for in a reading. With `roundsAlways` false, a number of fewer
-// than three significant figures is taken as exact: only an exact value may be printed that
-// short among a worked line's operands.
-Range numberRange(const PrintedNumber& number, bool roundsAlways, UnitReading reading);
+// How a printed number is read: as the exact value its digits write (an operand, which a learner
+// types into a calculator as printed), or as any value its last digit may have been rounded
+// from (a step's result, half a unit of that digit either side).
+enum class Rounding { AsTyped, OwnHalf };
+
+// The range the number stands for in a reading.
+Range numberRange(const PrintedNumber& number, Rounding rounding, UnitReading reading);
 
 // The range a number with its unit stands for in another unit of its kind, the unit a line's
 // label names ("C(pF) = ... = 1061.95 = 1.06nF": 1.06nF is 1060pF); nothing when the units
 // are of different kinds or not known.
-std::optional<Range> inUnitOf(const PrintedNumber& number, const QString& unit);
+std::optional<Range> inUnitOf(const PrintedNumber& number, const QString& unit, Rounding rounding);
 
 // The range a value field's number stands for in the units the value-entry dialog takes without
 // a unit button: the base unit, the program's centimetres and grams, or microfarads ("2.5mA"

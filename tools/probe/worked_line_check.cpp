@@ -462,8 +462,7 @@ private:
 // ---- working a side ----
 
 struct Working {
-    bool radians = false;      // trigonometry in radians (else degrees)
-    bool roundsAlways = false; // every number its own rounding (a side that is one number)
+    bool radians = false; // trigonometry in radians (else degrees)
 };
 
 Range evaluate(const Node& node, const Working& working);
@@ -483,7 +482,7 @@ Range evaluateFunction(const QString& name, const Range& argument, bool radians)
 Range evaluate(const Node& node, const Working& working) {
     switch (node.kind) {
     case Node::Kind::Number:
-        return numberRange(node.number, working.roundsAlways, UnitReading::Base);
+        return numberRange(node.number, Rounding::AsTyped, UnitReading::Base);
     case Node::Kind::Pi:
         return Range::exact(M_PI);
     case Node::Kind::Undefined:
@@ -646,15 +645,17 @@ QList<Reading> readingsOf(const Side& side, bool isNext, const QString& labelUni
         return readings;
     }
     if (side.lone) {
+        // A value restated is typed as printed; the value it is restated as may be rounded.
+        const Rounding rounding = isNext ? Rounding::OwnHalf : Rounding::AsTyped;
         for (const UnitReading reading : unitReadings(*side.lone))
-            readings.append({numberRange(*side.lone, isNext, reading), reading});
-        if (const auto inLabelUnit = inUnitOf(*side.lone, labelUnit))
+            readings.append({numberRange(*side.lone, rounding, reading), reading});
+        if (const auto inLabelUnit = inUnitOf(*side.lone, labelUnit, rounding))
             readings.append({*inLabelUnit, UnitReading::AsPrinted});
         return readings;
     }
-    readings.append({evaluate(*side.tree, Working{false, false}), UnitReading::Base});
+    readings.append({evaluate(*side.tree, Working{false}), UnitReading::Base});
     if (usesTrigonometry(*side.tree))
-        readings.append({evaluate(*side.tree, Working{true, false}), UnitReading::Base});
+        readings.append({evaluate(*side.tree, Working{true}), UnitReading::Base});
     return readings;
 }
 
@@ -822,7 +823,7 @@ bool workedExactly(const Side& worked, const Side& result) {
         return false;
     const qsizetype point = digits.indexOf(u'.');
     const double half = 0.5 * std::pow(10.0, point < 0 ? 0 : -(digits.size() - point - 1));
-    const Range range = evaluate(*worked.tree, Working{false, false});
+    const Range range = evaluate(*worked.tree, Working{false});
     return range.isBounded() && std::fabs(range.face - result.lone->value) <= half;
 }
 
@@ -834,7 +835,7 @@ std::optional<StepProblem> singleInFull(const Side& worked, const Side& result) 
     const QString digits = resultDigits(result);
     if (!showsASingleInFull(digits))
         return std::nullopt;
-    const Range range = evaluate(*worked.tree, Working{false, false});
+    const Range range = evaluate(*worked.tree, Working{false});
     if (!range.isBounded())
         return std::nullopt;
     return StepProblem{ProblemKind::Residue, worked.text + QStringLiteral(" = ") + result.text,

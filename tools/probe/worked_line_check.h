@@ -8,11 +8,11 @@
 //
 // The rules, for each step "A = B" of which both sides can be worked (a side with a symbol or
 // a word, "V = I × R", is passed over):
-// - precision: A is worked from its printed numbers, each allowed its own rounding (half a
-//   unit of its last digit) when it shows three or more significant figures; a number with
-//   fewer is taken as exact, since only an exact value may be printed that short. B, the next
-//   value, is allowed its own rounding. The step fails when the two ranges do not meet
-//   ("0.003 × 7300 = 25": 21.9 is not 24.5 to 25.5). A value with a unit is compared in its
+// - precision: A is worked from its printed numbers exactly as printed, as a learner types them
+//   into a calculator; B, the next value, must be that result rounded to the figures B is
+//   printed with (half a unit of its last digit either side). The step fails otherwise
+//   ("1250 / 4.71² = 56.45": 56.3467 is not 56.445 to 56.455; "0.003 × 7300 = 25": 21.9 is
+//   not 24.5 to 25.5). A value with a unit is compared in its
 //   base unit, in the program's centimetre and gram base, or as printed ("2cm² = 200mm²",
 //   "30790.75 = 3.08m²", "3.42 = 3.42mA"); angles in degrees, or else in radians.
 // - sign: the step fails as a sign fault when the ranges do not meet and the two sides have

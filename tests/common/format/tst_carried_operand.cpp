@@ -27,6 +27,8 @@ private Q_SLOTS:
     void figuresShown();
     void magnitudeOf_data();
     void magnitudeOf();
+    void valueAsPrinted_data();
+    void valueAsPrinted();
     void workedSteps_data();
     void workedSteps();
     void workedStepsTakeNothingAfterUndefined();
@@ -148,6 +150,23 @@ void TestCarriedOperand::magnitudeOf() {
     QFETCH(QString, operand);
     QFETCH(QString, text);
     QCOMPARE(MagnitudeOf(operand), text);
+}
+
+void TestCarriedOperand::valueAsPrinted_data() {
+    QTest::addColumn<QString>("operand");
+    QTest::addColumn<double>("value");
+    QTest::newRow("three figures") << "0.00342" << 0.00342;
+    QTest::newRow("bracketed negative") << "(-0.00153)" << -0.00153;
+    QTest::newRow("a trailing zero") << "2.50" << 2.5;
+    QTest::newRow("exponent form") << "1E+30" << 1e30;
+    QTest::newRow("a unit after it") << "25V" << 25.0;
+    QTest::newRow("the carried text of a long quotient") << FormatCarried(0.0034246575) << 0.00342;
+}
+
+void TestCarriedOperand::valueAsPrinted() {
+    QFETCH(QString, operand);
+    QFETCH(double, value);
+    QCOMPARE(ValueAsPrinted(operand), value);
 }
 
 void TestCarriedOperand::workedSteps_data() {
