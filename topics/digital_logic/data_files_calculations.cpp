@@ -49,14 +49,24 @@ DataFilesBucketLocation dataFilesBucketLocation(float searchKey, float firstKey,
                                                 float recordsPerBucket, float bucketNumber) {
     DataFilesBucketLocation found;
     found.recordsPerBucket = recordsPerBucket < 1 ? 1.0f : recordsPerBucket;
-    found.location = (searchKey - firstKey) / found.recordsPerBucket + bucketNumber;
+    const double records = found.recordsPerBucket;
+    found.location = (static_cast<double>(searchKey) - static_cast<double>(firstKey)) / records +
+                     static_cast<double>(bucketNumber);
     found.bucket = static_cast<int>(std::floor(found.location));
     found.fraction = found.location - std::floor(found.location);
-    const int position =
-        static_cast<int>(std::floor(found.fraction * found.recordsPerBucket + 0.5f)) + 1;
+    const int position = static_cast<int>(std::floor(found.fraction * records + 0.5)) + 1;
     const int lastPosition = static_cast<int>(std::floor(found.recordsPerBucket));
     found.position = position > lastPosition ? lastPosition : position;
     return found;
+}
+
+QString dataFilesFractionText(double fraction) {
+    QString digits = QString::number(fraction, 'f', 5);
+    while (digits.contains(u'.') && (digits.endsWith(u'0') || digits.endsWith(u'.')))
+        digits.chop(1);
+    if (digits.startsWith(QStringLiteral("0.")))
+        digits.remove(0, 1);
+    return u' ' + digits;
 }
 
 namespace {

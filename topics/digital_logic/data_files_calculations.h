@@ -40,8 +40,10 @@ DataFilesIndexLocation dataFilesIndexLocation(int key);
 // ---- records in buckets ----
 
 struct DataFilesBucketLocation {
-    float location = 0;         // (key - first key) / records per bucket + bucket number
-    float fraction = 0;         // the location's fraction
+    // Worked in double from the whole-number entries, so that the fraction is the k/records it
+    // stands for (.9, not the .8999023 a Single leaves of 2333.9).
+    double location = 0;        // (key - first key) / records per bucket + bucket number
+    double fraction = 0;        // the location's fraction
     int bucket = 0;             // the location's whole part
     float recordsPerBucket = 1; // the records per bucket in use: an entry of 0 counts 1
     int position = 1;           // the record's place in the bucket, 1 to records per bucket
@@ -50,6 +52,10 @@ struct DataFilesBucketLocation {
 // rounded, plus one, and never beyond the last record.
 DataFilesBucketLocation dataFilesBucketLocation(float searchKey, float firstKey,
                                                 float recordsPerBucket, float bucketNumber);
+// The fraction as the position line prints it: a blank for the sign, at most five decimals,
+// trailing zeros dropped and no zero before the point (" .9", " .58333", " 0"). Five decimals
+// keep (fraction × records) + 1 on the position for every bucket size the page takes.
+QString dataFilesFractionText(double fraction);
 
 // ---- parity and packet checksums ----
 

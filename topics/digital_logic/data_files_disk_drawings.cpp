@@ -181,10 +181,9 @@ void DataFiles::DrawBucketRecordLocation() {
     const DataFilesBucketLocation found =
         dataFilesBucketLocation(values.BucketSearchKey, values.FirstBucketKey,
                                 values.RecordsPerBucket, values.BucketNumber);
-    // The location as the texts show it, from its value rounded to two decimals.
-    const auto shownLocation =
-        static_cast<float>(vb::Val(vb::Format(found.location, QStringLiteral("0.##"))));
-    const QString locationText = vb::Format(shownLocation, QStringLiteral("0.0"));
+    // The location to one decimal, rounded once from its worked value: rounded to two decimals
+    // first, 217.449 would read 217.5.
+    const QString locationText = vb::Format(found.location, QStringLiteral("0.0"));
     const QString factor = vb::CStr(found.recordsPerBucket);
     const int positionDigit = found.position - 1;
 
@@ -242,7 +241,8 @@ void DataFiles::DrawBucketRecordLocation() {
     draw::text(static_cast<std::int16_t>(calcArrowX + 35), 47,
                Times + " " + factor + QStringLiteral(" = ") + str(positionDigit), CalculationText);
     draw::text(10, 60,
-               QStringLiteral("Record position in Bucket = (") + vb::Str(found.fraction) + " " +
-                   Times + " " + factor + QStringLiteral(") + 1 = ") + str(found.position),
+               QStringLiteral("Record position in Bucket = (") +
+                   dataFilesFractionText(found.fraction) + " " + Times + " " + factor +
+                   QStringLiteral(") + 1 = ") + str(found.position),
                CalculationText);
 }

@@ -220,10 +220,21 @@ void TestDataFiles::bucketLocation() {
     QVERIFY(enter(window, 3, QStringLiteral("1425")));
     QVERIFY(texts(window).contains(QStringLiteral("Record is No. 10 in Bucket  2333")));
     QVERIFY(calculations(window).contains(QStringLiteral("+  1200 = 2333.9")));
+    QVERIFY(calculations(window).contains(
+        QStringLiteral("Record position in Bucket = ( .9 × 10) + 1 =  10")));
 
     // The key of the bucket's first record is the bucket's first place.
     QVERIFY(enter(window, 3, QStringLiteral("12764")));
     QVERIFY(texts(window).contains(QStringLiteral("Record is No. 1 in Bucket  1200")));
+
+    // The location is rounded once to its one decimal: 1125.249, not 1125.25 rounded again.
+    QVERIFY(enter(window, 3, QStringLiteral("1000")));
+    QVERIFY(enter(window, 0, QStringLiteral("1249")));
+    QVERIFY(enter(window, 1, QStringLiteral("1125")));
+    QVERIFY(enter(window, 2, QStringLiteral("1000")));
+    QVERIFY(calculations(window).contains(QStringLiteral("+  1125 = 1125.2")));
+    QVERIFY(calculations(window).contains(
+        QStringLiteral("Record position in Bucket = ( .249 × 1000) + 1 =  250")));
 }
 
 void TestDataFiles::bucketEntriesAreHeldToTheirRanges() {

@@ -4,6 +4,7 @@
 #include "topics/digital_logic/data_files_calculations.h"
 
 #include <QTest>
+#include <cmath>
 
 class TestDataFilesCalculations : public QObject {
     Q_OBJECT
@@ -114,13 +115,22 @@ void TestDataFilesCalculations::bucketLocation_data() {
     QTest::addColumn<float>("records");
     QTest::addColumn<float>("bucketNumber");
     QTest::addColumn<int>("bucket");
+    QTest::addColumn<QString>("fraction");
     QTest::addColumn<int>("position");
-    QTest::newRow("defaults") << 1234.0f << 100.0f << 12.0f << 125.0f << 219 << 7;
-    QTest::newRow("worked example") << 12764.0f << 1425.0f << 10.0f << 1200.0f << 2333 << 10;
-    QTest::newRow("key is the first key") << 100.0f << 100.0f << 12.0f << 125.0f << 125 << 1;
-    QTest::newRow("11 of 12 into the bucket") << 111.0f << 100.0f << 12.0f << 125.0f << 125 << 12;
-    QTest::newRow("never beyond the last") << 104.0f << 100.0f << 5.0f << 1.0f << 1 << 5;
-    QTest::newRow("no records counts one") << 1234.0f << 100.0f << 0.0f << 125.0f << 1259 << 1;
+    QTest::newRow("defaults") << 1234.0f << 100.0f << 12.0f << 125.0f << 219 << " .5" << 7;
+    // A Single leaves .8999023 of 2333.9 and .5833435 of 217.58333.
+    QTest::newRow("worked example")
+        << 12764.0f << 1425.0f << 10.0f << 1200.0f << 2333 << " .9" << 10;
+    QTest::newRow("7 of 12") << 1211.0f << 100.0f << 12.0f << 125.0f << 217 << " .58333" << 8;
+    QTest::newRow("key is the first key")
+        << 100.0f << 100.0f << 12.0f << 125.0f << 125 << " 0" << 1;
+    QTest::newRow("11 of 12 into the bucket")
+        << 111.0f << 100.0f << 12.0f << 125.0f << 125 << " .91667" << 12;
+    QTest::newRow("never beyond the last") << 104.0f << 100.0f << 5.0f << 1.0f << 1 << " .8" << 5;
+    QTest::newRow("last of the largest bucket")
+        << 20000.0f << 1.0f << 20000.0f << 20000.0f << 20000 << " .99995" << 20000;
+    QTest::newRow("no records counts one")
+        << 1234.0f << 100.0f << 0.0f << 125.0f << 1259 << " 0" << 1;
 }
 
 void TestDataFilesCalculations::bucketLocation() {
@@ -129,12 +139,17 @@ void TestDataFilesCalculations::bucketLocation() {
     QFETCH(float, records);
     QFETCH(float, bucketNumber);
     QFETCH(int, bucket);
+    QFETCH(QString, fraction);
     QFETCH(int, position);
     const DataFilesBucketLocation found =
         dataFilesBucketLocation(key, firstKey, records, bucketNumber);
     QCOMPARE(found.bucket, bucket);
+    QCOMPARE(dataFilesFractionText(found.fraction), fraction);
     QCOMPARE(found.position, position);
     QVERIFY(found.position >= 1 && found.position <= int(found.recordsPerBucket));
+    // The position line works out from the fraction as printed: (fraction × records) + 1.
+    const double worked = fraction.toDouble() * found.recordsPerBucket + 1;
+    QVERIFY2(std::fabs(worked - position) < 0.5, qPrintable(QString::number(worked)));
 }
 
 void TestDataFilesCalculations::parity_data() {
