@@ -26,6 +26,9 @@ constexpr float BaseBattery = 1.5f;
 constexpr float BaseEmitterVoltage = 0.6f;
 constexpr float OperatingGain = 100;
 
+// The figures a Single shows: an operand carried with them is the value worked with.
+constexpr int SingleFiguresCarried = 7;
+
 constexpr float SwitchSupply = 12;
 constexpr float SwitchLoad = 250;
 constexpr float SwitchBaseResistor = 1000;
@@ -266,29 +269,37 @@ QList<WorkedLine> transistorAmplifierLines(const TransistorAmplifierDesign& d) {
 
 TransistorReactances transistorReactances(float frequency, float input, float output,
                                           float emitter) {
+    // In double on the values as shown, so that each reactance is the quotient of the numbers
+    // its line prints: w with a Single's figures, each capacitance as typed.
     TransistorReactances r;
-    r.angularFrequency = frequency * 6.28f;
-    r.input = transistorQuotient(1, r.angularFrequency * input);
-    r.output = transistorQuotient(1, r.angularFrequency * output);
-    r.emitter = transistorQuotient(1, r.angularFrequency * emitter);
+    r.angularFrequency = static_cast<float>(vb::asShown(frequency) * 6.28);
+    const double w = vb::asShown(r.angularFrequency);
+    const auto reactance = [w](float capacitance) {
+        const double denominator = w * vb::asShown(capacitance);
+        return denominator != 0 ? static_cast<float>(1 / denominator)
+                                : transistorQuotient(1, static_cast<float>(denominator));
+    };
+    r.input = reactance(input);
+    r.output = reactance(output);
+    r.emitter = reactance(emitter);
     return r;
 }
 
 QList<WorkedLine> transistorReactanceLines(float frequency, float input, float output,
                                            float emitter, const TransistorReactances& r) {
-    // w is carried with the figures the reactance shows: at 0.001 Hz it is 0.00628, where its
-    // three decimals (0.006) would not give the quotient printed.
+    // w is carried with every figure it is worked with (at 0.001 Hz it is 0.00628, where its
+    // three decimals, 0.006, would not give the quotient printed), and each capacitance with
+    // the figures it was typed with (2200µF is 0.0022, not 0.002).
+    const QString carriedW = FormatCarried(r.angularFrequency, SingleFiguresCarried);
     const auto line = [&](const QString& label, float capacitance, float reactance) {
         const QString reactanceText = valueText(reactance);
-        return WorkedLine{label, QStringLiteral("1"),
-                          FormatCarriedFor(r.angularFrequency, reactanceText) + SpacedTimes +
-                              valueText(capacitance),
-                          QStringLiteral("= ") + reactanceText + SpacedEquals +
-                              FormatResistance(reactance)};
+        return WorkedLine{
+            label, QStringLiteral("1"), carriedW + SpacedTimes + plainKeepingFigures(capacitance),
+            QStringLiteral("= ") + reactanceText + SpacedEquals + FormatResistance(reactance)};
     };
     return {
         {.text = QStringLiteral("w = 2") + SpacedTimes + valueText(3.1415927f) + SpacedTimes +
-                 valueText(frequency) + SpacedEquals + valueText(r.angularFrequency)},
+                 plainKeepingFigures(frequency) + SpacedEquals + valueText(r.angularFrequency)},
         line(QStringLiteral("Xc in"), input, r.input),
         line(QStringLiteral("Xc out"), output, r.output),
         line(QStringLiteral("Xce"), emitter, r.emitter),

@@ -154,26 +154,38 @@ void TestTransistorTheoryCalculations::reactances() {
     QVERIFY(near(r.emitter, 0.5308));
 }
 
-// w is carried with the figures its reactance shows, so that each quotient works out as
-// printed: at 0.001 Hz 1/(0.00628 × 1E-06), not 1/(0.006 × 1E-06), which is 166.67M.
+// w is carried with every figure it is worked with, so that each quotient works out as
+// printed: at 0.001 Hz 1/(0.00628 × 1E-06), not 1/(0.006 × 1E-06), which is 166.67M. Each
+// capacitance is carried as typed: 2200µF is 0.0022 F, where three decimals (0.002) give
+// 1/(18840 × 0.002) = 0.0265, not the 0.024 printed.
 void TestTransistorTheoryCalculations::reactanceLinesCarryTheAngularFrequency_data() {
     QTest::addColumn<float>("frequency");
+    QTest::addColumn<float>("emitter");
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
-    QTest::newRow("defaults: Xc in") << 3000.0f << 1 << "Xc in = 1/18840 × 1E-06 = 53.08 = 53.08R";
+    QTest::newRow("defaults: Xc in")
+        << 3000.0f << 1e-4f << 1 << "Xc in = 1/18840 × 1E-06 = 53.08 = 53.08R";
     QTest::newRow("0.001 Hz: Xc in")
-        << 0.001f << 1 << "Xc in = 1/0.00628 × 1E-06 = 159235600 = 159.24M";
-    QTest::newRow("0.001 Hz: Xce") << 0.001f << 3 << "Xce = 1/0.00628 × 1E-04 = 1592357 = 1.59M";
+        << 0.001f << 1e-4f << 1 << "Xc in = 1/0.00628 × 1E-06 = 159235700 = 159.24M";
+    QTest::newRow("0.001 Hz: Xce")
+        << 0.001f << 1e-4f << 3 << "Xce = 1/0.00628 × 1E-04 = 1592357 = 1.59M";
     QTest::newRow("0.02 Hz: Xc out")
-        << 0.02f << 2 << "Xc out = 1/0.1256 × 1E-05 = 796178.40 = 796.18k";
+        << 0.02f << 1e-4f << 2 << "Xc out = 1/0.1256 × 1E-05 = 796178.40 = 796.18k";
+    QTest::newRow("2200µF: Xce") << 3000.0f << 0.0022f << 3
+                                 << "Xce = 1/18840 × 0.0022 = 0.024 = 0.024R";
+    QTest::newRow("9.995 Hz: w with its figures")
+        << 9.995f << 1e-4f << 3 << "Xce = 1/62.7686 × 1E-04 = 159.32 = 159.32R";
+    QTest::newRow("0.999 Hz: the frequency as typed")
+        << 0.999f << 1e-4f << 0 << "w = 2 × 3.14 × 0.999 = 6.27";
 }
 
 void TestTransistorTheoryCalculations::reactanceLinesCarryTheAngularFrequency() {
     QFETCH(float, frequency);
+    QFETCH(float, emitter);
     QFETCH(int, line);
     QFETCH(QString, text);
-    const TransistorReactances r = transistorReactances(frequency, 1e-6f, 1e-5f, 1e-4f);
-    QCOMPARE(transistorReactanceLines(frequency, 1e-6f, 1e-5f, 1e-4f, r)[line].flattened(), text);
+    const TransistorReactances r = transistorReactances(frequency, 1e-6f, 1e-5f, emitter);
+    QCOMPARE(transistorReactanceLines(frequency, 1e-6f, 1e-5f, emitter, r)[line].flattened(), text);
 }
 
 void TestTransistorTheoryCalculations::hParametersAndModels() {
