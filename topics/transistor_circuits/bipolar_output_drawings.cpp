@@ -560,34 +560,28 @@ void BipolarTransistors::DrawCouplingCapacitors() {
                    plainText(LightBlue));
 
     useCalcbox();
-    draw::reciprocalSum(10, 40, inputNetwork, valueText(values.R1), valueText(values.R2),
-                        valueText(values.Re), CalculationText);
+    draw::reciprocalSum(10, 40, inputNetwork, plainKeepingFigures(values.R1),
+                        plainKeepingFigures(values.R2), plainKeepingFigures(values.Re),
+                        CalculationText);
     draw::text(draw::afterLast(10), 40, QStringLiteral(" = ") + FormatResistance(k.inputResistance),
                CalculationText);
-    const QString pi = valueText(3.1415927f);
     draw::fraction(10, 75, QStringLiteral("Cin"), QStringLiteral("1"),
-                   QStringLiteral("2") + x + pi + x + valueText(values.Fc) + x +
-                       valueText(k.inputResistance),
+                   bipolarCouplingDenominator(values.Fc, k.inputResistanceCarried),
                    CalculationText);
     draw::text(draw::afterLast(10), 75, QStringLiteral(" = ") + FormatCapacitance(k.inputCapacitor),
                CalculationText);
-    // Each capacitor is carried with the figures its check shows (0.00127, not 0.001).
-    const QString inputCheck = FormatResistance(k.inputCheck);
     draw::fraction(10, 110, QStringLiteral("Check reactance of Cin"), QStringLiteral("1"),
-                   QStringLiteral("2") + x + QStringLiteral("3.142") + x + valueText(values.Fc) +
-                       x + FormatCarriedFor(k.inputCapacitor, inputCheck),
-                   CalculationText);
-    draw::text(draw::afterLast(10), 110, QStringLiteral("= ") + inputCheck, CalculationText);
+                   bipolarCouplingDenominator(values.Fc, k.inputCapacitorCarried), CalculationText);
+    draw::text(draw::afterLast(10), 110, QStringLiteral("= ") + FormatResistance(k.inputCheck),
+               CalculationText);
     draw::fraction(10, 140, QStringLiteral("Cout"), QStringLiteral("1"),
-                   QStringLiteral("2") + x + pi + x + valueText(values.Fc) + x +
-                       valueText(values.Rc),
+                   bipolarCouplingDenominator(values.Fc, plainKeepingFigures(values.Rc)),
                    CalculationText);
     draw::text(draw::afterLast(10), 140,
                QStringLiteral(" = ") + FormatCapacitance(k.outputCapacitor), CalculationText);
-    const QString outputCheck = FormatResistance(k.outputCheck);
     draw::fraction(10, 175, QStringLiteral("Check reactance of Cout"), QStringLiteral("1"),
-                   QStringLiteral("2") + x + QStringLiteral("3.142") + x + valueText(values.Fc) +
-                       x + FormatCarriedFor(k.outputCapacitor, outputCheck),
+                   bipolarCouplingDenominator(values.Fc, k.outputCapacitorCarried),
                    CalculationText);
-    draw::text(draw::afterLast(10), 175, QStringLiteral("= ") + outputCheck, CalculationText);
+    draw::text(draw::afterLast(10), 175, QStringLiteral("= ") + FormatResistance(k.outputCheck),
+               CalculationText);
 }

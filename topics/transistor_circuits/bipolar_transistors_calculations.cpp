@@ -3,6 +3,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
@@ -12,14 +13,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <tuple>
 
 namespace {
 
 QString times(const QString& a, const QString& b) {
     return a + QLatin1Char(' ') + Times + QLatin1Char(' ') + b;
 }
-
-constexpr float TwoPi = 6.2831855f;
 
 } // namespace
 
@@ -392,12 +393,42 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
 
 // ---- coupling capacitors ----
 
+namespace {
+
+// 1 / (2π × f × x), worked in double from the values as printed.
+double reciprocalOfTwoPiProduct(float frequency, double x) {
+    return 1 / (2 * std::numbers::pi * vb::asShown(frequency) * x);
+}
+
+// A result worked from an earlier one carried with a figure more than the result shows: the
+// carried text, and the result worked again from it as printed.
+template <typename ResultText>
+std::pair<QString, float> workedFromCarried(float frequency, float earlier, ResultText resultText) {
+    const float first = singleOrInfinity(reciprocalOfTwoPiProduct(frequency, earlier));
+    const QString carried = FormatCarriedSingle(earlier, resultText(first));
+    return {carried,
+            singleOrInfinity(reciprocalOfTwoPiProduct(frequency, ValueAsPrinted(carried)))};
+}
+
+} // namespace
+
 BipolarCoupling bipolarCoupling(float fc, float r1, float r2, float rc, float re) {
     BipolarCoupling k;
-    k.inputResistance = 1 / (1 / r1 + 1 / r2 + 1 / re);
-    k.inputCapacitor = 1 / (fc * TwoPi * k.inputResistance);
-    k.outputCapacitor = 1 / (fc * TwoPi * rc);
-    k.inputCheck = 1 / (fc * TwoPi * k.inputCapacitor);
-    k.outputCheck = 1 / (fc * TwoPi * k.outputCapacitor);
+    k.inputResistance =
+        singleOrInfinity(1 / (1 / vb::asShown(r1) + 1 / vb::asShown(r2) + 1 / vb::asShown(re)));
+    const auto capacitance = [](float value) { return FormatCapacitance(value); };
+    const auto resistance = [](float value) { return FormatResistance(value); };
+    std::tie(k.inputResistanceCarried, k.inputCapacitor) =
+        workedFromCarried(fc, k.inputResistance, capacitance);
+    k.outputCapacitor = singleOrInfinity(reciprocalOfTwoPiProduct(fc, vb::asShown(rc)));
+    std::tie(k.inputCapacitorCarried, k.inputCheck) =
+        workedFromCarried(fc, k.inputCapacitor, resistance);
+    std::tie(k.outputCapacitorCarried, k.outputCheck) =
+        workedFromCarried(fc, k.outputCapacitor, resistance);
     return k;
+}
+
+QString bipolarCouplingDenominator(float fc, const QString& operand) {
+    return times(times(times(QStringLiteral("2"), QStringLiteral("π")), plainKeepingFigures(fc)),
+                 operand);
 }

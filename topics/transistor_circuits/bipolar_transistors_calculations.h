@@ -143,11 +143,19 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
 
 // ---- coupling capacitors ----
 
+// Each capacitor and check is worked, with π in full, from the operand its line prints, so
+// that the line holds as printed: Rin carried into Cin, Cin and Cout into their checks.
 struct BipolarCoupling {
     float inputResistance = 0; // R1 || R2 || Re
     float inputCapacitor = 0;
     float outputCapacitor = 0;
     float inputCheck = 0;  // the reactance of Cin at fc
     float outputCheck = 0; // the reactance of Cout at fc
+    QString inputResistanceCarried;
+    QString inputCapacitorCarried;
+    QString outputCapacitorCarried;
 };
 BipolarCoupling bipolarCoupling(float fc, float r1, float r2, float rc, float re);
+// The denominators of the capacitor lines and their checks, "2 × π × fc × R" with the
+// frequency and resistor as typed and each earlier result as carried.
+QString bipolarCouplingDenominator(float fc, const QString& operand);

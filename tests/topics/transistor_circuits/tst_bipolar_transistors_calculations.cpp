@@ -1,9 +1,12 @@
 // The bipolar transistor window's models and worked lines, as tables.
+#include "common/format/carried_operand.h"
+#include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "topics/transistor_circuits/bipolar_transistors_calculations.h"
 
 #include <QTest>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -37,6 +40,8 @@ private Q_SLOTS:
     void cascadeSecondStageWithoutOutputAdmittance();
     void cascadeCalculationLines();
     void couplingCapacitors();
+    void couplingLinesWorkFromTheirCarriedOperands_data();
+    void couplingLinesWorkFromTheirCarriedOperands();
 };
 
 void TestBipolarTransistorsCalculations::clippingBias_data() {
@@ -362,6 +367,42 @@ void TestBipolarTransistorsCalculations::couplingCapacitors() {
     const BipolarCoupling doubled = bipolarCoupling(100, 100000, 15000, 5600, 1000);
     QVERIFY(near(doubled.inputCapacitor, k.inputCapacitor / 2, 1e-5f));
     QVERIFY(near(doubled.outputCapacitor, k.outputCapacitor / 2, 1e-5f));
+}
+
+// Each capacitor and check is worked, with π in full, from the operand its line carries: with
+// 3.14 printed, or Cin carried as 3.427137E-06, the check of Cin came to 928.67, not 928.79.
+void TestBipolarTransistorsCalculations::couplingLinesWorkFromTheirCarriedOperands_data() {
+    QTest::addColumn<float>("fc");
+    QTest::addColumn<float>("re");
+    QTest::addColumn<QString>("inputDenominator");
+    QTest::addColumn<QString>("inputCapacitor");
+    QTest::addColumn<QString>("inputCheckDenominator");
+    QTest::addColumn<QString>("inputCheck");
+    QTest::newRow("defaults") << 50.0f << 1000.0f << "2 × π × 50 × 928.79"
+                              << "3.43µF"
+                              << "2 × π × 50 × 3.427146E-06"
+                              << "928.79R";
+    QTest::newRow("1 Hz") << 1.0f << 1000.0f << "2 × π × 1 × 928.793"
+                          << "171.36µF"
+                          << "2 × π × 1 × 0.0001713567"
+                          << "928.79R";
+    QTest::newRow("Re 40k") << 50.0f << 40000.0f << "2 × π × 50 × 9836.07"
+                            << "323.61nF"
+                            << "2 × π × 50 × 3.236149E-07"
+                            << "9.84k";
+}
+
+void TestBipolarTransistorsCalculations::couplingLinesWorkFromTheirCarriedOperands() {
+    QFETCH(float, fc);
+    QFETCH(float, re);
+    const BipolarCoupling k = bipolarCoupling(fc, 100000, 15000, 5600, re);
+    QTEST(bipolarCouplingDenominator(fc, k.inputResistanceCarried), "inputDenominator");
+    QTEST(FormatCapacitance(k.inputCapacitor), "inputCapacitor");
+    QTEST(bipolarCouplingDenominator(fc, k.inputCapacitorCarried), "inputCheckDenominator");
+    QTEST(FormatResistance(k.inputCheck), "inputCheck");
+    // The check is the quotient of the printed numbers.
+    const double worked = 1 / (2 * std::numbers::pi * fc * ValueAsPrinted(k.inputCapacitorCarried));
+    QVERIFY(std::fabs(worked - k.inputCheck) <= 1e-6 * worked);
 }
 
 QTEST_APPLESS_MAIN(TestBipolarTransistorsCalculations)
