@@ -47,12 +47,6 @@ enum SubTopicNumber {
     Turns,
 };
 
-// An earlier result carried into a step, with a figure more than the step's result shows, so
-// that working the step from the printed numbers gives that result.
-QString carried(double value, const QString& result) {
-    return FormatCarried(value, FiguresShown(result) + 1);
-}
-
 float sine8(int step) {
     return static_cast<float>(vb::sinDegrees(8 * step));
 }
@@ -168,7 +162,7 @@ PowerSupply::PowerSupply()
     };
     ValuePair turnsPerVolt = magnitude(pair(
         QStringLiteral("Pri Turns/Volt"), Quantity::PositiveDecimalNumber, v.PrimaryTurnsPerVolt));
-    turnsPerVolt.format = plainDecimal;
+    turnsPerVolt.format = plainKeepingFigures;
     // Without turns there is no transformer and no ratio.
     turnsPerVolt.above = 0;
     setSubTopics({
@@ -366,26 +360,48 @@ void PowerSupply::HalfWaveRectifier() {
         warnOfRipple();
 
     useCalcbox();
-    const QString drop = FormatVoltage(r.seriesDrop);
-    const QString peakLoad = FormatVoltage(r.peakLoadVoltage);
-    const QString rippleText = FormatVoltage(r.ripple);
-    draw::text(10, 30,
-               QStringLiteral("Voltage drop Rs = ") + carried(r.peakCurrent, drop) + u' ' + Times +
-                   u' ' + workedValueText(v.SeriesResistance) + FormatRestated(r.seriesDrop, drop),
-               CalculationText);
-    draw::text(10, 60,
-               QStringLiteral("Peak load Voltage = ") + workedValueText(v.SourceVoltage) +
-                   QStringLiteral(" - (") + carried(r.seriesDrop, peakLoad) +
-                   QStringLiteral(" + 0.6)") + FormatRestated(r.peakLoadVoltage, peakLoad),
+    const double source = vb::asShown(v.SourceVoltage);
+    const double seriesOhms = vb::asShown(v.SeriesResistance);
+    const double farads = vb::asShown(v.SmoothingCapacitance);
+    const auto restatedVoltage = [](double volts) {
+        return FormatRestated(volts, FormatVoltage(volts));
+    };
+    const QString dropResult = restatedVoltage(r.seriesDrop);
+    draw::text(
+        10, 30,
+        QStringLiteral("Voltage drop Rs = ") +
+            carriedToHold(r.peakCurrent, FiguresShown(dropResult) + 1, dropResult,
+                          [&](double current) { return restatedVoltage(current * seriesOhms); }) +
+            u' ' + Times + u' ' + enteredValueText(v.SeriesResistance) + dropResult,
+        CalculationText);
+    const QString peakLoadResult = restatedVoltage(r.peakLoadVoltage);
+    const double loadOhms = vb::asShown(v.RectifierLoadResistance);
+    const std::optional<QString> carriedDrop =
+        carriedHolding(r.seriesDrop, FiguresShown(peakLoadResult) + 1, peakLoadResult,
+                       [&](double drop) { return restatedVoltage(source - (drop + 0.6)); });
+    // An Rs so much larger than the load that the load's share lies beyond the figures a drop
+    // can be carried with: the load's voltage is worked from its current instead.
+    const QString peakLoadSteps =
+        carriedDrop
+            ? enteredValueText(v.SourceVoltage) + QStringLiteral(" - (") + *carriedDrop +
+                  QStringLiteral(" + 0.6)")
+            : carriedToHold(r.peakCurrent, FiguresShown(peakLoadResult) + 1, peakLoadResult,
+                            [&](double current) { return restatedVoltage(current * loadOhms); }) +
+                  u' ' + Times + u' ' + enteredValueText(v.RectifierLoadResistance);
+    draw::text(10, 60, QStringLiteral("Peak load Voltage = ") + peakLoadSteps + peakLoadResult,
                CalculationText);
     workedFraction(10, 90, QStringLiteral("Peak Current"),
-                   workedValueText(v.SourceVoltage) + QStringLiteral(" - 0.6"),
-                   workedValueText(v.RectifierLoadResistance) + QStringLiteral(" + ") +
-                       workedValueText(v.SeriesResistance),
+                   enteredValueText(v.SourceVoltage) + QStringLiteral(" - 0.6"),
+                   enteredValueText(v.RectifierLoadResistance) + QStringLiteral(" + ") +
+                       enteredValueText(v.SeriesResistance),
                    FormatRestated(r.peakCurrent, FormatCurrent(r.peakCurrent)), CalculationText);
-    workedFraction(10, 120, QStringLiteral("Ripple Voltage"), carried(r.peakCurrent, rippleText),
-                   QStringLiteral("50 ") + Times + u' ' + workedValueText(v.SmoothingCapacitance),
-                   FormatRestated(r.ripple, rippleText), CalculationText);
+    const QString rippleResult = restatedVoltage(r.ripple);
+    workedFraction(
+        10, 120, QStringLiteral("Ripple Voltage"),
+        carriedToHold(r.peakCurrent, FiguresShown(rippleResult) + 1, rippleResult,
+                      [&](double current) { return restatedVoltage(current / (50 * farads)); }),
+        QStringLiteral("50 ") + Times + u' ' + enteredValueText(v.SmoothingCapacitance),
+        rippleResult, CalculationText);
 }
 
 // ---- sub-topic 1: the bridge rectifier ----
@@ -473,20 +489,33 @@ void PowerSupply::BridgeRectifier() {
     const bool conducting = r.peakLoadVoltage > 0;
     draw::text(10, 25,
                conducting
-                   ? QStringLiteral("Vload = ") + workedValueText(v.SourceVoltage) +
+                   ? QStringLiteral("Vload = ") + enteredValueText(v.SourceVoltage) +
                          QStringLiteral(" - (2 ") + Times + QStringLiteral(" 0.6) = ") +
-                         workedValueText(r.peakLoadVoltage) + QStringLiteral(" = ") +
+                         FormatValue(r.peakLoadVoltage, 0) + QStringLiteral(" = ") +
                          FormatVoltage(r.peakLoadVoltage)
                    : QStringLiteral("Vload = ") + FormatVoltage(0) + QStringLiteral(" (below 2 ") +
                          Times + QStringLiteral(" 0.6V no diode conducts)"),
                CalculationText);
-    const QString rippleText = FormatVoltage(r.ripple);
-    workedFraction(10, 50, QStringLiteral("Iload"), workedValueText(r.peakLoadVoltage),
-                   workedValueText(v.RectifierLoadResistance),
-                   FormatRestated(r.peakCurrent, FormatCurrent(r.peakCurrent)), CalculationText);
-    workedFraction(10, 75, QStringLiteral("Ripple voltage"), carried(r.peakCurrent, rippleText),
-                   QStringLiteral("100 ") + Times + u' ' + workedValueText(v.SmoothingCapacitance),
-                   FormatRestated(r.ripple, rippleText), CalculationText);
+    const double farads = vb::asShown(v.SmoothingCapacitance);
+    const auto restatedVoltage = [](double volts) {
+        return FormatRestated(volts, FormatVoltage(volts));
+    };
+    const double loadOhms = vb::asShown(v.RectifierLoadResistance);
+    const auto restatedCurrent = [](double amps) {
+        return FormatRestated(amps, FormatCurrent(amps));
+    };
+    const QString currentResult = restatedCurrent(r.peakCurrent);
+    workedFraction(10, 50, QStringLiteral("Iload"),
+                   carriedToHold(r.peakLoadVoltage, FiguresShown(currentResult) + 1, currentResult,
+                                 [&](double volts) { return restatedCurrent(volts / loadOhms); }),
+                   enteredValueText(v.RectifierLoadResistance), currentResult, CalculationText);
+    const QString rippleResult = restatedVoltage(r.ripple);
+    workedFraction(
+        10, 75, QStringLiteral("Ripple voltage"),
+        carriedToHold(r.peakCurrent, FiguresShown(rippleResult) + 1, rippleResult,
+                      [&](double current) { return restatedVoltage(current / (100 * farads)); }),
+        QStringLiteral("100 ") + Times + u' ' + enteredValueText(v.SmoothingCapacitance),
+        rippleResult, CalculationText);
 }
 
 // ---- sub-topic 2: the Zener diode's characteristic ----
@@ -573,7 +602,7 @@ void PowerSupply::ZenerCharacteristics() {
 
     useCalcbox();
     draw::text(10, 25,
-               QStringLiteral("Volts drop across R1 = 12 - ") + workedValueText(zener) +
+               QStringLiteral("Volts drop across R1 = 12 - ") + enteredValueText(zener) +
                    QStringLiteral(" = ") + FormatVoltage(12 - zener),
                CalculationText);
 }
@@ -620,14 +649,14 @@ void PowerSupply::ZenerVoltageRegulation() {
 
     useCalcbox();
     draw::text(10, 25,
-               QStringLiteral("Voltage dropped across R1 = ") + workedValueText(v.SourceVoltage) +
-                   QStringLiteral(" - ") + workedValueText(v.ZenerVoltage) +
+               QStringLiteral("Voltage dropped across R1 = ") + enteredValueText(v.SourceVoltage) +
+                   QStringLiteral(" - ") + enteredValueText(v.ZenerVoltage) +
                    FormatRestated(z.drop, FormatVoltage(z.drop)),
                CalculationText);
     workedFraction(10, 50, QStringLiteral("I"),
-                   workedValueText(v.SourceVoltage) + QStringLiteral(" - ") +
-                       workedValueText(v.ZenerVoltage),
-                   workedValueText(v.SeriesResistorR1),
+                   enteredValueText(v.SourceVoltage) + QStringLiteral(" - ") +
+                       enteredValueText(v.ZenerVoltage),
+                   enteredValueText(v.SeriesResistorR1),
                    FormatRestated(z.current, FormatCurrent(z.current)), CalculationText);
 }
 
@@ -692,19 +721,16 @@ void PowerSupply::ZenerSeriesResistor() {
     // The currents are carried with the figures the sum and the resistor are worked to.
     const QString inputCurrent = FormatCurrent(s.inputCurrent);
     draw::text(10, 25,
-               QStringLiteral("Total current Iin = ") +
-                   FormatCarriedTerm(loadCurrent, s.inputCurrent, inputCurrent) +
-                   QStringLiteral(" + ") +
-                   FormatCarriedTerm(v.ZenerCurrent, s.inputCurrent, inputCurrent) +
+               QStringLiteral("Total current Iin = ") + enteredValueText(loadCurrent) +
+                   QStringLiteral(" + ") + enteredValueText(v.ZenerCurrent) +
                    FormatRestated(s.inputCurrent, inputCurrent),
                CalculationText);
     const QString resistor = FormatResistance(s.resistor);
     workedFraction(10, 50, QStringLiteral("Series R"),
-                   FormatCarriedTerm(v.SourceVoltage, s.drop, resistor) + QStringLiteral(" - ") +
-                       FormatCarriedTerm(v.ZenerVoltage, s.drop, resistor),
-                   FormatCarriedTerm(loadCurrent, s.inputCurrent, resistor) +
-                       QStringLiteral(" + ") +
-                       FormatCarriedTerm(v.ZenerCurrent, s.inputCurrent, resistor),
+                   enteredValueText(v.SourceVoltage) + QStringLiteral(" - ") +
+                       enteredValueText(v.ZenerVoltage),
+                   enteredValueText(loadCurrent) + QStringLiteral(" + ") +
+                       enteredValueText(v.ZenerCurrent),
                    FormatRestated(s.resistor, resistor), CalculationText);
 }
 
@@ -748,21 +774,28 @@ void PowerSupply::ZenerDiodeCurrent() {
     useCalcbox();
     const QString r1 = FormatResistance(c.r1);
     workedFraction(10, 25, QStringLiteral("R1"),
-                   FormatCarriedTerm(v.SourceVoltage, c.drop, r1) + QStringLiteral(" - ") +
-                       FormatCarriedTerm(v.ZenerVoltage, c.drop, r1),
-                   FormatCarriedFor(total, r1), FormatRestated(c.r1, r1), CalculationText);
+                   enteredValueText(v.SourceVoltage) + QStringLiteral(" - ") +
+                       enteredValueText(v.ZenerVoltage),
+                   enteredValueText(total), FormatRestated(c.r1, r1), CalculationText);
     const QString zenerCurrent = FormatCurrent(c.zenerCurrent);
     draw::text(10, 50,
-               QStringLiteral("Zener Current = ") +
-                   FormatCarriedTerm(total, c.zenerCurrent, zenerCurrent) + QStringLiteral(" - ") +
-                   FormatCarriedTerm(v.LoadCurrent, c.zenerCurrent, zenerCurrent) +
+               QStringLiteral("Zener Current = ") + enteredValueText(total) +
+                   QStringLiteral(" - ") + enteredValueText(v.LoadCurrent) +
                    FormatRestated(c.zenerCurrent, zenerCurrent),
                CalculationText);
-    const QString zenerPower = FormatPower(c.zenerPower);
+    const double zenerVolts = vb::asShown(v.ZenerVoltage);
+    const auto restatedPower = [](double watts) {
+        return FormatRestated(watts, FormatPower(watts));
+    };
+    const QString powerResult = restatedPower(c.zenerPower);
     draw::text(10, 75,
-               QStringLiteral("Zener Power = ") + workedValueText(v.ZenerVoltage) + u' ' + Times +
-                   u' ' + carried(c.zenerCurrent, zenerPower) +
-                   FormatRestated(c.zenerPower, zenerPower),
+               QStringLiteral("Zener Power = ") + enteredValueText(v.ZenerVoltage) + u' ' + Times +
+                   u' ' +
+                   carriedToHold(c.zenerCurrent, FiguresShown(powerResult) + 1, powerResult,
+                                 [&](double current) {
+                                     return restatedPower(asShownResult(current * zenerVolts));
+                                 }) +
+                   powerResult,
                CalculationText);
 }
 
@@ -839,21 +872,23 @@ void PowerSupply::ZenerPowerRating() {
     useCalcbox();
     const auto zenerLine = [&](std::int16_t y, const QString& label, float load, double result) {
         draw::fraction(10, y, label,
-                       workedValueText(v.SourceVoltage) + QStringLiteral(" - ") +
-                           workedValueText(vout),
+                       enteredValueText(v.SourceVoltage) + QStringLiteral(" - ") +
+                           enteredValueText(vout),
                        workedValueText(1000.0f), CalculationText);
         draw::text(draw::afterLast(5), y, QStringLiteral("-"), CalculationText);
-        draw::fraction(draw::afterLast(3), y, Empty, workedValueText(vout), workedValueText(load),
+        draw::fraction(draw::afterLast(3), y, Empty, enteredValueText(vout), enteredValueText(load),
                        CalculationText, draw::Equals::Hidden);
         draw::text(draw::afterLast(3), y, QStringLiteral("= ") + FormatCurrent(result),
                    CalculationText);
     };
     zenerLine(30, QStringLiteral("IZ(min)"), rmin, z.zenerMinimum);
     zenerLine(60, QStringLiteral("IZ(max)"), rmax, z.zenerMaximum);
-    workedFraction(10, 90, QStringLiteral("IL(min)"), workedValueText(vout), workedValueText(rmax),
-                   QStringLiteral("= ") + FormatCurrent(z.loadMinimum), CalculationText);
-    workedFraction(10, 120, QStringLiteral("IL(max)"), workedValueText(vout), workedValueText(rmin),
-                   QStringLiteral("= ") + FormatCurrent(z.loadMaximum), CalculationText);
+    workedFraction(10, 90, QStringLiteral("IL(min)"), enteredValueText(vout),
+                   enteredValueText(rmax), QStringLiteral("= ") + FormatCurrent(z.loadMinimum),
+                   CalculationText);
+    workedFraction(10, 120, QStringLiteral("IL(max)"), enteredValueText(vout),
+                   enteredValueText(rmin), QStringLiteral("= ") + FormatCurrent(z.loadMaximum),
+                   CalculationText);
     // Each current carried with the figures its own line shows it with, at least three.
     const auto current = [](double value) {
         return FormatCarried(value, FiguresShown(FormatCurrent(value)));
@@ -865,9 +900,15 @@ void PowerSupply::ZenerPowerRating() {
                    QStringLiteral(" = ") + FormatCurrent(z.zenerMaximum + z.loadMinimum),
                CalculationText);
     const QString rating = FormatPower(z.rating);
+    const double outputVolts = vb::asShown(vout);
     draw::text(10, 180,
-               QStringLiteral("Power rating ZD1 = ") + workedValueText(vout) + u' ' + Times + u' ' +
-                   carried(z.zenerMaximum, rating) + QStringLiteral(" = ") + rating,
+               QStringLiteral("Power rating ZD1 = ") + enteredValueText(vout) + u' ' + Times +
+                   u' ' +
+                   carriedToHold(z.zenerMaximum, FiguresShown(rating) + 1, rating,
+                                 [&](double current) {
+                                     return FormatPower(singleWhereItFits(current * outputVolts));
+                                 }) +
+                   QStringLiteral(" = ") + rating,
                CalculationText);
 }
 
@@ -925,14 +966,15 @@ void PowerSupply::TransformerTurnsRatio() {
 
     useCalcbox();
     draw::text(10, 25,
-               QStringLiteral("Primary Turns = ") + workedValueText(v.PrimaryVoltage) + u' ' +
-                   Times + u' ' + workedValueText(v.PrimaryTurnsPerVolt) + QStringLiteral(" = ") +
+               QStringLiteral("Primary Turns = ") + enteredValueText(v.PrimaryVoltage) + u' ' +
+                   Times + u' ' + enteredValueText(v.PrimaryTurnsPerVolt) + QStringLiteral(" = ") +
                    FormatDecimalOfResult(t.primary, -1),
                CalculationText);
     draw::text(10, 50,
-               QStringLiteral("Secondary Turns Required = ") + workedValueText(v.SecondaryVoltage) +
-                   u' ' + Times + u' ' + workedValueText(v.PrimaryTurnsPerVolt) +
-                   QStringLiteral(" = ") + FormatDecimalOfResult(t.secondary, -1),
+               QStringLiteral("Secondary Turns Required = ") +
+                   enteredValueText(v.SecondaryVoltage) + u' ' + Times + u' ' +
+                   enteredValueText(v.PrimaryTurnsPerVolt) + QStringLiteral(" = ") +
+                   FormatDecimalOfResult(t.secondary, -1),
                CalculationText);
 }
 

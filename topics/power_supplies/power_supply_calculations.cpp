@@ -32,13 +32,14 @@ PowerSupplyRectifier powerSupplyHalfWave(float source, float seriesOhms, float l
         return r;
     // The diode's drop comes off the source before the current divides it between Rs and
     // the load, so the load's voltage is never negative and the two drops add up to the rest.
+    // Worked in full double: the page carries the drop across Rs into the load's voltage as a
+    // difference, which a huge Rs over a small load leaves with only the last of its figures.
     const double rs = vb::asShown(seriesOhms);
     const double load = vb::asShown(loadOhms);
-    r.peakCurrent =
-        asShownResult(asShownResult(vb::asShown(source) - diodeDrop()) / asShownResult(load + rs));
-    r.seriesDrop = asShownResult(r.peakCurrent * rs);
-    r.peakLoadVoltage = asShownResult(r.peakCurrent * load);
-    r.ripple = asShownResult(r.peakCurrent / asShownResult(vb::asShown(farads) * 50));
+    r.peakCurrent = (vb::asShown(source) - diodeDrop()) / (load + rs);
+    r.seriesDrop = r.peakCurrent * rs;
+    r.peakLoadVoltage = r.peakCurrent * load;
+    r.ripple = r.peakCurrent / (vb::asShown(farads) * 50);
     return r;
 }
 
@@ -46,9 +47,9 @@ PowerSupplyRectifier powerSupplyBridge(float source, float loadOhms, float farad
     PowerSupplyRectifier r;
     if (!(source > 2 * PowerSupplyDiodeDrop))
         return r;
-    r.peakLoadVoltage = asShownResult(vb::asShown(source) - 2 * diodeDrop());
-    r.peakCurrent = asShownResult(r.peakLoadVoltage / vb::asShown(loadOhms));
-    r.ripple = asShownResult(r.peakCurrent / asShownResult(100 * vb::asShown(farads)));
+    r.peakLoadVoltage = vb::asShown(source) - 2 * diodeDrop();
+    r.peakCurrent = r.peakLoadVoltage / vb::asShown(loadOhms);
+    r.ripple = r.peakCurrent / (100 * vb::asShown(farads));
     return r;
 }
 
@@ -91,25 +92,27 @@ PowerSupplyZenerCurrent powerSupplyZenerCurrent(float vin, float zener, float to
 PowerSupplyZenerRating powerSupplyZenerRating(float vin, float vout, float minimumLoad,
                                               float maximumLoad) {
     PowerSupplyZenerRating z;
-    z.averageLoad = singleWhereItFits(
-        minimumLoad + singleWhereItFits(singleWhereItFits(double{maximumLoad} - minimumLoad) / 2));
-    const double supplied =
-        singleWhereItFits(singleWhereItFits(double{vin} - vout) / ZenerSeriesOhms);
+    const double input = vb::asShown(vin);
+    const double output = vb::asShown(vout);
+    const double smallest = vb::asShown(minimumLoad);
+    const double largest = vb::asShown(maximumLoad);
+    z.averageLoad = singleWhereItFits(smallest + (largest - smallest) / 2);
+    const double supplied = (input - output) / ZenerSeriesOhms;
     // The entries' limits hold the Zener current at the smallest load at or above zero. Held
     // at such a limit, the single-precision entries leave a residue of a few units in the last
     // place (-4.7E-10A at 14.40V, 12V and 5k) which is no current at all, not a Zener
     // running backwards.
     const double residue = 4 * std::numeric_limits<float>::epsilon() *
                            std::max(std::fabs(vin), std::fabs(vout)) / ZenerSeriesOhms;
-    const auto zenerCurrent = [&](float load) {
-        const double current = singleWhereItFits(supplied - singleWhereItFits(double{vout} / load));
+    const auto zenerCurrent = [&](double load) {
+        const double current = singleWhereItFits(supplied - output / load);
         return std::fabs(current) <= residue ? 0.0 : current;
     };
-    z.zenerMinimum = zenerCurrent(minimumLoad);
-    z.zenerMaximum = zenerCurrent(maximumLoad);
-    z.loadMinimum = singleWhereItFits(double{vout} / maximumLoad);
-    z.loadMaximum = singleWhereItFits(double{vout} / minimumLoad);
-    z.rating = singleWhereItFits(z.zenerMaximum * vout);
+    z.zenerMinimum = zenerCurrent(smallest);
+    z.zenerMaximum = zenerCurrent(largest);
+    z.loadMinimum = singleWhereItFits(output / largest);
+    z.loadMaximum = singleWhereItFits(output / smallest);
+    z.rating = singleWhereItFits(z.zenerMaximum * output);
     return z;
 }
 
@@ -166,8 +169,8 @@ void divideBySharedPowerOfTen(double& a, double& b) {
 
 PowerSupplyTurns powerSupplyTurns(float primaryVolts, float secondaryVolts, float turnsPerVolt) {
     PowerSupplyTurns t;
-    t.primary = singleWhereItFits(double{primaryVolts} * turnsPerVolt);
-    t.secondary = singleWhereItFits(double{secondaryVolts} * turnsPerVolt);
+    t.primary = singleWhereItFits(vb::asShown(primaryVolts) * vb::asShown(turnsPerVolt));
+    t.secondary = singleWhereItFits(vb::asShown(secondaryVolts) * vb::asShown(turnsPerVolt));
     t.ratioPrimary = std::floor(t.primary);
     t.ratioSecondary = std::floor(t.secondary);
     divideBySharedPowerOfTen(t.ratioPrimary, t.ratioSecondary);

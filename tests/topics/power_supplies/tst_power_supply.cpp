@@ -56,6 +56,8 @@ class TestPowerSupply : public QObject {
 private Q_SLOTS:
     void subTopicResults_data();
     void subTopicResults();
+    void stepsWorkFromTheirPrintedNumbers_data();
+    void stepsWorkFromTheirPrintedNumbers();
     void theRippleErrorComesOncePerEntry_data();
     void theRippleErrorComesOncePerEntry();
     void valuesLimitEachOther_data();
@@ -139,6 +141,70 @@ void TestPowerSupply::subTopicResults() {
             QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
     }
     verifyShows(*window.Picture1, picture);
+    verifyShows(*window.Calcbox, calcs);
+}
+
+// Each step gives its printed result when worked from its numbers exactly as printed: an entry
+// shows every figure it was typed with, and an earlier result is carried with the figures its
+// step needs.
+void TestPowerSupply::stepsWorkFromTheirPrintedNumbers_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("entries"); // "index=keys" or "index=keys@unit"
+    QTest::addColumn<QStringList>("calcs");
+    // 0.0660465/(50 × 0.0022) is 0.60042; the capacitor printed as 0.002 gave 0.66.
+    QTest::newRow("half wave 2200µF")
+        << HalfWavePosition << QStringList{"3=2200@µF"}
+        << QStringList{"0.0660465", "50 × 0.0022", "= 0.60042 = 600.42mV"};
+    QTest::newRow("half wave Rs of 2.1234")
+        << HalfWavePosition << QStringList{"1=2.1234"}
+        << QStringList{"Voltage drop Rs = 0.066173 × 2.1234 = 0.14051 = 140.51mV"};
+    // The drop a difference leaves is carried with the figures the difference needs.
+    QTest::newRow("half wave Rs of 1M")
+        << HalfWavePosition << QStringList{"1=1000000"}
+        << QStringList{"Peak load Voltage = 100 - (99.25112 + 0.6) = 0.14888 = 148.88mV"};
+    // Beyond them, the load's voltage is its current times the load.
+    QTest::newRow("half wave Rs of 99999999999")
+        << HalfWavePosition << QStringList{"1=99999999999"}
+        << QStringList{"Peak load Voltage = 9.94E-10 × 1500 = 1.491E-06 = 1.49µV"};
+    QTest::newRow("bridge 24V, 100R, 2200µF")
+        << BridgePosition << QStringList{"0=24", "1=100", "2=2200@µF"}
+        << QStringList{"Vload = 24 - (2 × 0.6) = 22.80 = 22.80V", "= 0.228 = 228mA", "100 × 0.0022",
+                       "= 1.04 = 1.04V"};
+    QTest::newRow("bridge 99999999999V")
+        << BridgePosition << QStringList{"0=99999999999"}
+        << QStringList{"Vload = 100000000000 - (2 × 0.6) = 99999999998.80 = 100000000kV",
+                       "99999999998.80"};
+    QTest::newRow("regulation R1 of 0.999")
+        << RegulationPosition << QStringList{"1=0.999"} << QStringList{"0.999", "= 94.99 = 94.99A"};
+    QTest::newRow("diode current total of 56.24mA")
+        << DiodeCurrentPosition << QStringList{"2=0.05624"}
+        << QStringList{"0.05624", "= 1687.41 = 1.69k",
+                       "Zener Current = 0.05624 - 0.025 = 0.03124 = 31.24mA",
+                       "Zener Power = 5.10 × 0.03124 = 0.15932 = 159.32mW"};
+    QTest::newRow("rating output of 3.342mV")
+        << RatingPosition << QStringList{"1=0.003342"}
+        << QStringList{"= 668.40nA", "Power rating ZD1 = 0.003342 × 0.099996 = 334.19µW"};
+    QTest::newRow("turns 7.7987 a volt")
+        << TurnsPosition << QStringList{"2=7.7987"}
+        << QStringList{"Primary Turns = 250 × 7.7987 = 1949.68",
+                       "Secondary Turns Required = 38 × 7.7987 = 296.35"};
+}
+
+void TestPowerSupply::stepsWorkFromTheirPrintedNumbers() {
+    QFETCH(int, position);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, calcs);
+    Fixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
+    PowerSupply& window = fixture.openPosition(position);
+    for (const QString& entry : entries) {
+        const int index = entry.section(u'=', 0, 0).toInt();
+        const QString keys = entry.section(u'=', 1).section(u'@', 0, 0);
+        const QString unit = entry.section(u'@', 1);
+        QVERIFY(unit.isEmpty() ? vb::test::enterValue(window, index, keys)
+                               : vb::test::enterValue(window, index, keys, unit));
+        vb::test::runPendingEvents();
+    }
     verifyShows(*window.Calcbox, calcs);
 }
 

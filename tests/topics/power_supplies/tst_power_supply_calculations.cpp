@@ -153,7 +153,8 @@ void TestPowerSupplyCalculations::roundEntries_data() {
     QTest::addColumn<double>("inputCurrent"); // the total and the load currents added
     QTest::addColumn<double>("bridgeLoadVoltage");
     QTest::newRow("99999999999V in") << 99999999999.0f << 5.1f << 0.072f << 0.025f << 1e11
-                                     << 1.388889e12 << 0.047 << 0.2397 << 0.097 << 1e11;
+                                     << 1.388889e12 << 0.047 << 0.2397 << 0.097
+                                     << 99999999998.8;
     QTest::newRow("99999999999A in") << 100.0f << 5.1f << 99999999999.0f << 0.025f << 94.9
                                      << 9.49e-10 << 1e11 << 5.1e11 << 1e11 << 98.8;
     QTest::newRow("0.3V over 0.02V")
