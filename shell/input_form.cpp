@@ -1,6 +1,7 @@
 // The value-entry dialog: layout, keyword set-up, typing, keypad, unit buttons and commit.
 #include "shell/input_form.h"
 
+#include "common/format/entered_figures.h"
 #include "common/format/unit_format.h"
 #include "common/framework/quantity_keyword.h"
 #include "common/framework/value_entry.h"
@@ -26,6 +27,25 @@
 #include <optional>
 
 namespace {
+
+// The preview, and so the value field, of a typed number: the keyword's format, with the
+// figures the number was typed with where that format would round it to another value (1.001V
+// is not shown "1V"), so that the field shows the value the window works with. Whole numbers,
+// binary, octal, hexadecimal and exponent-form previews are their own forms.
+QString formatEntry(QuantityPreview preview, double value) {
+    const QString text = formatQuantity(preview, value);
+    switch (preview) {
+    case QuantityPreview::Integer:
+    case QuantityPreview::Binary:
+    case QuantityPreview::MixedBinary:
+    case QuantityPreview::Octal:
+    case QuantityPreview::Hex:
+    case QuantityPreview::Scientific:
+        return text;
+    default:
+        return WithEnteredFigures(text, value);
+    }
+}
 
 constexpr int Backspace = 8;
 constexpr int Enter = 13;
@@ -329,7 +349,7 @@ void InputForm::previewTypedText(const QString& text) {
         else if (preview == QuantityPreview::Scientific)
             showPreview(formatQuantity(preview, vb::CDbl(text)), text);
         else if (const double* number = std::get_if<double>(&entryValue_))
-            showPreview(formatQuantity(preview, *number), text);
+            showPreview(formatEntry(preview, *number), text);
     });
     typedValue_ = entryValue_;
 }
@@ -340,7 +360,7 @@ QString InputForm::formatAsWindowReads(const QString& text) const {
         return vb::CStr(vb::CSng(number));
     if (keyword_->preview == QuantityPreview::Hex)
         return FormatHex(text);
-    return formatQuantity(keyword_->preview, limitAngle(keyword_->preview, number));
+    return formatEntry(keyword_->preview, limitAngle(keyword_->preview, number));
 }
 
 void InputForm::previewKeypadText(const QString& text) {
@@ -367,7 +387,7 @@ void InputForm::previewKeypadText(const QString& text) {
         default: {
             const double* limited = std::get_if<double>(&entryValue_);
             const double number = limited != nullptr ? *limited : vb::CDbl(text);
-            showPreview(keyword_ != nullptr ? formatQuantity(preview, number)
+            showPreview(keyword_ != nullptr ? formatEntry(preview, number)
                                             : vb::CStr(vb::CSng(number)),
                         text);
             break;
@@ -596,7 +616,7 @@ void InputForm::MultOption_Click(int index) {
     else if (index == 3)
         entry *= keyword_->factor3;
     vb::skipOnError([&] {
-        const QString formatted = formatQuantity(keyword_->preview, entry);
+        const QString formatted = formatEntry(keyword_->preview, entry);
         entryValue_ = entry;
         setBoxText(vb::CStr(entry));
         showPreview(formatted, InputValue->Text());

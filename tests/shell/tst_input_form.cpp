@@ -93,6 +93,8 @@ private Q_SLOTS:
     void anglesAreLimited_data();
     void anglesAreLimited();
     void sameFieldTextStillReachesTheWindow();
+    void fieldShowsTheFiguresEntered_data();
+    void fieldShowsTheFiguresEntered();
     void previewHonoursFullPrecision();
     void openingAgainStartsAFreshEntry();
     void enterCommitsAsOkDoes();
@@ -1022,10 +1024,38 @@ void TestInputForm::sameFieldTextStillReachesTheWindow() {
     window_->setInput(0, QStringLiteral("R1"), QStringLiteral("Resistance."), 4700,
                       FormatResistance(4700));
     QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("4.70k"));
-    QVERIFY(enterValue(*window_, 0, QStringLiteral("4702")));
+    QVERIFY(enterValue(*window_, 0, QStringLiteral("4700")));
     QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("4.70k"));
-    QCOMPARE(window_->value(0), 4702.0f);
+    QCOMPARE(window_->value(0), 4700.0f);
     QCOMPARE(window_->resultsCount(), 1);
+}
+
+void TestInputForm::fieldShowsTheFiguresEntered_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("a fourth figure of kilohms") << "Resistance."
+                                                << "4702"
+                                                << "4.702k";
+    QTest::newRow("just over a volt") << "Voltage."
+                                      << "1.001"
+                                      << "1.001V";
+    QTest::newRow("just under a volt takes the smaller prefix") << "Voltage."
+                                                                << "0.999"
+                                                                << "999mV";
+    QTest::newRow("figures the format shows already") << "Resistance."
+                                                      << "4700"
+                                                      << "4.70k";
+}
+
+void TestInputForm::fieldShowsTheFiguresEntered() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, keys);
+    QFETCH(QString, field);
+    window_->setInput(0, QStringLiteral("X"), keyword, 1, QStringLiteral("1"));
+    QVERIFY(enterValue(*window_, 0, keys));
+    QCOMPARE(window_->InputLabel[0].Caption(), field);
+    QCOMPARE(window_->value(0), keys.toFloat());
 }
 
 void TestInputForm::previewHonoursFullPrecision() {

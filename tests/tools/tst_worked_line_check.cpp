@@ -14,6 +14,8 @@ private Q_SLOTS:
     void linesWithoutSteps_data();
     void linesWithoutSteps();
     void countsEveryStepOfALine();
+    void namesTheStepsItCannotWork_data();
+    void namesTheStepsItCannotWork();
     void layoutReadsAFraction();
     void layoutReadsNestedFractions();
     void layoutReadsARootAndAnIndex();
@@ -221,6 +223,30 @@ void TestWorkedLineCheck::countsEveryStepOfALine() {
         QStringLiteral("V = I × R = 0.00342 × 7300 = 25 = 25V, P = 2 × 3 = 6"));
     QCOMPARE(check.stepsChecked, 3);
     QVERIFY(check.problems.isEmpty());
+}
+
+void TestWorkedLineCheck::namesTheStepsItCannotWork_data() {
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("notWorked");
+    QTest::newRow("every step worked") << "V = I × R = 0.00342 × 7300 = 25 = 25V" << QStringList{};
+    QTest::newRow("an index on a function's name")
+        << "y = sin²(30) = 0.25" << QStringList{QStringLiteral("sin²(30) = 0.25")};
+    QTest::newRow("two numbers side by side")
+        << "A = 2 × 3 4 = 24" << QStringList{QStringLiteral("2 × 3 4 = 24")};
+    QTest::newRow("symbols and labels are no steps")
+        << "Address = 1234 Coefficient = 4 Polynomial = 245808" << QStringList{};
+    QTest::newRow("two texts run together are no step") << "P = 2400 = 2400kWV" << QStringList{};
+    QTest::newRow("words between numbers are no step")
+        << "{(cash price of product)/(100)} × percentage deposit = £184.38" << QStringList{};
+    QTest::newRow("a symbol that is also a unit's letter is no number")
+        << "V × Cos (53.13) = 45" << QStringList{};
+    QTest::newRow("a quotient in words") << "45 ÷ 17 = 2 remainder 11" << QStringList{};
+}
+
+void TestWorkedLineCheck::namesTheStepsItCannotWork() {
+    QFETCH(QString, line);
+    QFETCH(QStringList, notWorked);
+    QCOMPARE(linecheck::checkWorkedLine(line).stepsNotWorked, notWorked);
 }
 
 void TestWorkedLineCheck::layoutReadsAFraction() {

@@ -843,6 +843,42 @@ std::optional<StepProblem> singleInFull(const Side& worked, const Side& result) 
                            .arg(QString::number(range.face, 'f', 2))};
 }
 
+// Whether a side reads as numbers a learner could work: at least one number, and no word but a
+// times sign written "x" or the unit words that end it after a number ("200 turns", "14 mA/V").
+// A symbol ("V1", "R"), a label or words between numbers make it a statement in words, not a
+// step to work.
+bool looksNumeric(const QString& text) {
+    const std::vector<Token> tokens = Tokenizer(withMixedNumbersAsSums(text)).tokens();
+    // The unit words at the end: words and slashes after the last number.
+    std::size_t unitWordsFrom = tokens.size();
+    while (unitWordsFrom > 0 && (tokens[unitWordsFrom - 1].kind == TokenKind::Word ||
+                                 (tokens[unitWordsFrom - 1].kind == TokenKind::Operator &&
+                                  tokens[unitWordsFrom - 1].op == u'/')))
+        --unitWordsFrom;
+    const bool unitWordsFollowANumber =
+        unitWordsFrom > 0 && tokens[unitWordsFrom - 1].kind == TokenKind::Number;
+    bool number = false;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& token = tokens[i];
+        // Letters against a number that are no unit: two texts run together ("2400kWV").
+        if (token.kind == TokenKind::Number && !token.number.unit.isEmpty() &&
+            !knownUnit(token.number.unit))
+            return false;
+        if (token.kind == TokenKind::Number)
+            number = true;
+        if (token.kind != TokenKind::Word)
+            continue;
+        const bool times = token.text == QStringLiteral("x") || token.text == QStringLiteral("X");
+        const bool unitWord = i >= unitWordsFrom && unitWordsFollowANumber &&
+                              std::all_of(token.text.begin(), token.text.end(),
+                                          [](QChar c) { return c.isLetter() || c == u'µ'; }) &&
+                              (knownUnit(token.text) || token.text.at(0).isLower());
+        if (!times && !unitWord)
+            return false;
+    }
+    return number;
+}
+
 void checkStatement(const QString& statement, LineCheck& check, QList<double>& workedResults) {
     const QStringList texts = sidesOf(statement);
     if (texts.size() < 2)
@@ -859,6 +895,8 @@ void checkStatement(const QString& statement, LineCheck& check, QList<double>& w
         const StepOutcome outcome = checkStep(sides[i], sides[i + 1], labelUnit);
         if (outcome.checked)
             ++check.stepsChecked;
+        else if (looksNumeric(texts[i]) && looksNumeric(texts[i + 1]))
+            check.stepsNotWorked << sides[i].text + QStringLiteral(" = ") + sides[i + 1].text;
         if (outcome.problem)
             check.problems.append(*outcome.problem);
     }

@@ -29,6 +29,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 namespace linecheck {
 
@@ -45,6 +46,9 @@ struct StepProblem {
 
 struct LineCheck {
     int stepsChecked = 0; // steps of which both sides could be worked
+    // Steps of numbers on both sides that the check could not work out (a shape it does not
+    // read): each is a step a learner can check and the check cannot yet.
+    QStringList stepsNotWorked;
     QList<StepProblem> problems;
 };
 
