@@ -27,12 +27,20 @@ ValuePair money(const QString& caption, ValueRef variable) {
     return {.caption = caption,
             .quantity = Quantity::Money,
             .variable = variable,
-            .format = financeMoney};
+            .format = financeMoneyEntry};
 }
 
 ValuePair decimal(const QString& caption, Quantity quantity, ValueRef variable) {
     return {
         .caption = caption, .quantity = quantity, .variable = variable, .format = financeDecimal};
+}
+
+// A rate is worked as typed, so its field shows the figures typed.
+ValuePair rate(const QString& caption, ValueRef variable) {
+    return {.caption = caption,
+            .quantity = Quantity::PositiveDecimalNumber,
+            .variable = variable,
+            .format = financeRate};
 }
 
 // A number of months or years: below 0 it is held to 0 with the range message.
@@ -44,7 +52,7 @@ ValuePair count(const QString& caption, ValueRef variable) {
 
 // A percentage: above 100 it is held to 100 with the range message.
 ValuePair percentage(const QString& caption, ValueRef variable) {
-    ValuePair pair = decimal(caption, Quantity::PositiveDecimalNumber, variable);
+    ValuePair pair = rate(caption, variable);
     pair.limit = InputLimit{100, -1};
     return pair;
 }
@@ -52,8 +60,7 @@ ValuePair percentage(const QString& caption, ValueRef variable) {
 // An exchange rate: a rate of nothing buys no dollars and cannot be divided back into sterling,
 // so the least is a cent to the pound, the least the page shows.
 ValuePair exchangeRate(ValueRef variable) {
-    ValuePair pair =
-        decimal(QStringLiteral("Exch. Rate"), Quantity::PositiveDecimalNumber, variable);
+    ValuePair pair = rate(QStringLiteral("Exch. Rate"), variable);
     pair.limit = InputLimit{0.01, 2};
     return pair;
 }
@@ -84,13 +91,13 @@ PersonalFinance::PersonalFinance()
                     {.caption = QStringLiteral("Deductions"),
                      .quantity = positive,
                      .variable = v.Deductions,
-                     .format = financeMoney},
-                    decimal(QStringLiteral("Basic hrs."), positive, v.BasicHours),
+                     .format = financeMoneyEntry},
+                    rate(QStringLiteral("Basic hrs."), v.BasicHours),
                     money(QStringLiteral("Hourly rate"), v.HourlyRate),
-                    decimal(QStringLiteral("Std OT hrs."), positive, v.StandardOvertimeHours),
-                    decimal(QStringLiteral("Std OT rate"), positive, v.StandardOvertimeRate),
-                    decimal(QStringLiteral("High OT hrs."), positive, v.HigherOvertimeHours),
-                    decimal(QStringLiteral("High OT rate"), positive, v.HigherOvertimeRate)},
+                    rate(QStringLiteral("Std OT hrs."), v.StandardOvertimeHours),
+                    rate(QStringLiteral("Std OT rate"), v.StandardOvertimeRate),
+                    rate(QStringLiteral("High OT hrs."), v.HigherOvertimeHours),
+                    rate(QStringLiteral("High OT rate"), v.HigherOvertimeRate)},
          .notes = Wages,
          .calcboxHeight = 234},
         {.heading = QStringLiteral("VAT (Value Added Tax)."),
@@ -167,7 +174,8 @@ void PersonalFinance::DrawWagesAndSalaries() {
                                .higherOvertimeRate = v.HigherOvertimeRate};
     const FinanceWages w = financeWages(in);
     const TextStyle navy = boldText(LightBlue);
-    draw::text(50, 20, QStringLiteral("Annual Salary = ") + financeMoney(v.AnnualSalary), navy);
+    draw::text(50, 20, QStringLiteral("Annual Salary = ") + financeMoneyEntry(v.AnnualSalary),
+               navy);
     draw::fraction(50, 50, QStringLiteral("Gross monthly income"), QStringLiteral("Annual Salary"),
                    QStringLiteral("12"), navy);
     draw::text(draw::afterLast(10), 50, QStringLiteral(" = ") + financeMoney(w.grossMonthly), navy);
@@ -179,25 +187,26 @@ void PersonalFinance::DrawWagesAndSalaries() {
     const TextStyle red = boldText(LightRed);
     const TextStyle green = boldText(Green);
     const TextStyle magenta = boldText(Magenta);
-    draw::text(
-        50, 130,
-        QStringLiteral("No. hours in a basic working week = ") + financeDecimal(v.BasicHours), red);
-    draw::text(50, 150, QStringLiteral("Normal hourly rate = ") + financeMoney(v.HourlyRate), red);
+    draw::text(50, 130,
+               QStringLiteral("No. hours in a basic working week = ") + financeRate(v.BasicHours),
+               red);
+    draw::text(50, 150, QStringLiteral("Normal hourly rate = ") + financeMoneyEntry(v.HourlyRate),
+               red);
     draw::text(50, 170,
                QStringLiteral("No. hours overtime @ standard overtime rate = ") +
-                   financeDecimal(v.StandardOvertimeHours),
+                   financeRate(v.StandardOvertimeHours),
                green);
     draw::text(50, 190,
                QStringLiteral("Standard overtime rate = ") + Times +
-                   financeDecimal(v.StandardOvertimeRate),
+                   financeRate(v.StandardOvertimeRate),
                green);
     draw::text(50, 210,
                QStringLiteral("No. hours overtime @ higher overtime rate = ") +
-                   financeDecimal(v.HigherOvertimeHours),
+                   financeRate(v.HigherOvertimeHours),
                magenta);
     draw::text(50, 230,
                QStringLiteral("Higher overtime rate = ") + Times +
-                   financeDecimal(v.HigherOvertimeRate),
+                   financeRate(v.HigherOvertimeRate),
                magenta);
     draw::textRight(540, 270,
                     QStringLiteral("Normal weekly wage = basic Hours ") + Times +
@@ -245,11 +254,10 @@ void PersonalFinance::DrawValueAddedTax() {
     divider(115, LightCyan);
     divider(330, LightCyan);
     draw::text(50, 50,
-               QStringLiteral("Cost of product or service = ") + financeMoney(v.ProductCost),
+               QStringLiteral("Cost of product or service = ") + financeMoneyEntry(v.ProductCost),
                boldText(Blue));
     draw::text(50, 75,
-               QStringLiteral("VAT is charged at ") + financeDecimal(v.VatRate) +
-                   QStringLiteral("%"),
+               QStringLiteral("VAT is charged at ") + financeRate(v.VatRate) + QStringLiteral("%"),
                boldText(LightRed));
     const TextStyle navy = boldText(LightBlue);
     draw::fraction(50, 180, QStringLiteral("Amount of VAT to be added"),
@@ -277,13 +285,14 @@ void PersonalFinance::DrawHirePurchase() {
     divider(25, Yellow);
     divider(160, Yellow);
     divider(360, Yellow);
-    draw::text(50, 50, QStringLiteral("Cash Price of product = ") + financeMoney(v.CashPrice),
+    draw::text(50, 50, QStringLiteral("Cash Price of product = ") + financeMoneyEntry(v.CashPrice),
                boldText(Red));
     draw::text(50, 75,
-               QStringLiteral("Percentage Deposit = ") + financeDecimal(v.DepositPercent) +
+               QStringLiteral("Percentage Deposit = ") + financeRate(v.DepositPercent) +
                    QStringLiteral("%"),
                boldText(Magenta));
-    draw::text(50, 100, QStringLiteral("Monthly Repayment = ") + financeMoney(v.MonthlyRepayment),
+    draw::text(50, 100,
+               QStringLiteral("Monthly Repayment = ") + financeMoneyEntry(v.MonthlyRepayment),
                boldText(Brown));
     draw::text(50, 125,
                QStringLiteral("No. of Monthly Repayments = ") + financeDecimal(v.RepaymentMonths),
@@ -321,10 +330,11 @@ void PersonalFinance::DrawSimpleInterest() {
     divider(25, LightMagenta);
     divider(125, LightMagenta);
     divider(295, LightMagenta);
-    draw::text(50, 50, QStringLiteral("Amount Invested (Principal) = ") + financeMoney(v.Principal),
+    draw::text(50, 50,
+               QStringLiteral("Amount Invested (Principal) = ") + financeMoneyEntry(v.Principal),
                boldText(Blue));
     draw::text(50, 75,
-               QStringLiteral("Interest per annum (Rate) = ") + financeDecimal(v.InterestRate) +
+               QStringLiteral("Interest per annum (Rate) = ") + financeRate(v.InterestRate) +
                    QStringLiteral("%"),
                boldText(Green));
     draw::text(50, 100,
@@ -356,9 +366,10 @@ void PersonalFinance::DrawCurrencyConversion() {
     divider(25, LightGreen);
     divider(115, LightGreen);
     divider(250, LightGreen);
-    draw::text(50, 50, QStringLiteral("Currency in Sterling = ") + financeMoney(v.SterlingAmount),
+    draw::text(50, 50,
+               QStringLiteral("Currency in Sterling = ") + financeMoneyEntry(v.SterlingAmount),
                boldText(Cyan));
-    draw::text(50, 75, QStringLiteral("US dollar exchange rate ") + financeDecimal(v.ExchangeRate),
+    draw::text(50, 75, QStringLiteral("US dollar exchange rate ") + financeRate(v.ExchangeRate),
                boldText(LightBlue));
     draw::text(100, 150,
                QStringLiteral("US Dollars = Sterling ") + Times +
@@ -385,18 +396,20 @@ void PersonalFinance::DrawIncomeTax() {
     divider(10, ButtonFace);
     divider(165, ButtonFace);
     divider(360, ButtonFace);
-    draw::text(50, 20, QStringLiteral("Monthly Income = ") + financeMoney(v.MonthlyIncome),
+    draw::text(50, 20, QStringLiteral("Monthly Income = ") + financeMoneyEntry(v.MonthlyIncome),
                boldText(Red));
-    draw::text(50, 50, QStringLiteral("Personal Tax Allowance = ") + financeMoney(v.TaxAllowance),
+    draw::text(50, 50,
+               QStringLiteral("Personal Tax Allowance = ") + financeMoneyEntry(v.TaxAllowance),
                boldText(Cyan));
     const TextStyle navy = boldText(LightBlue);
     draw::text(50, 80,
-               QStringLiteral("Lower Tax Rate = ") + financeDecimal(v.LowerTaxRate) +
+               QStringLiteral("Lower Tax Rate = ") + financeRate(v.LowerTaxRate) +
                    QStringLiteral("%"),
                navy);
-    draw::text(50, 110, QStringLiteral("Lower Tax Band = ") + financeMoney(v.LowerTaxBand), navy);
+    draw::text(50, 110, QStringLiteral("Lower Tax Band = ") + financeMoneyEntry(v.LowerTaxBand),
+               navy);
     draw::text(50, 140,
-               QStringLiteral("Higher Tax Rate = ") + financeDecimal(v.HigherTaxRate) +
+               QStringLiteral("Higher Tax Rate = ") + financeRate(v.HigherTaxRate) +
                    QStringLiteral("%"),
                boldText(Brown));
     const std::vector<WorkedLine> formulas = financeIncomeTaxFormulas(in);
@@ -405,8 +418,8 @@ void PersonalFinance::DrawIncomeTax() {
     draw::workedLine(70, 250, formulas[2], boldText(LightRed));
     draw::workedLine(70, 290, formulas[3], boldText(Green));
     draw::text(70, 320,
-               QStringLiteral("Tax payable per annum = tax @ ") + financeDecimal(v.LowerTaxRate) +
-                   QStringLiteral("% + tax @ ") + financeDecimal(v.HigherTaxRate) +
+               QStringLiteral("Tax payable per annum = tax @ ") + financeRate(v.LowerTaxRate) +
+                   QStringLiteral("% + tax @ ") + financeRate(v.HigherTaxRate) +
                    QStringLiteral("% = ") + financeMoney(tax.payable),
                boldText(Black));
 

@@ -23,6 +23,17 @@ float shownFigure(float value) {
 // Below this the pence of a Single are still exact enough to show from the stored value.
 constexpr float LargestExactPence = 1e7f;
 
+// A sum of money to the penny, as the page prints it and works on with it: each result is
+// rounded to its pence, and the next step starts from those pence, so that a learner adding
+// the printed deposit and repayments gets the printed credit price (184.38 + 2071.92 =
+// 2256.30, not the 2256.29 of the half-penny deposit 184.375 carried unrounded). Sums beyond
+// a Single's pence are left as they are.
+float pence(double pounds) {
+    if (!(std::fabs(pounds) < LargestExactPence))
+        return static_cast<float>(pounds);
+    return static_cast<float>(std::round(pounds * 100) / 100);
+}
+
 } // namespace
 
 // FormatMoney writes nothing for 0; a sum of nothing still reads as money here.
@@ -39,6 +50,13 @@ QString financeDecimal(float value) {
     return FormatDecimal(value, -1);
 }
 
+QString financeRate(float rate) {
+    const QString decimals = financeDecimal(rate);
+    if (decimals.toFloat() == rate)
+        return decimals;
+    return FormatCarried(rate, 7);
+}
+
 // Rounded to pence from the stored value first, as financeMoney rounds, so that a result and
 // the same figure taken on as an operand agree (£2256.29, then 2256.29 - 1475).
 QString financeOperand(float value) {
@@ -47,18 +65,36 @@ QString financeOperand(float value) {
     return FormatValue(value, 0);
 }
 
+QString financeEntry(float value) {
+    const QString pence = financeOperand(value);
+    if (pence.toFloat() == value)
+        return pence;
+    return FormatCarried(value, 7);
+}
+
+QString financeMoneyEntry(float pounds) {
+    if (pounds < 0)
+        return u'-' + financeMoneyEntry(-pounds);
+    const QString money = financeMoney(pounds);
+    if (money.mid(1).toFloat() == pounds || !(pounds < LargestExactPence))
+        return money;
+    return u'£' + FormatCarried(pounds, 7);
+}
+
 // ---- wages and salaries ----
 
 FinanceWages financeWages(const FinanceWageInputs& in) {
     FinanceWages out;
-    out.grossMonthly = in.annualSalary / 12;
-    out.netMonthly = in.annualSalary / 12 - in.deductions;
-    out.normalWeekly = in.basicHours * in.hourlyRate;
+    out.grossMonthly = pence(double(in.annualSalary) / 12);
+    out.netMonthly = pence(double(out.grossMonthly) - double(in.deductions));
+    const double hourlyRate = in.hourlyRate;
+    out.normalWeekly = pence(double(in.basicHours) * hourlyRate);
     out.standardOvertime =
-        shownFigure(in.standardOvertimeHours) * in.standardOvertimeRate * in.hourlyRate;
+        pence(double(in.standardOvertimeHours) * double(in.standardOvertimeRate) * hourlyRate);
     out.higherOvertime =
-        shownFigure(in.higherOvertimeHours) * in.higherOvertimeRate * in.hourlyRate;
-    out.totalWeekly = out.normalWeekly + out.standardOvertime + out.higherOvertime;
+        pence(double(in.higherOvertimeHours) * double(in.higherOvertimeRate) * hourlyRate);
+    out.totalWeekly =
+        pence(double(out.normalWeekly) + double(out.standardOvertime) + double(out.higherOvertime));
     return out;
 }
 
@@ -86,23 +122,23 @@ std::vector<WorkedLine> financeWageLines(const FinanceWageInputs& in) {
     const FinanceWages w = financeWages(in);
     return {
         {.label = QStringLiteral("Gross monthly income"),
-         .numerator = financeOperand(in.annualSalary),
+         .numerator = financeEntry(in.annualSalary),
          .denominator = QStringLiteral("12"),
          .text = QStringLiteral(" = ") + financeMoney(w.grossMonthly)},
         {.text = QStringLiteral("Net monthly income = ") + financeOperand(w.grossMonthly) +
-                 QStringLiteral(" - ") + financeOperand(in.deductions) + QStringLiteral(" = ") +
+                 QStringLiteral(" - ") + financeEntry(in.deductions) + QStringLiteral(" = ") +
                  financeMoney(w.netMonthly)},
-        {.text = QStringLiteral("Normal weekly wage = ") + financeDecimal(in.basicHours) +
+        {.text = QStringLiteral("Normal weekly wage = ") + financeRate(in.basicHours) +
                  SpacedTimes + hourlyRateFor(in.hourlyRate, w.normalWeekly) +
                  QStringLiteral(" = ") + financeMoney(w.normalWeekly)},
         {.text = QStringLiteral("Overtime pay at standard rate = ") +
                  rateFor(in.standardOvertimeRate, w.standardOvertime) + SpacedTimes +
-                 financeDecimal(in.standardOvertimeHours) + SpacedTimes +
+                 financeRate(in.standardOvertimeHours) + SpacedTimes +
                  hourlyRateFor(in.hourlyRate, w.standardOvertime) + QStringLiteral(" = ") +
                  financeMoney(w.standardOvertime)},
         {.text = QStringLiteral("Overtime pay at higher rate = ") +
                  rateFor(in.higherOvertimeRate, w.higherOvertime) + SpacedTimes +
-                 financeDecimal(in.higherOvertimeHours) + SpacedTimes +
+                 financeRate(in.higherOvertimeHours) + SpacedTimes +
                  hourlyRateFor(in.hourlyRate, w.higherOvertime) + QStringLiteral(" = ") +
                  financeMoney(w.higherOvertime)},
         {.text = QStringLiteral("Total wage for week = ") + financeOperand(w.normalWeekly) +
@@ -116,8 +152,8 @@ std::vector<WorkedLine> financeWageLines(const FinanceWageInputs& in) {
 
 FinanceVat financeVat(float cost, float ratePercent) {
     FinanceVat out;
-    out.vat = cost / 100 * ratePercent;
-    out.total = cost + out.vat;
+    out.vat = pence(double(cost) / 100 * double(ratePercent));
+    out.total = pence(double(cost) + double(out.vat));
     return out;
 }
 
@@ -125,21 +161,21 @@ std::vector<WorkedLine> financeVatLines(float cost, float ratePercent) {
     const FinanceVat v = financeVat(cost, ratePercent);
     return {
         {.label = QStringLiteral("Amount of VAT to be added"),
-         .numerator = financeOperand(cost),
+         .numerator = financeEntry(cost),
          .denominator = QStringLiteral("100"),
-         .text = Times + QStringLiteral(" ") + financeOperand(ratePercent) + QStringLiteral(" = ") +
+         .text = Times + QStringLiteral(" ") + financeRate(ratePercent) + QStringLiteral(" = ") +
                  financeMoney(v.vat)},
-        {.text = QStringLiteral("Total cost = ") + financeOperand(cost) + QStringLiteral(" + ") +
+        {.text = QStringLiteral("Total cost = ") + financeEntry(cost) + QStringLiteral(" + ") +
                  financeOperand(v.vat) + QStringLiteral(" = ") + financeMoney(v.total)},
     };
 }
 
 FinanceHirePurchase financeHirePurchase(const FinanceHirePurchaseInputs& in) {
     FinanceHirePurchase out;
-    out.deposit = in.cashPrice / 100 * in.depositPercent;
-    out.repayments = in.months * in.monthlyRepayment;
-    out.creditPrice = out.deposit + out.repayments;
-    out.cashSaving = out.creditPrice - in.cashPrice;
+    out.deposit = pence(double(in.cashPrice) / 100 * double(in.depositPercent));
+    out.repayments = pence(double(in.months) * double(in.monthlyRepayment));
+    out.creditPrice = pence(double(out.deposit) + double(out.repayments));
+    out.cashSaving = pence(double(out.creditPrice) - double(in.cashPrice));
     return out;
 }
 
@@ -147,18 +183,18 @@ std::vector<WorkedLine> financeHirePurchaseLines(const FinanceHirePurchaseInputs
     const FinanceHirePurchase h = financeHirePurchase(in);
     return {
         {.label = QStringLiteral("Deposit"),
-         .numerator = financeOperand(in.cashPrice),
+         .numerator = financeEntry(in.cashPrice),
          .denominator = QStringLiteral("100"),
-         .text = Times + QStringLiteral(" ") + financeOperand(in.depositPercent) +
+         .text = Times + QStringLiteral(" ") + financeRate(in.depositPercent) +
                  QStringLiteral(" = ") + financeMoney(h.deposit)},
-        {.text = QStringLiteral("Total of repayments = ") + financeOperand(in.months) +
-                 SpacedTimes + financeOperand(in.monthlyRepayment) + QStringLiteral(" = ") +
+        {.text = QStringLiteral("Total of repayments = ") + financeEntry(in.months) + SpacedTimes +
+                 financeEntry(in.monthlyRepayment) + QStringLiteral(" = ") +
                  financeMoney(h.repayments)},
         {.text = QStringLiteral("Credit price = ") + financeOperand(h.deposit) +
                  QStringLiteral(" + ") + financeOperand(h.repayments) + QStringLiteral(" = ") +
                  financeMoney(h.creditPrice)},
         {.text = QStringLiteral("Saving for cash payment = ") + financeOperand(h.creditPrice) +
-                 QStringLiteral(" - ") + financeOperand(in.cashPrice) + QStringLiteral(" = ") +
+                 QStringLiteral(" - ") + financeEntry(in.cashPrice) + QStringLiteral(" = ") +
                  financeMoney(h.cashSaving)},
     };
 }
@@ -167,8 +203,9 @@ std::vector<WorkedLine> financeHirePurchaseLines(const FinanceHirePurchaseInputs
 
 FinanceInterest financeSimpleInterest(float principal, float ratePercent, float years) {
     FinanceInterest out;
-    out.interest = shownFigure(years) * (principal * ratePercent) / 100;
-    out.amount = out.interest + principal;
+    out.interest =
+        pence(double(shownFigure(years)) * (double(principal) * double(ratePercent)) / 100);
+    out.amount = pence(double(out.interest) + double(principal));
     return out;
 }
 
@@ -177,12 +214,12 @@ std::vector<WorkedLine> financeSimpleInterestLines(float principal, float ratePe
     const FinanceInterest i = financeSimpleInterest(principal, ratePercent, years);
     return {
         {.label = QStringLiteral("Simple Interest"),
-         .numerator = financeOperand(principal) + SpacedTimes + financeOperand(ratePercent) +
-                      SpacedTimes + financeOperand(years),
+         .numerator = financeEntry(principal) + SpacedTimes + financeRate(ratePercent) +
+                      SpacedTimes + financeEntry(years),
          .denominator = QStringLiteral("100"),
          .text = QStringLiteral(" = ") + financeMoney(i.interest)},
         {.text = QStringLiteral("End of year ") + financeDecimal(years) + QStringLiteral(". = ") +
-                 financeOperand(principal) + QStringLiteral(" + ") + financeOperand(i.interest) +
+                 financeEntry(principal) + QStringLiteral(" + ") + financeOperand(i.interest) +
                  QStringLiteral(" = ") + financeMoney(i.amount)},
     };
 }
@@ -191,44 +228,45 @@ float financeDollars(float sterling, float exchangeRate) {
     return sterling * exchangeRate;
 }
 
-namespace {
-
-// The exchange rate as the dollars are worked from it: as typed, with the figures the dollars
-// show (0.5419, where 250 × 0.54 would be $135 and not $135.47).
-QString rateOperand(float sterling, float exchangeRate) {
-    return FormatCarried(exchangeRate,
-                         FiguresShown(financeDecimal(financeDollars(sterling, exchangeRate))));
-}
-
-} // namespace
-
 WorkedLine financeCurrencyLine(float sterling, float exchangeRate) {
-    return {.text = QStringLiteral("US Dollars = ") + financeOperand(sterling) + SpacedTimes +
-                    rateOperand(sterling, exchangeRate) + QStringLiteral(" = $") +
+    return {.text = QStringLiteral("US Dollars = ") + financeEntry(sterling) + SpacedTimes +
+                    financeRate(exchangeRate) + QStringLiteral(" = $") +
                     financeDecimal(financeDollars(sterling, exchangeRate))};
 }
 
+// The dollars are carried with the figures that divide back to the pounds and pence converted
+// ($135.475 / 0.5419 = £250.00, where the $135.47 shown to the cent gives £249.99).
 WorkedLine financeCurrencyCheck(float sterling, float exchangeRate) {
+    const QString rate = financeRate(exchangeRate);
+    const double dollars = double(sterling) * ValueAsPrinted(rate);
+    const QString pounds = financeMoney(pence(double(sterling)));
+    QString carried = financeOperand(static_cast<float>(dollars));
+    for (int figures = FiguresShown(carried); figures <= 12; ++figures) {
+        if (financeMoney(pence(ValueAsPrinted(carried) / ValueAsPrinted(rate))) == pounds)
+            break;
+        carried = FormatCarried(dollars, figures + 1);
+    }
     return {.label = QStringLiteral("Check from US dollars back to sterling"),
-            .numerator =
-                QStringLiteral("$") + financeOperand(financeDollars(sterling, exchangeRate)),
-            .denominator = rateOperand(sterling, exchangeRate),
-            .text = QStringLiteral(" = ") + financeMoney(sterling)};
+            .numerator = QStringLiteral("$") + carried,
+            .denominator = rate,
+            .text = QStringLiteral(" = ") + pounds};
 }
 
 // ---- income tax ----
 
 FinanceTax financeIncomeTax(const FinanceTaxInputs& in) {
     FinanceTax out;
-    out.annualIncome = in.monthlyIncome * 12;
-    out.taxableIncome = std::max(out.annualIncome - in.allowance, 0.0f);
-    out.lowerTop = std::min(in.lowerBand, out.annualIncome);
-    out.higherFloor = std::max(in.lowerBand, in.allowance);
-    out.lowerAmount = std::max(out.lowerTop - in.allowance, 0.0f);
-    out.higherAmount = std::max(out.annualIncome - out.higherFloor, 0.0f);
-    out.lowerTax = out.lowerAmount / 100 * in.lowerRate;
-    out.higherTax = out.higherAmount / 100 * in.higherRate;
-    out.payable = out.lowerTax + out.higherTax;
+    const auto allowance = static_cast<float>(double(in.allowance));
+    const auto lowerBand = static_cast<float>(double(in.lowerBand));
+    out.annualIncome = pence(double(in.monthlyIncome) * 12);
+    out.taxableIncome = std::max(pence(double(out.annualIncome) - allowance), 0.0f);
+    out.lowerTop = std::min(lowerBand, out.annualIncome);
+    out.higherFloor = std::max(lowerBand, allowance);
+    out.lowerAmount = std::max(pence(double(out.lowerTop) - allowance), 0.0f);
+    out.higherAmount = std::max(pence(double(out.annualIncome) - out.higherFloor), 0.0f);
+    out.lowerTax = pence(double(out.lowerAmount) / 100 * double(in.lowerRate));
+    out.higherTax = pence(double(out.higherAmount) / 100 * double(in.higherRate));
+    out.payable = pence(double(out.lowerTax) + double(out.higherTax));
     return out;
 }
 
@@ -249,7 +287,7 @@ QString higherRateNothing(const FinanceTaxInputs& in, const FinanceTax& t) {
 // The tax at one rate: `amount` over 100 times the rate, or in words when nothing is taxed.
 WorkedLine rateLine(float rate, float amount, const QString& numerator, const QString& times,
                     float tax, const QString& nothingTaxed) {
-    const QString label = QStringLiteral("Tax @ ") + financeDecimal(rate) + QStringLiteral("%");
+    const QString label = QStringLiteral("Tax @ ") + financeRate(rate) + QStringLiteral("%");
     if (amount <= 0)
         return {.text = label + QStringLiteral(" = ") + financeMoney(0) + QStringLiteral(": ") +
                         nothingTaxed};
@@ -260,7 +298,7 @@ WorkedLine rateLine(float rate, float amount, const QString& numerator, const QS
 }
 
 QString difference(float to, float from) {
-    return financeOperand(to) + QStringLiteral(" - ") + financeOperand(from);
+    return financeEntry(to) + QStringLiteral(" - ") + financeEntry(from);
 }
 
 } // namespace
@@ -269,13 +307,13 @@ std::vector<WorkedLine> financeIncomeTaxLines(const FinanceTaxInputs& in) {
     const FinanceTax t = financeIncomeTax(in);
     const QString taxable = t.annualIncome > in.allowance
                                 ? financeOperand(t.annualIncome) + QStringLiteral(" -  ") +
-                                      financeOperand(in.allowance) + QStringLiteral(" = ") +
+                                      financeEntry(in.allowance) + QStringLiteral(" = ") +
                                       financeMoney(t.taxableIncome)
                                 : financeMoney(0) + QStringLiteral(": ") + lowerRateNothing(in, t);
-    const QString lowerRate = QStringLiteral(" ") + financeOperand(in.lowerRate);
-    const QString higherRate = QStringLiteral(" ") + financeOperand(in.higherRate);
+    const QString lowerRate = QStringLiteral(" ") + financeRate(in.lowerRate);
+    const QString higherRate = QStringLiteral(" ") + financeRate(in.higherRate);
     return {
-        {.text = QStringLiteral("Annual income = ") + financeOperand(in.monthlyIncome) +
+        {.text = QStringLiteral("Annual income = ") + financeEntry(in.monthlyIncome) +
                  QStringLiteral(" ") + Times + QStringLiteral(" 12 = ") +
                  financeMoney(t.annualIncome)},
         {.text = QStringLiteral("Taxable income = ") + taxable},

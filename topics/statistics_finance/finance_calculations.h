@@ -12,8 +12,18 @@
 QString financeMoney(float pounds);
 // A number as the window writes an input that is not money: 7, 37.50.
 QString financeDecimal(float value);
+// A rate as the window writes it, in its field, its picture and its lines: with two decimals
+// (12.50, 1.60), or with the figures typed where two decimals would not read as the rate in use
+// (0.9755, not 0.98).
+QString financeRate(float rate);
 // A number as the worked lines write an operand: 1458.33, 2080.
 QString financeOperand(float value);
+// An entry as the worked lines write it: as financeOperand, or with the figures typed where
+// pence would not read as the entry (0.999, not 1).
+QString financeEntry(float value);
+// An entered sum of money as its field shows it: as financeMoney, or with the figures typed
+// where pence would not read as the entry (£0.999, not £1.00).
+QString financeMoneyEntry(float pounds);
 
 struct FinanceWageInputs {
     float annualSalary = 17500;

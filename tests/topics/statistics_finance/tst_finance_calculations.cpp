@@ -87,7 +87,7 @@ void TestFinanceCalculations::wageLines_data() {
                        "Normal weekly wage = 37.50 × £0.001 = £0.04",
                        "Overtime pay at standard rate = 1.50 × 7 × £0.001 = £0.01",
                        "Overtime pay at higher rate = 2 × 5 × £0.001 = £0.01",
-                       "Total wage for week = 0.038 + 0.01 + 0.01 = £0.06"};
+                       "Total wage for week = 0.04 + 0.01 + 0.01 = £0.06"};
     FinanceWageInputs fineHourlyRate = defaults;
     fineHourlyRate.hourlyRate = 5.123f;
     QTest::newRow("an hourly rate of tenths of a penny")
@@ -136,14 +136,24 @@ void TestFinanceCalculations::wageLines() {
         QCOMPARE(worked[static_cast<std::size_t>(k)].text, lines[k]);
 }
 
-// The overtime hours are those the picture shows, to two decimals.
+// The overtime hours are worked as typed, and the lines print the figures typed, as the fields
+// and the picture do: 1.50 × 7.004 × £5.90 is £61.99.
 void TestFinanceCalculations::overtimeHoursAreWorkedAsShown() {
     FinanceWageInputs in;
     in.standardOvertimeHours = 7.004f;
     in.higherOvertimeHours = 4.996f;
     const FinanceWages w = financeWages(in);
-    QCOMPARE(financeMoney(w.standardOvertime), QStringLiteral("£61.95"));
-    QCOMPARE(financeMoney(w.higherOvertime), QStringLiteral("£59.00"));
+    QCOMPARE(financeMoney(w.standardOvertime), QStringLiteral("£61.99"));
+    QCOMPARE(financeMoney(w.higherOvertime), QStringLiteral("£58.95"));
+    const std::vector<WorkedLine> lines = financeWageLines(in);
+    QCOMPARE(lines[3].text, QStringLiteral("Overtime pay at standard rate = 1.50 × 7.004 × £5.90 = "
+                                           "£61.99"));
+    QCOMPARE(financeRate(4.996f), QStringLiteral("4.996"));
+    // An entry of sums of money below a penny is worked and shown as typed.
+    QCOMPARE(financeMoneyEntry(0.999f), QStringLiteral("£0.999"));
+    QCOMPARE(financeMoneyEntry(1475), QStringLiteral("£1475.00"));
+    QCOMPARE(financeHirePurchaseLines({.monthlyRepayment = 0.001f})[1].text,
+             QStringLiteral("Total of repayments = 24 × 0.001 = £0.02"));
 }
 
 void TestFinanceCalculations::vatAndHirePurchase() {
@@ -155,8 +165,17 @@ void TestFinanceCalculations::vatAndHirePurchase() {
     const std::vector<WorkedLine> hp = financeHirePurchaseLines({});
     QCOMPARE(hp[0].text, QStringLiteral("× 12.50 = £184.38"));
     QCOMPARE(hp[1].text, QStringLiteral("Total of repayments = 24 × 86.33 = £2071.92"));
-    QCOMPARE(hp[2].text, QStringLiteral("Credit price = 184.38 + 2071.92 = £2256.29"));
-    QCOMPARE(hp[3].text, QStringLiteral("Saving for cash payment = 2256.29 - 1475 = £781.29"));
+    // The deposit of 184.375 is worked on as the £184.38 it prints.
+    QCOMPARE(hp[2].text, QStringLiteral("Credit price = 184.38 + 2071.92 = £2256.30"));
+    QCOMPARE(hp[3].text, QStringLiteral("Saving for cash payment = 2256.30 - 1475 = £781.30"));
+    const std::vector<WorkedLine> owed = financeHirePurchaseLines({.monthlyRepayment = 30});
+    QCOMPARE(owed[3].text, QStringLiteral("Saving for cash payment = 904.38 - 1475 = -£570.62"));
+    // A deposit percentage typed with three decimals is printed with them.
+    const std::vector<WorkedLine> fine = financeHirePurchaseLines({.depositPercent = 0.999f});
+    QCOMPARE(fine[0].text, QStringLiteral("× 0.999 = £14.74"));
+    // The VAT is added as printed: 103.80 + 18.16, never the 121.97 of the unrounded VAT.
+    QCOMPARE(financeVatLines(103.8f, 17.5f)[1].text,
+             QStringLiteral("Total cost = 103.80 + 18.17 = £121.97"));
 
     const FinanceVat nothing = financeVat(0, 17.5f);
     QCOMPARE(financeMoney(nothing.total), QStringLiteral("£0.00"));
@@ -173,6 +192,9 @@ void TestFinanceCalculations::interestAndCurrency() {
     QCOMPARE(interest[0].numerator, QStringLiteral("15000 × 4.50 × 8"));
     QCOMPARE(interest[0].text, QStringLiteral(" = £5400.00"));
     QCOMPARE(interest[1].text, QStringLiteral("End of year 8. = 15000 + 5400 = £20400.00"));
+    // A rate typed with three decimals is the one the interest is worked from.
+    QCOMPARE(financeSimpleInterestLines(15000, 7.212f, 8)[0].numerator,
+             QStringLiteral("15000 × 7.212 × 8"));
 
     QCOMPARE(financeCurrencyLine(250, 1.6f).text, QStringLiteral("US Dollars = 250 × 1.60 = $400"));
     const WorkedLine check = financeCurrencyCheck(250, 1.6f);
@@ -184,6 +206,14 @@ void TestFinanceCalculations::interestAndCurrency() {
     QCOMPARE(financeCurrencyLine(250, 0.5419f).text,
              QStringLiteral("US Dollars = 250 × 0.5419 = $135.47"));
     QCOMPARE(financeCurrencyCheck(250, 0.5419f).denominator, QStringLiteral("0.5419"));
+    // The check divides back to the pounds converted: the $135.47 shown to the cent would give
+    // £249.99, so the dollars are carried with the figures that do.
+    QCOMPARE(financeCurrencyCheck(250, 0.5419f).numerator, QStringLiteral("$135.475"));
+    QCOMPARE(financeCurrencyCheck(250, 0.5419f).text, QStringLiteral(" = £250.00"));
+    // A rate reads with the figures it is worked with, in its field and its picture.
+    QCOMPARE(financeRate(12.5f), QStringLiteral("12.50"));
+    QCOMPARE(financeRate(1.2734f), QStringLiteral("1.2734"));
+    QCOMPARE(financeRate(0.999f), QStringLiteral("0.999"));
     // A negative period is worked as its figure, not dropped.
     QCOMPARE(financeSimpleInterest(15000, 4.5f, -1).interest, -675.0f);
     QCOMPARE(financeCurrencyLine(0, 1.6f).text, QStringLiteral("US Dollars = 0 × 1.60 = $0"));
@@ -239,6 +269,22 @@ void TestFinanceCalculations::incomeTax_data() {
         << QStringList{"Taxable income = £0.00: the allowance covers the income",
                        "Tax @ 23% = £0.00: the allowance covers the income",
                        "Tax @ 40% = £0.00: the allowance covers the income"};
+    // The payable is the two taxes as printed: 2115.42 + 2080, not the 4195.42 of the
+    // unrounded 2115.425. A rate typed with three decimals is printed with them.
+    FinanceTaxInputs smallAllowance = defaults;
+    smallAllowance.allowance = 2.5f;
+    QTest::newRow("taxes added in pence")
+        << smallAllowance << "£4195.42"
+        << QStringList{"Taxable income = 14400 -  2.50 = £14397.50",
+                       "Tax @ 23% = 9200 - 2.50 / 100 × 23 = £2115.42",
+                       "Tax @ 40% = 14400 - 9200 / 100 × 40 = £2080.00"};
+    FinanceTaxInputs fineRate = defaults;
+    fineRate.lowerRate = 7.965f;
+    QTest::newRow("a lower rate of thousandths")
+        << fineRate << "£2433.01"
+        << QStringList{"Taxable income = 14400 -  4768 = £9632.00",
+                       "Tax @ 7.965% = 9200 - 4768 / 100 × 7.965 = £353.01",
+                       "Tax @ 40% = 14400 - 9200 / 100 × 40 = £2080.00"};
     FinanceTaxInputs noIncome = defaults;
     noIncome.monthlyIncome = 0;
     QTest::newRow("no income") << noIncome << "£0.00"

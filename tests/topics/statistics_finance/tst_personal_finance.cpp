@@ -77,9 +77,9 @@ void TestPersonalFinance::subTopicResults_data() {
         << HirePurchasePosition << QStringList{"£1475.00", "12.50", "£86.33", "24"}
         << QStringList{"× percentage deposit = £184.38",
                        "Total of repayments = No. months × repayment = £2071.92",
-                       "Credit price = deposit + total of repayments = £2256.29",
-                       "Saving for cash payment = credit price - cash price = £781.29"}
-        << QStringList{"Credit price = 184.38 + 2071.92 = £2256.29"};
+                       "Credit price = deposit + total of repayments = £2256.30",
+                       "Saving for cash payment = credit price - cash price = £781.30"}
+        << QStringList{"Credit price = 184.38 + 2071.92 = £2256.30"};
     QTest::newRow("interest") << InterestPosition << QStringList{"£15000.00", "4.50", "8"}
                               << QStringList{"= £5400.00",
                                              "End of year 8. = principal + simple interest = "
