@@ -1,10 +1,13 @@
-// The voltage regulation window's formulas, in single precision as the window works.
+// The voltage regulation window's formulas, held in single precision as the window shows them.
 #include "topics/power_supplies/regulation_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
+#include "topics/power_supplies/worked_value_text.h"
 
 namespace {
 
@@ -27,9 +30,9 @@ RegulationFixed regulationFixed(float unregulated, float regulated) {
 }
 
 QString regulationOverheadLine(float unregulated, float output) {
-    return QStringLiteral("Voltage across regulator (overhead) = ") + valueText(unregulated) +
-           QStringLiteral(" - ") + valueText(output) + QStringLiteral(" = ") +
-           FormatVoltage(unregulated - output);
+    return QStringLiteral("Voltage across regulator (overhead) = ") +
+           enteredValueText(unregulated) + QStringLiteral(" - ") + enteredValueText(output) +
+           QStringLiteral(" = ") + FormatVoltage(vb::asShown(unregulated) - vb::asShown(output));
 }
 
 float regulationAdjustableOutput(float adjustOhms) {
@@ -38,11 +41,18 @@ float regulationAdjustableOutput(float adjustOhms) {
 
 RegulationSeries regulationSeries(float setVoltage, float loadOhms) {
     RegulationSeries s;
-    s.loadCurrent = setVoltage / loadOhms;
-    s.dividerCurrent = setVoltage / DividerResistance;
-    s.loadVoltage = setVoltage - (s.dividerCurrent + s.loadCurrent) * SenseResistance;
+    // R4 carries the load's and the divider's currents; its drop is worked from them, as the
+    // page works it, rather than as the set voltage less the load's (a difference of two close
+    // Singles).
+    const double set = vb::asShown(setVoltage);
+    const double loadCurrent = set / vb::asShown(loadOhms);
+    const double dividerCurrent = set / DividerResistance;
+    const double sense = (loadCurrent + dividerCurrent) * SenseResistance;
+    s.loadCurrent = static_cast<float>(loadCurrent);
+    s.dividerCurrent = static_cast<float>(dividerCurrent);
+    s.senseVoltage = static_cast<float>(sense);
+    s.loadVoltage = static_cast<float>(set - sense);
     s.driverBaseVoltage = setVoltage + 1.2f;
-    s.senseVoltage = setVoltage - s.loadVoltage;
     s.limited = s.senseVoltage > TurnOnVoltage;
     if (s.limited)
         s.limitedVoltage = loadOhms * LimitCurrent;
@@ -50,8 +60,18 @@ RegulationSeries regulationSeries(float setVoltage, float loadOhms) {
 }
 
 QString regulationSenseLine(const RegulationSeries& s) {
-    return QStringLiteral("R4 volts = (") + valueText(s.loadCurrent) + QStringLiteral(" + ") +
-           valueText(s.dividerCurrent) + QStringLiteral(") ") + QStringLiteral("×") + u' ' +
-           valueText(SenseResistance) +
-           FormatRestated(s.senseVoltage, FormatVoltage(s.senseVoltage));
+    const auto restated = [](double volts) { return FormatRestated(volts, FormatVoltage(volts)); };
+    const QString printed = restated(vb::asShown(s.senseVoltage));
+    // The two currents are carried with as many figures as their sum needs to give R4's drop.
+    QString load;
+    QString divider;
+    for (int figures = FiguresShown(printed) + 1; figures <= 9; ++figures) {
+        load = figuresText(vb::asShown(s.loadCurrent), figures);
+        divider = figuresText(vb::asShown(s.dividerCurrent), figures);
+        const double worked = (ValueAsPrinted(load) + ValueAsPrinted(divider)) * 0.5;
+        if (restated(worked) == printed)
+            break;
+    }
+    return QStringLiteral("R4 volts = (") + load + QStringLiteral(" + ") + divider +
+           QStringLiteral(") ") + QStringLiteral("×") + u' ' + valueText(SenseResistance) + printed;
 }

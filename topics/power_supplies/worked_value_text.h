@@ -9,6 +9,7 @@
 #include "common/format/number_format.h"
 
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -80,12 +81,16 @@ std::optional<QString> carriedHolding(double value, int least, const QString& pr
     };
     for (int figures = std::max(least, LeastCarriedFigures); figures <= MostCarriedFigures;
          ++figures) {
+        // The page's own text, or the value to these figures where that is shorter (9.804E-05
+        // for 9.803921E-05) or where the page's reads as the value within a Single's rounding.
         const QString text = FormatCarried(value, figures);
-        if (holds(text))
-            return text;
-        const QString longer = figuresText(value, figures);
-        if (FiguresShown(longer) > FiguresShown(text) && holds(longer))
-            return longer;
+        const QString rounded = figuresText(value, figures);
+        const bool roundedFirst = FiguresShown(rounded) < FiguresShown(text);
+        for (const QString& candidate :
+             roundedFirst ? QStringList{rounded, text} : QStringList{text, rounded}) {
+            if (holds(candidate))
+                return candidate;
+        }
     }
     return std::nullopt;
 }

@@ -173,7 +173,7 @@ void TestPowerSupply::stepsWorkFromTheirPrintedNumbers_data() {
     QTest::newRow("bridge 99999999999V")
         << BridgePosition << QStringList{"0=99999999999"}
         << QStringList{"Vload = 100000000000 - (2 × 0.6) = 99999999998.80 = 100000000kV",
-                       "99999999998.80"};
+                       "= 66666666.67 = 66666666.67A"};
     QTest::newRow("regulation R1 of 0.999")
         << RegulationPosition << QStringList{"1=0.999"} << QStringList{"0.999", "= 94.99 = 94.99A"};
     QTest::newRow("diode current total of 56.24mA")

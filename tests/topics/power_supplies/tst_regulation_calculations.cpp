@@ -14,6 +14,8 @@ private Q_SLOTS:
     void adjustable();
     void series_data();
     void series();
+    void senseLine_data();
+    void senseLine();
 };
 
 void TestRegulationCalculations::fixed_data() {
@@ -29,6 +31,11 @@ void TestRegulationCalculations::fixed_data() {
     // An output above the input is held to the input.
     QTest::newRow("above the input")
         << 8.0f << 12.0f << 8.0f << false << "Voltage across regulator (overhead) = 8 - 8 = 0µV";
+    // Entries show every figure they were typed with: 0.2826 - 0.003153 is 279.45mV, where
+    // "0.28 - 0.003" gave 277mV.
+    QTest::newRow("typed figures")
+        << 0.2826f << 0.003153f << 0.003153f << false
+        << "Voltage across regulator (overhead) = 0.2826 - 0.003153 = 279.45mV";
 }
 
 void TestRegulationCalculations::fixed() {
@@ -83,6 +90,24 @@ void TestRegulationCalculations::series() {
     QVERIFY(std::fabs(s.loadCurrent - loadCurrent) < 1e-5f);
     QVERIFY(std::fabs(s.limitedVoltage - limitedVoltage) < 1e-4f);
     QVERIFY(std::fabs(s.senseVoltage - (s.loadCurrent + set / 10200) * 0.5f) < 1e-5f);
+}
+
+// R4's drop is the sum of the load's and the divider's currents times 0.5, each current carried
+// with the figures that give the printed drop (12/10200 as 0.001176, not 0.001).
+void TestRegulationCalculations::senseLine_data() {
+    QTest::addColumn<float>("set");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("12V") << 12.0f << "R4 volts = (0.012 + 0.001176) × 0.50 = 0.00659 = 6.59mV";
+    QTest::newRow("1V") << 1.0f
+                        << "R4 volts = (0.001 + 9.80392E-05) × 0.50 = 0.00054902 = 549.02µV";
+    QTest::newRow("3V") << 3.0f << "R4 volts = (0.003 + 0.0002941) × 0.50 = 0.00165 = 1.65mV";
+    QTest::newRow("off") << 0.0f << "R4 volts = (0 + 0) × 0.50 = 0 = 0µV";
+}
+
+void TestRegulationCalculations::senseLine() {
+    QFETCH(float, set);
+    QFETCH(QString, line);
+    QCOMPARE(regulationSenseLine(regulationSeries(set, 1000)), line);
 }
 
 QTEST_APPLESS_MAIN(TestRegulationCalculations)
