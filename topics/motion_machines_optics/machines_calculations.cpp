@@ -11,6 +11,7 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/mensuration/held_operand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,13 +70,11 @@ MachinesEquilibrium machinesEquilibrium(const MachinesBeam& beam) {
 
 namespace {
 
-// F3 carried into a line that gives F1 or F2 back from it: F2 - F1 of the forces as typed,
-// worked in double (100000000000 - 10 is 99999999990, which a Single holds as 99999997952),
-// with the figures that line's result needs. Where even a double loses the smaller force
-// (48 - 1E-30 is 48), the short text of F3 would make the step false (48 - 48 = 1E-30): F3 then
-// shows the figures it is held to, as a rounded value ("48.00", "(-1.000000E+30)").
-QString carriedF3(double f3, bool exact, double result, const QString& resultText) {
-    if (exact || !std::isfinite(f3))
+// F3 where no figures of it make the line that gives F1 or F2 back hold: even a double loses
+// the smaller force (48 - 1E-30 is 48), and F3 then shows the figures it is held to, as a
+// rounded value ("48.00", "(-1.000000E+30)").
+QString roundedF3(double f3, double result, const QString& resultText) {
+    if (!std::isfinite(f3))
         return FormatCarriedTerm(f3, result, resultText);
     const double magnitude = std::fabs(f3);
     const QString text = NeedsExponentForm(magnitude) || (magnitude != 0 && magnitude < 0.01)
@@ -93,25 +92,40 @@ QList<WorkedLine> machinesEquilibriumLines(const MachinesBeam& beam) {
     const double f1 = vb::asShown(beam.f1);
     const double f2 = vb::asShown(beam.f2);
     const double f3 = f2 - f1;
-    const QString f1Text = valueText(beam.f1);
-    const QString f2Text = valueText(beam.f2);
+    const QString f1Text = machinesEntryText(beam.f1);
+    const QString f2Text = machinesEntryText(beam.f2);
+    const QString lengthText = machinesEntryText(beam.lengthL1);
+    const QString d1Text = machinesEntryText(beam.d1);
+    // F3 carried into the anticlockwise moment shows the figures the moment needs: (-10) ×
+    // (480 - 240) is -2400, where F3 of -9.999 gives -2399.76.
+    const QString anticlockwise = valueText(e.anticlockwise);
+    const double arm = ValueAsPrinted(lengthText) - ValueAsPrinted(d1Text);
+    const QString f3Carried = FormatHeldOperand(e.f3, FiguresShown(anticlockwise), anticlockwise,
+                                                [&](double force) { return force * arm; });
+    // F3 carried into the lines that give F1 and F2 back from it, with the figures each needs.
+    const auto f3Giving = [&](double other, double sign, double result, const QString& resultText) {
+        const QString text =
+            FormatHeldOperand(f3, FiguresOfCarriedTerm(f3, result, resultText), resultText,
+                              [&](double force) { return other + sign * force; });
+        if (WorksOutAs(other + sign * ValueAsPrinted(text), resultText))
+            return text;
+        return roundedF3(f3, result, resultText);
+    };
     return {
         {.text = QStringLiteral("F1 = ") + f2Text + QStringLiteral(" - ") +
-                 carriedF3(f3, f2 - f3 == f1, f1, f1Text) + equals + f1Text + equals +
+                 f3Giving(ValueAsPrinted(f2Text), -1, f1, f1Text) + equals + f1Text + equals +
                  FormatForce(beam.f1)},
         {.text = QStringLiteral("F2 = ") + f1Text + QStringLiteral(" + ") +
-                 carriedF3(f3, f1 + f3 == f2, f2, f2Text) + equals + f2Text + equals +
+                 f3Giving(ValueAsPrinted(f1Text), 1, f2, f2Text) + equals + f2Text + equals +
                  FormatForce(beam.f2)},
-        {.text = QStringLiteral("F3 = ") + valueText(beam.f2) + QStringLiteral(" - ") +
-                 valueText(beam.f1) + equals + valueText(e.f3) + equals + FormatForce(e.f3)},
-        {.text = QStringLiteral("Clockwise Moment about pivot = ") + valueText(beam.f1) + times +
-                 valueText(beam.d1) + QStringLiteral(" + ") + valueText(beam.f2) + times +
-                 valueText(beam.d2) + equals + valueText(e.clockwise) + equals +
-                 machinesNewtonCentimetres(e.clockwise)},
-        {.text = QStringLiteral("Anti-Clockwise Moment = ") + valueText(e.f3) + times +
-                 QLatin1Char('(') + valueText(beam.lengthL1) + QStringLiteral(" - ") +
-                 valueText(beam.d1) + QStringLiteral(") = ") + valueText(e.anticlockwise) + equals +
-                 machinesNewtonCentimetres(e.anticlockwise)},
+        {.text = QStringLiteral("F3 = ") + f2Text + QStringLiteral(" - ") + f1Text + equals +
+                 valueText(e.f3) + equals + FormatForce(e.f3)},
+        {.text = QStringLiteral("Clockwise Moment about pivot = ") + f1Text + times + d1Text +
+                 QStringLiteral(" + ") + f2Text + times + machinesEntryText(beam.d2) + equals +
+                 valueText(e.clockwise) + equals + machinesNewtonCentimetres(e.clockwise)},
+        {.text = QStringLiteral("Anti-Clockwise Moment = ") + f3Carried + times + QLatin1Char('(') +
+                 lengthText + QStringLiteral(" - ") + d1Text + QStringLiteral(") = ") +
+                 anticlockwise + equals + machinesNewtonCentimetres(e.anticlockwise)},
     };
 }
 
@@ -235,29 +249,48 @@ MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, fl
     const QString advantage = FormatDecimal(incline.advantage, -1);
     // The effort and the height are earlier results: each ratio carries them with the figures
     // the advantage shows ("1/0.342 = 2.92", not "1/0.34").
-    const QString effortValue = incline.effortDefined ? FormatCarriedFor(incline.effort, advantage)
-                                                      : QStringLiteral("undefined");
+    const QString loadText = machinesEntryText(load);
+    const QString lengthText = machinesEntryText(lengthCm);
+    const double loadShown = ValueAsPrinted(loadText);
+    const double lengthShown = ValueAsPrinted(lengthText);
+    const int advantageFigures = FiguresShown(advantage);
+    const QString effortValue =
+        incline.effortDefined ? FormatHeldOperand(incline.effort, advantageFigures, advantage,
+                                                  [&](double effort) { return loadShown / effort; })
+                              : QStringLiteral("undefined");
+    // The sine shows the figures the height needs: 500 × 0.0175 is 8.75, where 500 × sin 1° is
+    // 8.73.
+    const QString height = FormatLength(incline.height);
+    const double heightUnit =
+        SizeOfPrintedUnit(height, {{"km", 1e5}, {"cm", 1}, {"mm", 0.1}, {"m", 100}});
+    const QString sine =
+        FormatHeldOperand(incline.sine, FiguresShown(height), height, [&](double printedSine) {
+            return lengthShown * printedSine / heightUnit;
+        });
     const QString effortText =
         incline.effortDefined
             ? valueText(incline.effort) + QStringLiteral(" = ") + FormatForce(incline.effort)
             : QStringLiteral("undefined");
     return {
-        .height = {.text = QStringLiteral("Height of inclined = ") + valueText(lengthCm) +
-                           QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                           FormatCarriedFor(incline.sine, FormatLength(incline.height)) +
-                           QStringLiteral(" = ") + FormatLength(incline.height)},
+        .height = {.text = QStringLiteral("Height of inclined = ") + lengthText + QLatin1Char(' ') +
+                           Times + QLatin1Char(' ') + sine + QStringLiteral(" = ") + height},
         .advantage = {.label = QStringLiteral("Mechanical Advantage "),
-                      .numerator = valueText(load),
+                      .numerator = loadText,
                       .denominator = effortValue,
                       .text = QStringLiteral(" = ") + advantage},
         .advantageByLength = {.label = QString(),
-                              .numerator = valueText(lengthCm),
-                              .denominator = FormatCarriedFor(incline.height, advantage),
+                              .numerator = lengthText,
+                              .denominator =
+                                  FormatHeldOperand(incline.height, advantageFigures, advantage,
+                                                    [&](double h) { return lengthShown / h; }),
                               .text = QStringLiteral(" = ") + advantage},
-        .effort = {.label =
-                       QStringLiteral("Effort = ") + valueText(load) + QLatin1Char(' ') + Times,
+        .effort = {.label = QStringLiteral("Effort = ") + loadText + QLatin1Char(' ') + Times,
                    .numerator = QStringLiteral("1"),
-                   .denominator = FormatCarriedFor(incline.advantage, effortText),
+                   .denominator = incline.effortDefined
+                                      ? FormatHeldOperand(
+                                            incline.advantage, FiguresShown(effortText), effortText,
+                                            [&](double a) { return loadShown * (1 / a); })
+                                      : FormatCarriedFor(incline.advantage, effortText),
                    .text = QStringLiteral(" = ") + effortText,
                    .labelEquals = false},
     };
@@ -665,6 +698,14 @@ float machinesTurn(float degrees) {
     return turn < 0 ? turn + 360.0f : turn;
 }
 
+QString machinesEntryText(float value) {
+    const QString text = valueText(value);
+    if (ValueAsPrinted(text) == vb::asShown(value))
+        return text;
+    return value < 0 ? QStringLiteral("(-") + plainKeepingFigures(-value) + u')'
+                     : plainKeepingFigures(value);
+}
+
 QString machinesNumberText(float value) {
     return vb::CStr(value);
 }
@@ -783,19 +824,20 @@ MachinesForceSum machinesForceSum(const float (&forces)[5], const float (&angles
     for (int i = 0; i < 5; ++i) {
         result.horizontal[i] = machinesHorizontalComponent(forces[i], angles[i]);
         result.vertical[i] = machinesVerticalComponent(forces[i], angles[i]);
-        horizontal += vb::cosDegrees(angles[i]) * forces[i];
-        vertical += vb::sinDegrees(angles[i]) * forces[i];
+        horizontal += vb::asShown(result.horizontal[i]);
+        vertical += vb::asShown(result.vertical[i]);
     }
-    // The sums, the resultant and its direction come from the components in full: sums of
-    // components already rounded to hundredths drift by a hundredth or two (42 for 41.99, and
-    // so 61.85N for 61.86N, 30.00° for 30°), and the resultant's line then works out to another
-    // figure than it prints. The sums, to hundredths, are what the lines print, and decide
-    // whether any force is left.
+    // The sums are the sums of the components as printed, and the resultant and its direction
+    // are worked from the sums as printed: a learner adds the printed hundredths (9.85 + 9.40 +
+    // 8.66 + 7.66 + 6.43 is 42.00, though the components in full add to 41.99) and works the
+    // root and the angle from the two sums the lines show.
     result.sumHorizontal = hundredths(horizontal);
     result.sumVertical = hundredths(vertical);
     if (result.hasDirection()) {
-        result.resultant = float(std::hypot(horizontal, vertical));
-        double angle = vb::atan2Degrees(vertical, horizontal);
+        const double shownHorizontal = vb::asShown(result.sumHorizontal);
+        const double shownVertical = vb::asShown(result.sumVertical);
+        result.resultant = float(std::hypot(shownHorizontal, shownVertical));
+        double angle = vb::atan2Degrees(shownVertical, shownHorizontal);
         if (angle <= -180)
             angle += 360;
         result.angle = float(angle);
@@ -815,9 +857,10 @@ MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const floa
     for (int i = 0; i < 5; ++i) {
         const QString n = QString::number(i + 1);
         const QString rest = QStringLiteral(") ") + Times + QLatin1Char(' ') +
-                             valueText(forces[i]) + QStringLiteral(" = ");
+                             machinesEntryText(forces[i]) + QStringLiteral(" = ");
         // The function's own brackets hold a negative angle: Cos(-48), not Cos((-48)).
-        const QString angle = angles[i] < 0 ? u'-' + valueText(-angles[i]) : valueText(angles[i]);
+        const QString angle =
+            angles[i] < 0 ? u'-' + machinesEntryText(-angles[i]) : machinesEntryText(angles[i]);
         lines.horizontal.append(QStringLiteral("hc F") + n + QStringLiteral(" = Cos(") + angle +
                                 rest + valueText(sum.horizontal[i]));
         lines.vertical.append(QStringLiteral("vc F") + n + QStringLiteral(" = Sin(") + angle +
@@ -845,14 +888,6 @@ MachinesParallelogram machinesParallelogram(float forceA, float angleA, float fo
                                             float angleB) {
     MachinesParallelogram result;
     // Exact at the right angles: a force along an axis has no component across it.
-    const float hcA = float(vb::cosDegrees(90.0 - angleA)) * forceA;
-    const float vcA = float(vb::sinDegrees(90.0 - angleA)) * forceA;
-    const float hcB = float(vb::cosDegrees(90.0 + angleB)) * forceB;
-    const float vcB = float(vb::sinDegrees(90.0 + angleB)) * forceB;
-    const float d = hcB - hcA; // minus the vertical sum
-    const float v = vcA + vcB; // the horizontal sum
-    result.resultant = float(std::hypot(double(d), double(v)));
-    result.angle = machinesDirection(v, -d);
     const float cosA = forceA * float(vb::cosDegrees(angleA));
     const float sinA = forceA * float(vb::sinDegrees(angleA));
     const float cosB = forceB * float(vb::cosDegrees(angleB));
@@ -861,8 +896,15 @@ MachinesParallelogram machinesParallelogram(float forceA, float angleA, float fo
     result.sinA = valueText(sinA);
     result.cosB = valueText(cosB);
     result.sinB = valueText(sinB);
-    result.horizontal = cosA + cosB;
-    result.vertical = sinA + sinB;
+    // The resultant and its direction are worked from the components as the lines print them,
+    // as a learner works them: (2.35 + 2.50)² + (0.86 + (-4.33))², not the components in full,
+    // which may give another last figure.
+    const double horizontal = ValueAsPrinted(result.cosA) + ValueAsPrinted(result.cosB);
+    const double vertical = ValueAsPrinted(result.sinA) + ValueAsPrinted(result.sinB);
+    result.horizontal = float(horizontal);
+    result.vertical = float(vertical);
+    result.resultant = float(std::hypot(horizontal, vertical));
+    result.angle = machinesDirection(result.horizontal, result.vertical);
     return result;
 }
 

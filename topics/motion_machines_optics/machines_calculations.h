@@ -236,6 +236,9 @@ QString machinesQuadrantTurn(float horizontal, float degrees);
 // (" = undefined; straight up: ø = 90°"), and no force at all has none (" = undefined").
 QString machinesArctangentEnding(float horizontal, float vertical, float degrees,
                                  const QString& angleText);
+// An entry as a worked line prints it: its value text (12.50, 90), or, where that rounds the
+// entry, every figure it was typed with (7.335, not 7.34).
+QString machinesEntryText(float value);
 // "Number text": a value's plain decimal form with up to seven significant digits (7.5).
 QString machinesNumberText(float value);
 
@@ -280,9 +283,9 @@ float machinesVerticalComponent(float force, float angleDegrees);
 struct MachinesForceSum {
     float horizontal[5] = {};
     float vertical[5] = {};
-    float sumHorizontal = 0; // the sums of the components in full, to hundredths
+    float sumHorizontal = 0; // the sums of the components as printed, to hundredths
     float sumVertical = 0;
-    float resultant = 0; // from the components in full, not the rounded sums
+    float resultant = 0; // from the sums as printed
     float angle = 0;     // likewise, in (-180, 180]
     // Balanced forces have no resultant, and so no direction: tan-1 of 0 / 0 has no value.
     bool hasDirection() const { return sumHorizontal != 0 || sumVertical != 0; }

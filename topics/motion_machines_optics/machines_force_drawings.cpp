@@ -398,14 +398,14 @@ void Machines::ResolutionOfForces() {
 
     useCalcbox();
     draw::step(PrintSquareRoot, 10, 25, 7, Resultant, LightBlue, -1,
-               FormatValue(v.ForceA, 0) + QStringLiteral("² + ") + FormatValue(v.ForceB, 0) +
+               machinesEntryText(v.ForceA) + QStringLiteral("² + ") + machinesEntryText(v.ForceB) +
                    QStringLiteral("²"),
                std::int16_t(0));
     draw::text(currentX(10), 25, QStringLiteral(" = ") + FormatForce(r.resultant),
                plainText(LightBlue, 7));
     draw::fraction(
         10, 50, QStringLiteral("Resultant Angle ") + AngleMark + QStringLiteral(" = tansup(-1) "),
-        FormatValue(v.ForceB, 0), FormatValue(v.ForceA, 0), plainText(LightBlue, 7),
+        machinesEntryText(v.ForceB), machinesEntryText(v.ForceA), plainText(LightBlue, 7),
         draw::Equals::Hidden);
     draw::text(afterLastItem(5), 50,
                machinesArctangentEnding(v.ForceA, v.ForceB, r.angle, r.angleText()),
@@ -503,23 +503,23 @@ void Machines::ParallelogramOfForces() {
     useCalcbox();
     const QString times = QLatin1Char(' ') + Times;
     draw::text(10, 25,
-               QStringLiteral("hcA = ") + FormatValue(v.ForceA, 0) + times +
-                   QStringLiteral(" Cos ") + FormatValue(v.AngleA, 0) + QStringLiteral(" = ") +
+               QStringLiteral("hcA = ") + machinesEntryText(v.ForceA) + times +
+                   QStringLiteral(" Cos ") + machinesEntryText(v.AngleA) + QStringLiteral(" = ") +
                    p.cosA,
                CalculationText);
     draw::text(10, 50,
-               QStringLiteral("hcB = ") + FormatValue(v.ForceB, 0) + times +
-                   QStringLiteral(" Cos ") + FormatValue(v.AngleB, 0) + QStringLiteral(" = ") +
+               QStringLiteral("hcB = ") + machinesEntryText(v.ForceB) + times +
+                   QStringLiteral(" Cos ") + machinesEntryText(v.AngleB) + QStringLiteral(" = ") +
                    p.cosB,
                CalculationText);
     draw::text(10, 75,
-               QStringLiteral("vcA = ") + FormatValue(v.ForceA, 0) + times +
-                   QStringLiteral(" Sin ") + FormatValue(v.AngleA, 0) + QStringLiteral(" = ") +
+               QStringLiteral("vcA = ") + machinesEntryText(v.ForceA) + times +
+                   QStringLiteral(" Sin ") + machinesEntryText(v.AngleA) + QStringLiteral(" = ") +
                    p.sinA,
                CalculationText);
     draw::text(10, 100,
-               QStringLiteral("vcB = ") + FormatValue(v.ForceB, 0) + times +
-                   QStringLiteral(" Sin ") + FormatValue(v.AngleB, 0) + QStringLiteral(" = ") +
+               QStringLiteral("vcB = ") + machinesEntryText(v.ForceB) + times +
+                   QStringLiteral(" Sin ") + machinesEntryText(v.AngleB) + QStringLiteral(" = ") +
                    p.sinB,
                CalculationText);
     draw::step(PrintSquareRoot, 10, 130, 8, QStringLiteral("Resultant"), LightBlue, -1,

@@ -16,6 +16,7 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/mensuration/held_operand.h"
 #include "topics/motion_machines_optics/Optics.h"
 #include "topics/motion_machines_optics/optics_calculations.h"
 #include "topics/motion_machines_optics/optics_drawing.h"
@@ -240,25 +241,40 @@ void Optics::DrawIllumination() {
 
     useCalcbox();
     const TextStyle calc = CalculationText;
-    const QString d = FormatValue(light.height, 0);
-    const QString slant = FormatValue(light.slantSquared, 0);
-    const QString cosine = FormatValue(light.cosine, 0);
+    // d, x, h² and cos ø are carried with the figures each step needs, for a learner works each
+    // step from the numbers as printed: 1250 / 4.71² is 56.35, where d in full (4.70588) gives
+    // 56.45.
     const QString intensity = FormatValue(light.intensity, 0);
+    const double intensityShown = ValueAsPrinted(intensity);
+    const QString beneath = FormatDecimal(light.beneath, -1);
+    const QString d =
+        FormatHeldOperand(light.height, LeastCarriedFigures, beneath,
+                          [&](double height) { return intensityShown / (height * height); });
+    const double dShown = ValueAsPrinted(d);
+    const QString slant = FormatValue(light.slantSquared, 0);
+    const QString x =
+        FormatHeldOperand(light.distance, LeastCarriedFigures, slant,
+                          [&](double distance) { return dShown * dShown + distance * distance; });
+    const QString cosine = FormatValue(light.cosine, 0);
+    const QString slantOfCosine =
+        FormatHeldOperand(light.slantSquared, FiguresShown(slant), cosine,
+                          [&](double squared) { return dShown / std::sqrt(squared); });
+    const double slantShown = ValueAsPrinted(slantOfCosine);
+    const QString beside = FormatDecimal(light.beside, -1);
+    const QString cosineOfBeside =
+        FormatHeldOperand(light.cosine, FiguresShown(beside), beside,
+                          [&](double cos) { return intensityShown / slantShown * cos; });
     draw::fraction(10, 25, QStringLiteral("Illuminance EP (lux)"), intensity, d + Squared, calc);
-    draw::text(draw::afterLast(10), 25,
-               QStringLiteral(" = ") + FormatDecimal(light.beneath, -1) + QStringLiteral(" lx"),
+    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + beneath + QStringLiteral(" lx"),
                calc);
     draw::text(10, 55,
-               overSquare + QStringLiteral(" = ") + d + Squared + QStringLiteral(" + ") +
-                   FormatValue(light.distance, 0) + Squared + QStringLiteral(" = ") + slant,
+               overSquare + QStringLiteral(" = ") + d + Squared + QStringLiteral(" + ") + x +
+                   Squared + QStringLiteral(" = ") + slant,
                calc);
-    rootFraction(10, 85, QStringLiteral("Cos ") + AngleSign, d, slant, LightBlue);
+    rootFraction(10, 85, QStringLiteral("Cos ") + AngleSign, d, slantOfCosine, LightBlue);
     draw::text(draw::afterLast(10), 85, QStringLiteral(" = ") + cosine, calc);
-    // The cosine carried into EQ shows the figures EQ is worked from.
-    const QString beside = FormatDecimal(light.beside, -1);
-    draw::fraction(10, 135, QStringLiteral("EQ"), intensity, slant, calc);
-    draw::text(draw::afterLast(5), 135,
-               Times + QLatin1Char(' ') + FormatCarriedFor(light.cosine, beside), calc);
+    draw::fraction(10, 135, QStringLiteral("EQ"), intensity, slantOfCosine, calc);
+    draw::text(draw::afterLast(5), 135, Times + QLatin1Char(' ') + cosineOfBeside, calc);
     draw::text(draw::afterLast(10), 135, QStringLiteral(" = ") + beside + QStringLiteral(" lx"),
                calc);
 }

@@ -568,7 +568,7 @@ void TestMachines::parallelogramOfForces() {
     Machines& window = fixture.openPosition(MomentPosition + 14);
     QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Parallelogram Forces."));
     QVERIFY(window.Slider1->Visible());
-    QVERIFY(shows(window, QStringLiteral("Resultant = 9.71N @ -10.47°")));
+    QVERIFY(shows(window, QStringLiteral("Resultant = 9.71N @ -10.44°")));
     QVERIFY(calculationsShow(window, QStringLiteral("hcA = 7.50 × Cos 20 = 7.05")));
     QVERIFY(calculationsShow(window, QStringLiteral("vcB = 5 × Sin 300 = (-4.33)")));
     // Angles keep their sign here.
@@ -614,14 +614,14 @@ void TestMachines::polygonOfForces() {
     Machines& window = fixture.openPosition(MomentPosition + 17);
     QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Polygon of Forces."));
     QVERIFY2(calculationsShow(
-                 window, QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = -47.70N")),
+                 window, QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = -47.69N")),
              qPrintable(printedLine(*window.Calcbox)));
     // The resultant points down and to the left: half a turn from tan-1 of the sums.
-    QVERIFY(shows(window, QStringLiteral("- 180° = -140.45°")));
-    QVERIFY(calculationsShow(window, QStringLiteral("- 180° = -140.45°")));
-    QVERIFY(shows(window, QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = -47.70N")));
-    QVERIFY(shows(window, QStringLiteral("= 61.86N")));
-    QCOMPARE(qRound(window.values.InclineAngle * 100), -14045);
+    QVERIFY(shows(window, QStringLiteral("- 180° = -140.44°")));
+    QVERIFY(calculationsShow(window, QStringLiteral("- 180° = -140.44°")));
+    QVERIFY(shows(window, QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = -47.69N")));
+    QVERIFY(shows(window, QStringLiteral("= 61.85N")));
+    QCOMPARE(qRound(window.values.InclineAngle * 100), -14044);
     // Setting up the incline gives its angle back.
     fixture.openPosition(MomentPosition + 4);
     QCOMPARE(window.values.InclineAngle, 20.0f);

@@ -48,8 +48,8 @@ private Q_SLOTS:
     void components_data();
     void components();
     void forceSums();
-    void resultantFromComponentsInFull_data();
-    void resultantFromComponentsInFull();
+    void resultantFromPrintedSums_data();
+    void resultantFromPrintedSums();
     void arctangentEndings_data();
     void arctangentEndings();
     void directions();
@@ -298,7 +298,11 @@ void TestMachinesCalculations::inclineWorkedLines() {
              QStringLiteral("Mechanical Advantage  = 256/87.56 = 2.92"));
     QCOMPARE(lines.advantageByLength.numerator, QStringLiteral("500"));
     QCOMPARE(lines.advantageByLength.denominator, QStringLiteral("171.01"));
-    QCOMPARE(lines.effort.flattened(), QStringLiteral("Effort = 256 × 1/2.924 = 87.56 = 87.56N"));
+    // 256 × 1/2.924 is 87.55: the advantage shows the figure more the effort needs.
+    QCOMPARE(lines.effort.flattened(), QStringLiteral("Effort = 256 × 1/2.9238 = 87.56 = 87.56N"));
+    // At 1° the sine shows the figures the height needs: 500 × 0.0175 is 8.75.
+    QCOMPARE(machinesInclineLines(500, 1, 256).height.flattened(),
+             QStringLiteral("Height of inclined = 500 × 0.017452 = 8.73cm"));
     // An incline of no length gives no advantage and no effort to work out.
     const MachinesIncline none = machinesIncline(0, 20, 256);
     QVERIFY(!none.effortDefined);
@@ -620,30 +624,48 @@ void TestMachinesCalculations::forceSums() {
     const float polygon[5] = {70, 20, 90, 40, 50};
     const float polygonAngles[5] = {90, 180, 210, 280, 330};
     const MachinesForceSumLines polygonLines = machinesForceSumLines(polygon, polygonAngles);
-    // The sum is that of the components in full (-47.6955), to hundredths.
+    // The sum is that of the components as printed (the components in full add to -47.6955,
+    // which would print -47.70 beside terms that add to -47.69).
     QCOMPARE(polygonLines.sumHorizontal,
-             QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = -47.70N"));
-    QCOMPARE(polygonLines.angle, QStringLiteral(" - 180° = -140.45°"));
-    QCOMPARE(polygonLines.resultant, QStringLiteral(" = 61.86N"));
+             QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = -47.69N"));
+    QCOMPARE(polygonLines.angle, QStringLiteral(" - 180° = -140.44°"));
+    QCOMPARE(polygonLines.resultant, QStringLiteral(" = 61.85N"));
+
+    // Terms of 9.85, 9.40, 8.66, 7.66 and 6.43 add to 42, though the components in full add to
+    // 41.99; and -10.04, 27.57, -31.18, -18.79 and 25.28 to -7.16 (in full -7.15).
+    const float tens[5] = {10, 10, 10, 10, 10};
+    const float tensAngles[5] = {10, 20, 30, 40, 50};
+    QCOMPARE(machinesForceSumLines(tens, tensAngles).sumHorizontal,
+             QStringLiteral("SUM hc = 9.85 + 9.40 + 8.66 + 7.66 + 6.43 = 42N"));
+    const float turned[5] = {-132, 10, 210, 160, 320};
+    const MachinesForceSumLines turnedLines = machinesForceSumLines(forces, turned);
+    QCOMPARE(turnedLines.sumHorizontal,
+             QStringLiteral("SUM hc = (-10.04) + 27.57 + (-31.18) + (-18.79) + 25.28 = -7.16N"));
+    QCOMPARE(turnedLines.rootTerm, QStringLiteral("(-7.16)² + (-38.66)²"));
+    QCOMPARE(turnedLines.resultant, QStringLiteral(" = 39.32N"));
 }
 
-void TestMachinesCalculations::resultantFromComponentsInFull_data() {
+void TestMachinesCalculations::resultantFromPrintedSums_data() {
     QTest::addColumn<QList<float>>("forces");
     QTest::addColumn<QList<float>>("angles");
     QTest::addColumn<QString>("resultant");
     QTest::addColumn<QString>("angle");
-    // The rounded components sum to 61.85N and -140.44°. The arctangent of the sums alone
-    // lies within 90° of 0: a resultant pointing left is half a turn from it.
+    // The printed components sum to -47.69 and -39.39 (the components in full to -47.70), and
+    // the resultant is worked from those sums: 61.85N at -140.44°, where the components in
+    // full give 61.86N at -140.45°. The arctangent of the sums alone lies within 90° of 0: a
+    // resultant pointing left is half a turn from it.
     QTest::newRow("polygon defaults")
-        << QList<float>{70, 20, 90, 40, 50} << QList<float>{90, 180, 210, 280, 330} << " = 61.86N"
-        << " - 180° = -140.45°";
-    // Equal forces 10° apart: their resultant lies exactly along the middle one.
+        << QList<float>{70, 20, 90, 40, 50} << QList<float>{90, 180, 210, 280, 330} << " = 61.85N"
+        << " - 180° = -140.44°";
+    // Equal forces 10° apart: the printed components sum to 42 (41.99 in full) and 24.25, and
+    // the direction worked from them is 29.9973°, not quite the middle force's 30°.
     QTest::newRow("equal forces 10° apart")
-        << QList<float>{10, 10, 10, 10, 10} << QList<float>{10, 20, 30, 40, 50} << " = 48.49N"
-        << " = 30°";
+        << QList<float>{10, 10, 10, 10, 10} << QList<float>{10, 20, 30, 40, 50} << " = 48.50N"
+        << " = 30.00°";
+    // tan-1 of 15/(-25.98), turned, is 150.0002°.
     QTest::newRow("one force at 150°")
         << QList<float>{30, 0, 0, 0, 0} << QList<float>{150, 10, 210, 160, 320} << " = 30N"
-        << " + 180° = 150°";
+        << " + 180° = 150.00°";
     QTest::newRow("one force straight left")
         << QList<float>{30, 0, 0, 0, 0} << QList<float>{180, 10, 210, 160, 320} << " = 30N"
         << " + 180° = 180°";
@@ -659,14 +681,14 @@ void TestMachinesCalculations::resultantFromComponentsInFull_data() {
         << " + 180° = 90°";
     // A negative angle is the same direction as its turn: -132° is 228°.
     QTest::newRow("-132° is 228°")
-        << QList<float>{15, 28, 36, 20, 33} << QList<float>{-132, 10, 210, 160, 320} << " = 39.31N"
-        << " - 180° = -100.48°";
+        << QList<float>{15, 28, 36, 20, 33} << QList<float>{-132, 10, 210, 160, 320} << " = 39.32N"
+        << " - 180° = -100.49°";
     QTest::newRow("228°") << QList<float>{15, 28, 36, 20, 33}
-                          << QList<float>{228, 10, 210, 160, 320} << " = 39.31N"
-                          << " - 180° = -100.48°";
+                          << QList<float>{228, 10, 210, 160, 320} << " = 39.32N"
+                          << " - 180° = -100.49°";
 }
 
-void TestMachinesCalculations::resultantFromComponentsInFull() {
+void TestMachinesCalculations::resultantFromPrintedSums() {
     QFETCH(QList<float>, forces);
     QFETCH(QList<float>, angles);
     float f[5];
@@ -681,10 +703,9 @@ void TestMachinesCalculations::resultantFromComponentsInFull() {
     // The step holds as printed: tan-1 of the printed sums, turned as the line says, is the
     // direction to within the sums' rounding.
     const MachinesForceSum sum = machinesForceSum(f, a);
-    // So does the resultant's: the root of the printed sums' squares is the resultant to within
-    // its hundredths (the sums of the rounded components gave 48.50 for 48.49).
+    // So does the resultant's: it is the root of the printed sums' squares.
     const double rootOfSums = std::hypot(double(sum.sumHorizontal), double(sum.sumVertical));
-    QVERIFY2(qAbs(rootOfSums - sum.resultant) <= 0.005 + 1e-6 * sum.resultant,
+    QVERIFY2(qAbs(rootOfSums - sum.resultant) <= 1e-6 * sum.resultant,
              qPrintable(QString::number(rootOfSums, 'f', 4)));
     if (sum.sumHorizontal != 0) {
         double worked = qRadiansToDegrees(std::atan(double(sum.sumVertical) / sum.sumHorizontal));
@@ -745,7 +766,9 @@ void TestMachinesCalculations::directions() {
     QVERIFY(std::isfinite(machinesParallelogram(1e30f, 20, 1e30f, 300).resultant));
     const MachinesParallelogram p = machinesParallelogram(7.5f, 20, 5, 300);
     QVERIFY(qAbs(p.resultant - 9.71f) < 5e-3f);
-    QVERIFY(qAbs(p.angle + 10.47f) < 5e-3f);
+    // Worked from the printed components: tan-1 (2.57 + (-4.33))/(7.05 + 2.50) is -10.44°
+    // (the components in full give -10.47°).
+    QVERIFY(qAbs(p.angle + 10.44f) < 5e-3f);
     QCOMPARE(QStringList({p.cosA, p.sinA, p.cosB, p.sinB}),
              QStringList({"7.05", "2.57", "2.50", "(-4.33)"}));
 }

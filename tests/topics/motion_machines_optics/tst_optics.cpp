@@ -495,7 +495,10 @@ void TestOptics::illumination() {
     QVERIFY(shows(window, QStringLiteral("Distance x = 3.27m")));
     QVERIFY(shows(window, QStringLiteral("d = 4.71m")));
     QVERIFY(calculationsShow(window, QStringLiteral("= 56.45 lx")));
-    QVERIFY(calculationsShow(window, QStringLiteral("= 4.71² + 3.27² = 32.82")));
+    // d and x carry the figures each step needs: 1250/4.71² is 56.35, and 4.71² + 3.27² is
+    // 32.88.
+    QVERIFY(calculationsShow(window, QStringLiteral("1250 4.70588² = 56.45 lx")));
+    QVERIFY(calculationsShow(window, QStringLiteral("= 4.70588² + 3.26797² = 32.82")));
     QVERIFY(calculationsShow(window, QStringLiteral("= 0.82")));
     QVERIFY(calculationsShow(window, QStringLiteral("= 31.28 lx")));
     QVERIFY(drewCircle(window, QPointF(170, 300), vb::rgb(125, 125, 125)));
