@@ -189,33 +189,68 @@ namespace {
 
 // A stage's output resistance in parallel with its load resistor. Without output admittance
 // the output resistance has no finite value and the load resistor is all there is.
-float outputImpedance(float admittance, float outputResistance, float load) {
+double outputImpedance(double admittance, double outputResistance, double load) {
     if (admittance == 0)
         return load;
     return outputResistance * load / (outputResistance + load);
 }
 
+// The figures a quantity of the analysis is carried with into the later steps, each of which
+// is worked from the quantities as printed there; V2, a product carried into V3 beside the
+// product V1 × Av1 × Av2 worked in one line, keeps a Single's figures.
+constexpr int CascadeFigures = 6;
+constexpr int CascadeVoltageFigures = 7;
+
+QString carriedText(float value, int figures = CascadeFigures) {
+    return FormatCarried(value, figures);
+}
+
+// The value a later step works with: the quantity as its carried text reads; an undefined
+// quantity stays undefined.
+double carriedValue(float value, int figures = CascadeFigures) {
+    return std::isfinite(value) ? ValueAsPrinted(carriedText(value, figures))
+                                : static_cast<double>(value);
+}
+
+// An entry or a fixed parameter, as typed.
+double typed(float value) {
+    return vb::asShown(value);
+}
+
 } // namespace
 
 BipolarCascade bipolarCascade(const BipolarCascadeInputs& in) {
+    const double v1 = typed(in.V1), rs = typed(in.Rs), rc1 = typed(in.Rc1), re2 = typed(in.Re2);
+    const double hie = typed(in.T1Hie), hfe = typed(in.T1Hfe), hre = typed(in.T1Hre),
+                 hoe = typed(in.T1Hoe);
+    const double hic = typed(in.T2Hic), hfc = typed(in.T2Hfc), hrc = typed(in.T2Hrc),
+                 hoc = typed(in.T2Hoc);
     BipolarCascade c;
-    c.Ai2 = -in.T2Hfc / (in.T2Hoc * in.Re2 + 1);
-    c.Ri2 = c.Ai2 * in.T2Hrc * in.Re2 + in.T2Hic;
-    c.Av2 = in.Re2 / c.Ri2 * c.Ai2;
-    c.RL1 = c.Ri2 * in.Rc1 / (c.Ri2 + in.Rc1);
-    c.Ai1 = -in.T1Hfe / (in.T1Hoe * c.RL1 + 1);
-    c.Ri1 = c.Ai1 * in.T1Hre * c.RL1 + in.T1Hie;
-    c.Av1 = c.Ai1 * c.RL1 / c.Ri1;
-    c.Yo1 = in.T1Hoe - in.T1Hfe * in.T1Hre / (in.T1Hie + in.Rs);
-    c.Ro1 = 1 / c.Yo1;
-    c.Zo1 = outputImpedance(c.Yo1, c.Ro1, in.Rc1);
-    c.V2 = c.Av1 * in.V1;
-    c.Yo2 = in.T2Hoc - in.T2Hfc * in.T2Hrc / (c.Zo1 + in.T2Hic);
-    c.Ro2 = 1 / c.Yo2;
-    c.Zo2 = outputImpedance(c.Yo2, c.Ro2, in.Re2);
-    c.Ai = c.Ai1 * c.Ai2 * (in.Rc1 / (in.Rc1 + c.Ri2));
-    c.Av = in.Re2 / c.Ri1 * c.Ai;
-    c.V3 = c.V2 * c.Av2;
+    c.Ai2 = singleOrInfinity(-hfc / (hoc * re2 + 1));
+    const double ai2 = carriedValue(c.Ai2);
+    c.Ri2 = singleOrInfinity(ai2 * hrc * re2 + hic);
+    const double ri2 = carriedValue(c.Ri2);
+    c.Av2 = singleOrInfinity(re2 / ri2 * ai2);
+    c.RL1 = singleOrInfinity(rc1 * ri2 / (rc1 + ri2));
+    const double rl1 = carriedValue(c.RL1);
+    c.Ai1 = singleOrInfinity(-hfe / (hoe * rl1 + 1));
+    const double ai1 = carriedValue(c.Ai1);
+    c.Ri1 = singleOrInfinity(hie + hre * ai1 * rl1);
+    const double ri1 = carriedValue(c.Ri1);
+    c.Av1 = singleOrInfinity(ai1 * rl1 / ri1);
+    c.Yo1 = singleOrInfinity(hoe - hfe * hre / (hie + rs));
+    const double yo1 = carriedValue(c.Yo1);
+    c.Ro1 = singleOrInfinity(1 / yo1);
+    c.Zo1 = singleOrInfinity(outputImpedance(yo1, carriedValue(c.Ro1), rc1));
+    const double zo1 = carriedValue(c.Zo1);
+    c.V2 = singleOrInfinity(v1 * carriedValue(c.Av1));
+    c.Yo2 = singleOrInfinity(hoc - hfc * hrc / (hic + zo1));
+    const double yo2 = carriedValue(c.Yo2);
+    c.Ro2 = singleOrInfinity(1 / yo2);
+    c.Zo2 = singleOrInfinity(outputImpedance(yo2, carriedValue(c.Ro2), re2));
+    c.Ai = singleOrInfinity(ai2 * ai1 * (rc1 / (ri2 + rc1)));
+    c.Av = singleOrInfinity(carriedValue(c.Ai) * (re2 / ri1));
+    c.V3 = singleOrInfinity(carriedValue(c.V2, CascadeVoltageFigures) * carriedValue(c.Av2));
     return c;
 }
 
@@ -245,21 +280,21 @@ QString equalsResistance(float value) {
     return equalsNumberAndText(value, FormatSignedResistance(value));
 }
 
-// The output impedance's line: the parallel of the two resistances, in the order given, or
-// the load resistor alone where there is no output admittance.
+// The output impedance's line: the parallel of the two resistances, in the order given and
+// as printed, or the load resistor alone where there is no output admittance.
 struct ParallelPair {
-    float first;
-    float second;
+    QString first;
+    QString second;
 };
 BipolarPrintedLine outputImpedanceLine(const QString& label, const QString& loadName,
-                                       float admittance, ParallelPair pair, float impedance) {
+                                       float admittance, const ParallelPair& pair,
+                                       float impedance) {
     const QString x = QLatin1Char(' ') + Times + QLatin1Char(' ');
     if (admittance == 0)
         return bipolarTextLine(label + QStringLiteral(" = ") + loadName,
                                equalsResistance(impedance));
-    return bipolarFractionLine(label, true, valueText(pair.first) + x + valueText(pair.second),
-                               valueText(pair.first) + QStringLiteral(" + ") +
-                                   valueText(pair.second),
+    return bipolarFractionLine(label, true, pair.first + x + pair.second,
+                               pair.first + QStringLiteral(" + ") + pair.second,
                                equalsResistance(impedance));
 }
 
@@ -300,44 +335,47 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
         // The gains and V2 come from the earlier pages and lines.
         const QString v2 = FormatVoltage(c.V2);
         const QString v3 = FormatVoltage(c.V3);
-        return {bipolarTextLine(QStringLiteral("V2 = ") + FormatCarriedSingle(in.V1, v2) +
+        return {bipolarTextLine(QStringLiteral("V2 = ") + plainKeepingFigures(in.V1) +
                                     QStringLiteral("  ") + Times + QLatin1Char(' ') +
-                                    FormatCarriedSingle(c.Av1, v2) + equalsRestated(c.V2, v2),
+                                    carriedText(c.Av1) + equalsRestated(c.V2, v2),
                                 {}),
-                bipolarTextLine(QStringLiteral("V3 = ") + FormatCarriedSingle(c.V2, v3) + x +
-                                    FormatCarriedSingle(c.Av2, v3) + equalsRestated(c.V3, v3),
+                bipolarTextLine(QStringLiteral("V3 = ") + carriedText(c.V2, CascadeVoltageFigures) +
+                                    x + carriedText(c.Av2) + equalsRestated(c.V3, v3),
                                 {}),
-                bipolarTextLine(QStringLiteral("or   V3 = ") + FormatCarriedSingle(in.V1, v3) + x +
-                                    FormatCarriedSingle(c.Av1, v3) + x +
-                                    FormatCarriedSingle(c.Av2, v3) + equalsRestated(c.V3, v3),
+                bipolarTextLine(QStringLiteral("or   V3 = ") + plainKeepingFigures(in.V1) + x +
+                                    carriedText(c.Av1) + x + carriedText(c.Av2) +
+                                    equalsRestated(c.V3, v3),
                                 {})};
     }
     case 1: {
         QList<BipolarPrintedLine> lines{
             bipolarFractionLine(QStringLiteral("Equ. TR1 load RL"), true,
-                                valueText(in.Rc1) + x + valueText(c.Ri2),
-                                valueText(in.Rc1) + QStringLiteral(" + ") + valueText(c.Ri2),
+                                plainKeepingFigures(in.Rc1) + x + carriedText(c.Ri2),
+                                plainKeepingFigures(in.Rc1) + QStringLiteral(" + ") +
+                                    carriedText(c.Ri2),
                                 equalsResistance(c.RL1)),
-            bipolarFractionLine(QStringLiteral("TR1 current gain Ai1"), true, valueText(-in.T1Hfe),
-                                QStringLiteral("1 + ") + valueText(in.T1Hoe) + x + valueText(c.RL1),
-                                QStringLiteral(" = ") + bipolarRatioText(c.Ai1)),
-            bipolarTextLine(QStringLiteral("TR1 input impedance Ri = ") + valueText(in.T1Hie) +
-                                QStringLiteral(" + ") + valueText(in.T1Hre) + x + valueText(c.Ai1) +
-                                x + valueText(c.RL1),
+            bipolarFractionLine(
+                QStringLiteral("TR1 current gain Ai1"), true, plainKeepingFigures(-in.T1Hfe),
+                QStringLiteral("1 + ") + plainKeepingFigures(in.T1Hoe) + x + carriedText(c.RL1),
+                QStringLiteral(" = ") + bipolarRatioText(c.Ai1)),
+            bipolarTextLine(QStringLiteral("TR1 input impedance Ri = ") +
+                                plainKeepingFigures(in.T1Hie) + QStringLiteral(" + ") +
+                                plainKeepingFigures(in.T1Hre) + x + carriedText(c.Ai1) + x +
+                                carriedText(c.RL1),
                             QStringLiteral(" = ") + FormatSignedResistance(c.Ri1)),
             bipolarFractionLine(QStringLiteral("TR1 voltage gain Av1"), true,
-                                valueText(c.Ai1) + x + valueText(c.RL1), valueText(c.Ri1),
+                                carriedText(c.Ai1) + x + carriedText(c.RL1), carriedText(c.Ri1),
                                 QStringLiteral(" = ") + bipolarRatioText(c.Av1)),
-            bipolarFractionLine(QStringLiteral("Output admittance Yo = ") + valueText(in.T1Hoe) +
-                                    QStringLiteral(" - "),
-                                false, valueText(in.T1Hfe) + x + valueText(in.T1Hre),
-                                valueText(in.T1Hie) + QStringLiteral(" + ") + valueText(in.Rs),
-                                equalsRestated(c.Yo1, FormatTransconductance(c.Yo1))),
+            bipolarFractionLine(
+                QStringLiteral("Output admittance Yo = ") + plainKeepingFigures(in.T1Hoe) +
+                    QStringLiteral(" - "),
+                false, plainKeepingFigures(in.T1Hfe) + x + plainKeepingFigures(in.T1Hre),
+                plainKeepingFigures(in.T1Hie) + QStringLiteral(" + ") + plainKeepingFigures(in.Rs),
+                equalsRestated(c.Yo1, FormatTransconductance(c.Yo1))),
             bipolarFractionLine(QStringLiteral("Output resistance Ro"), true, QStringLiteral("1"),
-                                FormatCarriedSingle(c.Yo1, valueText(c.Ro1)),
-                                equalsResistance(c.Ro1)),
+                                carriedText(c.Yo1), equalsResistance(c.Ro1)),
             outputImpedanceLine(QStringLiteral("Output Impedance Zo"), QStringLiteral("Rc"), c.Yo1,
-                                {in.Rc1, c.Ro1}, c.Zo1),
+                                {plainKeepingFigures(in.Rc1), carriedText(c.Ro1)}, c.Zo1),
         };
         const QString note = bipolarOutputAdmittanceNote(c.Yo1, c.Zo1, in.Rc1, QStringLiteral("Zo"),
                                                          QStringLiteral("Rc"));
@@ -347,37 +385,40 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
     }
     case 2:
         return {
-            bipolarFractionLine(QStringLiteral("Current gain Ai2"), true, valueText(-in.T2Hfc),
-                                QStringLiteral("1 + ") + valueText(in.T2Hoc) + x +
-                                    valueText(in.Re2),
+            bipolarFractionLine(QStringLiteral("Current gain Ai2"), true,
+                                plainKeepingFigures(-in.T2Hfc),
+                                QStringLiteral("1 + ") + plainKeepingFigures(in.T2Hoc) + x +
+                                    plainKeepingFigures(in.Re2),
                                 QStringLiteral(" = ") + bipolarRatioText(c.Ai2)),
-            bipolarTextLine(QStringLiteral("Input impedance Ri = ") + valueText(in.T2Hic) +
-                                QStringLiteral(" + ") + valueText(in.T2Hrc) + x + valueText(c.Ai2) +
-                                x + valueText(in.Re2),
+            bipolarTextLine(QStringLiteral("Input impedance Ri = ") +
+                                plainKeepingFigures(in.T2Hic) + QStringLiteral(" + ") +
+                                plainKeepingFigures(in.T2Hrc) + x + carriedText(c.Ai2) + x +
+                                plainKeepingFigures(in.Re2),
                             QStringLiteral(" = ") + FormatSignedResistance(c.Ri2)),
-            bipolarFractionLine(QStringLiteral("Voltage gain Av2 = ") + valueText(c.Ai2) + x, false,
-                                valueText(in.Re2), valueText(c.Ri2),
+            bipolarFractionLine(QStringLiteral("Voltage gain Av2 = ") + carriedText(c.Ai2) + x,
+                                false, plainKeepingFigures(in.Re2), carriedText(c.Ri2),
                                 QStringLiteral(" = ") + bipolarRatioText(c.Av2)),
         };
     case 3: {
         QList<BipolarPrintedLine> lines{
-            bipolarFractionLine(QStringLiteral("Output admittance Yo = ") + valueText(in.T2Hoc) +
-                                    QStringLiteral(" - "),
-                                false, valueText(in.T2Hfc) + x + valueText(in.T2Hrc),
-                                valueText(in.T2Hic) + QStringLiteral(" + ") + valueText(c.Zo1),
-                                equalsRestated(c.Yo2, FormatTransconductance(c.Yo2))),
+            bipolarFractionLine(
+                QStringLiteral("Output admittance Yo = ") + plainKeepingFigures(in.T2Hoc) +
+                    QStringLiteral(" - "),
+                false, plainKeepingFigures(in.T2Hfc) + x + plainKeepingFigures(in.T2Hrc),
+                plainKeepingFigures(in.T2Hic) + QStringLiteral(" + ") + carriedText(c.Zo1),
+                equalsRestated(c.Yo2, FormatTransconductance(c.Yo2))),
             bipolarFractionLine(QStringLiteral("Output Resistance Ro"), true, QStringLiteral("1"),
-                                FormatCarriedSingle(c.Yo2, valueText(c.Ro2)),
-                                equalsResistance(c.Ro2)),
+                                carriedText(c.Yo2), equalsResistance(c.Ro2)),
             outputImpedanceLine(QStringLiteral("Output impedance Z"), QStringLiteral("Re"), c.Yo2,
-                                {c.Ro2, in.Re2}, c.Zo2),
-            bipolarFractionLine(QStringLiteral("Current gain Ai = ") + valueText(c.Ai2) + x +
-                                    valueText(c.Ai1) + x,
-                                false, valueText(in.Rc1),
-                                valueText(c.Ri2) + QStringLiteral(" + ") + valueText(in.Rc1),
+                                {carriedText(c.Ro2), plainKeepingFigures(in.Re2)}, c.Zo2),
+            bipolarFractionLine(QStringLiteral("Current gain Ai = ") + carriedText(c.Ai2) + x +
+                                    carriedText(c.Ai1) + x,
+                                false, plainKeepingFigures(in.Rc1),
+                                carriedText(c.Ri2) + QStringLiteral(" + ") +
+                                    plainKeepingFigures(in.Rc1),
                                 QStringLiteral(" = ") + bipolarRatioText(c.Ai)),
-            bipolarFractionLine(QStringLiteral("Voltage gain Av = ") + valueText(c.Ai) + x, false,
-                                valueText(in.Re2), valueText(c.Ri1),
+            bipolarFractionLine(QStringLiteral("Voltage gain Av = ") + carriedText(c.Ai) + x, false,
+                                plainKeepingFigures(in.Re2), carriedText(c.Ri1),
                                 QStringLiteral(" = ") + bipolarRatioText(c.Av)),
         };
         const QString note = bipolarOutputAdmittanceNote(c.Yo2, c.Zo2, in.Re2, QStringLiteral("Z"),

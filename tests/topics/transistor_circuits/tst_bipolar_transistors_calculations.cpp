@@ -39,6 +39,8 @@ private Q_SLOTS:
     void cascadeOutputImpedance();
     void cascadeSecondStageWithoutOutputAdmittance();
     void cascadeCalculationLines();
+    void cascadeStepsWorkFromTheirPrintedOperands_data();
+    void cascadeStepsWorkFromTheirPrintedOperands();
     void couplingCapacitors();
     void couplingLinesWorkFromTheirCarriedOperands_data();
     void couplingLinesWorkFromTheirCarriedOperands();
@@ -288,7 +290,7 @@ void TestBipolarTransistorsCalculations::cascadeOutputImpedance_data() {
         << "With Yo = 0 the output resistance has no finite value, so Zo = Rc.";
     QTest::newRow("hfe 200, hre 0.1: negative and below Rc")
         << 200.0f << 0.1f << 2.5e-5f << "= (-150.56) = -150.56R"
-        << "Output Impedance Zo = 1000 × (-150.56)/1000 + (-150.56)  = (-177.25) = -177.25R"
+        << "Output Impedance Zo = 1000 × (-150.565)/1000 + (-150.565)  = (-177.25) = -177.25R"
         << "These h-parameters give a negative output resistance no larger than Rc: the stage "
            "has no stable output impedance.";
 }
@@ -335,11 +337,11 @@ void TestBipolarTransistorsCalculations::cascadeCalculationLines() {
     QCOMPARE(page0.size(), 3);
     // The gains and V2, carried from earlier steps, hold each product to its printed result.
     QCOMPARE(page0[0].flattened(),
-             QStringLiteral("V2 = 0.002  × (-24.891) = (-0.04978) = -49.78mV"));
+             QStringLiteral("V2 = 0.002  × (-24.8911) = (-0.04978) = -49.78mV"));
     QCOMPARE(page0[1].flattened(),
-             QStringLiteral("V3 = (-0.049782) × 0.99125 = (-0.04935) = -49.35mV"));
+             QStringLiteral("V3 = (-0.0497822) × 0.991254 = (-0.04935) = -49.35mV"));
     QCOMPARE(page0[2].flattened(),
-             QStringLiteral("or   V3 = 0.002 × (-24.891) × 0.99125 = (-0.04935) = -49.35mV"));
+             QStringLiteral("or   V3 = 0.002 × (-24.8911) × 0.991254 = (-0.04935) = -49.35mV"));
     const QList<BipolarPrintedLine> page1 = bipolarCascadeLines(in, c, 1);
     QCOMPARE(page1.size(), 7);
     QCOMPARE(page1[1].formula.numerator, QStringLiteral("(-50)"));
@@ -352,8 +354,51 @@ void TestBipolarTransistorsCalculations::cascadeCalculationLines() {
     QVERIFY2(page3[0].flattened().endsWith(QStringLiteral("= 0.01707 = 17.07mA/V")),
              qPrintable(page3[0].flattened()));
     QCOMPARE(page3[1].flattened(),
-             QStringLiteral("Output Resistance Ro = 1/0.017072  = 58.58 = 58.58R"));
+             QStringLiteral("Output Resistance Ro = 1/0.0170720  = 58.58 = 58.58R"));
     QVERIFY(bipolarCascadeLines(in, c, 4).isEmpty());
+}
+
+// Each quantity is carried into the later steps with six figures and each step is worked from
+// the quantities as printed there: Ri2 is 2000 + 1 × 45.3333 × 5000 (it read 228.67k beside
+// 45.33, which gives 228650), and TR1's output admittance with a tiny Rs is worked in double,
+// not left with a Single's cancellation error (1.091394E-11 for 1.25E-11).
+void TestBipolarTransistorsCalculations::cascadeStepsWorkFromTheirPrintedOperands_data() {
+    QTest::addColumn<float>("v1");
+    QTest::addColumn<float>("rs");
+    QTest::addColumn<float>("rc1");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("defaults: TR2's input impedance")
+        << 0.002f << 1000.0f << 1000.0f << 2 << 1
+        << "Input impedance Ri = 2000 + 1 × 45.3333 × 5000 = 228.67k";
+    QTest::newRow("Rc1 1: V2") << 0.002f << 1000.0f << 1.0f << 0 << 0
+                               << "V2 = 0.002  × (-0.0249999) = (-4.99998E-05) = -50µV";
+    QTest::newRow("Rc1 1: V3 in one line")
+        << 0.002f << 1000.0f << 1.0f << 0 << 2
+        << "or   V3 = 0.002 × (-0.0249999) × 0.991254 = (-4.95625E-05) = -49.56µV";
+    QTest::newRow("V1 40000: V3") << 40000.0f << 1000.0f << 1000.0f << 0 << 1
+                                  << "V3 = (-995644) × 0.991254 = (-986936.10) = -986.94kV";
+    QTest::newRow("Rs 0.001: TR1's output admittance")
+        << 0.002f << 0.001f << 1000.0f << 1 << 4
+        << "Output admittance Yo = 2.5E-05 -  50 × 0.001/2000 + 0.001  = 1.249999E-11 = "
+           "12.50pA/V";
+    QTest::newRow("Rc1 1M: TR1's input impedance")
+        << 0.002f << 1000.0f << 1000000.0f << 1 << 2
+        << "TR1 input impedance Ri = 2000 + 0.001 × (-8.84527) × 186109.50 = 353.81R";
+}
+
+void TestBipolarTransistorsCalculations::cascadeStepsWorkFromTheirPrintedOperands() {
+    QFETCH(float, v1);
+    QFETCH(float, rs);
+    QFETCH(float, rc1);
+    QFETCH(int, page);
+    QFETCH(int, line);
+    BipolarCascadeInputs in;
+    in.V1 = v1;
+    in.Rs = rs;
+    in.Rc1 = rc1;
+    QTEST(bipolarCascadeLines(in, bipolarCascade(in), page)[line].flattened(), "text");
 }
 
 void TestBipolarTransistorsCalculations::couplingCapacitors() {
