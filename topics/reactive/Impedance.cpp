@@ -16,16 +16,21 @@
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/waveforms.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/reactive/ImpedanceNotes.h"
+#include "topics/reactive/carried_figures.h"
 #include "topics/reactive/impedance_calculations.h"
 #include "topics/reactive/single_result.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
+
+using namespace reactive_steps;
 
 namespace {
 
@@ -68,14 +73,26 @@ QString leftTrimmed(const QString& text) {
     return text.mid(start);
 }
 
-// "w = 2 × π × F = ω", ω carried with the figures of the reactance worked from it and π with
-// a figure more, so that the product is ω as printed: the reactance is worked from this ω,
-// not from 2 × 3.14.
-QString angularFrequencyLine(float F, double w, const QString& reactanceText) {
-    const QString omega = FormatCarriedFor(w, reactanceText);
-    const QString pi = FormatCarried(3.14159265358979, FiguresShown(omega) + 1);
-    return QStringLiteral("w = 2 ") + Times + QLatin1Char(' ') + pi + QLatin1Char(' ') + Times +
-           QLatin1Char(' ') + FormatCarriedFor(F, omega) + QStringLiteral(" = ") + omega;
+// "w = 2 × π × F = ω", ω carried with `omegaFigures` (the figures the reactance worked from it
+// needs) and π with the figures, a figure more than ω's at least, that make the product ω as
+// printed: the reactance is worked from this ω, not from 2 × 3.14.
+QString angularFrequencyLine(float F, double w, int omegaFigures) {
+    const QString omega = withFigures(w, omegaFigures);
+    const double f = entered(F);
+    const int piFigures = figuresFor(
+        std::array{3.14159265358979}, FiguresShown(omega) + 1,
+        [&](const auto& pi) { return 2 * pi[0] * f; },
+        [&](double worked) { return withFigures(worked, omegaFigures) == omega; });
+    return QStringLiteral("w = 2 ") + Times + QLatin1Char(' ') +
+           withFigures(3.14159265358979, piFigures) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+           enteredText(F) + QStringLiteral(" = ") + omega;
+}
+
+// The figures of ω that make a reactance worked from it print as restated.
+int omegaFiguresFor(double w, const RestatedNumber& reactance, double component, bool capacitive) {
+    return figuresForRestated(std::array{w}, reactance, [&](const auto& omega) {
+        return capacitive ? 1 / (omega[0] * component) : omega[0] * component;
+    });
 }
 
 // The x of the reach arrows beside a column of component symbols: their usual x, or further
@@ -139,8 +156,13 @@ void squareRoot(std::int16_t x, std::int16_t y, const QString& label, std::int32
 // root is written out in the denominator, so that the line reads as one fraction.
 void drawParallelImpedance(std::int16_t y, float R, double X, double Z) {
     const QString zText = FormatResistance(Z);
-    const QString r = FormatCarriedFor(R, zText);
-    const QString x = FormatCarriedFor(X, zText);
+    const double resistance = entered(R);
+    const int figures =
+        figuresForRestated(std::array{X}, restatedNumber(Z, zText), [&](const auto& x) {
+            return resistance * x[0] / std::sqrt(resistance * resistance + x[0] * x[0]);
+        });
+    const QString r = enteredText(R);
+    const QString x = withFigures(X, figures);
     draw::fraction(10, y, QStringLiteral("Z"), r + QLatin1Char(' ') + Times + QLatin1Char(' ') + x,
                    Root + QLatin1Char('(') + sumOfSquares(r, x) + QLatin1Char(')'),
                    CalculationText);
@@ -151,17 +173,20 @@ void drawParallelImpedance(std::int16_t y, float R, double X, double Z) {
 // 30: IR = V/R, IX = V/X and I = √(IX² + IR²), each operand carried with its result's figures.
 void drawParallelCurrents(std::int16_t y, const QString& xCurrentName, float V, float R, double X,
                           double IR, double IX, double I) {
-    draw::fraction(10, y, QStringLiteral("IR"), fv(V), fv(R), CalculationText);
+    draw::fraction(10, y, QStringLiteral("IR"), enteredText(V), enteredText(R), CalculationText);
     draw::text(draw::afterLast(10), y, restated(IR, FormatCurrent(IR)), CalculationText);
     const auto y2 = static_cast<std::int16_t>(y + 30);
-    draw::fraction(10, y2, xCurrentName, fv(V), FormatCarriedFor(X, FormatCurrent(IX)),
-                   CalculationText);
+    const double voltage = entered(V);
+    const int xFigures = figuresForRestated(std::array{X}, restatedNumber(IX, FormatCurrent(IX)),
+                                            [&](const auto& x) { return voltage / x[0]; });
+    draw::fraction(10, y2, xCurrentName, enteredText(V), withFigures(X, xFigures), CalculationText);
     draw::text(draw::afterLast(10), y2, restated(IX, FormatCurrent(IX)), CalculationText);
     const auto y3 = static_cast<std::int16_t>(y + 60);
+    const int iFigures =
+        figuresForRestated(std::array{IX, IR}, restatedNumber(I, FormatCurrent(I)),
+                           [](const auto& i) { return std::sqrt(i[0] * i[0] + i[1] * i[1]); });
     squareRoot(10, y3, QStringLiteral("I"), LightBlue, -1,
-               sumOfSquares(FormatCarriedFor(IX, FormatCurrent(I)),
-                            FormatCarriedFor(IR, FormatCurrent(I))),
-               0);
+               sumOfSquares(withFigures(IX, iFigures), withFigures(IR, iFigures)), 0);
     draw::text(draw::afterLast(10), y3, restated(I, FormatCurrent(I)), CalculationText);
 }
 
@@ -267,18 +292,25 @@ void Impedance::RCSeriesImpedance() {
         boldText(Blue));
 
     useCalcbox();
-    draw::text(10, 25, angularFrequencyLine(F, s.w, xcText), CalculationText);
+    const double r = entered(R);
+    const int omegaFigures = omegaFiguresFor(s.w, restatedNumber(s.Xc, xcText), entered(C), true);
+    const QString omega = withFigures(s.w, omegaFigures);
+    draw::text(10, 25, angularFrequencyLine(F, s.w, omegaFigures), CalculationText);
     draw::fraction(10, 55, QStringLiteral("Xc"), QStringLiteral("1"),
-                   FormatCarriedFor(s.w, xcText) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                       FormatCarriedFor(C, xcText),
+                   omega + QLatin1Char(' ') + Times + QLatin1Char(' ') + enteredText(C),
                    CalculationText);
     draw::text(draw::afterLast(10), 55, restated(s.Xc, xcText), CalculationText);
+    const int zFigures = figuresForRestated(std::array{s.Xc}, restatedNumber(s.Z, zText),
+                                            [&](const auto& x) { return std::hypot(x[0], r); });
     squareRoot(10, 95, QStringLiteral("Z = "), LightBlue, 0,
-               sumOfSquares(FormatCarriedFor(s.Xc, zText), fv(R)), 0);
+               sumOfSquares(withFigures(s.Xc, zFigures), enteredText(R)), 0);
     draw::text(draw::afterLast(10), 95, restated(s.Z, zText), CalculationText);
+    const int angleFigures = figuresForStep(
+        std::array{s.Xc}, angleText, [&](const auto& x) { return -vb::atanDegrees(x[0] / r); },
+        [](double angle) { return FormatAngle(static_cast<float>(angle)); });
     draw::phaseAngleLine(10, 125,
-                         phaseAngleLine(PhaseSign, FormatCarriedFor(s.Xc, angleText), fv(R), true,
-                                        QStringLiteral("= ") + angleText),
+                         phaseAngleLine(PhaseSign, withFigures(s.Xc, angleFigures), enteredText(R),
+                                        true, QStringLiteral("= ") + angleText),
                          CalculationText);
 }
 
@@ -330,17 +362,25 @@ void Impedance::RLSeriesImpedance() {
                    QStringLiteral("R"), boldText(Blue), draw::Equals::Hidden);
 
     useCalcbox();
-    draw::text(10, 25, angularFrequencyLine(F, s.w, xlText), CalculationText);
+    const double r = entered(R);
+    const int omegaFigures = omegaFiguresFor(s.w, restatedNumber(s.XL, xlText), entered(L), false);
+    draw::text(10, 25, angularFrequencyLine(F, s.w, omegaFigures), CalculationText);
     draw::text(10, 50,
-               QStringLiteral("XL = ") + FormatCarriedFor(s.w, xlText) + QLatin1Char(' ') + Times +
-                   QLatin1Char(' ') + FormatCarriedFor(L, xlText) + restated(s.XL, xlText),
+               QStringLiteral("XL = ") + withFigures(s.w, omegaFigures) + QLatin1Char(' ') + Times +
+                   QLatin1Char(' ') + enteredText(L) + restated(s.XL, xlText),
                CalculationText);
+    const int zFigures = figuresForRestated(std::array{s.XL}, restatedNumber(s.Z, zText),
+                                            [&](const auto& x) { return std::hypot(x[0], r); });
     squareRoot(10, 75, QStringLiteral("Z"), LightBlue, -1,
-               sumOfSquares(FormatCarriedFor(s.XL, zText), fv(R)), 0);
+               sumOfSquares(withFigures(s.XL, zFigures), enteredText(R)), 0);
     draw::text(draw::afterLast(10), 75, restated(s.Z, zText), CalculationText);
+    const int angleFigures = figuresForStep(
+        std::array{s.XL}, angleText, [&](const auto& x) { return vb::atanDegrees(x[0] / r); },
+        [](double angle) { return FormatAngle(static_cast<float>(angle)); });
     draw::text(10, 100, PhaseSign + QStringLiteral(" = "), CalculationText);
     draw::fraction(draw::afterLast(10), 100, QStringLiteral(" tansup(-1)"),
-                   FormatCarriedFor(s.XL, angleText), fv(R), CalculationText, draw::Equals::Hidden);
+                   withFigures(s.XL, angleFigures), enteredText(R), CalculationText,
+                   draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 100, QStringLiteral(" = ") + angleText, CalculationText);
 }
 
@@ -411,37 +451,53 @@ void Impedance::RCLSeriesImpedance() {
     draw::fraction(50, 290, PhaseSign + ArcTan, QStringLiteral("XL - Xc"), QStringLiteral("R"),
                    boldText(Blue), draw::Equals::Hidden);
 
-    // ω is worked into both reactances: carried with the figures the longer of them shows.
-    const QString omega = FormatCarried(s.w, std::max(FiguresShown(xcText), FiguresShown(xlText)));
+    // ω is worked into both reactances: one text, with the figures that make both hold.
+    const double c = entered(C);
+    const double l = entered(L);
+    const double r = entered(R);
+    const RestatedNumber xcNumber = restatedNumber(s.Xc, xcText);
+    const RestatedNumber xlNumber = restatedNumber(s.XL, xlText);
+    const int omegaFigures =
+        std::max(omegaFiguresFor(s.w, xcNumber, c, true), omegaFiguresFor(s.w, xlNumber, l, false));
+    const int sharedOmegaFigures = figuresThatHold(omegaFigures, [&](int figures) {
+        const double omega = carriedValue(s.w, figures);
+        return !std::isfinite(s.Xc) || !std::isfinite(omega) ||
+               (xcNumber.gives(1 / (omega * c)) && xlNumber.gives(omega * l));
+    });
+    const QString omega = withFigures(s.w, sharedOmegaFigures);
     useCalcbox();
     draw::text(10, 30,
                QStringLiteral("w = 2 ") + Times + QLatin1Char(' ') + fv(3.1415927f) +
-                   QLatin1Char(' ') + Times + QLatin1Char(' ') + fv(F) + QStringLiteral(" = ") +
-                   omega,
+                   QLatin1Char(' ') + Times + QLatin1Char(' ') + enteredText(F) +
+                   QStringLiteral(" = ") + omega,
                CalculationText);
     draw::fraction(10, 60, QStringLiteral("Xc"), QStringLiteral("1"),
-                   omega + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                       FormatCarriedFor(C, xcText),
+                   omega + QLatin1Char(' ') + Times + QLatin1Char(' ') + enteredText(C),
                    CalculationText);
     draw::text(draw::afterLast(10), 60, restatedEnding(s.Xc, xcText), CalculationText);
     draw::text(10, 90,
                QStringLiteral("XL = ") + omega + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                   FormatCarriedFor(L, xlText),
+                   enteredText(L),
                CalculationText);
     draw::text(draw::afterLast(10), 90, restatedEnding(s.XL, xlText), CalculationText);
-    // XL and Xc are terms of a difference: each carries the figures the difference needs.
-    const double reactance = s.XL - s.Xc;
-    const auto difference = [&](const QString& resultText) {
-        return FormatCarriedTerm(s.XL, reactance, resultText) + QStringLiteral(" - ") +
-               FormatCarriedTerm(s.Xc, reactance, resultText);
+    // XL and Xc are terms of a difference: each carries the figures that make the step hold.
+    const int zFigures =
+        figuresForRestated(std::array{s.XL, s.Xc}, restatedNumber(s.Z, zText),
+                           [&](const auto& x) { return std::hypot(x[0] - x[1], r); });
+    const int angleFigures = figuresForStep(
+        std::array{s.XL, s.Xc}, angleText,
+        [&](const auto& x) { return vb::atanDegrees((x[0] - x[1]) / r); },
+        [](double angle) { return FormatAngle(static_cast<float>(angle)); });
+    const auto difference = [&](int figures) {
+        return withFigures(s.XL, figures) + QStringLiteral(" - ") + withFigures(s.Xc, figures);
     };
     squareRoot(10, 120, QStringLiteral("Z"), LightBlue, -1,
-               QLatin1Char('(') + difference(zText) + QLatin1Char(')') + Squared +
-                   QStringLiteral(" + ") + FormatCarriedFor(R, zText) + Squared,
+               QLatin1Char('(') + difference(zFigures) + QLatin1Char(')') + Squared +
+                   QStringLiteral(" + ") + enteredText(R) + Squared,
                0);
     draw::text(draw::afterLast(10), 120, restatedEnding(s.Z, zText), CalculationText);
-    draw::fraction(10, 150, PhaseSign + ArcTan, difference(angleText),
-                   FormatCarriedFor(R, angleText), CalculationText, draw::Equals::Hidden);
+    draw::fraction(10, 150, PhaseSign + ArcTan, difference(angleFigures), enteredText(R),
+                   CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 150, QStringLiteral("= ") + angleText, CalculationText);
 }
 
@@ -513,8 +569,12 @@ void Impedance::RCParallelImpedance() {
     useCalcbox();
     drawParallelCurrents(20, QStringLiteral("IC"), V, R, p.Xc, p.IR, p.IC, p.I);
     drawParallelImpedance(112, R, p.Xc, p.Z);
-    draw::fraction(10, 155, PhaseSign + ArcTan, FormatCarriedFor(p.IC, angleText),
-                   FormatCarriedFor(p.IR, angleText), CalculationText, draw::Equals::Hidden);
+    const int angleFigures = figuresForStep(
+        std::array{p.IC, p.IR}, angleText,
+        [](const auto& i) { return vb::atanDegrees(i[0] / i[1]); },
+        [](double angle) { return FormatAngle(static_cast<float>(angle)); });
+    draw::fraction(10, 155, PhaseSign + ArcTan, withFigures(p.IC, angleFigures),
+                   withFigures(p.IR, angleFigures), CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 155, QStringLiteral(" = ") + angleText, CalculationText);
 }
 
@@ -583,9 +643,15 @@ void Impedance::RLParallelImpedance() {
     useCalcbox();
     drawParallelCurrents(30, QStringLiteral("IL"), V, R, p.XL, p.IR, p.IL, p.I);
     drawParallelImpedance(122, R, p.XL, p.Z);
+    const int angleFigures = figuresForStep(
+        std::array{p.IL, p.IR}, angleText,
+        [](const auto& i) { return -vb::atanDegrees(i[0] / i[1]); },
+        [](double angle) {
+            return QStringLiteral("-") + leftTrimmed(FormatAngle(static_cast<float>(-angle)));
+        });
     draw::phaseAngleLine(10, 160,
-                         phaseAngleLine(PhaseSign, FormatCarriedFor(p.IL, angleText),
-                                        FormatCarriedFor(p.IR, angleText), true,
+                         phaseAngleLine(PhaseSign, withFigures(p.IL, angleFigures),
+                                        withFigures(p.IR, angleFigures), true,
                                         QStringLiteral("= ") + angleText),
                          CalculationText);
 }
@@ -681,42 +747,64 @@ void Impedance::RCLParallelImpedance() {
 
     useCalcbox();
     const double currents[3] = {p.IR, p.IC, p.IL};
-    const double divisors[3] = {vb::asShown(R), p.Xc, p.XL};
+    const double divisors[3] = {entered(R), p.Xc, p.XL};
     const QString names[3] = {QStringLiteral("IR"), QStringLiteral("IC"), QStringLiteral("IL")};
+    const double voltage = entered(V);
     for (int k = 0; k < 3; ++k) {
         const auto y = static_cast<std::int16_t>(30 + 30 * k);
-        draw::fraction(10, y, names[k], fv(V),
-                       FormatCarriedFor(divisors[k], FormatCurrent(currents[k])), CalculationText);
-        draw::text(draw::afterLast(10), y, restatedEnding(currents[k], FormatCurrent(currents[k])),
+        const QString currentText = FormatCurrent(currents[k]);
+        const int figures = k == 0
+                                ? MostCarriedFigures
+                                : figuresForRestated(std::array{divisors[k]},
+                                                     restatedNumber(currents[k], currentText),
+                                                     [&](const auto& x) { return voltage / x[0]; });
+        draw::fraction(10, y, names[k], enteredText(V),
+                       k == 0 ? enteredText(R) : withFigures(divisors[k], figures),
+                       CalculationText);
+        draw::text(draw::afterLast(10), y, restatedEnding(currents[k], currentText),
                    CalculationText);
     }
     const QString iText = FormatCurrent(p.I);
+    const int iFigures =
+        figuresForRestated(std::array{p.IR, p.IC, p.IL}, restatedNumber(p.I, iText),
+                           [](const auto& i) { return std::hypot(i[0], i[1] - i[2]); });
     squareRoot(10, 120, QStringLiteral("I"), LightBlue, -1,
-               FormatCarriedFor(p.IR, iText) + Squared + QStringLiteral(" + (") +
-                   FormatCarriedFor(p.IC, iText) + QStringLiteral(" - ") +
-                   FormatCarriedFor(p.IL, iText) + QLatin1Char(')') + Squared,
+               withFigures(p.IR, iFigures) + Squared + QStringLiteral(" + (") +
+                   withFigures(p.IC, iFigures) + QStringLiteral(" - ") +
+                   withFigures(p.IL, iFigures) + QLatin1Char(')') + Squared,
                0);
     draw::text(draw::afterLast(10), 120, restated(p.I, iText), CalculationText);
+    const int angleFigures = figuresForStep(
+        std::array{p.IR, p.IC, p.IL}, angleText,
+        [](const auto& i) { return vb::atanDegrees((i[1] - i[2]) / i[0]); },
+        [](double angle) { return FormatAngle(static_cast<float>(angle)); });
     draw::fraction(10, 150, PhaseSign + ArcTan,
-                   FormatCarriedFor(p.IC, angleText) + QStringLiteral(" - ") +
-                       FormatCarriedFor(p.IL, angleText),
-                   FormatCarriedFor(p.IR, angleText), CalculationText, draw::Equals::Hidden);
+                   withFigures(p.IC, angleFigures) + QStringLiteral(" - ") +
+                       withFigures(p.IL, angleFigures),
+                   withFigures(p.IR, angleFigures), CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 150, QStringLiteral("= ") + angleText, CalculationText);
 
     // The impedance as a fraction built by hand: the root is the denominator, the bar runs
     // from x 50 to its end and the product is centred over the bar.
     draw::text(10, 180, QStringLiteral("Z = "), CalculationText);
     const QString zText = FormatResistance(p.Z);
-    const QString xl = FormatCarriedFor(p.XL, zText);
-    const QString xc = FormatCarriedFor(p.Xc, zText);
-    const QString r = FormatCarriedFor(R, zText);
-    const double reactance = p.XL - p.Xc;
+    const double resistance = entered(R);
+    const int zFigures = figuresForStep(
+        std::array{p.XL, p.Xc}, zText,
+        [&](const auto& x) {
+            return resistance * x[0] * x[1] /
+                   std::sqrt(x[0] * x[0] * x[1] * x[1] +
+                             resistance * resistance * (x[0] - x[1]) * (x[0] - x[1]));
+        },
+        [](double z) { return FormatResistance(z); });
+    const QString xl = withFigures(p.XL, zFigures);
+    const QString xc = withFigures(p.Xc, zFigures);
+    const QString r = enteredText(R);
     squareRoot(draw::afterLast(10), 190, QString(), LightBlue, 0,
                xl + Squared + QLatin1Char(' ') + Times + QLatin1Char(' ') + xc + Squared +
                    QStringLiteral(" + ") + r + Squared + QLatin1Char(' ') + Times +
-                   QStringLiteral(" (") + FormatCarriedTerm(p.XL, reactance, zText) +
-                   QStringLiteral(" - ") + FormatCarriedTerm(p.Xc, reactance, zText) +
-                   QLatin1Char(')') + Squared,
+                   QStringLiteral(" (") + xl + QStringLiteral(" - ") + xc + QLatin1Char(')') +
+                   Squared,
                0);
     const std::int16_t barEnd = draw::afterLast(-50);
     draw::text(draw::afterLast(10), 180, QStringLiteral("= ") + zText, CalculationText);
@@ -779,20 +867,28 @@ void Impedance::ConductanceSusceptanceAdmittance() {
                boldText(Green));
 
     useCalcbox();
-    draw::fraction(10, 20, QStringLiteral("Conductance (G)"), QStringLiteral("1"), fv(R),
+    const QString gText = FormatConductance(a.G);
+    const QString bcText = FormatConductance(a.Bc);
+    const QString yText = FormatConductance(a.Y);
+    const QString zText = FormatResistance(a.Z);
+    draw::fraction(10, 20, QStringLiteral("Conductance (G)"), QStringLiteral("1"), enteredText(R),
                    CalculationText);
-    draw::text(draw::afterLast(10), 20, restated(a.G, FormatConductance(a.G)), CalculationText);
+    draw::text(draw::afterLast(10), 20, restated(a.G, gText), CalculationText);
+    const int bcFigures = figuresForRestated(std::array{a.Xc}, restatedNumber(a.Bc, bcText),
+                                             [](const auto& x) { return 1 / x[0]; });
     draw::fraction(10, 50, QStringLiteral("Susceptance (Bc)"), QStringLiteral("1"),
-                   FormatCarriedFor(a.Xc, FormatConductance(a.Bc)), CalculationText);
-    draw::text(draw::afterLast(10), 50, restated(a.Bc, FormatConductance(a.Bc)), CalculationText);
+                   withFigures(a.Xc, bcFigures), CalculationText);
+    draw::text(draw::afterLast(10), 50, restated(a.Bc, bcText), CalculationText);
+    const int yFigures = figuresForRestated(std::array{a.G, a.Bc}, restatedNumber(a.Y, yText),
+                                            [](const auto& g) { return std::hypot(g[0], g[1]); });
     squareRoot(10, 80, QStringLiteral("Admittance (Y)"), LightBlue, -1,
-               sumOfSquares(FormatCarriedFor(a.G, FormatConductance(a.Y)),
-                            FormatCarriedFor(a.Bc, FormatConductance(a.Y))),
-               0);
-    draw::text(draw::afterLast(10), 80, restated(a.Y, FormatConductance(a.Y)), CalculationText);
+               sumOfSquares(withFigures(a.G, yFigures), withFigures(a.Bc, yFigures)), 0);
+    draw::text(draw::afterLast(10), 80, restated(a.Y, yText), CalculationText);
+    const int zFigures = figuresForRestated(std::array{a.Y}, restatedNumber(a.Z, zText),
+                                            [](const auto& y) { return 1 / y[0]; });
     draw::fraction(10, 110, QStringLiteral("Impedance (Z)"), QStringLiteral("1"),
-                   FormatCarriedFor(a.Y, FormatResistance(a.Z)), CalculationText);
-    draw::text(draw::afterLast(10), 110, restated(a.Z, FormatResistance(a.Z)), CalculationText);
+                   withFigures(a.Y, zFigures), CalculationText);
+    draw::text(draw::afterLast(10), 110, restated(a.Z, zText), CalculationText);
 }
 
 KORVANE_WINDOW_FACTORY(Impedance)

@@ -8,11 +8,32 @@
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
+#include "topics/reactive/carried_figures.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace reactive_steps;
 
 namespace {
 
 double inductiveReactanceAt(double frequency, double inductance) {
     return frequency * 6.28 * inductance;
+}
+
+// "I = V/X = current": the voltage and the reactance with the figures that make the quotient,
+// worked from them as printed, the current as printed.
+WorkedLine currentLine(const QString& label, float voltage, double reactance, double current,
+                       const QString& equals) {
+    const QString currentText = FormatCurrent(current);
+    const double v = entered(voltage);
+    const int figures = figuresForStep(
+        std::array{reactance}, currentText, [&](const auto& x) { return v / x[0]; },
+        [](double i) { return FormatCurrent(i); });
+    return {.label = label,
+            .numerator = enteredText(voltage),
+            .denominator = withFigures(reactance, figures),
+            .text = equals + currentText};
 }
 
 } // namespace
@@ -22,12 +43,10 @@ double inductiveReactance(float frequency, float inductance) {
 }
 
 WorkedLine inductiveReactanceLine(float frequency, float inductance) {
-    const QString reactanceText = FormatResistance(inductiveReactance(frequency, inductance));
     return {.text = QStringLiteral("XL = 2 ") + Times + QStringLiteral(" 3.1416 ") + Times +
-                    QLatin1Char(' ') + FormatCarriedFor(frequency, reactanceText) +
-                    QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                    FormatCarriedFor(inductance, reactanceText) + QStringLiteral(" = ") +
-                    reactanceText};
+                    QLatin1Char(' ') + enteredText(frequency) + QLatin1Char(' ') + Times +
+                    QLatin1Char(' ') + enteredText(inductance) + QStringLiteral(" = ") +
+                    FormatResistance(inductiveReactance(frequency, inductance))};
 }
 
 float chartInductiveReactance(float inductance, float frequency) {
@@ -74,21 +93,36 @@ QList<WorkedLine> seriesInductorLines(float voltage, float frequency, float l1, 
     const InductorsCircuit c = inductorsInSeries(voltage, frequency, l1, l2, l3);
     const QString totalText = FormatInductance(c.total);
     const auto term = [&](float part) { return FormatCarriedTerm(part, c.total, totalText); };
-    const QString currentText = FormatCurrent(c.current);
     QList<WorkedLine> lines{{.text = QStringLiteral("L = ") + term(l1) + QStringLiteral(" + ") +
                                      term(l2) + QStringLiteral(" + ") + term(l3) +
                                      FormatRestated(c.total, totalText)},
-                            {.label = QStringLiteral("I"),
-                             .numerator = FormatCarriedFor(voltage, currentText),
-                             .denominator = FormatCarriedFor(c.totalReactance, currentText),
-                             .text = QStringLiteral(" = ") + currentText}};
+                            currentLine(QStringLiteral("I"), voltage, c.totalReactance, c.current,
+                                        QStringLiteral(" = "))};
+    // The current is one text in the three part voltages: the figures that make all three hold.
+    QString partTexts[3];
+    int least = 0;
     for (int k = 0; k < 3; ++k) {
-        const QString part = FormatVoltage(c.parts[k]);
+        partTexts[k] = FormatVoltage(c.parts[k]);
+        least = std::max(least, FiguresShown(partTexts[k]));
+    }
+    const int figures =
+        std::isfinite(c.current)
+            ? figuresThatHold(least,
+                              [&](int f) {
+                                  for (int k = 0; k < 3; ++k) {
+                                      if (FormatVoltage(carriedValue(c.current, f) *
+                                                        carriedValue(c.reactances[k], f)) !=
+                                          partTexts[k])
+                                          return false;
+                                  }
+                                  return true;
+                              })
+            : std::max(least, LeastCarriedFigures);
+    for (int k = 0; k < 3; ++k) {
         lines.append({.text = QStringLiteral("V%1 = ").arg(k + 1) +
-                              FormatCarried(c.current, FiguresShown(part)) + QLatin1Char(' ') +
-                              Times + QLatin1Char(' ') +
-                              FormatCarried(c.reactances[k], FiguresShown(part)) +
-                              QStringLiteral(" = ") + part});
+                              withFigures(c.current, figures) + QLatin1Char(' ') + Times +
+                              QLatin1Char(' ') + withFigures(c.reactances[k], figures) +
+                              QStringLiteral(" = ") + partTexts[k]});
     }
     return lines;
 }
@@ -99,19 +133,12 @@ ParallelLines parallelInductorLines(float voltage, float frequency, float l1, fl
     const QString totalText = FormatInductance(c.total);
     lines.totalText = FormatRestated(c.total, totalText);
     for (const float part : {l1, l2, l3})
-        lines.partTexts.append(FormatCarriedFor(part, totalText));
-    const QString currentText = FormatCurrent(c.current);
-    lines.currents.append({.label = QStringLiteral("I"),
-                           .numerator = FormatCarriedFor(voltage, currentText),
-                           .denominator = FormatCarriedFor(c.totalReactance, currentText),
-                           .text = QStringLiteral(" = ") + currentText});
-    for (int k = 0; k < 3; ++k) {
-        const QString partText = FormatCurrent(c.parts[k]);
-        lines.currents.append(
-            {.label = QStringLiteral("I%1").arg(k + 1),
-             .numerator = FormatCarriedFor(voltage, partText),
-             .denominator = FormatCarriedFor(c.reactances[k], partText),
-             .text = (k == 2 ? QStringLiteral("= ") : QStringLiteral(" = ")) + partText});
-    }
+        lines.partTexts.append(enteredText(part));
+    lines.currents.append(currentLine(QStringLiteral("I"), voltage, c.totalReactance, c.current,
+                                      QStringLiteral(" = ")));
+    for (int k = 0; k < 3; ++k)
+        lines.currents.append(currentLine(QStringLiteral("I%1").arg(k + 1), voltage,
+                                          c.reactances[k], c.parts[k],
+                                          k == 2 ? QStringLiteral("= ") : QStringLiteral(" = ")));
     return lines;
 }

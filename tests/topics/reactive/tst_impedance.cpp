@@ -98,7 +98,7 @@ void TestImpedance::subTopics_data() {
                                 << QStringList{"100R", "100µF", "500mH", "50Hz"}
                                 << QStringList{"Xc = 31.85R", "XL = 157R", "Impedance Z = 160.20R",
                                                "Phase Angle = ø 51.37°"}
-                                << QStringList{"(157 - 31.8471)² + 100²", "= 160.20 = 160.20R",
+                                << QStringList{"(157 - 31.847)² + 100²", "= 160.20 = 160.20R",
                                                "= 51.37°"};
     QTest::newRow("RC parallel") << 3 << "R.C Parallel Impedance."
                                  << QStringList{"50V", "100R", "100µF", "50Hz"}
@@ -113,7 +113,7 @@ void TestImpedance::subTopics_data() {
                                   << QStringList{"50V", "100R", "100µF", "500mH", "50Hz"}
                                   << QStringList{"Z = 37.08R", "Phase ø = 68.24°", "Xc = 31.83R",
                                                  "XL = 157.08R"}
-                                  << QStringList{"= 37.08R", "100 × 157.08 × 31.83", "= 68.24°"};
+                                  << QStringList{"= 37.08R", "100 × 157.08 × 31.831", "= 68.24°"};
     QTest::newRow("admittance") << 6 << "Conductance, Susceptance and Admittance."
                                 << QStringList{"100R", "100µF", "50Hz"}
                                 << QStringList{"Y = 32.95mS", "Z = 30.35R", "= 10mS", "= 31.40mS"}
@@ -166,7 +166,7 @@ void TestImpedance::enteredValuesAreSharedUntilTheContentsRestoresThem() {
 void TestImpedance::rclParallelFractionIsCentredOverItsBar() {
     korvane::test::TopicFixture<Impedance> fixture;
     Impedance& window = fixture.openPosition(ImpedancePosition + 5);
-    const QString numerator = QStringLiteral("100 × 157.08 × 31.83");
+    const QString numerator = QStringLiteral("100 × 157.08 × 31.831");
     int printed = 0;
     double numeratorCentre = 0;
     for (const vb::TextShape& text : window.Calcbox->drawList().texts()) {

@@ -52,7 +52,7 @@ void TestInductorsCalculations::series() {
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[0].flattened(), QStringLiteral("L = 0.0025 + 0.005 + 0.001 = 0.0085 = 8.50mH"));
     QCOMPARE(lines[1].flattened(), QStringLiteral("I = 25/533.80 = 46.83mA"));
-    QCOMPARE(lines[2].flattened(), QStringLiteral("V1 = 0.0468 × 157 = 7.35V"));
+    QCOMPARE(lines[2].flattened(), QStringLiteral("V1 = 0.046834 × 157 = 7.35V"));
 }
 
 void TestInductorsCalculations::parallel() {

@@ -82,7 +82,7 @@ void TestWorkedLineSigns::phaseLinesHoldAsPrinted_data() {
                                     << "Resultant Phase = -(tan -1 0.18 0.20 ) = -(tan -1 (0.90)) "
                                        "= -41.99°";
     QTest::newRow("121 RL parallel impedance")
-        << 121 << QStringList{} << "ø = -(tan -1 0.3185 0.50 ) = -32.49°";
+        << 121 << QStringList{} << "ø = -(tan -1 0.31847 0.50 ) = -32.49°";
     QTest::newRow("155 power factor, lagging")
         << 155 << QStringList{} << "Phase Angle ø = tan -1 0.078540 - 0.31831 0.50 = -25.62°";
     QTest::newRow("155 power factor, leading")
