@@ -232,6 +232,16 @@ QString dataAnalysisFractionText(float lower, float upper, float random) {
     return text;
 }
 
+QString dataAnalysisWorkedValueText(double worked, int wholePart) {
+    QString text;
+    for (int decimals = 2; decimals <= 9; ++decimals) {
+        text = QString::number(worked, 'f', decimals);
+        if (std::floor(text.toDouble()) == wholePart)
+            break;
+    }
+    return text;
+}
+
 const std::array<float, 31>& dataAnalysisTailAreas() {
     static const std::array<float, 31> areas = {
         0.5f,    0.4602f, 0.4207f, 0.3821f, 0.3446f, 0.3085f, 0.2743f, 0.242f,

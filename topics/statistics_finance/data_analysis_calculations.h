@@ -121,6 +121,9 @@ int dataAnalysisRowValue(float lower, float upper, float random, bool roundedDow
 // (".877"): at least three significant figures, and more where fewer would work out to another
 // whole number than either method's row shows.
 QString dataAnalysisFractionText(float lower, float upper, float random);
+// The value a rounded-down row works out to, with two decimals, or more where two would round
+// it up to the next whole number (47.996 to 48.00, whose whole part is not the row's 47).
+QString dataAnalysisWorkedValueText(double worked, int wholePart);
 
 // ---- sampling theory ----
 

@@ -602,7 +602,18 @@ void DataAnalysis::DrawEvenDistribution() {
                       fraction + QStringLiteral(" + ") + FormatValue(lower, 0);
         }
         draw::text(10, y, working, calc);
+        if (rounded) {
+            // The value the step works out to, then its whole part: a learner's calculator
+            // shows 48.11, not the 48 the method keeps.
+            const double worked =
+                (double(upper) + 1 - double(lower)) * fraction.trimmed().toDouble() + double(lower);
+            draw::text(draw::afterLast(10), y,
+                       QStringLiteral(" = ") + dataAnalysisWorkedValueText(worked, n) +
+                           QStringLiteral(", rounded down ") + QString::number(n),
+                       calc);
+            continue;
+        }
         draw::text(draw::afterLast(10), y, QStringLiteral(" = "), calc);
-        draw::textRight(draw::afterLast(rounded ? 40 : 60), y, QString::number(n), calc);
+        draw::textRight(draw::afterLast(60), y, QString::number(n), calc);
     }
 }

@@ -35,6 +35,8 @@ private Q_SLOTS:
     void evenDistribution();
     void evenDistributionFraction_data();
     void evenDistributionFraction();
+    void evenDistributionWorkedValue_data();
+    void evenDistributionWorkedValue();
     void sampling_data();
     void sampling();
     void correlation_data();
@@ -323,6 +325,24 @@ void TestDataAnalysisCalculations::evenDistributionFraction() {
     for (const bool roundedDown : {false, true})
         QCOMPARE(dataAnalysisRowValue(lower, upper, text.toFloat(), roundedDown),
                  dataAnalysisRowValue(lower, upper, random, roundedDown));
+}
+
+void TestDataAnalysisCalculations::evenDistributionWorkedValue_data() {
+    QTest::addColumn<double>("worked");
+    QTest::addColumn<int>("wholePart");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("two decimals") << 48.112 << 48 << "48.11";
+    QTest::newRow("negative") << -19.1912 << -20 << "-19.19";
+    // Two decimals would read 41.00 and 21.00, whose whole parts are not the row's.
+    QTest::newRow("just below a whole number") << 40.996 << 40 << "40.996";
+    QTest::newRow("just below a negative whole number") << -20.0004 << -21 << "-20.0004";
+}
+
+// The rounded-down row's value reads as its worked value, and its whole part is the row's.
+void TestDataAnalysisCalculations::evenDistributionWorkedValue() {
+    QFETCH(double, worked);
+    QFETCH(int, wholePart);
+    QTEST(dataAnalysisWorkedValueText(worked, wholePart), "printed");
 }
 
 void TestDataAnalysisCalculations::sampling_data() {
