@@ -5,9 +5,10 @@
 
 namespace {
 
-// Whether two values agree to far more figures than any entry is typed with.
+// Whether two values agree to the figures a Single holds: most pages keep an entry as a Single,
+// whose further digits (1.00100004 for 1.001) are no figures of the entry.
 bool readsAs(double shown, double value) {
-    return std::fabs(shown - value) <= 1e-9 * std::fabs(value);
+    return std::fabs(shown - value) <= 1e-7 * std::fabs(value);
 }
 
 // The number written with the fewest decimals, no fewer than `leastDecimals`, that reads back

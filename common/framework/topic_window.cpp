@@ -2,6 +2,7 @@
 // click, value entry, action buttons and notes.
 #include "common/framework/topic_window.h"
 
+#include "common/format/entered_figures.h"
 #include "common/framework/controls_by_name.h"
 #include "common/framework/layout.h"
 #include "common/framework/shared_windows.h"
@@ -448,7 +449,7 @@ void TopicWindow::InputLabel_Change(int index) {
             return;
         }
         if (stored && pair->magnitude && !limited)
-            vb::skipOnError([&] { showValueInForce(index, *pair); });
+            vb::skipOnError([&] { showEntryInForce(index, *pair); });
         if (!stored)
             vb::skipOnError([&] { showValueInForce(index, *pair); });
         if (stored && pair->limit.has_value() && pair->limitByWindow != nullptr && !limited)
@@ -519,6 +520,13 @@ void TopicWindow::correctEntry(int index, const ValuePair& pair) {
 void TopicWindow::showValueInForce(int index, const ValuePair& pair) {
     IgnoreInputChange = True;
     InputLabel[index].SetCaption(pair.fieldText());
+}
+
+// An entry the field holds as typed (a magnitude field rewrites it) shows the figures it was
+// typed with, as the value-entry dialog shows them: 1.001V, not the field format's 1V.
+void TopicWindow::showEntryInForce(int index, const ValuePair& pair) {
+    IgnoreInputChange = True;
+    InputLabel[index].SetCaption(WithEnteredFigures(pair.fieldText(), pair.variable.value()));
 }
 
 // ---- action buttons and notes ----

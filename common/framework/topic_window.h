@@ -187,6 +187,7 @@ private:
     void drawSubTopic(const SubTopicRow& row);
     void finishRedraw();
     const ValuePair* pairOf(int index) const;
+    void showEntryInForce(int index, const ValuePair& pair);
     void showValueInForce(int index, const ValuePair& pair);
     void correctEntry(int index, const ValuePair& pair);
     bool refusedEntry(int index, const ValuePair& pair, double inForce);

@@ -241,6 +241,7 @@ void TestWorkedLineCheck::namesTheStepsItCannotWork_data() {
     QTest::newRow("a symbol that is also a unit's letter is no number")
         << "V × Cos (53.13) = 45" << QStringList{};
     QTest::newRow("a quotient in words") << "45 ÷ 17 = 2 remainder 11" << QStringList{};
+    QTest::newRow("a division by a symbol") << "1/R = 1/1R" << QStringList{};
 }
 
 void TestWorkedLineCheck::namesTheStepsItCannotWork() {

@@ -855,6 +855,9 @@ bool looksNumeric(const QString& text) {
                                  (tokens[unitWordsFrom - 1].kind == TokenKind::Operator &&
                                   tokens[unitWordsFrom - 1].op == u'/')))
         --unitWordsFrom;
+    // A unit phrase starts with a word: "1/R" divides by a symbol.
+    while (unitWordsFrom < tokens.size() && tokens[unitWordsFrom].kind == TokenKind::Operator)
+        ++unitWordsFrom;
     const bool unitWordsFollowANumber =
         unitWordsFrom > 0 && tokens[unitWordsFrom - 1].kind == TokenKind::Number;
     bool number = false;

@@ -21,6 +21,7 @@ void TestEnteredFigures::keepsTheEntry_data() {
     QTest::newRow("a kilohm prefix") << "1k" << 1001.0 << "1.001k";
     QTest::newRow("a bracketed negative") << "(-1.00)cm" << -0.999 << "(-0.999)cm";
     QTest::newRow("money") << "£1.27" << 1.2734 << "£1.2734";
+    QTest::newRow("an entry kept as a Single") << "1V" << static_cast<double>(1.001f) << "1.001V";
     QTest::newRow("its figures already shown") << "4.70k" << 4700.0 << "4.70k";
     QTest::newRow("a smaller prefix already exact") << "999mV" << 0.999 << "999mV";
     QTest::newRow("exponent form stays") << "1.234568E+30V" << 1.2345678e30 << "1.234568E+30V";

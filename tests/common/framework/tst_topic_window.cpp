@@ -767,6 +767,12 @@ void TestTopicWindowSteps::aMagnitudeFieldRefusesANegativeValueInWords() {
     fixture.commitEntry(window.InputLabel[0], QStringLiteral("7"), QStringLiteral("7V"));
     QCOMPARE(window.Size, 7.0f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("7V"));
+    // The field the window writes again keeps the figures the entry was typed with, where the
+    // field's format would round it to another value.
+    window.SelectButton[0].SetValue(true);
+    fixture.commitEntry(window.InputLabel[0], QStringLiteral("1.001"), QStringLiteral("1.001V"));
+    QCOMPARE(window.Size, 1.001f);
+    QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1.001V"));
 }
 
 KORVANE_TEST_MAIN(TestTopicWindowSteps)
