@@ -103,31 +103,31 @@ QStringList mensurationAnnulusWorking(float outerRadius, float innerRadius) {
     const MensurationAnnulus annulus = mensurationAnnulus(outerRadius, innerRadius);
     const QString areaA = mensurationCarriedArea(annulus.outerArea);
     const QString areaB = mensurationCarriedArea(annulus.innerArea);
-    return {QStringLiteral("Area within A = ") + FormatCarriedFor(std::numbers::pi, areaA) +
-                QStringLiteral(" × ") + FormatCarriedFor(outerRadius, areaA) +
-                QStringLiteral("² = ") + areaA,
-            QStringLiteral("Area within B = ") + FormatCarriedFor(std::numbers::pi, areaB) +
-                QStringLiteral(" × ") + FormatCarriedFor(innerRadius, areaB) +
-                QStringLiteral("² = ") + areaB,
+    return {QStringLiteral("Area within A = ") + PrintedPi + QStringLiteral(" × ") +
+                printedLength(outerRadius) + QStringLiteral("² = ") + areaA,
+            QStringLiteral("Area within B = ") + PrintedPi + QStringLiteral(" × ") +
+                printedLength(innerRadius) + QStringLiteral("² = ") + areaB,
             QStringLiteral("Annulus area = ") + printedNumber(annulus.outerArea) +
                 QStringLiteral(" - ") + printedNumber(annulus.innerArea) + QStringLiteral(" = ") +
-                FormatArea(annulus.area)};
+                FormatArea(ValueAsPrinted(printedNumber(annulus.outerArea)) -
+                           ValueAsPrinted(printedNumber(annulus.innerArea)))};
 }
 
 QStringList mensurationCylinderSurfaceWorking(float radius, float length) {
     const MensurationCylinderSurface surface = mensurationCylinderSurface(radius, length);
     const QString endArea = mensurationCarriedArea(surface.endArea);
     const QString curvedArea = mensurationCarriedArea(surface.curvedArea);
-    return {QStringLiteral("End Area = ") + FormatCarriedFor(std::numbers::pi, endArea) +
-                QStringLiteral(" × ") + FormatCarriedFor(radius, endArea) + QStringLiteral("² = ") +
-                endArea,
-            QStringLiteral("Curved area = 2 × ") + FormatCarriedFor(std::numbers::pi, curvedArea) +
-                QStringLiteral(" × ") + FormatCarriedFor(radius, curvedArea) +
-                QStringLiteral(" × ") + FormatCarriedFor(length, curvedArea) +
+    return {QStringLiteral("End Area = ") + PrintedPi + QStringLiteral(" × ") +
+                printedLength(radius) + QStringLiteral("² = ") + endArea,
+            QStringLiteral("Curved area = 2 × ") + PrintedPi + QStringLiteral(" × ") +
+                printedLength(radius) + QStringLiteral(" × ") + printedLength(length) +
                 QStringLiteral(" = ") + curvedArea,
+            // The total of the two areas as printed, as a learner adds them.
             QStringLiteral("Total surface area = ") + printedNumber(surface.curvedArea) +
                 QStringLiteral(" + (") + printedNumber(surface.endArea) +
-                QStringLiteral(" × 2) = ") + FormatArea(surface.totalArea)};
+                QStringLiteral(" × 2) = ") +
+                FormatArea(ValueAsPrinted(printedNumber(surface.curvedArea)) +
+                           ValueAsPrinted(printedNumber(surface.endArea)) * 2)};
 }
 
 QStringList mensurationPyramidNetWorking(float baseSide, float height) {

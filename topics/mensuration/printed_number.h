@@ -2,9 +2,12 @@
 // worked out in double with the double's own digits (4/3 π 37.5³ reads 220893.23).
 #pragma once
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "platform/values/number_text.h"
 
 #include <QString>
+#include <cmath>
 
 inline QString printedNumber(float value) {
     return FormatValue(value, 0);
@@ -12,4 +15,18 @@ inline QString printedNumber(float value) {
 
 inline QString printedNumber(double value) {
     return FormatValue(value, 0);
+}
+
+// π as the worked lines print it: the areas and volumes are worked with π in full, and a line
+// that printed 3.142 would not give them (3.142 × 2.50² is 19.64, the area 19.63).
+inline const QString PrintedPi = QStringLiteral("π");
+
+// A length typed or halved from one typed, as a worked line prints it: its usual text (2.50,
+// 15), or every figure it holds where that text rounds it (0.125, not 0.13).
+inline QString printedLength(float value) {
+    const QString text = printedNumber(value);
+    if (ValueAsPrinted(text) == vb::asShown(value))
+        return text;
+    const QString figures = FormatDecimalKeepingFigures(std::fabs(value), -1);
+    return value < 0 ? QStringLiteral("(-") + figures + u')' : figures;
 }

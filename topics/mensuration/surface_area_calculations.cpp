@@ -31,28 +31,28 @@ double mensurationSphereSurface(float diameter) {
 
 QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeight) {
     const MensurationConeSurface cone = mensurationConeSurface(diameter, slantHeight);
-    const QString r = printedNumber(cone.radius);
+    const QString r = printedLength(cone.radius);
     // π with the figures each area shows, so that each product holds as printed.
     const QString curved = mensurationCarriedArea(cone.curvedArea);
     const QString base = mensurationCarriedArea(cone.baseArea);
     return {{.label = QStringLiteral("Sector angle ø"),
              .numerator = r,
-             .denominator = printedNumber(slantHeight),
+             .denominator = printedLength(slantHeight),
              .text = SpacedTimes.trimmed() + QStringLiteral(" 360 = ") +
                      FormatAngle(float(cone.sectorAngle))},
-            {.text = QStringLiteral("Surface Area of Cone  ") +
-                     FormatCarriedFor(std::numbers::pi, curved) + SpacedTimes + r + SpacedTimes +
-                     printedNumber(slantHeight) + QStringLiteral(" = ") + curved},
-            {.text = QStringLiteral("Area of Base = ") + FormatCarriedFor(std::numbers::pi, base) +
-                     SpacedTimes + r + QStringLiteral("² = ") + base},
+            {.text = QStringLiteral("Surface Area of Cone  ") + PrintedPi + SpacedTimes + r +
+                     SpacedTimes + printedLength(slantHeight) + QStringLiteral(" = ") + curved},
+            {.text = QStringLiteral("Area of Base = ") + PrintedPi + SpacedTimes + r +
+                     QStringLiteral("² = ") + base},
             {.text = QStringLiteral("Total Surface Area = ") + printedNumber(cone.baseArea) +
                      QStringLiteral(" + ") + printedNumber(cone.curvedArea) +
-                     QStringLiteral(" = ") + FormatArea(cone.totalArea)}};
+                     QStringLiteral(" = ") +
+                     FormatArea(ValueAsPrinted(printedNumber(cone.baseArea)) +
+                                ValueAsPrinted(printedNumber(cone.curvedArea)))}};
 }
 
 WorkedLine mensurationSphereSurfaceWorking(float diameter) {
     const QString area = FormatArea(mensurationSphereSurface(diameter));
-    return {.text = QStringLiteral("Surface Area =  4") + SpacedTimes +
-                    FormatCarriedFor(std::numbers::pi, area) + SpacedTimes +
-                    printedNumber(diameter / 2) + QStringLiteral("² = ") + area};
+    return {.text = QStringLiteral("Surface Area =  4") + SpacedTimes + PrintedPi + SpacedTimes +
+                    printedLength(diameter / 2) + QStringLiteral("² = ") + area};
 }

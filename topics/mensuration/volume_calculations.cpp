@@ -7,6 +7,8 @@
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
+#include "topics/mensuration/held_operand.h"
+#include "topics/mensuration/printed_number.h"
 
 #include <cmath>
 #include <numbers>
@@ -18,6 +20,37 @@ QString mensurationCarriedArea(double squareCentimetres) {
         return formatted;
     return inCentimetres + QStringLiteral(" = ") + formatted;
 }
+
+namespace {
+
+// The size of the unit a printed area or volume ends in, in cm² or cm³.
+double unitOf(const QString& printed) {
+    return SizeOfPrintedUnit(
+        printed, {{"mm²", 0.01}, {"cm²", 1}, {"m²", 1e4}, {"mm³", 0.001}, {"cm³", 1}, {"m³", 1e6}});
+}
+
+// An area in cm² carried into a step whose result prints as `result`, with the figures the
+// step needs (19.635 × 4 = 78.54cm³, not 19.63 × 4). `step` takes the area as printed and gives
+// the result in cm² or cm³.
+template <typename Step>
+QString heldArea(double area, const QString& result, Step step) {
+    const double unit = unitOf(result);
+    return FormatHeldOperand(area, FiguresShown(result), result,
+                             [&](double a) { return step(a) / unit; });
+}
+
+// A length whose product gives an area that a later step carries.
+template <typename Step>
+QString heldLength(float length, const QString& area, Step step) {
+    const QString typed = printedLength(length);
+    const double unit = unitOf(area);
+    return WorksOutAs(step(ValueAsPrinted(typed)) / unit, area)
+               ? typed
+               : FormatHeldOperand(double(length), FiguresShown(area), area,
+                                   [&](double l) { return step(l) / unit; });
+}
+
+} // namespace
 
 float mensurationCylinderEndArea(float radius) {
     return radius * radius * MensurationPi;
@@ -56,54 +89,67 @@ QList<WorkedLine> mensurationCylinderWorking(float radius, float length) {
     const float endArea = mensurationCylinderEndArea(radius);
     const QString area = mensurationCarriedArea(endArea);
     const QString volume = FormatVolume(mensurationCylinderVolume(radius, length));
-    return {{.text = QStringLiteral("End Area = ") + FormatCarriedFor(MensurationPi, area) +
-                     SpacedTimes + FormatCarriedFor(radius, area) + QStringLiteral("² = ") + area},
-            {.text = QStringLiteral("Volume = ") + FormatCarriedFor(endArea, volume) + SpacedTimes +
-                     valueText(length) + QStringLiteral(" = ") + volume}};
+    const QString lengthText = printedLength(length);
+    return {{.text = QStringLiteral("End Area = ") + PrintedPi + SpacedTimes +
+                     printedLength(radius) + QStringLiteral("² = ") + area},
+            {.text = QStringLiteral("Volume = ") +
+                     heldArea(endArea, volume,
+                              [&](double a) { return a * ValueAsPrinted(lengthText); }) +
+                     SpacedTimes + lengthText + QStringLiteral(" = ") + volume}};
 }
 
 QList<WorkedLine> mensurationPrismWorking(float base, float length) {
     const float endArea = mensurationPrismEndArea(base);
+    const QString lengthText = printedLength(length);
+    const QString volume = FormatVolume(mensurationPrismVolume(base, length));
+    const QString endAreaText = mensurationCarriedArea(endArea);
+    const QString baseText = heldLength(base, endAreaText, [](double b) { return b * b / 2; });
     return {{.label = QStringLiteral("End Area"),
-             .numerator = valueText(base) + SpacedTimes + valueText(base),
+             .numerator = baseText + SpacedTimes + baseText,
              .denominator = QStringLiteral("2"),
-             .text = QStringLiteral(" = ") + mensurationCarriedArea(endArea)},
+             .text = QStringLiteral(" = ") + endAreaText},
             {.text = QStringLiteral("Volume = ") +
-                     FormatCarriedFor(endArea, FormatVolume(mensurationPrismVolume(base, length))) +
-                     SpacedTimes + valueText(length) + QStringLiteral(" = ") +
-                     FormatVolume(mensurationPrismVolume(base, length))}};
+                     heldArea(endArea, volume,
+                              [&](double a) { return a * ValueAsPrinted(lengthText); }) +
+                     SpacedTimes + lengthText + QStringLiteral(" = ") + volume}};
 }
 
 QList<WorkedLine> mensurationPyramidWorking(float base, float height) {
+    const QString heightText = printedLength(height);
+    const QString volume = FormatVolume(mensurationPyramidVolume(base, height));
+    // The base's area shows the figures the volume needs: 1/3 × 3.71 × 10 is 12.37, where the
+    // base area in full (3.7088) gives 12.36.
+    const QString baseArea =
+        heldArea(base * base, volume, [&](double a) { return a * ValueAsPrinted(heightText) / 3; });
     return {{.label = QStringLiteral("Volume"),
              .numerator = QStringLiteral("1"),
              .denominator = QStringLiteral("3"),
-             .text = QStringLiteral("× ") + valueText(base * base) + SpacedTimes +
-                     valueText(height) + QStringLiteral(" = ") +
-                     FormatVolume(mensurationPyramidVolume(base, height))}};
+             .text = QStringLiteral("× ") + baseArea + SpacedTimes + heightText +
+                     QStringLiteral(" = ") + volume}};
 }
 
 QList<WorkedLine> mensurationConeWorking(float radius, float height) {
     const float baseArea = mensurationConeBaseArea(radius);
     const QString area = mensurationCarriedArea(baseArea);
     const QString volume = FormatVolume(mensurationConeVolume(radius, height));
-    return {
-        {.text = QStringLiteral("base area = ") + FormatCarriedFor(MensurationPi, area) +
-                 SpacedTimes + FormatCarriedFor(radius, area) + QStringLiteral("² = ") + area},
-        {.label = QStringLiteral("Volume = ") + FormatCarriedFor(baseArea, volume) + SpacedTimes,
-         .numerator = valueText(height),
-         .denominator = QStringLiteral("3"),
-         .text = QStringLiteral(" = ") + FormatVolume(mensurationConeVolume(radius, height)),
-         .labelEquals = false}};
+    const QString heightText = printedLength(height);
+    return {{.text = QStringLiteral("base area = ") + PrintedPi + SpacedTimes +
+                     printedLength(radius) + QStringLiteral("² = ") + area},
+            {.label = QStringLiteral("Volume = ") +
+                      heldArea(baseArea, volume,
+                               [&](double a) { return a * (ValueAsPrinted(heightText) / 3); }) +
+                      SpacedTimes,
+             .numerator = heightText,
+             .denominator = QStringLiteral("3"),
+             .text = QStringLiteral(" = ") + FormatVolume(mensurationConeVolume(radius, height)),
+             .labelEquals = false}};
 }
 
 QList<WorkedLine> mensurationSphereWorking(float diameter) {
-    // π with the figures the volume shows, so that the product holds as printed.
     const QString volume = FormatVolume(mensurationSphereVolume(diameter));
     return {{.label = QStringLiteral("Volume"),
              .numerator = QStringLiteral("4"),
              .denominator = QStringLiteral("3"),
-             .text = QStringLiteral("× ") + FormatCarriedFor(std::numbers::pi, volume) +
-                     QStringLiteral(" × ") + FormatCarriedFor(vb::asShown(diameter) / 2, volume) +
-                     QStringLiteral("³ = ") + volume}};
+             .text = QStringLiteral("× ") + PrintedPi + QStringLiteral(" × ") +
+                     printedLength(diameter / 2) + QStringLiteral("³ = ") + volume}};
 }

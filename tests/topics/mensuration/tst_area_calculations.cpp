@@ -30,52 +30,52 @@ void TestAreaCalculations::workedLines_data() {
     // The Single 3421.1945 is rounded once to two decimals, not first to 7 digits (3421.195).
     QTest::newRow("annulus defaults")
         << mensurationAnnulusWorking(33, 22)
-        << QStringList{"Area within A = 3.14159 × 33² = 3421.19cm²",
-                       "Area within B = 3.14159 × 22² = 1520.53cm²",
+        << QStringList{"Area within A = π × 33² = 3421.19cm²",
+                       "Area within B = π × 22² = 1520.53cm²",
                        "Annulus area = 3421.19 - 1520.53 = 1900.66cm²"};
     // An area the next line works from is shown in cm², the unit that line uses, before m².
     QTest::newRow("annulus in square metres")
         << mensurationAnnulusWorking(99, 0)
-        << QStringList{"Area within A = 3.141593 × 99² = 30790.75cm² = 3.08m²",
-                       "Area within B = 3.14 × 0² = 0cm²", "Annulus area = 30790.75 - 0 = 3.08m²"};
+        << QStringList{"Area within A = π × 99² = 30790.75cm² = 3.08m²",
+                       "Area within B = π × 0² = 0cm²", "Annulus area = 30790.75 - 0 = 3.08m²"};
     // A radius beyond 10^19 cm squares past single precision: the areas are still numbers.
     QTest::newRow("annulus huge radius")
         << mensurationAnnulusWorking(1e20f, 22)
-        << QStringList{"Area within A = 3.141593 × 1E+20² = 3.141593E+40cm²",
-                       "Area within B = 3.14159 × 22² = 1520.53cm²",
+        << QStringList{"Area within A = π × 1E+20² = 3.141593E+40cm²",
+                       "Area within B = π × 22² = 1520.53cm²",
                        "Annulus area = 3.141593E+40 - 1520.53 = 3.141593E+40cm²"};
     // An entry of 99999999999 is held as the Single 99999997952: the line carries the number
     // it stands for, as the field shows it.
     QTest::newRow("annulus round entry")
         << mensurationAnnulusWorking(99999999999.0f, 22)
-        << QStringList{"Area within A = 3.141593 × 100000000000² = 3.141593E+22cm²",
-                       "Area within B = 3.14159 × 22² = 1520.53cm²",
+        << QStringList{"Area within A = π × 100000000000² = 3.141593E+22cm²",
+                       "Area within B = π × 22² = 1520.53cm²",
                        "Annulus area = 3.141593E+22 - 1520.53 = 3.141593E+22cm²"};
     QTest::newRow("cylinder defaults")
         << mensurationCylinderSurfaceWorking(10, 15)
-        << QStringList{"End Area = 3.1416 × 10² = 314.16cm²",
-                       "Curved area = 2 × 3.1416 × 10 × 15 = 942.48cm²",
+        << QStringList{"End Area = π × 10² = 314.16cm²",
+                       "Curved area = 2 × π × 10 × 15 = 942.48cm²",
                        "Total surface area = 942.48 + (314.16 × 2) = 1570.80cm²"};
     QTest::newRow("cylinder in square metres")
         << mensurationCylinderSurfaceWorking(99, 20)
-        << QStringList{"End Area = 3.141593 × 99² = 30790.75cm² = 3.08m²",
-                       "Curved area = 2 × 3.141593 × 99 × 20 = 12440.71cm² = 1.24m²",
+        << QStringList{"End Area = π × 99² = 30790.75cm² = 3.08m²",
+                       "Curved area = 2 × π × 99 × 20 = 12440.71cm² = 1.24m²",
                        "Total surface area = 12440.71 + (30790.75 × 2) = 7.40m²"};
     QTest::newRow("cylinder huge radius")
         << mensurationCylinderSurfaceWorking(1e20f, 15)
-        << QStringList{"End Area = 3.141593 × 1E+20² = 3.141593E+40cm²",
-                       "Curved area = 2 × 3.141593 × 1E+20 × 15 = 9.424778E+21cm²",
+        << QStringList{"End Area = π × 1E+20² = 3.141593E+40cm²",
+                       "Curved area = 2 × π × 1E+20 × 15 = 9.424778E+21cm²",
                        "Total surface area = 9.424778E+21 + (3.141593E+40 × 2) = "
-                       "6.283185E+40cm²"};
-    // An area shown to fifteen figures carries π to fifteen figures: π's own, not a Single's
-    // 3.14159274101257.
+                       "6.283186E+40cm²"};
+    // The total is that of the two areas as printed: 3.141593E+22 × 2 is 6.283186E+22, though
+    // the areas in full give 6.283185E+22.
     QTest::newRow("cylinder round entry")
         << mensurationCylinderSurfaceWorking(99999999999.0f, 15)
-        << QStringList{"End Area = 3.141593 × 100000000000² = 3.141593E+22cm²",
-                       "Curved area = 2 × 3.14159265358979 × 100000000000 × 15 = "
+        << QStringList{"End Area = π × 100000000000² = 3.141593E+22cm²",
+                       "Curved area = 2 × π × 100000000000 × 15 = "
                        "9424777960769.38cm² = 942477796.08m²",
                        "Total surface area = 9424777960769.38 + (3.141593E+22 × 2) = "
-                       "6.283185E+22cm²"};
+                       "6.283186E+22cm²"};
     QTest::newRow("pyramid net defaults")
         << mensurationPyramidNetWorking(28, 43)
         << QStringList{"Area base = 28 × 28 = 784cm²",

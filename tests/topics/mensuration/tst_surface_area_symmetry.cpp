@@ -99,7 +99,7 @@ void TestSurfaceAreaSymmetry::subTopicsThroughTheContents_data() {
     QTest::newRow("sphere") << 1 << "Sphere Surface Area." << QStringList{"75cm"}
                             << QStringList{"Sphere diameter = 75cm", "Sphere radius = 37.50cm",
                                            "Surface Area = 1.77m²"}
-                            << QStringList{"Surface Area =  4 × 3.14 × 37.50² = 1.77m²"} << 3;
+                            << QStringList{"Surface Area =  4 × π × 37.50² = 1.77m²"} << 3;
     QTest::newRow("lines") << 2 << "Lines of Symmetry." << QStringList{}
                            << QStringList{"X", "Y'", "of the line of symmetry X - X."}
                            << QStringList{} << 2;
@@ -231,7 +231,7 @@ void TestSurfaceAreaSymmetry::everySetUpRestoresTheDefaults() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("75cm"));
     verifyShows(*window.Picture1, {"Sphere diameter = 75cm"});
     QVERIFY(korvane::test::enterLimitedValue(window, 0, "12.5", QString()));
-    verifyShows(*window.Calcbox, {"Surface Area =  4 × 3.1416 × 6.25² = 490.87cm²"});
+    verifyShows(*window.Calcbox, {"Surface Area =  4 × π × 6.25² = 490.87cm²"});
     fixture.open(0);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1m"));
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("75cm"));

@@ -52,8 +52,8 @@ void TestVolume::subTopicsThroughTheContents_data() {
     QTest::newRow("cylinder") << 0 << "VOLUME:   Cylinder Volume." << QStringList{"2.50cm", "4cm"}
                               << QStringList{"radius = 2.50cm", "length = 4cm",
                                              "End area = 19.63cm²", "Volume = 78.54cm³"}
-                              << QStringList{"End Area = 3.142 × 2.50² = 19.63cm²",
-                                             "Volume = 19.63 × 4 = 78.54cm³"};
+                              << QStringList{"End Area = π × 2.50² = 19.63cm²",
+                                             "Volume = 19.635 × 4 = 78.54cm³"};
     QTest::newRow("prism") << 1 << "VOLUME:   Triangular Prism Volume." << QStringList{"5cm", "4cm"}
                            << QStringList{"base = 5cm", "height = 5cm", "length = 4cm",
                                           "End Area = 12.50cm²", "Volume = 50cm³"}
@@ -65,12 +65,12 @@ void TestVolume::subTopicsThroughTheContents_data() {
     QTest::newRow("cone") << 3 << "VOLUME:   Cone Volume." << QStringList{"2.50cm", "10cm"}
                           << QStringList{"base radius = 2.50cm", "base area = 19.63cm²",
                                          "Volume = 65.45cm³"}
-                          << QStringList{"base area = 3.142 × 2.50² = 19.63cm²", "Volume = 19.63 ×",
+                          << QStringList{"base area = π × 2.50² = 19.63cm²", "Volume = 19.635 ×",
                                          "= 65.45cm³"};
     QTest::newRow("sphere") << 4 << "VOLUME:   Sphere Volume." << QStringList{"75cm"}
                             << QStringList{"sphere diameter = 75cm", "sphere radius = 37.50cm",
                                            "75cm"}
-                            << QStringList{"× 3.1415927 × 37.50³ = "};
+                            << QStringList{"× π × 37.50³ = "};
 }
 
 void TestVolume::subTopicsThroughTheContents() {
@@ -141,7 +141,7 @@ void TestVolume::lengthsAreLimitedTo99cm() {
     QVERIFY(korvane::test::enterLimitedValue(window, 1, "120", "99cm"));
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("99cm"));
     verifyShows(*window.Picture1, {"length = 99cm"});
-    verifyLineHas(*window.Calcbox, {"Volume = 19.6350 × 99 = 1943.86cm³"});
+    verifyLineHas(*window.Calcbox, {"Volume = 19.63495 × 99 = 1943.86cm³"});
 }
 
 // Every set-up restores the five defaults, also for the sub-topic that shares a length.

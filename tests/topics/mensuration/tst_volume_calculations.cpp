@@ -50,22 +50,22 @@ void TestVolumeCalculations::workedLines_data() {
 
     QTest::newRow("cylinder defaults")
         << int(Solid::Cylinder) << 2.5f << 4.0f
-        << QStringList{"End Area = 3.142 × 2.50² = 19.63cm²", "Volume = 19.63 × 4 = 78.54cm³"};
+        << QStringList{"End Area = π × 2.50² = 19.63cm²", "Volume = 19.635 × 4 = 78.54cm³"};
     // A radius entered with more figures than the page's two decimals carries them.
     QTest::newRow("cylinder radius of four figures")
         << int(Solid::Cylinder) << 0.6866f << 4.0f
-        << QStringList{"End Area = 3.14 × 0.687² = 1.48cm²", "Volume = 1.48 × 4 = 5.92cm³"};
+        << QStringList{"End Area = π × 0.6866² = 1.48cm²", "Volume = 1.48 × 4 = 5.92cm³"};
     QTest::newRow("cylinder of no length")
         << int(Solid::Cylinder) << 2.5f << 0.0f
-        << QStringList{"End Area = 3.142 × 2.50² = 19.63cm²", "Volume = 19.63 × 0 = 0cm³"};
+        << QStringList{"End Area = π × 2.50² = 19.63cm²", "Volume = 19.63 × 0 = 0cm³"};
     // The end area the volume line multiplies is shown in cm², the unit it is worked in.
     QTest::newRow("cylinder end area in square metres")
         << int(Solid::Cylinder) << 99.0f << 4.0f
-        << QStringList{"End Area = 3.141593 × 99² = 30790.75cm² = 3.08m²",
+        << QStringList{"End Area = π × 99² = 30790.75cm² = 3.08m²",
                        "Volume = 30790.75 × 4 = 123163cm³"};
     QTest::newRow("cone base area in square metres")
         << int(Solid::Cone) << 99.0f << 3.0f
-        << QStringList{"base area = 3.141593 × 99² = 30790.75cm² = 3.08m²",
+        << QStringList{"base area = π × 99² = 30790.75cm² = 3.08m²",
                        "Volume = 30790.75 ×  3/3 = 30790.75cm³"};
     QTest::newRow("prism defaults")
         << int(Solid::Prism) << 5.0f << 4.0f
@@ -77,11 +77,11 @@ void TestVolumeCalculations::workedLines_data() {
         << QStringList{"Volume = 1/3 × 9801 × 99 = 323433cm³"};
     QTest::newRow("cone defaults")
         << int(Solid::Cone) << 2.5f << 10.0f
-        << QStringList{"base area = 3.142 × 2.50² = 19.63cm²", "Volume = 19.63 ×  10/3 = 65.45cm³"};
+        << QStringList{"base area = π × 2.50² = 19.63cm²", "Volume = 19.635 ×  10/3 = 65.45cm³"};
     QTest::newRow("sphere") << int(Solid::Sphere) << 25.0f << 0.0f
-                            << QStringList{"Volume = 4/3 × 3.14159 × 12.50³ = 8181.23cm³"};
+                            << QStringList{"Volume = 4/3 × π × 12.50³ = 8181.23cm³"};
     QTest::newRow("sphere of no size")
-        << int(Solid::Sphere) << 0.0f << 0.0f << QStringList{"Volume = 4/3 × 3.14 × 0³ = 0cm³"};
+        << int(Solid::Sphere) << 0.0f << 0.0f << QStringList{"Volume = 4/3 × π × 0³ = 0cm³"};
 }
 
 void TestVolumeCalculations::workedLines() {
