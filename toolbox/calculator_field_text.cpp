@@ -2,6 +2,7 @@
 #include "toolbox/calculator_field_text.h"
 
 #include "common/format/unit_format.h"
+#include "toolbox/entered_value_text.h"
 #include "toolbox/plain_number_text.h"
 
 #include <cmath>
@@ -17,16 +18,9 @@ QString plainFieldText(Quantity quantity, double value, std::int16_t plain) {
     return plainNumberText(value, plain);
 }
 
-} // namespace
-
-QString calculatorFieldText(Quantity quantity, double value) {
+// A unit quantity's text by its formatter.
+QString unitFieldText(Quantity quantity, double value) {
     switch (quantity) {
-    case Quantity::DecimalNumber:
-    case Quantity::PositiveDecimalNumber:
-        return plainFieldText(quantity, value, 0);
-    case Quantity::IntegerNumber:
-    case Quantity::PositiveIntegerNumber:
-        return plainFieldText(quantity, value, -1);
     case Quantity::Resistance:
         return FormatResistance(value);
     case Quantity::Voltage:
@@ -58,5 +52,27 @@ QString calculatorFieldText(Quantity quantity, double value) {
         return FormatTemperature(value, 0);
     default:
         return fieldTextOf(quantity, static_cast<float>(value));
+    }
+}
+
+// The formatter's text where it reads as the value, else the value's own figures.
+QString enteredFieldText(Quantity quantity, double value) {
+    return withEnteredFigures(value, [quantity](double v) { return unitFieldText(quantity, v); });
+}
+
+} // namespace
+
+QString calculatorFieldText(Quantity quantity, double value) {
+    switch (quantity) {
+    case Quantity::DecimalNumber:
+    case Quantity::PositiveDecimalNumber:
+        return plainFieldText(quantity, value, 0);
+    case Quantity::IntegerNumber:
+    case Quantity::PositiveIntegerNumber:
+        return plainFieldText(quantity, value, -1);
+    default:
+        // A field shows the number the calculator works with: an entry of 1.001 volts reads
+        // "1.001V", not the formatter's "1V".
+        return enteredFieldText(quantity, value);
     }
 }

@@ -396,9 +396,14 @@ void TestCalculatorWindow::fieldsShowTheNumberWorkedWith_data() {
     QTest::newRow("a Single's fraction as the dialog writes it")
         << Quantity::PositiveDecimalNumber << double(123.456f) << "123.456";
     QTest::newRow("a double's fraction") << Quantity::DecimalNumber << 125.479 << "125.479";
-    QTest::newRow("a half at the second decimal, as its captions read it")
-        << Quantity::Frequency << 159.155 << "159.16Hz";
-    QTest::newRow("rounded before the prefix") << Quantity::Resistance << 999.996 << "1k";
+    QTest::newRow("a unit value with the figures it was entered with")
+        << Quantity::Frequency << 159.155 << "159.155Hz";
+    QTest::newRow("entered figures past a prefix") << Quantity::Resistance << 1001.0 << "1.001k";
+    QTest::newRow("entered figures below a prefix") << Quantity::Voltage << 0.999 << "999mV";
+    QTest::newRow("entered figures that the unit's rounding would take to the next prefix")
+        << Quantity::Resistance << 999.996 << "999.996R";
+    QTest::newRow("a value the unit's text already reads as")
+        << Quantity::Resistance << 4700.0 << "4.70k";
 }
 
 void TestCalculatorWindow::fieldsShowTheNumberWorkedWith() {

@@ -37,7 +37,7 @@ void TB_AveACVI::DrawFromPeak() {
 void TB_AveACVI::DrawFromRms() {
     draw::text(87, 27, QStringLiteral("Vav = 0.9 × Vrms"), FormulaText);
     draw::text(47, 53, QStringLiteral("Vav = average over a half cycle."), RemarkText);
-    draw::text(47, 70, QStringLiteral("0.9 = 0.637 / 0.707"), RemarkText);
+    draw::text(47, 70, QStringLiteral("0.637 / 0.707 = 0.9"), RemarkText);
 }
 
 std::optional<CalculatorResults> TB_AveACVI::fromPeak() const {

@@ -1,23 +1,15 @@
 // The parallel impedance formula, result rows and worked lines.
 #include "toolbox/ac/parallel_impedance_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "toolbox/ac/series_impedance_calculations.h"
+#include "toolbox/entered_value_text.h"
 
 #include <cmath>
 
 namespace {
-
-// A value in ohms as a short number with its multiplier (72.34k), whatever the precision the
-// results show: the worked line has one row of the note area for all its values.
-QString plain(double value) {
-    if (value >= 1e6)
-        return FormatValue(value / 1e6, 0) + QLatin1Char('M');
-    if (value >= 1e3)
-        return FormatValue(value / 1e3, 0) + QLatin1Char('k');
-    return FormatValue(value, 0);
-}
 
 CalculatorResult ohmsRow(const QString& name, bool set, double value) {
     return {name, set ? FormatResistance(value) : QString()};
@@ -28,14 +20,31 @@ const QString InductorName = QStringLiteral("Reactance XL");
 const QString ParallelImpedanceName = QStringLiteral("Impedance Z");
 
 // "1/X²", the square added after the number (a "%1²" would read as argument 12).
-QString reciprocalSquare(double X) {
-    return QStringLiteral("1/") + plain(X) + QStringLiteral("²");
+QString reciprocalSquare(const QString& X) {
+    return QStringLiteral("1/") + X + QStringLiteral("²");
 }
 
-// "Z = 1/√(1/R² + term) = Z".
-QString workedLine(double R, const QString& term, double Z) {
+// "Z = 1/√(1/R² + term) = Z", in plain ohms as the series impedance's line has them: R with
+// the figures it was entered with, each reactance carried with the fewest figures from the
+// impedance's own up with which the line, worked from the printed numbers, gives the printed
+// impedance ("1/1591.55²", not "1/1.59k²", which gives 783.52 for 846.73).
+QString workedLine(double R, double Xc, double XL) {
+    const double Z = parallelImpedance(R, Xc, XL);
+    const QString impedance = FormatResistance(Z);
+    const int figures = figuresToHoldStep(FiguresShown(impedance), [&](int carried) {
+        const auto asPrinted = [&](double X) {
+            return X == 0 ? 0 : ValueAsPrinted(FormatCarried(X, carried));
+        };
+        return FormatResistance(parallelImpedance(R, asPrinted(Xc), asPrinted(XL))) == impedance;
+    });
+    const auto operand = [&](double X) { return FormatCarried(X, figures); };
+    QString term;
+    if (Xc != 0 && XL != 0)
+        term = QStringLiteral("(1/%1 - 1/%2)²").arg(operand(XL), operand(Xc));
+    else
+        term = reciprocalSquare(operand(Xc != 0 ? Xc : XL));
     return QStringLiteral("Z = 1/√(%1 + %2) = %3")
-        .arg(reciprocalSquare(R), term, FormatResistance(Z));
+        .arg(reciprocalSquare(enteredNumber(R)), term, impedance);
 }
 
 } // namespace
@@ -73,23 +82,17 @@ CalculatorResults parallelRclResults(double R, double C, double L, double F) {
 QString parallelRcWorkedLine(double R, double C, double F) {
     if (R == 0 || C == 0 || F == 0)
         return {};
-    const double Xc = capacitiveReactance(F, C);
-    return workedLine(R, reciprocalSquare(Xc), parallelImpedance(R, Xc, 0));
+    return workedLine(R, capacitiveReactance(F, C), 0);
 }
 
 QString parallelRlWorkedLine(double R, double L, double F) {
     if (R == 0 || L == 0 || F == 0)
         return {};
-    const double XL = inductiveReactance(F, L);
-    return workedLine(R, reciprocalSquare(XL), parallelImpedance(R, 0, XL));
+    return workedLine(R, 0, inductiveReactance(F, L));
 }
 
 QString parallelRclWorkedLine(double R, double C, double L, double F) {
     if (R == 0 || C == 0 || L == 0 || F == 0)
         return {};
-    const double Xc = capacitiveReactance(F, C);
-    const double XL = inductiveReactance(F, L);
-    return workedLine(
-        R, QStringLiteral("(1/%1 - 1/%2)").arg(plain(XL), plain(Xc)) + QStringLiteral("²"),
-        parallelImpedance(R, Xc, XL));
+    return workedLine(R, capacitiveReactance(F, C), inductiveReactance(F, L));
 }

@@ -5,6 +5,7 @@
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "toolbox/calculator_constants.h"
+#include "toolbox/entered_value_text.h"
 
 #include <cmath>
 
@@ -25,24 +26,23 @@ QString inductorName(double L, double F) {
 
 const QString SeriesImpedanceName = QStringLiteral("Impedance Z");
 
-// An operand of a worked line: the number of ohms, without the unit the result carries.
-QString ohmsNumber(double value) {
-    return FormatValue(value, 0);
-}
-
-// A reactance carried from its own result, with as many figures as the impedance shows, so
-// that the step holds however small it is.
-QString carried(double reactance, const QString& impedance) {
-    return FormatCarried(reactance, FiguresShown(impedance));
-}
-
-QString impedanceLine(double R, const QString& reactanceTerm, const QString& impedance) {
-    return QStringLiteral("Z = √(%1² + %2²) = %3").arg(ohmsNumber(R), reactanceTerm, impedance);
-}
-
-QString oneReactanceLine(double R, double X) {
-    const QString Z = FormatResistance(seriesImpedance(R, X));
-    return impedanceLine(R, carried(X, Z), Z);
+// "Z = √(R² + term²) = Z" in plain ohms: R with the figures it was entered with, each reactance
+// carried with the fewest figures from the impedance's own up with which the line, worked from
+// the printed numbers, gives the printed impedance.
+QString impedanceLine(double R, double Xc, double XL) {
+    const double Z = seriesImpedance(R, XL - Xc);
+    const QString impedance = FormatResistance(Z);
+    const int figures = figuresToHoldStep(FiguresShown(impedance), [&](int carried) {
+        const auto asPrinted = [&](double X) {
+            return X == 0 ? 0 : ValueAsPrinted(FormatCarried(X, carried));
+        };
+        return FormatResistance(seriesImpedance(R, asPrinted(XL) - asPrinted(Xc))) == impedance;
+    });
+    const auto operand = [&](double X) { return FormatCarried(X, figures); };
+    const QString term = Xc != 0 && XL != 0
+                             ? QStringLiteral("(%1 - %2)").arg(operand(Xc), operand(XL))
+                             : operand(Xc != 0 ? Xc : XL);
+    return QStringLiteral("Z = √(%1² + %2²) = %3").arg(enteredNumber(R), term, impedance);
 }
 
 } // namespace
@@ -90,20 +90,17 @@ CalculatorResults rclImpedanceResults(double R, double C, double L, double F) {
 QString rcImpedanceLine(double R, double C, double F) {
     if (C == 0 || F == 0)
         return {};
-    return oneReactanceLine(R, capacitiveReactance(F, C));
+    return impedanceLine(R, capacitiveReactance(F, C), 0);
 }
 
 QString rlImpedanceLine(double R, double L, double F) {
     if (L == 0 || F == 0)
         return {};
-    return oneReactanceLine(R, inductiveReactance(F, L));
+    return impedanceLine(R, 0, inductiveReactance(F, L));
 }
 
 QString rclImpedanceLine(double R, double C, double L, double F) {
     if (C == 0 || L == 0 || F == 0)
         return {};
-    const double Xc = capacitiveReactance(F, C);
-    const double XL = inductiveReactance(F, L);
-    const QString Z = FormatResistance(seriesImpedance(R, XL - Xc));
-    return impedanceLine(R, QStringLiteral("(%1 - %2)").arg(carried(Xc, Z), carried(XL, Z)), Z);
+    return impedanceLine(R, capacitiveReactance(F, C), inductiveReactance(F, L));
 }

@@ -4,6 +4,7 @@
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
+#include "toolbox/entered_value_text.h"
 
 #include <cmath>
 #include <numbers>
@@ -21,6 +22,16 @@ QString volts(double value) {
 
 QString angleText(double value) {
     return FormatAngle(static_cast<float>(value));
+}
+
+// An entry as an operand of a worked line: every figure it was entered with ("2.565V", where the
+// result's format reads "2.57V"), so that the line worked from its printed numbers holds.
+QString enteredVolts(double value) {
+    return withEnteredFigures(value, volts);
+}
+
+QString enteredAngle(double value) {
+    return withEnteredFigures(value, angleText);
 }
 
 const QString AverageName = QStringLiteral("Average Vav");
@@ -98,7 +109,7 @@ QString sineAverageWorkedLine(SineMeasure from, double value) {
         return {};
     const QString factor = from == SineMeasure::Rms ? QStringLiteral("2√2") : QStringLiteral("2");
     return QStringLiteral("Vav = %1 × %2 / π = %3")
-        .arg(factor, volts(value), volts(sineAverageOfPeak(sinePeakOf(from, value))));
+        .arg(factor, enteredVolts(value), volts(sineAverageOfPeak(sinePeakOf(from, value))));
 }
 
 CalculatorResults sinePeakRmsResults(SineMeasure from, double value) {
@@ -126,13 +137,13 @@ QString sinePeakRmsWorkedLine(SineMeasure from, double value) {
         break;
     case SineMeasure::Rms:
         return QStringLiteral("Vpk = √2 × %1 = %2, Vpp = %3")
-            .arg(volts(value), volts(peak), volts(2 * peak));
+            .arg(enteredVolts(value), volts(peak), volts(2 * peak));
     case SineMeasure::PeakToPeak:
         return QStringLiteral("Vpk = %1 / 2 = %2, Vrms = %3")
-            .arg(volts(value), volts(peak), volts(peak / RootTwo));
+            .arg(enteredVolts(value), volts(peak), volts(peak / RootTwo));
     }
     return QStringLiteral("Vrms = %1 / √2 = %2, Vpp = %3")
-        .arg(volts(value), volts(peak / RootTwo), volts(2 * peak));
+        .arg(enteredVolts(value), volts(peak / RootTwo), volts(2 * peak));
 }
 
 CalculatorResults sineAtAngleResults(double peak, double degrees) {
@@ -144,7 +155,7 @@ QString sineAtAngleWorkedLine(double peak, double degrees) {
     if (peak == 0)
         return {};
     return QStringLiteral("v = %1 × sin %2 = %3")
-        .arg(volts(peak), angleText(degrees), volts(sineAtAngle(peak, degrees)));
+        .arg(enteredVolts(peak), enteredAngle(degrees), volts(sineAtAngle(peak, degrees)));
 }
 
 CalculatorResults sineAtTimeResults(double peak, double f, double t) {
@@ -159,7 +170,10 @@ QString sineAtTimeWorkedLine(double peak, double f, double t) {
     if (peak == 0 || f == 0)
         return {};
     return QStringLiteral("v = %1 × sin(2π × %2 × %3) = %4")
-        .arg(volts(peak), FormatFrequency(f, 0), FormatTime(t), volts(sineAtTime(peak, f, t)));
+        .arg(enteredVolts(peak),
+             withEnteredFigures(f, [](double v) { return FormatFrequency(v, 0); }),
+             withEnteredFigures(t, [](double v) { return FormatTime(v); }),
+             volts(sineAtTime(peak, f, t)));
 }
 
 CalculatorResults phaseShiftResults(PhaseShift shift, double peak, double degrees,
@@ -178,10 +192,10 @@ QString phaseShiftWorkedLine(PhaseShift shift, double peak, double degrees, doub
     if (peak == 0)
         return {};
     const QString change =
-        shift == PhaseShift::Advance  ? QStringLiteral("+ ") + angleText(shiftDegrees)
-        : shift == PhaseShift::Retard ? QStringLiteral("- ") + angleText(shiftDegrees)
+        shift == PhaseShift::Advance  ? QStringLiteral("+ ") + enteredAngle(shiftDegrees)
+        : shift == PhaseShift::Retard ? QStringLiteral("- ") + enteredAngle(shiftDegrees)
                                       : QStringLiteral("+ 180°");
     return QStringLiteral("v = %1 × sin(%2 %3) = %4")
-        .arg(volts(peak), angleText(degrees), change,
+        .arg(enteredVolts(peak), enteredAngle(degrees), change,
              volts(sineAtAngle(peak, shiftedAngle(shift, degrees, shiftDegrees))));
 }

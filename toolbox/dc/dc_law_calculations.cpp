@@ -33,19 +33,19 @@ CalculatorResults ohmsLawResistanceResults(double V, double I) {
 QString ohmsLawCurrentLine(double V, double R) {
     if (V == 0 || R == 0)
         return {};
-    return QStringLiteral("I = %1 / %2 = %3").arg(dcVolts(V), dcOhms(R), dcAmps(V / R));
+    return QStringLiteral("I = %1 / %2 = %3").arg(enteredVolts(V), enteredOhms(R), dcAmps(V / R));
 }
 
 QString ohmsLawVoltageLine(double I, double R) {
     if (I == 0 || R == 0)
         return {};
-    return QStringLiteral("V = %1 × %2 = %3").arg(dcAmps(I), dcOhms(R), dcVolts(I * R));
+    return QStringLiteral("V = %1 × %2 = %3").arg(enteredAmps(I), enteredOhms(R), dcVolts(I * R));
 }
 
 QString ohmsLawResistanceLine(double V, double I) {
     if (V == 0 || I == 0)
         return {};
-    return QStringLiteral("R = %1 / %2 = %3").arg(dcVolts(V), dcAmps(I), dcOhms(V / I));
+    return QStringLiteral("R = %1 / %2 = %3").arg(enteredVolts(V), enteredAmps(I), dcOhms(V / I));
 }
 
 CalculatorResults dcPowerFromVIResults(double V, double I) {
@@ -69,19 +69,21 @@ CalculatorResults dcPowerFromVRResults(double V, double R) {
 QString dcPowerFromVILine(double V, double I) {
     if (V == 0 || I == 0)
         return {};
-    return QStringLiteral("P = %1 × %2 = %3").arg(dcVolts(V), dcAmps(I), dcWatts(V * I));
+    return QStringLiteral("P = %1 × %2 = %3").arg(enteredVolts(V), enteredAmps(I), dcWatts(V * I));
 }
 
 QString dcPowerFromIRLine(double I, double R) {
     if (I == 0 || R == 0)
         return {};
-    return QStringLiteral("P = (%1)² × %2 = %3").arg(dcAmps(I), dcOhms(R), dcWatts(I * I * R));
+    return QStringLiteral("P = (%1)² × %2 = %3")
+        .arg(enteredAmps(I), enteredOhms(R), dcWatts(I * I * R));
 }
 
 QString dcPowerFromVRLine(double V, double R) {
     if (V == 0 || R == 0)
         return {};
-    return QStringLiteral("P = (%1)² / %2 = %3").arg(dcVolts(V), dcOhms(R), dcWatts(V * V / R));
+    return QStringLiteral("P = (%1)² / %2 = %3")
+        .arg(enteredVolts(V), enteredOhms(R), dcWatts(V * V / R));
 }
 
 CalculatorResults kirchhoffCurrentResults(double I1, double I2, double I3) {
@@ -94,14 +96,14 @@ CalculatorResults kirchhoffVoltageResults(double E, double V1, double V2) {
 
 QString kirchhoffCurrentLine(double I1, double I2, double I3) {
     return QStringLiteral("I out = %1 + %2 + %3 = %4")
-        .arg(dcSignedTerm(dcAmps(I1), I1), dcSignedTerm(dcAmps(I2), I2),
-             dcSignedTerm(dcAmps(I3), I3), dcAmps(I1 + I2 + I3));
+        .arg(dcSignedTerm(enteredAmps(I1), I1), dcSignedTerm(enteredAmps(I2), I2),
+             dcSignedTerm(enteredAmps(I3), I3), dcAmps(I1 + I2 + I3));
 }
 
 QString kirchhoffVoltageLine(double E, double V1, double V2) {
     return QStringLiteral("V3 = %1 - %2 - %3 = %4")
-        .arg(dcSignedTerm(dcVolts(E), E), dcSignedTerm(dcVolts(V1), V1),
-             dcSignedTerm(dcVolts(V2), V2), dcVolts(E - V1 - V2));
+        .arg(dcSignedTerm(enteredVolts(E), E), dcSignedTerm(enteredVolts(V1), V1),
+             dcSignedTerm(enteredVolts(V2), V2), dcVolts(E - V1 - V2));
 }
 
 CalculatorResults workingValueResults(double R, double P) {
@@ -115,5 +117,5 @@ QString workingValueLine(double R, double P) {
         return {};
     const double V = std::sqrt(P * R);
     return QStringLiteral("V = √(%1 × %2) = %3,  I = V / R = %4")
-        .arg(dcWatts(P), dcOhms(R), dcVolts(V), dcAmps(V / R));
+        .arg(enteredWatts(P), enteredOhms(R), dcVolts(V), dcAmps(V / R));
 }

@@ -15,7 +15,7 @@ QString voltageDividerLine(double Vin, double R1, double R2) {
     if (!allSet(Vin, R1, R2))
         return {};
     return QStringLiteral("Vout = %1 × %2 / (%3 + %2) = %4")
-        .arg(dcVolts(Vin), dcOhms(R2), dcOhms(R1), dcVolts(Vin * R2 / (R1 + R2)));
+        .arg(enteredVolts(Vin), enteredOhms(R2), enteredOhms(R1), dcVolts(Vin * R2 / (R1 + R2)));
 }
 
 CalculatorResults currentDividerResults(double It, double R1, double R2) {
@@ -30,7 +30,7 @@ QString currentDividerLine(double It, double R1, double R2) {
     if (!allSet(It, R1, R2))
         return {};
     return QStringLiteral("I1 = %1 × %2 / (%3 + %2) = %4")
-        .arg(dcAmps(It), dcOhms(R2), dcOhms(R1), dcAmps(It * R2 / (R1 + R2)));
+        .arg(enteredAmps(It), enteredOhms(R2), enteredOhms(R1), dcAmps(It * R2 / (R1 + R2)));
 }
 
 CalculatorResults wheatstoneResults(double R1, double R2, double R3) {
@@ -42,5 +42,5 @@ QString wheatstoneLine(double R1, double R2, double R3) {
     if (!allSet(R1, R2, R3))
         return {};
     return QStringLiteral("Rx = %1 × %2 / %3 = %4")
-        .arg(dcOhms(R2), dcOhms(R3), dcOhms(R1), dcOhms(R2 * R3 / R1));
+        .arg(enteredOhms(R2), enteredOhms(R3), enteredOhms(R1), dcOhms(R2 * R3 / R1));
 }

@@ -1,6 +1,7 @@
 // Star and delta networks; shunts, multipliers and internal resistance.
 #include "toolbox/dc/network_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "platform/values/number_text.h"
 #include "toolbox/dc/dc_text_calculations.h"
@@ -40,10 +41,10 @@ QString starToDeltaLine(double Ra, double Rb, double Rc) {
         return {};
     // The product sum is in ohms squared, written without a prefix: 4.70k × 4.70k is not
     // "22.09M" of anything a student has met.
-    const QString S = FormatValue(productSum(Ra, Rb, Rc), 0) + QStringLiteral("R²");
+    const QString S = FormatCarried(productSum(Ra, Rb, Rc), 15) + QStringLiteral("R²");
     const auto side = [&](const char* name, double over) {
         return QStringLiteral("%1 = %2 / %3 = %4")
-            .arg(QLatin1String(name), S, dcOhms(over), dcOhms(productSum(Ra, Rb, Rc) / over));
+            .arg(QLatin1String(name), S, enteredOhms(over), dcOhms(productSum(Ra, Rb, Rc) / over));
     };
     return side("Rab", Rc) + u'\n' + side("Rbc", Ra) + u'\n' + side("Rca", Rb);
 }
@@ -61,7 +62,7 @@ QString deltaToStarLine(double Rab, double Rbc, double Rca) {
     const double T = Rab + Rbc + Rca;
     const auto arm = [&](const char* name, double first, double second) {
         return QStringLiteral("%1 = %2 × %3 / %4 = %5")
-            .arg(QLatin1String(name), dcOhms(first), dcOhms(second), dcOhms(T),
+            .arg(QLatin1String(name), enteredOhms(first), enteredOhms(second), enteredOhms(T),
                  dcOhms(first * second / T));
     };
     return arm("Ra", Rab, Rca) + u'\n' + arm("Rb", Rab, Rbc) + u'\n' + arm("Rc", Rbc, Rca);
@@ -79,7 +80,7 @@ QString shuntLine(double Im, double Rm, double I) {
         return {};
     const QString result = I == Im ? vb::UndefinedText : dcOhms(Im * Rm / (I - Im));
     return QStringLiteral("Rs = %1 × %2 / (%3 - %1) = %4")
-        .arg(dcAmps(Im), dcOhms(Rm), dcAmps(I), result);
+        .arg(enteredAmps(Im), enteredOhms(Rm), enteredAmps(I), result);
 }
 
 CalculatorResults multiplierResults(double Im, double Rm, double V) {
@@ -92,7 +93,7 @@ QString multiplierLine(double Im, double Rm, double V) {
     if (!allSet(Im, Rm, V) || V / Im < Rm)
         return {};
     return QStringLiteral("R = %1 / %2 - %3 = %4")
-        .arg(dcVolts(V), dcAmps(Im), dcOhms(Rm), dcOhms(V / Im - Rm));
+        .arg(enteredVolts(V), enteredAmps(Im), enteredOhms(Rm), dcOhms(V / Im - Rm));
 }
 
 CalculatorResults internalResistanceResults(double E, double V, double I) {
@@ -104,5 +105,5 @@ QString internalResistanceLine(double E, double V, double I) {
     if (!allSet(E, V, I) || V > E)
         return {};
     return QStringLiteral("r = (%1 - %2) / %3 = %4")
-        .arg(dcVolts(E), dcVolts(V), dcAmps(I), dcOhms((E - V) / I));
+        .arg(enteredVolts(E), enteredVolts(V), enteredAmps(I), dcOhms((E - V) / I));
 }

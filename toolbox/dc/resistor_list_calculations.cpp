@@ -76,7 +76,8 @@ QString seriesResistorLine(std::span<const double> values) {
     const std::optional<double> R = seriesResistance(values);
     if (!R)
         return {};
-    return QStringLiteral("R = ") + countedTerms(values, dcOhms, {}).join(QStringLiteral(" + ")) +
+    return QStringLiteral("R = ") +
+           countedTerms(values, enteredOhms, {}).join(QStringLiteral(" + ")) +
            QStringLiteral(" = ") + dcOhms(*R);
 }
 
@@ -85,7 +86,7 @@ QString parallelResistorLine(std::span<const double> values) {
     if (!R)
         return {};
     return QStringLiteral("1/R = ") +
-           countedTerms(values, dcOhms, QStringLiteral("1/")).join(QStringLiteral(" + ")) +
+           countedTerms(values, enteredOhms, QStringLiteral("1/")).join(QStringLiteral(" + ")) +
            QStringLiteral(",  R = ") + dcOhms(*R);
 }
 
@@ -93,6 +94,7 @@ QString parallelCapacitorLine(std::span<const double> values) {
     const std::optional<double> C = parallelCapacitance(values);
     if (!C)
         return {};
-    return QStringLiteral("C = ") + countedTerms(values, dcFarads, {}).join(QStringLiteral(" + ")) +
+    return QStringLiteral("C = ") +
+           countedTerms(values, enteredFarads, {}).join(QStringLiteral(" + ")) +
            QStringLiteral(" = ") + dcFarads(*C);
 }

@@ -130,13 +130,19 @@ void TestComponentCalculations::parallelImpedance_data() {
                              {"Reactance XL", "1k"},
                              {"Impedance Z", "470R"}}
         << "";
-    QTest::newRow("R, C and L in kilohms: the line's values with their multiplier")
+    // Plain ohms with the figures the impedance needs: "1/1.59k²" would work out to 783.52R.
+    QTest::newRow("R and C: 1k, 100nF at 1kHz")
+        << Calculation{parallelRcResults(1000, 100e-9, 1000),
+                       parallelRcWorkedLine(1000, 100e-9, 1000)}
+        << CalculatorResults{{"Reactance Xc", "1.59k"}, {"Impedance Z", "846.73R"}}
+        << "Z = 1/√(1/1000² + 1/1591.55²) = 846.73R";
+    QTest::newRow("R, C and L in kilohms: the line in plain ohms")
         << Calculation{parallelRclResults(4700, 2.2e-9, 2.2, 1e3),
                        parallelRclWorkedLine(4700, 2.2e-9, 2.2, 1e3)}
         << CalculatorResults{{"Reactance Xc", "72.34k"},
                              {"Reactance XL", "13.82k"},
                              {"Impedance Z", "4.53k"}}
-        << "Z = 1/√(1/4.70k² + (1/13.82k - 1/72.34k)²) = 4.53k";
+        << "Z = 1/√(1/4700² + (1/13823.01 - 1/72343.15)²) = 4.53k";
     QTest::newRow("no R: the reactance, no impedance")
         << Calculation{parallelRlResults(0, 0.25, 50), parallelRlWorkedLine(0, 0.25, 50)}
         << CalculatorResults{{"Reactance XL", "78.54R"}, {"Impedance Z", ""}} << "";

@@ -35,7 +35,7 @@ void TestSinewaveCalculations::average_data() {
     QTest::newRow("from a peak of 100V: 2/π of it") << SineMeasure::Peak << 100.0 << "63.66V"
                                                     << "Vav = 2 × 100V / π = 63.66V";
     QTest::newRow("from the RMS of the same wave") << SineMeasure::Rms << 70.710678 << "63.66V"
-                                                   << "Vav = 2√2 × 70.71V / π = 63.66V";
+                                                   << "Vav = 2√2 × 70.710678V / π = 63.66V";
     QTest::newRow("from a mains RMS: 2√2/π, not 0.9") << SineMeasure::Rms << 230.0 << "207.07V"
                                                       << "Vav = 2√2 × 230V / π = 207.07V";
     QTest::newRow("millivolts") << SineMeasure::Peak << 0.01 << "6.37mV"

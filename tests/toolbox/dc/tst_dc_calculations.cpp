@@ -112,6 +112,15 @@ void TestDcCalculations::threeInputs_data() {
 
     QTest::newRow("I = V/R") << "ohm current" << 12.0 << 4700.0 << 0.0 << "2.55mA"
                              << "I = 12V / 4.70k = 2.55mA";
+    // The operands show the entries' figures, so that the line holds as printed.
+    QTest::newRow("I = V/R, R past a prefix") << "ohm current" << 1.0 << 1001.0 << 0.0 << "999µA"
+                                              << "I = 1V / 1.001k = 999µA";
+    QTest::newRow("I = V/R, V of four figures")
+        << "ohm current" << 9.995 << 10000.0 << 0.0 << "999.50µA"
+        << "I = 9.995V / 10k = 999.50µA";
+    QTest::newRow("R = V/I, I of four figures")
+        << "ohm resistance" << 10.0 << 0.0020005 << 0.0 << "4.999k"
+        << "R = 10V / 2.0005mA = 4.999k";
     QTest::newRow("I = V/R, R unset") << "ohm current" << 12.0 << 0.0 << 0.0 << ""
                                       << "";
     QTest::newRow("V = IR") << "ohm voltage" << 0.0025 << 3300.0 << 0.0 << "8.25V"

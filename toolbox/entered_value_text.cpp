@@ -1,0 +1,127 @@
+// Entered values with their own figures.
+#include "toolbox/entered_value_text.h"
+
+#include "common/format/carried_operand.h"
+#include "common/format/number_format.h"
+
+#include <QRegularExpression>
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// The most significant figures an entry is shown with: a double's own digits end there.
+constexpr int MostEnteredFigures = 15;
+
+// A unit text split into its sign, its number and what follows the number: "(-4.70)k" gives
+// "(-", "4.70", ")k"; "-5mV" gives "-", "5", "mV".
+struct UnitText {
+    QString before;
+    QString number;
+    QString after;
+};
+
+std::optional<UnitText> splitUnitText(const QString& formatted) {
+    static const QRegularExpression form(QStringLiteral("^(\\(?-?)(\\d+(?:\\.\\d+)?)([^\\dE]*)$"));
+    const QRegularExpressionMatch match = form.match(formatted);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return UnitText{match.captured(1), match.captured(2), match.captured(3)};
+}
+
+// The power of a thousand the text's prefix stands for: the ratio of the value to the number
+// it prints, to the nearest power of a thousand. Nothing where that ratio is no such power
+// (a text in minutes or hours).
+std::optional<double> prefixScale(double number, double value) {
+    if (number == 0 || value == 0)
+        return 1.0;
+    const double decades = std::log10(std::fabs(value / number));
+    const double thousands = std::round(decades / 3);
+    if (std::fabs(decades - 3 * thousands) > 0.5)
+        return std::nullopt;
+    return std::pow(1000.0, thousands);
+}
+
+// The significant figures of the shortest decimal that reads as the value, or nothing where it
+// needs more than a typed entry has.
+std::optional<int> typedFigures(double value) {
+    std::array<char, 64> buffer{};
+    const auto [end, error] = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
+                                            std::fabs(value), std::chars_format::scientific);
+    if (error != std::errc())
+        return std::nullopt;
+    const std::string_view text(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
+    const std::string_view mantissa = text.substr(0, text.find('e'));
+    int figures = 0;
+    for (const char c : mantissa)
+        figures += (c >= '0' && c <= '9') ? 1 : 0;
+    if (figures > MostEnteredFigures)
+        return std::nullopt;
+    return figures;
+}
+
+} // namespace
+
+QString withEnteredFigures(double value, const UnitFormatter& format) {
+    QString formatted = format(value);
+    if (!std::isfinite(value) || value == 0)
+        return formatted;
+    std::optional<UnitText> parts = splitUnitText(formatted);
+    if (!parts.has_value())
+        return formatted;
+    std::optional<double> scale = prefixScale(parts->number.toDouble(), value);
+    const std::optional<int> figures = typedFigures(value);
+    if (!scale.has_value() || !figures.has_value())
+        return formatted;
+    if (std::fabs(value) / *scale < 1 && *scale > 1e-12) {
+        // The formatter took the next prefix for the value's rounding (999.996 is "1k"): the
+        // prefix of a value a little smaller is the value's own.
+        const QString ownPrefix = format(value * 0.99);
+        parts = splitUnitText(ownPrefix);
+        if (!parts.has_value())
+            return formatted;
+        scale = prefixScale(parts->number.toDouble(), value);
+        if (!scale.has_value())
+            return formatted;
+    }
+    const double magnitude = std::fabs(value) / *scale;
+    // The printed number at least as long as the entry reads as it: 4.70 is 4.7.
+    const double relative = std::fabs(parts->number.toDouble() - magnitude) / magnitude;
+    if (relative < 1e-13)
+        return formatted;
+    const int wholeDigits = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
+    QString digits = QString::number(magnitude, 'f', std::max(0, *figures - wholeDigits));
+    if (digits.contains(u'.')) {
+        while (digits.endsWith(u'0'))
+            digits.chop(1);
+        if (digits.endsWith(u'.'))
+            digits.chop(1);
+    }
+    return parts->before + digits + parts->after;
+}
+
+double valueAsShownIn(const QString& formatted, double value) {
+    const std::optional<UnitText> parts = splitUnitText(formatted);
+    if (!parts.has_value())
+        return value;
+    const double number = parts->number.toDouble();
+    const std::optional<double> scale = prefixScale(number, value);
+    if (!scale.has_value())
+        return value;
+    return std::copysign(number * *scale, value);
+}
+
+QString enteredNumber(double value) {
+    return withEnteredFigures(value, [](double v) { return FormatValue(v, 0); });
+}
+
+int figuresToHoldStep(int least, const std::function<bool(int figures)>& holds) {
+    for (int figures = std::max(least, LeastCarriedFigures); figures < MostEnteredFigures;
+         ++figures) {
+        if (holds(figures))
+            return figures;
+    }
+    return MostEnteredFigures;
+}
