@@ -380,7 +380,7 @@ void DcCurrent::DrawKirchhoffCurrentLaw() {
 
     const float resistors[6] = {values.R1, values.R2, values.R3, values.R4, values.R5, values.R6};
     const KirchhoffNetwork network = solveKirchhoffNetwork(values.SupplyVoltage, resistors);
-    values.TotalCurrent = network.totalCurrent;
+    values.TotalCurrent = static_cast<float>(network.totalCurrent);
     const auto& ir = network.ir;
     printColumn(480, 30,
                 {{QStringLiteral("V = ") + FormatVoltage(values.SupplyVoltage), Red},

@@ -5,48 +5,70 @@
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
+#include "topics/electrical_fundamentals/step_operands.h"
 
 #include <optional>
+
+using namespace fundamentals;
 
 namespace {
 
 // A line for each branch: "I1", then " = 0.10 × " when the total current `factor` is given,
 // the numerator over the branch's resistance, then `equals` and the branch current. The
-// numbers carry the figures each branch's current shows.
+// entries keep the figures they were typed with; the branch current is restated with the
+// figures it shows, and a carried numerator (the equivalent resistance) with the fewest
+// figures for which the step, worked from the printed numbers, gives that restatement.
 std::array<WorkedLine, 3> branchLines(const BranchCurrents& divider, float r1, float r2, float r3,
                                       std::optional<float> factor, float numerator,
-                                      const QString& equals) {
+                                      bool numeratorEntered, const QString& equals) {
     const float resistances[] = {r1, r2, r3};
     const double currents[] = {divider.i1, divider.i2, divider.i3};
     std::array<WorkedLine, 3> lines;
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const QString current = FormatCurrent(currents[k]);
+        const QString number = restatedNumber(currents[k], current);
+        const QString factorText = factor ? enteredOperand(*factor) : QString();
+        const QString resistance = enteredOperand(resistances[k]);
+        const auto stepFrom = [&](const QString& numeratorText) {
+            const double multiplier = factor ? ValueAsPrinted(factorText) : 1.0;
+            return multiplier * ValueAsPrinted(numeratorText) / ValueAsPrinted(resistance);
+        };
+        QString numeratorText = enteredOperand(numerator);
+        if (!numeratorEntered) {
+            const int figures = figuresToHold(FiguresShown(current), [&](int carried) {
+                return heldBy(stepFrom(FormatCarried(numerator, carried)), number);
+            });
+            numeratorText = FormatCarried(numerator, figures);
+        }
         QString labelTail;
         if (factor)
-            labelTail = QStringLiteral(" = ") + FormatCarriedFor(*factor, current) +
-                        QLatin1Char(' ') + Times + QLatin1Char(' ');
+            labelTail =
+                QStringLiteral(" = ") + factorText + QLatin1Char(' ') + Times + QLatin1Char(' ');
         lines[k] = {.label = QStringLiteral("I%1").arg(k + 1) + labelTail,
-                    .numerator = FormatCarriedFor(numerator, current),
-                    .denominator = FormatCarriedFor(resistances[k], current),
-                    .text = equals + FormatCarriedFor(currents[k], current) +
-                            QStringLiteral(" = ") + current};
+                    .numerator = numeratorText,
+                    .denominator = resistance,
+                    .text = equals + number + QStringLiteral(" = ") + current};
     }
     return lines;
 }
 
-// "Total I = 12mA + 2.55mA + 2.14mA = 16.70mA"
+QString formatCurrent(double value) {
+    return FormatCurrent(value);
+}
+
+// "Total I = 12mA + 2.5532mA + 2.1429mA = 16.70mA": the terms add up, as printed, to the total.
 WorkedLine sumLine(const QString& name, const BranchCurrents& branches) {
-    return {.text = name + QStringLiteral(" = ") + FormatCurrent(branches.i1) +
-                    QStringLiteral(" + ") + FormatCurrent(branches.i2) + QStringLiteral(" + ") +
-                    FormatCurrent(branches.i3) + QStringLiteral(" = ") +
-                    FormatCurrent(branches.total)};
+    return {.text = name + QStringLiteral(" = ") +
+                    sumThatHolds({branches.i1, branches.i2, branches.i3}, branches.total,
+                                 formatCurrent)};
 }
 
 // "IR1 = 0.50 - 0.30 = 0.20 = 200mA", each term with the figures the result needs.
-WorkedLine nodeLine(const QString& name, float a, const QString& sign, float b, float result) {
+WorkedLine nodeLine(const QString& name, double a, const QString& sign, double b, double result) {
     const QString resultText = FormatCurrent(result);
     return {.text = name + QStringLiteral(" = ") + FormatCarriedTerm(a, result, resultText) + sign +
-                    FormatCarriedTerm(b, result, resultText) + FormatRestated(result, resultText)};
+                    FormatCarriedTerm(b, result, resultText) + QStringLiteral(" = ") +
+                    restatedNumber(result, resultText) + QStringLiteral(" = ") + resultText};
 }
 
 } // namespace
@@ -65,7 +87,9 @@ BranchCurrents divideByVoltage(float voltage, float r1, float r2, float r3) {
     result.i1 = shownVoltage / vb::asShown(r1);
     result.i2 = shownVoltage / vb::asShown(r2);
     result.i3 = shownVoltage / vb::asShown(r3);
-    result.total = voltage / result.equivalentResistance;
+    // The branches' sum, in double as they are: a Single's quotient shows its binary error in a
+    // huge total (139133744A).
+    result.total = result.i1 + result.i2 + result.i3;
     result.voltage = voltage;
     return result;
 }
@@ -79,43 +103,44 @@ BranchCurrents divideByCurrent(float totalCurrent, float r1, float r2, float r3)
     result.i1 = equivalent / vb::asShown(r1) * current;
     result.i2 = equivalent / vb::asShown(r2) * current;
     result.i3 = equivalent / vb::asShown(r3) * current;
-    result.total = totalCurrent;
+    result.total = current;
     return result;
 }
 
 KirchhoffNetwork solveKirchhoffNetwork(float supplyVoltage, const float (&r)[6]) {
-    const float section1 = parallelEquivalent(r[0], r[1], r[2]);
-    // Worked in double: R4 × R5 of two huge entries overflows a Single, the pair does not.
-    const auto section2 =
-        static_cast<float>(static_cast<double>(r[3]) * r[4] / (static_cast<double>(r[3]) + r[4]));
-    const float section3 = r[5];
+    double R[6];
+    for (std::size_t k = 0; k < 6; ++k)
+        R[k] = vb::asShown(r[k]);
+    const double section1 = 1 / (1 / R[0] + 1 / R[1] + 1 / R[2]);
+    const double section2 = R[3] * R[4] / (R[3] + R[4]);
     KirchhoffNetwork result;
-    result.totalResistance = section1 + section2 + section3;
-    result.totalCurrent = supplyVoltage / result.totalResistance;
-    const float v1 = section1 * result.totalCurrent;
-    const float v2 = section2 * result.totalCurrent;
-    const float v3 = section3 * result.totalCurrent;
-    result.ir[0] = v1 / r[0];
-    result.ir[1] = v1 / r[1];
-    result.ir[2] = v1 / r[2];
-    result.ir[3] = v2 / r[3];
-    result.ir[4] = v2 / r[4];
-    result.ir[5] = v3 / r[5];
+    result.totalResistance = section1 + section2 + R[5];
+    result.totalCurrent = vb::asShown(supplyVoltage) / result.totalResistance;
+    const double v1 = section1 * result.totalCurrent;
+    const double v2 = section2 * result.totalCurrent;
+    result.ir[0] = v1 / R[0];
+    result.ir[1] = v1 / R[1];
+    result.ir[2] = v1 / R[2];
+    result.ir[3] = v2 / R[3];
+    result.ir[4] = v2 / R[4];
+    result.ir[5] = result.totalCurrent; // R6 carries the whole current
     return result;
 }
 
 NodeCurrents solveNode(float ia, float ib) {
     NodeCurrents result;
-    result.ir3 = ia + ib;
-    result.ir1 = result.ir3 - ib;
-    result.ir2 = result.ir3 - ia;
+    // What remains of IR3 once the other branch's share is taken is each source's own current:
+    // taken as entered, not as a difference that would lose figures to a huge IR3.
+    result.ir1 = vb::asShown(ia);
+    result.ir2 = vb::asShown(ib);
+    result.ir3 = result.ir1 + result.ir2;
     return result;
 }
 
 DividerBranchWorkedLines voltageDividerWorkedLines(float voltage, float r1, float r2, float r3) {
     const BranchCurrents divider = divideByVoltage(voltage, r1, r2, r3);
     return {.branches =
-                branchLines(divider, r1, r2, r3, std::nullopt, voltage, QStringLiteral("= ")),
+                branchLines(divider, r1, r2, r3, std::nullopt, voltage, true, QStringLiteral("= ")),
             .total = sumLine(QStringLiteral("Total I"), divider)};
 }
 
@@ -123,19 +148,19 @@ DividerBranchWorkedLines currentDividerWorkedLines(float totalCurrent, float r1,
                                                    float r3) {
     const BranchCurrents divider = divideByCurrent(totalCurrent, r1, r2, r3);
     return {.branches = branchLines(divider, r1, r2, r3, totalCurrent, divider.equivalentResistance,
-                                    QStringLiteral(" = ")),
+                                    false, QStringLiteral(" = ")),
             .total = sumLine(QStringLiteral("I total"), divider)};
 }
 
 std::array<WorkedLine, 3> kirchhoffWorkedLines(float supplyVoltage, const float (&r)[6]) {
     const KirchhoffNetwork network = solveKirchhoffNetwork(supplyVoltage, r);
     const auto& ir = network.ir;
+    // The branch currents add up, as printed, to the current through R6.
     return {{
-        {.text = QStringLiteral("I (IR1 + IR2 + IR3) = ") + FormatCurrent(ir[0]) +
-                 QStringLiteral(" + ") + FormatCurrent(ir[1]) + QStringLiteral(" + ") +
-                 FormatCurrent(ir[2]) + QStringLiteral(" = ") + FormatCurrent(ir[5])},
-        {.text = QStringLiteral("I (IR4 + IR5) = ") + FormatCurrent(ir[3]) + QStringLiteral(" + ") +
-                 FormatCurrent(ir[4]) + QStringLiteral(" = ") + FormatCurrent(ir[5])},
+        {.text = QStringLiteral("I (IR1 + IR2 + IR3) = ") +
+                 sumThatHolds({ir[0], ir[1], ir[2]}, ir[5], formatCurrent)},
+        {.text = QStringLiteral("I (IR4 + IR5) = ") +
+                 sumThatHolds({ir[3], ir[4]}, ir[5], formatCurrent)},
         {.text = QStringLiteral("I (IR6) = ") + FormatCurrent(ir[5])},
     }};
 }
@@ -146,6 +171,6 @@ std::array<WorkedLine, 3> nodeWorkedLines(float ia, float ib) {
     return {{
         nodeLine(QStringLiteral("IR1"), node.ir3, minus, node.ir2, node.ir1),
         nodeLine(QStringLiteral("IR2"), node.ir3, minus, node.ir1, node.ir2),
-        nodeLine(QStringLiteral("IR3"), ia, QStringLiteral(" + "), ib, node.ir3),
+        nodeLine(QStringLiteral("IR3"), node.ir1, QStringLiteral(" + "), node.ir2, node.ir3),
     }};
 }

@@ -17,7 +17,7 @@ float parallelEquivalent(float r1, float r2, float r3);
 struct BranchCurrents {
     float equivalentResistance = 0;
     double i1 = 0, i2 = 0, i3 = 0;
-    float total = 0;    // the current into the network
+    double total = 0;   // the current into the network
     double voltage = 0; // the voltage across the network
 };
 
@@ -26,17 +26,20 @@ BranchCurrents divideByVoltage(float voltage, float r1, float r2, float r3);
 // Three resistors in parallel fed with a known total current.
 BranchCurrents divideByCurrent(float totalCurrent, float r1, float r2, float r3);
 
-// R1, R2, R3 in parallel, in series with R4 || R5, in series with R6, across a supply.
+// R1, R2, R3 in parallel, in series with R4 || R5, in series with R6, across a supply; worked
+// in double from the entries as shown, so that a huge current shows no Single's binary error.
 struct KirchhoffNetwork {
-    float totalResistance = 0;
-    float totalCurrent = 0;
-    float ir[6] = {}; // the currents through R1 to R6
+    double totalResistance = 0;
+    double totalCurrent = 0;
+    double ir[6] = {}; // the currents through R1 to R6
 };
 KirchhoffNetwork solveKirchhoffNetwork(float supplyVoltage, const float (&r)[6]);
 
-// Two sources feeding one node: IR3 carries both currents, IR1 and IR2 what remains of it.
+// Two sources feeding one node: IR3 carries both currents, IR1 and IR2 what remains of it;
+// worked in double from the entries as shown, so that 0.301 - 0.30 is 0.001, not a Single's
+// 0.00099999.
 struct NodeCurrents {
-    float ir1 = 0, ir2 = 0, ir3 = 0;
+    double ir1 = 0, ir2 = 0, ir3 = 0;
 };
 NodeCurrents solveNode(float ia, float ib);
 

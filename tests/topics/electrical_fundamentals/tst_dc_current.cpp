@@ -68,12 +68,12 @@ void TestDcCurrent::subTopicsThroughTheContents_data() {
                              << QStringList{"12V", "1k", "4.70k", "5.60k"}
                              << QStringList{"Equiv R = 718.73R", "I1 = 12mA", "I2 = 2.55mA",
                                             "I3 = 2.14mA", "I = 16.70mA"}
-                             << QStringList{"Total I = 12mA + 2.55mA + 2.14mA = 16.70mA"};
+                             << QStringList{"Total I = 12mA + 2.553mA + 2.143mA = 16.70mA"};
     QTest::newRow("further dividing")
         << 1 << "DC CURRENT:   Further Current Dividing."
         << QStringList{"100mA", "1k", "4.70k", "5.60k"}
         << QStringList{"V = 71.87V", "I1 = 71.87mA", "I2 = 15.29mA", "I3 = 12.83mA", "I = 100mA"}
-        << QStringList{"I total = 71.87mA + 15.29mA + 12.83mA = 100mA"};
+        << QStringList{"I total = 71.873mA + 15.292mA + 12.835mA = 100mA"};
     QTest::newRow("kirchhoff") << 2 << "DC CURRENT:   Kirchhoff's Current Law."
                                << QStringList{"100V", "1k", "4.70k", "5.60k", "5k", "6.80k", "100R"}
                                << QStringList{"Total R = 3.70k", "Total I = 27.03mA",

@@ -48,7 +48,13 @@ void TestDcCurrentCalculations::voltageDivider_data() {
                                   << QStringList{"I1 = 12/1000 = 0.012 = 12mA",
                                                  "I2 = 12/4700 = 0.00255 = 2.55mA",
                                                  "I3 = 12/5600 = 0.00214 = 2.14mA"}
-                                  << "Total I = 12mA + 2.55mA + 2.14mA = 16.70mA";
+                                  << "Total I = 12mA + 2.553mA + 2.143mA = 16.70mA";
+    // Each term carries the figures with which the printed terms add up to the printed total.
+    QTest::newRow("terms that add to the total as printed")
+        << 0.4f << 1000.0f << 4700.0f << 5600.0f
+        << QStringList{"I1 = 0.40/1000 = 0.0004 = 400µA", "I2 = 0.40/4700 = 8.511E-05 = 85.11µA",
+                       "I3 = 0.40/5600 = 7.143E-05 = 71.43µA"}
+        << "Total I = 400µA + 85.10638µA + 71.42857µA = 556.53µA";
     QTest::newRow("equal branches share the current equally")
         << 10.0f << 10.0f << 10.0f << 10.0f
         << QStringList{"I1 = 10/10 = 1 = 1A", "I2 = 10/10 = 1 = 1A", "I3 = 10/10 = 1 = 1A"}
@@ -83,7 +89,7 @@ void TestDcCurrentCalculations::currentDivider_data() {
         << QStringList{"I1 = 0.10 × | 718.73 | 1000 | = 0.07187 = 71.87mA",
                        "I2 = 0.10 × | 718.73 | 4700 | = 0.01529 = 15.29mA",
                        "I3 = 0.10 × | 718.73 | 5600 | = 0.01283 = 12.83mA"}
-        << "I total = 71.87mA + 15.29mA + 12.83mA = 100mA";
+        << "I total = 71.873mA + 15.292mA + 12.835mA = 100mA";
     // In single precision a third of the equivalent resistance times three falls a little
     // short of 1A; rounded to its two decimals it reads 1, so the unit text reads it in amperes.
     QTest::newRow("equal branches take a third each, just short of 1A")
@@ -168,13 +174,14 @@ void TestDcCurrentCalculations::currentDivider() {
 void TestDcCurrentCalculations::kirchhoffSections() {
     const float r[6] = {1000, 4700, 5600, 5000, 6800, 100};
     QCOMPARE(flattened(kirchhoffWorkedLines(100, r)),
-             (QStringList{"I (IR1 + IR2 + IR3) = 19.42mA + 4.13mA + 3.47mA = 27.03mA",
-                          "I (IR4 + IR5) = 15.57mA + 11.45mA = 27.03mA", "I (IR6) = 27.03mA"}));
+             (QStringList{"I (IR1 + IR2 + IR3) = 19.425mA + 4.1329mA + 3.4687mA = 27.03mA",
+                          "I (IR4 + IR5) = 15.575mA + 11.452mA = 27.03mA", "I (IR6) = 27.03mA"}));
     // Every entry huge: R4 × R5 is beyond a Single, the currents are not.
     const float huge[6] = {1e30f, 1e30f, 1e30f, 1e30f, 1e30f, 1e30f};
-    QCOMPARE(flattened(kirchhoffWorkedLines(1e30f, huge)),
-             (QStringList{"I (IR1 + IR2 + IR3) = 181.82mA + 181.82mA + 181.82mA = 545.45mA",
-                          "I (IR4 + IR5) = 272.73mA + 272.73mA = 545.45mA", "I (IR6) = 545.45mA"}));
+    QCOMPARE(
+        flattened(kirchhoffWorkedLines(1e30f, huge)),
+        (QStringList{"I (IR1 + IR2 + IR3) = 181.818mA + 181.818mA + 181.818mA = 545.45mA",
+                     "I (IR4 + IR5) = 272.727mA + 272.727mA = 545.45mA", "I (IR6) = 545.45mA"}));
 }
 
 void TestDcCurrentCalculations::node_data() {
@@ -190,6 +197,16 @@ void TestDcCurrentCalculations::node_data() {
         << 0.0f << 0.3f
         << QStringList{"IR1 = 0.30 - 0.30 = 0 = 0µA", "IR2 = 0.30 - 0 = 0.30 = 300mA",
                        "IR3 = 0 + 0.30 = 0.30 = 300mA"};
+    // Worked in double from the entries as shown: a Single's sum would print 999.99µA.
+    QTest::newRow("a small current beside a large one")
+        << 0.001f << 0.3f
+        << QStringList{"IR1 = 0.301 - 0.30 = 0.001 = 1mA", "IR2 = 0.301 - 0.001 = 0.30 = 300mA",
+                       "IR3 = 0.001 + 0.30 = 0.301 = 301mA"};
+    QTest::newRow("a huge current keeps the small one's figures")
+        << 1000000.0f << 0.3f
+        << QStringList{"IR1 = 1000000.30 - 0.30 = 1000000 = 1000000A",
+                       "IR2 = 1000000.30 - 1000000 = 0.30 = 300mA",
+                       "IR3 = 1000000 + 0.30 = 1000000.30 = 1000000.30A"};
     QTest::newRow("a negative current is bracketed, its unit text keeps the minus")
         << 0.2f << -0.5f
         << QStringList{"IR1 = (-0.30) - (-0.50) = 0.20 = 200mA",

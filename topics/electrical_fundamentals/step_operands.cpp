@@ -1,0 +1,122 @@
+// Operands of worked lines, entered or carried.
+#include "topics/electrical_fundamentals/step_operands.h"
+
+#include "common/format/carried_operand.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <cmath>
+#include <optional>
+
+namespace fundamentals {
+
+namespace {
+
+// The significant figures a Single holds: an entry typed into a Single field has no more.
+constexpr int SingleFigures = 7;
+
+// A unit text split into its sign, its number and its prefix and unit: "(-4.70)k" gives "(-",
+// "4.70", ")k"; "1.2E-29A" gives "", "1.2E-29", "A".
+struct UnitText {
+    QString before;
+    QString number;
+    QString after;
+};
+
+std::optional<UnitText> splitUnitText(const QString& text) {
+    static const QRegularExpression form(
+        QStringLiteral("^(\\(?-?)(\\d+(?:\\.\\d+)?(?:E[+-]?\\d+)?)(\\D*)$"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch())
+        return std::nullopt;
+    return UnitText{match.captured(1), match.captured(2), match.captured(3)};
+}
+
+// The power of a thousand the prefix stands for: the one nearest the ratio of the value to the
+// number printed for it.
+double prefixScale(double number, double value) {
+    if (number == 0 || value == 0 || !std::isfinite(value))
+        return 1;
+    return std::pow(1000.0, std::round(std::log10(std::fabs(value / number)) / 3));
+}
+
+} // namespace
+
+QString enteredOperand(float value) {
+    return FormatCarried(value, SingleFigures);
+}
+
+namespace {
+
+// The value rounded to `figures` significant figures.
+double roundedToFigures(double value, int figures) {
+    if (value == 0 || !std::isfinite(value))
+        return value;
+    const double unit = std::pow(10.0, std::floor(std::log10(std::fabs(value))) - (figures - 1));
+    return std::round(value / unit) * unit;
+}
+
+} // namespace
+
+QString restatedNumber(double value, const QString& resultText) {
+    const int figures = std::max(FiguresShown(resultText), LeastCarriedFigures);
+    return FormatCarried(roundedToFigures(value, figures), figures);
+}
+
+bool heldBy(double worked, const QString& printed) {
+    return FormatCarried(roundedToFigures(worked, FiguresShown(printed)), FiguresShown(printed)) ==
+           printed;
+}
+
+int figuresToHold(int least, const std::function<bool(int figures)>& holds) {
+    for (int figures = std::max(least, LeastCarriedFigures); figures < MostStepFigures; ++figures) {
+        if (holds(figures))
+            return figures;
+    }
+    return MostStepFigures;
+}
+
+QString unitOperand(double value, const StepUnitFormatter& format, int figures) {
+    const QString text = format(value);
+    const std::optional<UnitText> parts = splitUnitText(text);
+    if (!parts.has_value() || parts->number.contains(u'E'))
+        return text;
+    const double scale = prefixScale(parts->number.toDouble(), value);
+    const QString number = FormatCarried(std::fabs(value) / scale, figures);
+    return parts->before + number + parts->after;
+}
+
+double unitValueAsPrinted(const QString& text, double value) {
+    const std::optional<UnitText> parts = splitUnitText(text);
+    if (!parts.has_value())
+        return value;
+    const double number = parts->number.toDouble();
+    return std::copysign(number * prefixScale(number, value), value);
+}
+
+QString sumThatHolds(const QList<double>& terms, double total, const StepUnitFormatter& format) {
+    const QString totalText = format(total);
+    const auto termTexts = [&](int figures) {
+        QStringList texts;
+        for (const double term : terms) {
+            // A term larger than the total needs as many more figures as it is decades larger.
+            const int larger =
+                term == 0 || total == 0
+                    ? 0
+                    : std::max(0, static_cast<int>(std::floor(std::log10(std::fabs(term)))) -
+                                      static_cast<int>(std::floor(std::log10(std::fabs(total)))));
+            texts << unitOperand(term, format, figures + larger);
+        }
+        return texts;
+    };
+    const int figures = figuresToHold(FiguresShown(totalText), [&](int carried) {
+        const QStringList texts = termTexts(carried);
+        double sum = 0;
+        for (qsizetype k = 0; k < texts.size(); ++k)
+            sum += unitValueAsPrinted(texts[k], terms[k]);
+        return format(sum) == totalText;
+    });
+    return termTexts(figures).join(QStringLiteral(" + ")) + QStringLiteral(" = ") + totalText;
+}
+
+} // namespace fundamentals
