@@ -72,6 +72,8 @@ void TestWorkedLineCheck::falseSteps_data() {
     QTest::newRow("a restatement worked from more figures than it prints")
         << "I1 = (25 - (4700 × 0.0052125))/2500 = 0.0002004811 = 200.48µA"
         << "precision";
+    QTest::newRow("a radian in degrees, misread") << "1 radian = 57.5°"
+                                                  << "precision";
     QTest::newRow("a bracketed negative made positive") << "Ro = (-150) = 150R"
                                                         << "sign";
     QTest::newRow("a positive sum made negative") << "Itotal = 0.02 + 0.03 + 0.04 = 0.09 = -90mA"
@@ -164,6 +166,8 @@ void TestWorkedLineCheck::trueSteps_data() {
     QTest::newRow("a magnitude between bars") << "Ro = |-120000| = 120k";
     QTest::newRow("a negative kept") << "Ro = 1/(-8.333334E-06) = (-120000) = -120k";
     QTest::newRow("a ratio") << "Velocity Ratio = 50/100 = 0.50 : 1";
+    QTest::newRow("a radian in degrees") << "1 radian = 57.3°";
+    QTest::newRow("a degree in radians") << "1 degree = 0.0175 radians";
     QTest::newRow("undefined stays undefined") << "t = 60/(4 × 0) = undefined";
     QTest::newRow("a restated division by 0 then undefined") << "t = 60/(4 × 0) = 1/0 = undefined";
     QTest::newRow("money") << "Total = £12.50 + £3 = £15.50";
@@ -242,6 +246,7 @@ void TestWorkedLineCheck::namesTheStepsItCannotWork_data() {
         << "V × Cos (53.13) = 45" << QStringList{};
     QTest::newRow("a quotient in words") << "45 ÷ 17 = 2 remainder 11" << QStringList{};
     QTest::newRow("a division by a symbol") << "1/R = 1/1R" << QStringList{};
+    QTest::newRow("an equation in the unknown x") << "x + 5 - 5 = 2 - 5" << QStringList{};
 }
 
 void TestWorkedLineCheck::namesTheStepsItCannotWork() {

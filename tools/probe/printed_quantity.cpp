@@ -46,7 +46,8 @@ const QHash<QString, UnitMeaning>& baseUnits() {
         add({u"m", u"metre", u"metres", u"Mtrs", u"mtrs"}, "m", 1);
         add({u"g", u"gram", u"grams"}, "kg", 0.001);
         add({u"N", u"newton", u"newtons"}, "N", 1);
-        add({u"°", u"deg", u"degrees"}, "deg", 1);
+        add({u"°", u"deg", u"degree", u"degrees"}, "deg", 1);
+        add({u"rad", u"radian", u"radians"}, "deg", 180 / M_PI);
         add({u"°C"}, "degC", 1);
         add({u"°F"}, "degF", 1);
         add({u"%"}, "percent", 0.01);

@@ -871,7 +871,12 @@ bool looksNumeric(const QString& text) {
             number = true;
         if (token.kind != TokenKind::Word)
             continue;
-        const bool times = token.text == QStringLiteral("x") || token.text == QStringLiteral("X");
+        // "x" multiplies only between two operands ("5 x 4"); elsewhere it is the unknown.
+        const bool times =
+            (token.text == QStringLiteral("x") || token.text == QStringLiteral("X")) && i > 0 &&
+            i + 1 < tokens.size() &&
+            (tokens[i - 1].kind == TokenKind::Number || tokens[i - 1].kind == TokenKind::Close) &&
+            (tokens[i + 1].kind == TokenKind::Number || tokens[i + 1].kind == TokenKind::Open);
         const bool unitWord = i >= unitWordsFrom && unitWordsFollowANumber &&
                               std::all_of(token.text.begin(), token.text.end(),
                                           [](QChar c) { return c.isLetter() || c == u'µ'; }) &&
