@@ -209,8 +209,11 @@ int dataAnalysisRoundedDownValue(float lower, float upper, float random) {
 int dataAnalysisRowValue(float lower, float upper, float random, bool roundedDown) {
     if (roundedDown)
         return dataAnalysisRoundedDownValue(lower, upper, random);
-    return vb::CInt(
-        static_cast<double>(vb::Round(dataAnalysisActualValue(lower, upper, random), 2)));
+    // Rounded once, to the nearest whole number: rounded to two decimals first, 47.498 would
+    // read 47.50 and then 48, which is no rounding of the value the row works out to.
+    const double actual =
+        double(lower) + (double(upper) - double(lower)) * static_cast<double>(random);
+    return static_cast<int>(std::lround(actual));
 }
 
 QString dataAnalysisFractionText(float lower, float upper, float random) {

@@ -115,7 +115,8 @@ float dataAnalysisActualValue(float lower, float upper, float random);
 // Int(lower + (upper + 1 − lower) × r): every whole number from lower to upper alike.
 int dataAnalysisRoundedDownValue(float lower, float upper, float random);
 // The whole number a row of the distribution shows for the random fraction: the value rounded
-// down (`roundedDown`), or the actual value to two decimals and then to the nearest whole number.
+// down (`roundedDown`), or the actual value rounded to the nearest whole number (halves away from
+// 0).
 int dataAnalysisRowValue(float lower, float upper, float random, bool roundedDown);
 // The random fraction as the rows of both methods print it, short without the leading 0
 // (".877"): at least three significant figures, and more where fewer would work out to another

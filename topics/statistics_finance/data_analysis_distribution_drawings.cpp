@@ -364,9 +364,12 @@ void DataAnalysis::DrawPieChart() {
         draw::textRight(70, y, QString::number(slice.value), calc);
         draw::text(80, y, Times + QStringLiteral("   ") + sliceFactor + QStringLiteral(" = "),
                    calc);
-        // The share as worked, then the whole degrees it is drawn with: those are rounded so
-        // that the ten make 360, and may be a degree above or below the share's own rounding.
-        draw::textRight(185, y, twoDecimals(slice.angle) + DegreeSign, calc);
+        // The share as worked from the factor as printed (32 × 0.8036 = 25.72, where the
+        // unrounded factor gives 25.71), then the whole degrees it is drawn with: those are
+        // rounded so that the ten make 360, and may be a degree above or below the share's
+        // own rounding.
+        const double share = slice.value * ValueAsPrinted(sliceFactor);
+        draw::textRight(185, y, vb::CStr(vb::Round(share, 2)) + DegreeSign, calc);
         draw::text(215, y,
                    QStringLiteral("drawn as ") + QString::number(slice.labelDegrees) + DegreeSign,
                    calc);
@@ -585,6 +588,9 @@ void DataAnalysis::DrawEvenDistribution() {
 
     useCalcbox();
     const TextStyle calc = CalculationText;
+    // The ends as typed: the rows are worked from them (0.999, not the 1 of two decimals).
+    const QString upperText = FormatCarried(upper, 7);
+    const QString lowerText = FormatCarried(lower, 7);
     for (int i = 1; i <= 20; ++i) {
         const std::int16_t y = vb::CInt(20 + 15 * (i - 1));
         const float r = randomFractions_[static_cast<std::size_t>(i)];
@@ -593,13 +599,13 @@ void DataAnalysis::DrawEvenDistribution() {
         const int n = dataAnalysisRowValue(lower, upper, r, rounded);
         QString working;
         if (rounded) {
-            working = QStringLiteral("(") + FormatValue(upper, 0) + QStringLiteral(" + 1 - ") +
-                      FormatValue(lower, 0) + QStringLiteral(" ) ") + Times + QStringLiteral(" ") +
-                      fraction + QStringLiteral(" + ") + FormatValue(lower, 0);
+            working = QStringLiteral("(") + upperText + QStringLiteral(" + 1 - ") + lowerText +
+                      QStringLiteral(" ) ") + Times + QStringLiteral(" ") + fraction +
+                      QStringLiteral(" + ") + lowerText;
         } else {
-            working = QStringLiteral("(") + FormatValue(upper, 0) + QStringLiteral(" - ") +
-                      FormatValue(lower, 0) + QStringLiteral(" ) ") + Times + QStringLiteral(" ") +
-                      fraction + QStringLiteral(" + ") + FormatValue(lower, 0);
+            working = QStringLiteral("(") + upperText + QStringLiteral(" - ") + lowerText +
+                      QStringLiteral(" ) ") + Times + QStringLiteral(" ") + fraction +
+                      QStringLiteral(" + ") + lowerText;
         }
         draw::text(10, y, working, calc);
         if (rounded) {

@@ -33,6 +33,7 @@ private Q_SLOTS:
     void boxPlotPlacesTheMedianAt230();
     void evenDistribution_data();
     void evenDistribution();
+    void evenDistributionActualRowIsRoundedOnce();
     void evenDistributionFraction_data();
     void evenDistributionFraction();
     void evenDistributionWorkedValue_data();
@@ -302,6 +303,14 @@ void TestDataAnalysisCalculations::evenDistribution() {
     QFETCH(float, actual);
     QVERIFY(qAbs(dataAnalysisActualValue(lower, upper, random) - actual) < 1e-3f);
     QTEST(dataAnalysisRoundedDownValue(lower, upper, random), "roundedDown");
+}
+
+// The actual method's row is the value rounded once to the nearest whole number: 47.497 is 47,
+// where rounding it to 47.50 first made 48.
+void TestDataAnalysisCalculations::evenDistributionActualRowIsRoundedOnce() {
+    QCOMPARE(dataAnalysisRowValue(19.79f, 50, 0.91716f, false), 47);
+    QCOMPARE(dataAnalysisRowValue(0.6037f, -0.00561f, 0.16235f, false), 1);
+    QCOMPARE(dataAnalysisRowValue(-25, 50, 0.5f, false), 13);
 }
 
 void TestDataAnalysisCalculations::evenDistributionFraction_data() {
