@@ -6,6 +6,7 @@
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
+#include "topics/mensuration/held_operand.h"
 #include "topics/mensuration/printed_number.h"
 #include "topics/mensuration/volume_calculations.h"
 
@@ -24,6 +25,16 @@ double shown(float length) {
 
 double squared(float length) {
     return shown(length) * shown(length);
+}
+
+// A height worked out earlier, carried into an area whose text is `area`, with the figures the
+// area needs (28 × 12.1244 = 339.48cm², not 28 × 12.124). `step` takes the height as printed and
+// gives the area in cm².
+template <typename Step>
+QString heldHeight(float height, const QString& area, Step step) {
+    const double unit = SizeOfPrintedUnit(area, {{"mm²", 0.01}, {"cm²", 1}, {"m²", 1e4}});
+    return FormatHeldOperand(double(height), FiguresShown(area), area,
+                             [&](double h) { return step(h) / unit; });
 }
 
 } // namespace
@@ -71,21 +82,23 @@ double mensurationParallelogramArea(float base, float slant, float degrees) {
 QStringList mensurationParallelogramWorking(float base, float slant, float degrees) {
     const float height = mensurationVerticalHeight(slant, degrees);
     const QString area = FormatArea(mensurationParallelogramArea(base, slant, degrees));
-    return {QStringLiteral("height = Sin(") + printedNumber(degrees) + QStringLiteral(") × ") +
-                printedNumber(slant) + QStringLiteral(" = ") + FormatLength(height),
-            QStringLiteral("Area = ") + printedNumber(base) + QStringLiteral(" × ") +
-                FormatCarriedFor(height, area) + QStringLiteral(" = ") + area};
+    return {QStringLiteral("height = Sin(") + printedEntry(degrees) + QStringLiteral(") × ") +
+                printedEntry(slant) + QStringLiteral(" = ") + FormatLength(height),
+            QStringLiteral("Area = ") + printedEntry(base) + QStringLiteral(" × ") +
+                heldHeight(height, area,
+                           [&](double h) { return h * ValueAsPrinted(printedEntry(base)); }) +
+                QStringLiteral(" = ") + area};
 }
 
 QString mensurationTrapeziumWorking(float base, float top, float height) {
-    return QStringLiteral("Area = (") + printedNumber(base) + QStringLiteral(" + ") +
-           printedNumber(top) + QStringLiteral(") × 0.5 × ") + printedNumber(height) +
+    return QStringLiteral("Area = (") + printedEntry(base) + QStringLiteral(" + ") +
+           printedEntry(top) + QStringLiteral(") × 0.5 × ") + printedEntry(height) +
            QStringLiteral(" = ") + FormatArea(mensurationTrapeziumArea(base, top, height));
 }
 
 QString mensurationTriangleHeightWorking(float slant, float degrees) {
-    return QStringLiteral("height = Sin(") + printedNumber(degrees) + QStringLiteral(") × ") +
-           printedNumber(slant) + QStringLiteral(" = ") +
+    return QStringLiteral("height = Sin(") + printedEntry(degrees) + QStringLiteral(") × ") +
+           printedEntry(slant) + QStringLiteral(" = ") +
            FormatLength(mensurationVerticalHeight(slant, degrees));
 }
 
@@ -94,8 +107,10 @@ MensurationTriangleArea mensurationTriangleArea(float base, float slant, float d
     MensurationTriangleArea triangle;
     triangle.area = shown(base) * shown(height) / 2;
     triangle.result = QStringLiteral(" = ") + FormatArea(triangle.area);
-    triangle.numerator =
-        printedNumber(base) + QStringLiteral(" × ") + FormatCarriedFor(height, triangle.result);
+    triangle.numerator = printedEntry(base) + QStringLiteral(" × ") +
+                         heldHeight(height, FormatArea(triangle.area), [&](double h) {
+                             return ValueAsPrinted(printedEntry(base)) * h / 2;
+                         });
     return triangle;
 }
 
@@ -104,9 +119,9 @@ QStringList mensurationAnnulusWorking(float outerRadius, float innerRadius) {
     const QString areaA = mensurationCarriedArea(annulus.outerArea);
     const QString areaB = mensurationCarriedArea(annulus.innerArea);
     return {QStringLiteral("Area within A = ") + PrintedPi + QStringLiteral(" × ") +
-                printedLength(outerRadius) + QStringLiteral("² = ") + areaA,
+                printedEntry(outerRadius) + QStringLiteral("² = ") + areaA,
             QStringLiteral("Area within B = ") + PrintedPi + QStringLiteral(" × ") +
-                printedLength(innerRadius) + QStringLiteral("² = ") + areaB,
+                printedEntry(innerRadius) + QStringLiteral("² = ") + areaB,
             QStringLiteral("Annulus area = ") + printedNumber(annulus.outerArea) +
                 QStringLiteral(" - ") + printedNumber(annulus.innerArea) + QStringLiteral(" = ") +
                 FormatArea(ValueAsPrinted(printedNumber(annulus.outerArea)) -
@@ -118,9 +133,9 @@ QStringList mensurationCylinderSurfaceWorking(float radius, float length) {
     const QString endArea = mensurationCarriedArea(surface.endArea);
     const QString curvedArea = mensurationCarriedArea(surface.curvedArea);
     return {QStringLiteral("End Area = ") + PrintedPi + QStringLiteral(" × ") +
-                printedLength(radius) + QStringLiteral("² = ") + endArea,
+                printedEntry(radius) + QStringLiteral("² = ") + endArea,
             QStringLiteral("Curved area = 2 × ") + PrintedPi + QStringLiteral(" × ") +
-                printedLength(radius) + QStringLiteral(" × ") + printedLength(length) +
+                printedEntry(radius) + QStringLiteral(" × ") + printedEntry(length) +
                 QStringLiteral(" = ") + curvedArea,
             // The total of the two areas as printed, as a learner adds them.
             QStringLiteral("Total surface area = ") + printedNumber(surface.curvedArea) +
@@ -135,11 +150,11 @@ QStringList mensurationPyramidNetWorking(float baseSide, float height) {
     // The parts of the sum carry the figures its result needs: a tiny base beside the
     // triangles reads "1E-06 + (0.0215 × 4) = 0.086cm²", not "(0.022 × 4)".
     const QString surface = FormatArea(net.surfaceArea);
-    return {QStringLiteral("Area base = ") + printedNumber(baseSide) + QStringLiteral(" × ") +
-                printedNumber(baseSide) + QStringLiteral(" = ") +
+    return {QStringLiteral("Area base = ") + printedEntry(baseSide) + QStringLiteral(" × ") +
+                printedEntry(baseSide) + QStringLiteral(" = ") +
                 mensurationCarriedArea(net.baseArea),
-            QStringLiteral("Area triangle a, b, c or d = (") + printedNumber(baseSide) +
-                QStringLiteral(" ÷ 2) × ") + printedNumber(height) + QStringLiteral(" = ") +
+            QStringLiteral("Area triangle a, b, c or d = (") + printedEntry(baseSide) +
+                QStringLiteral(" ÷ 2) × ") + printedEntry(height) + QStringLiteral(" = ") +
                 mensurationCarriedArea(net.triangleArea),
             QStringLiteral("Surface area = ") +
                 FormatCarriedTerm(net.baseArea, net.surfaceArea, surface) + QStringLiteral(" + (") +

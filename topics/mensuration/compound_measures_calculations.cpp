@@ -5,6 +5,8 @@
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
+#include "topics/mensuration/held_operand.h"
+#include "topics/mensuration/printed_number.h"
 
 #include <cmath>
 
@@ -59,26 +61,28 @@ WorkedLine mensurationCompoundWorking(MensurationMeasure measure, float first, f
     switch (measure) {
     case MensurationMeasure::Density:
         return {.label = QStringLiteral("D"),
-                .numerator = valueText(first),
-                .denominator = valueText(second),
+                .numerator = printedEntry(first),
+                .denominator = printedEntry(second),
                 .text = equalsResult};
     case MensurationMeasure::Mass:
-        return {.text = QStringLiteral("M = ") + valueText(first) + QStringLiteral(" × ") +
-                        valueText(second) + QStringLiteral(" ") + equalsResult};
+        return {.text = QStringLiteral("M = ") + printedEntry(first) + QStringLiteral(" × ") +
+                        printedEntry(second) + QStringLiteral(" ") + equalsResult};
     case MensurationMeasure::Volume:
         return {.label = QStringLiteral("V"),
-                .numerator = valueText(first),
-                .denominator = valueText(second),
+                .numerator = printedEntry(first),
+                .denominator = printedEntry(second),
                 .text = equalsResult};
     case MensurationMeasure::Speed:
         // The time in hours keeps the figures the speed needs (2.5s is 0.000694 hours).
         return {.label = QStringLiteral("S"),
-                .numerator = valueText(first),
-                .denominator = FormatCarriedFor(second / SecondsPerHour, resultText),
+                .numerator = printedEntry(first),
+                .denominator = FormatHeldOperand(
+                    second / SecondsPerHour, FiguresShown(resultText), valueText(result),
+                    [&](double hours) { return ValueAsPrinted(printedEntry(first)) / hours; }),
                 .text = equalsResult};
     case MensurationMeasure::Distance:
-        return {.text = QStringLiteral("D = ") + valueText(first) + QStringLiteral(" × (") +
-                        valueText(second) + QStringLiteral(" / 3600) ") + equalsResult};
+        return {.text = QStringLiteral("D = ") + printedEntry(first) + QStringLiteral(" × (") +
+                        printedEntry(second) + QStringLiteral(" / 3600) ") + equalsResult};
     case MensurationMeasure::Time:
         break;
     }
@@ -88,11 +92,20 @@ WorkedLine mensurationCompoundWorking(MensurationMeasure measure, float first, f
     const bool inHours = resultText.endsWith(QStringLiteral("hours")) ||
                          resultText.endsWith(QStringLiteral("hour")) || !std::isfinite(hours);
     // Restated with the figures of the time after it: 0.007273hours = 26.18s.
+    // The size of the time text's unit, in hours.
+    const double unit = SizeOfPrintedUnit(resultText, {{"mins", 1.0 / 60},
+                                                       {"min", 1.0 / 60},
+                                                       {"ms", 1 / 3.6e6},
+                                                       {"µs", 1 / 3.6e9},
+                                                       {"ns", 1 / 3.6e12},
+                                                       {"s", 1.0 / 3600}});
     const QString quotient =
         (inHours ? valueText(hours)
-                 : FormatCarriedFor(hours, resultText) + QStringLiteral("hours"));
+                 : FormatHeldOperand(hours, FiguresShown(resultText), resultText, [&](double h) {
+                       return h / unit;
+                   }) + QStringLiteral("hours"));
     return {.label = QStringLiteral("T"),
-            .numerator = valueText(first),
-            .denominator = valueText(second),
+            .numerator = printedEntry(first),
+            .denominator = printedEntry(second),
             .text = QStringLiteral("= ") + quotient + QStringLiteral(" = ") + resultText};
 }

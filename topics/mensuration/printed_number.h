@@ -23,7 +23,7 @@ inline const QString PrintedPi = QStringLiteral("π");
 
 // A length typed or halved from one typed, as a worked line prints it: its usual text (2.50,
 // 15), or every figure it holds where that text rounds it (0.125, not 0.13).
-inline QString printedLength(float value) {
+inline QString printedEntry(float value) {
     const QString text = printedNumber(value);
     if (ValueAsPrinted(text) == vb::asShown(value))
         return text;

@@ -31,17 +31,17 @@ double mensurationSphereSurface(float diameter) {
 
 QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeight) {
     const MensurationConeSurface cone = mensurationConeSurface(diameter, slantHeight);
-    const QString r = printedLength(cone.radius);
+    const QString r = printedEntry(cone.radius);
     // π with the figures each area shows, so that each product holds as printed.
     const QString curved = mensurationCarriedArea(cone.curvedArea);
     const QString base = mensurationCarriedArea(cone.baseArea);
     return {{.label = QStringLiteral("Sector angle ø"),
              .numerator = r,
-             .denominator = printedLength(slantHeight),
+             .denominator = printedEntry(slantHeight),
              .text = SpacedTimes.trimmed() + QStringLiteral(" 360 = ") +
                      FormatAngle(float(cone.sectorAngle))},
             {.text = QStringLiteral("Surface Area of Cone  ") + PrintedPi + SpacedTimes + r +
-                     SpacedTimes + printedLength(slantHeight) + QStringLiteral(" = ") + curved},
+                     SpacedTimes + printedEntry(slantHeight) + QStringLiteral(" = ") + curved},
             {.text = QStringLiteral("Area of Base = ") + PrintedPi + SpacedTimes + r +
                      QStringLiteral("² = ") + base},
             {.text = QStringLiteral("Total Surface Area = ") + printedNumber(cone.baseArea) +
@@ -54,5 +54,5 @@ QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeigh
 WorkedLine mensurationSphereSurfaceWorking(float diameter) {
     const QString area = FormatArea(mensurationSphereSurface(diameter));
     return {.text = QStringLiteral("Surface Area =  4") + SpacedTimes + PrintedPi + SpacedTimes +
-                    printedLength(diameter / 2) + QStringLiteral("² = ") + area};
+                    printedEntry(diameter / 2) + QStringLiteral("² = ") + area};
 }

@@ -42,7 +42,7 @@ QString heldArea(double area, const QString& result, Step step) {
 // A length whose product gives an area that a later step carries.
 template <typename Step>
 QString heldLength(float length, const QString& area, Step step) {
-    const QString typed = printedLength(length);
+    const QString typed = printedEntry(length);
     const double unit = unitOf(area);
     return WorksOutAs(step(ValueAsPrinted(typed)) / unit, area)
                ? typed
@@ -89,9 +89,9 @@ QList<WorkedLine> mensurationCylinderWorking(float radius, float length) {
     const float endArea = mensurationCylinderEndArea(radius);
     const QString area = mensurationCarriedArea(endArea);
     const QString volume = FormatVolume(mensurationCylinderVolume(radius, length));
-    const QString lengthText = printedLength(length);
+    const QString lengthText = printedEntry(length);
     return {{.text = QStringLiteral("End Area = ") + PrintedPi + SpacedTimes +
-                     printedLength(radius) + QStringLiteral("² = ") + area},
+                     printedEntry(radius) + QStringLiteral("² = ") + area},
             {.text = QStringLiteral("Volume = ") +
                      heldArea(endArea, volume,
                               [&](double a) { return a * ValueAsPrinted(lengthText); }) +
@@ -100,7 +100,7 @@ QList<WorkedLine> mensurationCylinderWorking(float radius, float length) {
 
 QList<WorkedLine> mensurationPrismWorking(float base, float length) {
     const float endArea = mensurationPrismEndArea(base);
-    const QString lengthText = printedLength(length);
+    const QString lengthText = printedEntry(length);
     const QString volume = FormatVolume(mensurationPrismVolume(base, length));
     const QString endAreaText = mensurationCarriedArea(endArea);
     const QString baseText = heldLength(base, endAreaText, [](double b) { return b * b / 2; });
@@ -115,7 +115,7 @@ QList<WorkedLine> mensurationPrismWorking(float base, float length) {
 }
 
 QList<WorkedLine> mensurationPyramidWorking(float base, float height) {
-    const QString heightText = printedLength(height);
+    const QString heightText = printedEntry(height);
     const QString volume = FormatVolume(mensurationPyramidVolume(base, height));
     // The base's area shows the figures the volume needs: 1/3 × 3.71 × 10 is 12.37, where the
     // base area in full (3.7088) gives 12.36.
@@ -132,9 +132,9 @@ QList<WorkedLine> mensurationConeWorking(float radius, float height) {
     const float baseArea = mensurationConeBaseArea(radius);
     const QString area = mensurationCarriedArea(baseArea);
     const QString volume = FormatVolume(mensurationConeVolume(radius, height));
-    const QString heightText = printedLength(height);
+    const QString heightText = printedEntry(height);
     return {{.text = QStringLiteral("base area = ") + PrintedPi + SpacedTimes +
-                     printedLength(radius) + QStringLiteral("² = ") + area},
+                     printedEntry(radius) + QStringLiteral("² = ") + area},
             {.label = QStringLiteral("Volume = ") +
                       heldArea(baseArea, volume,
                                [&](double a) { return a * (ValueAsPrinted(heightText) / 3); }) +
@@ -151,5 +151,5 @@ QList<WorkedLine> mensurationSphereWorking(float diameter) {
              .numerator = QStringLiteral("4"),
              .denominator = QStringLiteral("3"),
              .text = QStringLiteral("× ") + PrintedPi + QStringLiteral(" × ") +
-                     printedLength(diameter / 2) + QStringLiteral("³ = ") + volume}};
+                     printedEntry(diameter / 2) + QStringLiteral("³ = ") + volume}};
 }

@@ -18,7 +18,7 @@ void TestAreaCalculations::workedLines_data() {
 
     QTest::newRow("parallelogram defaults")
         << mensurationParallelogramWorking(28, 14, 60)
-        << QStringList{"height = Sin(60) × 14 = 12.12cm", "Area = 28 × 12.124 = 339.48cm²"};
+        << QStringList{"height = Sin(60) × 14 = 12.12cm", "Area = 28 × 12.1244 = 339.48cm²"};
     // A right angle: the slant side is the height.
     QTest::newRow("rectangle") << mensurationParallelogramWorking(10, 5, 90)
                                << QStringList{"height = Sin(90) × 5 = 5cm",

@@ -92,7 +92,7 @@ void TestAreaOccupied::subTopicsThroughTheContents_data() {
         << 0 << "AREA:   Parallelogram Area." << QStringList{"28cm", "14cm", "60°"}
         << QStringList{"base = 28cm", "Area = 339.48cm²", "angle a = 60°", "angle b = 120°",
                        "= 12.12cm"}
-        << QStringList{"height = Sin(60) × 14 = 12.12cm", "Area = 28 × 12.124 = 339.48cm²"};
+        << QStringList{"height = Sin(60) × 14 = 12.12cm", "Area = 28 × 12.1244 = 339.48cm²"};
     QTest::newRow("trapezium") << 1 << "AREA:   Trapezium Area."
                                << QStringList{"28cm", "19cm", "13cm", "60°"}
                                << QStringList{"Area = 389.50cm²", "angle a = 60°", "angle b = 120°",

@@ -48,6 +48,15 @@ void TestCompoundMeasuresCalculations::workedLines_data() {
                                      << "T = 10/20 = 0.50hours = 30mins";
     QTest::newRow("time in seconds") << int(M::Time) << 0.4f << 55.0f << "26.18s"
                                      << "T = 0.40/55 = 0.007273hours = 26.18s";
+    // The hours carry the figures the minutes need: 0.5606 hours would be 33.64 minutes.
+    QTest::newRow("time in minutes to a rounding edge")
+        << int(M::Time) << 560.0f << 999.0f << "33.63mins"
+        << "T = 560/999 = 0.56056hours = 33.63mins";
+    // Entries print with the figures typed: 70/1 is not 70.07, nor 15.36 × 8.25 126.78.
+    QTest::newRow("density of a typed 0.999") << int(M::Density) << 70.0f << 0.999f << "70.07g/cm³"
+                                              << "D = 70/0.999 = 70.07 = 70.07g/cm³";
+    QTest::newRow("mass of a typed 8.254") << int(M::Mass) << 15.36f << 8.254f << "126.78g"
+                                           << "M = 15.36 × 8.254 = 126.78 = 126.78g";
     QTest::newRow("time in seconds") << int(M::Time) << 1e30f << 55.0f << "6.545455E+31s"
                                      << "T = 1E+30/55 = 1.818182E+28hours = 6.545455E+31s";
 }
