@@ -10,6 +10,9 @@
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/electrical_fundamentals/product_text.h"
+#include "topics/electrical_fundamentals/step_operands.h"
+
+using namespace fundamentals;
 
 #include <cmath>
 
@@ -75,16 +78,15 @@ QList<WorkedLine> circuitVoltagesLines(float batteryVoltage, float r1) {
     const LampCircuit circuit = lampCircuit(batteryVoltage, r1);
     return {
         {.label = QStringLiteral("I"),
-         .numerator = valueText(batteryVoltage),
-         .denominator = sumOf({valueText(r1), valueText(LampResistance)}),
-         .text = equalsResult(circuit.current, FormatCurrent(circuit.current))},
-        {.text = QStringLiteral("VR1 = ") +
-                 times(carriedCurrent(circuit.current, circuit.resistorVoltage), valueText(r1)) +
-                 equalsResult(circuit.resistorVoltage, FormatVoltage(circuit.resistorVoltage))},
+         .numerator = enteredOperand(batteryVoltage),
+         .denominator = sumOf({enteredOperand(r1), valueText(LampResistance)}),
+         .text = restated(circuit.current, FormatCurrent(circuit.current))},
+        {.text = QStringLiteral("VR1 = ") + productStep(circuit.current, enteredOperand(r1),
+                                                        circuit.resistorVoltage,
+                                                        FormatVoltage(circuit.resistorVoltage))},
         {.text = QStringLiteral("V Lamp = ") +
-                 times(carriedCurrent(circuit.current, circuit.lampVoltage),
-                       valueText(LampResistance)) +
-                 equalsResult(circuit.lampVoltage, FormatVoltage(circuit.lampVoltage))},
+                 productStep(circuit.current, valueText(LampResistance), circuit.lampVoltage,
+                             FormatVoltage(circuit.lampVoltage))},
     };
 }
 
@@ -95,21 +97,19 @@ QList<WorkedLine> measuringCircuitLines(float batteryVoltage, float r1) {
     // reading to four places differs from it, that reading, which the current shows and the
     // lamp's voltage is worked from ("0.06848, read to four places = 0.0685 = 68.50mA").
     const float quotient = lampCircuitCurrent(batteryVoltage, r1);
-    const QString currentSteps = quotient == circuit.current
-                                     ? equalsResult(circuit.current, currentText)
-                                     : QStringLiteral(" = ") +
-                                           FormatCarried(quotient, FiguresShown(currentText)) +
-                                           QStringLiteral(", read to four places") +
-                                           equalsResult(circuit.current, currentText);
+    const QString currentSteps =
+        quotient == circuit.current
+            ? restated(circuit.current, currentText)
+            : QStringLiteral(" = ") + restatedNumber(quotient, currentText) +
+                  QStringLiteral(", read to four places") + restated(circuit.current, currentText);
     return {
         {.label = QStringLiteral("Current I"),
-         .numerator = valueText(batteryVoltage),
-         .denominator = sumOf({valueText(r1), valueText(LampResistance)}),
+         .numerator = enteredOperand(batteryVoltage),
+         .denominator = sumOf({enteredOperand(r1), valueText(LampResistance)}),
          .text = currentSteps},
         {.text = QStringLiteral("Voltage across lamp = ") +
-                 times(carriedCurrent(circuit.current, circuit.lampVoltage),
-                       valueText(LampResistance)) +
-                 equalsResult(circuit.lampVoltage, FormatVoltage(circuit.lampVoltage))},
+                 productStep(circuit.current, valueText(LampResistance), circuit.lampVoltage,
+                             FormatVoltage(circuit.lampVoltage))},
     };
 }
 

@@ -5,6 +5,9 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "topics/electrical_fundamentals/step_operands.h"
+
+using namespace fundamentals;
 
 namespace {
 
@@ -52,15 +55,15 @@ WorkedLine cableResistanceLine(const CableRun& run, const CableResult& result) {
 WorkedLine cableCurrentLine(const CableRun& run, const CableResult& result) {
     const QString current = FormatCurrent(result.current);
     return {.label = QStringLiteral("I"),
-            .numerator = FormatCarriedFor(run.supplyVoltage, current),
+            .numerator = enteredOperand(run.supplyVoltage),
             .denominator = FormatCarriedFor(result.cableResistance, current) +
-                           QStringLiteral(" + ") + FormatCarriedFor(run.loadResistance, current),
-            .text = FormatRestated(result.current, current)};
+                           QStringLiteral(" + ") + enteredOperand(run.loadResistance),
+            .text = restated(result.current, current)};
 }
 
 WorkedLine loadVoltageLine(const CableRun& run, const CableResult& result) {
     const QString voltage = FormatVoltage(result.loadVoltage);
-    return {.text = QStringLiteral("Vout = ") + FormatCarriedFor(result.current, voltage) +
-                    SpacedTimes + FormatCarriedFor(run.loadResistance, voltage) +
-                    FormatRestated(result.loadVoltage, voltage)};
+    return {.text = QStringLiteral("Vout = ") + productStep(result.current,
+                                                            enteredOperand(run.loadResistance),
+                                                            result.loadVoltage, voltage)};
 }

@@ -2,6 +2,7 @@
 #include "topics/electrical_fundamentals/step_operands.h"
 
 #include "common/format/carried_operand.h"
+#include "platform/values/number_text.h"
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -66,6 +67,27 @@ QString restatedNumber(double value, const QString& resultText) {
 bool heldBy(double worked, const QString& printed) {
     return FormatCarried(roundedToFigures(worked, FiguresShown(printed)), FiguresShown(printed)) ==
            printed;
+}
+
+QString restated(double value, const QString& resultText) {
+    return QStringLiteral(" = ") + restatedNumber(value, resultText) + QStringLiteral(" = ") +
+           resultText;
+}
+
+QString productStep(double carried, const QString& factorText, double result,
+                    const QString& resultText) {
+    const QString number = restatedNumber(result, resultText);
+    const double factor = ValueAsPrinted(factorText);
+    const int figures = figuresToHold(FiguresShown(resultText), [&](int f) {
+        return heldBy(ValueAsPrinted(FormatCarried(carried, f)) * factor, number);
+    });
+    return FormatCarried(carried, figures) + QStringLiteral(" × ") + factorText +
+           QStringLiteral(" = ") + number + QStringLiteral(" = ") + resultText;
+}
+
+QString productStep(float carried, const QString& factorText, double result,
+                    const QString& resultText) {
+    return productStep(vb::asShown(carried), factorText, result, resultText);
 }
 
 int figuresToHold(int least, const std::function<bool(int figures)>& holds) {

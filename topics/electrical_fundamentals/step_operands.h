@@ -22,6 +22,20 @@ QString restatedNumber(double value, const QString& resultText);
 // the figures `printed` shows reads as it.
 bool heldBy(double worked, const QString& printed);
 
+// " = 0.48913 = 489.13mV": a result as a number with the figures its unit text shows, then that
+// text.
+QString restated(double value, const QString& resultText);
+
+// "0.0108696 × 45 = 0.48913 = 489.13mV": an earlier result carried into a product with a
+// printed factor (an entry), with the fewest figures from the result's own up for which the
+// product of the printed numbers gives the restated result.
+QString productStep(double carried, const QString& factorText, double result,
+                    const QString& resultText);
+
+// The same of a Single result carried: the number it stands for (0.137, not 0.13699999).
+QString productStep(float carried, const QString& factorText, double result,
+                    const QString& resultText);
+
 // The most figures an operand is carried with: beyond them a double's own digits run out.
 inline constexpr int MostStepFigures = 15;
 

@@ -70,6 +70,13 @@ void TestBasicElectronicsCalculations::workedLines_data() {
         << Sheet::CircuitVoltages << 6.3f << 47.0f << 0.0f
         << QStringList{"I = 6.30/47 + 45 = 0.06848 = 68.48mA", "VR1 = 0.0685 × 47 = 3.22 = 3.22V",
                        "V Lamp = 0.0685 × 45 = 3.08 = 3.08V"};
+    // An entry keeps its figures (0.999, not 1) and the current carries the figures with which
+    // each product of printed numbers gives its voltage.
+    QTest::newRow("circuit voltages with R1 below an ohm")
+        << Sheet::CircuitVoltages << 1.0f << 0.999f << 0.0f
+        << QStringList{"I = 1/0.999 + 45 = 0.02174 = 21.74mA",
+                       "VR1 = 0.02174 × 0.999 = 0.02172 = 21.72mV",
+                       "V Lamp = 0.0217396 × 45 = 0.97828 = 978.28mV"};
     // The quotient holds as printed (6.30/92 is 68.48mA, not 68.50mA), then the reading.
     QTest::newRow("measuring: the meter's reading is rounded to four places")
         << Sheet::MeasuringCircuit << 6.3f << 47.0f << 0.0f
