@@ -20,12 +20,15 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/reactive/RCLparallelNotes.h"
+#include "topics/reactive/carried_figures.h"
 #include "topics/reactive/phase_chart.h"
 #include "topics/reactive/rcl_parallel_calculations.h"
 #include "topics/reactive/single_result.h"
 
 #include <algorithm>
 #include <cmath>
+
+using namespace reactive_steps;
 
 namespace {
 
@@ -52,10 +55,10 @@ void drawResultantPhaseLine(std::int16_t y, const QString& name, const QString& 
     const QString rest =
         IR == 0 ? QStringLiteral("= ") + angleText : ratioStep + QStringLiteral("= ") + angleText;
     // An angle with no value has no sign either.
-    draw::phaseAngleLine(10, y,
-                         phaseAngleLine(name, numerator, FormatCarriedFor(IR, angleText),
-                                        negated && std::isfinite(angle), rest),
-                         CalculationText);
+    draw::phaseAngleLine(
+        10, y,
+        phaseAngleLine(name, numerator, enteredText(IR), negated && std::isfinite(angle), rest),
+        CalculationText);
 }
 
 } // namespace
@@ -186,17 +189,15 @@ void RCLparallel::drawTwoBranchCircuit(bool inductive) {
 
     useCalcbox();
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("Resultant I"), LightBlue, -1,
-               FormatCarriedFor(IX, resultantText) + Squared + QStringLiteral(" + ") +
-                   FormatCarriedFor(IR, resultantText) + Squared,
-               0);
+               enteredText(IX) + Squared + QStringLiteral(" + ") + enteredText(IR) + Squared, 0);
     draw::text(draw::afterLast(10), 25, FormatRestated(c.resultant, resultantText),
                CalculationText);
     const QString ratio = FormatCarriedFor(singleOrZero(double(IX) / IR), angleText);
     const QString ratioStep =
         inductive ? QStringLiteral("= -(tansup(-1)(") + ratio + QStringLiteral(")) ")
                   : QStringLiteral("= tansup(-1)(") + ratio + QStringLiteral(") ");
-    drawResultantPhaseLine(inductive ? 50 : 60, phaseName, FormatCarriedFor(IX, angleText), IR,
-                           inductive, ratioStep, c.phase);
+    drawResultantPhaseLine(inductive ? 50 : 60, phaseName, enteredText(IX), IR, inductive,
+                           ratioStep, c.phase);
 
     QList<ChartStripText> strip{
         {30, 2, QStringLiteral("IR = ") + irText, rColour},
@@ -275,15 +276,20 @@ void RCLparallel::DrawRclParallelCircuit() {
     useCalcbox();
     const float first = lagging ? IL : IC;
     const float second = lagging ? IC : IL;
-    const float reactive = singleOrZero(double(first) - second);
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("Resultant I"), LightBlue, -1,
-               QLatin1Char('(') + FormatCarriedTerm(first, reactive, resultantText) +
-                   QStringLiteral(" - ") + FormatCarriedTerm(second, reactive, resultantText) +
-                   QStringLiteral(" )") + Squared + QStringLiteral(" + ") +
-                   FormatCarriedFor(IR, resultantText) + Squared,
+               QLatin1Char('(') + enteredText(first) + QStringLiteral(" - ") + enteredText(second) +
+                   QStringLiteral(" )") + Squared + QStringLiteral(" + ") + enteredText(IR) +
+                   Squared,
                0);
     draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + resultantText, CalculationText);
-    drawResultantPhaseLine(50, phaseName, FormatCarriedFor(reactive, angleText), IR, lagging, {},
+    // The difference of the two entries, carried with the figures that make the angle hold.
+    const double reactive = entered(first) - entered(second);
+    const double resistive = entered(IR);
+    const int differenceFigures = figuresForStep(
+        std::array{reactive}, FormatAngle(c.phase),
+        [&](const auto& d) { return (lagging ? -1 : 1) * vb::atanDegrees(d[0] / resistive); },
+        [](double angle) { return FormatAngle(static_cast<float>(angle)); });
+    drawResultantPhaseLine(50, phaseName, withFigures(reactive, differenceFigures), IR, lagging, {},
                            c.phase);
 
     const QList<ChartStripText> strip{
@@ -358,8 +364,7 @@ void RCLparallel::DrawRclWaveforms() {
     for (int k = 0; k < 3; ++k) {
         const auto y = static_cast<std::int16_t>(30 + 30 * k);
         const QString currentText = FormatCurrent(currentsOf[k]);
-        draw::fraction(10, y, names[k], FormatCarriedFor(V, currentText),
-                       FormatCarriedFor(divisors[k], currentText), CalculationText);
+        draw::fraction(10, y, names[k], enteredText(V), enteredText(divisors[k]), CalculationText);
         draw::text(draw::afterLast(10), y,
                    FormatRestated(singleOrZero(double(V) / divisors[k]), currentText),
                    CalculationText);

@@ -9,9 +9,14 @@
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
+#include "topics/reactive/carried_figures.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+
+using namespace reactive_steps;
 
 namespace {
 
@@ -30,6 +35,20 @@ double throughText(double value) {
     return vb::Val(vb::CStr(static_cast<float>(value)));
 }
 
+// "I = V/Xc = current": the voltage as typed and the reactance with the figures that make the
+// quotient, worked from them as printed, the current as printed.
+WorkedLine currentLine(const QString& label, float voltage, double reactance,
+                       const QString& currentText) {
+    const double v = entered(voltage);
+    const int figures = figuresForStep(
+        std::array{reactance}, currentText, [&](const auto& x) { return v / x[0]; },
+        [](double i) { return FormatCurrent(throughText(i)); });
+    return {.label = label,
+            .numerator = enteredText(voltage),
+            .denominator = withFigures(reactance, figures),
+            .text = QStringLiteral("= ") + currentText};
+}
+
 } // namespace
 
 QString capacitiveReactanceText(float frequency, float capacitance) {
@@ -44,9 +63,8 @@ WorkedLine capacitiveReactanceLine(float frequency, float capacitance) {
     return {.label = QStringLiteral("Xc"),
             .numerator = QStringLiteral("1"),
             .denominator = QStringLiteral("2 ") + Times + QStringLiteral(" 3.1416 ") + Times +
-                           QLatin1Char(' ') + FormatCarriedFor(frequency, reactanceText) +
-                           QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                           FormatCarriedFor(capacitance, reactanceText),
+                           QLatin1Char(' ') + enteredText(frequency) + QLatin1Char(' ') + Times +
+                           QLatin1Char(' ') + enteredText(capacitance),
             .text = QStringLiteral("= ") + reactanceText};
 }
 
@@ -99,17 +117,29 @@ SeriesCapacitorLines seriesCapacitorLines(float voltage, float frequency, float 
     SeriesCapacitorLines result;
     result.totalText = QStringLiteral("= ") + c.totalText;
     for (const float part : {c1, c2, c3})
-        result.partTexts.append(FormatCarriedFor(part, c.totalText));
-    const QString currentText = FormatCurrent(c.current);
-    result.lines.append({.label = QStringLiteral("I"),
-                         .numerator = FormatCarriedFor(voltage, currentText),
-                         .denominator = FormatCarriedFor(c.totalReactance, currentText),
-                         .text = QStringLiteral("= ") + currentText});
+        result.partTexts.append(enteredText(part));
+    result.lines.append(
+        currentLine(QStringLiteral("I"), voltage, c.totalReactance, FormatCurrent(c.current)));
+    // The current is one text in the three part voltages: the figures that make all three hold.
+    int least = 0;
+    for (int k = 0; k < 3; ++k)
+        least = std::max(least, FiguresShown(c.partTexts[k]));
+    const auto holdsWith = [&](int f) {
+        for (int k = 0; k < 3; ++k) {
+            if (FormatVoltage(throughText(carriedValue(c.reactances[k], f) *
+                                          carriedValue(c.current, f))) != c.partTexts[k])
+                return false;
+        }
+        return true;
+    };
+    // Where even the full values do not print the parts (a current with no value), no figures
+    // would make the steps hold.
+    const int figures = holdsWith(MostCarriedFigures + 2) ? figuresThatHold(least, holdsWith)
+                                                          : std::max(least, LeastCarriedFigures);
     for (int k = 0; k < 3; ++k)
         result.lines.append({.text = QStringLiteral("V%1 = ").arg(k + 1) +
-                                     FormatCarried(c.reactances[k], FiguresShown(c.partTexts[k])) +
-                                     QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                                     FormatCarried(c.current, FiguresShown(c.partTexts[k])) +
+                                     withFigures(c.reactances[k], figures) + QLatin1Char(' ') +
+                                     Times + QLatin1Char(' ') + withFigures(c.current, figures) +
                                      QStringLiteral(" = ") + c.partTexts[k]});
     return result;
 }
@@ -117,19 +147,13 @@ SeriesCapacitorLines seriesCapacitorLines(float voltage, float frequency, float 
 QList<WorkedLine> parallelCapacitorLines(float voltage, float frequency, float c1, float c2,
                                          float c3) {
     const CapacitorsCircuit c = capacitorsInParallel(voltage, frequency, c1, c2, c3);
-    const auto term = [&](float part) { return FormatCarriedTerm(part, c.total, c.totalText); };
-    const QString currentText = FormatCurrent(c.current);
-    QList<WorkedLine> lines{{.text = QStringLiteral("C = ") + term(c1) + QStringLiteral(" + ") +
-                                     term(c2) + QStringLiteral(" + ") + term(c3) +
-                                     QStringLiteral(" = ") + c.totalText},
-                            {.label = QStringLiteral("I"),
-                             .numerator = FormatCarriedFor(voltage, currentText),
-                             .denominator = FormatCarriedFor(c.totalReactance, currentText),
-                             .text = QStringLiteral("= ") + currentText}};
+    QList<WorkedLine> lines{
+        {.text = QStringLiteral("C = ") + enteredText(c1) + QStringLiteral(" + ") +
+                 enteredText(c2) + QStringLiteral(" + ") + enteredText(c3) + QStringLiteral(" = ") +
+                 c.totalText},
+        currentLine(QStringLiteral("I"), voltage, c.totalReactance, FormatCurrent(c.current))};
     for (int k = 0; k < 3; ++k)
-        lines.append({.label = QStringLiteral("I%1").arg(k + 1),
-                      .numerator = FormatCarriedFor(voltage, c.partTexts[k]),
-                      .denominator = FormatCarriedFor(c.reactances[k], c.partTexts[k]),
-                      .text = QStringLiteral("= ") + c.partTexts[k]});
+        lines.append(currentLine(QStringLiteral("I%1").arg(k + 1), voltage, c.reactances[k],
+                                 c.partTexts[k]));
     return lines;
 }

@@ -76,9 +76,9 @@ void TestCapacitorsCalculations::linesBeyondTheSingleRange_data() {
         << true << 1e30f << "V1 = 1.592357E-55 × 2.093333E+84 = 3.333333E+29V";
     QTest::newRow("series, all 1E-30")
         << true << 1e-30f << "V1 = 1.592357E+65 × 2.093333E-96 = 3.333333E-31V";
-    QTest::newRow("parallel, all 1E30") << false << 1e30f << "I1 = 1E+30/1.592357E-55 = 6.28E+84A";
+    QTest::newRow("parallel, all 1E30") << false << 1e30f << "I1 = 1E+30/1.5923567E-55 = 6.28E+84A";
     QTest::newRow("parallel, all 1E-30")
-        << false << 1e-30f << "I1 = 1E-30/1.592357E+65 = 6.28E-96A";
+        << false << 1e-30f << "I1 = 1E-30/1.5923567E+65 = 6.28E-96A";
 }
 
 void TestCapacitorsCalculations::linesBeyondTheSingleRange() {
