@@ -115,16 +115,20 @@ void Roots::DrawSquareRoot() {
     squareRoot(20, 275, 10, QStringLiteral("N"), LightBlue, true, QStringLiteral("n"), true);
     draw::text(draw::afterLast(10), 275, QStringLiteral("when N² = n"), boldText(LightBlue, 10));
     draw::text(425, 240, QStringLiteral("Example."), underlinedText(Grey));
-    squareRoot(425, 260, 8, QStringLiteral("5.196"), Grey, true, QStringLiteral("27"), false);
+    // The root of 27 to three decimals, said with "≈": 5.196 is no exact root.
+    squareRoot(425, 260, 8, QStringLiteral("5.196 ≈ "), Grey, false, QStringLiteral("27"), false);
     drawEditorExample(425, 285, QStringLiteral("Sqr(27)"));
 
-    // The check multiplies the root's two-decimal text by itself, back to the number.
+    // The check multiplies the root by itself, back to the number: the root carries the
+    // figures that give the number as printed (1.594 × 1.594 = 2.54, where 1.59 × 1.59 is
+    // 2.5281).
     useCalcbox();
     const TextStyle line = plainText(LightBlue);
+    const QString rootText = rootsCheckOperand(root, plainDecimal(number));
     draw::text(10, 25, QStringLiteral("Check."), line);
     draw::text(10, 50,
-               QStringLiteral("= ") + rootValueText(root) + SpacedTimes + rootValueText(root) +
-                   QStringLiteral(" = ") + plainDecimal(number),
+               QStringLiteral("= ") + rootText + SpacedTimes + rootText + QStringLiteral(" = ") +
+                   plainDecimal(number),
                line);
 }
 

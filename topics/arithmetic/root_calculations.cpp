@@ -1,6 +1,7 @@
 // Square and cube roots of the roots window, in single precision.
 #include "topics/arithmetic/root_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "platform/values/number_text.h"
 
@@ -25,4 +26,19 @@ QString rootsValueText(float root) {
 
 QString rootsCubedText(float volume) {
     return FormatValue(volume, 0) + QStringLiteral("cm³");
+}
+
+QString rootsCheckOperand(float root, const QString& numberText) {
+    const double number = numberText.toDouble();
+    const qsizetype point = numberText.indexOf(u'.');
+    const int decimals = point < 0 ? 0 : static_cast<int>(numberText.size() - point - 1);
+    const double half = 0.5 * std::pow(10.0, -decimals);
+    QString text;
+    for (int figures = LeastCarriedFigures; figures <= 9; ++figures) {
+        text = FormatCarried(static_cast<double>(root), figures);
+        const double square = ValueAsPrinted(text) * ValueAsPrinted(text);
+        if (std::fabs(square - number) <= half)
+            break;
+    }
+    return text;
 }

@@ -15,5 +15,10 @@ float rootsCubeSide(float volume);
 // A root as the picture shows it: its general text after a blank (" 1.593738").
 QString rootsValueText(float root);
 
+// The root as the check multiplies it by itself: with the fewest figures, three at least, whose
+// square rounds to the number as `numberText` prints it ("1.594" for 2.54: 1.594 × 1.594 =
+// 2.540836; "5.1962" for 27: 5.1962 × 5.1962 = 27.00049).
+QString rootsCheckOperand(float root, const QString& numberText);
+
 // The cube's volume as the value field and the heading show it: "2.54cm³".
 QString rootsCubedText(float volume);

@@ -18,6 +18,8 @@ private Q_SLOTS:
     void cubeSideOfRoundDecimals_data();
     void cubeSideOfRoundDecimals();
     void cubedText();
+    void checkOperand_data();
+    void checkOperand();
 };
 
 void TestRootCalculations::squareRoot_data() {
@@ -74,6 +76,29 @@ void TestRootCalculations::cubedText() {
     QCOMPARE(rootsCubedText(1000000), QStringLiteral("1000000cm³"));
     QCOMPARE(rootsCubedText(500), QStringLiteral("500cm³"));
     QVERIFY(std::abs(rootsCubeSide(2.54f) - 1.364409f) < 0.000001f);
+}
+
+void TestRootCalculations::checkOperand_data() {
+    QTest::addColumn<float>("number");
+    QTest::addColumn<QString>("numberText");
+    QTest::addColumn<QString>("operand");
+    // 1.59 × 1.59 is 2.5281, no 2.54.
+    QTest::newRow("2.54") << 2.54f << "2.54"
+                          << "1.594";
+    QTest::newRow("27") << 27.0f << "27"
+                        << "5.20";
+    QTest::newRow("27.5") << 27.5f << "27.5"
+                          << "5.24";
+    QTest::newRow("a square") << 16.0f << "16"
+                              << "4";
+}
+
+// The root, multiplied by itself as printed, gives the number as printed.
+void TestRootCalculations::checkOperand() {
+    QFETCH(float, number);
+    QFETCH(QString, numberText);
+    const QString operand = rootsCheckOperand(rootsSquareRoot(number), numberText);
+    QTEST(operand, "operand");
 }
 
 QTEST_GUILESS_MAIN(TestRootCalculations)
