@@ -13,6 +13,7 @@
 #include "common/drawing/text_style.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
@@ -22,6 +23,7 @@
 #include "platform/values/degree_trigonometry.h"
 #include "topics/dc_analysis/SeriesParallelResistorsNotes.h"
 #include "topics/dc_analysis/series_parallel_calculations.h"
+#include "topics/dc_analysis/step_figures_calculations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -215,20 +217,30 @@ void SeriesParallelResistors::SeriesResistors() {
     useCalcbox();
     const TextStyle style = CalculationText;
     draw::text(10, 25, seriesTotalLine(values.R1, values.R2, values.R3, circuit.total), style);
-    draw::text(10, 50,
-               QStringLiteral("V = ") + FormatCarried(circuit.current) + QLatin1Char(' ') + Times +
-                   QLatin1Char(' ') + valueText(circuit.total) + QStringLiteral(" = ") +
-                   valueText(values.V) + QStringLiteral(" = ") + FormatVoltage(values.V),
-               style);
-    draw::fraction(10, 75, QStringLiteral("I"), valueText(values.V), valueText(circuit.total),
-                   style);
-    draw::text(draw::afterLast(10), 75,
-               QStringLiteral(" = ") + FormatCarried(circuit.current) + QStringLiteral(" = ") +
-                   FormatCurrent(circuit.current),
-               style);
     const QString totalText = valueText(circuit.total);
-    draw::fraction(10, 100, QStringLiteral("Total R"), valueText(values.V),
-                   FormatCarried(circuit.current, FiguresShown(totalText)), style);
+    const QString vText = entryText(values.V);
+    const double totalAsPrinted = ValueAsPrinted(totalText);
+    const double vAsPrinted = ValueAsPrinted(vText);
+    draw::text(10, 50,
+               QStringLiteral("V = ") +
+                   carriedSingleToGive(circuit.current, vText,
+                                       [&](double i) { return i * totalAsPrinted; }) +
+                   QLatin1Char(' ') + Times + QLatin1Char(' ') + totalText + QStringLiteral(" = ") +
+                   vText + QStringLiteral(" = ") + FormatVoltage(values.V),
+               style);
+    const QString currentResult = FormatCurrent(circuit.current);
+    draw::fraction(10, 75, QStringLiteral("I"), vText,
+                   carriedSingleToGive(circuit.total,
+                                       restatedNumber(circuit.current, currentResult),
+                                       [&](double r) { return vAsPrinted / r; }),
+                   style);
+    draw::text(draw::afterLast(10), 75, restatedEnding(circuit.current, currentResult), style);
+    const QString totalRestated =
+        FormatCarried(circuit.total, FiguresShown(FormatResistance(circuit.total)));
+    draw::fraction(10, 100, QStringLiteral("Total R"), vText,
+                   carriedSingleToGive(circuit.current, totalRestated,
+                                       [&](double i) { return vAsPrinted / i; }),
+                   style);
     draw::text(draw::afterLast(10), 100, resistanceEnding(circuit.total), style);
     draw::text(10, 125, seriesDropLine(1, values.R1, circuit.current, circuit.v1), style);
     draw::text(10, 150, seriesDropLine(2, values.R2, circuit.current, circuit.v2), style);
@@ -257,8 +269,8 @@ void SeriesParallelResistors::TwoResistorsParallel() {
     useCalcbox();
     draw::fraction(
         10, 30, QStringLiteral("Equiv R"),
-        valueText(values.R1) + QLatin1Char(' ') + Times + QLatin1Char(' ') + valueText(values.R2),
-        valueText(values.R1) + QStringLiteral(" + ") + valueText(values.R2), CalculationText);
+        entryText(values.R1) + QLatin1Char(' ') + Times + QLatin1Char(' ') + entryText(values.R2),
+        entryText(values.R1) + QStringLiteral(" + ") + entryText(values.R2), CalculationText);
     draw::text(draw::afterLast(10), 30, resistanceEnding(total), CalculationText);
 }
 
@@ -285,8 +297,8 @@ void SeriesParallelResistors::ThreeResistorsParallel() {
                boldText(LightRed));
 
     useCalcbox();
-    draw::reciprocalSum(10, 40, QStringLiteral("Equiv R"), valueText(values.R1),
-                        valueText(values.R2), valueText(values.R3), CalculationText);
+    draw::reciprocalSum(10, 40, QStringLiteral("Equiv R"), entryText(values.R1),
+                        entryText(values.R2), entryText(values.R3), CalculationText);
     draw::text(draw::afterLast(10), 40, resistanceEnding(total), CalculationText);
 }
 
@@ -359,36 +371,57 @@ void SeriesParallelResistors::SeriesParallel() {
     useCalcbox();
     const TextStyle style = CalculationText;
     draw::text(10, 25, QStringLiteral("Equiv R = "), style);
-    draw::fraction(draw::afterLast(10), 25, valueText(values.R1) + QStringLiteral(" + "),
-                   valueText(values.R2) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                       valueText(values.R3),
-                   valueText(values.R2) + QStringLiteral(" + ") + valueText(values.R3), style,
+    draw::fraction(draw::afterLast(10), 25, entryText(values.R1) + QStringLiteral(" + "),
+                   entryText(values.R2) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                       entryText(values.R3),
+                   entryText(values.R2) + QStringLiteral(" + ") + entryText(values.R3), style,
                    draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 25, resistanceEnding(circuit.total), style);
-    draw::fraction(10, 60, QStringLiteral("I"), valueText(values.V), valueText(circuit.total),
+    const QString vText = entryText(values.V);
+    const QString currentResult = FormatCurrent(circuit.current);
+    draw::fraction(10, 60, QStringLiteral("I"), vText,
+                   carriedSingleToGive(circuit.total,
+                                       restatedNumber(circuit.current, currentResult),
+                                       [&](double r) { return ValueAsPrinted(vText) / r; }),
                    style);
-    draw::text(draw::afterLast(10), 60,
-               QStringLiteral(" = ") + FormatCarried(circuit.current) + QStringLiteral(" = ") +
-                   FormatCurrent(circuit.current),
-               style);
-    // R1 takes most of V: the difference keeps its figures only with five in the current.
-    const QString numerator = valueText(values.V) + QStringLiteral(" - (") + valueText(values.R1) +
-                              QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                              FormatCarried(circuit.current, 5) + QLatin1Char(')');
-    const struct {
+    draw::text(draw::afterLast(10), 60, restatedEnding(circuit.current, currentResult), style);
+    const QString r1Text = entryText(values.R1);
+    const struct Branch {
         std::int16_t y;
         QString label;
-        float r;
+        QString rText;
         float current;
-    } branches[] = {{90, QStringLiteral("I1 = "), values.R2, circuit.i1},
-                    {120, QStringLiteral("I2 = "), values.R3, circuit.i2}};
-    for (const auto& branch : branches) {
+    } branches[] = {{90, QStringLiteral("I1 = "), entryText(values.R2), circuit.i1},
+                    {120, QStringLiteral("I2 = "), entryText(values.R3), circuit.i2}};
+    // The branch current worked from the circuit current as printed: R1 takes most of V, so
+    // the difference keeps its figures only with several more in the current.
+    const auto workedBranch = [&](const Branch& branch, double currentAsPrinted) {
+        return (ValueAsPrinted(vText) - ValueAsPrinted(r1Text) * currentAsPrinted) /
+               ValueAsPrinted(branch.rText);
+    };
+    const auto restated = [](double current) {
+        return restatedNumber(current, FormatCurrent(current));
+    };
+    int figures = 0;
+    for (const Branch& branch : branches) {
+        figures = std::max(figures, figuresThatGive(restated(branch.current), 5, [&](int f) {
+                               return workedBranch(
+                                   branch, ValueAsPrinted(FormatCarried(circuit.current, f)));
+                           }));
+    }
+    const QString currentText = FormatCarried(circuit.current, figures);
+    const QString numerator = vText + QStringLiteral(" - (") + r1Text + QLatin1Char(' ') + Times +
+                              QLatin1Char(' ') + currentText + QLatin1Char(')');
+    for (const Branch& branch : branches) {
+        // Where no figures a number holds will do, the branch current is worked from the
+        // current as printed, as a learner works it.
+        const double current = figures < MostCarriedFigures
+                                   ? static_cast<double>(branch.current)
+                                   : workedBranch(branch, ValueAsPrinted(currentText));
         draw::text(10, branch.y, branch.label, style);
-        draw::fraction(draw::afterLast(10), branch.y, QString(), numerator, valueText(branch.r),
-                       style, draw::Equals::Hidden);
-        draw::text(draw::afterLast(10), branch.y,
-                   QStringLiteral(" = ") + FormatCarried(branch.current) + QStringLiteral(" = ") +
-                       FormatCurrent(branch.current),
+        draw::fraction(draw::afterLast(10), branch.y, QString(), numerator, branch.rText, style,
+                       draw::Equals::Hidden);
+        draw::text(draw::afterLast(10), branch.y, restatedEnding(current, FormatCurrent(current)),
                    style);
     }
 }
@@ -438,16 +471,16 @@ void SeriesParallelResistors::FurtherSeriesParallel() {
     useCalcbox();
     const TextStyle style = CalculationText;
     const auto product = [](float a, float b) {
-        return valueText(a) + QLatin1Char(' ') + Times + QLatin1Char(' ') + valueText(b);
+        return entryText(a) + QLatin1Char(' ') + Times + QLatin1Char(' ') + entryText(b);
     };
     const auto sum = [](float a, float b) {
-        return valueText(a) + QStringLiteral(" + ") + valueText(b);
+        return entryText(a) + QStringLiteral(" + ") + entryText(b);
     };
     draw::text(10, 25, QStringLiteral("Equivalent R "), style);
     draw::fraction(draw::afterLast(10), 25, QString(), product(values.R1, values.R2),
                    sum(values.R1, values.R2), style);
     draw::text(draw::afterLast(10), 25,
-               QStringLiteral(" + ") + valueText(values.R3) + QStringLiteral(" + "), style);
+               QStringLiteral(" + ") + entryText(values.R3) + QStringLiteral(" + "), style);
     draw::fraction(draw::afterLast(), 25, QString(), product(values.R4, values.R5),
                    sum(values.R4, values.R5), style, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 25, resistanceEnding(total), style);

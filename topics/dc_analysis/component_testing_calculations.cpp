@@ -5,6 +5,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "topics/dc_analysis/step_figures_calculations.h"
 
 #include <cmath>
 #include <numbers>
@@ -145,20 +146,42 @@ ComponentTestCircuits componentTestCircuits(float v1, float resistance) {
 std::array<WorkedLine, 3> componentTestResistorLines(const ComponentTestCircuits& circuits) {
     const QString resistanceText = FormatResistance(circuits.r);
     const QString resistance = QStringLiteral(" = ") + resistanceText;
-    // The currents are carried with the figures the resistance shows, so that each quotient
-    // works out as printed (14.74/0.00819, not 14.74/0.008).
+    const QString currentText = FormatCurrent(circuits.i2);
+    // Each step holds to the figures its result shows (the resistance's "20k" is 2.0E+04), so that
+    // a learner working it from the numbers printed arrives at the value printed: 1.71/8.573936E-05
+    // is 19944, not 20k; (30 - 30)/0.00300 is 0, not 1R.
+    const QString resistanceNumber = prefixedResultNumber(circuits.r, resistanceText);
+    const QString currentNumber = prefixedResultNumber(circuits.i2, currentText);
+    const auto read = [](const QString& text) { return ValueAsPrinted(text); };
+    const auto carried = [](float value, int figures) { return FormatCarried(value, figures); };
+
+    const int directFigures =
+        figuresThatGive(resistanceNumber, FiguresShown(resistanceText), [&](int f) {
+            return read(carried(circuits.v1, f)) / read(carried(circuits.i1, f));
+        });
+    // VR1 is nearly all of the 30 V across a small resistor: it carries the figures that keep
+    // the difference, the same in both lines that use it.
+    int comparisonFigures = FiguresShown(currentText);
+    for (; comparisonFigures < MostCarriedFigures; ++comparisonFigures) {
+        const double vr1 = read(carried(circuits.vr1, comparisonFigures));
+        const double i2 = read(carried(circuits.i2, comparisonFigures));
+        if (workedGives(vr1 / 10000, currentNumber) &&
+            workedGives((30 - vr1) / i2, resistanceNumber))
+            break;
+    }
+    const QString vr1 = carried(circuits.vr1, comparisonFigures);
     return {
         WorkedLine{.label = QStringLiteral("R"),
-                   .numerator = FormatValue(circuits.v1, 0),
-                   .denominator = FormatCarriedFor(circuits.i1, resistanceText),
+                   .numerator = carried(circuits.v1, directFigures),
+                   .denominator = carried(circuits.i1, directFigures),
                    .text = resistance},
         WorkedLine{.label = QStringLiteral("I2"),
-                   .numerator = FormatValue(circuits.vr1, 0),
+                   .numerator = vr1,
                    .denominator = QStringLiteral("10000"),
-                   .text = QStringLiteral(" = ") + FormatCurrent(circuits.i2)},
+                   .text = QStringLiteral(" = ") + currentText},
         WorkedLine{.label = QStringLiteral("R2"),
-                   .numerator = QStringLiteral("30 - ") + FormatValue(circuits.vr1, 0),
-                   .denominator = FormatCarriedFor(circuits.i2, resistanceText),
+                   .numerator = QStringLiteral("30 - ") + vr1,
+                   .denominator = carried(circuits.i2, comparisonFigures),
                    .text = resistance},
     };
 }
@@ -174,13 +197,19 @@ float componentTestReactance(float capacitance) {
 WorkedLine componentTestCapacitanceLine(float capacitance) {
     const QString times = QLatin1Char(' ') + TimesChar + QLatin1Char(' ');
     const QString result = FormatCapacitance(capacitance);
-    // π and the reactance with the figures the capacitance shows.
+    const float reactance = componentTestReactance(capacitance);
+    // π and the reactance with the fewest figures, from those the capacitance shows, that
+    // give the capacitance as printed.
+    const int figures = figuresThatGive(
+        prefixedResultNumber(capacitance, result), FiguresShown(result), [&](int f) {
+            return 1 / (2 * ValueAsPrinted(FormatCarried(std::numbers::pi, f)) * 1000 *
+                        ValueAsPrinted(FormatCarried(reactance, f)));
+        });
     return {.label = QStringLiteral("C"),
             .numerator = QStringLiteral("1"),
-            .denominator = QStringLiteral("2") + times +
-                           FormatCarriedFor(std::numbers::pi, result) + times +
-                           QStringLiteral("1000") + times +
-                           FormatCarriedFor(componentTestReactance(capacitance), result),
+            .denominator = QStringLiteral("2") + times + FormatCarried(std::numbers::pi, figures) +
+                           times + QStringLiteral("1000") + times +
+                           FormatCarried(reactance, figures),
             .text = QStringLiteral(" = ") + result};
 }
 

@@ -5,6 +5,10 @@
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
+#include "topics/dc_analysis/step_figures_calculations.h"
+
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -37,44 +41,109 @@ DcPowerCircuit dcPowerFromVoltageAndResistance(float v, float r) {
 
 std::array<DcPowerWheelLine, 12> dcPowerWheelLines(const DcPowerCircuit& c) {
     using Form = DcPowerWheelLine::Form;
+    using Line = DcPowerWheelLine;
     const QString P = QStringLiteral("P");
     const QString R = QStringLiteral("R");
     const QString V = QStringLiteral("V");
     const QString I = QStringLiteral("I");
-    // Each quantity's line carries the other quantities with the figures its result shows.
     const QString power = FormatPower(c.p);
     const QString resistance = FormatResistance(c.r);
     const QString voltage = FormatVoltage(c.v);
     const QString current = FormatCurrent(c.i);
-    const auto into = [](const QString& result) {
-        return [result](double value) { return FormatCarriedFor(value, result); };
+    // A line's operands carried with `figures` figures, and the value they give as printed.
+    struct Worked {
+        Line line;
+        double value;
     };
-    const auto forP = into(power);
-    const auto forR = into(resistance);
-    const auto forV = into(voltage);
-    const auto forI = into(current);
-    const QString powerEnding = FormatRestatedEnding(c.p, power);
-    const QString resistanceEnding = FormatRestatedEnding(c.r, resistance);
-    const QString voltageEnding = FormatRestatedEnding(c.v, voltage);
-    const QString currentEnding = FormatRestatedEnding(c.i, current);
+    // Each line carries the other quantities with the fewest figures, from those its result
+    // shows, with which the numbers as printed give its result.
+    const auto held = [](double result, const QString& resultText, const auto& build) {
+        QString restated = restatedNumber(result, resultText);
+        int figures = figuresThatGive(restated, FiguresShown(restated),
+                                      [&](int f) { return build(f).value; });
+        // A result at a half of its last figure (1501.5 for √(1500 × 1503.0015)) that no
+        // figures reach from below is restated as the printed numbers give it.
+        if (figures == MostCarriedFigures) {
+            figures = FiguresShown(restated);
+            restated = restatedNumber(build(figures).value, resultText);
+        }
+        Line line = build(figures).line;
+        line.ending = QStringLiteral("= ") + restated + QStringLiteral(" = ") + resultText;
+        return line;
+    };
+    const auto carried = [](double value, int figures) { return FormatCarried(value, figures); };
+    const auto read = [](const QString& text) { return ValueAsPrinted(text); };
+    const auto rooted = [](double value, bool negative) {
+        return negative ? -std::sqrt(value) : std::sqrt(value);
+    };
     return {{
-        {Form::Text, {}, QStringLiteral("P = ") + times(forP(c.v), forP(c.i)), {}, powerEnding},
-        {Form::Fraction, P, forP(c.v) + QLatin1Char(' ') + Squared, QLatin1Char(' ') + forP(c.r),
-         powerEnding},
-        {Form::Text,
-         {},
-         QStringLiteral("P = ") + times(forP(c.r), forP(c.i) + Squared),
-         {},
-         powerEnding},
-        {Form::Fraction, R, forR(c.v), forR(c.i), resistanceEnding},
-        {Form::Fraction, R, forR(c.p), forR(c.i) + Squared, resistanceEnding},
-        {Form::Fraction, R, forR(c.v) + Squared, forR(c.p), resistanceEnding},
-        {Form::Text, {}, QStringLiteral("V = ") + times(forV(c.r), forV(c.i)), {}, voltageEnding},
-        {Form::Fraction, V, forV(c.p), forV(c.i), voltageEnding},
-        {Form::SquareRoot, V, times(forV(c.r), forV(c.p)), {}, voltageEnding, c.v < 0},
-        {Form::Fraction, I, forI(c.v), forI(c.r), currentEnding},
-        {Form::Fraction, I, forI(c.p), forI(c.v), currentEnding},
-        {Form::RootFraction, I, forI(c.p), forI(c.r), currentEnding, c.i < 0},
+        held(c.p, power,
+             [&](int f) {
+                 const QString v = carried(c.v, f), i = carried(c.i, f);
+                 return Worked{{Form::Text, {}, QStringLiteral("P = ") + times(v, i)},
+                               read(v) * read(i)};
+             }),
+        held(c.p, power,
+             [&](int f) {
+                 const QString v = carried(c.v, f), r = carried(c.r, f);
+                 return Worked{
+                     {Form::Fraction, P, v + QLatin1Char(' ') + Squared, QLatin1Char(' ') + r},
+                     read(v) * read(v) / read(r)};
+             }),
+        held(c.p, power,
+             [&](int f) {
+                 const QString r = carried(c.r, f), i = carried(c.i, f);
+                 return Worked{{Form::Text, {}, QStringLiteral("P = ") + times(r, i + Squared)},
+                               read(r) * read(i) * read(i)};
+             }),
+        held(c.r, resistance,
+             [&](int f) {
+                 const QString v = carried(c.v, f), i = carried(c.i, f);
+                 return Worked{{Form::Fraction, R, v, i}, read(v) / read(i)};
+             }),
+        held(c.r, resistance,
+             [&](int f) {
+                 const QString p = carried(c.p, f), i = carried(c.i, f);
+                 return Worked{{Form::Fraction, R, p, i + Squared}, read(p) / (read(i) * read(i))};
+             }),
+        held(c.r, resistance,
+             [&](int f) {
+                 const QString v = carried(c.v, f), p = carried(c.p, f);
+                 return Worked{{Form::Fraction, R, v + Squared, p}, read(v) * read(v) / read(p)};
+             }),
+        held(c.v, voltage,
+             [&](int f) {
+                 const QString r = carried(c.r, f), i = carried(c.i, f);
+                 return Worked{{Form::Text, {}, QStringLiteral("V = ") + times(r, i)},
+                               read(r) * read(i)};
+             }),
+        held(c.v, voltage,
+             [&](int f) {
+                 const QString p = carried(c.p, f), i = carried(c.i, f);
+                 return Worked{{Form::Fraction, V, p, i}, read(p) / read(i)};
+             }),
+        held(c.v, voltage,
+             [&](int f) {
+                 const QString r = carried(c.r, f), p = carried(c.p, f);
+                 return Worked{{Form::SquareRoot, V, times(r, p), {}, {}, c.v < 0},
+                               rooted(read(r) * read(p), c.v < 0)};
+             }),
+        held(c.i, current,
+             [&](int f) {
+                 const QString v = carried(c.v, f), r = carried(c.r, f);
+                 return Worked{{Form::Fraction, I, v, r}, read(v) / read(r)};
+             }),
+        held(c.i, current,
+             [&](int f) {
+                 const QString p = carried(c.p, f), v = carried(c.v, f);
+                 return Worked{{Form::Fraction, I, p, v}, read(p) / read(v)};
+             }),
+        held(c.i, current,
+             [&](int f) {
+                 const QString p = carried(c.p, f), r = carried(c.r, f);
+                 return Worked{{Form::RootFraction, I, p, r, {}, c.i < 0},
+                               rooted(read(p) / read(r), c.i < 0)};
+             }),
     }};
 }
 
@@ -91,8 +160,18 @@ DcSeriesPowers dcSeriesPowers(float i, float r1, float r2, float r3) {
 
 QString dcSeriesPowerWorking(float i, double r, double p) {
     const QString power = FormatPower(p);
-    return times(FormatCarriedFor(vb::asShown(i), power) + Squared, FormatCarriedFor(r, power)) +
-           FormatRestated(p, power);
+    const QString restated = restatedNumber(p, power);
+    const double current = vb::asShown(i);
+    const auto operands = [&](int f) {
+        return std::pair{FormatCarried(current, f), FormatCarried(r, f)};
+    };
+    const int figures = figuresThatGive(restated, FiguresShown(restated), [&](int f) {
+        const auto [iText, rText] = operands(f);
+        return ValueAsPrinted(iText) * ValueAsPrinted(iText) * ValueAsPrinted(rText);
+    });
+    const auto [iText, rText] = operands(figures);
+    return times(iText + Squared, rText) + QStringLiteral(" = ") + restated +
+           QStringLiteral(" = ") + power;
 }
 
 DcParallelPowers dcParallelPowers(float v, float r1, float r2, float r3) {
@@ -113,7 +192,17 @@ DcParallelPowers dcParallelPowers(float v, float r1, float r2, float r3) {
 
 DcParallelPowerWorking dcParallelPowerWorking(float v, double r, double p) {
     const QString power = FormatPower(p);
-    return {.numerator = FormatCarriedFor(vb::asShown(v), power) + Squared,
-            .denominator = FormatCarriedFor(r, power),
-            .ending = FormatRestatedEnding(p, power)};
+    const QString restated = restatedNumber(p, power);
+    const double voltage = vb::asShown(v);
+    const auto operands = [&](int f) {
+        return std::pair{FormatCarried(voltage, f), FormatCarried(r, f)};
+    };
+    const int figures = figuresThatGive(restated, FiguresShown(restated), [&](int f) {
+        const auto [vText, rText] = operands(f);
+        return ValueAsPrinted(vText) * ValueAsPrinted(vText) / ValueAsPrinted(rText);
+    });
+    const auto [vText, rText] = operands(figures);
+    return {.numerator = vText + Squared,
+            .denominator = rText,
+            .ending = QStringLiteral("= ") + restated + QStringLiteral(" = ") + power};
 }

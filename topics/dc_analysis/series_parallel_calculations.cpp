@@ -6,6 +6,8 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
+#include "topics/dc_analysis/step_figures_calculations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,16 +24,19 @@ SeriesResistorsCircuit seriesResistorsCircuit(float v, float r1, float r2, float
 }
 
 QString seriesTotalLine(float r1, float r2, float r3, float total) {
-    return QStringLiteral("Total R = ") + FormatValue(r1, 0) + QStringLiteral(" + ") +
-           FormatValue(r2, 0) + QStringLiteral(" + ") + FormatValue(r3, 0) + QStringLiteral(" = ") +
+    return QStringLiteral("Total R = ") + entryText(r1) + QStringLiteral(" + ") + entryText(r2) +
+           QStringLiteral(" + ") + entryText(r3) + QStringLiteral(" = ") +
            FormatValue(r1 + r2 + r3, 0) + QStringLiteral(" = ") + FormatResistance(total);
 }
 
 QString seriesDropLine(int index, float r, float current, float drop) {
     const QString dropText = FormatCarried(drop, FiguresShown(FormatVoltage(drop)));
-    return QStringLiteral("V%1 = ").arg(index) + FormatValue(r, 0) + QLatin1Char(' ') + Times +
-           QLatin1Char(' ') + FormatCarried(current, FiguresShown(dropText)) +
-           QStringLiteral(" = ") + dropText + QStringLiteral(" = ") + FormatVoltage(drop);
+    const QString rText = entryText(r);
+    const QString currentText =
+        carriedSingleToGive(current, dropText, [&](double i) { return ValueAsPrinted(rText) * i; });
+    return QStringLiteral("V%1 = ").arg(index) + rText + QLatin1Char(' ') + Times +
+           QLatin1Char(' ') + currentText + QStringLiteral(" = ") + dropText +
+           QStringLiteral(" = ") + FormatVoltage(drop);
 }
 
 float pairInParallel(float a, float b) {
@@ -60,7 +65,15 @@ float furtherSeriesParallel(float r1, float r2, float r3, float r4, float r5) {
 }
 
 QString resistanceEnding(float r) {
-    return FormatRestated(r, FormatResistance(r));
+    // Restated from the Single's own value, as FormatResistance rounds it: rounding 164.604965
+    // to the seven figures a Single shows first would make it 164.61.
+    // Beyond a Single's seven figures the number the Single stands for (100000000000, not
+    // its binary 99999997952).
+    const QString resistance = FormatResistance(r);
+    const QString restated = restatedNumber(static_cast<double>(r), resistance);
+    return FiguresShown(restated) > 7
+               ? restatedEnding(vb::asShown(r), resistance)
+               : QStringLiteral(" = ") + restated + QStringLiteral(" = ") + resistance;
 }
 
 TriangleReading triangleReading(QPointF r1Pointer, QPointF r2Pointer) {

@@ -260,7 +260,7 @@ void TestComponentTesting::chargingSwingsTheNeedleInElevenTicks() {
     QCOMPARE(window.Capacitance, 0.0005f);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Discharge C"));
     const QString calculation = printedLine(*window.Calcbox);
-    QVERIFY2(calculation.contains(QStringLiteral("2 × 3.14 × 1000 × 0.318")),
+    QVERIFY2(calculation.contains(QStringLiteral("2 × 3.142 × 1000 × 0.3183")),
              qPrintable(calculation));
     QVERIFY2(calculation.contains(QStringLiteral("= 500µF")), qPrintable(calculation));
     // The charge panel stays empty until the first tick.

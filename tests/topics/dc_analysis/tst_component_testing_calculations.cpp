@@ -17,6 +17,8 @@ private Q_SLOTS:
     void segments();
     void comparisonCircuit();
     void resistorWorkedLines();
+    void comparisonLinesCarryVr1_data();
+    void comparisonLinesCarryVr1();
     void capacitanceIsNeverZero_data();
     void capacitanceIsNeverZero();
     void capacitanceLine();
@@ -153,6 +155,31 @@ void TestComponentTestingCalculations::resistorWorkedLines() {
     QCOMPARE(other[0].flattened(), QStringLiteral("R = 14.74/0.00819 = 1.80k"));
 }
 
+void TestComponentTestingCalculations::comparisonLinesCarryVr1_data() {
+    QTest::addColumn<float>("resistance");
+    QTest::addColumn<QString>("currentLine");
+    QTest::addColumn<QString>("resistanceLine");
+    // VR1 is nearly all of the 30 V: rounded to 30 it would leave (30 - 30)/0.00300 = 0.
+    QTest::newRow("1 ohm") << 1.0f << QStringLiteral("I2 = 29.997/10000 = 3mA")
+                           << QStringLiteral("R2 = 30 - 29.997/0.0029997 = 1R");
+    // (30 - 29.62)/0.00296 is 128.4, not 130.
+    QTest::newRow("130 ohms") << 130.0f << QStringLiteral("I2 = 29.615/10000 = 2.96mA")
+                              << QStringLiteral("R2 = 30 - 29.615/0.0029615 = 130R");
+    // 0.20/10000 is 20µA, not 19.87µA.
+    QTest::newRow("1.5 megohms") << 1.5e6f << QStringLiteral("I2 = 0.1987/10000 = 19.87µA")
+                                 << QStringLiteral("R2 = 30 - 0.1987/1.986755E-05 = 1.50M");
+}
+
+void TestComponentTestingCalculations::comparisonLinesCarryVr1() {
+    QFETCH(float, resistance);
+    QFETCH(QString, currentLine);
+    QFETCH(QString, resistanceLine);
+    const std::array<WorkedLine, 3> lines =
+        componentTestResistorLines(componentTestCircuits(12, resistance));
+    QCOMPARE(lines[1].flattened(), currentLine);
+    QCOMPARE(lines[2].flattened(), resistanceLine);
+}
+
 void TestComponentTestingCalculations::capacitanceIsNeverZero_data() {
     QTest::addColumn<float>("random");
     QTest::addColumn<float>("capacitance");
@@ -171,8 +198,9 @@ void TestComponentTestingCalculations::capacitanceIsNeverZero() {
 }
 
 void TestComponentTestingCalculations::capacitanceLine() {
+    // 1/(2 × 3.14 × 1000 × 0.318) is 500.7µF: π and the reactance carry a figure more.
     QCOMPARE(componentTestCapacitanceLine(0.0005f).flattened(),
-             QStringLiteral("C = 1/2 × 3.14 × 1000 × 0.318 = 500µF"));
+             QStringLiteral("C = 1/2 × 3.142 × 1000 × 0.3183 = 500µF"));
     QCOMPARE(componentTestCapacitanceLine(0.0000005f).text, QStringLiteral(" = 500nF"));
 }
 

@@ -9,6 +9,8 @@ private Q_SLOTS:
     void seriesDropsAddUpToTheSupply_data();
     void seriesDropsAddUpToTheSupply();
     void workedLinesOfTheDefaults();
+    void workedLinesHoldForThePrintedNumbers_data();
+    void workedLinesHoldForThePrintedNumbers();
     void parallelCombinations_data();
     void parallelCombinations();
     void branchCurrentsOfTheSeriesParallelCircuit();
@@ -47,6 +49,31 @@ void TestSeriesParallelCalculations::workedLinesOfTheDefaults() {
     QCOMPARE(seriesDropLine(3, 100, circuit.current, circuit.v3),
              QStringLiteral("V3 = 100 × 0.0034247 = 0.34247 = 342.47mV"));
     QCOMPARE(resistanceEnding(pairInParallel(4700, 2500)), QStringLiteral(" = 1631.94 = 1.63k"));
+}
+
+void TestSeriesParallelCalculations::workedLinesHoldForThePrintedNumbers_data() {
+    QTest::addColumn<float>("v");
+    QTest::addColumn<float>("r2");
+    QTest::addColumn<QString>("totalLine");
+    QTest::addColumn<QString>("dropLine");
+    // 2500 × 0.00342 is 8.55: the current carries a figure more.
+    QTest::newRow("defaults") << 25.0f << 2500.0f
+                              << QStringLiteral("Total R = 4700 + 2500 + 100 = 7300 = 7.30k")
+                              << QStringLiteral("V2 = 2500 × 0.003425 = 8.56 = 8.56V");
+    // An entry of three decimals is worked as typed, not as 1.73.
+    QTest::newRow("three decimals")
+        << 25.0f << 1.732f << QStringLiteral("Total R = 4700 + 1.732 + 100 = 4801.73 = 4.80k")
+        << QStringLiteral("V2 = 1.732 × 0.00521 = 0.00902 = 9.02mV");
+}
+
+void TestSeriesParallelCalculations::workedLinesHoldForThePrintedNumbers() {
+    QFETCH(float, v);
+    QFETCH(float, r2);
+    QFETCH(QString, totalLine);
+    QFETCH(QString, dropLine);
+    const SeriesResistorsCircuit circuit = seriesResistorsCircuit(v, 4700, r2, 100);
+    QCOMPARE(seriesTotalLine(4700, r2, 100, circuit.total), totalLine);
+    QCOMPARE(seriesDropLine(2, r2, circuit.current, circuit.v2), dropLine);
 }
 
 void TestSeriesParallelCalculations::parallelCombinations_data() {

@@ -1,0 +1,102 @@
+// The figures a carried operand needs for its step to hold as printed.
+#include "topics/dc_analysis/step_figures_calculations.h"
+
+#include "common/format/carried_operand.h"
+#include "common/format/single_text.h"
+#include "platform/values/format.h"
+#include "platform/values/number_text.h"
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Half a unit of the last digit of a printed number: "7300" 0.5, "0.00342" 0.000005,
+// "2.085004E-07" 0.0000005E-07. Nothing (-1) when the text holds no number.
+double halfUnitOfLastDigit(const QString& printed) {
+    static const QRegularExpression number(QStringLiteral("(\\d+)(?:\\.(\\d+))?(?:E([+-]?\\d+))?"));
+    const QRegularExpressionMatch match = number.match(printed);
+    if (!match.hasMatch())
+        return -1;
+    const int decimals = static_cast<int>(match.captured(2).size());
+    const int exponent = match.captured(3).isEmpty() ? 0 : match.captured(3).toInt();
+    return 0.5 * std::pow(10.0, exponent - decimals);
+}
+
+} // namespace
+
+bool workedGives(double worked, const QString& printedResult) {
+    if (!std::isfinite(worked))
+        return printedResult.contains(QStringLiteral("undefined"));
+    const double half = halfUnitOfLastDigit(printedResult);
+    if (half < 0)
+        return false;
+    // A hair over the half, so that a result that is a half to the last digit, as a decimal
+    // reads it, still holds however the binary sum rounds it.
+    const double slack = 1e-12 * std::max(std::fabs(worked), half);
+    return std::fabs(worked - ValueAsPrinted(printedResult)) <= half + slack;
+}
+
+int figuresThatGive(const QString& printedResult, int least,
+                    const std::function<double(int figures)>& workedWith) {
+    for (int figures = least; figures < MostCarriedFigures; ++figures) {
+        if (workedGives(workedWith(figures), printedResult))
+            return figures;
+    }
+    return MostCarriedFigures;
+}
+
+QString carriedToGive(double value, const QString& printedResult,
+                      const std::function<double(double operandAsPrinted)>& step) {
+    const int figures = figuresThatGive(printedResult, FiguresShown(printedResult), [&](int f) {
+        return step(ValueAsPrinted(FormatCarried(value, f)));
+    });
+    return FormatCarried(value, figures);
+}
+
+QString carriedSingleToGive(float value, const QString& printedResult,
+                            const std::function<double(double operandAsPrinted)>& step) {
+    const int figures = figuresThatGive(printedResult, FiguresShown(printedResult), [&](int f) {
+        return step(ValueAsPrinted(FormatCarried(value, f)));
+    });
+    return FormatCarried(value, figures);
+}
+
+QString restatedNumber(double value, const QString& resultText) {
+    const int figures = std::max(FiguresShown(resultText), LeastCarriedFigures);
+    const QString carried = FormatCarried(value, figures);
+    const double magnitude = std::fabs(value);
+    // From 0.1 up FormatValue's two decimals are the page's own figures; below it, its
+    // general text shows every figure a Single holds.
+    if (!std::isfinite(value) || value == 0 || magnitude >= 0.1 ||
+        FiguresShown(carried) <= figures)
+        return carried;
+    if (carried.contains(u'E')) {
+        const QString text = QString::number(magnitude, 'E', figures - 1);
+        return value < 0 ? QStringLiteral("(-") + text + u')' : text;
+    }
+    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    const int decimals = std::max(0, figures - 1 - exponent);
+    QString text = vb::Format(magnitude, QStringLiteral("0.") + QString(decimals, u'0'));
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return value < 0 ? QStringLiteral("(-") + text + u')' : text;
+}
+
+QString restatedEnding(double value, const QString& resultText) {
+    return QStringLiteral(" = ") + restatedNumber(value, resultText) + QStringLiteral(" = ") +
+           resultText;
+}
+
+QString entryText(float entry) {
+    const QString text = valueText(entry);
+    if (!std::isfinite(entry) || ValueAsPrinted(text) == vb::asShown(entry))
+        return text;
+    return plainKeepingFigures(entry);
+}
+
+QString prefixedResultNumber(double value, const QString& resultText) {
+    const int figures = std::max(1, FiguresShown(resultText));
+    return QString::number(value, 'E', figures - 1);
+}
