@@ -11,6 +11,7 @@
 #include "common/format/worked_steps.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
+#include "topics/reactive/carried_figures.h"
 
 #include <cmath>
 #include <limits>
@@ -33,7 +34,8 @@ QString timeConstantSteps(float resistance, float capacitance) {
 } // namespace
 
 QString entryCarriedFor(float entry, const QString& resultText) {
-    return FormatCarriedFor(vb::asShown(entry), resultText);
+    Q_UNUSED(resultText);
+    return reactive_steps::enteredText(entry);
 }
 
 QString restatedStep(double value, const QString& resultText) {
@@ -68,12 +70,12 @@ QList<WorkedLine> chargeCycleWorkedLines(float voltage, float r1, float r2) {
     const double i1 = resistorCurrent(voltage, r1);
     const double i2 = resistorCurrent(voltage, r2);
     return {{.label = QStringLiteral("Initial Charge Current"),
-             .numerator = valueText(voltage),
-             .denominator = valueText(r1),
+             .numerator = reactive_steps::enteredText(voltage),
+             .denominator = reactive_steps::enteredText(r1),
              .text = restatedStep(i1, FormatCurrent(i1))},
             {.label = QStringLiteral("Initial Discharge Current"),
-             .numerator = valueText(voltage),
-             .denominator = valueText(r2),
+             .numerator = reactive_steps::enteredText(voltage),
+             .denominator = reactive_steps::enteredText(r2),
              .text = restatedStep(i2, FormatCurrent(i2))}};
 }
 
@@ -209,8 +211,8 @@ ExponentLine voltageAtT1Line(float voltage, const TimeConstantResult& result) {
 WorkedLine initialChargingCurrentLine(float voltage, float resistance) {
     const double current = resistorCurrent(voltage, resistance);
     return {.label = QStringLiteral("Initial Charging Current I"),
-            .numerator = valueText(voltage),
-            .denominator = valueText(resistance),
+            .numerator = reactive_steps::enteredText(voltage),
+            .denominator = reactive_steps::enteredText(resistance),
             // Without a resistance the current reads "undefined".
             .text = QStringLiteral("= ") + FormatCurrent(current)};
 }

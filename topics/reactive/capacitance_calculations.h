@@ -17,8 +17,8 @@ double timeConstant(float resistance, float capacitance);
 double resistorCurrent(float voltage, float resistance);
 
 // An entry worked into a step whose result prints as `resultText` (or is restated as it): the
-// value as its field shows it, with the figures that result shows, so that the step works out
-// from the printed numbers.
+// value with all the figures it was typed with, so that the step works out from the printed
+// numbers whatever figures the result shows (4.234 × .63, not 4.23 × .63).
 QString entryCarriedFor(float entry, const QString& resultText);
 
 // " = 0.10 = 100ms" after an expression: the result restated in its base unit with the figures

@@ -7,10 +7,14 @@
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
+#include "topics/reactive/carried_figures.h"
 #include "topics/reactive/single_result.h"
 
+#include <array>
 #include <cmath>
 #include <limits>
+
+using namespace reactive_steps;
 
 namespace {
 
@@ -68,25 +72,33 @@ InducedVoltage inducedVoltage(float inductance, float i1, float i2, float time) 
 QList<FollowingFraction> inducedVoltageLines(float inductance, float i1, float i2, float time) {
     const InducedVoltage induced = inducedVoltage(inductance, i1, i2, time);
     const double magnitude = std::fabs(induced.voltage);
-    const QString voltageText = FormatVoltage(magnitude);
     const bool undefinedInductance = i1 == i2;
     const QString inductanceText =
         undefinedInductance ? vb::UndefinedText : FormatInductance(induced.inductance);
+    const QString inductanceFigures =
+        undefinedInductance ? FormatVoltage(magnitude) : inductanceText;
+    const QString voltageText = FormatVoltage(magnitude);
     // The currents are terms of a difference: each carries the figures the difference needs.
-    const double first = vb::asShown(induced.firstLarger ? i1 : i2);
-    const double second = vb::asShown(induced.firstLarger ? i2 : i1);
-    const auto difference = [&](const QString& resultText) {
-        return FormatCarriedTerm(first, first - second, resultText) + QStringLiteral(" - ") +
-               FormatCarriedTerm(second, first - second, resultText);
+    const float firstEntry = induced.firstLarger ? i1 : i2;
+    const float secondEntry = induced.firstLarger ? i2 : i1;
+    const auto difference = [&](const QString&) {
+        return enteredText(firstEntry) + QStringLiteral(" - ") + enteredText(secondEntry);
     };
-    const QString inductanceFigures = undefinedInductance ? voltageText : inductanceText;
+    // The voltage is carried into L with the figures that make the quotient L as restated.
+    const double rate = (entered(firstEntry) - entered(secondEntry)) / entered(time);
+    const int voltageFigures =
+        undefinedInductance || !std::isfinite(induced.inductance)
+            ? FiguresShown(inductanceFigures)
+            : figuresForRestated(std::array{magnitude},
+                                 restatedNumber(induced.inductance, inductanceText),
+                                 [&](const auto& e) { return e[0] / rate; });
     return {{QStringLiteral("E(volts) = ") + entryCarriedFor(inductance, voltageText) +
                  QLatin1Char(' ') + Times + QLatin1Char(' '),
              difference(voltageText), entryCarriedFor(time, voltageText),
              restatedStep(magnitude, voltageText)},
             // Equal currents make no change to divide by: the inductance is not found that way.
-            {QStringLiteral("L = ") + FormatCarriedFor(magnitude, inductanceFigures) +
-                 QLatin1Char(' ') + Divide + QLatin1Char(' '),
+            {QStringLiteral("L = ") + withFigures(magnitude, voltageFigures) + QLatin1Char(' ') +
+                 Divide + QLatin1Char(' '),
              difference(inductanceFigures), entryCarriedFor(time, inductanceFigures),
              undefinedInductance ? QStringLiteral(" = ") + vb::UndefinedText
                                  : restatedStep(induced.inductance, inductanceText)}};
@@ -130,13 +142,16 @@ QList<WorkedLine> rlWaveformLines(float voltage, float inductance, float resista
     const double coilCurrent = current * 0.63;
     const QString restatedVoltage = restatedStep(coilVoltage, FormatVoltage(coilVoltage));
     const QString restatedCurrent = restatedStep(coilCurrent, FormatCurrent(coilCurrent));
+    const int currentFigures = figuresForRestated(
+        std::array{current}, restatedNumber(coilCurrent, FormatCurrent(coilCurrent)),
+        [](const auto& i) { return i[0] * 0.63; });
     return {timeConstantLine(QStringLiteral("L,R Time constant tc"), inductance, resistance,
                              rlTimeConstant(inductance, resistance)),
             {.text = QStringLiteral("VL @ 1") + Times + QStringLiteral(" time constant = ") +
                      entryCarriedFor(voltage, restatedVoltage) + QLatin1Char(' ') + Times +
                      QStringLiteral(" .37") + restatedVoltage},
             {.text = QStringLiteral("IL @ 1") + Times + QStringLiteral(" time constant = ") +
-                     FormatCarriedFor(current, restatedCurrent) + QLatin1Char(' ') + Times +
+                     withFigures(current, currentFigures) + QLatin1Char(' ') + Times +
                      QStringLiteral(" .63") + restatedCurrent}};
 }
 
