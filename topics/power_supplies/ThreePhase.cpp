@@ -44,16 +44,6 @@ const QString RootSign = QStringLiteral(" f5 m5,-20 r10");
 const QString DeltaOutline =
     QStringLiteral("c15 d20 m-14,24 bm-24,35 m-16,24 r30 br44 r30 m-14,-24 bm-22,-35 m-14,-24");
 
-QString resultText(float value) {
-    return FormatValue(value, 0);
-}
-
-// A result worked in double; a template, so that a whole number still picks the Single form.
-template <std::same_as<double> Double>
-QString resultText(Double value) {
-    return FormatValue(value, 0);
-}
-
 // Blue (2.4:1) and dark cyan (4.4:1) are too faint to read on the black picture; texts there
 // take lighter shades of them (4.8:1 and 5.1:1). The calculations keep the standard colours,
 // which read well on their pale background.
@@ -520,9 +510,13 @@ void ThreePhase::ShowStarGenerator() {
     if (!lineEntered)
         draw::text(10, 50, threePhaseLineVoltageLine(v), CalculationText);
     else
-        fractionResult(10, 50, QStringLiteral("Phase Voltage"), resultText(v.line),
-                       threePhaseRootThree(phaseText), QStringLiteral(" = ") + phaseText,
-                       LightBlue);
+        fractionResult(10, 50, QStringLiteral("Phase Voltage"), threePhaseEntered(v.line),
+                       threePhaseRootThree(QStringLiteral(" = ") + phaseText,
+                                           [&](double root) {
+                                               return QStringLiteral(" = ") +
+                                                      FormatVoltage(asShownResult(v.line / root));
+                                           }),
+                       QStringLiteral(" = ") + phaseText, LightBlue);
 }
 
 void ThreePhase::ShowBalancedStarLoad() {
@@ -579,16 +573,24 @@ void ThreePhase::ShowBalancedStarLoad() {
 
     useCalcbox();
     rootThreeHeading();
-    fractionResult(10, 55, QStringLiteral("Phase Voltage"), resultText(lineVoltage),
-                   threePhaseRootThree(phaseText),
-                   QStringLiteral(" = ") + threePhaseCarried(s.phase, phaseText) +
-                       QStringLiteral(" = ") + phaseText,
-                   LightBlue);
-    fractionResult(10, 90, QStringLiteral("Phase Current"), threePhaseCarried(s.phase, currentText),
-                   resultText(load),
-                   QStringLiteral(" = ") + threePhaseCarried(s.current, currentText) +
-                       QStringLiteral(" = ") + currentText,
-                   LightBlue);
+    const double volts = vb::asShown(lineVoltage);
+    const double ohms = vb::asShown(load);
+    const QString phaseResult = FormatRestated(s.phase, phaseText);
+    fractionResult(10, 55, QStringLiteral("Phase Voltage"), threePhaseEntered(volts),
+                   threePhaseRootThree(phaseResult,
+                                       [&](double root) {
+                                           const double phase = volts / root;
+                                           return FormatRestated(phase, FormatVoltage(phase));
+                                       }),
+                   phaseResult, LightBlue);
+    const QString currentResult = FormatRestated(s.current, currentText);
+    fractionResult(10, 90, QStringLiteral("Phase Current"),
+                   carriedToHold(s.phase, FiguresShown(phaseText), currentResult,
+                                 [&](double phase) {
+                                     const double current = phase / ohms;
+                                     return FormatRestated(current, FormatCurrent(current));
+                                 }),
+                   threePhaseEntered(ohms), currentResult, LightBlue);
     draw::text(10, 115, threePhaseStarPowerLine(load, s), CalculationText);
     draw::text(10, 140, threePhaseTotalPowerLine(s), CalculationText);
 }
@@ -719,18 +721,27 @@ void ThreePhase::ShowUnbalancedStarLoad() {
 
     useCalcbox();
     rootThreeHeading();
-    fractionResult(10, 55, QStringLiteral("Phase Voltage"), resultText(v.SupplyVoltage),
-                   threePhaseRootThree(phaseText),
-                   QStringLiteral(" = ") + threePhaseCarried(u.phase, phaseText) +
-                       QStringLiteral(" = ") + phaseText,
-                   LightBlue);
+    const double volts = vb::asShown(v.SupplyVoltage);
+    const QString phaseWorked = FormatRestated(u.phase, phaseText);
+    fractionResult(10, 55, QStringLiteral("Phase Voltage"), threePhaseEntered(volts),
+                   threePhaseRootThree(phaseWorked,
+                                       [&](double root) {
+                                           const double phase = volts / root;
+                                           return FormatRestated(phase, FormatVoltage(phase));
+                                       }),
+                   phaseWorked, LightBlue);
     // Each phase's current over the phase voltage, restated with the figures of its result.
     const auto phaseCurrent = [&](std::int16_t y, const QString& name, float power, double current,
                                   const QString& currentText) {
-        fractionResult(10, y, name, resultText(power), threePhaseCarried(u.phase, currentText),
-                       QStringLiteral(" = ") + threePhaseCarried(current, currentText) +
-                           QStringLiteral(" = ") + currentText,
-                       LightBlue);
+        const double watts = vb::asShown(power);
+        const QString currentResult = FormatRestated(current, currentText);
+        fractionResult(10, y, name, threePhaseEntered(watts),
+                       carriedToHold(u.phase, FiguresShown(phaseText), currentResult,
+                                     [&](double phase) {
+                                         const double worked = watts / phase;
+                                         return FormatRestated(worked, FormatCurrent(worked));
+                                     }),
+                       currentResult, LightBlue);
     };
     phaseCurrent(85, QStringLiteral("Ir"), v.LoadPowerRed, u.ir, irText);
     phaseCurrent(115, QStringLiteral("Iy"), v.LoadPowerYellow, u.iy, iyText);
@@ -738,9 +749,7 @@ void ThreePhase::ShowUnbalancedStarLoad() {
     draw::text(10, 180, threePhaseRealLine(u), CalculationText);
     draw::text(10, 205, threePhaseImaginaryLine(u), CalculationText);
     draw::step(PrintSquareRoot, 10, 230, 8, QStringLiteral("In"), LightBlue, -1,
-               threePhaseCarried(u.real, neutralText) + u' ' + Squared + QStringLiteral(" + ") +
-                   threePhaseCarried(u.imaginary, neutralText) + u' ' + Squared,
-               0);
+               threePhaseNeutralTerm(u), 0);
     draw::text(afterMacro(10), 230, QStringLiteral(" = ") + neutralText, CalculationText);
 }
 
@@ -822,11 +831,15 @@ void ThreePhase::ShowBalancedDeltaLoad() {
 
     useCalcbox();
     rootThreeHeading();
-    fractionResult(10, 55, QStringLiteral("IP"), resultText(lineVoltage),
-                   resultText(values.LoadResistance), QStringLiteral(" = ") + ipText, LightBlue);
+    fractionResult(10, 55, QStringLiteral("IP"), threePhaseEntered(d.phase),
+                   threePhaseEntered(vb::asShown(values.LoadResistance)),
+                   QStringLiteral(" = ") + ipText, LightBlue);
+    // The root of 3 and the phase current carried together, with the figures IL needs.
+    const QStringList lineFactors = carriedTogetherToHold(
+        {std::sqrt(3.0), d.phaseCurrent}, 4, ilText,
+        [](const QList<double>& f) { return FormatCurrent(asShownResult(f[0] * f[1])); });
     draw::text(10, 80,
-               QStringLiteral("IL = ") + threePhaseRootThree(ilText) + u' ' + Times + u' ' +
-                   threePhaseCarried(d.phaseCurrent, ilText),
+               QStringLiteral("IL = ") + lineFactors[0] + u' ' + Times + u' ' + lineFactors[1],
                CalculationText);
     draw::text(after(10), 80, QStringLiteral(" = ") + ilText, CalculationText);
     draw::text(10, 110, QStringLiteral("Phase Voltage = Line Voltage = ") + phaseText,
@@ -909,13 +922,8 @@ void ThreePhase::ShowStarDeltaTransformation() {
 
     useCalcbox();
     const auto result = [](double value) { return FormatRestated(value, FormatResistance(value)); };
-    // The entered impedances are worked with the figures the results show and one more, so
-    // that 7.004 is not printed as an exact 7.
-    const ThreePhaseImpedances& worked = starToDelta ? delta : star;
-    const int figures = 1 + std::max({FiguresShown(FormatResistance(worked.a)),
-                                      FiguresShown(FormatResistance(worked.b)),
-                                      FiguresShown(FormatResistance(worked.c))});
-    const auto z = [&](double entered) { return FormatCarried(entered, figures); };
+    // The entered impedances show every figure they were typed with.
+    const auto z = [](double entered) { return threePhaseEntered(entered); };
     if (starToDelta) {
         const QString sum = z(star.a) + times + z(star.b) + QStringLiteral(" + ") + z(star.a) +
                             times + z(star.c) + QStringLiteral(" + ") + z(star.b) + times +
@@ -1115,51 +1123,74 @@ void ThreePhase::ShowPhasorOutput() {
     }
 
     useCalcbox();
-    // Each operand is carried with a figure more than its step's result shows: a square or a
-    // product of two rounded operands doubles their rounding.
-    const auto carried = [](double value, const QString& result) {
-        return FormatCarried(value, FiguresShown(result) + 1);
-    };
-    const QString branch = FormatResistance(m.branch);
-    draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("R2 + XL"), LightBlue, -1,
-               carried(vb::asShown(v.ResistanceR2), branch) + x2 + QStringLiteral(" + ") +
-                   carried(m.xl, branch) + x2,
-               0);
-    draw::text(afterMacro(0), 25, QStringLiteral(" = ") + branch, CalculationText);
-    const QString iry = FormatCurrent(m.iry);
-    const QString iyb = FormatCurrent(m.iyb);
-    const QString ibr = FormatCurrent(m.ibr);
+    // Each earlier result is carried with the figures its step needs to give the result it prints,
+    // each entry with the figures it was typed with.
+    const double r1Ohms = vb::asShown(v.ResistanceR1);
+    const double r2Ohms = vb::asShown(v.ResistanceR2);
     const double supply = vb::asShown(v.SupplyVoltage);
-    fractionResult(10, 55, QStringLiteral("Iry"), carried(supply, iry),
-                   carried(vb::asShown(v.ResistanceR1), iry), QStringLiteral(" = ") + iry,
-                   LightBlue);
-    fractionResult(10, 85, QStringLiteral("Iyb"), carried(supply, iyb), carried(m.branch, iyb),
-                   QStringLiteral(" = ") + iyb, LightBlue);
-    fractionResult(10, 115, QStringLiteral("Ibr"), carried(supply, ibr), carried(m.xc, ibr),
-                   QStringLiteral(" = ") + ibr, LightBlue);
+    const QString branch = QStringLiteral(" = ") + FormatResistance(m.branch);
+    draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("R2 + XL"), LightBlue, -1,
+               threePhaseEntered(r2Ohms) + x2 + QStringLiteral(" + ") +
+                   carriedToHold(m.xl, FiguresShown(branch) + 1, branch,
+                                 [&](double xl) {
+                                     return QStringLiteral(" = ") +
+                                            FormatResistance(asShownResult(
+                                                std::sqrt(r2Ohms * r2Ohms + xl * xl)));
+                                 }) +
+                   x2,
+               0);
+    draw::text(afterMacro(0), 25, branch, CalculationText);
+    // A current: the supply over an impedance carried with the figures the current needs.
+    const auto supplyOver = [&](std::int16_t y, const QString& name, const QString& impedance,
+                                double current) {
+        fractionResult(10, y, name, threePhaseEntered(supply), impedance,
+                       QStringLiteral(" = ") + FormatCurrent(current), LightBlue);
+    };
+    const auto carriedImpedance = [&](double ohms, double current) {
+        const QString printed = FormatCurrent(current);
+        return carriedToHold(ohms, FiguresShown(printed) + 1, printed, [&](double carried) {
+            return FormatCurrent(asShownResult(supply / carried));
+        });
+    };
+    supplyOver(55, QStringLiteral("Iry"), threePhaseEntered(r1Ohms), m.iry);
+    supplyOver(85, QStringLiteral("Iyb"), carriedImpedance(m.branch, m.iyb), m.iyb);
+    supplyOver(115, QStringLiteral("Ibr"), carriedImpedance(m.xc, m.ibr), m.ibr);
     const QString angleY = FormatAngle(m.angleY);
     draw::fraction(10, 145, QStringLiteral("IY") + PhaseSign + QStringLiteral(" = tansup(-1)"),
-                   carried(m.xl, angleY), carried(vb::asShown(v.ResistanceR2), angleY),
-                   CalculationText, draw::Equals::Hidden);
+                   carriedToHold(m.xl, FiguresShown(angleY) + 1, angleY,
+                                 [&](double xl) {
+                                     return FormatAngle(static_cast<float>(
+                                         vb::atanDegrees(asShownResult(xl / r2Ohms)) - 60));
+                                 }),
+                   threePhaseEntered(r2Ohms), CalculationText, draw::Equals::Hidden);
     draw::text(after(5), 145, QStringLiteral("- 60 = ") + angleY, CalculationText);
+    const QString angleB = FormatAngle(m.angleB);
     draw::text(10, 175,
                QStringLiteral("IB") + PhaseSign + QStringLiteral(" = 180 - 30 - ") +
-                   resultText(m.angleY) + QStringLiteral(" = ") + FormatAngle(m.angleB),
+                   carriedToHold(
+                       m.angleY, FiguresShown(angleY), angleB,
+                       [](double angle) { return FormatAngle(static_cast<float>(150 - angle)); }) +
+                   QStringLiteral(" = ") + angleB,
                CalculationText);
-    const auto currentOf = [&](double lineCurrent, double a) {
-        return carried(a, FormatCurrent(lineCurrent));
+    // A line current from two phase currents and the angle between them, the three carried
+    // together with the figures the line current needs.
+    const auto lineTerm = [&](double a, double b, double angle, double current) {
+        const QString printed = FormatCurrent(current);
+        const QStringList carried = carriedTogetherToHold(
+            {a, b, angle}, FiguresShown(printed) + 1, printed, [](const QList<double>& c) {
+                return FormatCurrent(asShownResult(
+                    std::sqrt(c[0] * c[0] + c[1] * c[1] +
+                              2 * c[0] * c[1] * vb::cosDegrees(static_cast<float>(c[2])))));
+            });
+        return rootTerm(carried[0], carried[1], carried[2]);
     };
     const LineCurrent worked[] = {
-        {205, "IR", currentOf(m.ir, m.iry), currentOf(m.ir, m.ibr), resultText(30), m.ir,
-         LightBlue},
-        {235, "IY", currentOf(m.iy, m.iry), currentOf(m.iy, m.iyb), resultText(m.angleY), m.iy,
-         LightBlue},
-        {265, "IB", currentOf(m.ib, m.iyb), currentOf(m.ib, m.ibr), resultText(m.angleB), m.ib,
-         LightBlue},
+        {205, "IR", lineTerm(m.iry, m.ibr, 30, m.ir), {}, {}, m.ir, LightBlue},
+        {235, "IY", lineTerm(m.iry, m.iyb, m.angleY, m.iy), {}, {}, m.iy, LightBlue},
+        {265, "IB", lineTerm(m.iyb, m.ibr, m.angleB, m.ib), {}, {}, m.ib, LightBlue},
     };
     for (const LineCurrent& line : worked) {
-        draw::step(PrintSquareRoot, 10, line.y, 8, line.name, LightBlue, -1,
-                   rootTerm(line.a, line.b, line.angleText), 0);
+        draw::step(PrintSquareRoot, 10, line.y, 8, line.name, LightBlue, -1, line.a, 0);
         draw::text(afterMacro(0), line.y, QStringLiteral(" = ") + FormatCurrent(line.current),
                    CalculationText);
     }

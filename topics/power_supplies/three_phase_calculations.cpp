@@ -26,10 +26,12 @@ ThreePhaseVoltages threePhaseStarGenerator(float entered, bool lineEntered) {
 }
 
 ThreePhaseBalancedStar threePhaseBalancedStar(float lineVoltage, float loadOhms) {
+    // In full double: a phase voltage and current each cut to seven figures make 400V over 20
+    // ohms 8000.01W, where 400²/20 is 8000.
     const double ohms = vb::asShown(loadOhms);
     ThreePhaseBalancedStar s;
-    s.phase = asShownResult(vb::asShown(lineVoltage) / std::sqrt(3.0));
-    s.current = asShownResult(s.phase / ohms);
+    s.phase = vb::asShown(lineVoltage) / std::sqrt(3.0);
+    s.current = s.phase / ohms;
     s.phasePower = s.current * s.current * ohms;
     s.totalPower = s.phasePower * 3;
     return s;
@@ -38,16 +40,17 @@ ThreePhaseBalancedStar threePhaseBalancedStar(float lineVoltage, float loadOhms)
 ThreePhaseUnbalancedStar threePhaseUnbalancedStar(float lineVoltage, float powerRed,
                                                   float powerYellow, float powerBlue) {
     ThreePhaseUnbalancedStar u;
-    u.phase = asShownResult(vb::asShown(lineVoltage) / std::sqrt(3.0));
-    u.ir = asShownResult(vb::asShown(powerRed) / u.phase);
-    u.iy = asShownResult(vb::asShown(powerYellow) / u.phase);
-    u.ib = asShownResult(vb::asShown(powerBlue) / u.phase);
-    const auto cosine = [](int degrees) { return vb::cosDegrees(degrees); };
-    const auto sine = [](int degrees) { return vb::sinDegrees(degrees); };
-    u.real = asShownResult(u.ir * cosine(90) + u.ib * cosine(210) + u.iy * cosine(330));
-    u.imaginary = asShownResult(u.ir * sine(90) + u.ib * sine(210) + u.iy * sine(330));
-    u.neutral = asShownResult(std::sqrt(u.real * u.real + u.imaginary * u.imaginary));
-    u.redCosine = static_cast<float>(cosine(90));
+    // In full double: a phase voltage cut to seven figures leaves currents that should sum to
+    // 112500 summing to 112500.02.
+    u.phase = vb::asShown(lineVoltage) / std::sqrt(3.0);
+    u.ir = vb::asShown(powerRed) / u.phase;
+    u.iy = vb::asShown(powerYellow) / u.phase;
+    u.ib = vb::asShown(powerBlue) / u.phase;
+    // Ir lies at 90°, Iy at 330° and Ib at 210°: cos 90° is 0 and sin 90° 1, the others ±cos 30°
+    // and -sin 30°.
+    u.real = u.iy * ThreePhaseCosine30 - u.ib * ThreePhaseCosine30;
+    u.imaginary = u.ir - u.iy * ThreePhaseSine30 - u.ib * ThreePhaseSine30;
+    u.neutral = std::sqrt(u.real * u.real + u.imaginary * u.imaginary);
     return u;
 }
 
@@ -102,48 +105,84 @@ int threePhasePhasorLength(double current, double phasorScale) {
     return vb::CInt(current * phasorScale);
 }
 
-QString threePhaseRootThree(const QString& result) {
-    return FormatCarried(std::sqrt(3.0), std::max(FiguresShown(result) + 1, 4));
+QString threePhaseEntered(double value) {
+    return FormatCarried(value, 7);
 }
 
-QString threePhaseCarried(double value, const QString& result) {
-    return FormatCarried(value, FiguresShown(result));
+namespace {
+
+// " = 239.60 = 239.60V": a result restated in its base unit with the figures its text shows.
+template <typename Format>
+QString restated(double value, Format format) {
+    return FormatRestated(value, format(value));
 }
+
+QString voltageText(double volts) {
+    return FormatVoltage(volts);
+}
+QString powerText(double watts) {
+    return FormatPower(watts);
+}
+
+} // namespace
 
 QString threePhaseLineVoltageLine(const ThreePhaseVoltages& v) {
-    const QString line = FormatVoltage(v.line);
-    return QStringLiteral("Line Voltage = ") + threePhaseRootThree(line) + u' ' + Times + u' ' +
-           FormatValueOfResult(v.phase, 0) + QStringLiteral(" = ") +
-           threePhaseCarried(v.line, line) + QStringLiteral(" = ") + line;
+    const QString result = restated(v.line, voltageText);
+    return QStringLiteral("Line Voltage = ") +
+           threePhaseRootThree(
+               result,
+               [&](double root) { return restated(asShownResult(root * v.phase), voltageText); }) +
+           u' ' + Times + u' ' + threePhaseEntered(v.phase) + result;
 }
 
 QString threePhaseStarPowerLine(float loadOhms, const ThreePhaseBalancedStar& s) {
-    // A squared current doubles its rounding: it carries a figure more than the power shows.
-    const QString power = FormatPower(s.phasePower);
+    const double ohms = vb::asShown(loadOhms);
+    const QString result = restated(s.phasePower, powerText);
     return QStringLiteral("Power in single phase = ") +
-           FormatCarried(s.current, FiguresShown(power) + 1) + Squared + u' ' + Times + u' ' +
-           valueText(loadOhms) + FormatRestated(s.phasePower, power);
+           carriedToHold(
+               s.current, FiguresShown(result) + 1, result,
+               [&](double current) { return restated(current * current * ohms, powerText); }) +
+           Squared + u' ' + Times + u' ' + threePhaseEntered(ohms) + result;
 }
 
 QString threePhaseTotalPowerLine(const ThreePhaseBalancedStar& s) {
-    const QString total = FormatPower(s.totalPower);
+    const QString result = restated(s.totalPower, powerText);
     return QStringLiteral("Total 3-phase power = 3 ") + Times + u' ' +
-           FormatCarriedFor(s.phasePower, total) + FormatRestated(s.totalPower, total);
+           carriedToHold(s.phasePower, FiguresShown(result), result,
+                         [&](double power) { return restated(3 * power, powerText); }) +
+           result;
 }
 
 QString threePhaseRealLine(const ThreePhaseUnbalancedStar& u) {
+    // The currents and cos 30° carried together, with the figures the sum needs (0.866 at the
+    // defaults).
     const QString real = FormatDecimalOfResult(u.real, -1);
-    const auto carried = [&](double current) { return threePhaseCarried(current, real); };
-    return QStringLiteral("Real = ") + carried(u.ir) + u' ' + Times + u' ' +
-           valueText(u.redCosine) + QStringLiteral(" + ") + carried(u.iy) + u' ' + Times +
-           QStringLiteral(" .866 + ") + carried(u.ib) + u' ' + Times +
-           QStringLiteral(" -0.866 = ") + real;
+    const QStringList c =
+        carriedTogetherToHold({u.ir, u.iy, u.ib, ThreePhaseCosine30}, FiguresShown(real) + 1, real,
+                              [](const QList<double>& f) {
+                                  return FormatDecimalOfResult(f[1] * f[3] - f[2] * f[3], -1);
+                              });
+    return QStringLiteral("Real = ") + c[0] + u' ' + Times + QStringLiteral(" 0 + ") + c[1] + u' ' +
+           Times + u' ' + c[3] + QStringLiteral(" + ") + c[2] + u' ' + Times +
+           QStringLiteral(" -") + c[3] + QStringLiteral(" = ") + real;
 }
 
 QString threePhaseImaginaryLine(const ThreePhaseUnbalancedStar& u) {
     const QString imaginary = FormatDecimalOfResult(u.imaginary, -1);
-    const auto carried = [&](double current) { return threePhaseCarried(current, imaginary); };
-    return QStringLiteral("Imaginary = ") + carried(u.ir) + u' ' + Times + QStringLiteral(" 1 + ") +
-           carried(u.iy) + u' ' + Times + QStringLiteral(" -0.5 + ") + carried(u.ib) + u' ' +
-           Times + QStringLiteral(" -0.5 = ") + imaginary;
+    const QStringList i = carriedTogetherToHold(
+        {u.ir, u.iy, u.ib}, FiguresShown(imaginary) + 1, imaginary, [](const QList<double>& c) {
+            return FormatDecimalOfResult(c[0] - c[1] * ThreePhaseSine30 - c[2] * ThreePhaseSine30,
+                                         -1);
+        });
+    return QStringLiteral("Imaginary = ") + i[0] + u' ' + Times + QStringLiteral(" 1 + ") + i[1] +
+           u' ' + Times + QStringLiteral(" -0.5 + ") + i[2] + u' ' + Times +
+           QStringLiteral(" -0.5 = ") + imaginary;
+}
+
+QString threePhaseNeutralTerm(const ThreePhaseUnbalancedStar& u) {
+    const QString neutral = FormatCurrent(u.neutral);
+    const QStringList sums = carriedTogetherToHold(
+        {u.real, u.imaginary}, FiguresShown(neutral) + 1, neutral,
+        [](const QList<double>& s) { return FormatCurrent(std::sqrt(s[0] * s[0] + s[1] * s[1])); });
+    return sums[0] + u' ' + Squared + QStringLiteral(" + ") + sums[1] + u' ' + Squared;
 }

@@ -3,15 +3,29 @@
 // currents.
 #pragma once
 
+#include "topics/power_supplies/worked_value_text.h"
+
 #include <QString>
+#include <cmath>
 
 // The square root of 3 the heading shows.
 inline const QString ThreePhaseRootThreeText = QStringLiteral("1.732");
-// The square root of 3 as a step works with it: with a figure more than the step's result
-// shows, so that 415/1.73205 gives the 239.60 printed after it.
-QString threePhaseRootThree(const QString& result);
-// An earlier result carried into a step, with as many figures as the step's result shows.
-QString threePhaseCarried(double value, const QString& result);
+
+// An entry worked in double (the decimals the learner typed), printed with every figure it was
+// typed with.
+QString threePhaseEntered(double value);
+
+// The square root of 3 as a step works with it: the fewest figures, four at least (1.732), with
+// which the step worked from it as printed gives what it prints. `printedFrom(root)` is the
+// step's printed result worked from a value of the root.
+template <typename PrintedFrom>
+QString threePhaseRootThree(const QString& printed, PrintedFrom printedFrom) {
+    return carriedToHold(std::sqrt(3.0), 4, printed, printedFrom);
+}
+
+// Cos 30° and sin 30°, of the unbalanced star's phasor sums.
+inline const double ThreePhaseCosine30 = std::sqrt(3.0) / 2;
+inline constexpr double ThreePhaseSine30 = 0.5;
 
 // The voltages and currents are worked in double from the values the learner entered, and kept
 // as the numbers their Singles show wherever a Single holds them (double_result.h): a huge supply
@@ -37,7 +51,6 @@ struct ThreePhaseUnbalancedStar {
     double ir = 0, iy = 0, ib = 0;
     double real = 0, imaginary = 0;
     double neutral = 0;
-    float redCosine = 0; // Cos 90°, as the angle constant leaves it
 };
 ThreePhaseUnbalancedStar threePhaseUnbalancedStar(float lineVoltage, float powerRed,
                                                   float powerYellow, float powerBlue);
@@ -73,9 +86,13 @@ ThreePhaseMixedDelta threePhaseMixedDelta(float lineVoltage, float r1, float r2,
 // The drawn length of a line current's phasor, so that the three add up to about 200.
 int threePhasePhasorLength(double current, double phasorScale);
 
-// Worked lines as the calculations picture prints them.
+// Worked lines as the calculations picture prints them, each step worked from its numbers as
+// printed.
 QString threePhaseLineVoltageLine(const ThreePhaseVoltages& v);
 QString threePhaseStarPowerLine(float loadOhms, const ThreePhaseBalancedStar& s);
 QString threePhaseTotalPowerLine(const ThreePhaseBalancedStar& s);
 QString threePhaseRealLine(const ThreePhaseUnbalancedStar& u);
 QString threePhaseImaginaryLine(const ThreePhaseUnbalancedStar& u);
+// The square root's term of In: the real and imaginary sums carried as the neutral current
+// printed needs them ("0.27108 ² + (-0.052170) ²").
+QString threePhaseNeutralTerm(const ThreePhaseUnbalancedStar& u);

@@ -8,6 +8,7 @@
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -61,38 +62,65 @@ inline QString figuresText(double value, int figures) {
     return value < 0 ? QStringLiteral("(-") + text + u')' : text;
 }
 
-// An earlier result carried into a step, with the fewest figures from `least` up with which the
-// step, worked from the operand as printed, prints what it prints from the value itself:
-// `printedFrom(operand)` is the step's printed result worked from an operand's value, `printed`
-// the text it prints. A learner who types the operand as printed then reads the printed result,
-// yet the operand is no longer than that needs ("0.0660465" where 0.06605 would give 600.45mV
-// for 600.42mV). Nothing where no operand of up to fifteen figures gives it (a difference that
-// leaves less than a double's last figure).
+// An earlier result carried with `figures` significant figures: the page's own text
+// (FormatCarried, 239.60), or the value rounded to those figures where that is another, shorter
+// number (9.804E-05 for 9.803921E-05).
+inline QString carriedText(double value, int figures) {
+    const QString page = FormatCarried(value, figures);
+    const QString rounded = figuresText(value, figures);
+    const bool shorter = FiguresShown(rounded) < FiguresShown(page) &&
+                         ValueAsPrinted(rounded) != ValueAsPrinted(page);
+    return shorter ? rounded : page;
+}
+
+// Earlier results carried together into one step, each with the same number of figures: the
+// fewest from `least` up with which the step, worked from them as printed, prints what it prints
+// from the values themselves. `printedFrom(operands)` is the step's printed result worked from
+// the operands' values, `printed` the text it prints. A learner who types the operands as printed
+// then reads the printed result, yet no operand is longer than that needs ("0.0660465" where
+// 0.06605 would give 600.45mV for 600.42mV). Nothing where no operands of up to fifteen figures
+// give it (a difference that leaves less than a double's last figure).
 template <typename PrintedFrom>
-std::optional<QString> carriedHolding(double value, int least, const QString& printed,
-                                      PrintedFrom printedFrom) {
+std::optional<QStringList> carriedTogether(const QList<double>& values, int least,
+                                           const QString& printed, PrintedFrom printedFrom) {
     // Eight figures or more that round to a short number at seven read as a Single's binary
     // error (99.399998509 for 99.4), however truly they are the value's.
-    const bool looksBinary = FiguresShown(figuresText(value, 7)) <= 4;
-    const auto holds = [&](const QString& text) {
-        if (looksBinary && FiguresShown(text) >= 8)
-            return false;
-        return printedFrom(ValueAsPrinted(text)) == printed;
+    const auto looksBinary = [](double value, const QString& text) {
+        return FiguresShown(text) >= 8 && FiguresShown(figuresText(value, 7)) <= 4;
     };
     for (int figures = std::max(least, LeastCarriedFigures); figures <= MostCarriedFigures;
          ++figures) {
-        // The page's own text, or the value to these figures where that is shorter (9.804E-05
-        // for 9.803921E-05) or where the page's reads as the value within a Single's rounding.
-        const QString text = FormatCarried(value, figures);
-        const QString rounded = figuresText(value, figures);
-        const bool roundedFirst = FiguresShown(rounded) < FiguresShown(text);
-        for (const QString& candidate :
-             roundedFirst ? QStringList{rounded, text} : QStringList{text, rounded}) {
-            if (holds(candidate))
-                return candidate;
+        // The page's texts first; then the values to these figures, where the page's text reads
+        // as a value within a Single's rounding (99.40 for 99.3999985) and a difference needs
+        // the figures behind it.
+        for (const bool rounded : {false, true}) {
+            QStringList texts;
+            QList<double> operands;
+            bool binary = false;
+            for (const double value : values) {
+                const QString text =
+                    rounded ? figuresText(value, figures) : carriedText(value, figures);
+                binary = binary || looksBinary(value, text);
+                texts << text;
+                operands << ValueAsPrinted(text);
+            }
+            if (!binary && printedFrom(operands) == printed)
+                return texts;
         }
     }
     return std::nullopt;
+}
+
+// One earlier result carried into a step, as carriedTogether carries several.
+template <typename PrintedFrom>
+std::optional<QString> carriedHolding(double value, int least, const QString& printed,
+                                      PrintedFrom printedFrom) {
+    const std::optional<QStringList> texts =
+        carriedTogether({value}, least, printed,
+                        [&](const QList<double>& operands) { return printedFrom(operands[0]); });
+    if (!texts)
+        return std::nullopt;
+    return texts->first();
 }
 
 // The same, carried with every figure a double holds where no shorter text gives the result.
@@ -100,4 +128,16 @@ template <typename PrintedFrom>
 QString carriedToHold(double value, int least, const QString& printed, PrintedFrom printedFrom) {
     return carriedHolding(value, least, printed, printedFrom)
         .value_or(figuresText(value, MostCarriedFigures));
+}
+
+// Several, carried with every figure a double holds where no shorter texts give the result.
+template <typename PrintedFrom>
+QStringList carriedTogetherToHold(const QList<double>& values, int least, const QString& printed,
+                                  PrintedFrom printedFrom) {
+    if (const auto texts = carriedTogether(values, least, printed, printedFrom))
+        return *texts;
+    QStringList texts;
+    for (const double value : values)
+        texts << figuresText(value, MostCarriedFigures);
+    return texts;
 }

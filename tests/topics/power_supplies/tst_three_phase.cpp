@@ -124,11 +124,11 @@ void TestThreePhase::subTopicResults_data() {
     QTest::newRow("unbalanced star")
         << 201 << 15 << 4 << false << QStringList{"In = 276.06mA", "= 208.68mA", "= 417.36mA"}
         << QStringList{"= 276.06mA", "= 0.10434 = 104.34mA",
-                       "Real = 0.209 × 0 + 0.417 × .866 + 0.104 × -0.866 = 0.27"};
+                       "Real = 0.209 × 0 + 0.417 × 0.866 + 0.104 × -0.866 = 0.27"};
     QTest::newRow("delta") << DeltaPosition << 15 << 2 << false
                            << QStringList{"Ir = 11.06A", "Vbr = 415V", "= 6.38A",
                                           "Phase Voltage = Line Voltage = 415V"}
-                           << QStringList{"IL = 1.7321 × 6.385", "= 11.06A",
+                           << QStringList{"IL = 1.732 × 6.385", "= 11.06A",
                                           "Phase Voltage = Line Voltage = 415V"};
     QTest::newRow("star to delta") << StarDeltaPosition << 15 << 3 << true
                                    << QStringList{"Star to Delta", "Za = 55R", "Zb = 36.67R"}

@@ -26,6 +26,8 @@ private Q_SLOTS:
     void roundEntries();
     void unbalancedStar_data();
     void unbalancedStar();
+    void unbalancedLines_data();
+    void unbalancedLines();
     void transformations_data();
     void transformations();
     void hugeImpedancesTransform();
@@ -43,7 +45,7 @@ void TestThreePhaseCalculations::starGenerator_data() {
     QTest::newRow("phase 240") << 240.0f << false << 240.0f << 415.692f
                                << "Line Voltage = 1.73205 × 240 = 415.69 = 415.69V";
     QTest::newRow("line 240") << 240.0f << true << 138.564f << 240.0f
-                              << "Line Voltage = 1.732 × 138.56 = 240 = 240V";
+                              << "Line Voltage = 1.73205 × 138.5641 = 240 = 240V";
     QTest::newRow("phase 1") << 1.0f << false << 1.0f << 1.732f
                              << "Line Voltage = 1.732 × 1 = 1.73 = 1.73V";
 }
@@ -67,7 +69,14 @@ void TestThreePhaseCalculations::balancedLoads() {
     QVERIFY(near(s.phasePower, 883.21f, 1e-2f));
     QVERIFY(near(s.totalPower, 2649.6f, 0.1f));
     QCOMPARE(threePhaseTotalPowerLine(s),
-             QStringLiteral("Total 3-phase power = 3 × 883.21 = 2649.62 = 2.65kW"));
+             QStringLiteral("Total 3-phase power = 3 × 883.205 = 2649.62 = 2.65kW"));
+    // Worked in full, 400V over 20 ohms gives 400²/20 = 8000W, not 8000.01 from a phase voltage
+    // and current cut to seven figures; each operand carries the figures its step needs.
+    const ThreePhaseBalancedStar eightKilowatts = threePhaseBalancedStar(400, 20);
+    QCOMPARE(threePhaseStarPowerLine(20, eightKilowatts),
+             QStringLiteral("Power in single phase = 11.54701² × 20 = 2666.67 = 2.67kW"));
+    QCOMPARE(threePhaseTotalPowerLine(eightKilowatts),
+             QStringLiteral("Total 3-phase power = 3 × 2666.667 = 8000 = 8kW"));
     // The delta's line current comes from the true root of 3, not the 1.732 shown.
     const ThreePhaseDelta d = threePhaseBalancedDelta(415, 65);
     QCOMPARE(d.phase, 415.0f); // each load lies across two lines
@@ -139,6 +148,31 @@ void TestThreePhaseCalculations::unbalancedStar() {
     QVERIFY(near(u.real, real, 1e-4f));
     QVERIFY(near(u.imaginary, imaginary, 1e-4f));
     QVERIFY(u.neutral < 1e-6f || neutral > 0);
+}
+
+// The sums' lines work out from their numbers as printed: cos 30° and the currents carry the
+// figures the sum needs, and a millivolt supply's sums, worked in full, read 112500 rather than
+// the 112500.02 a phase voltage cut to seven figures left.
+void TestThreePhaseCalculations::unbalancedLines_data() {
+    QTest::addColumn<float>("volts");
+    QTest::addColumn<QString>("real");
+    QTest::addColumn<QString>("neutralTerm");
+    QTest::newRow("defaults") << 415.0f
+                              << "Real = 0.209 × 0 + 0.417 × 0.866 + 0.104 × -0.866 = 0.27"
+                              << "0.271084 ² + (-0.0521702) ²";
+    QTest::newRow("1mV") << 0.001f
+                         << "Real = 86602.54 × 0 + 173205.1 × 0.8660254 + 43301.27 × -0.8660254 "
+                            "= 112500"
+                         << "112500 ² + (-21650.64) ²";
+}
+
+void TestThreePhaseCalculations::unbalancedLines() {
+    QFETCH(float, volts);
+    QFETCH(QString, real);
+    QFETCH(QString, neutralTerm);
+    const ThreePhaseUnbalancedStar u = threePhaseUnbalancedStar(volts, 50, 100, 25);
+    QCOMPARE(threePhaseRealLine(u), real);
+    QCOMPARE(threePhaseNeutralTerm(u), neutralTerm);
 }
 
 void TestThreePhaseCalculations::transformations_data() {
