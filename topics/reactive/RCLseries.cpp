@@ -21,6 +21,7 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/reactive/RCLseriesNotes.h"
+#include "topics/reactive/carried_figures.h"
 #include "topics/reactive/phase_chart.h"
 #include "topics/reactive/rcl_series_calculations.h"
 #include "topics/reactive/single_result.h"
@@ -28,6 +29,8 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+
+using reactive_steps::enteredText;
 
 namespace {
 
@@ -373,17 +376,17 @@ void RCLseries::drawSeriesCircuit(Circuit circuit) {
     QString term;
     QString numerator;
     if (rc) {
-        term = squareOf(valueText(VC)) + QStringLiteral(" + ") + squareOf(valueText(VR));
+        term = squareOf(enteredText(VC)) + QStringLiteral(" + ") + squareOf(enteredText(VR));
         numerator = rclSeriesShortText(VC);
     } else if (circuit == Circuit::RL) {
-        term = squareOf(valueText(VL)) + QStringLiteral(" + ") + squareOf(valueText(VR));
+        term = squareOf(enteredText(VL)) + QStringLiteral(" + ") + squareOf(enteredText(VR));
         numerator = rclSeriesShortText(VL);
     } else {
         const float first = lFirst ? VL : VC;
         const float second = lFirst ? VC : VL;
-        term = squareOf(QLatin1Char('(') + valueText(first) + QStringLiteral(" - ") +
-                        valueText(second) + QLatin1Char(')')) +
-               QStringLiteral(" + ") + squareOf(valueText(VR));
+        term = squareOf(QLatin1Char('(') + enteredText(first) + QStringLiteral(" - ") +
+                        enteredText(second) + QLatin1Char(')')) +
+               QStringLiteral(" + ") + squareOf(enteredText(VR));
         numerator = rclSeriesShortText(VL) + QStringLiteral(" - ") + rclSeriesShortText(VC);
     }
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("Resultant"), LightBlue, -1, term, 0);
@@ -483,12 +486,12 @@ void RCLseries::DrawSeriesRcVoltages() {
 
     useCalcbox();
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("V"), LightBlue, -1,
-               squareOf(valueText(VR)) + QStringLiteral(" + ") + squareOf(valueText(VC)), 0);
+               squareOf(enteredText(VR)) + QStringLiteral(" + ") + squareOf(enteredText(VC)), 0);
     draw::text(draw::afterLast(10), 25, FormatRestated(t.hypotenuse, vText), CalculationText);
     // VC lags: the angle is the arctangent's negative.
     draw::phaseAngleLine(10, 55,
-                         phaseAngleLine(QStringLiteral("Phase angle ") + PhaseSign, valueText(VC),
-                                        valueText(VR), true, QStringLiteral("= ") + angleText),
+                         phaseAngleLine(QStringLiteral("Phase angle ") + PhaseSign, enteredText(VC),
+                                        enteredText(VR), true, QStringLiteral("= ") + angleText),
                          CalculationText);
     draw::text(10, 80, QStringLiteral("Check"), CalculationText);
     // The check lines show the formula with the entered voltages; they compute nothing. They
@@ -574,10 +577,10 @@ void RCLseries::drawPhaseAngleTriangle(bool inductive) {
 
     useCalcbox();
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("Z"), LightBlue, -1,
-               squareOf(valueText(R)) + QStringLiteral(" + ") + squareOf(valueText(X)), 0);
+               squareOf(enteredText(R)) + QStringLiteral(" + ") + squareOf(enteredText(X)), 0);
     draw::text(draw::afterLast(10), 25, FormatRestatedEnding(t.hypotenuse, zText), CalculationText);
     draw::phaseAngleLine(10, inductive ? 55 : 60,
-                         phaseAngleLine(phaseName, valueText(X), valueText(R), !inductive,
+                         phaseAngleLine(phaseName, enteredText(X), enteredText(R), !inductive,
                                         QStringLiteral("= ") + angleText),
                          CalculationText);
 }
@@ -656,13 +659,13 @@ void RCLseries::DrawSinCosVoltages() {
 
     useCalcbox();
     draw::text(10, 25,
-               QStringLiteral("VR = Cos(") + valueText(angle) + QStringLiteral(") ") + Times +
-                   QLatin1Char(' ') + valueText(V),
+               QStringLiteral("VR = Cos(") + enteredText(angle) + QStringLiteral(") ") + Times +
+                   QLatin1Char(' ') + enteredText(V),
                CalculationText);
     draw::text(draw::afterLast(10), 25, FormatRestatedEnding(s.VR, vrText), CalculationText);
     draw::text(10, 50,
-               QStringLiteral("VL = Sin(") + valueText(angle) + QStringLiteral(") ") + Times +
-                   QLatin1Char(' ') + valueText(V),
+               QStringLiteral("VL = Sin(") + enteredText(angle) + QStringLiteral(") ") + Times +
+                   QLatin1Char(' ') + enteredText(V),
                CalculationText);
     draw::text(draw::afterLast(10), 50, FormatRestatedEnding(s.VL, vlText), CalculationText);
 }
