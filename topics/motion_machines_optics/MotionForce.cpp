@@ -6,6 +6,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/activation.h"
@@ -19,6 +20,7 @@
 #include "platform/graphics/chart.h"
 #include "platform/graphics/chart_model.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/motion_machines_optics/MotionForceNotes.h"
 
@@ -44,12 +46,32 @@ void arrowRight(float x, float y, float length, std::int32_t colour) {
 
 // The pages work in metres and metres per second: a zero, which has no prefix of its own,
 // takes that unit rather than the formatters' base unit (0m/s, not 0cm/s).
+// A length or velocity text that rounds the entry shows every figure typed instead, in the
+// same unit: 1.001m/s, not 1m/s; 0.999cm, not 1cm.
+QString withFiguresTyped(const QString& text, float cm, const QString& perTime) {
+    const auto unit = [&](const char* prefix) { return QString::fromUtf8(prefix) + perTime; };
+    const QString units[] = {unit("km"), unit("cm"), unit("mm"), unit("m")};
+    const double sizes[] = {1e5, 1, 0.1, 100};
+    const double typed = std::fabs(vb::asShown(cm));
+    for (int i = 0; i < 4; ++i) {
+        if (!text.endsWith(units[i]))
+            continue;
+        const double shown = std::fabs(ValueAsPrinted(text)) * sizes[i];
+        if (!std::isfinite(typed) || std::fabs(shown - typed) <= 1e-9 * typed)
+            return text;
+        return (cm < 0 ? QStringLiteral("-") : QString()) + FormatCarried(typed / sizes[i], 7) +
+               units[i];
+    }
+    return text;
+}
+
 QString velocityText(float cmPerS) {
-    return cmPerS == 0 ? QStringLiteral("0m/s") : FormatVelocity(cmPerS);
+    return cmPerS == 0 ? QStringLiteral("0m/s")
+                       : withFiguresTyped(FormatVelocity(cmPerS), cmPerS, QStringLiteral("/s"));
 }
 
 QString displacementText(float cm) {
-    return cm == 0 ? QStringLiteral("0m") : FormatLength(cm);
+    return cm == 0 ? QStringLiteral("0m") : withFiguresTyped(FormatLength(cm), cm, QString());
 }
 
 // The velocity arrows above the two cars: the faster velocity drawn 90 units long and the

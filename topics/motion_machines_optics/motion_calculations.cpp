@@ -2,10 +2,12 @@
 #include "topics/motion_machines_optics/motion_calculations.h"
 
 #include "common/format/carried_operand.h"
+#include "common/format/exponent_form.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
+#include "topics/mensuration/held_operand.h"
 
 #include <cmath>
 #include <limits>
@@ -32,10 +34,10 @@ QString sumText(double a, double b) {
            QStringLiteral(")");
 }
 
-// a × b, each carried with the figures the product's printed result shows, so that a converted
-// operand keeps them (2.5g is 0.0025kg, not 0.002).
-QString productText(double a, double b, const QString& result) {
-    return FormatCarriedFor(a, result) + QStringLiteral(" × ") + FormatCarriedFor(b, result);
+// a × b of entries, or entries converted to another unit, each with every figure it holds
+// (2.5g is 0.0025kg, not 0.003; 1.001cm³ is 1.001, not 1.00).
+QString productText(double a, double b) {
+    return motionNumber(a) + QStringLiteral(" × ") + motionNumber(b);
 }
 
 // The chart's 21 rows: t in twentieths, and the plotted value at each; none when a value does
@@ -67,13 +69,22 @@ double motionQuotient(double numerator, double denominator) {
 }
 
 QString motionNumber(double value) {
-    return FormatValue(static_cast<float>(value), 0);
+    // A Single (an entry passed as one) is the number it stands for: 99999999999, not the
+    // 99999997952 it holds.
+    if (std::isfinite(value) && static_cast<double>(static_cast<float>(value)) == value)
+        value = vb::asShown(static_cast<float>(value));
+    const QString text = FormatValue(static_cast<float>(value), 0);
+    // An operand the usual two decimals would round (an entry of 1.001 reads 1) shows every
+    // figure it holds, so that a step worked from it gives its result.
+    const bool rounded = std::isfinite(value) && !NeedsExponentForm(std::fabs(value)) &&
+                         std::fabs(ValueAsPrinted(text) - value) > 1e-9 * std::fabs(value);
+    return rounded ? FormatCarried(value, 7) : text;
 }
 
 QString motionResult(double value) {
     if (!std::isfinite(value) || value >= 0)
-        return motionNumber(value);
-    return u'-' + motionNumber(-value);
+        return FormatValue(static_cast<float>(value), 0);
+    return u'-' + FormatValue(static_cast<float>(-value), 0);
 }
 
 QPointF motionDisplacementGraphEnd(double velocity) {
@@ -152,7 +163,7 @@ QList<WorkedLine> motionDensityLines(float volumeCm3, float densityGPerCm3) {
         formatted == inGrams ? inGrams : inGrams + QStringLiteral(" = ") + formatted;
     return {
         {.text = QStringLiteral("m = ρ × V = ") +
-                 productText(vb::asShown(densityGPerCm3), vb::asShown(volumeCm3), inGrams) +
+                 productText(vb::asShown(densityGPerCm3), vb::asShown(volumeCm3)) +
                  QStringLiteral(" = ") + mass},
         {.label = QStringLiteral("Relative density"),
          .numerator = motionNumber(densityGPerCm3),
@@ -168,8 +179,8 @@ double motionMomentum(float massGrams, float vCmPerS) {
 WorkedLine motionMomentumLine(float massGrams, float vCmPerS) {
     const QString momentum = motionResult(motionMomentum(massGrams, vCmPerS));
     return {.text = QStringLiteral("p = m × v = ") +
-                    productText(kilograms(massGrams), metres(vCmPerS), momentum) +
-                    QStringLiteral(" = ") + momentum + QStringLiteral("kg m/s")};
+                    productText(kilograms(massGrams), metres(vCmPerS)) + QStringLiteral(" = ") +
+                    momentum + QStringLiteral("kg m/s")};
 }
 
 double motionWeight(float massGrams) {
@@ -179,8 +190,8 @@ double motionWeight(float massGrams) {
 WorkedLine motionWeightLine(float massGrams) {
     const QString weight = motionResult(motionWeight(massGrams));
     return {.text = QStringLiteral("W = m × g = ") +
-                    productText(kilograms(massGrams), MotionGravity, weight) +
-                    QStringLiteral(" = ") + weight + QLatin1Char('N')};
+                    productText(kilograms(massGrams), MotionGravity) + QStringLiteral(" = ") +
+                    weight + QLatin1Char('N')};
 }
 
 QString motionCoefficientText(float coefficient) {
@@ -252,17 +263,20 @@ QList<WorkedLine> motionWorkAndPowerLines(float forceNewtons, float distanceCm, 
     // The work and the power carried into the next line show the figures its result needs.
     const QString power = motionResult(result.power);
     const QString efficiency = motionResult(result.efficiency);
+    const double secondsShown = ValueAsPrinted(motionNumber(seconds));
     return {
-        {.text =
-             QStringLiteral("Work = F × d = ") +
-             productText(vb::asShown(forceNewtons), metres(distanceCm), motionResult(result.work)) +
-             QStringLiteral(" = ") + motionResult(result.work) + QLatin1Char('J')},
+        {.text = QStringLiteral("Work = F × d = ") +
+                 productText(vb::asShown(forceNewtons), metres(distanceCm)) +
+                 QStringLiteral(" = ") + motionResult(result.work) + QLatin1Char('J')},
         {.label = QStringLiteral("Power"),
-         .numerator = FormatCarried(result.work, FiguresShown(power)),
+         .numerator = FormatHeldOperand(result.work, FiguresShown(power), power,
+                                        [&](double work) { return work / secondsShown; }),
          .denominator = motionNumber(seconds),
          .text = QStringLiteral("= ") + power + QLatin1Char('W')},
         {.label = QStringLiteral("Efficiency"),
-         .numerator = FormatCarried(result.power, FiguresShown(efficiency)),
+         .numerator = FormatHeldOperand(
+             result.power, FiguresShown(efficiency), efficiency,
+             [&](double watts) { return watts / ValueAsPrinted(motionNumber(inputWatts)) * 100; }),
          .denominator = motionNumber(inputWatts),
          .text = QStringLiteral("× 100 = ") + efficiency + QLatin1Char('%')},
     };

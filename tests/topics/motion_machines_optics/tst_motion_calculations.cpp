@@ -67,6 +67,14 @@ void TestMotionCalculations::workedLines_data() {
     QTest::newRow("0 no time") << 0 << QList<float>{500, 2500, 0}
                                << QStringList{"a = 25 - 5/0 = undefinedm/s²",
                                               "s = (5 + 25) × 0/2 = 0m"};
+    // Entries print with the figures typed: (25 - 5)/1 is not 20.04, nor (1.03 + 25) × 10/2
+    // 130.16.
+    QTest::newRow("0 a time of 0.998s")
+        << 0 << QList<float>{500, 2500, 0.998f}
+        << QStringList{"a = 25 - 5/0.998 = 20.04m/s²", "s = (5 + 25) × 0.998/2 = 14.97m"};
+    QTest::newRow("0 u of 1.0321m/s")
+        << 0 << QList<float>{103.21f, 2500, 10}
+        << QStringList{"a = 25 - 1.0321/10 = 2.40m/s²", "s = (1.0321 + 25) × 10/2 = 130.16m"};
     QTest::newRow("1 the defaults")
         << 1 << QList<float>{12000, 20} << QStringList{"v = 120/20 = 6m/s"};
     QTest::newRow("1 no time") << 1 << QList<float>{12000, 0}
