@@ -501,7 +501,7 @@ void ElectricalMachines::DrawGreaterEmfGenerator() {
                        FormatValue(v.RevsPerMinute, 0),
                    CalculationText);
     draw::fraction(draw::afterLast(10), 25, QString(), QStringLiteral("1"),
-                   FormatValue(q.perSecond, 0), CalculationText);
+                   machinesPerSecondText(q), CalculationText);
     draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + FormatTime(q.time),
                CalculationText);
     draw::workedLine(10, 60, machinesAverageEmfLine(v.Turns, v.FluxLines, q), CalculationText);

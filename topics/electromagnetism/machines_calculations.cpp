@@ -19,6 +19,10 @@ QString timesJoined(const QStringList& factors) {
     return factors.join(QLatin1Char(' ') + Times + QLatin1Char(' '));
 }
 
+double averageEmfOf(float turns, float fluxLines, double perSecond) {
+    return singleWhereItFits(2 * (vb::asShown(fluxLines) * vb::asShown(turns) * perSecond / 1e8));
+}
+
 const QString StepperRows[MachinesStepperRows] = {
     QStringLiteral("0-0-1-1"), QStringLiteral("1-0-0-1"), QStringLiteral("1-1-0-0"),
     QStringLiteral("0-1-1-0")};
@@ -57,15 +61,21 @@ MachinesQuarterTurn machinesQuarterTurn(float turns, float fluxLines, std::int16
     const double perSecond = quartersPerMinute / 60.0;
     q.time = static_cast<float>(time);
     q.perSecond = static_cast<float>(perSecond);
-    q.averageEmf =
-        singleWhereItFits(2 * (vb::asShown(fluxLines) * vb::asShown(turns) * perSecond / 1e8));
+    q.averageEmf = averageEmfOf(turns, fluxLines, perSecond);
     return q;
+}
+
+QString machinesPerSecondText(const MachinesQuarterTurn& q) {
+    // The step 60/(4 × 7) = 1/0.4666667 holds only with the Single's seven figures: 1/0.4667 is
+    // 2.1427, not 60/28's 2.1429 (and 1/0.47 gave 2.13s for 2.14s). The EMF is worked from the
+    // same figures.
+    return FormatCarried(q.perSecond, 7);
 }
 
 WorkedLine machinesAverageEmfLine(float turns, float fluxLines, const MachinesQuarterTurn& q) {
     return {.label = QStringLiteral("Average EMF = 2 ") + Times,
-            .numerator = timesJoined({FormatResultValue(fluxLines), FormatResultValue(turns),
-                                      FormatResultValue(q.perSecond)}),
+            .numerator = timesJoined(
+                {FormatResultValue(fluxLines), FormatResultValue(turns), machinesPerSecondText(q)}),
             .denominator = QStringLiteral("100000000"),
             .text = FormatRestated(asShownResult(q.averageEmf), FormatVoltage(q.averageEmf)),
             .labelEquals = false};

@@ -24,6 +24,9 @@ struct MachinesQuarterTurn {
 };
 MachinesQuarterTurn machinesQuarterTurn(float turns, float fluxLines, std::int16_t rpm);
 // The second line: "Average EMF = 2 × 2000000 × 100 × 200/100000000 = 800 = 800V".
+// The quarter turns a second as the time's and the EMF's steps carry them: with the figures
+// both need to work out from it as printed.
+QString machinesPerSecondText(const MachinesQuarterTurn& q);
 WorkedLine machinesAverageEmfLine(float turns, float fluxLines, const MachinesQuarterTurn& q);
 
 // The x of the marker on the single-coil output after one more step: first 320, then 23
