@@ -4,17 +4,16 @@
 #include "common/drawing/signs.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 #include "topics/electrical_fundamentals/product_text.h"
+#include "topics/electrical_fundamentals/step_operands.h"
+
+using namespace fundamentals;
 
 namespace {
 
 QString plus(const QString& a, const QString& b) {
     return a + QStringLiteral(" + ") + b;
-}
-
-// An operand worked into a result shown as `withUnit`, with the figures that result needs.
-QString carried(float value, const QString& withUnit) {
-    return FormatCarriedFor(value, withUnit);
 }
 
 // "label = numerator/denominator = result = result with its unit".
@@ -23,7 +22,7 @@ WorkedLine fractionLine(const QString& label, const QString& numerator, const QS
     return {.label = label,
             .numerator = numerator,
             .denominator = denominator,
-            .text = FormatRestated(result, withUnit)};
+            .text = restated(result, withUnit)};
 }
 
 // Two resistances in parallel, worked in double: the product of two huge entries (1E+30 ×
@@ -67,21 +66,24 @@ QList<WorkedLine> seriesWorkedLines(float batteryVoltage, float r1, float r2, fl
     const SeriesCircuit circuit = seriesCircuit(batteryVoltage, r1, r2, r3);
     const QString totalText = FormatResistance(circuit.total);
     const QString currentText = FormatCurrent(circuit.current);
+    const QString voltage = enteredOperand(batteryVoltage);
+    const QString current = restatedNumber(circuit.current, currentText);
     QList<WorkedLine> lines{
-        {.text =
-             QStringLiteral("Total Resistance = ") +
-             plus(plus(carried(r1, totalText), carried(r2, totalText)), carried(r3, totalText)) +
-             FormatRestated(circuit.total, totalText)},
-        fractionLine(QStringLiteral("I"), carried(batteryVoltage, currentText),
-                     carried(circuit.total, currentText), circuit.current, currentText),
+        {.text = QStringLiteral("Total Resistance = ") +
+                 plus(plus(enteredOperand(r1), enteredOperand(r2)), enteredOperand(r3)) +
+                 restated(circuit.total, totalText)},
+        fractionLine(QStringLiteral("I"), voltage,
+                     carriedToHold(
+                         circuit.total,
+                         [&](double total) { return ValueAsPrinted(voltage) / total; }, current),
+                     circuit.current, currentText),
     };
     const float resistors[] = {r1, r2, r3};
     for (int k = 0; k < 3; ++k) {
         const QString dropText = FormatVoltage(circuit.drops[k]);
-        lines.append(
-            {.text = QStringLiteral("VR%1 = ").arg(k + 1) +
-                     times(carried(circuit.current, dropText), carried(resistors[k], dropText)) +
-                     FormatRestated(circuit.drops[k], dropText)});
+        lines.append({.text = QStringLiteral("VR%1 = ").arg(k + 1) +
+                              productStep(circuit.current, enteredOperand(resistors[k]),
+                                          circuit.drops[k], dropText)});
     }
     return lines;
 }
@@ -92,17 +94,22 @@ QList<WorkedLine> parallelWorkedLines(float batteryVoltage, float r1, float r2) 
     const QString currentText = FormatCurrent(circuit.current);
     const QString branch1Text = FormatCurrent(circuit.branch1);
     const QString branch2Text = FormatCurrent(circuit.branch2);
+    const QString voltage = enteredOperand(batteryVoltage);
+    const QString current = restatedNumber(circuit.current, currentText);
     return {
-        fractionLine(QStringLiteral("Equiv R"),
-                     times(carried(r1, equivalentText), carried(r2, equivalentText)),
-                     plus(carried(r1, equivalentText), carried(r2, equivalentText)),
-                     circuit.equivalent, equivalentText),
-        fractionLine(QStringLiteral("I"), carried(batteryVoltage, currentText),
-                     carried(circuit.equivalent, currentText), circuit.current, currentText),
-        fractionLine(QStringLiteral("I1"), carried(batteryVoltage, branch1Text),
-                     carried(r1, branch1Text), circuit.branch1, branch1Text),
-        fractionLine(QStringLiteral("I2"), carried(batteryVoltage, branch2Text),
-                     carried(r2, branch2Text), circuit.branch2, branch2Text),
+        fractionLine(QStringLiteral("Equiv R"), times(enteredOperand(r1), enteredOperand(r2)),
+                     plus(enteredOperand(r1), enteredOperand(r2)), circuit.equivalent,
+                     equivalentText),
+        fractionLine(QStringLiteral("I"), voltage,
+                     carriedToHold(
+                         circuit.equivalent,
+                         [&](double equivalent) { return ValueAsPrinted(voltage) / equivalent; },
+                         current),
+                     circuit.current, currentText),
+        fractionLine(QStringLiteral("I1"), voltage, enteredOperand(r1), circuit.branch1,
+                     branch1Text),
+        fractionLine(QStringLiteral("I2"), voltage, enteredOperand(r2), circuit.branch2,
+                     branch2Text),
     };
 }
 
@@ -111,12 +118,10 @@ QList<WorkedLine> potentialDividerWorkedLines(float inputVoltage, float ra, floa
     const QString currentText = FormatCurrent(divider.current);
     const QString outputText = FormatVoltage(divider.output);
     return {
-        fractionLine(QStringLiteral("I"), carried(inputVoltage, currentText),
-                     plus(carried(ra, currentText), carried(rb, currentText)), divider.current,
-                     currentText),
+        fractionLine(QStringLiteral("I"), enteredOperand(inputVoltage),
+                     plus(enteredOperand(ra), enteredOperand(rb)), divider.current, currentText),
         {.text = QStringLiteral("Vout = ") +
-                 times(carried(divider.current, outputText), carried(rb, outputText)) +
-                 FormatRestated(divider.output, outputText)},
+                 productStep(divider.current, enteredOperand(rb), divider.output, outputText)},
     };
 }
 
@@ -126,18 +131,34 @@ QList<WorkedLine> loadedDividerWorkedLines(float inputVoltage, float ra, float r
     const QString currentText = FormatCurrent(divider.current);
     const QString outputText = FormatVoltage(divider.output);
     const QString loadText = FormatCurrent(divider.loadCurrent);
+    const QString voltage = enteredOperand(inputVoltage);
+    const QString upper = enteredOperand(ra);
+    const QString current = restatedNumber(divider.current, currentText);
+    const QString lowerForCurrent = carriedToHold(
+        divider.lowerArm,
+        [&](double arm) { return ValueAsPrinted(voltage) / (ValueAsPrinted(upper) + arm); },
+        current);
+    // The lower arm is carried into the output's product too: with the figures both steps need.
+    const QString output = restatedNumber(divider.output, outputText);
+    const int bothFigures = figuresToHold(FiguresShown(lowerForCurrent), [&](int figures) {
+        return heldBy(ValueAsPrinted(FormatCarried(vb::asShown(divider.current), figures)) *
+                          ValueAsPrinted(FormatCarried(vb::asShown(divider.lowerArm), figures)),
+                      output);
+    });
+    const QString lower = FormatCarried(divider.lowerArm, bothFigures);
+    const QString load = enteredOperand(rl);
     return {
-        fractionLine(QStringLiteral("Rx"), times(carried(rb, lowerText), carried(rl, lowerText)),
-                     plus(carried(rb, lowerText), carried(rl, lowerText)), divider.lowerArm,
-                     lowerText),
-        fractionLine(QStringLiteral("I"), carried(inputVoltage, currentText),
-                     plus(carried(ra, currentText), carried(divider.lowerArm, currentText)),
-                     divider.current, currentText),
-        {.text =
-             QStringLiteral("Vout = ") +
-             times(carried(divider.current, outputText), carried(divider.lowerArm, outputText)) +
-             FormatRestated(divider.output, outputText)},
-        fractionLine(QStringLiteral("Iout"), carried(divider.output, loadText),
-                     carried(rl, loadText), divider.loadCurrent, loadText),
+        fractionLine(QStringLiteral("Rx"), times(enteredOperand(rb), load),
+                     plus(enteredOperand(rb), load), divider.lowerArm, lowerText),
+        fractionLine(QStringLiteral("I"), voltage, plus(upper, lower), divider.current,
+                     currentText),
+        {.text = QStringLiteral("Vout = ") +
+                 productStep(divider.current, lower, divider.output, outputText)},
+        fractionLine(QStringLiteral("Iout"),
+                     carriedToHold(
+                         divider.output,
+                         [&](double output) { return output / ValueAsPrinted(load); },
+                         restatedNumber(divider.loadCurrent, loadText)),
+                     load, divider.loadCurrent, loadText),
     };
 }

@@ -61,12 +61,22 @@ double roundedToFigures(double value, int figures) {
 
 QString restatedNumber(double value, const QString& resultText) {
     const int figures = std::max(FiguresShown(resultText), LeastCarriedFigures);
-    return FormatCarried(roundedToFigures(value, figures), figures);
+    const QString text = FormatCarried(value, figures);
+    // Below 0.1 FormatValue writes a double's ten decimals (0.0001529219): more figures than
+    // the result shows, and more than its step is worked to.
+    if (std::fabs(value) < 0.1 && FiguresShown(text) > figures)
+        return FormatCarried(roundedToFigures(value, figures), figures);
+    return text;
 }
 
 bool heldBy(double worked, const QString& printed) {
-    return FormatCarried(roundedToFigures(worked, FiguresShown(printed)), FiguresShown(printed)) ==
-           printed;
+    const double value = ValueAsPrinted(printed);
+    if (value == 0 || !std::isfinite(value))
+        return worked == value;
+    const double unit =
+        std::pow(10.0, std::floor(std::log10(std::fabs(value))) - (FiguresShown(printed) - 1));
+    // Half a unit of the last digit either side, and a double's own error beyond it.
+    return std::fabs(worked - value) <= unit / 2 * (1 + 1e-9);
 }
 
 QString restated(double value, const QString& resultText) {
@@ -88,6 +98,19 @@ QString productStep(double carried, const QString& factorText, double result,
 QString productStep(float carried, const QString& factorText, double result,
                     const QString& resultText) {
     return productStep(vb::asShown(carried), factorText, result, resultText);
+}
+
+QString carriedToHold(double value, const std::function<double(double printed)>& step,
+                      const QString& number) {
+    const int figures = figuresToHold(FiguresShown(number), [&](int f) {
+        return heldBy(step(ValueAsPrinted(FormatCarried(value, f))), number);
+    });
+    return FormatCarried(value, figures);
+}
+
+QString carriedToHold(float value, const std::function<double(double printed)>& step,
+                      const QString& number) {
+    return carriedToHold(vb::asShown(value), step, number);
 }
 
 int figuresToHold(int least, const std::function<bool(int figures)>& holds) {

@@ -14,8 +14,9 @@ namespace fundamentals {
 QString enteredOperand(float value);
 
 // A result restated as a number in its base unit, with as many significant figures as its unit
-// text shows: 0.000152921 with "152.92µA" reads "0.00015292", where FormatCarried would keep
-// FormatValue's ten decimals (0.0001529219), more figures than the step is worked to.
+// text shows (FormatCarried's): 0.000152921 with "152.92µA" reads "0.00015292", where
+// FormatCarried alone would keep FormatValue's ten decimals (0.0001529219), more figures than
+// the step is worked to.
 QString restatedNumber(double value, const QString& resultText);
 
 // Whether a step worked out to `worked` gives the printed number `printed`: `worked` rounded to
@@ -35,6 +36,14 @@ QString productStep(double carried, const QString& factorText, double result,
 // The same of a Single result carried: the number it stands for (0.137, not 0.13699999).
 QString productStep(float carried, const QString& factorText, double result,
                     const QString& resultText);
+
+// An earlier result carried into a step whose restated result prints as `number`: the fewest
+// figures, from `number`'s own up, with which `step(the operand as printed)` gives `number`
+// ("I = 6.30/10000.3 = 0.00062998" where 10000 would give 0.00063).
+QString carriedToHold(double value, const std::function<double(double printed)>& step,
+                      const QString& number);
+QString carriedToHold(float value, const std::function<double(double printed)>& step,
+                      const QString& number);
 
 // The most figures an operand is carried with: beyond them a double's own digits run out.
 inline constexpr int MostStepFigures = 15;
