@@ -72,6 +72,9 @@ void TestWorkedLineCheck::falseSteps_data() {
     QTest::newRow("a restatement worked from more figures than it prints")
         << "I1 = (25 - (4700 × 0.0052125))/2500 = 0.0002004811 = 200.48µA"
         << "precision";
+    QTest::newRow("a restatement rounded wrongly inside a function")
+        << "Resultant Phase = tan⁻¹ {(0.085)/(0.30)} = tan⁻¹(0.2844) = 15.88°"
+        << "precision";
     QTest::newRow("a radian in degrees, misread") << "1 radian = 57.5°"
                                                   << "precision";
     QTest::newRow("a bracketed negative made positive") << "Ro = (-150) = 150R"
@@ -167,6 +170,8 @@ void TestWorkedLineCheck::trueSteps_data() {
     QTest::newRow("a negative kept") << "Ro = 1/(-8.333334E-06) = (-120000) = -120k";
     QTest::newRow("a ratio") << "Velocity Ratio = 50/100 = 0.50 : 1";
     QTest::newRow("a radian in degrees") << "1 radian = 57.3°";
+    QTest::newRow("a quotient restated rounded inside a function")
+        << "Resultant Phase = tan⁻¹ {(0.085)/(0.30)} = tan⁻¹(0.2833) = 15.82°";
     QTest::newRow("a degree in radians") << "1 degree = 0.0175 radians";
     QTest::newRow("undefined stays undefined") << "t = 60/(4 × 0) = undefined";
     QTest::newRow("a restated division by 0 then undefined") << "t = 60/(4 × 0) = 1/0 = undefined";

@@ -463,6 +463,10 @@ private:
 
 struct Working {
     bool radians = false; // trigonometry in radians (else degrees)
+    // How the side's numbers are read: exactly as typed where the side is worked from, each
+    // with its own rounding where the side restates the step before it in rounded numbers
+    // ("tan⁻¹ 0.085/0.30 = tan⁻¹(0.2833)": 0.2833 is the quotient rounded).
+    Rounding rounding = Rounding::AsTyped;
 };
 
 Range evaluate(const Node& node, const Working& working);
@@ -482,7 +486,7 @@ Range evaluateFunction(const QString& name, const Range& argument, bool radians)
 Range evaluate(const Node& node, const Working& working) {
     switch (node.kind) {
     case Node::Kind::Number:
-        return numberRange(node.number, Rounding::AsTyped, UnitReading::Base);
+        return numberRange(node.number, working.rounding, UnitReading::Base);
     case Node::Kind::Pi:
         return Range::exact(M_PI);
     case Node::Kind::Undefined:
@@ -653,9 +657,10 @@ QList<Reading> readingsOf(const Side& side, bool isNext, const QString& labelUni
             readings.append({*inLabelUnit, UnitReading::AsPrinted});
         return readings;
     }
-    readings.append({evaluate(*side.tree, Working{false}), UnitReading::Base});
+    const Rounding rounding = isNext ? Rounding::OwnHalf : Rounding::AsTyped;
+    readings.append({evaluate(*side.tree, Working{false, rounding}), UnitReading::Base});
     if (usesTrigonometry(*side.tree))
-        readings.append({evaluate(*side.tree, Working{true}), UnitReading::Base});
+        readings.append({evaluate(*side.tree, Working{true, rounding}), UnitReading::Base});
     return readings;
 }
 
