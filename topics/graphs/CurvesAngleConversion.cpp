@@ -25,6 +25,7 @@
 
 #include <QList>
 #include <QRectF>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -46,6 +47,31 @@ constexpr float TangentAxisTop = 20;
 // for: an entry of 99999999999 reads 100000000000.00, not the 99999997952.00 the Single holds.
 QString twoDecimals(float value) {
     return vb::Format(vb::asShown(value), QStringLiteral("0.00"));
+}
+
+// Whether `worked` rounds to the number `printed` shows, to its last digit ("13.99cm").
+bool roundsTo(double worked, const QString& printed) {
+    static const QRegularExpression number(QStringLiteral("-?\\d+(?:\\.(\\d+))?"));
+    const QRegularExpressionMatch match = number.match(printed);
+    if (!match.hasMatch())
+        return false;
+    const double half = 0.5 * std::pow(10.0, -static_cast<int>(match.capturedLength(1)));
+    return std::fabs(worked - match.captured(0).toDouble()) <= half;
+}
+
+// Two components carried into a step with the fewest figures, three at least, from which
+// `step` works out to the result as printed: "√{3.536² + 13.54²} = 13.99cm", where 3.54 and
+// 13.54 give 14.00.
+std::pair<QString, QString> carriedPair(double first, double second, const QString& result,
+                                        const std::function<double(double, double)>& step) {
+    for (int figures = LeastCarriedFigures; figures <= 9; ++figures) {
+        const std::pair texts{FormatCarried(first, figures), FormatCarried(second, figures)};
+        if (roundsTo(step(ValueAsPrinted(texts.first), ValueAsPrinted(texts.second)), result))
+            return texts;
+    }
+    // A result in another unit ("10km" of centimetres) is read by the learner's own
+    // conversion: the components keep their usual figures.
+    return {FormatCarried(first), FormatCarried(second)};
 }
 
 QString degreesText(const QString& number) {
@@ -274,8 +300,18 @@ void CurvesAngleConversion::CombineSineCurves() {
     draw::text(350, 60, QStringLiteral("Angle between A and B = ") + FormatAngle(v.AngleAB),
                boldText(Cyan));
     const GraphsCombinedCurves sum = graphsCombinedCurves(v.AmplitudeA, v.AmplitudeB, v.AngleAB);
-    const QString resultant = FormatLength(sum.resultant);
-    const QString resultantAngle = FormatAngle(sum.halfAngle + sum.halfAngle);
+    // The components and the resultant in double from the entries as they stand: a Single
+    // adds 3.54 to 1000000 as 1000004.
+    const double aValue = graphsSineOf(v.AngleAB) * vb::asShown(v.AmplitudeA);
+    const double bValue =
+        graphsCosineOf(v.AngleAB) * vb::asShown(v.AmplitudeA) + vb::asShown(v.AmplitudeB);
+    const double resultantValue = std::hypot(aValue, bValue);
+    // Without a resultant there is no angle: tan⁻¹ 0/0 has no value.
+    const bool noResultant = aValue == 0 && bValue == 0;
+    const QString resultant = FormatLength(static_cast<float>(resultantValue));
+    const QString resultantAngle =
+        noResultant ? QStringLiteral("undefined")
+                    : FormatAngle(static_cast<float>(vb::atan2Degrees(aValue, bValue)));
     draw::text(350, 80, QStringLiteral("Resultant Amplitude = ") + resultant, boldText(Green));
     draw::text(350, 100, QStringLiteral("Resultant angle. = ") + resultantAngle,
                boldText(LightBlue));
@@ -318,8 +354,8 @@ void CurvesAngleConversion::CombineSineCurves() {
                note);
 
     useCalcbox();
-    const QString a = twoDecimals(sum.a);
-    const QString b = twoDecimals(sum.b);
+    const QString a = vb::Format(aValue, QStringLiteral("0.00"));
+    const QString b = vb::Format(bValue, QStringLiteral("0.00"));
     draw::text(10, 15,
                QStringLiteral("Instantaneous Amplitude a = Sin(") + valueText(v.AngleAB) +
                    QStringLiteral(") ") + Times + QStringLiteral(" ") + valueText(v.AmplitudeA) +
@@ -330,14 +366,18 @@ void CurvesAngleConversion::CombineSineCurves() {
                    QStringLiteral(") ") + Times + QStringLiteral(" ") + valueText(v.AmplitudeA) +
                    QStringLiteral(" ) + ") + valueText(v.AmplitudeB) + QStringLiteral(" = ") + b,
                CalculationText);
+    // a and b are carried into the resultant and its angle with the figures each step needs.
+    const auto [aSide, bSide] =
+        carriedPair(aValue, bValue, resultant, [](double x, double y) { return std::hypot(x, y); });
     draw::step(PrintSquareRoot, 10, 65, 8, QStringLiteral("Resultant Amplitude"), LightBlue, -1,
-               a + Squared + QStringLiteral(" + ") + b + Squared, 0);
+               aSide + Squared + QStringLiteral(" + ") + bSide + Squared, 0);
     draw::text(draw::afterLast(10), 65, QStringLiteral(" = ") + resultant, CalculationText);
-    // a and b are carried into the angle with the figures the angle shows.
-    const int figures = std::max(LeastCarriedFigures, FiguresShown(resultantAngle));
-    draw::fraction(10, 90, QStringLiteral("Resultant angle = tansup(-1) ("),
-                   FormatCarried(sum.a, figures), FormatCarried(sum.b, figures), CalculationText,
-                   draw::Equals::Hidden);
+    const auto [aOver, bUnder] =
+        noResultant ? std::pair{a, b}
+                    : carriedPair(aValue, bValue, resultantAngle,
+                                  [](double x, double y) { return vb::atan2Degrees(x, y); });
+    draw::fraction(10, 90, QStringLiteral("Resultant angle = tansup(-1) ("), aOver, bUnder,
+                   CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 90, QStringLiteral(") = ") + resultantAngle, CalculationText);
 }
 

@@ -145,13 +145,19 @@ void TestCurvesAngleConversion::readingsAtTheTurningPoints() {
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
     vb::test::runPendingEvents();
     verifyTexts(printedTexts(*window.Picture1), {"Amplitude at 270° = 0cm"});
-    // Both curves of no amplitude: a resultant of 0 at 0°.
+    // Both curves of no amplitude: a resultant of 0, which has no angle (tan⁻¹ 0/0).
     CurvesAngleConversion& same = fixture.openPosition(SinePosition + 1);
     QVERIFY(vb::test::enterValue(same, 0, QStringLiteral("0")));
     QVERIFY(vb::test::enterValue(same, 1, QStringLiteral("0")));
     vb::test::runPendingEvents();
     verifyTexts(printedTexts(*same.Picture1),
-                {"Resultant Amplitude = 0cm", "Resultant angle. = 0°"});
+                {"Resultant Amplitude = 0cm", "Resultant angle. = undefined"});
+    verifyTexts(printedTexts(*same.Calcbox), {") = undefined"});
+    // With the defaults a is carried with the figure the resultant needs: 3.54 and 13.54 give
+    // 14.00, not the 13.99 of the components.
+    CurvesAngleConversion& combined = fixture.openPosition(SinePosition + 1);
+    vb::test::runPendingEvents();
+    verifyTexts(printedTexts(*combined.Calcbox), {"3.536² + 13.54²", ") = 14.64°"});
 }
 
 void TestCurvesAngleConversion::theContentsRestoresTheDefaults() {
@@ -237,7 +243,7 @@ void TestCurvesAngleConversion::theCurveKeepsItsSizeAtEveryAngle() {
 }
 
 // An amplitude of 99999999999 is held as the Single 99999997952: the calculation lines carry
-// the number the learner typed.
+// the number the learner typed, and add the component to it in full (+ 3.54).
 void TestCurvesAngleConversion::amplitudesReadAsEntered_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<int>("index");
@@ -245,7 +251,7 @@ void TestCurvesAngleConversion::amplitudesReadAsEntered_data() {
     QTest::newRow("cosine's peak") << 2 << 0 << "= 0.70710678 × 100000000000.00";
     QTest::newRow("curve B") << 1 << 1
                              << "Instantaneous Amplitude b = (Cos(45) × 5 ) + 100000000000 = "
-                                "100000000000.00";
+                                "100000000003.54";
 }
 
 void TestCurvesAngleConversion::amplitudesReadAsEntered() {
