@@ -300,10 +300,12 @@ void BipolarTransistors::Trigger_Click(int index) {
 
 void BipolarTransistors::PowerFormula(std::int16_t x, std::int16_t y, std::int16_t formula,
                                       std::int32_t Colour, std::int16_t& newX) {
-    const float totalSupply = 2 * values.Vcc;
-    const QString supply = formula == 0 ? QStringLiteral("Vcc") : FormatValue(totalSupply, 0);
+    // The numbers are printed as the power is worked from them: both rails and the load as
+    // typed, every figure.
+    const QString supply =
+        formula == 0 ? QStringLiteral("Vcc") : bipolarPushPullSupplyText(values.Vcc);
     const QString load =
-        (formula == 0 ? QStringLiteral("Zload") : FormatValue(values.Zload, 0)).trimmed();
+        (formula == 0 ? QStringLiteral("Zload") : plainKeepingFigures(values.Zload)).trimmed();
     const TextStyle style{Colour, 8, newX != 0, false};
     vb::PictureBox& picture = TargetPicture();
     picture.SetFontName(QStringLiteral("Comic Sans MS"));
@@ -316,36 +318,34 @@ void BipolarTransistors::PowerFormula(std::int16_t x, std::int16_t y, std::int16
     const int labelWidth = vb::CInt(picture.CurrentX() - XOffset - x);
     newX = static_cast<std::int16_t>(labelWidth);
 
-    const int slotWidth = std::max(supplyWidth, twoWidth);
-    int twoIndent = 0;
-    int supplyIndent = 0;
-    if (supplyWidth > twoWidth)
-        twoIndent = vb::CInt((supplyWidth - twoWidth) / 2.0);
-    else
-        supplyIndent = vb::CInt((twoWidth - supplyWidth) / 2.0);
-    const int left = x + labelWidth;
-    draw::text(static_cast<std::int16_t>(left + supplyIndent + 14 + slotWidth),
-               static_cast<std::int16_t>(y - 7), supply, style);
-    draw::text(static_cast<std::int16_t>(left + twoIndent + 14), static_cast<std::int16_t>(y + 12),
-               QStringLiteral("2 ") + Times, style);
-    const int rootStart = draw::afterLast();
+    // The fraction (2 Vcc)/(2 × √2): its bar as long as the longer of the supply and "2 × √2",
+    // each centred on it, so that a long supply still stands over its denominator.
     constexpr int RootTwoIndent = 15; // from the radical's foot to its "2"
     constexpr int RootBarIndent = 6;  // from the radical's foot to its bar
+    const int rootBar = RootTwoIndent - RootBarIndent + twoWidth + 1;
+    const QString twoTimes = QStringLiteral("2 ") + Times;
+    const int denominatorWidth = vb::CInt(picture.TextWidth(twoTimes)) + RootBarIndent + rootBar;
+    const int barWidth = std::max(denominatorWidth, supplyWidth);
+    const int left = x + labelWidth;
+    const int barStart = left + 14;
+    const int barEnd = barStart + barWidth;
+    draw::text(static_cast<std::int16_t>(barStart + (barWidth - denominatorWidth) / 2),
+               static_cast<std::int16_t>(y + 12), twoTimes, style);
+    const int rootStart = draw::afterLast();
     draw::text(static_cast<std::int16_t>(rootStart + RootTwoIndent),
                static_cast<std::int16_t>(y + 12), QStringLiteral("2"), style);
-    // The bar covers the "2" under it even where a one-digit supply leaves the slot narrow.
-    const int rootBar = std::max(slotWidth, RootTwoIndent - RootBarIndent + twoWidth + 1);
     draw::macro(static_cast<float>(rootStart), static_cast<float>(y + 21),
                 QStringLiteral("c") + QString::number(Colour) + QStringLiteral(" f5 m+6,-17 r") +
                     QString::number(rootBar));
-    const int rootEnd = vb::CInt(picture.CurrentX() - XOffset);
-    const int barStart = left + twoIndent + 14;
+    draw::text(static_cast<std::int16_t>(barStart + (barWidth - supplyWidth) / 2),
+               static_cast<std::int16_t>(y - 7), supply, style);
     draw::line(0, static_cast<float>(barStart), static_cast<float>(y + 7), 0,
-               static_cast<float>(rootEnd - barStart), 0, Colour);
-    draw::circle(0, static_cast<float>(rootEnd - 70), static_cast<float>(y + 14), 80, Colour,
+               static_cast<float>(barWidth), 0, Colour);
+    draw::circle(0, static_cast<float>(barEnd - 70), static_cast<float>(y + 14), 80, Colour,
                  6.021385669708252f, 0.2617994f);
     draw::circle(0, static_cast<float>(left + 85), static_cast<float>(y + 14), 80, Colour,
                  2.879793f, 3.403392f);
+    const int rootEnd = barEnd;
     draw::text(static_cast<std::int16_t>(rootEnd + 14), static_cast<std::int16_t>(y - 7),
                QStringLiteral("2"), style);
     draw::fraction(static_cast<std::int16_t>(rootEnd + 25), static_cast<std::int16_t>(y + 4), Times,

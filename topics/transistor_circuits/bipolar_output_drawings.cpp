@@ -305,31 +305,27 @@ void BipolarTransistors::DrawPowerOutputStage() {
     const QString dissipation = FormatPower(stage.dissipation);
     draw::text(10, 25,
                QStringLiteral("dc power = ") +
-                   times(FormatCarriedFor(values.Vcc, dcPower),
-                         FormatCarriedFor(values.AmplifierI, dcPower)) +
+                   times(plainKeepingFigures(values.Vcc), plainKeepingFigures(values.AmplifierI)) +
                    QStringLiteral("  = ") + dcPower,
                CalculationText);
     draw::text(10, 50,
-               QStringLiteral("ac power = ") +
-                   times(FormatCarried(stage.vceRms, FiguresShown(acPower) + 1),
-                         FormatCarried(stage.icRms, FiguresShown(acPower) + 1)) +
+               QStringLiteral("ac power = ") + times(stage.vceRmsCarried, stage.icRmsCarried) +
                    QStringLiteral("  = ") + acPower,
                CalculationText);
     // The tail that turns the "n" of the label into an eta.
     draw::line(0, 126, 96, 0, 0, 4, Cyan);
-    const QString efficiency =
-        stage.efficiency.has_value() ? bipolarEfficiencyText(*stage.efficiency) : QString();
-    const int efficiencyFigures = FiguresShown(efficiency) + 1;
-    draw::fraction(10, 85, QStringLiteral("Amplifier efficiency ( n )"),
-                   FormatCarried(stage.acPower, efficiencyFigures),
-                   FormatCarried(stage.dcPower, efficiencyFigures), CalculationText);
+    draw::fraction(
+        10, 85, QStringLiteral("Amplifier efficiency ( n )"),
+        stage.efficiency.has_value() ? stage.acPowerCarried : FormatCarried(stage.acPower),
+        stage.efficiency.has_value() ? stage.dcPowerCarried : FormatCarried(stage.dcPower),
+        CalculationText);
     if (stage.efficiency.has_value())
-        draw::text(draw::afterLast(10), 85, Times + QStringLiteral(" 100 = ") + efficiency,
+        draw::text(draw::afterLast(10), 85,
+                   Times + QStringLiteral(" 100 = ") + bipolarEfficiencyText(*stage.efficiency),
                    CalculationText);
     draw::text(10, 125,
                QStringLiteral("Transistor Power Dissipation = ") +
-                   times(FormatCarriedFor(values.VCE, dissipation),
-                         FormatCarriedFor(values.IC, dissipation)) +
+                   times(plainKeepingFigures(values.VCE), plainKeepingFigures(values.IC)) +
                    QStringLiteral(" = ") + dissipation,
                CalculationText);
     drawPowerCurve(stage);

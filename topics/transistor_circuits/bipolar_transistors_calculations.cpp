@@ -54,7 +54,13 @@ BipolarLoadLine bipolarLoadLine(float vcc, float emitterCurrent, bool ac, float 
     d.emitterCurrent = emitterCurrent < 0.001f ? 0.001f : emitterCurrent;
     d.rc = static_cast<float>((vcc - d.collectorVoltage) / (d.emitterCurrent * 0.98));
     d.re = ac ? previousRe : d.emitterVoltage / d.emitterCurrent;
-    d.slope = 1000.0f / (ac ? d.rc : d.rc + d.re);
+    // RC and RE carry two figures more than the slope shows, and the slope is worked from them.
+    const float first = 1000.0f / (ac ? d.rc : d.rc + d.re);
+    const int figures = FiguresShown(valueText(first)) + 2;
+    d.rcCarried = FormatCarried(d.rc, figures);
+    d.reCarried = FormatCarried(d.re, figures);
+    const double load = ValueAsPrinted(d.rcCarried) + (ac ? 0.0 : ValueAsPrinted(d.reCarried));
+    d.slope = singleOrInfinity(1000 / load);
     return d;
 }
 
@@ -70,8 +76,7 @@ WorkedLine bipolarVceLine(const BipolarLoadLine& d) {
 WorkedLine bipolarSlopeLine(const BipolarLoadLine& d, bool ac) {
     return {.label = ac ? QStringLiteral("AC Slope") : QStringLiteral("DC Slope"),
             .numerator = QStringLiteral("1"),
-            .denominator =
-                ac ? valueText(d.rc) : valueText(d.rc) + QStringLiteral(" + ") + valueText(d.re),
+            .denominator = ac ? d.rcCarried : d.rcCarried + QStringLiteral(" + ") + d.reCarried,
             .text = QStringLiteral(" = ") + valueText(d.slope) + QStringLiteral(" mA/V")};
 }
 
@@ -84,42 +89,86 @@ std::int16_t bipolarVoltageLabelSpacing(float vce) {
 
 // ---- AC current gain ----
 
+// Ic is Ib times the gain: carried with every figure the Single holds, so that the gain works
+// out as 170 again and the output voltage is the product of the numbers printed.
+namespace {
+
+QString collectorCurrentText(float collectorCurrent) {
+    return FormatCarried(collectorCurrent, 7);
+}
+
+} // namespace
+
 WorkedLine bipolarStageGainLine(float collectorCurrent, float baseCurrent) {
     // Without a base current there is no gain to speak of: the line says so and stops.
+    const QString current = collectorCurrentText(collectorCurrent);
+    const QString base = plainKeepingFigures(baseCurrent);
     const QString gain =
-        baseCurrent != 0 ? valueText(collectorCurrent / baseCurrent) : vb::UndefinedText;
+        baseCurrent != 0
+            ? valueText(static_cast<float>(ValueAsPrinted(current) / ValueAsPrinted(base)))
+            : vb::UndefinedText;
     return {.label = QStringLiteral("Stage Gain"),
-            .numerator = FormatCarriedFor(collectorCurrent, gain),
-            .denominator = FormatCarriedFor(baseCurrent, gain),
+            .numerator = current,
+            .denominator = base,
             .text = QStringLiteral(" = ") + gain};
 }
 
 WorkedLine bipolarVoltageOutputLine(float collectorCurrent, float loadResistance) {
-    const float output = collectorCurrent * loadResistance;
-    // The product is restated with the figures of the voltage it gives: 0.01360 = 13.60mV.
-    const QString voltage = FormatVoltage(output);
-    return {.text = QStringLiteral("Voltage Output = ") +
-                    times(FormatCarriedFor(collectorCurrent, voltage),
-                          FormatCarriedFor(loadResistance, voltage)) +
-                    FormatRestated(output, voltage)};
+    const QString current = collectorCurrentText(collectorCurrent);
+    const QString load = plainKeepingFigures(loadResistance);
+    // In double from the numbers printed, so that the product and its restatement in volts are
+    // one rounding of the same value: 0.04233 × 1500 = 63.50 = 63.50V, not 63.50 = 63.49V.
+    const double output = ValueAsPrinted(current) * ValueAsPrinted(load);
+    return {.text = QStringLiteral("Voltage Output = ") + times(current, load) +
+                    FormatRestated(output, FormatVoltage(output))};
 }
 
 // ---- output stages ----
 
 float bipolarPushPullPower(float railVoltage, float loadImpedance) {
-    const float total = 2 * railVoltage;
-    return total * total / (8 * loadImpedance);
+    const double total = ValueAsPrinted(bipolarPushPullSupplyText(railVoltage));
+    return singleOrInfinity(total * total / (8 * vb::asShown(loadImpedance)));
 }
+
+QString bipolarPushPullSupplyText(float railVoltage) {
+    return FormatCarried(2 * vb::asShown(railVoltage), 8);
+}
+
+namespace {
+
+// An earlier result carried into a step, with two figures more than the step's result shows
+// when worked from the value itself, so that the result worked from it stays the value's own.
+template <typename ResultText>
+QString carriedInto(double value, double result, ResultText resultText) {
+    return FormatCarried(value, FiguresShown(resultText(result)) + 2);
+}
+
+} // namespace
 
 BipolarPowerStage bipolarPowerStage(float vcc, float amplifierCurrent, float vce, float ic) {
     BipolarPowerStage p;
-    p.dcPower = vcc * amplifierCurrent;
-    p.vceRms = vce * 0.707f;
-    p.icRms = ic * 0.707f;
-    p.acPower = p.vceRms * p.icRms;
-    if (p.dcPower != 0)
-        p.efficiency = p.acPower / p.dcPower * 100;
-    p.dissipation = vce * ic;
+    const auto power = [](double watts) { return FormatPower(watts); };
+    const double dcPower = vb::asShown(vcc) * vb::asShown(amplifierCurrent);
+    p.dcPower = singleOrInfinity(dcPower);
+    const double vceRms = vb::asShown(vce) * 0.707;
+    const double icRms = vb::asShown(ic) * 0.707;
+    p.vceRms = singleOrInfinity(vceRms);
+    p.icRms = singleOrInfinity(icRms);
+    p.vceRmsCarried = carriedInto(vceRms, vceRms * icRms, power);
+    p.icRmsCarried = carriedInto(icRms, vceRms * icRms, power);
+    const double acPower = ValueAsPrinted(p.vceRmsCarried) * ValueAsPrinted(p.icRmsCarried);
+    p.acPower = singleOrInfinity(acPower);
+    if (dcPower != 0) {
+        const auto percent = [](double value) {
+            return bipolarEfficiencyText(static_cast<float>(value));
+        };
+        const double first = acPower / dcPower * 100;
+        p.acPowerCarried = carriedInto(acPower, first, percent);
+        p.dcPowerCarried = carriedInto(dcPower, first, percent);
+        p.efficiency = singleOrInfinity(ValueAsPrinted(p.acPowerCarried) /
+                                        ValueAsPrinted(p.dcPowerCarried) * 100);
+    }
+    p.dissipation = singleOrInfinity(vb::asShown(vce) * vb::asShown(ic));
     return p;
 }
 

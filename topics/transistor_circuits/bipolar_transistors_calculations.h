@@ -33,8 +33,12 @@ struct BipolarLoadLine {
     float vce = 0;
     float emitterCurrent = 0; // IE, raised to 1 mA
     float rc = 0;
-    float re = 0;    // the DC design only; the AC one keeps the value it is given
-    float slope = 0; // mA/V, unrounded: 1 / 5478.95 ohms is 0.18 mA/V, not 0
+    float re = 0; // the DC design only; the AC one keeps the value it is given
+    // RC and RE as the slope's line carries them, and the slope in mA/V worked from them as
+    // printed, unrounded: 1 / 5478.95 ohms is 0.18 mA/V, not 0.
+    QString rcCarried;
+    QString reCarried;
+    float slope = 0;
 };
 // The class A design for a supply and emitter current; `ac` gives the AC load line's slope
 // 1 / RC in place of the DC one 1 / (RC + RE).
@@ -52,11 +56,17 @@ WorkedLine bipolarVoltageOutputLine(float collectorCurrent, float loadResistance
 
 // ---- push-pull output ----
 
-// The largest output power of the pair across both rails: (2 Vcc)² / (8 Zload).
+// The largest output power of the pair across both rails: (2 Vcc)² / (8 Zload), worked in
+// double from the supply and load as typed.
 float bipolarPushPullPower(float railVoltage, float loadImpedance);
+// The two rails' voltage 2 Vcc as the formula prints it: every figure it has.
+QString bipolarPushPullSupplyText(float railVoltage);
 
 // ---- power output stage ----
 
+// Each power is worked in double from the numbers its line prints: the entries as typed, the
+// rms values and the powers carried into the later steps with two figures more than the step's
+// result shows.
 struct BipolarPowerStage {
     float dcPower = 0;
     float vceRms = 0;
@@ -64,6 +74,10 @@ struct BipolarPowerStage {
     float acPower = 0;
     std::optional<float> efficiency; // none when there is no DC power
     float dissipation = 0;
+    QString vceRmsCarried;
+    QString icRmsCarried;
+    QString acPowerCarried;
+    QString dcPowerCarried;
 };
 BipolarPowerStage bipolarPowerStage(float vcc, float amplifierCurrent, float vce, float ic);
 QString bipolarEfficiencyText(float efficiency);

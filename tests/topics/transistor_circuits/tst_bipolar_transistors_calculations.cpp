@@ -87,15 +87,19 @@ void TestBipolarTransistorsCalculations::loadLineDesign_data() {
     QTest::addColumn<float>("rc");
     QTest::addColumn<float>("ieUsed");
     QTest::newRow("dc defaults") << 12.0f << 0.05f << false << "VCE = 8.396 - 1.802 = 6.59 = 6.59V"
-                                 << "DC Slope = 1/73.54 + 36.04 = 9.13 mA/V" << 73.54f << 0.05f;
+                                 << "DC Slope = 1/73.543 + 36.036 = 9.13 mA/V" << 73.54f << 0.05f;
     QTest::newRow("ac defaults") << 12.0f << 0.05f << true << "VCE = 8.396 - 1.802 = 6.59 = 6.59V"
-                                 << "AC Slope = 1/73.54 = 13.60 mA/V" << 73.54f << 0.05f;
+                                 << "AC Slope = 1/73.5429 = 13.60 mA/V" << 73.54f << 0.05f;
     QTest::newRow("no current raised to 1 mA")
         << 12.0f << 0.0f << false << "VCE = 8.396 - 1.802 = 6.59 = 6.59V"
         << "DC Slope = 1/3677.15 + 1801.80 = 0.18 mA/V" << 3677.15f << 0.001f;
     // VC is larger than VCE by a place: it carries a figure more to keep VCE's last decimal.
     QTest::newRow("15 V") << 15.0f << 0.05f << false << "VCE = 10.495 - 2.252 = 8.24 = 8.24V"
-                          << "DC Slope = 1/91.93 + 45.05 = 7.30 mA/V" << 91.93f << 0.05f;
+                          << "DC Slope = 1/91.929 + 45.045 = 7.30 mA/V" << 91.93f << 0.05f;
+    // RC and RE carry two figures more than the slope shows, and the slope is worked from them:
+    // 1/85.80 is 11.655 mA/V, where the RC of 85.8001 gives 11.65.
+    QTest::newRow("14 V, ac") << 14.0f << 0.05f << true << "VCE = 9.796 - 2.102 = 7.69 = 7.69V"
+                              << "AC Slope = 1/85.8001 = 11.65 mA/V" << 85.80f << 0.05f;
 }
 
 void TestBipolarTransistorsCalculations::loadLineDesign() {
@@ -139,6 +143,13 @@ void TestBipolarTransistorsCalculations::currentGainLines() {
     // The product is restated with the figures of the millivolts it gives.
     QCOMPARE(bipolarVoltageOutputLine(ic, 0.4f).flattened(),
              QStringLiteral("Voltage Output = 0.034 × 0.40 = 0.0136 = 13.60mV"));
+    // Ic is carried with every figure it has, and the product and its restatement are one
+    // rounding of the product of the numbers printed: 63.50 = 63.50V, not 63.50 = 63.49V.
+    const float ic249 = 0.000249f * BipolarCurrentGain;
+    QCOMPARE(bipolarStageGainLine(ic249, 0.000249f).flattened(),
+             QStringLiteral("Stage Gain = 0.04233/0.000249 = 170"));
+    QCOMPARE(bipolarVoltageOutputLine(ic249, 1500).flattened(),
+             QStringLiteral("Voltage Output = 0.04233 × 1500 = 63.50 = 63.50V"));
     // No base current: the gain is undefined, and the line stops there.
     QCOMPARE(bipolarStageGainLine(0, 0).text, QStringLiteral(" = undefined"));
     QVERIFY(bipolarStageGainLine(0, 0).hasFraction());
@@ -148,15 +159,21 @@ void TestBipolarTransistorsCalculations::pushPullPower_data() {
     QTest::addColumn<float>("vcc");
     QTest::addColumn<float>("zload");
     QTest::addColumn<float>("power");
-    QTest::newRow("defaults") << 12.0f << 4.0f << 18.0f;
-    QTest::newRow("10 V into 8 ohms") << 10.0f << 8.0f << 6.25f;
+    QTest::addColumn<QString>("supply");
+    QTest::newRow("defaults") << 12.0f << 4.0f << 18.0f << "24";
+    QTest::newRow("10 V into 8 ohms") << 10.0f << 8.0f << 6.25f << "20";
+    // Both rails are printed with every figure the power is worked from: 0.00561, not 0.006.
+    QTest::newRow("2.805 mV into 0.6354 ohms") << 0.002805f << 0.6354f << 6.191395e-06f << "0.00561";
+    QTest::newRow("0.999 V") << 0.999f << 4.0f << 0.1247501f << "1.998";
 }
 
 void TestBipolarTransistorsCalculations::pushPullPower() {
     QFETCH(float, vcc);
     QFETCH(float, zload);
     QFETCH(float, power);
-    QCOMPARE(bipolarPushPullPower(vcc, zload), power);
+    QFETCH(QString, supply);
+    QVERIFY(std::fabs(bipolarPushPullPower(vcc, zload) - power) <= 1e-6f * power);
+    QCOMPARE(bipolarPushPullSupplyText(vcc), supply);
 }
 
 void TestBipolarTransistorsCalculations::powerStageAndCurve() {
@@ -167,6 +184,16 @@ void TestBipolarTransistorsCalculations::powerStageAndCurve() {
     QCOMPARE(bipolarEfficiencyText(*stage.efficiency), QStringLiteral("19.24%"));
     QVERIFY(near(stage.dissipation, 23.1f, 1e-5f));
     QVERIFY(!bipolarPowerStage(0, 5, 6, 3.85f).efficiency.has_value());
+    // The rms values and powers are carried with two figures more than their results show,
+    // and each result is worked from them: 11.5465/12.50 × 100 is 92.37% (11.547 gave 92.376).
+    const BipolarPowerStage small = bipolarPowerStage(2.5f, 5, 6, 3.85f);
+    QCOMPARE(small.vceRmsCarried, QStringLiteral("4.242"));
+    QCOMPARE(small.icRmsCarried, QStringLiteral("2.72195"));
+    QCOMPARE(small.acPowerCarried, QStringLiteral("11.5465"));
+    QCOMPARE(small.dcPowerCarried, QStringLiteral("12.50"));
+    QCOMPARE(bipolarEfficiencyText(*small.efficiency), QStringLiteral("92.37%"));
+    // The dissipation is the product of the entries as typed.
+    QVERIFY(near(bipolarPowerStage(12, 5, 1.46f, 3.85f).dissipation, 5.621f, 1e-6f));
 
     const BipolarPowerCurve curve = bipolarPowerCurve(12, 60);
     QCOMPARE(curve.rowLabels.size(), 13);
