@@ -6,18 +6,38 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
+#include "topics/electrical_fundamentals/step_operands.h"
+
+using namespace fundamentals;
 
 namespace {
 
-// "Vout = 30 × " lower over "R1 + lower", "= 9.59 = 9.59V".
-WorkedLine ratioLine(float inputVoltage, float r1, float lower, double outputVoltage) {
+// "= 9.59 = 9.59V" after a fraction.
+QString restatedEnding(double value, const QString& resultText) {
+    return restated(value, resultText).mid(1);
+}
+
+// "Vout = 30 × " lower over "R1 + lower", "= 9.59 = 9.59V". The entries keep their figures;
+// a lower arm worked from a load is carried with the figures with which the step holds.
+WorkedLine ratioLine(float inputVoltage, float r1, float lower, bool lowerEntered,
+                     double outputVoltage) {
     const QString output = FormatVoltage(outputVoltage);
-    return {.label = QStringLiteral("Vout = ") + FormatCarriedFor(inputVoltage, output) +
-                     QLatin1Char(' ') + Times + QLatin1Char(' '),
-            .numerator = FormatCarriedFor(lower, output),
-            .denominator = FormatCarriedFor(r1, output) + QStringLiteral(" + ") +
-                           FormatCarriedFor(lower, output),
-            .text = FormatRestatedEnding(outputVoltage, output)};
+    const QString voltage = enteredOperand(inputVoltage);
+    const QString upper = enteredOperand(r1);
+    const QString lowerText =
+        lowerEntered ? enteredOperand(lower)
+                     : carriedToHold(
+                           lower,
+                           [&](double arm) {
+                               return ValueAsPrinted(voltage) * arm / (ValueAsPrinted(upper) + arm);
+                           },
+                           restatedNumber(outputVoltage, output));
+    return {.label =
+                QStringLiteral("Vout = ") + voltage + QLatin1Char(' ') + Times + QLatin1Char(' '),
+            .numerator = lowerText,
+            .denominator = upper + QStringLiteral(" + ") + lowerText,
+            .text = restatedEnding(outputVoltage, output)};
 }
 
 } // namespace
@@ -53,37 +73,41 @@ DividerWorkedLines voltageDividerWorkedLines(float inputVoltage, float r1, float
     const QString currentText = FormatCurrent(divider.current);
     const QString totalText = FormatResistance(divider.totalResistance);
     const QString outputText = FormatVoltage(divider.outputVoltage);
-    // Each step carries its operands with the figures its result shows.
-    const auto series = [&](const QString& resultText) {
-        return FormatCarriedFor(r1, resultText) + QStringLiteral(" + ") +
-               FormatCarriedFor(r2, resultText);
-    };
+    // The entries keep their figures; the current is carried into each step with the figures
+    // with which that step, worked from the printed numbers, gives its result.
+    const QString voltage = enteredOperand(inputVoltage);
+    const QString series = enteredOperand(r1) + QStringLiteral(" + ") + enteredOperand(r2);
+    const double seriesPrinted =
+        ValueAsPrinted(enteredOperand(r1)) + ValueAsPrinted(enteredOperand(r2));
+    const QString supplyCurrent = carriedToHold(
+        divider.current, [&](double current) { return current * seriesPrinted; },
+        restatedNumber(vb::asShown(inputVoltage), inputText));
+    const QString totalCurrent = carriedToHold(
+        divider.current, [&](double current) { return ValueAsPrinted(voltage) / current; },
+        restatedNumber(divider.totalResistance, totalText));
     return {
-        .supply = {.text = QStringLiteral("Vin = ") + FormatCarriedFor(divider.current, inputText) +
-                           QLatin1Char(' ') + Times + QStringLiteral(" (") + series(inputText) +
-                           QLatin1Char(')') + FormatRestated(inputVoltage, inputText)},
+        .supply = {.text = QStringLiteral("Vin = ") + supplyCurrent + QLatin1Char(' ') + Times +
+                           QStringLiteral(" (") + series + QLatin1Char(')') +
+                           restated(vb::asShown(inputVoltage), inputText)},
         .current = {.label = QStringLiteral("I"),
-                    .numerator = FormatCarriedFor(inputVoltage, currentText),
-                    .denominator = series(currentText),
-                    .text = FormatRestatedEnding(divider.current, currentText)},
-        .total = {.label = QStringLiteral("Rtotal = ") + series(totalText) + QStringLiteral(" or "),
-                  .numerator = FormatCarriedFor(inputVoltage, totalText),
-                  // As many figures as the restated total shows ("= 14700 = 14.70k").
-                  .denominator = FormatCarried(
-                      divider.current, FiguresShown(FormatValue(divider.totalResistance, 0))),
-                  .text = FormatRestatedEnding(divider.totalResistance, totalText)},
-        .output = {.text = QStringLiteral("Vout = ") +
-                           FormatCarriedFor(divider.current, outputText) + QLatin1Char(' ') +
-                           Times + QLatin1Char(' ') + FormatCarriedFor(r2, outputText) +
-                           FormatRestated(divider.outputVoltage, outputText)},
+                    .numerator = voltage,
+                    .denominator = series,
+                    .text = restatedEnding(divider.current, currentText)},
+        .total = {.label = QStringLiteral("Rtotal = ") + series + QStringLiteral(" or "),
+                  .numerator = voltage,
+                  .denominator = totalCurrent,
+                  .text = restatedEnding(divider.totalResistance, totalText)},
+        .output = {.text =
+                       QStringLiteral("Vout = ") + productStep(divider.current, enteredOperand(r2),
+                                                               divider.outputVoltage, outputText)},
     };
 }
 
 WorkedLine unloadedOutputLine(float inputVoltage, float r1, float r2) {
-    return ratioLine(inputVoltage, r1, r2, unloadedOutputVoltage(inputVoltage, r1, r2));
+    return ratioLine(inputVoltage, r1, r2, true, unloadedOutputVoltage(inputVoltage, r1, r2));
 }
 
 WorkedLine loadedOutputLine(float inputVoltage, float r1, float r2, float load) {
     const DividerResult loaded = loadedVoltageDividerOutput(inputVoltage, r1, r2, load);
-    return ratioLine(inputVoltage, r1, parallelPair(r2, load), loaded.outputVoltage);
+    return ratioLine(inputVoltage, r1, parallelPair(r2, load), false, loaded.outputVoltage);
 }
