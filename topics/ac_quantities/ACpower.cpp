@@ -243,7 +243,7 @@ void ACpower::PowerLevelsInDecibels() {
     const TextStyle ratioStyle = plainText(Blue, 10);
     draw::fraction(-20, 50, QStringLiteral("Power Gain"), QStringLiteral("Power out"),
                    QStringLiteral("Power in"), ratioStyle);
-    draw::fraction(draw::afterLast(10), 50, Empty, FormatPower(out), FormatPower(in), ratioStyle);
+    draw::fraction(draw::afterLast(10), 50, Empty, acPowerText(out), acPowerText(in), ratioStyle);
     draw::fraction(draw::afterLast(10), 50, Empty, outText, inText, ratioStyle);
     draw::text(draw::afterLast(10), 50, QStringLiteral(" = ") + levels.ratioShown, ratioStyle);
     draw::text(300, 75,
@@ -259,7 +259,8 @@ void ACpower::PowerLevelsInDecibels() {
                    draw::Equals::Hidden);
     draw::richText(draw::afterLast(5), 130, QStringLiteral(") = Logsub(10)"), logStyle);
     draw::text(afterRichText(0), 130,
-               QStringLiteral("(") + levels.ratioShown + QStringLiteral(") = ") + levels.logShown,
+               QStringLiteral("(") + levels.ratioInLogarithm + QStringLiteral(") = ") +
+                   levels.logShown,
                logStyle);
     draw::text(300, 155, QStringLiteral("Logarithm to base 10"), plainText(Black));
 
@@ -273,7 +274,7 @@ void ACpower::PowerLevelsInDecibels() {
     draw::richText(draw::afterLast(5), 210,
                    QStringLiteral(") = 10 ") + Times + QStringLiteral(" Log"), decibelStyle);
     draw::text(afterRichText(0), 210,
-               QStringLiteral("(") + levels.ratioShown + QStringLiteral(") = ") +
+               QStringLiteral("(") + levels.ratioInLogarithm + QStringLiteral(") = ") +
                    levels.decibelsShown + QStringLiteral("dB"),
                decibelStyle);
     draw::textRight(500, 235,
@@ -504,7 +505,7 @@ void ACpower::drawReactivePower(bool inductive) {
     }
 
     useCalcbox();
-    draw::workedLines(10, 25, acPowerReactiveWorkedLines(power), CalculationText);
+    draw::workedLines(10, 25, acPowerReactiveWorkedLines(power, inductive), CalculationText);
 }
 
 // ---- power factor correction ----

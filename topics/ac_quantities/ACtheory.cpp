@@ -202,7 +202,7 @@ void ACtheory::AcOhmsLaw() {
                    boldText(Green));
 
     useCalcbox();
-    draw::workedLines(10, 30, acOhmsLawWorkedLines(V, R, values.CurrentI), CalculationText, 30);
+    draw::workedLines(10, 30, acOhmsLawWorkedLines(V, R), CalculationText, 30);
 }
 
 void ACtheory::CombiningCurrents() {

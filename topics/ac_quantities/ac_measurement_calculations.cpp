@@ -9,12 +9,13 @@
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
+#include "topics/ac_quantities/ac_printed_operand.h"
 
 #include <cmath>
 #include <limits>
 
 QString functionArgumentText(float degrees) {
-    const QString text = valueText(degrees);
+    const QString text = entryOperand(degrees).text;
     const bool bracketed = text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')'));
     return bracketed ? text.mid(1, text.size() - 2) : text;
 }
@@ -56,45 +57,53 @@ SineLevels levelsFromPeakToPeak(float peakToPeak) {
 }
 
 std::vector<WorkedLine> rmsWorkedLines(float rms) {
-    const SineLevels levels = levelsFromRms(rms);
+    // Each step is worked from its operands as printed; the peak is carried into the second
+    // with a figure more than the peak-to-peak shows.
+    const PrintedOperand entry = entryOperand(rms);
+    const double peak = entry.value / 0.707;
+    const QString peakToPeakText = FormatVoltage(peak * 2);
+    const PrintedOperand carriedPeak = carriedOperand(peak, peakToPeakText);
+    const double peakToPeak = carriedPeak.value * 2;
     return {
         {.label = QStringLiteral("Peak"),
-         .numerator = valueText(rms),
+         .numerator = entry.text,
          .denominator = QStringLiteral("0.707"),
-         .text = FormatRestated(levels.peak, FormatVoltage(levels.peak))},
-        {.text = QStringLiteral("Peak-to-Peak = ") +
-                 FormatCarriedFor(levels.peak, FormatVoltage(levels.peakToPeak)) + SpacedTimes +
-                 QStringLiteral("2") +
-                 FormatRestated(levels.peakToPeak, FormatVoltage(levels.peakToPeak))},
+         .text = FormatRestated(peak, FormatVoltage(peak))},
+        {.text = QStringLiteral("Peak-to-Peak = ") + carriedPeak.text + SpacedTimes +
+                 QStringLiteral("2") + FormatRestated(peakToPeak, FormatVoltage(peakToPeak))},
     };
 }
 
 std::vector<WorkedLine> peakWorkedLines(float peak) {
-    const SineLevels levels = levelsFromPeak(peak);
-    const QString rmsText = FormatVoltage(levels.rms);
-    // The RMS is the peak over 1.414: the factor the peak is multiplied by is 1/1.414 with the
-    // figures the result shows (0.70721, where .707 would differ from it in the fourth figure).
+    const PrintedOperand entry = entryOperand(peak);
+    const double peakToPeak = entry.value * 2;
+    // The RMS is the peak over 1.414: the factor the peak is multiplied by is 1/1.414 with a
+    // figure more than the result shows (0.70721, where .707 would differ from it in the fourth
+    // figure), and the RMS is worked from the factor as printed.
+    const PrintedOperand factor = printedOperand(
+        FormatCarried(1 / 1.414, FiguresShown(FormatVoltage(peak / 1.414)) + 1), 1 / 1.414);
+    const double rms = entry.value * factor.value;
     return {
-        {.text = QStringLiteral("Peak-to-Peak = ") + valueText(peak) + SpacedTimes +
-                 QStringLiteral("2") +
-                 FormatRestated(levels.peakToPeak, FormatVoltage(levels.peakToPeak))},
-        {.text = QStringLiteral("RMS = ") + valueText(peak) + SpacedTimes +
-                 FormatCarried(1 / 1.414, FiguresShown(rmsText) + 1) +
-                 FormatRestated(levels.rms, rmsText)},
+        {.text = QStringLiteral("Peak-to-Peak = ") + entry.text + SpacedTimes +
+                 QStringLiteral("2") + FormatRestated(peakToPeak, FormatVoltage(peakToPeak))},
+        {.text = QStringLiteral("RMS = ") + entry.text + SpacedTimes + factor.text +
+                 FormatRestated(rms, FormatVoltage(rms))},
     };
 }
 
 std::vector<WorkedLine> peakToPeakWorkedLines(float peakToPeak) {
-    const SineLevels levels = levelsFromPeakToPeak(peakToPeak);
+    const PrintedOperand entry = entryOperand(peakToPeak);
+    const double peak = entry.value / 2;
+    const double rms = entry.value * 0.5 / 1.414;
     return {
         {.label = QStringLiteral("Peak"),
-         .numerator = valueText(peakToPeak),
+         .numerator = entry.text,
          .denominator = QStringLiteral("2"),
-         .text = FormatRestatedEnding(levels.peak, FormatVoltage(levels.peak))},
+         .text = FormatRestatedEnding(peak, FormatVoltage(peak))},
         {.label = QStringLiteral("RMS"),
-         .numerator = valueText(peakToPeak) + SpacedTimes + QStringLiteral("0.5"),
+         .numerator = entry.text + SpacedTimes + QStringLiteral("0.5"),
          .denominator = QStringLiteral("1.414"),
-         .text = FormatRestated(levels.rms, FormatVoltage(levels.rms))},
+         .text = FormatRestated(rms, FormatVoltage(rms))},
     };
 }
 
@@ -152,65 +161,87 @@ SinePeriods periodsOfFrequency(float frequency) {
 CombiningWorkedLines combiningWorkedLines(float v1, float v2, float phaseDegrees) {
     const CombinedVoltages sum = combineVoltages(v1, v2, phaseDegrees);
     const QString squared = QStringLiteral("²");
+    const PrintedOperand v1Entry = entryOperand(v1);
+    const PrintedOperand v2Entry = entryOperand(v2);
+    const PrintedOperand phaseEntry = entryOperand(phaseDegrees);
+    // Va and Vb carry a figure more than the root and the angle show, and each of them is worked
+    // from the numbers its line prints.
+    const QString combinedShown = valueText(sum.combined);
+    const QString phaseShown = FormatAngle(sum.resultantPhase);
+    const QString& wider =
+        FiguresShown(combinedShown) >= FiguresShown(phaseShown) ? combinedShown : phaseShown;
+    const PrintedOperand va =
+        carriedOperand(v2Entry.value * vb::sinDegrees(phaseEntry.value), wider);
+    const PrintedOperand vbPart =
+        carriedOperand(v1Entry.value + v2Entry.value * vb::cosDegrees(phaseEntry.value), wider);
+    const double combined = std::hypot(va.value, vbPart.value);
     CombiningWorkedLines lines;
-    lines.va.text = QStringLiteral("Va = ") + valueText(v2) + SpacedTimes + QStringLiteral("Sin ") +
-                    valueText(phaseDegrees) + QStringLiteral(" = ") + valueText(sum.va);
-    lines.vb.text = QStringLiteral("Vb = ") + valueText(v1) + QStringLiteral(" + ") +
-                    valueText(v2) + SpacedTimes + QStringLiteral("Cos ") + valueText(phaseDegrees) +
-                    QStringLiteral(" = ") + valueText(sum.vb);
-    const QString combinedText = valueText(sum.combined);
-    lines.rootTerm = FormatCarriedFor(sum.va, combinedText) + squared + QStringLiteral(" + ") +
-                     FormatCarriedFor(sum.vb, combinedText) + squared;
-    lines.rootResult = QStringLiteral(" = ") + combinedText;
-    // The two parts carry a figure more than the angle shows: a small part over a large one
-    // ("0.87/100.50") would otherwise carry the rounding of its second figure into the angle.
-    const QString phaseText = FormatAngle(sum.resultantPhase);
-    lines.phase = {.label = resultantPhaseLabel(sum.va, sum.vb),
-                   .numerator = FormatCarried(sum.va, FiguresShown(phaseText) + 1),
-                   .denominator = FormatCarried(sum.vb, FiguresShown(phaseText) + 1),
-                   .text = QStringLiteral(" = ") + phaseText,
+    lines.va.text = QStringLiteral("Va = ") + v2Entry.text + SpacedTimes + QStringLiteral("Sin ") +
+                    phaseEntry.text + QStringLiteral(" = ") + va.text;
+    lines.vb.text = QStringLiteral("Vb = ") + v1Entry.text + QStringLiteral(" + ") + v2Entry.text +
+                    SpacedTimes + QStringLiteral("Cos ") + phaseEntry.text + QStringLiteral(" = ") +
+                    vbPart.text;
+    lines.rootTerm = va.text + squared + QStringLiteral(" + ") + vbPart.text + squared;
+    lines.rootResult = QStringLiteral(" = ") + FormatValue(combined, 0);
+    lines.phase = {.label = resultantPhaseLabel(va.value, vbPart.value),
+                   .numerator = va.text,
+                   .denominator = vbPart.text,
+                   .text = QStringLiteral(" = ") +
+                           FormatAngle(static_cast<float>(phasorAngle(va.value, vbPart.value))),
                    .labelEquals = false};
     return lines;
 }
 
 std::vector<WorkedLine> angularWorkedLines(float peak, float frequency, float phaseDegrees) {
-    const AngularValue angular = angularValue(peak, frequency, phaseDegrees);
-    const QString timeText = FormatTime(angular.timeToAngle);
+    const PrintedOperand frequencyEntry = entryOperand(frequency);
+    const PrintedOperand peakEntry = entryOperand(peak);
+    const PrintedOperand phaseEntry = entryOperand(phaseDegrees);
+    const double period = 1 / frequencyEntry.value;
+    // The period is carried into t1 with a figure more than t1 shows.
+    const PrintedOperand carriedPeriod =
+        carriedOperand(period, FormatTime(phaseEntry.value / 360 * period));
+    const double timeToAngle = carriedPeriod.value * phaseEntry.value / 360;
+    const double value = peakEntry.value * vb::sinDegrees(phaseEntry.value);
     return {
         {.label = QStringLiteral("t"),
          .numerator = QStringLiteral("1"),
-         .denominator = valueText(frequency),
-         .text = FormatRestated(angular.period, FormatTime(angular.period))},
-        {.label = QStringLiteral("t1 = ") + FormatCarried(angular.period, FiguresShown(timeText)) +
-                  SpacedTimes,
-         .numerator = valueText(phaseDegrees),
+         .denominator = frequencyEntry.text,
+         .text = FormatRestated(period, FormatTime(period))},
+        {.label = QStringLiteral("t1 = ") + carriedPeriod.text + SpacedTimes,
+         .numerator = phaseEntry.text,
          .denominator = QStringLiteral("360"),
-         .text = FormatRestated(angular.timeToAngle, timeText),
+         .text = FormatRestated(timeToAngle, FormatTime(timeToAngle)),
          .labelEquals = false},
-        {.text = QStringLiteral("V(ø) = ") + valueText(peak) + SpacedTimes +
-                 QStringLiteral("Sin(") + functionArgumentText(phaseDegrees) + QLatin1Char(')') +
-                 FormatRestated(angular.value, FormatVoltage(angular.value))},
+        {.text = QStringLiteral("V(ø) = ") + peakEntry.text + SpacedTimes + QStringLiteral("Sin(") +
+                 functionArgumentText(phaseDegrees) + QLatin1Char(')') +
+                 FormatRestated(value, FormatVoltage(value))},
     };
 }
 
 WorkedLine frequencyWorkedLine(float period) {
-    const float frequency = frequencyOfPeriod(period);
+    // The period is an entry, or the period the angular page worked out: carried with a figure
+    // more than the frequency shows, and the frequency worked from it as printed.
+    const PrintedOperand carriedPeriod =
+        carriedOperand(period, FormatFrequency(frequencyOfPeriod(period), 0));
+    const double frequency = 1 / carriedPeriod.value;
     return {.label = QStringLiteral("f"),
             .numerator = QStringLiteral("1"),
-            .denominator = FormatCarriedFor(period, FormatFrequency(frequency, 0)),
+            .denominator = carriedPeriod.text,
             .text = FormatRestated(frequency, FormatFrequency(frequency, 0))};
 }
 
 std::vector<WorkedLine> periodWorkedLines(float frequency) {
-    const SinePeriods periods = periodsOfFrequency(frequency);
+    const PrintedOperand entry = entryOperand(frequency);
+    const double period = 1 / entry.value;
+    const double halfPeriod = period / 2;
     return {
         {.label = QStringLiteral("Period of Half Cycle"),
          .numerator = QStringLiteral("1"),
-         .denominator = valueText(frequency) + SpacedTimes + QStringLiteral("2"),
-         .text = FormatRestated(periods.halfPeriod, FormatTime(periods.halfPeriod))},
+         .denominator = entry.text + SpacedTimes + QStringLiteral("2"),
+         .text = FormatRestated(halfPeriod, FormatTime(halfPeriod))},
         {.label = QStringLiteral("Period of Sine Wave"),
          .numerator = QStringLiteral("1"),
-         .denominator = valueText(frequency),
-         .text = FormatRestated(periods.period, FormatTime(periods.period))},
+         .denominator = entry.text,
+         .text = FormatRestated(period, FormatTime(period))},
     };
 }

@@ -8,8 +8,9 @@
 #include <QString>
 #include <vector>
 
-// The text of an angle inside a function's own brackets, "Sin(-90)": FormatValue's text without
-// the brackets it sets round a negative value, which would double them ("Sin((-90))").
+// The text of an angle inside a function's own brackets, "Sin(-90)", "Sin(0.999)": the angle with
+// every figure it was entered with, without the brackets set round a negative value, which would
+// double them ("Sin((-90))").
 QString functionArgumentText(float degrees);
 
 // The angle of a phasor from its parts across (y) and along (x) the 0° line, in degrees, in

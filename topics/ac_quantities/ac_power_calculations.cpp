@@ -3,6 +3,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
+#include "common/format/entered_figures.h"
 #include "common/format/number_format.h"
 #include "common/format/phase_angle_line.h"
 #include "common/format/restated_result.h"
@@ -14,8 +15,11 @@
 #include "platform/values/single_pi.h"
 #include "platform/values/val.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
+#include "topics/ac_quantities/ac_printed_operand.h"
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -65,16 +69,24 @@ float acPowerRounded(float value) {
 }
 
 float acPowerGainDecibels(float powerIn, float powerOut) {
-    return acPowerRounded(static_cast<float>(decibelsOf(double(powerOut) / double(powerIn))));
+    return acPowerRounded(
+        static_cast<float>(decibelsOf(entryOperand(powerOut).value / entryOperand(powerIn).value)));
 }
 
 QString acPowerOperandText(float power) {
-    return FormatCarried(power, FiguresShown(FormatPower(power)));
+    return entryOperand(power).text;
+}
+
+QString acPowerText(float power) {
+    return WithEnteredFigures(FormatPower(power), entryOperand(power).value);
 }
 
 AcPowerLevels acPowerLevels(float powerIn, float powerOut) {
     AcPowerLevels levels;
-    levels.ratio = powerOut / powerIn;
+    const PrintedOperand out = entryOperand(powerOut);
+    const PrintedOperand in = entryOperand(powerIn);
+    const double ratio = out.value / in.value;
+    levels.ratio = static_cast<float>(ratio);
     // A ratio below 1 keeps three figures: two decimals would round a large loss to 0, whose
     // logarithm has no value.
     const float rounded = acPowerRounded(levels.ratio);
@@ -82,17 +94,35 @@ AcPowerLevels acPowerLevels(float powerIn, float powerOut) {
         std::abs(levels.ratio) < 1 &&
         std::abs(rounded - levels.ratio) > 1e-6f * std::abs(levels.ratio);
     levels.ratioShown = roundingLosesFigures ? FormatCarried(levels.ratio) : vb::CStr(rounded);
-    levels.logShown =
-        vb::CStr(acPowerRounded(static_cast<float>(std::log10(double(levels.ratio)))));
-    levels.decibelsShown = vb::CStr(acPowerRounded(static_cast<float>(decibelsOf(levels.ratio))));
-    levels.gain = powerOut > powerIn;
+    // The logarithms take the ratio itself: where its shown form is rounded, they print it with
+    // seven figures, as the logarithm of the rounded ratio is another number, and a figure more
+    // for each decade its logarithm lies below 1 (a ratio near 1 has a logarithm near 0, which
+    // its last figures make).
+    const bool shownExactly = std::isfinite(ratio) && ValueAsPrinted(levels.ratioShown) == ratio;
+    if (shownExactly || !std::isfinite(ratio) || ratio <= 0) {
+        levels.ratioInLogarithm = levels.ratioShown;
+    } else {
+        const double logarithm = std::abs(std::log10(ratio));
+        const int extra =
+            logarithm > 0 ? std::clamp(static_cast<int>(std::ceil(-std::log10(logarithm))), 0, 8)
+                          : 8;
+        const int figures = 7 + extra;
+        // Every figure written out: a shorter text within a Single's reach of the ratio (10.01
+        // for 10.01001) would pass for it.
+        levels.ratioInLogarithm = QString::number(ratio, 'g', figures).toUpper();
+    }
+    levels.logShown = vb::CStr(acPowerRounded(static_cast<float>(std::log10(ratio))));
+    levels.decibelsShown = vb::CStr(acPowerRounded(static_cast<float>(decibelsOf(ratio))));
+    levels.gain = out.value > in.value;
     return levels;
 }
 
 WorkedLine acPowerGainWorkedLine(float powerIn, float powerOut) {
     // The logarithm of a ratio of 0 (or of 0 / 0) has no value: no unit follows it.
     const float decibels = acPowerGainDecibels(powerIn, powerOut);
-    return {.label = QStringLiteral("10 log × "),
+    // Ten times the logarithm of the ratio: "10 log × ratio" would read as the logarithm of 10
+    // multiplied by the ratio.
+    return {.label = QStringLiteral("10 × log "),
             .numerator = acPowerOperandText(powerOut),
             .denominator = acPowerOperandText(powerIn),
             .text = SpacedEquals + FormatDecimal(decibels, -1) +
@@ -111,21 +141,30 @@ AcSeriesPower acPowerRlSeries(float current, float resistance, float inductance,
 
 AcSeriesPowerWorkedLines acPowerSeriesWorkedLines(float current, float resistance,
                                                   const AcSeriesPower& power) {
-    const QString trueText = FormatPower(power.truePower);
-    const QString apparentText = FormatApparentPower(power.apparentPower);
-    const QString reactiveText = FormatApparentPower(power.reactivePower);
+    // The entries as typed and each worked value carried with a figure more than the line's
+    // result shows; every result is worked from the numbers its line prints.
+    const PrintedOperand amperes = entryOperand(current);
+    const PrintedOperand ohms = entryOperand(resistance);
+    const double truePower = amperes.value * amperes.value * ohms.value;
+    const QString apparentShown = FormatApparentPower(power.apparentPower);
+    const PrintedOperand reactiveVolts = carriedOperand(power.reactiveVoltage, apparentShown);
+    const PrintedOperand resistiveVolts = carriedOperand(power.vr, apparentShown);
+    const double apparentPower =
+        amperes.value * std::hypot(reactiveVolts.value, resistiveVolts.value);
+    const QString reactiveShown = FormatApparentPower(power.reactivePower);
+    const PrintedOperand angle = carriedOperand(std::abs(power.angle), reactiveShown);
+    const PrintedOperand supplyVolts = carriedOperand(power.supplyVoltage, reactiveShown);
+    const double reactivePower = vb::sinDegrees(angle.value) * supplyVolts.value * amperes.value;
     AcSeriesPowerWorkedLines lines;
-    lines.truePower = QStringLiteral("True = ") + FormatCarriedFor(current, trueText) + Squared +
-                      SpacedTimes + valueText(resistance) + SpacedEquals + trueText;
-    lines.apparentLabel =
-        QStringLiteral("Apparent = ") + FormatCarriedFor(current, apparentText) + SpacedTimes;
-    lines.apparentTerm = FormatCarriedFor(power.reactiveVoltage, apparentText) + Squared +
-                         QStringLiteral(" + ") + FormatCarriedFor(power.vr, apparentText) + Squared;
-    lines.apparentResult = SpacedEquals + apparentText;
-    lines.reactivePower =
-        QStringLiteral("Reactive = Sin (") + FormatCarriedFor(std::abs(power.angle), reactiveText) +
-        QStringLiteral(")") + SpacedTimes + FormatCarriedFor(power.supplyVoltage, reactiveText) +
-        SpacedTimes + FormatCarriedFor(current, reactiveText) + SpacedEquals + reactiveText;
+    lines.truePower = QStringLiteral("True = ") + amperes.text + Squared + SpacedTimes + ohms.text +
+                      SpacedEquals + FormatPower(truePower);
+    lines.apparentLabel = QStringLiteral("Apparent = ") + amperes.text + SpacedTimes;
+    lines.apparentTerm =
+        reactiveVolts.text + Squared + QStringLiteral(" + ") + resistiveVolts.text + Squared;
+    lines.apparentResult = SpacedEquals + FormatApparentPower(apparentPower);
+    lines.reactivePower = QStringLiteral("Reactive = Sin (") + angle.text + QStringLiteral(")") +
+                          SpacedTimes + supplyVolts.text + SpacedTimes + amperes.text +
+                          SpacedEquals + FormatApparentPower(reactivePower);
     return lines;
 }
 
@@ -137,6 +176,9 @@ AcReactivePower acPowerCapacitive(float voltage, float capacitance, float freque
     // In double from the entries as typed: a voltage near 1E+30 squares past a Single, and round
     // entries give a round power (100² × 1E+06 × 6.28 × 0.01 is 628000000, not 628000033.68).
     const double volts = vb::asShown(voltage);
+    power.workedReactance = 1 / (vb::asShown(frequency) * TwoPiShown * vb::asShown(capacitance));
+    power.workedVoltage = volts;
+    power.workedCurrent = volts / power.workedReactance;
     power.power = volts * volts * (vb::asShown(frequency) * TwoPiShown * vb::asShown(capacitance));
     // The current in milliamperes against the voltage in volts.
     scaleWaves(power, 70, 1000);
@@ -150,6 +192,9 @@ AcReactivePower acPowerInductive(float current, float inductance, float frequenc
     power.voltage = current * power.reactance;
     // In double from the entries as typed, as the capacitor's.
     const double amperes = vb::asShown(current);
+    power.workedReactance = vb::asShown(frequency) * TwoPiShown * vb::asShown(inductance);
+    power.workedVoltage = amperes * power.workedReactance;
+    power.workedCurrent = amperes;
     power.power =
         amperes * amperes * (vb::asShown(frequency) * TwoPiShown * vb::asShown(inductance));
     // The scale takes the current in amperes, the wave shows it in milliamperes.
@@ -157,21 +202,29 @@ AcReactivePower acPowerInductive(float current, float inductance, float frequenc
     return power;
 }
 
-std::vector<WorkedLine> acPowerReactiveWorkedLines(const AcReactivePower& power) {
-    const QString powerText = FormatApparentPower(power.power);
-    const QString result = SpacedEquals + FormatCarried(power.power, FiguresShown(powerText)) +
-                           SpacedEquals + powerText;
-    // The voltage of an inductor and the current of a capacitor are worked out, not entered.
-    const auto carried = [&](float value) { return FormatCarried(value, FiguresShown(powerText)); };
+std::vector<WorkedLine> acPowerReactiveWorkedLines(const AcReactivePower& power, bool inductive) {
+    // The entry (the capacitor's voltage, the inductor's current) as typed; the reactance and the
+    // other of voltage and current carried with a figure more than the power shows. Each line's
+    // power is worked from the numbers it prints.
+    const QString powerShown = FormatApparentPower(power.power);
+    const PrintedOperand volts =
+        inductive ? carriedOperand(power.workedVoltage, powerShown) : entryOperand(power.voltage);
+    const PrintedOperand amperes =
+        inductive ? entryOperand(power.current) : carriedOperand(power.workedCurrent, powerShown);
+    const PrintedOperand reactance = carriedOperand(power.workedReactance, powerShown);
+    const auto result = [](double value) {
+        const QString text = FormatApparentPower(value);
+        return SpacedEquals + FormatCarried(value, FiguresShown(text)) + SpacedEquals + text;
+    };
     return {
         {.label = QStringLiteral("Rp"),
-         .numerator = carried(power.voltage) + Squared,
-         .denominator = carried(power.reactance),
-         .text = result},
-        {.text = QStringLiteral("Rp = ") + carried(power.voltage) + SpacedTimes +
-                 carried(power.current) + result},
-        {.text = QStringLiteral("Rp = ") + carried(power.current) + Squared + SpacedTimes +
-                 carried(power.reactance) + result},
+         .numerator = volts.text + Squared,
+         .denominator = reactance.text,
+         .text = result(volts.value * volts.value / reactance.value)},
+        {.text = QStringLiteral("Rp = ") + volts.text + SpacedTimes + amperes.text +
+                 result(volts.value * amperes.value)},
+        {.text = QStringLiteral("Rp = ") + amperes.text + Squared + SpacedTimes + reactance.text +
+                 result(amperes.value * amperes.value * reactance.value)},
     };
 }
 
@@ -203,48 +256,76 @@ AcPowerFactorWorkedLines acPowerFactorWorkedLines(float voltage, float frequency
                                                   float inductance, float capacitance) {
     const AcPowerFactor pf =
         acPowerFactorCorrection(voltage, frequency, resistance, inductance, capacitance);
+    // The entries as typed and pi in full ("pi"); each worked value is carried with a figure more
+    // than the result it is worked into shows, and every result is worked from the numbers its
+    // line prints.
+    const PrintedOperand volts = entryOperand(voltage);
+    const PrintedOperand hertz = entryOperand(frequency);
+    const PrintedOperand ohms = entryOperand(resistance);
+    const PrintedOperand henries = entryOperand(inductance);
+    const PrintedOperand farads = entryOperand(capacitance);
+    const double twoPiF = 2 * std::numbers::pi * hertz.value;
+    const double xl = twoPiF * henries.value;
+    const double xc = 1 / (twoPiF * farads.value);
     AcPowerFactorWorkedLines lines;
-    lines.xl = QStringLiteral("XL = 2 × pi × ") + valueText(frequency) + SpacedTimes +
-               valueText(inductance) + FormatRestated(pf.xl, FormatResistance(pf.xl));
-    const auto currentLine = [&](const QString& name, float reactance, float current) {
-        const QString currentText = FormatCurrent(current);
-        return WorkedLine{.label = name,
-                          .numerator = valueText(voltage),
-                          .denominator = FormatCarriedFor(reactance, currentText),
-                          .text = FormatRestated(current, currentText)};
+    lines.xl = QStringLiteral("XL = 2 × pi × ") + hertz.text + SpacedTimes + henries.text +
+               FormatRestated(xl, FormatResistance(xl));
+    struct Branch {
+        WorkedLine line;
+        double current = 0;
     };
+    const auto currentLine = [&](const QString& name, const PrintedOperand& reactance) {
+        const double current = volts.value / reactance.value;
+        return Branch{{.label = name,
+                       .numerator = volts.text,
+                       .denominator = reactance.text,
+                       .text = FormatRestated(current, FormatCurrent(current))},
+                      current};
+    };
+    const Branch ir = currentLine(QStringLiteral("IR"), ohms);
+    const Branch il = currentLine(QStringLiteral("IL"), carriedOperand(xl, FormatCurrent(pf.il)));
+    const Branch ic = currentLine(QStringLiteral("IC"), carriedOperand(xc, FormatCurrent(pf.ic)));
     lines.fractions = {
         {.label = QStringLiteral("Xc"),
          .numerator = QStringLiteral("1"),
-         .denominator = QStringLiteral("2 × pi × ") + valueText(frequency) + SpacedTimes +
-                        valueText(capacitance),
-         .text = FormatRestated(pf.xc, FormatResistance(pf.xc))},
-        currentLine(QStringLiteral("IR"), resistance, pf.ir),
-        currentLine(QStringLiteral("IL"), pf.xl, pf.il),
-        currentLine(QStringLiteral("IC"), pf.xc, pf.ic),
+         .denominator = QStringLiteral("2 × pi × ") + hertz.text + SpacedTimes + farads.text,
+         .text = FormatRestated(xc, FormatResistance(xc))},
+        ir.line,
+        il.line,
+        ic.line,
     };
-    const QString itText = FormatCurrent(pf.it);
-    const float reactive = pf.il - pf.ic;
-    lines.itTerm = QStringLiteral("(") + FormatCarriedTerm(pf.il, reactive, itText) +
-                   QStringLiteral(" - ") + FormatCarriedTerm(pf.ic, reactive, itText) +
-                   QStringLiteral(")") + Squared + QStringLiteral(" + ") +
-                   FormatCarriedFor(pf.ir, itText) + Squared;
-    lines.itResult = FormatRestated(pf.it, itText);
+    const QString itShown = FormatCurrent(pf.it);
+    const double reactive = il.current - ic.current;
+    const auto term = [](double value, double total, const QString& resultText) {
+        return carriedWithFigures(value, FiguresOfCarriedTerm(value, total, resultText));
+    };
+    const PrintedOperand ilInIt = term(il.current, reactive, itShown);
+    const PrintedOperand icInIt = term(ic.current, reactive, itShown);
+    const PrintedOperand irInIt = carriedOperand(ir.current, itShown);
+    const double it = std::hypot(ilInIt.value - icInIt.value, irInIt.value);
+    lines.itTerm = QStringLiteral("(") + ilInIt.text + QStringLiteral(" - ") + icInIt.text +
+                   QStringLiteral(")") + Squared + QStringLiteral(" + ") + irInIt.text + Squared;
+    lines.itResult = FormatRestated(it, FormatCurrent(it));
     // IC - IL carries the angle's sign: the current leads where the capacitor's is the larger.
-    const QString angleText = FormatAngle(pf.angle);
-    lines.angle =
-        phaseAngleLine(QStringLiteral("Phase Angle ø"),
-                       FormatCarriedTerm(pf.ic, -reactive, angleText) + QStringLiteral(" - ") +
-                           FormatCarriedTerm(pf.il, -reactive, angleText),
-                       FormatCarriedFor(pf.ir, angleText), false, QStringLiteral("= ") + angleText);
+    const QString angleShown = FormatAngle(pf.angle);
+    const PrintedOperand icInAngle = term(ic.current, -reactive, angleShown);
+    const PrintedOperand ilInAngle = term(il.current, -reactive, angleShown);
+    const PrintedOperand irInAngle = carriedOperand(ir.current, angleShown);
+    const double phase =
+        vb::atan2Degrees(std::abs(icInAngle.value - ilInAngle.value), irInAngle.value);
+    const double angle = pf.capacitive ? phase : -phase;
+    lines.angle = phaseAngleLine(
+        QStringLiteral("Phase Angle ø"), icInAngle.text + QStringLiteral(" - ") + ilInAngle.text,
+        irInAngle.text, false, QStringLiteral("= ") + FormatAngle(static_cast<float>(angle)));
     // The ratio of the currents shows three figures, so that it holds as printed.
-    const QString ratioText = FormatCarried(pf.powerFactor);
-    const QString irText = FormatCarried(pf.ir, FiguresShown(ratioText) + 1);
-    const QString totalText = FormatCarried(pf.it, FiguresShown(ratioText) + 1);
+    const QString ratioShown = FormatCarried(pf.powerFactor);
+    const PrintedOperand irInRatio = carriedOperand(ir.current, ratioShown);
+    const PrintedOperand itInRatio = carriedOperand(it, ratioShown);
     lines.powerFactor = {.label = QStringLiteral("Power Factor"),
-                         .numerator = valueText(voltage) + SpacedTimes + irText,
-                         .denominator = valueText(voltage) + SpacedTimes + totalText};
-    lines.currentRatio = {
-        .numerator = irText, .denominator = totalText, .text = SpacedEquals + ratioText};
+                         .numerator = volts.text + SpacedTimes + irInRatio.text,
+                         .denominator = volts.text + SpacedTimes + itInRatio.text};
+    lines.currentRatio = {.numerator = irInRatio.text,
+                          .denominator = itInRatio.text,
+                          .text = SpacedEquals + FormatCarried(irInRatio.value / itInRatio.value)};
     return lines;
 }

@@ -17,9 +17,12 @@ float acPowerRounded(float value);
 // 10 W, -3.01 for a halving.
 float acPowerGainDecibels(float powerIn, float powerOut);
 
-// A power as an operand of a ratio: its value in watts with the figures its power text shows
-// (866.50µW is 0.00086650), so that the ratio holds as printed.
+// A power as an operand of a ratio: its value in watts with every figure it was entered with
+// (866.5µW is 0.0008665), so that the ratio holds as printed.
 QString acPowerOperandText(float power);
+// A power's text with its unit, showing every figure it was entered with ("4.443W", "1mW"), as
+// the operand text beside it reads.
+QString acPowerText(float power);
 
 // The power ratio as a number, its logarithm and its decibels, each rounded to two decimals
 // and written as the shortest text of its value: "10000", "4", "40"; a ratio below 1 shows
@@ -27,13 +30,14 @@ QString acPowerOperandText(float power);
 struct AcPowerLevels {
     float ratio = 0; // out / in, unrounded
     QString ratioShown;
+    QString ratioInLogarithm; // the ratio the logarithms take: ratioShown, or seven figures
     QString logShown;
     QString decibelsShown;
     bool gain = false; // out above in
 };
 AcPowerLevels acPowerLevels(float powerIn, float powerOut);
 
-// "Gain / loss = " 10 log × (out over in) " = 40dB": the fraction's label without " = ".
+// "Gain / loss = " 10 × log (out over in) " = 40dB": the fraction's label without " = ".
 WorkedLine acPowerGainWorkedLine(float powerIn, float powerOut);
 
 // A series circuit of R with C or L carrying I: the reactance, the two voltages, the phase
@@ -71,6 +75,11 @@ struct AcReactivePower {
     float current = 0;
     float reactance = 0;
     double power = 0; // in double: it may lie past a Single
+    // The reactance, voltage and current in double from the entries as typed, as the worked
+    // lines carry them (a current of 6280000, not the Single's 6280000.5).
+    double workedReactance = 0;
+    double workedVoltage = 0;
+    double workedCurrent = 0;
     float voltageWave = 0;
     float currentWave = 0;
 };
@@ -79,7 +88,7 @@ AcReactivePower acPowerInductive(float current, float inductance, float frequenc
 
 // "Rp = " V² over X " = 5.62 = 5.62VA", "Rp = 100 × 0.056 = 5.62 = 5.62VA",
 // "Rp = 0.056² × 1779.17 = 5.62 = 5.62VA".
-std::vector<WorkedLine> acPowerReactiveWorkedLines(const AcReactivePower& power);
+std::vector<WorkedLine> acPowerReactiveWorkedLines(const AcReactivePower& power, bool inductive);
 
 // An R and L load in parallel with a correction capacitor on V at F: the reactances, the
 // branch currents, the supply current, the phase angle (negative while the load is still

@@ -11,27 +11,37 @@
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
+#include "topics/ac_quantities/ac_printed_operand.h"
 
 #include <algorithm>
 #include <cmath>
 
-std::vector<WorkedLine> acOhmsLawWorkedLines(float voltage, float resistance, float current) {
-    const QString currentText = FormatCurrent(current);
+std::vector<WorkedLine> acOhmsLawWorkedLines(float voltage, float resistance) {
+    // The entries as typed; the current is carried into the other two forms with two figures
+    // more than their results show, so that each, worked from the numbers it prints, gives back
+    // the entry it stands for.
+    const PrintedOperand volts = entryOperand(voltage);
+    const PrintedOperand ohms = entryOperand(resistance);
+    const double amperes = volts.value / ohms.value;
+    const QString currentText = FormatCurrent(amperes);
+    const auto carriedCurrent = [&](const QString& resultText) {
+        return printedOperand(FormatCarried(amperes, FiguresShown(resultText) + 2), amperes);
+    };
+    const PrintedOperand currentForVoltage = carriedCurrent(volts.text);
+    const PrintedOperand currentForResistance = carriedCurrent(ohms.text);
+    const double voltageBack = currentForVoltage.value * ohms.value;
+    const double resistanceBack = volts.value / currentForResistance.value;
     return {
         {.label = QStringLiteral("Current"),
-         .numerator = valueText(voltage),
-         .denominator = valueText(resistance),
-         .text = QStringLiteral(" = ") + FormatCarried(current, FiguresShown(currentText)) +
-                 QStringLiteral(" = ") + currentText},
-        {.text = QStringLiteral("Voltage = ") +
-                 FormatCarried(current, FiguresShown(valueText(voltage))) + SpacedTimes +
-                 valueText(resistance) + QStringLiteral(" = ") + valueText(voltage) +
-                 QStringLiteral(" = ") + FormatVoltage(voltage)},
+         .numerator = volts.text,
+         .denominator = ohms.text,
+         .text = FormatRestated(amperes, currentText)},
+        {.text = QStringLiteral("Voltage = ") + currentForVoltage.text + SpacedTimes + ohms.text +
+                 FormatRestated(voltageBack, FormatVoltage(voltageBack))},
         {.label = QStringLiteral("Resistance"),
-         .numerator = valueText(voltage),
-         .denominator = FormatCarried(current, FiguresShown(valueText(resistance))),
-         .text = QStringLiteral(" = ") + valueText(resistance) + QStringLiteral(" = ") +
-                 FormatResistance(resistance)},
+         .numerator = volts.text,
+         .denominator = currentForResistance.text,
+         .text = FormatRestated(resistanceBack, FormatResistance(resistanceBack))},
     };
 }
 
@@ -39,27 +49,32 @@ CombiningCurrentsWorkedLines combiningCurrentsWorkedLines(float current1, float 
                                                           float phaseDegrees) {
     // Two currents combine exactly as two voltages do.
     const CombinedVoltages sum = combineVoltages(current1, current2, phaseDegrees);
-    const QString combinedText = FormatCurrent(sum.combined);
-    const QString phaseText = FormatAngle(sum.resultantPhase);
-    // Ia and Ib are carried into the root and the angle: they show the figures of the result
-    // that shows more, and the currents they are worked from a figure more.
-    const int partFigures = std::max(FiguresShown(combinedText), FiguresShown(phaseText));
-    const QString iaText = FormatCarried(sum.va, partFigures);
-    const QString ibText = FormatCarried(sum.vb, partFigures);
-    const auto entered = [&](float current) { return FormatCarried(current, partFigures + 1); };
+    const QString combinedShown = FormatCurrent(sum.combined);
+    const QString phaseShown = FormatAngle(sum.resultantPhase);
+    // Ia and Ib are carried into the root and the angle with a figure more than the result that
+    // shows more; each step is worked from the numbers it prints.
+    const QString& wider =
+        FiguresShown(combinedShown) >= FiguresShown(phaseShown) ? combinedShown : phaseShown;
+    const PrintedOperand first = entryOperand(current1);
+    const PrintedOperand second = entryOperand(current2);
+    const PrintedOperand phase = entryOperand(phaseDegrees);
+    const PrintedOperand ia = carriedOperand(second.value * vb::sinDegrees(phase.value), wider);
+    const PrintedOperand ib =
+        carriedOperand(first.value + second.value * vb::cosDegrees(phase.value), wider);
+    const double combined = std::hypot(ia.value, ib.value);
     CombiningCurrentsWorkedLines lines;
-    lines.ia.text = QStringLiteral("Ia = ") + entered(current2) + SpacedTimes +
-                    QStringLiteral("Sin ") + valueText(phaseDegrees) + QStringLiteral(" = ") +
-                    iaText;
-    lines.ib.text = QStringLiteral("Ib = ") + entered(current1) + QStringLiteral(" + ") +
-                    entered(current2) + SpacedTimes + QStringLiteral("Cos ") +
-                    valueText(phaseDegrees) + QStringLiteral(" = ") + ibText;
-    lines.rootTerm = iaText + Squared + QStringLiteral(" + ") + ibText + Squared;
-    lines.rootResult = FormatRestated(sum.combined, combinedText);
-    lines.phase = {.label = resultantPhaseLabel(sum.va, sum.vb),
-                   .numerator = iaText,
-                   .denominator = ibText,
-                   .text = QStringLiteral(" = ") + phaseText,
+    lines.ia.text = QStringLiteral("Ia = ") + second.text + SpacedTimes + QStringLiteral("Sin ") +
+                    phase.text + QStringLiteral(" = ") + ia.text;
+    lines.ib.text = QStringLiteral("Ib = ") + first.text + QStringLiteral(" + ") + second.text +
+                    SpacedTimes + QStringLiteral("Cos ") + phase.text + QStringLiteral(" = ") +
+                    ib.text;
+    lines.rootTerm = ia.text + Squared + QStringLiteral(" + ") + ib.text + Squared;
+    lines.rootResult = FormatRestated(combined, FormatCurrent(combined));
+    lines.phase = {.label = resultantPhaseLabel(ia.value, ib.value),
+                   .numerator = ia.text,
+                   .denominator = ib.text,
+                   .text = QStringLiteral(" = ") +
+                           FormatAngle(static_cast<float>(phasorAngle(ia.value, ib.value))),
                    .labelEquals = false};
     return lines;
 }
@@ -95,25 +110,27 @@ ComponentWaveAmplitudes componentWaveAmplitudes(float peakVoltage, float peakCur
 
 std::vector<WorkedLine> instantaneousWorkedLines(ReactiveComponent component, float peakVoltage,
                                                  float peakCurrent, float phaseDegrees) {
-    const InstantaneousValues at =
-        instantaneousValues(component, peakVoltage, peakCurrent, phaseDegrees);
     const QString sine = QStringLiteral(" Sin(");
     const QString minusCosine = QStringLiteral(" -Cos(");
-    const QString voltageFunction = component == ReactiveComponent::Capacitor ? minusCosine : sine;
-    const QString currentFunction = component == ReactiveComponent::Inductor ? minusCosine : sine;
-    const QString angle = FormatAngle(phaseDegrees);
-    const QString voltageText = FormatVoltage(at.voltage);
-    const QString currentText = FormatCurrent(at.current);
-    // The peak carries a figure more than its instantaneous value shows.
+    const bool voltageLags = component == ReactiveComponent::Capacitor;
+    const bool currentLags = component == ReactiveComponent::Inductor;
+    const PrintedOperand phase = entryOperand(phaseDegrees);
+    const double sineOfPhase = vb::sinDegrees(phase.value);
+    const double minusCosineOfPhase = -vb::cosDegrees(phase.value);
+    // Each peak is printed as entered and its instantaneous value worked from it as printed.
+    const auto line = [&](const QString& name, float peak, bool lags, auto format) {
+        const PrintedOperand entry = entryOperand(peak);
+        const double value = entry.value * (lags ? minusCosineOfPhase : sineOfPhase);
+        return WorkedLine{.text = name + FormatAngle(phaseDegrees) + QStringLiteral(" = ") +
+                                  entry.text + QStringLiteral(" ×") + (lags ? minusCosine : sine) +
+                                  functionArgumentText(phaseDegrees) + QLatin1Char(')') +
+                                  FormatRestated(value, format(value))};
+    };
     return {
-        {.text = QStringLiteral("V @ ") + angle + QStringLiteral(" = ") +
-                 FormatCarried(peakVoltage, FiguresShown(voltageText) + 1) + QStringLiteral(" ×") +
-                 voltageFunction + functionArgumentText(phaseDegrees) + QLatin1Char(')') +
-                 FormatRestated(at.voltage, voltageText)},
-        {.text = QStringLiteral("I @ ") + angle + QStringLiteral(" = ") +
-                 FormatCarried(peakCurrent, FiguresShown(currentText) + 1) + QStringLiteral(" ×") +
-                 currentFunction + functionArgumentText(phaseDegrees) + QLatin1Char(')') +
-                 FormatRestated(at.current, currentText)},
+        line(QStringLiteral("V @ "), peakVoltage, voltageLags,
+             [](double value) { return FormatVoltage(value); }),
+        line(QStringLiteral("I @ "), peakCurrent, currentLags,
+             [](double value) { return FormatCurrent(value); }),
     };
 }
 
@@ -134,48 +151,59 @@ PhasorSum addCurrentPhasors(float currentA, float phaseA, float currentB, float 
 
 CurrentPhasorWorkedLines currentPhasorWorkedLines(float currentA, float phaseA, float currentB,
                                                   float phaseB) {
-    const float ra = static_cast<float>(vb::asShown(currentA) * vb::cosDegrees(phaseA));
-    const float rb = static_cast<float>(vb::asShown(currentB) * vb::cosDegrees(phaseB));
-    const double ia = vb::asShown(currentA) * vb::sinDegrees(phaseA);
-    const double ib = vb::asShown(currentB) * vb::sinDegrees(phaseB);
+    const PrintedOperand angleA = entryOperand(phaseA);
+    const PrintedOperand angleB = entryOperand(phaseB);
+    const float ra = static_cast<float>(vb::asShown(currentA) * vb::cosDegrees(angleA.value));
+    const float rb = static_cast<float>(vb::asShown(currentB) * vb::cosDegrees(angleB.value));
+    const double ia = vb::asShown(currentA) * vb::sinDegrees(angleA.value);
+    const double ib = vb::asShown(currentB) * vb::sinDegrees(angleB.value);
     // The current keeps every digit the product is worked from: rounded to the window's usual
     // decimals, 8.2 mA would read "0.008 × Sin 90 = 0.0082".
     const auto component = [](const QString& name, float current, const QString& function,
-                              float phase, const QString& result) {
+                              const QString& phase, const QString& result) {
         return WorkedLine{.text = name + QStringLiteral(" = ") + FormatValue(current, 1) +
-                                  SpacedTimes + function + valueText(phase) +
-                                  QStringLiteral(" = ") + result};
+                                  SpacedTimes + function + phase + QStringLiteral(" = ") + result};
     };
     const PhasorSum sum = addCurrentPhasors(currentA, phaseA, currentB, phaseB);
-    const QString resultantText = FormatCurrent(sum.resultant);
-    const QString phaseText = FormatAngle(sum.phase);
+    const QString resultantShown = FormatCurrent(sum.resultant);
+    const QString phaseShown = FormatAngle(sum.phase);
     // The parts are terms of the two sums the root and the angle are worked from: each carries
-    // the figures of the result that shows more.
+    // the figures of the result that shows more, and the root and the angle are worked from the
+    // terms as printed.
     const QString& widerResult =
-        FiguresShown(phaseText) > FiguresShown(resultantText) ? phaseText : resultantText;
+        FiguresShown(phaseShown) > FiguresShown(resultantShown) ? phaseShown : resultantShown;
     const double along = double(ra) + double(rb);
     const double across = ia + ib;
-    const QString raText = FormatCarriedTerm(ra, along, widerResult);
-    const QString rbText = FormatCarriedTerm(rb, along, widerResult);
-    const QString iaText = FormatCarriedTerm(ia, across, widerResult);
-    const QString ibText = FormatCarriedTerm(ib, across, widerResult);
+    const auto term = [&](double value, double total) {
+        return carriedWithFigures(value, FiguresOfCarriedTerm(value, total, widerResult));
+    };
+    const PrintedOperand raTerm = term(ra, along);
+    const PrintedOperand rbTerm = term(rb, along);
+    const PrintedOperand iaTerm = term(ia, across);
+    const PrintedOperand ibTerm = term(ib, across);
+    const double alongShown = raTerm.value + rbTerm.value;
+    const double acrossShown = iaTerm.value + ibTerm.value;
+    const double resultant = std::hypot(alongShown, acrossShown);
     CurrentPhasorWorkedLines lines;
     lines.components = {
-        component(QStringLiteral("ra"), currentA, QStringLiteral("Cos "), phaseA, vb::CStr(ra)),
-        component(QStringLiteral("ia"), currentA, QStringLiteral("Sin "), phaseA,
+        component(QStringLiteral("ra"), currentA, QStringLiteral("Cos "), angleA.text,
+                  vb::CStr(ra)),
+        component(QStringLiteral("ia"), currentA, QStringLiteral("Sin "), angleA.text,
                   vb::CStrSingleDigits(ia)),
-        component(QStringLiteral("rb"), currentB, QStringLiteral("Cos "), phaseB, vb::CStr(rb)),
-        component(QStringLiteral("ib"), currentB, QStringLiteral("Sin "), phaseB,
+        component(QStringLiteral("rb"), currentB, QStringLiteral("Cos "), angleB.text,
+                  vb::CStr(rb)),
+        component(QStringLiteral("ib"), currentB, QStringLiteral("Sin "), angleB.text,
                   vb::CStrSingleDigits(ib)),
     };
-    lines.rootTerm = QStringLiteral("(") + raText + QStringLiteral(" + ") + rbText +
-                     QStringLiteral(")") + Squared + QStringLiteral(" + (") + iaText +
-                     QStringLiteral(" + ") + ibText + QStringLiteral(")") + Squared;
-    lines.rootResult = QStringLiteral(" = ") + resultantText;
-    lines.phase = {.label = resultantPhaseLabel(across, along),
-                   .numerator = iaText + QStringLiteral(" + ") + ibText,
-                   .denominator = raText + QStringLiteral(" + ") + rbText,
-                   .text = QStringLiteral(" = ") + phaseText,
+    lines.rootTerm = QStringLiteral("(") + raTerm.text + QStringLiteral(" + ") + rbTerm.text +
+                     QStringLiteral(")") + Squared + QStringLiteral(" + (") + iaTerm.text +
+                     QStringLiteral(" + ") + ibTerm.text + QStringLiteral(")") + Squared;
+    lines.rootResult = QStringLiteral(" = ") + FormatCurrent(resultant);
+    lines.phase = {.label = resultantPhaseLabel(acrossShown, alongShown),
+                   .numerator = iaTerm.text + QStringLiteral(" + ") + ibTerm.text,
+                   .denominator = raTerm.text + QStringLiteral(" + ") + rbTerm.text,
+                   .text = QStringLiteral(" = ") +
+                           FormatAngle(static_cast<float>(phasorAngle(acrossShown, alongShown))),
                    .labelEquals = false};
     return lines;
 }
@@ -210,23 +238,27 @@ OscilloscopeReading oscilloscopeReading(const OscilloscopeSettings& settings) {
 
 std::vector<WorkedLine> oscilloscopeWorkedLines(const OscilloscopeSettings& settings) {
     const OscilloscopeReading reading = oscilloscopeReading(settings);
+    // The divisions are read off the screen as the lines print them, and the frequency and the
+    // amplitude are worked from those readings.
     const float divisionsPerCycle = reading.period / settings.timePerDivision;
-    const float frequency = 1 / reading.period;
-    const float peakToPeakDivisions = reading.verticalDivisions * 2;
+    const PrintedOperand cycleReading =
+        printedOperand(valueText(divisionsPerCycle), divisionsPerCycle);
+    const PrintedOperand heightReading =
+        printedOperand(valueText(reading.verticalDivisions * 2), reading.verticalDivisions * 2);
+    const PrintedOperand timePerDivision = entryOperand(settings.timePerDivision);
+    const PrintedOperand voltsPerDivision = entryOperand(settings.voltsPerDivision);
+    const double frequency = 1 / (timePerDivision.value * cycleReading.value);
+    const double peakToPeak = voltsPerDivision.value * heightReading.value;
     return {
-        {.text = QStringLiteral("TIME/DIV = ") + valueText(settings.timePerDivision)},
-        {.text = QStringLiteral("No div's complete cycle = ") + valueText(divisionsPerCycle)},
+        {.text = QStringLiteral("TIME/DIV = ") + timePerDivision.text},
+        {.text = QStringLiteral("No div's complete cycle = ") + cycleReading.text},
         {.label = QStringLiteral("Frequency"),
          .numerator = QStringLiteral("1"),
-         .denominator =
-             valueText(settings.timePerDivision) + SpacedTimes + valueText(divisionsPerCycle),
-         .text = QStringLiteral(" = ") + valueText(frequency) + QStringLiteral(" = ") +
-                 FormatFrequency(frequency, 0)},
-        {.text = QStringLiteral("VOLTS/DIV = ") + valueText(settings.voltsPerDivision)},
-        {.text = QStringLiteral("No Vertical Divisions = ") + valueText(peakToPeakDivisions)},
-        {.text = QStringLiteral("Peak-to-Peak Amplitude = ") +
-                 valueText(settings.voltsPerDivision) + SpacedTimes +
-                 valueText(peakToPeakDivisions) + QStringLiteral(" = ") +
-                 FormatVoltage(reading.peakVoltage * 2)},
+         .denominator = timePerDivision.text + SpacedTimes + cycleReading.text,
+         .text = FormatRestated(frequency, FormatFrequency(frequency, 0))},
+        {.text = QStringLiteral("VOLTS/DIV = ") + voltsPerDivision.text},
+        {.text = QStringLiteral("No Vertical Divisions = ") + heightReading.text},
+        {.text = QStringLiteral("Peak-to-Peak Amplitude = ") + voltsPerDivision.text + SpacedTimes +
+                 heightReading.text + QStringLiteral(" = ") + FormatVoltage(peakToPeak)},
     };
 }

@@ -7,9 +7,10 @@
 
 #include <vector>
 
-// "Current = " 50 over 1500 " = 0.033 = 33.33mA", "Voltage = 0.033 × 1500 = 50 = 50V",
-// "Resistance = " 50 over 0.033 " = 1500 = 1.5K".
-std::vector<WorkedLine> acOhmsLawWorkedLines(float voltage, float resistance, float current);
+// "Current = " 50 over 1500 " = 0.03333 = 33.33mA", "Voltage = 0.033333 × 1500 = 50 = 50V",
+// "Resistance = " 50 over 0.0333333 " = 1500 = 1.50k": the entries as typed, the current carried
+// into the other two with two figures more than they show.
+std::vector<WorkedLine> acOhmsLawWorkedLines(float voltage, float resistance);
 
 // Current 2 split against current 1; the root line is printed under a square-root sign.
 struct CombiningCurrentsWorkedLines {

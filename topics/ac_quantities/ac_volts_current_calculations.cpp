@@ -7,34 +7,32 @@
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
+#include "topics/ac_quantities/ac_printed_operand.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// An operand of a step whose result is restated as " = number = text": as many figures as
-// that number shows, so that the step holds to it (an entered 0.04818 stays 0.04818).
-QString operandFor(float operand, float result, const QString& resultText) {
-    return FormatCarried(operand, FiguresShown(FormatCarriedFor(result, resultText)));
-}
-
-WorkedLine productLine(const QString& name, float current, float opposition, float voltage) {
-    const QString voltageText = FormatVoltage(voltage);
-    return {.text = name + QStringLiteral(" = ") + operandFor(current, voltage, voltageText) +
-                    QStringLiteral(" × ") + operandFor(opposition, voltage, voltageText) +
-                    FormatRestated(voltage, voltageText)};
+// The entries as typed, and the result worked from them as printed.
+WorkedLine productLine(const QString& name, float current, float opposition) {
+    const PrintedOperand amperes = entryOperand(current);
+    const PrintedOperand ohms = entryOperand(opposition);
+    const double voltage = amperes.value * ohms.value;
+    return {.text = name + QStringLiteral(" = ") + amperes.text + QStringLiteral(" × ") +
+                    ohms.text + FormatRestated(voltage, FormatVoltage(voltage))};
 }
 
 } // namespace
 
 WorkedLine oppositionWorkedLine(const QString& name, float voltage, float current) {
-    const float opposition = voltage / current;
-    const QString oppositionText = FormatResistance(opposition);
+    const PrintedOperand volts = entryOperand(voltage);
+    const PrintedOperand amperes = entryOperand(current);
+    const double opposition = volts.value / amperes.value;
     return {.label = name,
-            .numerator = operandFor(voltage, opposition, oppositionText),
-            .denominator = operandFor(current, opposition, oppositionText),
-            .text = FormatRestated(opposition, oppositionText)};
+            .numerator = volts.text,
+            .denominator = amperes.text,
+            .text = FormatRestated(opposition, FormatResistance(opposition))};
 }
 
 SeriesVoltages seriesVoltages(float current, float r, float xl, float xc) {
@@ -63,10 +61,9 @@ SeriesWaveAmplitudes seriesWaveAmplitudes(const SeriesVoltages& voltages) {
 }
 
 std::vector<WorkedLine> seriesRclWorkedLines(float current, float r, float xl, float xc) {
-    const SeriesVoltages v = seriesVoltages(current, r, xl, xc);
-    return {productLine(QStringLiteral("VR"), current, r, v.vr),
-            productLine(QStringLiteral("VL"), current, xl, v.vl),
-            productLine(QStringLiteral("VC"), current, xc, v.vc)};
+    return {productLine(QStringLiteral("VR"), current, r),
+            productLine(QStringLiteral("VL"), current, xl),
+            productLine(QStringLiteral("VC"), current, xc)};
 }
 
 PhasedSum addPhasedVoltages(float va, float phaseA, float vb, float phaseB) {

@@ -13,6 +13,7 @@
 #include "platform/values/number_text.h"
 #include "platform/values/single_pi.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
+#include "topics/ac_quantities/ac_printed_operand.h"
 
 #include <cmath>
 
@@ -49,6 +50,28 @@ QString complexRectangularText(float real, float imaginary) {
     return complexRealText(real) + QLatin1Char(' ') + complexImaginaryText(imaginary);
 }
 
+namespace {
+
+// A part the learner entered, in the page's own form where that reads as the entry (2.0, .5,
+// (-2.6)), else with every figure it was entered with (1.183, (-0.0125)).
+QString enteredPartText(float value) {
+    const QString own = complexRealText(value);
+    if (!std::isfinite(value) || ValueAsPrinted(own) == static_cast<double>(value) ||
+        ValueAsPrinted(own) == ValueAsPrinted(FormatCarried(value, 7)))
+        return own;
+    return FormatCarried(value, 7);
+}
+
+// The same of an imaginary part: "+j" or "-j" and the magnitude as entered.
+QString enteredImaginaryText(float value) {
+    if (!std::isfinite(value))
+        return vb::UndefinedText;
+    return (value < 0 ? QStringLiteral("-j") : QStringLiteral("+j")) +
+           enteredPartText(std::abs(value));
+}
+
+} // namespace
+
 ComplexRectangular complexFromPolar(float amplitude, float angleDegrees) {
     const double shownAmplitude = vb::asShown(amplitude);
     return {static_cast<float>(shownAmplitude * vb::cosDegrees(angleDegrees)),
@@ -73,23 +96,50 @@ float complexPrincipalAngle(float real, float imaginary) {
 
 std::vector<QString> complexPolarToRectangularLines(float amplitude, float angleDegrees) {
     const ComplexRectangular parts = complexFromPolar(amplitude, angleDegrees);
-    const QString rt = complexRealText(parts.real);
-    const QString jt = complexImaginaryText(parts.imaginary);
-    const QString ad = FormatDecimal(amplitude, -1);
-    // The cosine and sine carry the figures their products show.
+    const PrintedOperand entry = entryOperand(amplitude);
+    // The cosine and sine carry a figure more than their products show, and each part is worked
+    // from the numbers its line prints.
+    const PrintedOperand cosine =
+        carriedOperand(vb::cosDegrees(angleDegrees), complexRealText(parts.real));
+    const PrintedOperand sine =
+        carriedOperand(vb::sinDegrees(angleDegrees), complexRealText(parts.imaginary));
+    const QString rt = complexRealText(static_cast<float>(entry.value * cosine.value));
+    const QString jt = complexImaginaryText(static_cast<float>(entry.value * sine.value));
     return {
-        QStringLiteral("r = V * Cos ø = ") + ad + SpacedTimes +
-            FormatCarriedFor(vb::cosDegrees(angleDegrees), rt) + SpacedEquals + rt,
-        QStringLiteral("j = V × Sin ø = ") + ad + SpacedTimes +
-            FormatCarriedFor(vb::sinDegrees(angleDegrees), jt.mid(2)) + SpacedEquals + jt,
+        QStringLiteral("r = V * Cos ø = ") + entry.text + SpacedTimes + cosine.text + SpacedEquals +
+            rt,
+        QStringLiteral("j = V × Sin ø = ") + entry.text + SpacedTimes + sine.text + SpacedEquals +
+            jt,
         QStringLiteral("= ") + rt + QLatin1Char(' ') + jt,
     };
 }
 
+namespace {
+
+// The arctangent before the quadrant correction, as the step "tan⁻¹ j/r + 180° = -64.29004° +
+// 180°" prints it: both sides of that step are the same angle, so the arctangent shows five
+// decimals where two would round it (a whole angle stays as it is, 45°).
+QString principalAngleText(float real, float imaginary) {
+    const float angle = complexPrincipalAngle(real, imaginary);
+    const QString shown = FormatAngle(angle);
+    if (!std::isfinite(angle) || ValueAsPrinted(shown) == static_cast<double>(angle))
+        return shown;
+    const double principal = vb::atanDegrees(double(imaginary) / double(real));
+    QString decimals = QString::number(principal, 'f', 5);
+    while (decimals.endsWith(u'0'))
+        decimals.chop(1);
+    if (decimals.endsWith(u'.'))
+        decimals.chop(1);
+    return decimals + QStringLiteral("°");
+}
+
+} // namespace
+
 ComplexToPolarWorkedLines complexToPolarWorkedLines(float real, float imaginary) {
     const ComplexPolar polar = complexToPolar(real, imaginary);
-    const QString rd = FormatDecimal(real, -1);
-    const QString jd = FormatDecimal(imaginary, -1);
+    // The parts as entered, every figure shown.
+    const QString rd = entryOperand(real).text;
+    const QString jd = entryOperand(imaginary).text;
     ComplexToPolarWorkedLines lines;
     lines.rootTerm = rd + Squared + QStringLiteral(" + ") + jd + Squared;
     lines.rootResult = QStringLiteral("= ") + complexRealText(polar.amplitude);
@@ -101,7 +151,9 @@ ComplexToPolarWorkedLines complexToPolarWorkedLines(float real, float imaginary)
         lines.correction.isEmpty() ? QString() : QLatin1Char(' ') + lines.correction;
     QString text;
     if (real != 0) {
-        text = correction + SpacedEquals + FormatAngle(complexPrincipalAngle(real, imaginary)) +
+        text = correction + SpacedEquals +
+               (correction.isEmpty() ? FormatAngle(complexPrincipalAngle(real, imaginary))
+                                     : principalAngleText(real, imaginary)) +
                correction;
         if (!correction.isEmpty())
             text += SpacedEquals + FormatAngle(polar.angle);
@@ -138,10 +190,10 @@ std::vector<QString> complexSumWorkedLines(float r1, float j1, float r2, float j
     const QString rRt = complexRealText(sum.result.real);
     const QString jRt = complexImaginaryText(sum.result.imaginary);
     return {
-        QStringLiteral("Resultant real value = ") + complexRealText(r1) + op + complexRealText(r2) +
+        QStringLiteral("Resultant real value = ") + enteredPartText(r1) + op + enteredPartText(r2) +
             SpacedEquals + rRt,
-        QStringLiteral("Resultant imaginary value = ") + complexImaginaryText(j1) + op +
-            complexImaginaryText(j2) + SpacedEquals + jRt,
+        QStringLiteral("Resultant imaginary value = ") + enteredImaginaryText(j1) + op +
+            enteredImaginaryText(j2) + SpacedEquals + jRt,
         QStringLiteral("Rectangular Result = ") + rRt + QLatin1Char(' ') + jRt,
     };
 }
@@ -157,16 +209,16 @@ ComplexProduct complexProduct(float amplitudeA, float angleA, float amplitudeB, 
 
 std::vector<WorkedLine> complexProductWorkedLines(float amplitudeA, float angleA, float amplitudeB,
                                                   float angleB, bool divide) {
+    // The amplitudes as entered: an amplitude too small for two decimals shows its own figures,
+    // as ".0" would read as no amplitude at all, and a quotient by it as a division by 0. The
+    // result is worked from the amplitudes as printed.
+    const QString at = enteredPartText(amplitudeA);
+    const QString bt = enteredPartText(amplitudeB);
+    const double a = std::isfinite(amplitudeA) ? ValueAsPrinted(at) : amplitudeA;
+    const double b = std::isfinite(amplitudeB) ? ValueAsPrinted(bt) : amplitudeB;
     const ComplexProduct product = complexProduct(amplitudeA, angleA, amplitudeB, angleB, divide);
-    // An amplitude too small for two decimals is worked from its own figures: ".0" would read
-    // as no amplitude at all, and a quotient by it as a division by 0.
-    const auto operandText = [](float amplitude) {
-        const bool tiny = amplitude != 0 && std::abs(amplitude) < 0.005f;
-        return tiny ? FormatCarried(amplitude) : complexRealText(amplitude);
-    };
-    const QString at = operandText(amplitudeA);
-    const QString bt = operandText(amplitudeB);
-    const QString art = complexRealText(product.amplitude);
+    const float amplitude = static_cast<float>(divide ? a / b : a * b);
+    const QString art = complexRealText(amplitude);
     WorkedLine amplitudeLine = divide
                                    ? WorkedLine{.label = QStringLiteral("Resultant Amplitude"),
                                                 .numerator = at,
@@ -176,8 +228,8 @@ std::vector<WorkedLine> complexProductWorkedLines(float amplitudeA, float angleA
                                                         at + SpacedTimes + bt + SpacedEquals + art};
     const QString op = divide ? QStringLiteral(" - ") : QStringLiteral(" + ");
     return {amplitudeLine,
-            {.text = QStringLiteral("Resultant Phase = ") + complexRealText(angleA) + op +
-                     complexRealText(angleB) + SpacedEquals + FormatAngle(product.angle)}};
+            {.text = QStringLiteral("Resultant Phase = ") + enteredPartText(angleA) + op +
+                     enteredPartText(angleB) + SpacedEquals + FormatAngle(product.angle)}};
 }
 
 ComplexRcSeries complexRcSeries(float voltage, float resistance, float capacitance,
@@ -196,44 +248,61 @@ ComplexRcSeries complexRcSeries(float voltage, float resistance, float capacitan
 namespace {
 
 // "2 × 3.14159 × f": pi with a figure more than the result shows, as its rounding would
-// otherwise be the largest in the step.
-QString twoPiTimes(const QString& frequencyText, const QString& resultText) {
-    return QStringLiteral("2") + SpacedTimes +
-           FormatCarried(SinglePi, FiguresShown(resultText) + 1) + SpacedTimes + frequencyText;
+// otherwise be the largest in the step; the step is worked with pi as printed.
+struct TwoPiTimes {
+    QString text;
+    double value = 0; // 2 × pi as printed × f
+};
+TwoPiTimes twoPiTimes(const PrintedOperand& frequency, const QString& resultText) {
+    const PrintedOperand pi =
+        printedOperand(FormatCarried(SinglePi, FiguresShown(resultText) + 1), SinglePi);
+    return {QStringLiteral("2") + SpacedTimes + pi.text + SpacedTimes + frequency.text,
+            2 * pi.value * frequency.value};
 }
 
 } // namespace
 
 ComplexRcWorkedLines complexRcWorkedLines(float voltage, float resistance, float capacitance,
                                           float frequency) {
+    // Each step is worked from the numbers it prints: the entries as typed, and each earlier
+    // result carried with a figure more than the step's result shows.
     const ComplexRcSeries c = complexRcSeries(voltage, resistance, capacitance, frequency);
-    const QString xcText = FormatResistance(c.xc);
-    const QString zText = FormatResistance(c.z);
-    const QString currentText = FormatCurrent(c.current);
-    const QString vrText = FormatVoltage(c.vr);
-    const QString vcText = FormatVoltage(c.vc);
+    const PrintedOperand volts = entryOperand(voltage);
+    const PrintedOperand ohms = entryOperand(resistance);
+    const PrintedOperand farads = entryOperand(capacitance);
+    const TwoPiTimes twoPiF = twoPiTimes(entryOperand(frequency), FormatResistance(c.xc));
+    const double xc = 1 / (twoPiF.value * farads.value);
+    const PrintedOperand xcInZ = carriedOperand(xc, FormatResistance(c.z));
+    const double z = std::hypot(xcInZ.value, ohms.value);
+    const PrintedOperand xcInAngle = carriedOperand(xc, FormatAngle(-c.angle));
+    const double angle = -vb::atan2Degrees(xcInAngle.value, ohms.value);
+    const PrintedOperand zInCurrent = carriedOperand(z, FormatCurrent(c.current));
+    const double current = volts.value / zInCurrent.value;
+    const PrintedOperand currentInVr = carriedOperand(current, FormatVoltage(c.vr));
+    const double vr = currentInVr.value * ohms.value;
+    const PrintedOperand currentInVc = carriedOperand(current, FormatVoltage(c.vc));
+    const PrintedOperand xcInVc = carriedOperand(xc, FormatVoltage(c.vc));
+    const double vc = currentInVc.value * xcInVc.value;
     ComplexRcWorkedLines lines;
     lines.xc = {.label = QStringLiteral("Xc"),
                 .numerator = QStringLiteral("1"),
-                .denominator = twoPiTimes(valueText(frequency), xcText) + SpacedTimes +
-                               FormatCarriedFor(capacitance, xcText),
-                .text = FormatRestated(c.xc, xcText)};
-    lines.zRootTerm = FormatCarriedFor(c.xc, zText) + Squared + QStringLiteral(" + ") +
-                      valueText(resistance) + Squared;
-    lines.zRootResult = FormatRestated(c.z, zText);
+                .denominator = twoPiF.text + SpacedTimes + farads.text,
+                .text = FormatRestated(xc, FormatResistance(xc))};
+    lines.zRootTerm = xcInZ.text + Squared + QStringLiteral(" + ") + ohms.text + Squared;
+    lines.zRootResult = FormatRestated(z, FormatResistance(z));
     lines.angle = {.label = QStringLiteral("-(tansup(-1)"),
-                   .numerator = FormatCarried(c.xc, 4),
-                   .denominator = valueText(resistance),
-                   .text = QStringLiteral(" ) = ") + FormatAngle(-c.angle),
+                   .numerator = xcInAngle.text,
+                   .denominator = ohms.text,
+                   .text = QStringLiteral(" ) = ") + FormatAngle(static_cast<float>(angle)),
                    .labelEquals = false};
     lines.current = {.label = QStringLiteral("I"),
-                     .numerator = valueText(voltage),
-                     .denominator = FormatCarriedFor(c.z, currentText),
-                     .text = FormatRestated(c.current, currentText)};
-    lines.vr = QStringLiteral("Vr = ") + FormatCarriedFor(c.current, vrText) + SpacedTimes +
-               valueText(resistance) + FormatRestated(c.vr, vrText);
-    lines.vc = QStringLiteral("Vc = ") + FormatCarriedFor(c.current, vcText) + SpacedTimes +
-               FormatCarriedFor(c.xc, vcText) + FormatRestated(c.vc, vcText);
+                     .numerator = volts.text,
+                     .denominator = zInCurrent.text,
+                     .text = FormatRestated(current, FormatCurrent(current))};
+    lines.vr = QStringLiteral("Vr = ") + currentInVr.text + SpacedTimes + ohms.text +
+               FormatRestated(vr, FormatVoltage(vr));
+    lines.vc = QStringLiteral("Vc = ") + currentInVc.text + SpacedTimes + xcInVc.text +
+               FormatRestated(vc, FormatVoltage(vc));
     return lines;
 }
 
@@ -253,30 +322,35 @@ ComplexImpedanceCircuit complexImpedanceCircuit(float voltage, float frequency, 
 ComplexImpedanceWorkedLines complexImpedanceWorkedLines(float voltage, float frequency, float real,
                                                         float imaginary) {
     const ComplexImpedanceCircuit c = complexImpedanceCircuit(voltage, frequency, real, imaginary);
-    const QString zText = FormatResistance(c.z);
-    const QString currentText = FormatCurrent(c.current);
+    const PrintedOperand volts = entryOperand(voltage);
+    const PrintedOperand hertz = entryOperand(frequency);
+    const PrintedOperand resistance = entryOperand(real);
+    const PrintedOperand reactance = entryOperand(c.reactance);
     ComplexImpedanceWorkedLines lines;
     if (imaginary < 0) {
-        const QString cText = FormatCapacitance(c.capacitance);
+        const TwoPiTimes twoPiF = twoPiTimes(hertz, FormatCapacitance(c.capacitance));
+        const double farads = 1 / (twoPiF.value * reactance.value);
         lines.reactive = {.label = QStringLiteral("C"),
                           .numerator = QStringLiteral("1"),
-                          .denominator = twoPiTimes(valueText(frequency), cText) + SpacedTimes +
-                                         valueText(c.reactance),
-                          .text = FormatRestated(c.capacitance, cText)};
+                          .denominator = twoPiF.text + SpacedTimes + reactance.text,
+                          .text = FormatRestated(farads, FormatCapacitance(farads))};
     } else {
-        const QString lText = FormatInductance(c.inductance);
+        const TwoPiTimes twoPiF = twoPiTimes(hertz, FormatInductance(c.inductance));
+        const double henries = reactance.value / twoPiF.value;
         lines.reactive = {.label = QStringLiteral("L"),
-                          .numerator = valueText(c.reactance),
-                          .denominator = twoPiTimes(valueText(frequency), lText),
-                          .text = FormatRestated(c.inductance, lText)};
+                          .numerator = reactance.text,
+                          .denominator = twoPiF.text,
+                          .text = FormatRestated(henries, FormatInductance(henries))};
     }
-    lines.zRootTerm =
-        valueText(real) + Squared + QStringLiteral(" + ") + valueText(c.reactance) + Squared;
-    lines.zRootResult = FormatRestated(c.z, zText);
+    const double z = std::hypot(resistance.value, reactance.value);
+    const PrintedOperand zInCurrent = carriedOperand(z, FormatCurrent(c.current));
+    const double current = volts.value / zInCurrent.value;
+    lines.zRootTerm = resistance.text + Squared + QStringLiteral(" + ") + reactance.text + Squared;
+    lines.zRootResult = FormatRestated(z, FormatResistance(z));
     lines.current = {.label = QStringLiteral("I"),
-                     .numerator = valueText(voltage),
-                     .denominator = FormatCarriedFor(c.z, currentText),
-                     .text = FormatRestated(c.current, currentText)};
+                     .numerator = volts.text,
+                     .denominator = zInCurrent.text,
+                     .text = FormatRestated(current, FormatCurrent(current))};
     return lines;
 }
 

@@ -43,7 +43,7 @@ void TestAcMeasurement::subTopicResults_data() {
     QTest::newRow("rms") << 59 << "RMS Voltage."
                          << QStringList{"RMS = 100V", "Peak = 141.44V", "Peak-to-Peak = 282.89V"}
                          << QStringList{"= 141.44 = 141.44V",
-                                        "Peak-to-Peak = 141.44 × 2 = 282.89 = 282.89V"};
+                                        "Peak-to-Peak = 141.443 × 2 = 282.89 = 282.89V"};
     QTest::newRow("peak") << 60 << "Peak Voltage."
                           << QStringList{"Peak = 100V", "Peak-to-Peak = 200V", "RMS = 70.72V"}
                           << QStringList{"RMS = 100 × 0.70721 = 70.72 = 70.72V"};
@@ -54,7 +54,7 @@ void TestAcMeasurement::subTopicResults_data() {
     QTest::newRow("combining") << 62 << "Combining AC Voltages."
                                << QStringList{"Combined V = 264.58V", "Resultant Phase = 40.89°",
                                               "Phase diff. ø = 60°"}
-                               << QStringList{"Va = 200 × Sin 60 = 173.21",
+                               << QStringList{"Va = 200 × Sin 60 = 173.205",
                                               "Vb = 100 + 200 × Cos 60 = 200", "= 264.58",
                                               "= 40.89°"};
     QTest::newRow("angular") << 63 << "Angular Values."

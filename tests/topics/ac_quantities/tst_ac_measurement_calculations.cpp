@@ -59,7 +59,7 @@ void TestAcMeasurementCalculations::levelLines_data() {
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("rms 100") << "rms" << 100.0f
                              << QStringList{"Peak = 100/0.707 = 141.44 = 141.44V",
-                                            "Peak-to-Peak = 141.44 × 2 = 282.89 = 282.89V"};
+                                            "Peak-to-Peak = 141.443 × 2 = 282.89 = 282.89V"};
     // The peak is multiplied by 1/1.414 with the figures the result shows.
     QTest::newRow("peak 100") << "peak" << 100.0f
                               << QStringList{"Peak-to-Peak = 100 × 2 = 200 = 200V",
@@ -70,7 +70,7 @@ void TestAcMeasurementCalculations::levelLines_data() {
     QTest::newRow("rms below a volt")
         << "rms" << 0.05f
         << QStringList{"Peak = 0.05/0.707 = 0.07072 = 70.72mV",
-                       "Peak-to-Peak = 0.070721 × 2 = 0.14144 = 141.44mV"};
+                       "Peak-to-Peak = 0.0707214 × 2 = 0.14144 = 141.44mV"};
 }
 
 void TestAcMeasurementCalculations::levelLines() {
@@ -141,11 +141,11 @@ void TestAcMeasurementCalculations::combinedWavesSpanEightyUnits() {
 
 void TestAcMeasurementCalculations::combiningLines() {
     const CombiningWorkedLines lines = combiningWorkedLines(100, 200, 60);
-    QCOMPARE(lines.va.text, QStringLiteral("Va = 200 × Sin 60 = 173.21"));
+    QCOMPARE(lines.va.text, QStringLiteral("Va = 200 × Sin 60 = 173.205"));
     QCOMPARE(lines.vb.text, QStringLiteral("Vb = 100 + 200 × Cos 60 = 200"));
-    QCOMPARE(lines.rootTerm, QStringLiteral("173.21² + 200²"));
+    QCOMPARE(lines.rootTerm, QStringLiteral("173.205² + 200²"));
     QCOMPARE(lines.rootResult, QStringLiteral(" = 264.58"));
-    QCOMPARE(lines.phase.numerator, QStringLiteral("173.21"));
+    QCOMPARE(lines.phase.numerator, QStringLiteral("173.205"));
     QCOMPARE(lines.phase.denominator, QStringLiteral("200"));
     QCOMPARE(lines.phase.text, QStringLiteral(" = 40.89°"));
 }

@@ -77,10 +77,10 @@ void TestAcPower::subTopicResults_data() {
                         << QStringList{"True = 0.02² × 1000 = 400mW"};
     QTest::newRow("RL") << 152 << 15 << 4
                         << QStringList{"Angle = 54.56°", "React = 562.06mVA", "VL(Reactive)"}
-                        << QStringList{"Reactive = Sin (54.562) × 34.493 × 0.02 = 562.06mVA"};
+                        << QStringList{"Reactive = Sin (54.5618) × 34.4932 × 0.02 = 562.06mVA"};
     QTest::newRow("capacitive") << 153 << 15 << 3
                                 << QStringList{"Irms = 56.21mA", "Reactive Power = 5.62VA"}
-                                << QStringList{"Rp = 100 × 0.0562 = 5.62 = 5.62VA"};
+                                << QStringList{"Rp = 100 × 0.05621 = 5.62 = 5.62VA"};
     QTest::newRow("inductive") << 154 << 15 << 3
                                << QStringList{"Vrms = 28.10V", "Reactive Power = 562.06mVA"}
                                << QStringList{"Rp = 0.02² × 1405.15 = 0.56206 = 562.06mVA"};

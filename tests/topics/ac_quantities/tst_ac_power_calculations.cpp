@@ -148,10 +148,10 @@ void TestAcPowerCalculations::seriesLines() {
     const AcSeriesPowerWorkedLines lines = acPowerSeriesWorkedLines(0.02f, 1000, p);
     QCOMPARE(lines.truePower, QStringLiteral("True = 0.02² × 1000 = 400mW"));
     QCOMPARE(lines.apparentLabel, QStringLiteral("Apparent = 0.02 × "));
-    QCOMPARE(lines.apparentTerm, QStringLiteral("35.583² + 20²"));
+    QCOMPARE(lines.apparentTerm, QStringLiteral("35.5834² + 20²"));
     QCOMPARE(lines.apparentResult, QStringLiteral(" = 816.38mVA"));
     QCOMPARE(lines.reactivePower,
-             QStringLiteral("Reactive = Sin (60.661) × 40.819 × 0.02 = 711.67mVA"));
+             QStringLiteral("Reactive = Sin (60.6614) × 40.8188 × 0.02 = 711.67mVA"));
 }
 
 void TestAcPowerCalculations::reactivePower_data() {
@@ -163,7 +163,7 @@ void TestAcPowerCalculations::reactivePower_data() {
     QTest::addColumn<float>("currentWave");
     QTest::addColumn<QString>("middleLine");
     QTest::newRow("capacitor") << false << 100.0f << 1779.17f << 5.62f << 44.81f << 25.19f
-                               << "Rp = 100 × 0.0562 = 5.62 = 5.62VA";
+                               << "Rp = 100 × 0.05621 = 5.62 = 5.62VA";
     QTest::newRow("inductor") << true << 0.02f << 1405.15f << 0.562f << 24.98f << 17.78f
                               << "Rp = 28.103 × 0.02 = 0.56206 = 562.06mVA";
     // No current: no power, and no finite wave scale, so the waves are flat.
@@ -187,7 +187,7 @@ void TestAcPowerCalculations::reactivePower() {
              qPrintable(QString::number(p.voltageWave)));
     QVERIFY2(std::abs(p.currentWave - currentWave) < 0.01f,
              qPrintable(QString::number(p.currentWave)));
-    QCOMPARE(acPowerReactiveWorkedLines(p)[1].text, middleLine);
+    QCOMPARE(acPowerReactiveWorkedLines(p, inductive)[1].text, middleLine);
 }
 
 // The entries are Singles (99999999999 is held as 99999997952, 0.3 as 0.300000012): the powers
@@ -197,13 +197,13 @@ void TestAcPowerCalculations::powersOfRoundEntries_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("expected");
     QTest::newRow("capacitor, C 0.01, f 1000000")
-        << acPowerReactiveWorkedLines(acPowerCapacitive(100, 0.01f, 1000000))[1].text
+        << acPowerReactiveWorkedLines(acPowerCapacitive(100, 0.01f, 1000000), false)[1].text
         << "Rp = 100 × 6280000 = 628000000 = 628MVA";
     QTest::newRow("capacitor, V 99999999999")
-        << acPowerReactiveWorkedLines(acPowerCapacitive(99999999999.0f, 1e-7f, 895))[0].text
-        << " = 5.6206E+18 = 5620600000000MVA";
+        << acPowerReactiveWorkedLines(acPowerCapacitive(99999999999.0f, 1e-7f, 895), false)[0].text
+        << " = 5.6206E+18 = 5620600000000.05MVA";
     QTest::newRow("inductor, I 0.3, L 0.02, f 1000000")
-        << acPowerReactiveWorkedLines(acPowerInductive(0.3f, 0.02f, 1000000))[2].text
+        << acPowerReactiveWorkedLines(acPowerInductive(0.3f, 0.02f, 1000000), true)[2].text
         << "Rp = 0.30² × 125600 = 11304 = 11.30kVA";
     const AcSeriesPower rl = acPowerRlSeries(0.3f, 0.02f, 0.02f, 1000000);
     QTest::newRow("RL series, I 0.3, R 0.02: true power")

@@ -65,10 +65,10 @@ void TestAcTheory::subTopicResults_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("calcs");
     QTest::newRow("Ohm's law") << 74 << QStringList{"V = 50V", "R = 1.50k", "I = 33.33mA"}
-                               << QStringList{"Voltage = 0.0333 × 1500 = 50 = 50V"};
+                               << QStringList{"Voltage = 0.03333 × 1500 = 50.0 = 50V"};
     QTest::newRow("combining") << 75
                                << QStringList{"Combined I = 18.06mA", "Resultant Phase = 36.84°"}
-                               << QStringList{"Ia = 0.0125 × Sin 60 = 0.01083"};
+                               << QStringList{"Ia = 0.0125 × Sin 60 = 0.010825"};
     QTest::newRow("R") << 76 << QStringList{"V @ 60° = 43.30V", "I @ 60° = 17.32mA"}
                        << QStringList{"V @ 60° = 50 × Sin(60) = 43.30 = 43.30V"};
     QTest::newRow("C") << 77 << QStringList{"V @ 60° = -25V", "Voltage across C"}

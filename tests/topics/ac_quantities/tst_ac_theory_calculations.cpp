@@ -26,11 +26,11 @@ private Q_SLOTS:
 };
 
 void TestAcTheoryCalculations::ohmsLawLines() {
-    const std::vector<WorkedLine> lines = acOhmsLawWorkedLines(50, 1500, 50.0f / 1500);
+    const std::vector<WorkedLine> lines = acOhmsLawWorkedLines(50, 1500);
     QCOMPARE(lines.size(), std::size_t(3));
     QCOMPARE(lines[0].flattened(), QStringLiteral("Current = 50/1500 = 0.03333 = 33.33mA"));
-    QCOMPARE(lines[1].flattened(), QStringLiteral("Voltage = 0.0333 × 1500 = 50 = 50V"));
-    QCOMPARE(lines[2].flattened(), QStringLiteral("Resistance = 50/0.03333 = 1500 = 1.50k"));
+    QCOMPARE(lines[1].flattened(), QStringLiteral("Voltage = 0.03333 × 1500 = 50.0 = 50V"));
+    QCOMPARE(lines[2].flattened(), QStringLiteral("Resistance = 50/0.0333333 = 1500 = 1.50k"));
 }
 
 void TestAcTheoryCalculations::combiningCurrents_data() {
@@ -38,7 +38,7 @@ void TestAcTheoryCalculations::combiningCurrents_data() {
     QTest::addColumn<QString>("ia");
     QTest::addColumn<QString>("root");
     QTest::addColumn<QString>("angle");
-    QTest::newRow("defaults") << 60.0f << "Ia = 0.0125 × Sin 60 = 0.01083"
+    QTest::newRow("defaults") << 60.0f << "Ia = 0.0125 × Sin 60 = 0.010825"
                               << " = 0.01806 = 18.06mA"
                               << " = 36.84°";
     // In phase: the currents simply add.
@@ -214,7 +214,7 @@ void TestAcTheoryCalculations::oscilloscopeAnswer() {
     QCOMPARE(lines.size(), std::size_t(6));
     QCOMPARE(lines[0].flattened(), QStringLiteral("TIME/DIV = 1"));
     QCOMPARE(lines[1].flattened(), QStringLiteral("No div's complete cycle = 6.67"));
-    QCOMPARE(lines[2].flattened(), QStringLiteral("Frequency = 1/1 × 6.67 = 0.15 = 0.15Hz"));
+    QCOMPARE(lines[2].flattened(), QStringLiteral("Frequency = 1/1 × 6.67 = 0.150 = 0.15Hz"));
     QCOMPARE(lines[4].flattened(), QStringLiteral("No Vertical Divisions = 4"));
     QCOMPARE(lines[5].flattened(), QStringLiteral("Peak-to-Peak Amplitude = 0.10 × 4 = 400mV"));
 }

@@ -62,7 +62,7 @@ void TestComplexNumbers::subTopicResults_data() {
         << QStringList{"= 4.38 +j4.38"};
     QTest::newRow("rectangular to polar")
         << 135 << QStringList{"Amplitude = 5.99", "Phase Angle = 115.71°", "+ 180°"}
-        << QStringList{"+ 180° = -64.29° + 180° = 115.71°"};
+        << QStringList{"+ 180° = -64.29005° + 180° = 115.71°"};
     QTest::newRow("addition") << 136 << QStringList{"Result = (-3.6) +j4.8", "126.87°"}
                               << QStringList{"Resultant real value = 3.3 + (-6.9) = (-3.6)"};
     QTest::newRow("subtraction") << 137 << QStringList{"Result = 10.2 -j9.8", "-43.85°"}
@@ -77,7 +77,7 @@ void TestComplexNumbers::subTopicResults_data() {
     QTest::newRow("RC series") << 140
                                << QStringList{"Impedance Z = 70.96R", "Phase Angle -32.28°",
                                               "1.41A", "(53.40V)"}
-                               << QStringList{"Vr = 1.409 × 60 = 84.55 = 84.55V"};
+                               << QStringList{"Vr = 1.4092 × 60 = 84.55 = 84.55V"};
     QTest::newRow("circuit values")
         << 141 << QStringList{"Rectangular form 2.6+j5.4", "= 71.62mH", "= 5.99R", "= 16.69A"}
         << QStringList{"= 0.07162 = 71.62mH"};
@@ -212,9 +212,12 @@ void TestComplexNumbers::aZeroResultHasNoPhase_data() {
     QTest::addColumn<int>("first");
     QTest::addColumn<QString>("real");
     QTest::addColumn<QString>("imaginary");
-    QTest::newRow("0 + j0 to polar form") << RectangularPosition << 0 << "0" << "0";
-    QTest::newRow("a sum of opposites") << RectangularPosition + 1 << 2 << "-3.3" << "2.5";
-    QTest::newRow("a difference of equals") << RectangularPosition + 2 << 2 << "3.3" << "-2.5";
+    QTest::newRow("0 + j0 to polar form") << RectangularPosition << 0 << "0"
+                                          << "0";
+    QTest::newRow("a sum of opposites") << RectangularPosition + 1 << 2 << "-3.3"
+                                        << "2.5";
+    QTest::newRow("a difference of equals") << RectangularPosition + 2 << 2 << "3.3"
+                                            << "-2.5";
 }
 
 // A result of 0 + j0 points nowhere: its angle reads undefined wherever the page prints it,

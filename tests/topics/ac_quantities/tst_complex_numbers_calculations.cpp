@@ -66,12 +66,12 @@ void TestComplexNumbersCalculations::toPolar_data() {
     QTest::addColumn<QString>("angleLine");
     QTest::addColumn<QString>("correction");
     QTest::newRow("defaults") << -2.6f << 5.4f << 5.9933f << 115.71f
-                              << " + 180° = -64.29° + 180° = 115.71°"
+                              << " + 180° = -64.29005° + 180° = 115.71°"
                               << "+ 180°";
     QTest::newRow("first quadrant") << 3.0f << 4.0f << 5.0f << 53.13f << " = 53.13°"
                                     << "";
     QTest::newRow("both negative")
-        << -3.0f << -4.0f << 5.0f << -126.87f << " - 180° = 53.13° - 180° = -126.87°"
+        << -3.0f << -4.0f << 5.0f << -126.87f << " - 180° = 53.1301° - 180° = -126.87°"
         << "- 180°";
     QTest::newRow("negative real axis")
         << -3.0f << 0.0f << 3.0f << 180.0f << " + 180° = 0° + 180° = 180°"
@@ -110,7 +110,7 @@ void TestComplexNumbersCalculations::toPolar() {
 void TestComplexNumbersCalculations::polarToRectangularLines() {
     const std::vector<QString> lines = complexPolarToRectangularLines(6.2f, 45);
     QCOMPARE(lines.size(), std::size_t(3));
-    QCOMPARE(lines[0], QStringLiteral("r = V * Cos ø = 6.20 × 0.707 = 4.38"));
+    QCOMPARE(lines[0], QStringLiteral("r = V * Cos ø = 6.20 × 0.7071 = 4.38"));
     QCOMPARE(lines[2], QStringLiteral("= 4.38 +j4.38"));
     // At 180° the imaginary part is exactly 0: no sign of a residue.
     const std::vector<QString> negative = complexPolarToRectangularLines(2, 180);
@@ -199,8 +199,8 @@ void TestComplexNumbersCalculations::rcSeries() {
     QCOMPARE(lines.zRootResult, QStringLiteral(" = 70.96 = 70.96R"));
     QCOMPARE(lines.angle.text, QStringLiteral(" ) = -32.28°"));
     QCOMPARE(lines.current.text, QStringLiteral(" = 1.41 = 1.41A"));
-    QCOMPARE(lines.vr, QStringLiteral("Vr = 1.409 × 60 = 84.55 = 84.55V"));
-    QCOMPARE(lines.vc, QStringLiteral("Vc = 1.409 × 37.89 = 53.40 = 53.40V"));
+    QCOMPARE(lines.vr, QStringLiteral("Vr = 1.4092 × 60 = 84.55 = 84.55V"));
+    QCOMPARE(lines.vc, QStringLiteral("Vc = 1.4092 × 37.894 = 53.40 = 53.40V"));
 }
 
 void TestComplexNumbersCalculations::impedanceCircuit_data() {
