@@ -7,6 +7,7 @@
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
+#include "topics/electrical_fundamentals/step_operands.h"
 
 #include <cmath>
 
@@ -101,7 +102,7 @@ namespace {
 QString resultSteps(double result, const QString& withUnit) {
     if (!std::isfinite(result))
         return QStringLiteral("= undefined");
-    return QStringLiteral("= ") + FormatCarried(result, FiguresShown(withUnit)) +
+    return QStringLiteral("= ") + fundamentals::restatedNumber(result, withUnit) +
            QStringLiteral(" = ") + withUnit;
 }
 
@@ -109,9 +110,10 @@ QString resultSteps(double result, const QString& withUnit) {
 
 WorkedLine ohmsLawWorkedLine(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
     const double result = ohmsLawResult(circuit, unknown);
-    // The entered values carry the figures the result shows: an entered 0.0535 is not 0.054.
-    const auto operand = [](float value, const QString& resultText) {
-        return FormatCarriedFor(value, resultText);
+    // The entered values keep every figure they were typed with: an entered 0.0535 is not
+    // 0.054, nor 0.999 1.
+    const auto operand = [](float value, const QString&) {
+        return fundamentals::enteredOperand(value);
     };
     switch (unknown) {
     case OhmsLawUnknown::Current: {

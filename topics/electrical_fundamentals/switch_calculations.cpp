@@ -6,6 +6,7 @@
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
+#include "topics/electrical_fundamentals/step_operands.h"
 
 #include <cmath>
 
@@ -48,17 +49,21 @@ ChangeOverWorkedLines changeOverWorkedLines(float emf, float load) {
     const QString currentText = FormatCurrent(battery.current);
     const QString emfText = FormatVoltage(emf);
     const QString terminalText = FormatVoltage(battery.terminalVoltage);
-    const QString RL = FormatValue(load, 0);
+    const QString RL = fundamentals::enteredOperand(load);
     const QString r = constantText(InternalResistance);
+    const double circuitPrinted = ValueAsPrinted(RL) + ValueAsPrinted(r);
+    // The current is carried into E's step with the figures with which E holds as printed.
+    const QString current = fundamentals::carriedToHold(
+        battery.current, [&](double printed) { return printed * circuitPrinted; },
+        fundamentals::restatedNumber(vb::asShown(emf), emfText));
     return {
         .current = {.label = QStringLiteral("Current I"),
-                    .numerator = FormatCarriedFor(emf, currentText),
+                    .numerator = fundamentals::enteredOperand(emf),
                     .denominator = RL + QStringLiteral(" + ") + r,
-                    .text = FormatRestated(battery.current, currentText)},
-        .emf = {.text = QStringLiteral("E = ") + FormatCarriedFor(battery.current, emfText) +
-                        QLatin1Char(' ') + Times + QStringLiteral(" (") + RL +
-                        QStringLiteral(" + ") + r + QLatin1Char(')') +
-                        FormatRestated(emf, emfText)},
+                    .text = fundamentals::restated(battery.current, currentText)},
+        .emf = {.text = QStringLiteral("E = ") + current + QLatin1Char(' ') + Times +
+                        QStringLiteral(" (") + RL + QStringLiteral(" + ") + r + QLatin1Char(')') +
+                        fundamentals::restated(vb::asShown(emf), emfText)},
         // The drop across r is taken from E: both carry the figures the difference needs.
         .terminalVoltage = {.text = QStringLiteral("PD across the load = ") +
                                     FormatCarriedTerm(emf, battery.terminalVoltage, terminalText) +
