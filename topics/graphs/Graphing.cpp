@@ -878,6 +878,14 @@ void Graphing::DrawChordGradient() {
     };
     draw::fraction(10, 25, label, difference(v.GraphY1, v.GraphY2),
                    difference(v.GraphX1, v.GraphX2), CalculationText, draw::Equals::Hidden);
+    if (!angle.has_value()) {
+        // Two equal points: no rise over no run, and no line to take an angle of.
+        draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + vb::UndefinedText,
+                   CalculationText);
+        draw::text(10, 65, QStringLiteral("The points are the same: they make no line."),
+                   CalculationText);
+        return;
+    }
     if (graphsChordIsVertical(v.GraphX1, v.GraphY1, v.GraphX2, v.GraphY2)) {
         // A rise over no run has no value; the angle of an upright line is said in words.
         draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + vb::UndefinedText,

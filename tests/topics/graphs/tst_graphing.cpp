@@ -344,9 +344,12 @@ void TestGraphing::aChordOfTwoEqualPointsHasNoAngle() {
     QVERIFY2(!worked.contains(QStringLiteral("= 90°")), qPrintable(worked.join(u'|')));
     QVERIFY2(!worked.contains(QStringLiteral("0")), qPrintable(worked.join(u'|')));
     enter(window, 3, QStringLiteral("-5"));
-    // Not the angle of the chord before: none at all.
+    // Not the angle of the chord before: none at all, and the working ends on "undefined"
+    // with the reason, not on "tan⁻¹ 0/0".
     QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("°")));
     QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("°")));
+    verifyTexts(printedTexts(*window.Calcbox),
+                {"= undefined", "The points are the same: they make no line."});
 }
 
 void TestGraphing::theContentsRestoresTheDefaults() {
