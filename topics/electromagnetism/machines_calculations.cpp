@@ -91,7 +91,9 @@ std::int16_t machinesNextDcMarker(std::int16_t markerX) {
 
 MachinesMotorSpeed machinesMotorSpeed(float supply, float current, float armature, float series) {
     MachinesMotorSpeed m;
-    m.backEmf = supply - (series + armature) * current;
+    // Worked from the entries as typed, as the line prints them.
+    m.backEmf = static_cast<float>(
+        vb::asShown(supply) - (vb::asShown(series) + vb::asShown(armature)) * vb::asShown(current));
     const double ratio = vb::asShown(m.backEmf) / MachinesDesignBackEmf * 25;
     m.exactRevsPerSecond = std::isfinite(ratio) ? ratio : 0.0;
     m.revsPerSecond = std::floor(m.exactRevsPerSecond);
@@ -101,6 +103,8 @@ MachinesMotorSpeed machinesMotorSpeed(float supply, float current, float armatur
 
 QList<WorkedLine> machinesMotorSpeedLines(float supply, float current, float armature, float series,
                                           const MachinesMotorSpeed& m) {
+    // Each entry with every figure it was typed with.
+    const auto entered = [](float value) { return FormatCarried(value, 7); };
     const QString speed = FormatDecimal(m.revsPerSecond, -1);
     // The speed is counted in whole turns a second: the quotient is shown before it is cut.
     const QString quotient =
@@ -108,13 +112,14 @@ QList<WorkedLine> machinesMotorSpeedLines(float supply, float current, float arm
             ? QString()
             : FormatResultValue(m.exactRevsPerSecond) + QStringLiteral(", rounded down: ");
     return {
-        {.text = QStringLiteral("New Back-EMF = ") + FormatResultValue(supply) +
-                 QStringLiteral(" - (") + FormatResultValue(current) + QLatin1Char(' ') + Times +
-                 QStringLiteral(" ( ") + FormatResultValue(series) + QStringLiteral(" + ") +
-                 FormatResultValue(armature) + QStringLiteral(")) = ") +
-                 FormatResultValue(m.backEmf) + QStringLiteral(" = ") + FormatVoltage(m.backEmf)},
+        {.text = QStringLiteral("New Back-EMF = ") + entered(supply) + QStringLiteral(" - (") +
+                 entered(current) + QLatin1Char(' ') + Times + QStringLiteral(" ( ") +
+                 entered(series) + QStringLiteral(" + ") + entered(armature) +
+                 QStringLiteral(")) = ") + FormatResultValue(m.backEmf) + QStringLiteral(" = ") +
+                 FormatVoltage(m.backEmf)},
+        // The speed is worked from the back EMF's every figure.
         {.label = QStringLiteral("New speed = 25 ") + Times,
-         .numerator = FormatResultValue(m.backEmf),
+         .numerator = FormatCarried(m.backEmf, 7),
          .denominator = QStringLiteral("99"),
          .text = QStringLiteral(" = ") + quotient + speed + QStringLiteral(" revs/sec"),
          .labelEquals = false},

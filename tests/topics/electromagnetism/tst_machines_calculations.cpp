@@ -61,6 +61,12 @@ void TestMachinesCalculations::linesOfRoundEntries_data() {
     QTest::newRow("average EMF, turns 0.3, flux 99999999999")
         << machinesAverageEmfLine(0.3f, 99999999999.0f, q).flattened()
         << "Average EMF = 2 × 100000000000 × 0.30 × 200/100000000 = 120000 = 120kV";
+    // The quarter turns a second carry a Single's seven figures: 0.47 gave 1.88V for 1.87V.
+    const MachinesQuarterTurn slow = machinesQuarterTurn(100, 2000000, 7);
+    QTest::newRow("average EMF, 7 rpm")
+        << machinesAverageEmfLine(100, 2000000, slow).flattened()
+        << "Average EMF = 2 × 2000000 × 100 × 0.4666667/100000000 = 1.87 = 1.87V";
+    QTest::newRow("quarter turns a second, 7 rpm") << machinesPerSecondText(slow) << "0.4666667";
 }
 
 void TestMachinesCalculations::linesOfRoundEntries() {
@@ -128,19 +134,19 @@ void TestMachinesCalculations::motorSpeed_data() {
     QTest::newRow("defaults")
         << 200.0f << 22.0f << 188.875f
         << "New Back-EMF = 200 - (0.50 × ( 22 + 0.25)) = 188.88 = 188.88V"
-        << "New speed = 25 × 188.88/99 = 47.70, rounded down: 47 revs/sec rpm = 60 × 47 = 2820rpm";
+        << "New speed = 25 × 188.875/99 = 47.70, rounded down: 47 revs/sec rpm = 60 × 47 = 2820rpm";
     QTest::newRow("series at its limit")
         << 200.0f << 200.0f << 99.875f
         << "New Back-EMF = 200 - (0.50 × ( 200 + 0.25)) = 99.88 = 99.88V"
-        << "New speed = 25 × 99.88/99 = 25.22, rounded down: 25 revs/sec rpm = 60 × 25 = 1500rpm";
+        << "New speed = 25 × 99.875/99 = 25.22, rounded down: 25 revs/sec rpm = 60 × 25 = 1500rpm";
     // Negative: rounded down, not towards zero.
     QTest::newRow("back-EMF above the supply")
         << 10.0f << 22.0f << -1.125f
         << "New Back-EMF = 10 - (0.50 × ( 22 + 0.25)) = (-1.13) = -1.13V"
-        << "New speed = 25 × (-1.13)/99 = (-0.28), rounded down: (-1) revs/sec rpm = 60 × (-1) = "
+        << "New speed = 25 × (-1.125)/99 = (-0.28), rounded down: (-1) revs/sec rpm = 60 × (-1) = "
            "(-60)rpm";
     QTest::newRow("back-EMF exactly 0")
-        << 11.125f << 22.0f << 0.0f << "New Back-EMF = 11.13 - (0.50 × ( 22 + 0.25)) = 0 = 0µV"
+        << 11.125f << 22.0f << 0.0f << "New Back-EMF = 11.125 - (0.50 × ( 22 + 0.25)) = 0 = 0µV"
         << "New speed = 25 × 0/99 = 0 revs/sec rpm = 60 × 0 = 0rpm";
     // No whole-number cap: the speed of a huge supply is worked in double.
     QTest::newRow("1E+30V") << 1e30f << 22.0f << 1e30f
