@@ -32,9 +32,9 @@ float bulbCurrent(float bulbVoltage) {
 WorkedLine pushSwitchWorkedLine(float bulbVoltage) {
     const float current = bulbCurrent(bulbVoltage);
     return {.label = QStringLiteral("Circuit Current"),
-            .numerator = FormatValue(bulbVoltage, 0),
+            .numerator = fundamentals::enteredOperand(bulbVoltage),
             .denominator = constantText(BulbResistance),
-            .text = FormatRestated(current, FormatCurrent(current))};
+            .text = fundamentals::restated(current, FormatCurrent(current))};
 }
 
 LoadedBattery loadBattery(float emf, float load) {
@@ -110,7 +110,7 @@ HeaterWorkedLines heaterWorkedLines(HeatSetting setting, float supplyVoltage,
         resistance += factorText(setting) + QStringLiteral("  = ") + requiv;
     resistance += QStringLiteral(" = ") + FormatResistance(heater.equivalentResistance);
     const QString powerText = FormatPower(heater.power);
-    const QString supply = FormatCarriedFor(supplyVoltage, powerText);
+    const QString supply = fundamentals::enteredOperand(supplyVoltage);
     return {
         .equivalentResistance = {.text = resistance},
         .power = {.label = QStringLiteral("Ptotal"),
