@@ -25,6 +25,7 @@
 #include "platform/values/number_text.h"
 #include "topics/dc_analysis/CircuitTheoremsNotes.h"
 #include "topics/dc_analysis/circuit_theorems_calculations.h"
+#include "topics/dc_analysis/step_figures_calculations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,20 +37,31 @@ QString fv(double value) {
 }
 
 // An entry as the learner typed it: 99999999999 reads 100000000000, not the 99999997952 its
-// Single holds.
+// Single holds, and 0.999 reads 0.999, not 1.
 QString fv(float value) {
-    return fv(vb::asShown(value));
+    const QString text = fv(vb::asShown(value));
+    return ValueAsPrinted(text) == vb::asShown(value) ? text : entryText(value);
 }
 
 // An operand of a worked step with the figures the step's result shows (an entered 4.197 is
-// not 4.20 where the result shows five figures).
+// not 4.20 where the result shows five figures), and two more: a quotient or product of several
+// carried numbers moves by their rounding together, and a learner works it from the figures
+// printed.
+constexpr int FiguresBeyondResult = 2;
+
 QString carried(double value, const QString& resultText) {
-    return FormatCarriedFor(value, resultText);
+    return FormatCarried(value, FiguresShown(resultText) + FiguresBeyondResult);
 }
 
 // The same of an entry, carried as the number the learner typed.
 QString carried(float value, const QString& resultText) {
-    return FormatCarriedFor(value, resultText);
+    return FormatCarried(value, FiguresShown(resultText) + FiguresBeyondResult);
+}
+
+// A term of a sum or difference, with as many more figures as it is decades larger than the
+// result (FiguresOfCarriedTerm) and two beyond them.
+QString carriedTerm(double term, double result, const QString& resultText) {
+    return FormatCarried(term, FiguresOfCarriedTerm(term, result, resultText) + 1);
 }
 
 // A label with one subscript group ("Vsub(TH)"), size 8.
@@ -92,14 +104,14 @@ void printShortedSource(std::int16_t y, const ShortedSource& s, TextStyle calc) 
     draw::fraction(10, static_cast<std::int16_t>(y + 30), s.parallelName,
                    carried(s.first, parallelText) + " × " + carried(s.second, parallelText),
                    carried(s.first, parallelText) + " + " + carried(s.second, parallelText), calc);
-    textAfter(static_cast<std::int16_t>(y + 30), FormatRestated(s.parallel, parallelText), calc);
+    textAfter(static_cast<std::int16_t>(y + 30), restatedEnding(s.parallel, parallelText), calc);
     const QString shareText = FormatVoltage(s.share);
     draw::fraction(10, static_cast<std::int16_t>(y + 65),
                    s.shareName + " = " + carried(s.source, shareText) + " ×",
                    carried(s.parallel, shareText),
                    carried(s.seriesR, shareText) + " + " + carried(s.parallel, shareText), calc,
                    draw::Equals::Hidden);
-    textAfter(static_cast<std::int16_t>(y + 65), FormatRestated(s.share, shareText), calc);
+    textAfter(static_cast<std::int16_t>(y + 65), restatedEnding(s.share, shareText), calc);
 }
 
 const QString Thev = QStringLiteral("Thévenin");
@@ -282,14 +294,14 @@ void CircuitTheorems::Superposition1() {
                        calc);
     const QString acrossText = FormatVoltage(s.acrossR3);
     draw::text(10, 210,
-               "Voltage across R3 = " + FormatCarriedTerm(s.va, s.acrossR3, acrossText) + " +  " +
-                   FormatCarriedTerm(s.vb, s.acrossR3, acrossText) +
-                   FormatRestated(s.acrossR3, acrossText),
+               "Voltage across R3 = " + carriedTerm(s.va, s.acrossR3, acrossText) + " +  " +
+                   carriedTerm(s.vb, s.acrossR3, acrossText) +
+                   restatedEnding(s.acrossR3, acrossText),
                calc);
     const QString throughText = FormatCurrent(s.throughR3);
     draw::fraction(10, 240, QStringLiteral("Current through R3"), carried(s.acrossR3, throughText),
                    carried(v.R3, throughText), calc);
-    textAfter(240, FormatRestated(s.throughR3, throughText), calc);
+    textAfter(240, restatedEnding(s.throughR3, throughText), calc);
 }
 
 // The equivalent circuit of sub-topic 0 with V2 shorted: V1 drives R1 into R2 || R3.
@@ -388,8 +400,8 @@ void CircuitTheorems::Superposition2() {
     const QString sign = aiding ? QStringLiteral(" + ") : QStringLiteral(" - ");
     const QString vrText = FormatVoltage(c.vr);
     // The two shares with the figures their sum or difference needs.
-    const QString shares = "VR = " + FormatCarriedTerm(c.vrFromV1, c.vr, vrText) + sign +
-                           FormatCarriedTerm(c.vrFromV2, c.vr, vrText);
+    const QString shares = "VR = " + carriedTerm(c.vrFromV1, c.vr, vrText) + sign +
+                           carriedTerm(c.vrFromV2, c.vr, vrText);
     const QString resultLine = shares + " = " + vrText;
     conductorCircuits(draw::textWidth(resultLine, red), aiding);
 
@@ -418,7 +430,7 @@ void CircuitTheorems::Superposition2() {
     draw::fraction(10, 40, "VR = " + carried(v.V1, fromV1) + " ×", QStringLiteral("5"),
                    carried(v.Ra, fromV1) + " + 5 + " + carried(c.r1ParallelRb, fromV1), calc,
                    draw::Equals::Hidden);
-    textAfter(40, FormatRestated(c.vrFromV1, fromV1), calc);
+    textAfter(40, restatedEnding(c.vrFromV1, fromV1), calc);
     draw::text(10, 70, QStringLiteral("With V1 shorted."), calc);
     const QString fromV2 = FormatVoltage(c.vrFromV2);
     draw::fraction(10, 100, "VR = " + carried(v.V2, fromV2) + " ×", QStringLiteral("5"),
@@ -427,8 +439,8 @@ void CircuitTheorems::Superposition2() {
                    carried(c.r1ParallelConductorAndRa, fromV2),
                    carried(c.r1ParallelConductorAndRa, fromV2) + " + " + carried(v.Rb, fromV2),
                    calc, draw::Equals::Hidden);
-    textAfter(100, FormatRestated(c.vrFromV2, fromV2), calc);
-    draw::text(10, 135, shares + FormatRestated(c.vr, vrText), calc);
+    textAfter(100, restatedEnding(c.vrFromV2, fromV2), calc);
+    draw::text(10, 135, shares + restatedEnding(c.vr, vrText), calc);
 }
 
 // The two generators feeding the conductor, and the two equivalent circuits below them.
@@ -637,30 +649,30 @@ void CircuitTheorems::ConstantVoltageSource() {
     const QString shortText = FormatCurrent(s.shortCircuitCurrent);
     draw::fraction(10, 25, QStringLiteral("Short circuit current Is"), carried(v.V1, shortText),
                    carried(v.Rs, shortText), calc);
-    textAfter(25, FormatRestated(s.shortCircuitCurrent, shortText), calc);
+    textAfter(25, restatedEnding(s.shortCircuitCurrent, shortText), calc);
     const QString dividerText = FormatCurrent(s.dividerCurrent);
     draw::fraction(10, 55, "Iload = " + carried(s.shortCircuitCurrent, dividerText) + " ×",
                    carried(v.Rs, dividerText),
                    carried(v.Rs, dividerText) + " + " + carried(v.Rload, dividerText), calc,
                    draw::Equals::Hidden);
-    textAfter(55, FormatRestated(s.dividerCurrent, dividerText), calc);
+    textAfter(55, restatedEnding(s.dividerCurrent, dividerText), calc);
     draw::text(10, 85, QStringLiteral("or"), calc);
     const QString loadText = FormatCurrent(s.loadCurrent);
     draw::fraction(10, 115, QStringLiteral("Iload"), carried(v.V1, loadText),
                    carried(v.Rs, loadText) + " + " + carried(v.Rload, loadText), calc);
-    textAfter(115, FormatRestated(s.loadCurrent, loadText), calc);
+    textAfter(115, restatedEnding(s.loadCurrent, loadText), calc);
     const QString vloadText = FormatVoltage(s.loadVoltage);
     draw::text(10, 145,
                "Vload = " + carried(v.Rload, vloadText) + " × " +
                    carried(s.loadCurrent, vloadText) + " = " + vloadText,
                calc);
     const QString dropText = FormatVoltage(s.sourceDrop);
-    draw::text(10, 175,
-               "Voltage appearing across Rs = " +
-                   FormatCarriedTerm(vb::asShown(v.V1), s.sourceDrop, dropText) + " - " +
-                   FormatCarriedTerm(s.loadVoltage, s.sourceDrop, dropText) +
-                   FormatRestated(s.sourceDrop, dropText),
-               calc);
+    draw::text(
+        10, 175,
+        "Voltage appearing across Rs = " + carriedTerm(vb::asShown(v.V1), s.sourceDrop, dropText) +
+            " - " + carriedTerm(s.loadVoltage, s.sourceDrop, dropText) +
+            restatedEnding(s.sourceDrop, dropText),
+        calc);
 }
 
 void CircuitTheorems::ConstantCurrentGenerator() {
@@ -727,22 +739,22 @@ void CircuitTheorems::ConstantCurrentGenerator() {
                    carried(v.Rp, vText) + " × " + carried(v.Rload, vText),
                    carried(v.Rp, vText) + " + " + carried(v.Rload, vText), calc,
                    draw::Equals::Hidden);
-    textAfter(25, FormatRestated(g.generatorVoltage, vText), calc);
+    textAfter(25, restatedEnding(g.generatorVoltage, vText), calc);
     const QString loadText = FormatCurrent(g.loadCurrent);
     draw::fraction(10, 65, QStringLiteral("Iload"), carried(g.generatorVoltage, loadText),
                    carried(v.Rload, loadText), calc);
-    textAfter(65, FormatRestated(g.loadCurrent, loadText), calc);
+    textAfter(65, restatedEnding(g.loadCurrent, loadText), calc);
     const QString rpText = FormatCurrent(g.rpCurrent);
     draw::fraction(10, 105, QStringLiteral("IRp"), carried(g.generatorVoltage, rpText),
                    carried(v.Rp, rpText), calc);
-    textAfter(105, FormatRestated(g.rpCurrent, rpText), calc);
+    textAfter(105, restatedEnding(g.rpCurrent, rpText), calc);
     const QString totalText = FormatCurrent(g.totalCurrent);
-    draw::text(10, 140,
-               "Total generator current Is = " +
-                   FormatCarriedTerm(g.rpCurrent, g.totalCurrent, totalText) + " + " +
-                   FormatCarriedTerm(g.loadCurrent, g.totalCurrent, totalText) +
-                   FormatRestated(g.totalCurrent, totalText),
-               calc);
+    draw::text(
+        10, 140,
+        "Total generator current Is = " + carriedTerm(g.rpCurrent, g.totalCurrent, totalText) +
+            " + " + carriedTerm(g.loadCurrent, g.totalCurrent, totalText) +
+            restatedEnding(g.totalCurrent, totalText),
+        calc);
 }
 
 // ---- Thévenin and Norton ----
@@ -868,17 +880,32 @@ void CircuitTheorems::Thevenin1() {
     draw::fraction(10, 25, "Vout = " + carried(v.V1, voutText) + " ×", carried(v.R2, voutText),
                    carried(v.R1, voutText) + " + " + carried(v.R2, voutText), calc,
                    draw::Equals::Hidden);
-    textAfter(25, FormatRestated(t.vout, voutText), calc);
+    textAfter(25, restatedEnding(t.vout, voutText), calc);
     const QString rthText = FormatResistance(t.rth);
     draw::fraction(10, 55, QStringLiteral("Rsub(TH)"),
                    carried(v.R1, rthText) + " × " + carried(v.R2, rthText),
                    carried(v.R1, rthText) + " + " + carried(v.R2, rthText), calc);
-    textAfter(55, FormatRestated(t.rth, rthText), calc);
+    textAfter(55, restatedEnding(t.rth, rthText), calc);
     const QString vthText = FormatVoltage(t.vth);
+    // Vout less a small drop: the terms carry the figures that give Vth as printed, and where
+    // none do (Vth worked from the stored Vout), Vth is restated as the printed terms give it.
+    const double loadCurrent = vb::asShown(v.Iload);
+    const auto term = [&](double value, int more) {
+        return FormatCarried(value, FiguresOfCarriedTerm(value, t.vth, vthText) + 1 + more);
+    };
+    const auto workedVth = [&](int more) {
+        return ValueAsPrinted(term(t.vout, more)) -
+               ValueAsPrinted(term(loadCurrent, more)) * ValueAsPrinted(term(t.rth, more));
+    };
+    QString vthRestated = restatedNumber(t.vth, vthText);
+    int more = figuresThatGive(vthRestated, 0, workedVth);
+    if (more == MostCarriedFigures) {
+        more = 0;
+        vthRestated = restatedNumber(workedVth(0), vthText);
+    }
     richText(10, 85,
-             "Vsub(TH) = " + FormatCarriedTerm(t.vout, t.vth, vthText) + "  - (" +
-                 FormatCarriedTerm(vb::asShown(v.Iload), t.vth, vthText) + " × " +
-                 FormatCarriedTerm(t.rth, t.vth, vthText) + ")" + FormatRestated(t.vth, vthText),
+             "Vsub(TH) = " + term(t.vout, more) + "  - (" + term(loadCurrent, more) + " × " +
+                 term(t.rth, more) + ") = " + vthRestated + " = " + vthText,
              LightBlue);
     // The load's number text, not its unit text, sets the figures: "= 1428.57 = 1.43k".
     const QString rloadText = fv(t.rload);
@@ -887,7 +914,7 @@ void CircuitTheorems::Thevenin1() {
     // A load that would drive current against its own voltage is no resistor: said in words,
     // not set equal to a value.
     textAfter(115,
-              loadPossible ? FormatRestated(t.rload, FormatResistance(t.rload))
+              loadPossible ? restatedEnding(t.rload, FormatResistance(t.rload))
                            : QStringLiteral("is no load, as it would be a negative resistance."),
               calc);
 }
@@ -983,10 +1010,10 @@ void CircuitTheorems::Thevenin2() {
     const TextStyle calc = CalculationText;
     draw::fraction(10, 25, "Vsub(TH) = " + fv(v.V1) + " ×", fv(v.R1),
                    fv(v.Rs) + " + " + vb::CStr(v.R1), calc, draw::Equals::Hidden);
-    textAfter(25, FormatRestated(t.vth, FormatVoltage(t.vth)), calc);
+    textAfter(25, restatedEnding(t.vth, FormatVoltage(t.vth)), calc);
     draw::fraction(10, 70, QStringLiteral("Rsub(TH)"), fv(v.Rs) + " × " + fv(v.R1),
                    fv(v.Rs) + " + " + vb::CStr(v.R1), calc);
-    textAfter(70, " + " + fv(v.R2) + FormatRestated(t.rth, FormatResistance(t.rth)), calc);
+    textAfter(70, " + " + fv(v.R2) + restatedEnding(t.rth, FormatResistance(t.rth)), calc);
 }
 
 // The voltage across e-f stands right of its arrow. When it would reach the load it is centred
@@ -1135,21 +1162,21 @@ void CircuitTheorems::NortonTheorem() {
         textAfter(y, rest, CalculationText);
     };
     line(25, "Requiv (ab) = " + fv(v.R1) + " + ", fv(v.R2) + " × " + fv(v.R3),
-         fv(v.R2) + " + " + fv(v.R3), hidden, FormatRestated(n.requiv, FormatResistance(n.requiv)));
+         fv(v.R2) + " + " + fv(v.R3), hidden, restatedEnding(n.requiv, FormatResistance(n.requiv)));
     line(55, "I", fv(v.V1), fv(n.requiv), shown,
-         FormatRestated(n.supplyCurrent, FormatCurrent(n.supplyCurrent)));
-    line(85, "In = " + FormatCarriedFor(n.supplyCurrent, FormatCurrent(n.in)) + " ×", fv(v.R2),
-         fv(v.R2) + " + " + fv(v.R3), hidden, FormatRestated(n.in, FormatCurrent(n.in)));
+         restatedEnding(n.supplyCurrent, FormatCurrent(n.supplyCurrent)));
+    line(85, "In = " + carried(n.supplyCurrent, FormatCurrent(n.in)) + " ×", fv(v.R2),
+         fv(v.R2) + " + " + fv(v.R3), hidden, restatedEnding(n.in, FormatCurrent(n.in)));
     line(115, Thev + " Vsub(TH) = " + fv(v.V1) + " ×", fv(v.R2), fv(v.R1) + " + " + fv(v.R2),
-         hidden, FormatRestated(n.vth, FormatVoltage(n.vth)));
+         hidden, restatedEnding(n.vth, FormatVoltage(n.vth)));
     line(150, Thev + " Rsub(TH) = ", fv(v.R1) + " × " + fv(v.R2), fv(v.R1) + " + " + fv(v.R2),
-         hidden, " + " + fv(v.R3) + FormatRestated(n.rn, FormatResistance(n.rn)));
-    line(185, "V(ef) = " + FormatCarriedFor(n.in, FormatVoltage(n.vef)) + " ×",
-         FormatCarriedFor(n.rn, FormatVoltage(n.vef)) + " × " + fv(v.Rload),
-         FormatCarriedFor(n.rn, FormatVoltage(n.vef)) + " + " + fv(v.Rload), hidden,
-         FormatRestated(n.vef, FormatVoltage(n.vef)));
-    line(220, "Iload", FormatCarriedFor(n.vef, FormatCurrent(n.loadCurrent)), fv(v.Rload), shown,
-         FormatRestated(n.loadCurrent, FormatCurrent(n.loadCurrent)));
+         hidden, " + " + fv(v.R3) + restatedEnding(n.rn, FormatResistance(n.rn)));
+    line(185, "V(ef) = " + carried(n.in, FormatVoltage(n.vef)) + " ×",
+         carried(n.rn, FormatVoltage(n.vef)) + " × " + fv(v.Rload),
+         carried(n.rn, FormatVoltage(n.vef)) + " + " + fv(v.Rload), hidden,
+         restatedEnding(n.vef, FormatVoltage(n.vef)));
+    line(220, "Iload", carried(n.vef, FormatCurrent(n.loadCurrent)), fv(v.Rload), shown,
+         restatedEnding(n.loadCurrent, FormatCurrent(n.loadCurrent)));
 }
 
 // ---- maximum power transfer ----
@@ -1195,22 +1222,26 @@ void CircuitTheorems::MaximumPowerTransfer() {
     const QString currentText = FormatCurrent(t.current);
     draw::fraction(10, 25, QStringLiteral("I"), carried(v.V1, currentText),
                    carried(v.Rs, currentText) + " + " + carried(v.Rload, currentText), calc);
-    textAfter(25, FormatRestated(t.current, currentText), calc);
+    textAfter(25, restatedEnding(t.current, currentText), calc);
     const QString powerText = FormatPower(t.power);
     draw::text(10, 50,
-               "Actual Power transfer = " + carried(t.current, powerText) + Squared + " × " +
-                   carried(v.Rload, powerText),
+               "Actual Power transfer = " +
+                   carriedToGive(t.current, restatedNumber(t.power, powerText),
+                                 [&](double i) {
+                                     return i * i * ValueAsPrinted(carried(v.Rload, powerText));
+                                 }) +
+                   Squared + " × " + carried(v.Rload, powerText),
                calc);
-    textAfter(50, FormatRestated(t.power, powerText), calc);
+    textAfter(50, restatedEnding(t.power, powerText), calc);
     const QString maximumText = FormatCurrent(t.maximumCurrent);
     draw::fraction(10, 80, QStringLiteral("Imax"), carried(v.V1, maximumText),
                    carried(v.Rs, maximumText), calc);
-    textAfter(80, FormatRestated(t.maximumCurrent, maximumText), calc);
+    textAfter(80, restatedEnding(t.maximumCurrent, maximumText), calc);
     const QString availableText = FormatPower(t.maximumPower);
     draw::fraction(10, 115, QStringLiteral("Max Available Power"),
                    carried(v.V1, availableText) + Squared, "4 × " + carried(v.Rs, availableText),
                    calc);
-    textAfter(115, FormatRestated(t.maximumPower, availableText), calc);
+    textAfter(115, restatedEnding(t.maximumPower, availableText), calc);
 
     // The last step: a chart window that fails ends the drawing here, and the redraw goes on.
     fillPowerChart(static_cast<float>(t.power), t.resistances, t.powers);

@@ -96,12 +96,12 @@ void TestCircuitTheorems::subTopicsThroughTheContents_data() {
         << QStringList{"= 1.20k",    "= 4.84V",
                        "Vb = 4.84V", "= Va + Vb = 20.32V",
                        "= 6.77mA",   "Equivalent circuit with V2 shorted."}
-        << "Voltage across R3 = 15.484 +  4.8387 = 20.32 = 20.32V";
+        << "Voltage across R3 = 15.4839 +  4.83871 = 20.32 = 20.32V";
     QTest::newRow("superposition 2")
         << 1 << "Superposition Theorem 2."
         << QStringList{"V1=25V", "V2=32V", "R1=5k", "Ra=2R", "Rb=3R"} << "Voltage Aiding"
-        << QStringList{"= 12.50V", "= 15.99V", "VR = 12.502 - 15.993 = -3.49V", "-3.49V"}
-        << "VR = 12.502 - 15.993 = (-3.49) = -3.49V";
+        << QStringList{"= 12.50V", "= 15.99V", "VR = 12.5023 - 15.9933 = -3.49V", "-3.49V"}
+        << "VR = 12.5023 - 15.9933 = (-3.49) = -3.49V";
     QTest::newRow("voltage source")
         << 2 << "Constant Voltage Source." << QStringList{"Vs=25V", "Rs=4.20R", "Rload=500R"}
         << QString()
@@ -113,7 +113,7 @@ void TestCircuitTheorems::subTopicsThroughTheContents_data() {
         << QString()
         << QStringList{"= 74.96mV", "= 149.93µA", "= 299.85mA", "Open circuit current = 300mA",
                        "Total generator current Is = IRp + Iload = 300mA"}
-        << "Total generator current Is = 0.2999 + 0.000149925 = 0.30 = 300mA";
+        << "Total generator current Is = 0.29985 + 0.000149925 = 0.30 = 300mA";
     QTest::newRow("thevenin 1") << 4 << "Thévenin's Theorem 1."
                                 << QStringList{"Vin=25V", "R1=5k", "R2=2k", "Iload=2.50mA"}
                                 << QString()
@@ -128,7 +128,7 @@ void TestCircuitTheorems::subTopicsThroughTheContents_data() {
                             << QString()
                             << QStringList{"= 6.20k",  "I = 4.03mA",   "In = 1.61mA", "= 724.64mV",
                                            "= 1.45mA", "+ R3 = 4.43k", "V(ef)"}
-                            << "Iload = 0.725 500 = 0.00145 = 1.45mA";
+                            << "Iload = 0.72464 500 = 0.00145 = 1.45mA";
     QTest::newRow("maximum power")
         << 7 << "Maximum Power Transfer." << QStringList{"Vs=25V", "Rs=4.20R", "Rload=500R"}
         << QString()
@@ -179,7 +179,7 @@ void TestCircuitTheorems::theToggleOutlivesSubTopicsUntilTheWindowIsUnloaded() {
     CircuitTheorems& same = fixture.openPosition(TheoremsPosition + 1);
     QCOMPARE(&same, &window);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Voltage Opposing"));
-    verifyShows(*window.Picture1, {"VR = 12.502 + 15.993 = 28.50V"});
+    verifyShows(*window.Picture1, {"VR = 12.5023 + 15.9933 = 28.50V"});
     window.Trigger[0].SetValue(true);
     vb::test::runPendingEvents();
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Voltage Aiding"));
