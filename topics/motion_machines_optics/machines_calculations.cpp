@@ -39,9 +39,9 @@ float machinesMoment(float force, float barLengthCm) {
 
 WorkedLine machinesMomentLine(float force, float barLengthCm) {
     const float moment = machinesMoment(force, barLengthCm);
-    return {.label = QStringLiteral("Moment (Newton metres) = ") + valueText(force) +
+    return {.label = QStringLiteral("Moment (Newton metres) = ") + machinesEntryText(force) +
                      QLatin1Char(' ') + Times,
-            .numerator = valueText(barLengthCm),
+            .numerator = machinesEntryText(barLengthCm),
             .denominator = QStringLiteral("100"),
             .text = QStringLiteral(" = ") + valueText(moment) + QStringLiteral(" = ") +
                     FormatTorque(moment),
@@ -100,7 +100,7 @@ QList<WorkedLine> machinesEquilibriumLines(const MachinesBeam& beam) {
     // (480 - 240) is -2400, where F3 of -9.999 gives -2399.76.
     const QString anticlockwise = valueText(e.anticlockwise);
     const double arm = ValueAsPrinted(lengthText) - ValueAsPrinted(d1Text);
-    const QString f3Carried = FormatHeldOperand(e.f3, FiguresShown(anticlockwise), anticlockwise,
+    const QString f3Carried = FormatHeldOperand(f3, FiguresShown(anticlockwise), anticlockwise,
                                                 [&](double force) { return force * arm; });
     // F3 carried into the lines that give F1 and F2 back from it, with the figures each needs.
     const auto f3Giving = [&](double other, double sign, double result, const QString& resultText) {
@@ -165,14 +165,23 @@ QList<WorkedLine> machinesTorqueLines(float forceA, float radiusACm, float radiu
     // A radius in metres shows the figures its product or quotient needs: 6.725cm is 0.06725m,
     // not 0.067, which would make 60 × 0.067 4.02 where the torque is 4.035N m.
     const QString torqueA = FormatTorque(t.torqueA);
+    const double forceShown = ValueAsPrinted(machinesEntryText(forceA));
+    // A radius in metres is the entry over 100, with every figure it holds.
+    const QString radiusA = FormatCarried(vb::asShown(radiusACm) / 100, 7);
+    const QString radiusB = FormatCarried(vb::asShown(radiusBCm) / 100, 7);
+    const double radiusBShown = ValueAsPrinted(radiusB);
     return {
-        {.text = QStringLiteral("Continuous Torque on Pulley A = ") + valueText(forceA) +
-                 QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                 FormatCarriedFor(radiusACm / 100.0f, torqueA) + QStringLiteral(" = ") +
-                 FormatCarriedFor(t.torqueA, torqueA) + QStringLiteral(" = ") + torqueA},
+        {.text = QStringLiteral("Continuous Torque on Pulley A = ") + machinesEntryText(forceA) +
+                 QLatin1Char(' ') + Times + QLatin1Char(' ') + radiusA + QStringLiteral(" = ") +
+                 FormatCarried(forceShown * ValueAsPrinted(radiusA), 7) + QStringLiteral(" = ") +
+                 torqueA},
         {.label = QStringLiteral("Force required on Pulley B to overcome A"),
-         .numerator = FormatCarriedFor(t.torqueA, forceB),
-         .denominator = FormatCarriedFor(radiusBCm / 100.0f, forceB),
+         .numerator =
+             t.forceBDefined
+                 ? FormatHeldOperand(forceShown * ValueAsPrinted(radiusA), FiguresShown(forceB),
+                                     forceB, [&](double torque) { return torque / radiusBShown; })
+                 : FormatCarriedFor(t.torqueA, forceB),
+         .denominator = radiusB,
          .text = QStringLiteral(" = ") + forceB},
     };
 }
@@ -205,24 +214,38 @@ QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2) {
     const QString effort = machinesLeverEffortValue(lever.effort);
     const QString advantage = lever.effort != 0 ? valueText(float(lever.weight / lever.effort))
                                                 : QStringLiteral("undefined");
+    // The weight carried into the effort and the advantage shows the figures each needs:
+    // 1.2263 × 40000/200 is 245.26, where the weight in full gives 245.25.
+    const double d1Shown = ValueAsPrinted(machinesEntryText(d1));
+    const double d2Shown = ValueAsPrinted(machinesEntryText(d2));
+    const QString weightForEffort =
+        d2 != 0 ? FormatHeldOperand(lever.weight, FiguresShown(effort), effort,
+                                    [&](double w) { return w * d1Shown / d2Shown; })
+                : FormatCarriedFor(lever.weight, effort);
+    const QString weightForAdvantage = FormatCarried(lever.weight, FiguresShown(advantage) + 1);
     return {
         {.label = QStringLiteral("Downward Force of Load (Weight)"),
-         .numerator = valueText(loadGrams) + QLatin1Char(' ') + Times + QStringLiteral(" 9.81"),
+         .numerator =
+             machinesEntryText(loadGrams) + QLatin1Char(' ') + Times + QStringLiteral(" 9.81"),
          .denominator = QStringLiteral("1000"),
          .text = QStringLiteral(" = ") + FormatForce(lever.weight)},
         {.label = QStringLiteral("Effort"),
-         .numerator = FormatCarriedFor(lever.weight, effort) + QLatin1Char(' ') + Times +
-                      QLatin1Char(' ') + valueText(d1),
-         .denominator = valueText(d2),
+         .numerator =
+             weightForEffort + QLatin1Char(' ') + Times + QLatin1Char(' ') + machinesEntryText(d1),
+         .denominator = machinesEntryText(d2),
          .text =
              QStringLiteral(" = ") + effort + QStringLiteral(" = ") + FormatForce(lever.effort)},
         {.label = QStringLiteral("Mechanical Advantage"),
-         .numerator = FormatCarriedFor(lever.weight, advantage),
-         .denominator = FormatCarriedFor(lever.effort, advantage),
+         .numerator = weightForAdvantage,
+         .denominator = lever.effort != 0
+                            ? FormatHeldOperand(
+                                  lever.effort, FiguresShown(advantage), advantage,
+                                  [&](double e) { return ValueAsPrinted(weightForAdvantage) / e; })
+                            : FormatCarriedFor(lever.effort, advantage),
          .text = QStringLiteral(" = ") + advantage},
         {.label = QStringLiteral(" or "),
-         .numerator = valueText(d2),
-         .denominator = valueText(d1),
+         .numerator = machinesEntryText(d2),
+         .denominator = machinesEntryText(d1),
          .text = QStringLiteral(" = ") + valueText(lever.distanceRatio),
          .labelEquals = false},
     };
@@ -317,16 +340,19 @@ QList<WorkedLine> machinesScrewJackLines(float pitchCm, float handleRadiusCm, fl
                              : QStringLiteral("undefined");
     return {
         {.label = QStringLiteral("Mechanical Advantage"),
-         // π and the pitch show the figures the advantage does: 2 × 3.14 × 30 / 0.58 would
-         // be 325, not 326.17.
-         .numerator = QStringLiteral("2 ") + Times + QLatin1Char(' ') +
-                      FormatCarriedFor(std::numbers::pi, advantage) + QLatin1Char(' ') + Times +
-                      QLatin1Char(' ') + valueText(handleRadiusCm),
-         .denominator = FormatCarriedFor(pitchCm, advantage),
+         // π as π, the advantage being worked with π in full (2 × 3.142 × 30/2.50 is 75.41,
+         // the advantage 75.40), and the pitch as typed.
+         .numerator = QStringLiteral("2 ") + Times + QStringLiteral(" π ") + Times +
+                      QLatin1Char(' ') + machinesEntryText(handleRadiusCm),
+         .denominator = machinesEntryText(pitchCm),
          .text = QStringLiteral(" = ") + advantage},
-        {.text = QStringLiteral("Load = ") + valueText(effort) + QLatin1Char(' ') + Times +
+        {.text = QStringLiteral("Load = ") + machinesEntryText(effort) + QLatin1Char(' ') + Times +
                  QLatin1Char(' ') +
-                 (jack.defined ? FormatCarriedFor(jack.advantage, load) : advantage) +
+                 (jack.defined
+                      ? FormatHeldOperand(
+                            jack.advantage, FiguresShown(load), load,
+                            [&](double a) { return ValueAsPrinted(machinesEntryText(effort)) * a; })
+                      : advantage) +
                  QStringLiteral(" = ") + load},
     };
 }
@@ -357,9 +383,9 @@ MachinesDualPulley machinesDualPulley(float load, float radiusACm, float radiusB
 WorkedLine machinesDualPulleyLine(float load, float radiusACm, float radiusBCm) {
     const MachinesDualPulley pulley = machinesDualPulley(load, radiusACm, radiusBCm);
     return {.label = QStringLiteral("Effort"),
-            .numerator = valueText(load) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                         valueText(radiusBCm),
-            .denominator = valueText(radiusACm),
+            .numerator = machinesEntryText(load) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                         machinesEntryText(radiusBCm),
+            .denominator = machinesEntryText(radiusACm),
             .text = QStringLiteral(" = ") +
                     (pulley.defined ? valueText(pulley.effort) + QStringLiteral(" = ") +
                                           FormatForce(pulley.effort)
@@ -384,7 +410,7 @@ MachinesSinglePulley machinesSinglePulley(float effortMovementCm) {
 
 WorkedLine machinesSinglePulleyLine(float effortMovementCm) {
     return {.label = QStringLiteral("Velocity Ratio"),
-            .numerator = valueText(effortMovementCm),
+            .numerator = machinesEntryText(effortMovementCm),
             .denominator = valueText(effortMovementCm / 2),
             .text = QStringLiteral(" = 2")};
 }
@@ -423,7 +449,7 @@ QList<WorkedLine> machinesBlockAndTackleLines(std::int16_t ropes, float effort) 
     const QString advantage = tackle.defined
                                   ? QStringLiteral(" = ") + FormatDecimal(tackle.advantage, -1)
                                   : QStringLiteral(" = undefined");
-    const QString effortText = valueText(effort);
+    const QString effortText = machinesEntryText(effort);
     return {
         {.label = QStringLiteral("MA"),
          .numerator =
@@ -888,10 +914,14 @@ MachinesParallelogram machinesParallelogram(float forceA, float angleA, float fo
                                             float angleB) {
     MachinesParallelogram result;
     // Exact at the right angles: a force along an axis has no component across it.
-    const float cosA = forceA * float(vb::cosDegrees(angleA));
-    const float sinA = forceA * float(vb::sinDegrees(angleA));
-    const float cosB = forceB * float(vb::cosDegrees(angleB));
-    const float sinB = forceB * float(vb::sinDegrees(angleB));
+    // Worked in double from the entries as typed, so that each component is its line's
+    // product to the hundredth.
+    const double a = vb::asShown(forceA);
+    const double b = vb::asShown(forceB);
+    const float cosA = float(a * vb::cosDegrees(vb::asShown(angleA)));
+    const float sinA = float(a * vb::sinDegrees(vb::asShown(angleA)));
+    const float cosB = float(b * vb::cosDegrees(vb::asShown(angleB)));
+    const float sinB = float(b * vb::sinDegrees(vb::asShown(angleB)));
     result.cosA = valueText(cosA);
     result.sinA = valueText(sinA);
     result.cosB = valueText(cosB);

@@ -367,7 +367,7 @@ void TestMachines::screwJack() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1.50cm"));
     QVERIFY(shows(window, QStringLiteral("3.14kN")));
     QVERIFY(shows(window, QStringLiteral("= 125.66")));
-    QVERIFY(calculationsShow(window, QStringLiteral("Load = 25 × 125.664 = 3141.59 = 3.14kN")));
+    QVERIFY(calculationsShow(window, QStringLiteral("Load = 25 × 125.6637 = 3141.59 = 3.14kN")));
 }
 
 void TestMachines::dualPulley() {

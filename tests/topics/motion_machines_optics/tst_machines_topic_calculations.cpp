@@ -252,7 +252,7 @@ void TestMachinesCalculations::leverWorkedLines() {
     for (const WorkedLine& line : machinesLeverLines(125, 100, 200))
         lines.append(line.flattened());
     QCOMPARE(lines, QStringList({"Downward Force of Load (Weight) = 125 × 9.81/1000 = 1.23N",
-                                 "Effort = 1.23 × 100/200 = 0.61 = 0.61N",
+                                 "Effort = 1.226 × 100/200 = 0.61 = 0.61N",
                                  "Mechanical Advantage = 1.23/0.613 = 2", " or  200/100 = 2"}));
     // A huge load on a huge d1: the effort lies beyond a Single and is worked in double, so
     // that neither it nor the advantage reads undefined.
@@ -341,23 +341,25 @@ void TestMachinesCalculations::screwJack_data() {
     QTest::addColumn<float>("effort");
     QTest::addColumn<QString>("advantageLine");
     QTest::addColumn<QString>("loadLine");
-    QTest::newRow("defaults") << 1.5f << 30.0f << 25.0f
-                              << "Mechanical Advantage = 2 × 3.1416 × 30/1.50 = 125.66"
-                              << "Load = 25 × 125.664 = 3141.59 = 3.14kN";
+    QTest::newRow("defaults")
+        << 1.5f << 30.0f << 25.0f
+        << "Mechanical Advantage = 2 × π × 30/1.50 = 125.66"
+        // 25 × 125.664 is 3141.60: the advantage shows the figures the load needs.
+        << "Load = 25 × 125.6637 = 3141.59 = 3.14kN";
     QTest::newRow("coarse thread")
-        << 10.0f << 20.0f << 100.0f << "Mechanical Advantage = 2 × 3.142 × 20/10 = 12.57"
+        << 10.0f << 20.0f << 100.0f << "Mechanical Advantage = 2 × π × 20/10 = 12.57"
         << "Load = 100 × 12.5664 = 1256.64 = 1.26kN";
     // π and the pitch carry the figures of the advantage: 2 × 3.14 × 30/0.58 would be 325.
     QTest::newRow("a pitch of thousandths")
-        << 0.578f << 30.0f << 25.0f << "Mechanical Advantage = 2 × 3.1416 × 30/0.578 = 326.12"
-        << "Load = 25 × 326.117 = 8152.92 = 8.15kN";
+        << 0.578f << 30.0f << 25.0f << "Mechanical Advantage = 2 × π × 30/0.578 = 326.12"
+        << "Load = 25 × 326.1169 = 8152.92 = 8.15kN";
     // A pitch typed as 99999999999 is carried as typed, not as the Single's 99999997952.
     QTest::newRow("a round huge pitch")
         << 99999999999.0f << 30.0f << 25.0f
-        << "Mechanical Advantage = 2 × 3.141593 × 30/100000000000 = 1.884956E-09"
+        << "Mechanical Advantage = 2 × π × 30/100000000000 = 1.884956E-09"
         << "Load = 25 × 1.884956E-09 = 4.712389E-08 = 4.712389E-08N";
     QTest::newRow("no pitch") << 0.0f << 30.0f << 25.0f
-                              << "Mechanical Advantage = 2 × 3.14 × 30/0 = undefined"
+                              << "Mechanical Advantage = 2 × π × 30/0 = undefined"
                               << "Load = 25 × undefined = undefined";
 }
 
