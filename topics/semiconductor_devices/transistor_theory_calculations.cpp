@@ -116,9 +116,13 @@ TransistorOperatingPoint transistorOperatingPoint(float baseResistor, float coll
     point.baseCurrent = baseResistor != 0
                             ? static_cast<float>(drive / vb::asShown(baseResistor))
                             : transistorQuotient(static_cast<float>(drive), baseResistor);
-    point.collectorCurrent = point.baseCurrent * OperatingGain;
+    // Each current is carried into the next step with a Single's figures, and each step is
+    // worked in double from the numbers printed.
+    point.collectorCurrent =
+        static_cast<float>(vb::asShown(point.baseCurrent) * vb::asShown(OperatingGain));
     point.collectorVoltage =
-        CollectorBattery + BaseBattery - collectorResistor * point.collectorCurrent;
+        static_cast<float>(vb::asShown(CollectorBattery) + vb::asShown(BaseBattery) -
+                           vb::asShown(collectorResistor) * vb::asShown(point.collectorCurrent));
     if (point.collectorVoltage < 0) {
         point.saturated = true;
         point.collectorVoltage = 0;
@@ -132,12 +136,14 @@ namespace {
 // line says so rather than setting a negative difference equal to 0 V.
 WorkedLine collectorVoltageLine(float collectorResistor, const TransistorOperatingPoint& p) {
     const QString shown = FormatVoltage(p.collectorVoltage);
-    const QString difference =
-        QStringLiteral("Collector voltage = 10.5 - (") + valueText(collectorResistor) +
-        SpacedTimes + FormatCarriedSingle(p.collectorCurrent, shown) + QStringLiteral(") = ");
+    const QString difference = QStringLiteral("Collector voltage = 10.5 - (") +
+                               plainKeepingFigures(collectorResistor) + SpacedTimes +
+                               plainKeepingFigures(p.collectorCurrent) + QStringLiteral(") = ");
     if (!p.saturated)
         return {.text = difference + shown};
-    const float unclamped = CollectorBattery + BaseBattery - collectorResistor * p.collectorCurrent;
+    const auto unclamped =
+        static_cast<float>(vb::asShown(CollectorBattery) + vb::asShown(BaseBattery) -
+                           vb::asShown(collectorResistor) * vb::asShown(p.collectorCurrent));
     return {.text = difference + valueText(unclamped) + QStringLiteral(", below 0: saturated at ") +
                     shown};
 }
@@ -148,8 +154,8 @@ QList<WorkedLine> transistorOperatingPointLines(float baseResistor, float collec
                                                 const TransistorOperatingPoint& p) {
     return {
         {QStringLiteral("Base current IB"), valueText(BaseBattery) + QStringLiteral(" - 0.6"),
-         valueText(baseResistor), QStringLiteral("= ") + FormatCurrent(p.baseCurrent)},
-        {.text = QStringLiteral("Collector current IC = ") + valueText(p.baseCurrent) +
+         plainKeepingFigures(baseResistor), QStringLiteral("= ") + FormatCurrent(p.baseCurrent)},
+        {.text = QStringLiteral("Collector current IC = ") + plainKeepingFigures(p.baseCurrent) +
                  SpacedTimes + QStringLiteral("100 = ") + FormatCurrent(p.collectorCurrent)},
         collectorVoltageLine(collectorResistor, p),
     };
@@ -185,7 +191,7 @@ QList<WorkedLine> transistorSwitchLines(const TransistorSwitchState& s) {
 
 TransistorSignalOutput transistorSignalOutput(float input, std::int16_t gain) {
     TransistorSignalOutput result;
-    result.output = static_cast<float>(gain) * input;
+    result.output = static_cast<float>(static_cast<double>(gain) * vb::asShown(input));
     if (result.output > 12) {
         result.output = 12;
         result.distorted = true;
@@ -194,9 +200,10 @@ TransistorSignalOutput transistorSignalOutput(float input, std::int16_t gain) {
 }
 
 WorkedLine transistorSignalLine(float input, std::int16_t gain, float output) {
-    const float amplified = static_cast<float>(gain) * input;
-    const QString line = QStringLiteral("Output amplitude = ") + valueText(input) + SpacedTimes +
-                         plainDecimal(gain) + SpacedEquals;
+    // The input as typed, and the product worked in double from it.
+    const auto amplified = static_cast<float>(static_cast<double>(gain) * vb::asShown(input));
+    const QString line = QStringLiteral("Output amplitude = ") + plainKeepingFigures(input) +
+                         SpacedTimes + plainDecimal(gain) + SpacedEquals;
     // Beyond the supply the product is not what comes out: the line says where it is held.
     if (output != amplified)
         return {.text = line + FormatVoltage(amplified) + QStringLiteral(", held at the supply: ") +

@@ -31,6 +31,8 @@ private Q_SLOTS:
     void reactanceLinesCarryTheAngularFrequency_data();
     void reactanceLinesCarryTheAngularFrequency();
     void hParametersAndModels();
+    void operatingLinesCarryEntriesAndCurrentsInFull_data();
+    void operatingLinesCarryEntriesAndCurrentsInFull();
     void workedLines();
     void amplifierLinesHoldFromTheirPrintedNumbers_data();
     void amplifierLinesHoldFromTheirPrintedNumbers();
@@ -186,6 +188,31 @@ void TestTransistorTheoryCalculations::reactanceLinesCarryTheAngularFrequency() 
     QFETCH(QString, text);
     const TransistorReactances r = transistorReactances(frequency, 1e-6f, 1e-5f, emitter);
     QCOMPARE(transistorReactanceLines(frequency, 1e-6f, 1e-5f, emitter, r)[line].flattened(), text);
+}
+
+// The base resistor and input are printed as typed and each current is carried with every
+// figure a Single shows: 0.999 ohms read 1 beside 900.90mA, and 0.0589 V read 0.059.
+void TestTransistorTheoryCalculations::operatingLinesCarryEntriesAndCurrentsInFull_data() {
+    QTest::addColumn<float>("baseResistor");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0.999 ohms: IB")
+        << 0.999f << 0 << "Base current IB = 1.50 - 0.6/0.999 = 900.90mA";
+    QTest::newRow("0.999 ohms: IC")
+        << 0.999f << 1 << "Collector current IC = 0.9009009 × 100 = 90.09A";
+    QTest::newRow("999 ohms: VC") << 999.0f << 2
+                                  << "Collector voltage = 10.5 - (3300 × 0.09009009) = (-286.80), "
+                                     "below 0: saturated at 0µV";
+}
+
+void TestTransistorTheoryCalculations::operatingLinesCarryEntriesAndCurrentsInFull() {
+    QFETCH(float, baseResistor);
+    QFETCH(int, line);
+    const TransistorOperatingPoint p = transistorOperatingPoint(baseResistor, 3300);
+    QTEST(transistorOperatingPointLines(baseResistor, 3300, p)[line].flattened(), "text");
+    QCOMPARE(
+        transistorSignalLine(0.0589f, 100, transistorSignalOutput(0.0589f, 100).output).flattened(),
+        QStringLiteral("Output amplitude = 0.0589 × 100 = 5.89 = 5.89V"));
 }
 
 void TestTransistorTheoryCalculations::hParametersAndModels() {
