@@ -74,6 +74,11 @@ std::pair<QString, QString> carriedPair(double first, double second, const QStri
     return {FormatCarried(first), FormatCarried(second)};
 }
 
+// An entry as the sums work with it: with the figures typed (0.2634, not 0.26).
+QString typedText(float entry) {
+    return FormatCarried(entry, 7);
+}
+
 QString degreesText(const QString& number) {
     return number + DegreeSign;
 }
@@ -357,14 +362,14 @@ void CurvesAngleConversion::CombineSineCurves() {
     const QString a = vb::Format(aValue, QStringLiteral("0.00"));
     const QString b = vb::Format(bValue, QStringLiteral("0.00"));
     draw::text(10, 15,
-               QStringLiteral("Instantaneous Amplitude a = Sin(") + valueText(v.AngleAB) +
-                   QStringLiteral(") ") + Times + QStringLiteral(" ") + valueText(v.AmplitudeA) +
+               QStringLiteral("Instantaneous Amplitude a = Sin(") + typedText(v.AngleAB) +
+                   QStringLiteral(") ") + Times + QStringLiteral(" ") + typedText(v.AmplitudeA) +
                    QStringLiteral(" = ") + a,
                CalculationText);
     draw::text(10, 40,
-               QStringLiteral("Instantaneous Amplitude b = (Cos(") + valueText(v.AngleAB) +
-                   QStringLiteral(") ") + Times + QStringLiteral(" ") + valueText(v.AmplitudeA) +
-                   QStringLiteral(" ) + ") + valueText(v.AmplitudeB) + QStringLiteral(" = ") + b,
+               QStringLiteral("Instantaneous Amplitude b = (Cos(") + typedText(v.AngleAB) +
+                   QStringLiteral(") ") + Times + QStringLiteral(" ") + typedText(v.AmplitudeA) +
+                   QStringLiteral(" ) + ") + typedText(v.AmplitudeB) + QStringLiteral(" = ") + b,
                CalculationText);
     // a and b are carried into the resultant and its angle with the figures each step needs.
     const auto [aSide, bSide] =
@@ -539,7 +544,7 @@ void CurvesAngleConversion::DegreesToRadians() {
     drawConversionFacts();
 
     useCalcbox();
-    draw::fraction(10, 25, QStringLiteral("Radians "), valueText(v.Degrees), QStringLiteral("57.3"),
+    draw::fraction(10, 25, QStringLiteral("Radians "), typedText(v.Degrees), QStringLiteral("57.3"),
                    CalculationText);
     draw::text(draw::afterLast(10), 25, QStringLiteral("= ") + FormatDecimal(v.Radians, -1),
                CalculationText);
@@ -558,7 +563,7 @@ void CurvesAngleConversion::RadiansToDegrees() {
 
     useCalcbox();
     draw::text(10, 25,
-               QStringLiteral("Degrees = ") + valueText(v.Radians) + QStringLiteral(" ") + Times +
+               QStringLiteral("Degrees = ") + typedText(v.Radians) + QStringLiteral(" ") + Times +
                    QStringLiteral(" 57.3"),
                CalculationText);
     draw::text(draw::afterLast(10), 25, QStringLiteral("= ") + FormatAngle(v.Degrees),

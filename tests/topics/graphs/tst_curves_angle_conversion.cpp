@@ -158,6 +158,12 @@ void TestCurvesAngleConversion::readingsAtTheTurningPoints() {
     CurvesAngleConversion& combined = fixture.openPosition(SinePosition + 1);
     vb::test::runPendingEvents();
     verifyTexts(printedTexts(*combined.Calcbox), {"3.536² + 13.54²", ") = 14.64°"});
+    // An angle typed with three decimals is worked and printed with them: 4.30 × 57.3 would
+    // not be the 246.45° of 4.301 radians.
+    CurvesAngleConversion& radians = fixture.openPosition(SinePosition + 5);
+    QVERIFY(vb::test::enterValue(radians, 0, QStringLiteral("4.301")));
+    vb::test::runPendingEvents();
+    verifyTexts(printedTexts(*radians.Calcbox), {"Degrees = 4.301 × 57.3"});
 }
 
 void TestCurvesAngleConversion::theContentsRestoresTheDefaults() {
