@@ -15,6 +15,7 @@
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/motion_machines_optics/Optics.h"
+#include "topics/motion_machines_optics/machines_calculations.h"
 #include "topics/motion_machines_optics/optics_calculations.h"
 #include "topics/motion_machines_optics/optics_drawing.h"
 
@@ -98,7 +99,7 @@ void Optics::DrawRefraction() {
 
     draw::fraction(-20, 330, QStringLiteral("Refractive index n"), QStringLiteral("speed A"),
                    QStringLiteral("speed B"), IndexFormula);
-    draw::text(draw::afterLast(10), 330, QStringLiteral(" = ") + FormatValue(index, 0),
+    draw::text(draw::afterLast(10), 330, QStringLiteral(" = ") + machinesEntryText(index),
                IndexFormula);
     draw::fraction(-20, 365,
                    AngleSign + QStringLiteral(" refraction = ") + ArcSine + QLatin1Char('('),
@@ -131,7 +132,7 @@ void Optics::DrawRefraction() {
     draw::text(10, 85, QStringLiteral("Using input values"), small);
     draw::fraction(10, 115, QStringLiteral("Angle of refraction = ") + ArcSine,
                    QStringLiteral("Sin (") + FormatValue(incidence, 0) + QLatin1Char(')'),
-                   FormatValue(index, 0), calc, draw::Equals::Hidden);
+                   machinesEntryText(index), calc, draw::Equals::Hidden);
     draw::text(10, 142, QStringLiteral("From trigonometric tables or using calculator."), small);
     richTextThen(10, 165,
                  QStringLiteral(" = ") + ArcSine + QLatin1Char('(') + vb::Str(refraction.sine) +
@@ -139,18 +140,18 @@ void Optics::DrawRefraction() {
                  QStringLiteral(" = ") + FormatAngle(refraction.angle), calc);
     draw::richText(10, 190,
                    QStringLiteral("Emerging ") + AngleSign + QStringLiteral("e = ") + ArcSine +
-                       QStringLiteral(" (") + FormatValue(index, 0) + QLatin1Char(' ') + Times +
+                       QStringLiteral(" (") + machinesEntryText(index) + QLatin1Char(' ') + Times +
                        QStringLiteral(" Sin ") + FormatValue(refraction.angle, 0) +
                        QLatin1Char(')'),
                    calc);
     draw::text(10, 215, QStringLiteral("From trigonometric tables or using calculator."), small);
     richTextThen(10, 235,
-                 QStringLiteral(" = ") + ArcSine + QLatin1Char('(') + FormatValue(index, 0) +
+                 QStringLiteral(" = ") + ArcSine + QLatin1Char('(') + machinesEntryText(index) +
                      QLatin1Char(' ') + Times + QLatin1Char(' ') + vb::Str(refraction.sineOfAngle) +
                      QLatin1Char(')'),
                  QStringLiteral(" = ") + FormatAngle(incidence), calc);
     draw::fraction(10, 270, QStringLiteral("Speed of light in B"), QStringLiteral("300000000m/s"),
-                   FormatValue(index, 0), calc);
+                   machinesEntryText(index), calc);
     draw::text(draw::afterLast(10), 270,
                QStringLiteral(" = ") + FormatDecimal(refraction.speedInB, -1) +
                    QStringLiteral("m/s"),
@@ -225,7 +226,7 @@ void Optics::DrawApparentDistance() {
                LightGreen, std::int16_t{0}, QStringLiteral("Apparent"), std::int16_t{-1},
                std::int16_t{-1});
 
-    draw::text(400, 90, QStringLiteral("Refractive Index n = ") + FormatValue(index, 0),
+    draw::text(400, 90, QStringLiteral("Refractive Index n = ") + machinesEntryText(index),
                plainText(LightRed));
     draw::text(400, 110, QStringLiteral("Actual distance = ") + FormatLength(values.ActualDistance),
                plainText(LightCyan));
@@ -236,7 +237,8 @@ void Optics::DrawApparentDistance() {
 
     useCalcbox();
     draw::fraction(10, 25, QStringLiteral("Apparent distance"),
-                   FormatValue(values.ActualDistance, 0), FormatValue(index, 0), CalculationText);
+                   machinesEntryText(values.ActualDistance), machinesEntryText(index),
+                   CalculationText);
     draw::text(draw::afterLast(10), 25,
                QStringLiteral(" = ") + FormatLength(depth.apparentDistance), CalculationText);
 }
