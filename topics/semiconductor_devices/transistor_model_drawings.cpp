@@ -329,15 +329,17 @@ void TransistorTheory::EquivalentCircuit() {
                         valueText(h.input), CalculationText);
     draw::text(draw::afterLast(10), 35, QStringLiteral("= ") + FormatResistance(c.inputResistance),
                CalculationText);
-    draw::workedLine(10, 70,
-                     {QStringLiteral("Load R'L"),
-                      valueText(c.outputResistance) + SpacedTimes + valueText(rl),
-                      valueText(c.outputResistance) + QStringLiteral(" + ") + valueText(rl),
-                      QStringLiteral("= ") + FormatResistance(c.effectiveLoad)},
-                     CalculationText);
-    draw::workedLine(10, 105,
-                     {QStringLiteral("Current gain"),
-                      valueText(h.forward) + SpacedTimes + valueText(c.effectiveLoad),
-                      valueText(rl), QStringLiteral("= ") + plainDecimal(c.currentGain)},
-                     CalculationText);
+    draw::workedLine(
+        10, 70,
+        {QStringLiteral("Load R'L"),
+         valueText(c.outputResistance) + SpacedTimes + plainKeepingFigures(rl),
+         valueText(c.outputResistance) + QStringLiteral(" + ") + plainKeepingFigures(rl),
+         QStringLiteral("= ") + FormatResistance(c.effectiveLoad)},
+        CalculationText);
+    draw::workedLine(
+        10, 105,
+        {QStringLiteral("Current gain"),
+         plainKeepingFigures(h.forward) + SpacedTimes + plainKeepingFigures(c.effectiveLoad),
+         plainKeepingFigures(rl), QStringLiteral("= ") + plainDecimal(c.currentGain)},
+        CalculationText);
 }

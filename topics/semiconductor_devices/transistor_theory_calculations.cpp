@@ -382,7 +382,11 @@ TransistorEquivalentCircuit transistorEquivalentCircuit(const TransistorHParamet
     const double outputResistance = 1.0 / static_cast<double>(h.output);
     c.outputResistance = static_cast<float>(std::round(outputResistance * 10000) / 10000);
     c.inputResistance = 1 / (1 / biasResistor1 + 1 / biasResistor2 + 1 / h.input);
-    c.effectiveLoad = c.outputResistance * loadResistor / (c.outputResistance + loadResistor);
-    c.currentGain = h.forward * c.effectiveLoad / loadResistor;
+    // In double from the numbers as printed: Rout, RL as typed, and R'L carried in full.
+    const double rout = vb::asShown(c.outputResistance);
+    const double load = vb::asShown(loadResistor);
+    c.effectiveLoad = static_cast<float>(rout * load / (rout + load));
+    c.currentGain =
+        static_cast<float>(vb::asShown(h.forward) * vb::asShown(c.effectiveLoad) / load);
     return c;
 }
