@@ -3,29 +3,32 @@
 
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 
 #include <cmath>
 
 float diodeLogicLedCurrent(float seriesR1, bool lit) {
     if (!lit)
         return 0;
-    return static_cast<float>((5.0 - 1.7) / static_cast<double>(seriesR1));
+    return static_cast<float>((5.0 - 1.7) / vb::asShown(seriesR1));
 }
 
 WorkedLine diodeLogicLedLine(float seriesR1, bool lit, float current) {
     return {QStringLiteral("Iforward"), lit ? QStringLiteral("5 - 1.7") : QStringLiteral("5 - 5"),
-            FormatValue(seriesR1, 0), QStringLiteral(" = ") + FormatCurrent(current)};
+            plainKeepingFigures(seriesR1), QStringLiteral(" = ") + FormatCurrent(current)};
 }
 
 DiodeBatteryLed diodeBatteryLed(float batteryVolts, float seriesR1) {
     DiodeBatteryLed led;
-    const auto overDrop = static_cast<float>(static_cast<double>(batteryVolts) - 1.9);
+    // In double from the battery and resistor as typed, and the drop as the If line carries it.
+    const auto overDrop = static_cast<float>(vb::asShown(batteryVolts) - 1.9);
     if (!(overDrop > 0))
         return led;
     led.lit = true;
     led.resistorVoltage = overDrop;
-    led.current = led.resistorVoltage / seriesR1;
+    led.current = static_cast<float>(vb::asShown(led.resistorVoltage) / vb::asShown(seriesR1));
     return led;
 }
 
@@ -33,7 +36,7 @@ QList<WorkedLine> diodeBatteryLedLines(float batteryVolts, float seriesR1,
                                        const DiodeBatteryLed& led) {
     const QString equals = QStringLiteral(" = ");
     const WorkedLine resistorLine =
-        led.lit ? WorkedLine{.text = QStringLiteral("VR = ") + FormatValue(batteryVolts, 0) +
+        led.lit ? WorkedLine{.text = QStringLiteral("VR = ") + plainKeepingFigures(batteryVolts) +
                                      QStringLiteral(" - 1.9") + equals +
                                      FormatValue(led.resistorVoltage, 0) + equals +
                                      FormatVoltage(led.resistorVoltage)}
@@ -41,7 +44,8 @@ QList<WorkedLine> diodeBatteryLedLines(float batteryVolts, float seriesR1,
                                      QStringLiteral(" (below 1.9V LD1 does not conduct)")};
     return {
         resistorLine,
-        {QStringLiteral("If"), FormatValue(led.resistorVoltage, 0), FormatValue(seriesR1, 0),
+        {QStringLiteral("If"), plainKeepingFigures(led.resistorVoltage),
+         plainKeepingFigures(seriesR1),
          equals + FormatCarried(led.current, FiguresShown(FormatCurrent(led.current))) + equals +
              FormatCurrent(led.current)},
     };
