@@ -712,8 +712,9 @@ void TriangleRatios::drawSideLesson(const SideLesson& lesson) {
     drawExample(25, lesson.example);
 
     useCalcbox();
-    // The angle is worked as entered: a tiny one must not print as 0 beside its sine.
-    const QString angle = FormatCarried(v.RatioAngle);
+    // The angle is worked as entered, and printed with the figures typed: a tiny one must not
+    // print as 0 beside its sine, nor 1.001 as 1.00.
+    const QString angle = FormatCarried(v.RatioAngle, 7);
     const QString ratioOf = lesson.ratio + QStringLiteral(" (") + angle + QStringLiteral(")");
     draw::text(10, 25, ratioOf + QStringLiteral(" = ") + vb::Str(lesson.ratioValue),
                CalculationText);

@@ -261,6 +261,13 @@ void TestTriangleRatios::ninetyDegreesClosesTheSineTriangle() {
     QVERIFY(!pictureShows(window, QStringLiteral("side adjacent")));
     QVERIFY2(calcsShow(window, QStringLiteral("Sin (90) × 5cm = 5cm")),
              qPrintable(printedLine(*window.Calcbox)));
+    // An angle typed with three decimals is printed with them beside its sine.
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("1.001")));
+    vb::test::runPendingEvents();
+    QVERIFY2(calcsShow(window, QStringLiteral("Sin (1.001) = ")),
+             qPrintable(printedLine(*window.Calcbox)));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("90")));
+    vb::test::runPendingEvents();
     // At 0 degrees the opposite vanishes and the triangle is a single line.
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
     vb::test::runPendingEvents();
