@@ -254,20 +254,29 @@ void ElectricalTariff::ShowEnergyTariff() {
     useCalcbox();
     draw::workedLine(10, 30,
                      {.label = QStringLiteral("Current I"),
-                      .numerator = workedValueText(v.VoltageV),
-                      .denominator = workedValueText(v.ElementR),
+                      .numerator = enteredValueText(v.VoltageV),
+                      .denominator = enteredValueText(v.ElementR),
                       .text = FormatRestated(e.current, FormatCurrent(e.current))},
                      CalculationText);
     draw::text(10, 60, tariffPowerLine(e.current, v.ElementR), CalculationText);
     draw::text(10, 90, tariffWorkLine(v.TimeT, e), CalculationText);
     draw::text(10, 120, tariffEnergyUsedLine(v.TimeT, e), CalculationText);
-    draw::workedLine(10, 155,
-                     {.label = QStringLiteral("kWh"),
-                      .numerator = FormatCarriedFor(e.work, FormatKilowattHours(e.wattHours)),
-                      .denominator = QStringLiteral("1000 ") + Times + QStringLiteral(" 3600"),
-                      .text = QStringLiteral(" = ") + workedValueText(e.units) +
-                              QStringLiteral(" = ") + FormatKilowattHours(e.wattHours)},
-                     CalculationText);
+    // The work carries the figures the units need when worked from it as printed.
+    const auto unitsOf = [](double joules) {
+        const auto units = static_cast<decltype(e.units)>(joules / 3600000);
+        return QStringLiteral(" = ") + workedValueText(units) + QStringLiteral(" = ") +
+               FormatKilowattHours(joules / 3600);
+    };
+    const QString unitsText = QStringLiteral(" = ") + workedValueText(e.units) +
+                              QStringLiteral(" = ") + FormatKilowattHours(e.wattHours);
+    draw::workedLine(
+        10, 155,
+        {.label = QStringLiteral("kWh"),
+         .numerator = carriedToHold(e.work, FiguresShown(FormatKilowattHours(e.wattHours)),
+                                    unitsText, unitsOf),
+         .denominator = QStringLiteral("1000 ") + Times + QStringLiteral(" 3600"),
+         .text = unitsText},
+        CalculationText);
 }
 
 // ---- meter ----
@@ -372,11 +381,11 @@ void ElectricalTariff::sub3() {
 
     useCalcbox();
     draw::fraction(10, 30, QStringLiteral("Energy"),
-                   workedValueText(v.WaterMass) + u' ' + Times + u' ' +
-                       workedValueText(v.TempRise) + u' ' + Times + QStringLiteral(" 4200"),
+                   enteredValueText(v.WaterMass) + u' ' + Times + u' ' +
+                       enteredValueText(v.TempRise) + u' ' + Times + QStringLiteral(" 4200"),
                    QStringLiteral("3600 ") + Times + QStringLiteral(" 1000"), CalculationText);
     draw::fraction(draw::afterLast(10), 30, Times, QStringLiteral("100"),
-                   workedValueText(v.HeatEfficiency), CalculationText, draw::Equals::Hidden);
+                   enteredValueText(v.HeatEfficiency), CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 30,
                QStringLiteral(" = ") + workedValueText(kwh) + QStringLiteral(" = ") +
                    FormatKilowattHours(kwh * 1000),

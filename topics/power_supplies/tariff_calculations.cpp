@@ -9,6 +9,7 @@
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/power_supplies/worked_value_text.h"
 
 #include <cmath>
 
@@ -37,8 +38,10 @@ TariffEnergy tariffEnergy(float volts, float elementOhms, float seconds, float p
     e.current = asShownResult(vb::asShown(volts) / ohms);
     e.power = asShownResult(e.current * e.current * ohms);
     e.work = asShownResult(e.power * vb::asShown(seconds));
-    e.wattHours = asShownResult(hoursOf(seconds) * e.power);
-    e.units = asShownResult(e.wattHours / 1000);
+    // From the work itself: hours cut to seven figures first put the units a figure off the
+    // work over 3600000 that the page divides out.
+    e.wattHours = asShownResult(e.work / 3600);
+    e.units = asShownResult(e.work / 3600000);
     e.costPence = asShownResult(e.units * vb::asShown(pencePerUnit));
     return e;
 }
@@ -65,26 +68,31 @@ int tariffWaterLevel(float litres) {
 
 QString tariffChargeLine(float current, float seconds) {
     const double charge = tariffCharge(current, seconds, 0).charge;
-    return QStringLiteral("Charge Q = ") + valueText(current) + u' ' + Times + u' ' +
-           valueText(seconds) + QStringLiteral(" = ") + generalText(charge).trimmed() +
+    return QStringLiteral("Charge Q = ") + enteredValueText(current) + u' ' + Times + u' ' +
+           enteredValueText(seconds) + QStringLiteral(" = ") + generalText(charge).trimmed() +
            QStringLiteral(" = ") + FormatCharge(charge);
 }
 
 QString tariffPowerLine(double current, float elementOhms) {
-    const double power = current * current * vb::asShown(elementOhms);
-    return QStringLiteral("Power = ") + FormatValueOfResult(current, 0) + Squared + u' ' + Times +
-           u' ' + valueText(elementOhms) + FormatRestated(power, FormatPower(power));
+    // The current carries the figures its square needs to give the printed power.
+    const double ohms = vb::asShown(elementOhms);
+    const auto restated = [](double watts) { return FormatRestated(watts, FormatPower(watts)); };
+    const QString result = restated(current * current * ohms);
+    return QStringLiteral("Power = ") +
+           carriedToHold(current, FiguresShown(FormatValueOfResult(current, 0)), result,
+                         [&](double carried) { return restated(carried * carried * ohms); }) +
+           Squared + u' ' + Times + u' ' + enteredValueText(elementOhms) + result;
 }
 
 QString tariffWorkLine(float seconds, const TariffEnergy& energy) {
     return QStringLiteral("Work = ") + generalText(energy.power).trimmed() + u' ' + Times + u' ' +
-           valueText(seconds) + FormatRestated(energy.work, FormatEnergy(energy.work));
+           enteredValueText(seconds) + FormatRestated(energy.work, FormatEnergy(energy.work));
 }
 
 QString tariffEnergyUsedLine(float seconds, const TariffEnergy& energy) {
     // The hours carry the figures the energy is worked to (2.5 seconds are 0.000694 hours).
     const QString energyText = FormatKilowattHours(energy.wattHours);
-    return QStringLiteral("Energy used = ") + FormatCarriedFor(energy.power, energyText) + u' ' + Times +
-           u' ' + FormatCarriedFor(hoursOf(seconds), energyText) + QStringLiteral(" = ") +
+    return QStringLiteral("Energy used = ") + FormatCarriedFor(energy.power, energyText) + u' ' +
+           Times + u' ' + FormatCarriedFor(hoursOf(seconds), energyText) + QStringLiteral(" = ") +
            energyText;
 }

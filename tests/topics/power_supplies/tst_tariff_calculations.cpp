@@ -40,6 +40,9 @@ void TestTariffCalculations::charge_data() {
                                << "Charge Q = 0.002 × 60 = 0.12 = 120mC";
     QTest::newRow("no current") << 0.0f << 25.0f << 140.0f << 0.0f << INFINITY
                                 << "Charge Q = 0 × 25 = 0 = 0µC";
+    // The current shows every figure it was typed with: "5.21 × 25" gave 130.25, not 130.18.
+    QTest::newRow("a current of 5.207A") << 5.207f << 25.0f << 140.0f << 130.175f << 26.8869f
+                                         << "Charge Q = 5.207 × 25 = 130.175 = 130.18C";
 }
 
 void TestTariffCalculations::charge() {
