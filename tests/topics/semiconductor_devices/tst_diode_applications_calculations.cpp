@@ -26,6 +26,9 @@ void TestDiodeApplicationsCalculations::ledCurrents() {
              QStringLiteral("Iforward = 5 - 5/390 = 0µA"));
     QCOMPARE(diodeLogicLedLine(390, true, diodeLogicLedCurrent(390, true)).flattened(),
              QStringLiteral("Iforward = 5 - 1.7/390 = 8.46mA"));
+    // The resistor as typed: 0.1719, not 0.17, beside 19.20A.
+    QCOMPARE(diodeLogicLedLine(0.1719f, true, diodeLogicLedCurrent(0.1719f, true)).flattened(),
+             QStringLiteral("Iforward = 5 - 1.7/0.1719 = 19.20A"));
 }
 
 void TestDiodeApplicationsCalculations::batteryLedLines_data() {
@@ -38,6 +41,11 @@ void TestDiodeApplicationsCalculations::batteryLedLines_data() {
                                      << "If = 10.10/390 = 0.02590 = 25.90mA";
     QTest::newRow("2 V, just above the drop") << 2.0f << "VR = 2 - 1.9 = 0.10 = 100mV"
                                               << "If = 0.10/390 = 0.0002564102 = 256.41µA";
+    // The battery as typed, and the current worked from the drop as the If line prints it.
+    QTest::newRow("5.125 V") << 5.125f << "VR = 5.125 - 1.9 = 3.22 = 3.22V"
+                             << "If = 3.225/390 = 0.00827 = 8.27mA";
+    QTest::newRow("9.995 V") << 9.995f << "VR = 9.995 - 1.9 = 8.10 = 8.10V"
+                             << "If = 8.095/390 = 0.02076 = 20.76mA";
     QTest::newRow("1 V, below the drop: dark")
         << 1.0f << "VR = " + FormatVoltage(0) + " (below 1.9V LD1 does not conduct)"
         << "If = 0/390 = 0 = " + FormatCurrent(0);
