@@ -69,18 +69,28 @@ QString restatedNumber(double value, const QString& resultText) {
     const double magnitude = std::fabs(value);
     // From 0.1 up FormatValue's two decimals are the page's own figures; below it, its
     // general text shows every figure a Single holds.
-    if (!std::isfinite(value) || value == 0 || magnitude >= 0.1 ||
-        FiguresShown(carried) <= figures)
+    if (!std::isfinite(value) || value == 0 || magnitude >= 0.1)
         return carried;
-    if (carried.contains(u'E')) {
-        const QString text = QString::number(magnitude, 'E', figures - 1);
-        return value < 0 ? QStringLiteral("(-") + text + u')' : text;
-    }
-    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    const int decimals = std::max(0, figures - 1 - exponent);
-    QString text = vb::Format(magnitude, QStringLiteral("0.") + QString(decimals, u'0'));
-    if (text.endsWith(u'.'))
-        text.chop(1);
+    const auto rounded = [&](int shown) {
+        if (carried.contains(u'E'))
+            return QString::number(magnitude, 'E', shown - 1);
+        const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+        const int decimals = std::max(0, shown - 1 - exponent);
+        QString text = vb::Format(magnitude, QStringLiteral("0.") + QString(decimals, u'0'));
+        if (text.endsWith(u'.'))
+            text.chop(1);
+        return text;
+    };
+    // A value at a half of the result's last figure keeps that half (0.024975 for "24.98mA"),
+    // which either rounding of the result reads as.
+    const QString finer = rounded(figures + 1);
+    QString text;
+    if (finer.section(u'E', 0, 0).endsWith(u'5'))
+        text = finer;
+    else if (FiguresShown(carried) <= figures)
+        return carried;
+    else
+        text = rounded(figures);
     return value < 0 ? QStringLiteral("(-") + text + u')' : text;
 }
 

@@ -3,6 +3,8 @@
 
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
+#include "topics/dc_analysis/step_figures_calculations.h"
 
 WheatstoneBridge wheatstoneBridge(const WheatstoneInputs& inputs) {
     WheatstoneBridge bridge;
@@ -18,9 +20,11 @@ float wheatstoneBalancingR3(const WheatstoneInputs& inputs) {
 
 std::array<WorkedLine, 3> wheatstoneWorkedLines(const WheatstoneInputs& inputs,
                                                 const WheatstoneBridge& bridge) {
-    // Each operand with the figures its step's result shows.
+    // Each operand with the figures its step's result shows, an entry with every figure it
+    // was typed with (0.999, not 1.00).
     const auto value = [](float v, const QString& resultText) {
-        return FormatCarriedFor(v, resultText);
+        const QString carried = FormatCarriedFor(v, resultText);
+        return ValueAsPrinted(carried) == vb::asShown(v) ? carried : entryText(v);
     };
     const QString times = QStringLiteral(" × ");
     const QString plus = QStringLiteral(" + ");
@@ -28,19 +32,23 @@ std::array<WorkedLine, 3> wheatstoneWorkedLines(const WheatstoneInputs& inputs,
     const QString vbText = FormatVoltage(bridge.vb);
     const QString senseText = FormatCurrent(bridge.senseCurrent);
     const float difference = bridge.va - bridge.vb;
+    // A term of the difference, a figure beyond those that keep the difference's own.
+    const auto term = [&](float v) {
+        return FormatCarried(v, FiguresOfCarriedTerm(v, difference, senseText) + 1);
+    };
     return {{
         {.label = QStringLiteral("Va"),
          .numerator = value(inputs.vcc, vaText),
          .denominator = value(inputs.r1r2, vaText) + plus + value(inputs.r1r2, vaText),
-         .text = times + value(inputs.r1r2, vaText) + FormatRestated(bridge.va, vaText)},
+         .text =
+             times + value(inputs.r1r2, vaText) + restatedEnding(vb::asShown(bridge.va), vaText)},
         {.label = QStringLiteral("Vb"),
          .numerator = value(inputs.vcc, vbText),
          .denominator = value(inputs.r3, vbText) + plus + value(inputs.r4, vbText),
-         .text = times + value(inputs.r4, vbText) + FormatRestated(bridge.vb, vbText)},
+         .text = times + value(inputs.r4, vbText) + restatedEnding(vb::asShown(bridge.vb), vbText)},
         {.label = QStringLiteral("Sense Current"),
-         .numerator = FormatCarriedTerm(bridge.va, difference, senseText) + QStringLiteral(" - ") +
-                      FormatCarriedTerm(bridge.vb, difference, senseText),
+         .numerator = term(bridge.va) + QStringLiteral(" - ") + term(bridge.vb),
          .denominator = value(inputs.r5, senseText),
-         .text = FormatRestatedEnding(bridge.senseCurrent, senseText)},
+         .text = restatedEnding(vb::asShown(bridge.senseCurrent), senseText)},
     }};
 }

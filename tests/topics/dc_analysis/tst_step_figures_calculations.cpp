@@ -75,6 +75,9 @@ void TestStepFigures::restatedNumberHasTheResultsFigures_data() {
         << 8.5848037e-07 << QStringLiteral("858.48nA") << QStringLiteral("8.5848E-07");
     QTest::newRow("negative") << -9.574127e-06 << QStringLiteral("-9.57µA")
                               << QStringLiteral("(-9.57E-06)");
+    // Exactly a half of the last figure: either rounding of the result reads as it.
+    QTest::newRow("at a half") << -0.024975 << QStringLiteral("-24.98mA")
+                               << QStringLiteral("(-0.024975)");
     QTest::newRow("a whole number keeps its figures")
         << 7300.0 << QStringLiteral("7.30k") << QStringLiteral("7300");
 }

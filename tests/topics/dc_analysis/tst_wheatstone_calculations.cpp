@@ -73,7 +73,7 @@ void TestWheatstoneCalculations::workedLines_data() {
                              << QStringList{
                                     "Va = 10/1000 + 1000 × 1000 = 5 = 5V",
                                     "Vb = 10/3000 + 2500 × 2500 = 4.55 = 4.55V",
-                                    "Sense Current = 5 - 4.54545/5000 = 9.09091E-05 = 90.91µA"};
+                                    "Sense Current = 5 - 4.545455/5000 = 9.091E-05 = 90.91µA"};
     QTest::newRow("balanced") << WheatstoneInputs{.r3 = 2500}
                               << QStringList{"Va = 10/1000 + 1000 × 1000 = 5 = 5V",
                                              "Vb = 10/2500 + 2500 × 2500 = 5 = 5V",
