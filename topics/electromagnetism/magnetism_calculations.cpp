@@ -109,29 +109,32 @@ MagnetismCircuit magnetismCircuit(float fluxLines, float pathLength, float field
 QList<MagnetismLine> magnetismCircuitLines(float fluxLines, float pathLength, float fieldStrength,
                                            float coreSize, std::int16_t turns, bool airGap,
                                            const MagnetismCircuit& c) {
+    // Each entry and earlier result with every figure a Single holds of it, so that each step
+    // works out from its numbers as printed (14000/4.5978 = 3044.94, not 14000/4.60).
+    const auto whole = [](auto value) { return FormatCarried(value, 7); };
     const QString reluctance =
         airGap ? QStringLiteral("Reluctance (iron)") : QStringLiteral("Reluctance");
     // The closed circuit writes H as its own field shows it.
-    const QString h = airGap ? FormatResultValue(fieldStrength) : FormatDecimal(fieldStrength, -1);
+    const QString h = airGap ? whole(fieldStrength) : FormatDecimal(fieldStrength, -1);
     const QString perCm2 = airGap ? QStringLiteral(" lines cm") : QStringLiteral(" lines per cm");
     QList<MagnetismLine> lines{
         {{.label = QStringLiteral("Flux density (B)"),
-          .numerator = FormatResultValue(fluxLines),
-          .denominator = FormatResultValue(coreSize),
+          .numerator = whole(fluxLines),
+          .denominator = whole(coreSize),
           .text = std::isfinite(c.fluxDensity)
                       ? QStringLiteral("= ") + FormatDecimalOfResult(c.fluxDensity, -1) + perCm2 +
                             Squared
                       : QStringLiteral("= ") + vb::UndefinedText}},
         {{.label = QStringLiteral("permeability (") + Micro + QLatin1Char(')'),
-          .numerator = FormatResultValue(c.fluxDensity),
+          .numerator = whole(c.fluxDensity),
           .denominator = h,
           .text = QStringLiteral("= ") + FormatDecimalOfResult(c.permeability, -1)}},
         {{.label = reluctance,
           .numerator = QStringLiteral("1"),
-          .denominator = FormatResultValue(c.permeability)},
+          .denominator = whole(c.permeability)},
          {.label = Times,
-          .numerator = FormatResultValue(pathLength),
-          .denominator = FormatResultValue(coreSize),
+          .numerator = whole(pathLength),
+          .denominator = whole(coreSize),
           .text = QStringLiteral("= ") + FormatDecimalOfResult(c.ironReluctance, 0),
           .labelEquals = false}},
     };
@@ -141,7 +144,7 @@ QList<MagnetismLine> magnetismCircuitLines(float fluxLines, float pathLength, fl
                        .denominator = QStringLiteral("1")},
                       {.label = Times,
                        .numerator = QStringLiteral(".5"),
-                       .denominator = FormatResultValue(coreSize),
+                       .denominator = whole(coreSize),
                        .text = QStringLiteral("= ") + FormatDecimalOfResult(c.airReluctance, 0),
                        .labelEquals = false}});
         const QString total = FormatDecimalOfResult(c.totalReluctance, 0);
@@ -153,14 +156,14 @@ QList<MagnetismLine> magnetismCircuitLines(float fluxLines, float pathLength, fl
                       QStringLiteral(" = ") + total}});
     }
     const QString ampereTurns = FormatDecimalOfResult(c.ampereTurns, -1);
-    lines.append({{.label = QStringLiteral("Ampere turns"),
-                   .numerator = FormatResultValue(fluxLines) + times() +
-                                FormatCarriedFor(asShownResult(c.totalReluctance), ampereTurns),
-                   .denominator = QStringLiteral("1.257"),
-                   .text = QStringLiteral("= ") + ampereTurns}});
+    lines.append(
+        {{.label = QStringLiteral("Ampere turns"),
+          .numerator = whole(fluxLines) + times() + whole(asShownResult(c.totalReluctance)),
+          .denominator = QStringLiteral("1.257"),
+          .text = QStringLiteral("= ") + ampereTurns}});
     const QString currentText = FormatCurrent(c.current);
     lines.append({{.label = QStringLiteral("Current I"),
-                   .numerator = FormatCarriedFor(asShownResult(c.ampereTurns), currentText),
+                   .numerator = whole(asShownResult(c.ampereTurns)),
                    .denominator = FormatResultValue(turns),
                    .text = QStringLiteral("= ") + currentText}});
     return lines;
