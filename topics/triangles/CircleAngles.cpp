@@ -819,8 +819,9 @@ void CircleAngles::DrawSectorArea() {
     CurrentPicture = Calcbox;
     XOffset = 0;
     YScale = 1.0f;
+    // The area is worked with π in full, and the line says π: 3.142 × r² is a little more.
     draw::text(10, 25,
-               QStringLiteral("Total Circle Area = 3.142 ") + Times + QStringLiteral(" ") + str(r) +
+               QStringLiteral("Total Circle Area = π ") + Times + QStringLiteral(" ") + str(r) +
                    Squared + QStringLiteral(" = ") + FormatArea(total),
                CalculationText);
     draw::fraction(10, 60, QStringLiteral("Sector Area"), str(d), vb::Str(std::int32_t{360}),

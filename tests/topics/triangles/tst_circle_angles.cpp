@@ -55,6 +55,7 @@ private Q_SLOTS:
     void pointNamesStandClearOfTheScale_data();
     void pointNamesStandClearOfTheScale();
     void segmentAreaOfASeededExample();
+    void sectorAreaSaysPi();
     void anExampleChangesOnNextExampleOnly();
     void sectorAnglesOverManyExamples();
     void segmentLabelStandsClearOfItsEnds();
@@ -187,6 +188,17 @@ void TestCircleAngles::segmentAreaOfASeededExample() {
     QVERIFY(picture.contains(QStringLiteral("Triangle Area = 72cm²")));
     QVERIFY(picture.contains(QStringLiteral("Segment Area = 41.10cm²")));
     QVERIFY(picture.contains(QStringLiteral("Radius. 12cm.")));
+}
+
+// The circle's area is worked with π in full, and its line says π: 3.142 × r² is a little
+// more (3.142 × 103.6433² is 3.38m², the page's 3.37m²).
+void TestCircleAngles::sectorAreaSaysPi() {
+    CircleAnglesFixture fixture;
+    CircleAngles& window = fixture.openPosition(RadiusPosition + 8);
+    vb::scriptRandomForTests({0.4f, 0.0f, 0.5883f});
+    korvane::test::clickButton(window.Trigger[0]);
+    const QString line = printedTexts(*window.Calcbox).join(u'|');
+    QVERIFY2(line.startsWith(QStringLiteral("Total Circle Area = π × ")), qPrintable(line));
 }
 
 void TestCircleAngles::anExampleChangesOnNextExampleOnly() {
