@@ -4,6 +4,7 @@
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/whole_numbers.h"
 
@@ -64,10 +65,17 @@ bool diodeColumnDepleted(std::int16_t columnX, float halfWidth) {
 }
 
 WorkedLine diodeForwardCurrentLine(float bias, const DiodeForwardJunction& junction) {
-    const QString current = FormatCurrent(junction.current);
-    return {QStringLiteral("Diode Forward Current"), FormatCarriedFor(bias, current),
-            FormatCarriedFor(junction.resistance, current),
-            FormatRestated(junction.current, current)};
+    // The bias as typed and the resistance carried with two figures more than the current
+    // shows; the current is then worked from them as printed.
+    const QString first = FormatCurrent(junction.current);
+    const QString biasText = plainKeepingFigures(bias);
+    const QString resistanceText = FormatCarried(junction.resistance, FiguresShown(first) + 2);
+    if (!std::isfinite(junction.resistance) || junction.resistance == 0)
+        return {QStringLiteral("Diode Forward Current"), biasText, resistanceText,
+                FormatRestated(junction.current, first)};
+    const double current = ValueAsPrinted(biasText) / ValueAsPrinted(resistanceText);
+    return {QStringLiteral("Diode Forward Current"), biasText, resistanceText,
+            FormatRestated(current, FormatCurrent(current))};
 }
 
 WorkedLine diodeReverseCurrentLine(float bias, const DiodeReverseJunction& junction) {

@@ -85,6 +85,11 @@ void TestDiodeTheoryCalculations::workedLines_data() {
     QTest::addColumn<QString>("expected");
     QTest::newRow("forward at 0.6 V")
         << 0 << 0.6f << 0.0f << "Diode Forward Current = 0.60/60 = 0.01 = 10mA";
+    // The resistance carries two figures more than the current shows, and the current is
+    // worked from it: 0.30/1196.63 gave 0.000250704 beside 0.0002507034.
+    QTest::newRow("forward at 0.3 V") << 0 << 0.3f << 0.0f
+                                      << "Diode Forward Current = 0.30/1196.633 = 0.0002507034 = "
+                                         "250.70µA";
     QTest::newRow("reverse at 41 V")
         << 1 << 41.0f << 0.0f << "Diode Reverse Current = (-41)/410 = -0.10 = -100mA";
     QTest::newRow("resistance at the defaults")
