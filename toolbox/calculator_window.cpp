@@ -20,6 +20,7 @@
 #include "platform/values/whole_numbers.h"
 #include "shell/input_form.h"
 #include "toolbox/calculator_field_text.h"
+#include "toolbox/entered_value_text.h"
 #include "toolbox/plain_number_text.h"
 
 #include <QFontMetricsF>
@@ -188,7 +189,9 @@ QString plainDecimalField(double value) {
 
 QString CalculatorInput::fieldText() const {
     const double value = variable.value();
-    return format != nullptr ? format(value) : calculatorFieldText(quantity, value);
+    // A member's own format shows the figures entered too: 0.999 is not "1".
+    return format != nullptr ? withEnteredFigures(value, format)
+                             : calculatorFieldText(quantity, value);
 }
 
 CalculatorWindow::CalculatorWindow(Settings settings)
@@ -600,7 +603,7 @@ void CalculatorWindow::InputLabel_Change(int index) {
         if (!taken)
             return;
         InputLabel[index].SetCaption(list.format != nullptr
-                                         ? list.format(stored)
+                                         ? withEnteredFigures(stored, list.format)
                                          : calculatorFieldText(list.quantity, stored));
         Proc_1();
         return;

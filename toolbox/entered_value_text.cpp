@@ -14,6 +14,8 @@ namespace {
 
 // The most significant figures an entry is shown with: a double's own digits end there.
 constexpr int MostEnteredFigures = 15;
+// The figures a value shows that was not typed with fewer: a Single's.
+constexpr int UntypedFigures = 7;
 
 // A unit text split into its sign, its number and what follows the number: "(-4.70)k" gives
 // "(-", "4.70", ")k"; "-5mV" gives "-", "5", "mV".
@@ -72,8 +74,9 @@ QString withEnteredFigures(double value, const UnitFormatter& format) {
     if (!parts.has_value())
         return formatted;
     std::optional<double> scale = prefixScale(parts->number.toDouble(), value);
-    const std::optional<int> figures = typedFigures(value);
-    if (!scale.has_value() || !figures.has_value())
+    // A value with no short decimal (a result, or an entry held in binary) shows seven figures.
+    const std::optional<int> figures = typedFigures(value).value_or(UntypedFigures);
+    if (!scale.has_value())
         return formatted;
     if (std::fabs(value) / *scale < 1 && *scale > 1e-12) {
         // The formatter took the next prefix for the value's rounding (999.996 is "1k"): the
@@ -89,7 +92,8 @@ QString withEnteredFigures(double value, const UnitFormatter& format) {
     const double magnitude = std::fabs(value) / *scale;
     // The printed number at least as long as the entry reads as it: 4.70 is 4.7.
     const double relative = std::fabs(parts->number.toDouble() - magnitude) / magnitude;
-    if (relative < 1e-13)
+    // A text that is no rounding of the value (a code, a count in another base) is its own.
+    if (relative < 1e-13 || relative > 1e-2)
         return formatted;
     const int wholeDigits = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
     QString digits = QString::number(magnitude, 'f', std::max(0, *figures - wholeDigits));

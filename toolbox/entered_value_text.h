@@ -13,8 +13,8 @@ using UnitFormatter = std::function<QString(double value)>;
 // the field and the worked line show the number the calculator works with:
 //   1001 ohms "1k" -> "1.001k"    9.995 volts "10V" -> "9.995V"    0.999 ohms "1R" -> "0.999R"
 //   999.996 ohms "1k" -> "999.996R" (the prefix of the value, not of its rounding)
-//   4700 ohms "4.70k" stays        a computed 159.15494 Hz "159.15Hz" stays (it has no typed
-//   figures: no text of fifteen figures or fewer reads as it)
+//   4700 ohms "4.70k" stays        a value with no decimal of fifteen figures or fewer (a
+//   result carried into a field) shows seven: 159.154943 Hz "159.1549Hz"
 // A text in exponent form, or in a unit that is not a power of a thousand of its base unit
 // ("1.50mins"), is returned as it is.
 QString withEnteredFigures(double value, const UnitFormatter& format);

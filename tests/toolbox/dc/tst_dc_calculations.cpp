@@ -118,9 +118,9 @@ void TestDcCalculations::threeInputs_data() {
     QTest::newRow("I = V/R, V of four figures")
         << "ohm current" << 9.995 << 10000.0 << 0.0 << "999.50µA"
         << "I = 9.995V / 10k = 999.50µA";
-    QTest::newRow("R = V/I, I of four figures")
-        << "ohm resistance" << 10.0 << 0.0020005 << 0.0 << "4.999k"
-        << "R = 10V / 2.0005mA = 4.999k";
+    QTest::newRow("R = V/I, I of five figures")
+        << "ohm resistance" << 10.0 << 0.0020005 << 0.0 << "5k"
+        << "R = 10V / 2.0005mA = 5k";
     QTest::newRow("I = V/R, R unset") << "ohm current" << 12.0 << 0.0 << 0.0 << ""
                                       << "";
     QTest::newRow("V = IR") << "ohm voltage" << 0.0025 << 3300.0 << 0.0 << "8.25V"
