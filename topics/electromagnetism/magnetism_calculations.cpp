@@ -207,13 +207,14 @@ MagnetismInduction magnetismInduction(float flux, float time, std::int16_t turns
 
 QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t turns,
                                           float coilResistance, const MagnetismInduction& m) {
-    // The entries and the EMF are carried with the figures each step's result shows.
+    // The entries show the figures they were typed with, and the EMF is carried with a Single's
+    // seven figures: -933.33/0.999 gave -934.26A for -934.27A.
     const QString rateText = FormatFlux(m.rate) + QStringLiteral("/sec");
     const QString currentText = FormatCurrent(m.current);
     return {
         {.label = QStringLiteral("Average rate of flux change"),
-         .numerator = FormatCarriedFor(flux, rateText),
-         .denominator = FormatCarriedFor(time, rateText),
+         .numerator = FormatCarried(flux, 7),
+         .denominator = FormatCarried(time, 7),
          .text = QStringLiteral(" = ") + rateText},
         // The rate is carried with a figure more than the EMF shows, so that the product holds.
         {.text = QStringLiteral("EMF across coil = -") + FormatResultValue(turns) + times() +
@@ -221,8 +222,8 @@ QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t t
                  QStringLiteral(" = ") + magnetismNegative(m.emf, FormatVoltage(m.emf))},
         // The coil's EMF is the negative of turns times rate, as the line above prints it.
         {.label = QStringLiteral("I"),
-         .numerator = FormatCarriedFor(m.emf == 0 ? 0.0 : -m.emf, currentText),
-         .denominator = FormatCarriedFor(coilResistance, currentText) + QStringLiteral(" + 5"),
+         .numerator = FormatCarried(m.emf == 0 ? 0.0 : -m.emf, 7),
+         .denominator = FormatCarried(coilResistance, 7) + QStringLiteral(" + 5"),
          .text = QStringLiteral(" = ") + magnetismNegative(m.current, currentText)},
     };
 }
@@ -246,13 +247,13 @@ QList<WorkedLine> magnetismBackEmfLines(float flux, float time, std::int16_t tur
     return {
         {.label = QStringLiteral("-EMF across coil = -") + FormatDecimal(turns, -1) +
                   QStringLiteral("  ") + Times,
-         .numerator = FormatCarried(flux, FiguresShown(emf) + 1),
-         .denominator = FormatCarried(time, FiguresShown(emf) + 1),
+         .numerator = FormatCarried(flux, 7),
+         .denominator = FormatCarried(time, 7),
          .text = QStringLiteral(" = ") + emf,
          .labelEquals = false},
         {.label = QStringLiteral("I"),
-         .numerator = FormatCarriedFor(b.backEmf, FormatCurrent(b.current)),
-         .denominator = FormatCarriedFor(coilResistance, FormatCurrent(b.current)),
+         .numerator = FormatCarried(b.backEmf, 7),
+         .denominator = FormatCarried(coilResistance, 7),
          .text = QStringLiteral(" = ") + FormatCurrent(b.current)},
     };
 }

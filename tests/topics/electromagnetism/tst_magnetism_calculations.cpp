@@ -162,7 +162,7 @@ void TestMagnetismCalculations::induction_data() {
     QTest::addColumn<QString>("currentText");
     // The current is the coil's EMF, negative as the line above gives it, over the resistance.
     QTest::newRow("defaults") << 0.003f << "EMF across coil = -280 × 3.33333 = -933.33V"
-                              << "(-933.33)"
+                              << "(-933.3333)"
                               << " = -37.33A";
     // No change of flux drives nothing, and 0 has no sign.
     QTest::newRow("no time") << 0.0f << "EMF across coil = -280 × 0 = 0µV"
