@@ -23,9 +23,16 @@ QString timesLabel(const QString& label) {
     return label + QLatin1Char(' ') + Times;
 }
 
-// An earlier result carried into a step, with as many figures as the step's result shows.
-QString carried(double value, const QString& result) {
-    return FormatCarried(value, FiguresShown(result));
+// An earlier result carried into a step with every figure a Single holds of it, so that the
+// step works out from it as printed (0.2502503 × 200 = 50.05, where 0.2503 gave 50.06).
+QString carried(double value, const QString&) {
+    return FormatCarried(value, 7);
+}
+
+// An entry with every figure it was typed with (0.999, not 1).
+template <typename Number>
+QString entered(Number value) {
+    return FormatCarried(value, 7);
 }
 
 // a / b as the page shows it, or `unformed` when the quotient cannot be formed (a zero
@@ -60,7 +67,7 @@ QList<WorkedLine> transformerVoltagesCurrentsLines(float v1, float n1, float n2,
          .denominator = plainDecimal(n1),
          .text = FormatRestated(r.ratio, FormatDecimalOfResult(r.ratio, -1))},
         {.label = QStringLiteral("EMF per turn"),
-         .numerator = FormatResultValue(v1),
+         .numerator = entered(v1),
          .denominator = plainDecimal(n1),
          .text = FormatRestated(r.emfPerTurn, FormatVoltage(r.emfPerTurn))},
         {.text = QStringLiteral("V2 = ") +
@@ -68,20 +75,19 @@ QList<WorkedLine> transformerVoltagesCurrentsLines(float v1, float n1, float n2,
                  Times + QLatin1Char(' ') + plainDecimal(n2) + QStringLiteral(" = ") +
                  FormatVoltage(r.secondaryVoltage)},
         {.label = QStringLiteral("I2"),
-         .numerator = FormatResultValue(r.secondaryVoltage),
-         .denominator = FormatResultValue(load),
+         .numerator = entered(r.secondaryVoltage),
+         .denominator = entered(load),
          .text = QStringLiteral(" = ") + FormatCurrent(r.secondaryCurrent)},
         {.text = QStringLiteral("I1 = ") +
                  carried(r.secondaryCurrent, FormatCurrent(r.primaryCurrent)) + QLatin1Char(' ') +
                  Times + QLatin1Char(' ') + carried(r.ratio, FormatCurrent(r.primaryCurrent)) +
                  QStringLiteral(" = ") + FormatCurrent(r.primaryCurrent)},
         {.label = QStringLiteral("Rload Power"),
-         .numerator = FormatResultValue(r.secondaryVoltage) + Squared,
-         .denominator = FormatResultValue(load),
+         .numerator = entered(r.secondaryVoltage) + Squared,
+         .denominator = entered(load),
          .text = FormatRestated(r.loadPower, FormatPower(r.loadPower))},
-        {.text = QStringLiteral("Power into primary winding = ") + FormatResultValue(v1) +
-                 QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                 carried(r.primaryCurrent, FormatPower(r.primaryPower)) +
+        {.text = QStringLiteral("Power into primary winding = ") + entered(v1) + QLatin1Char(' ') +
+                 Times + QLatin1Char(' ') + carried(r.primaryCurrent, FormatPower(r.primaryPower)) +
                  FormatRestated(r.primaryPower, FormatPower(r.primaryPower))},
     };
 }
@@ -176,8 +182,8 @@ QList<WorkedLine> transformerPowerTransferLines(float v1, float rin, float n1, f
                                                 const TransformerPowerTransfer& r) {
     return {
         {.label = QStringLiteral("Primary current I1"),
-         .numerator = FormatResultValue(v1),
-         .denominator = FormatResultValue(rin) + QStringLiteral(" + ") + FormatResultValue(rin),
+         .numerator = entered(v1),
+         .denominator = entered(rin) + QStringLiteral(" + ") + entered(rin),
          .text = FormatRestated(r.primaryCurrent, FormatCurrent(r.primaryCurrent))},
         {.label = timesLabel(QStringLiteral("Secondary current I2 = ") +
                              carried(r.primaryCurrent, FormatCurrent(r.secondaryCurrent))),
@@ -187,7 +193,7 @@ QList<WorkedLine> transformerPowerTransferLines(float v1, float rin, float n1, f
          .text = n2 == 0 ? QStringLiteral(" = ") + vb::UndefinedText
                          : FormatRestated(r.secondaryCurrent, FormatCurrent(r.secondaryCurrent)),
          .labelEquals = false},
-        {.label = timesLabel(QStringLiteral("Rload = ") + FormatResultValue(rin)),
+        {.label = timesLabel(QStringLiteral("Rload = ") + entered(rin)),
          .numerator = plainDecimal(n2) + Squared,
          .denominator = plainDecimal(n1) + Squared,
          .text = std::isfinite(r.load) ? FormatRestated(r.load, FormatResistance(r.load))
@@ -195,7 +201,7 @@ QList<WorkedLine> transformerPowerTransferLines(float v1, float rin, float n1, f
          .labelEquals = false},
         {.text = QStringLiteral("Input power = ") +
                  carried(r.primaryCurrent, FormatPower(r.inputPower)) + Squared + QLatin1Char(' ') +
-                 Times + QLatin1Char(' ') + FormatResultValue(rin) +
+                 Times + QLatin1Char(' ') + entered(rin) +
                  FormatRestated(r.inputPower, FormatPower(r.inputPower))},
         {.text = QStringLiteral("Output power = ") +
                  carried(r.secondaryCurrent, FormatPower(r.outputPower)) + Squared +
@@ -227,12 +233,12 @@ QList<WorkedLine> autoTransformerLines(float rating, float v1, float v2,
     const QString lowerText = FormatCurrent(r.lowerWindingCurrent);
     return {
         {.label = QStringLiteral("Primary current I1"),
-         .numerator = FormatResultValue(rating),
-         .denominator = FormatResultValue(v1),
+         .numerator = entered(rating),
+         .denominator = entered(v1),
          .text = FormatRestated(r.primaryCurrent, FormatCurrent(r.primaryCurrent))},
         {.label = QStringLiteral("Secondary current I2"),
-         .numerator = FormatResultValue(rating),
-         .denominator = FormatResultValue(v2),
+         .numerator = entered(rating),
+         .denominator = entered(v2),
          .text = FormatRestated(r.secondaryCurrent, FormatCurrent(r.secondaryCurrent))},
         // The currents carry the figures their difference needs (0.004 - 0.0016 = 0.0024).
         {.text = QStringLiteral("Current in lower winding = ") +
