@@ -8,11 +8,22 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
+#include "topics/dc_analysis/step_figures_calculations.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
+
+// An operand of a worked step with two figures more than the step's result shows: a quotient,
+// product or difference of several carried numbers moves by their rounding together, and a
+// learner works it from the figures printed. An entry shows as typed where that is shorter.
+QString operandFor(double value, const QString& resultText) {
+    return FormatCarried(value, FiguresShown(resultText) + 2);
+}
+QString operandFor(float value, const QString& resultText) {
+    return FormatCarried(value, FiguresShown(resultText) + 2);
+}
 
 // The number a printed operand stands for, a bracketed negative one included.
 double printedNumber(QString text) {
@@ -62,9 +73,9 @@ WorkedLine analogueMeterMultiplierLine(const QString& label, float range, float 
                                        float coilResistance, float multiplier) {
     const QString result = FormatResistance(multiplier);
     return {.label = label,
-            .numerator = FormatCarriedFor(range, result),
-            .denominator = FormatCarriedFor(fsdCurrent, result),
-            .text = QStringLiteral("- ") + FormatCarriedFor(coilResistance, result) +
+            .numerator = operandFor(range, result),
+            .denominator = operandFor(fsdCurrent, result),
+            .text = QStringLiteral("- ") + operandFor(coilResistance, result) +
                     FormatRestated(multiplier, result)};
 }
 
@@ -74,11 +85,13 @@ WorkedLine analogueMeterShuntLine(float currentRange, float fsdCurrent, float co
     // The difference below the bar keeps the figures the shunt needs.
     const float difference = currentRange - fsdCurrent;
     return {.label = QStringLiteral("Resistance shunt Rs"),
-            .numerator = FormatCarriedFor(fsdCurrent, result),
-            .denominator = FormatCarriedTerm(currentRange, difference, result) +
-                           QStringLiteral(" - ") +
-                           FormatCarriedTerm(fsdCurrent, difference, result),
-            .text = QStringLiteral("× ") + FormatCarriedFor(coilResistance, result) +
+            .numerator = operandFor(fsdCurrent, result),
+            .denominator =
+                FormatCarried(currentRange,
+                              FiguresOfCarriedTerm(currentRange, difference, result) + 2) +
+                QStringLiteral(" - ") +
+                FormatCarried(fsdCurrent, FiguresOfCarriedTerm(fsdCurrent, difference, result) + 2),
+            .text = QStringLiteral("× ") + operandFor(coilResistance, result) +
                     FormatRestated(shunt, result)};
 }
 
@@ -117,25 +130,23 @@ std::array<WorkedLine, 6> analogueMeterLoadingLines(float vin, float r2, float o
     const QString errorText = vb::CStr(loading.percentageError);
     const ErrorTerms errorTerms = percentageErrorTerms(loading.voutUnloaded, loading.voutLoaded);
     const auto voutTimes = [vin](const QString& resultText) {
-        return QStringLiteral("Vout = ") + FormatCarriedFor(vin, resultText) +
-               QStringLiteral(" × ");
+        return QStringLiteral("Vout = ") + operandFor(vin, resultText) + QStringLiteral(" × ");
     };
     return {{
         {.text = QStringLiteral("'Meter disconnected.'")},
         {.label = voutTimes(unloadedText),
-         .numerator = FormatCarriedFor(r2, unloadedText),
-         .denominator = FormatCarriedFor(loading.r1, unloadedText) + QStringLiteral(" + ") +
-                        FormatCarriedFor(r2, unloadedText),
-         .text = FormatRestated(loading.voutUnloaded, unloadedText)},
-        {.text = QStringLiteral("Effective meter resistance = ") +
-                 FormatCarriedFor(vin, meterText) + QStringLiteral(" × ") +
-                 FormatCarriedFor(ohmsPerVolt, meterText) +
-                 FormatRestated(loading.meterResistance, meterText)},
+         .numerator = operandFor(r2, unloadedText),
+         .denominator = operandFor(loading.r1, unloadedText) + QStringLiteral(" + ") +
+                        operandFor(r2, unloadedText),
+         .text = restatedEnding(loading.voutUnloaded, unloadedText)},
+        {.text = QStringLiteral("Effective meter resistance = ") + operandFor(vin, meterText) +
+                 QStringLiteral(" × ") + operandFor(ohmsPerVolt, meterText) +
+                 restatedEnding(loading.meterResistance, meterText)},
         {.text = QStringLiteral("'Meter connected.'")},
         {.label = voutTimes(loadedText),
-         .numerator = FormatCarriedFor(loading.r2WithMeter, loadedText),
-         .denominator = FormatCarriedFor(loading.r1, loadedText) + QStringLiteral(" + ") +
-                        FormatCarriedFor(loading.r2WithMeter, loadedText),
+         .numerator = operandFor(loading.r2WithMeter, loadedText),
+         .denominator = operandFor(loading.r1, loadedText) + QStringLiteral(" + ") +
+                        operandFor(loading.r2WithMeter, loadedText),
          .text = FormatRestatedEnding(loading.voutLoaded, loadedText)},
         {.label = QStringLiteral("Percentage error"),
          .numerator = errorTerms.unloaded + QStringLiteral(" - ") + errorTerms.loaded,
@@ -155,10 +166,10 @@ AnalogueMeterOverload analogueMeterOverload(float peakToPeak, float multiplier) 
 WorkedLine analogueMeterOverloadLine(float peakToPeak, float multiplier,
                                      const AnalogueMeterOverload& overload) {
     const QString result = FormatVoltage(overload.movementVolts);
-    return {.label = QStringLiteral("Volts across meter = ") +
-                     FormatCarriedFor(peakToPeak, result) + QStringLiteral(" × "),
+    return {.label = QStringLiteral("Volts across meter = ") + operandFor(peakToPeak, result) +
+                     QStringLiteral(" × "),
             .numerator = QStringLiteral("1000"),
-            .denominator = FormatCarriedFor(multiplier, result) + QStringLiteral(" + 1000"),
+            .denominator = operandFor(multiplier, result) + QStringLiteral(" + 1000"),
             .text = FormatRestatedEnding(overload.movementVolts, result)};
 }
 
