@@ -7,6 +7,7 @@
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 
 namespace {
 
@@ -30,15 +31,14 @@ WorkedLine configurationsFollowerLine(float vin) {
 }
 
 float configurationsInputImpedance(float hfe, float re) {
-    return (hfe + 1) * re;
+    return static_cast<float>((vb::asShown(hfe) + 1) * vb::asShown(re));
 }
 
 WorkedLine configurationsImpedanceLine(float hfe, float re) {
     const float zin = configurationsInputImpedance(hfe, re);
     const QString zinText = FormatResistance(zin);
-    return {.text = QStringLiteral("Zin = (") + FormatCarriedFor(hfe, zinText) +
-                    QStringLiteral(" + 1)") + SpacedTimes + FormatCarriedFor(re, zinText) +
-                    FormatRestated(zin, zinText)};
+    return {.text = QStringLiteral("Zin = (") + plainKeepingFigures(hfe) + QStringLiteral(" + 1)") +
+                    SpacedTimes + plainKeepingFigures(re) + FormatRestated(zin, zinText)};
 }
 
 float configurationsBiasedOutput(float input, float biasVoltage) {
@@ -82,8 +82,10 @@ namespace {
 WorkedLine baseVoltageLine(float r1, float r2, const ConfigurationsCommonEmitter& a) {
     return {.label = QStringLiteral("Base V"),
             .numerator = QStringLiteral("12"),
-            .denominator = valueText(r1) + QStringLiteral(" + ") + valueText(r2),
-            .text = SpacedTimes + valueText(r2) + FormatRestated(a.baseV, FormatVoltage(a.baseV))};
+            .denominator =
+                plainKeepingFigures(r1) + QStringLiteral(" + ") + plainKeepingFigures(r2),
+            .text = SpacedTimes + plainKeepingFigures(r2) +
+                    FormatRestated(a.baseV, FormatVoltage(a.baseV))};
 }
 
 // Saturated, the collector circuit sets the current, and the emitter follows from it.
@@ -93,12 +95,12 @@ QList<WorkedLine> saturatedLines(float r1, float r2, float r3, float r4,
         baseVoltageLine(r1, r2, a),
         {.label = QStringLiteral("Emitter I"),
          .numerator = QStringLiteral("12"),
-         .denominator = valueText(r3) + QStringLiteral(" + ") + valueText(r4),
+         .denominator = plainKeepingFigures(r3) + QStringLiteral(" + ") + plainKeepingFigures(r4),
          .text = FormatRestated(a.emitterI, FormatCurrent(a.emitterI)) +
                  QStringLiteral(" (transistor saturated)")},
         {.text = QStringLiteral("Emitter V = ") +
                  FormatCarriedSingle(a.emitterI, FormatVoltage(a.emitterV)) + SpacedTimes +
-                 valueText(r4) + FormatRestated(a.emitterV, FormatVoltage(a.emitterV))},
+                 plainKeepingFigures(r4) + FormatRestated(a.emitterV, FormatVoltage(a.emitterV))},
         {.text = QStringLiteral("Collector V = Emitter V = ") + FormatVoltage(a.collectorV) +
                  QStringLiteral(" (transistor saturated)")},
     };
@@ -119,11 +121,11 @@ QList<WorkedLine> configurationsCommonEmitterLines(float r1, float r2, float r3,
                                 FormatRestated(a.emitterV, FormatVoltage(a.emitterV))},
         {.label = QStringLiteral("Emitter I"),
          .numerator = FormatCarriedSingle(a.emitterV, FormatCurrent(a.emitterI)),
-         .denominator = valueText(r4),
+         .denominator = plainKeepingFigures(r4),
          .text = FormatRestated(a.emitterI, FormatCurrent(a.emitterI))},
         {.text = QStringLiteral("Collector V = 12 - (") +
                  FormatCarriedSingle(a.emitterI, FormatVoltage(a.collectorV)) + SpacedTimes +
-                 valueText(r3) + QStringLiteral(")") +
+                 plainKeepingFigures(r3) + QStringLiteral(")") +
                  FormatRestated(a.collectorV, FormatVoltage(a.collectorV))},
     };
 }

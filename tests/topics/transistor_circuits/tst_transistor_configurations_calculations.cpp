@@ -51,6 +51,9 @@ void TestTransistorConfigurationsCalculations::followerAndImpedanceLines_data() 
                              << "Zin = (0 + 1) × 1000 = 1000 = 1k";
     QTest::newRow("decimal gain") << configurationsImpedanceLine(49.5f, 1000).text
                                   << "Zin = (49.50 + 1) × 1000 = 50500 = 50.50k";
+    // The gain as typed: 1.001 read 1.00 beside 2001.
+    QTest::newRow("gain of 1.001")
+        << configurationsImpedanceLine(1.001f, 1000).text << "Zin = (1.001 + 1) × 1000 = 2001 = 2k";
 }
 
 void TestTransistorConfigurationsCalculations::followerAndImpedanceLines() {
