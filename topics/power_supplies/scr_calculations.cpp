@@ -8,6 +8,7 @@
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/power_supplies/worked_value_text.h"
 
 namespace {
 
@@ -29,8 +30,9 @@ double scrTimeDelay(float ohms, float farads) {
 
 QString scrTimeDelayLine(float ohms, float farads) {
     const double delay = scrTimeDelay(ohms, farads);
-    return QStringLiteral("Time Delay = ") + valueText(ohms) + u' ' + Times + u' ' +
-           valueText(farads) + FormatRestated(delay, FormatTime(delay));
+    // The entries show every figure they were typed with (0.999, not 1).
+    return QStringLiteral("Time Delay = ") + enteredValueText(ohms) + u' ' + Times + u' ' +
+           enteredValueText(farads) + FormatRestated(delay, FormatTime(delay));
 }
 
 int scrFiringAngle(float loadOhms) {
@@ -47,7 +49,7 @@ ScrTriac scrTriac(float r1Ohms) {
 }
 
 QString scrTimeConstantLine(float r1Ohms, const ScrTriac& triac) {
-    return QStringLiteral("R,C time constant = ") + valueText(r1Ohms) + u' ' + Times + u' ' +
+    return QStringLiteral("R,C time constant = ") + enteredValueText(r1Ohms) + u' ' + Times + u' ' +
            valueText(TriacCapacitance) +
            FormatRestated(triac.timeConstant, FormatTime(triac.timeConstant));
 }
