@@ -60,9 +60,8 @@ MagnetismPole magnetismPole(float flux, float poleAreaCm2) {
 
 WorkedLine magnetismPoleLine(float flux, const MagnetismPole& pole) {
     return {.label = QStringLiteral("B"),
-            .numerator = std::isfinite(pole.fluxDensity)
-                             ? FormatCarriedFor(flux, FormatDecimalOfResult(pole.fluxDensity, -1))
-                             : FormatResultValue(flux),
+            // The flux with every figure it was typed with (0.01304, not 0.0130).
+            .numerator = FormatCarried(flux, 7),
             .denominator = generalText(pole.areaSquareMetres),
             .text = std::isfinite(pole.fluxDensity)
                         ? FormatRestated(asShownResult(pole.fluxDensity),
