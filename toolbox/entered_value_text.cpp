@@ -93,7 +93,7 @@ QString withEnteredFigures(double value, const UnitFormatter& format) {
     // The printed number at least as long as the entry reads as it: 4.70 is 4.7.
     const double relative = std::fabs(parts->number.toDouble() - magnitude) / magnitude;
     // A text that is no rounding of the value (a code, a count in another base) is its own.
-    if (relative < 1e-13 || relative > 1e-2)
+    if (relative < 1e-13 || relative > 0.5)
         return formatted;
     const int wholeDigits = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
     QString digits = QString::number(magnitude, 'f', std::max(0, *figures - wholeDigits));
