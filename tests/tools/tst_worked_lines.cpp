@@ -1,10 +1,14 @@
 // The worked-line sweep: every sub-topic of every built topic window and every calculation of
-// every calculator, at its defaults, with each value field at the ends of its range and at a
-// few seeded values inside it. Each worked line the pictures print is worked again from its
-// printed numbers (tools/probe/worked_line_check.h); each entry must be taken as typed or
-// answered with a message, the field then showing the value in force. The faults still found
-// are listed per area in tests/tools/known_faults/; a fault not listed fails the sweep, and so
-// does a listed one that is no longer found.
+// every calculator, at its defaults and with each action button clicked; with each value field
+// at the ends of its range, one step inside them, at entries that move a result across a unit
+// prefix and at a few seeded values; and with seeded sets of values for every field at once,
+// drawn across each field's range, each set with every action button clicked. Each worked line
+// the pictures print is worked again from its numbers as printed
+// (tools/probe/worked_line_check.h); each entry must be taken as typed or answered with a
+// message, the field then showing the value in force. Each fault is given with the probe
+// command that shows it, and each row says how many of its printed steps the check could work
+// out. The faults still found are listed per area in tests/tools/known_faults/; a fault not
+// listed fails the sweep, and so does a listed one that is no longer found.
 #include "contents/contents_dispatch.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
@@ -14,6 +18,7 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/tools/known_faults.h"
 #include "tests/tools/sweep_rows.h"
+#include "tests/tools/value_sets.h"
 #include "toolbox/calculator_window.h"
 #include "toolbox/toolbox_windows.h"
 #include "tools/probe/control_actions.h"
@@ -25,6 +30,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <random>
 
@@ -68,15 +74,20 @@ QList<Entry> rangeEntries() {
             {QStringLiteral("0.02"), QStringLiteral("0.02")},
             {QStringLiteral("0.3"), QStringLiteral("0.3")},
             {QStringLiteral("1000000"), QStringLiteral("1000000")},
-            {QStringLiteral("99999999999"), QStringLiteral("99999999999")}};
+            {QStringLiteral("99999999999"), QStringLiteral("99999999999")},
+            // Entries that move a result across a unit prefix (999 ohms and 1.001 kilohms,
+            // 1000 microfarads), where a page's operand and its result change their form.
+            {QStringLiteral("999"), QStringLiteral("999")},
+            {QStringLiteral("1000"), QStringLiteral("1000")},
+            {QStringLiteral("1001"), QStringLiteral("1001")},
+            {QStringLiteral("0.999"), QStringLiteral("0.999"), false, true},
+            {QStringLiteral("1.001"), QStringLiteral("1.001"), false, true}};
 #endif
 }
 
-#ifdef KORVANE_SWEEP_SHORT
-constexpr int RandomValuesPerField = 1;
-#else
-constexpr int RandomValuesPerField = 2;
-#endif
+// The seeded sets of values for every field at once that each place is swept with (more with
+// KORVANE_SWEEP_SETS), each also with every action button clicked.
+constexpr int StandingValueSets = 4;
 
 // The number a field or a message shows, in the units the dialog takes without a unit button.
 std::optional<linecheck::Range> shownNumber(const QString& text) {
@@ -120,6 +131,9 @@ bool showsFigures(const linecheck::Range& shown, double value) {
     return std::fabs(shown.face - value) <= 1e-6 * std::fabs(value);
 }
 
+#ifndef KORVANE_SWEEP_SHORT
+constexpr int RandomValuesPerField = 2;
+
 // Seeded values inside a field's range: its default stretched or shrunk up to five times,
 // the same at every run for the same place and field.
 QList<Entry> valuesAround(const QString& defaultText, const QString& place, int index) {
@@ -139,6 +153,7 @@ QList<Entry> valuesAround(const QString& defaultText, const QString& place, int 
     }
     return values;
 }
+#endif
 
 QString fieldOf(const probe::WindowSnapshot& snapshot, int index) {
     for (const probe::ValueField& field : snapshot.values) {
@@ -163,6 +178,11 @@ public:
             for (const QString& line : probe::workedLines(*picture)) {
                 const linecheck::LineCheck check = linecheck::checkWorkedLine(line);
                 steps_ += check.stepsChecked;
+                for (const QString& step : check.stepsNotWorked) {
+                    ++stepsNotWorked_;
+                    if (notWorkedExamples_.size() < 3 && !notWorkedExamples_.contains(step))
+                        notWorkedExamples_ << step;
+                }
                 for (const linecheck::StepProblem& problem : check.problems)
                     add({where, linecheck::kindName(problem.kind), line});
             }
@@ -237,10 +257,19 @@ public:
 
     void fail(const QString& what) { failures_ << what; }
 
+    // The probe command that shows what the sweep does next, given with each fault it finds.
+    void setReproduction(const QString& command) { reproduction_ = command; }
+
     // Fails the row on faults not listed, listed faults no longer found and steps it could not
     // take.
     void report(const QSet<QString>& places) const {
-        qInfo("figures: %d steps, %d entries; %s", steps_, entries_, qPrintable(countsByKind()));
+        qInfo("figures: %d steps, %d entries, %d value sets; %s", steps_, entries_, valueSets_,
+              qPrintable(countsByKind()));
+        const int printed = steps_ + stepsNotWorked_;
+        qInfo("steps worked out: %d of %d (%.1f%%)%s%s", steps_, printed,
+              printed == 0 ? 100.0 : 100.0 * steps_ / printed,
+              notWorkedExamples_.isEmpty() ? "" : "; not worked, for example: ",
+              qPrintable(notWorkedExamples_.join(QStringLiteral(" | "))));
         QVERIFY2(failures_.isEmpty(), qPrintable(failures_.join(u'\n')));
 #ifdef KORVANE_SWEEP_SHORT
         const bool complete = false; // fewer values: a listed fault may not show
@@ -250,7 +279,17 @@ public:
         const QStringList kinds{QStringLiteral("precision"), QStringLiteral("sign"),
                                 QStringLiteral("undefined"), QStringLiteral("entry"),
                                 QStringLiteral("residue")};
-        sweep::verifyAgainstLists(found_, known_.listedAt(places, kinds), complete);
+        const sweep::Faults listed = known_.listedAt(places, kinds);
+        for (auto fault = found_.cbegin(); fault != found_.cend(); ++fault) {
+            if (!listed.contains(fault.key()))
+                qInfo("reproduce: %s --check  (%s)", qPrintable(reproductions_.value(fault.key())),
+                      qPrintable(fault->text));
+        }
+        sweep::verifyAgainstLists(found_, listed, complete);
+    }
+
+    void countValueSet() {
+        ++valueSets_;
     }
 
 private:
@@ -258,6 +297,10 @@ private:
         if (known_.intended(fault))
             return;
         ++occurrences_[fault.kind];
+        sweep::Fault oneLine = fault;
+        oneLine.text = fault.text.simplified();
+        if (!reproductions_.contains(oneLine.shape()))
+            reproductions_.insert(oneLine.shape(), reproduction_);
         sweep::addFault(found_, fault);
     }
 
@@ -281,6 +324,11 @@ private:
     QStringList failures_;
     int steps_ = 0;
     int entries_ = 0;
+    int valueSets_ = 0;
+    int stepsNotWorked_ = 0;
+    QStringList notWorkedExamples_;
+    QString reproduction_;
+    QHash<QString, QString> reproductions_; // by a fault's shape, the first that showed it
 };
 
 bool sampled(int position) {
@@ -307,11 +355,30 @@ private slots:
     void calculators();
 
 private:
-    // Opens the place again (its values back at their defaults), enters the value and checks
-    // the entry and the lines it leaves.
-    template <typename Reopen>
-    void tryEntry(Findings& findings, const QString& where, int position, int index,
-                  const Entry& entry, Reopen reopen);
+    // How one place is opened afresh (its values at their defaults), and named in a probe
+    // command ("114", "--window TB_OhmsLaw --option 2").
+    struct Place {
+        QString where;
+        QString probeArguments;
+        int position = 0; // the contents position, 0 for a calculator
+        std::function<vb::Form*(QString&)> reopen;
+    };
+
+    // Opens the place again, enters the value and checks the entry and the lines it leaves.
+    // What the field showed after the entry, when it was entered.
+    std::optional<QString> tryEntry(Findings& findings, const Place& place, int index,
+                                    const Entry& entry);
+    // Every field's entries, learning each field's range as they go; then one step inside
+    // each end the field showed.
+    QList<sweep::FieldRange> sweepFields(Findings& findings, const Place& place,
+                                         const QList<probe::ValueField>& fields);
+    // The lines with each shown action button clicked in turn, from the state the window is in.
+    void clickEveryTrigger(Findings& findings, const Place& place, vb::Form& window,
+                           const QString& reproduction);
+    // The seeded sets of values for every field at once, each with every action button.
+    void sweepValueSets(Findings& findings, const Place& place,
+                        const QList<sweep::FieldRange>& ranges);
+    void sweepPlace(Findings& findings, const Place& place, vb::Form& opened);
 
     std::unique_ptr<probe::WindowSession> session_;
     std::unique_ptr<sweep::KnownFaults> known_;
@@ -335,32 +402,173 @@ void WorkedLines::lists() {
                         known_->unreadable().join(u'\n')));
 }
 
-template <typename Reopen>
-void WorkedLines::tryEntry(Findings& findings, const QString& where, int position, int index,
-                           const Entry& entry, Reopen reopen) {
-    QString error;
-    vb::Form* window = reopen(error);
-    if (window != nullptr && entry.negateOnKeypad) {
-        if (!session_->offersKeypadMinus(*window, index))
-            return;             // a field that takes no sign at all
-        window = reopen(error); // the cancelled dialog leaves nothing behind
-    }
-    if (window == nullptr) {
-        findings.fail(QStringLiteral("%1: %2").arg(where, error));
+namespace {
+
+QString setArgument(const Entry& entry, int index) {
+    return QStringLiteral("%1 %2=%3")
+        .arg(entry.negateOnKeypad ? QStringLiteral("--negate") : QStringLiteral("--set"))
+        .arg(index)
+        .arg(entry.keys);
+}
+
+// The range a field's entries showed: the ends it was limited to, whether it keeps fractions.
+void learnFromEntry(sweep::FieldRange& range, const Entry& entry, const QString& shownAfter,
+                    const QString& shownBefore) {
+    const std::optional<linecheck::Range> shown = shownNumber(shownAfter);
+    const bool refused = shownAfter == shownBefore;
+    if (entry.name == QStringLiteral("2.5"))
+        range.wholeNumbers = !refused && shown && !showsFigures(*shown, 2.5);
+    const bool below = entry.name == QStringLiteral("-1E30");
+    const bool above = entry.name == QStringLiteral("1E30");
+    if (!below && !above)
+        return;
+    if (!shown || (refused && !below))
+        return; // no end learnt: the value sets keep to a few decades around the default
+    if (refused) {
+        // A field that refuses a negative entry whole keeps to positive values.
+        if (range.defaultValue >= 0)
+            range.low = 0.0;
         return;
     }
-    const probe::WindowSnapshot before = probe::takeSnapshot(*window, position);
+    const double entered = below ? -1e30 : 1e30;
+    if (showsFigures(*shown, entered))
+        return; // taken as typed: no limit on that side
+    (below ? range.low : range.high) = shown->face;
+    range.step = std::max(range.step, shown->hi - shown->lo);
+}
+
+} // namespace
+
+std::optional<QString> WorkedLines::tryEntry(Findings& findings, const Place& place, int index,
+                                             const Entry& entry) {
+    QString error;
+    vb::Form* window = place.reopen(error);
+    if (window != nullptr && entry.negateOnKeypad) {
+        if (!session_->offersKeypadMinus(*window, index))
+            return std::nullopt;      // a field that takes no sign at all
+        window = place.reopen(error); // the cancelled dialog leaves nothing behind
+    }
+    if (window == nullptr) {
+        findings.fail(QStringLiteral("%1: %2").arg(place.where, error));
+        return std::nullopt;
+    }
+    findings.setReproduction(
+        QStringLiteral("korvane-probe %1 %2").arg(place.probeArguments, setArgument(entry, index)));
+    const probe::WindowSnapshot before = probe::takeSnapshot(*window, place.position);
     const bool entered = entry.negateOnKeypad
                              ? session_->enterNegatedValue(*window, index, entry.keys, error)
                              : session_->enterValue(*window, index, entry.keys, {}, error);
     if (!entered) {
-        findings.fail(QStringLiteral("%1 field %2: %3").arg(where).arg(index).arg(error));
-        return;
+        findings.fail(QStringLiteral("%1 field %2: %3").arg(place.where).arg(index).arg(error));
+        return std::nullopt;
     }
     const QList<probe::ShownBox> boxes = session_->takeShownBoxes();
-    const probe::WindowSnapshot after = probe::takeSnapshot(*window, position);
-    findings.checkEntry(where, entry, index, before, after, boxes, session_->lastEntryCommitted());
-    findings.checkLines(where, *window);
+    const probe::WindowSnapshot after = probe::takeSnapshot(*window, place.position);
+    findings.checkEntry(place.where, entry, index, before, after, boxes,
+                        session_->lastEntryCommitted());
+    findings.checkLines(place.where, *window);
+    return fieldOf(after, index);
+}
+
+QList<sweep::FieldRange> WorkedLines::sweepFields(Findings& findings, const Place& place,
+                                                  const QList<probe::ValueField>& fields) {
+    QList<sweep::FieldRange> ranges;
+    for (const probe::ValueField& field : fields) {
+        sweep::FieldRange range;
+        range.index = field.index;
+        if (const std::optional<linecheck::Range> shown = shownNumber(field.field)) {
+            range.defaultValue = shown->face;
+            range.step = shown->hi - shown->lo;
+        }
+        QList<Entry> entries = rangeEntries();
+#ifndef KORVANE_SWEEP_SHORT
+        // Under the sanitizers the value sets stand for these.
+        entries << valuesAround(field.field, place.where, field.index);
+#endif
+        for (const Entry& entry : entries) {
+            if (const std::optional<QString> shown = tryEntry(findings, place, field.index, entry))
+                learnFromEntry(range, entry, *shown, field.field);
+        }
+        for (const double inside : sweep::oneStepInside(range)) {
+            const QString keys = sweep::typedDigits(inside, 12);
+            tryEntry(findings, place, field.index, {keys, keys});
+        }
+        ranges << range;
+    }
+    return ranges;
+}
+
+void WorkedLines::clickEveryTrigger(Findings& findings, const Place& place, vb::Form& window,
+                                    const QString& reproduction) {
+    const probe::WindowSnapshot shown = probe::takeSnapshot(window, place.position);
+    QString clicked;
+    for (const probe::ActionButton& trigger : shown.triggers) {
+        if (!trigger.visible || !trigger.enabled)
+            continue;
+        QString error;
+        // A click may hide or disable a later button: only the buttons still there are clicked.
+        if (!session_->clickTrigger(window, trigger.index, error))
+            continue;
+        session_->takeShownBoxes();
+        // The buttons are clicked one after another: the command clicks every one so far.
+        clicked += QStringLiteral(" --trigger %1").arg(trigger.index);
+        findings.setReproduction(reproduction + clicked);
+        findings.checkLines(place.where, window);
+    }
+}
+
+void WorkedLines::sweepValueSets(Findings& findings, const Place& place,
+                                 const QList<sweep::FieldRange>& ranges) {
+    const int sets = sweep::valueSetCount(StandingValueSets);
+    for (int set = 0; set < sets; ++set) {
+        // A random exercise draws from the program's generator: each set has a seed of its own.
+        const int seed = set + 1;
+        vb::seedRandomForTests(static_cast<std::uint64_t>(seed));
+        QString error;
+        vb::Form* window = place.reopen(error);
+        if (window == nullptr) {
+            findings.fail(QStringLiteral("%1: %2").arg(place.where, error));
+            return;
+        }
+        std::mt19937 generator = sweep::valueSetGenerator(place.where, set);
+        QString reproduction =
+            QStringLiteral("korvane-probe %1 --seed %2").arg(place.probeArguments).arg(seed);
+        for (const sweep::FieldRange& range : ranges) {
+            const QString keys = sweep::typedDigits(sweep::drawnValue(range, generator));
+            // An entry may hide another field (a byte with its error bit cleared has no bit to
+            // choose): a field no longer shown is not entered.
+            // An entry the window refuses or limits leaves the value in force; the lines then
+            // follow that value, and that is what is checked. An entry may also hide or
+            // disable another field (a byte with a clean link has no error bit to choose):
+            // that field is left as it is. Each field's own entries are checked apart.
+            if (!session_->enterValue(*window, range.index, keys, {}, error)) {
+                session_->takeShownBoxes();
+                continue;
+            }
+            session_->takeShownBoxes();
+            reproduction += QStringLiteral(" --set %1=%2").arg(range.index).arg(keys);
+        }
+        findings.countValueSet();
+        findings.setReproduction(reproduction);
+        findings.checkLines(place.where, *window);
+        clickEveryTrigger(findings, place, *window, reproduction);
+    }
+}
+
+void WorkedLines::sweepPlace(Findings& findings, const Place& place, vb::Form& opened) {
+    session_->takeShownBoxes();
+    findings.setReproduction(QStringLiteral("korvane-probe ") + place.probeArguments);
+    findings.checkLines(place.where, opened);
+    const probe::WindowSnapshot initial = probe::takeSnapshot(opened, place.position);
+    const QList<sweep::FieldRange> ranges = sweepFields(findings, place, initial.values);
+    // The action buttons last: a button may leave the window in a state of its own.
+    QString error;
+    if (vb::Form* window = place.reopen(error))
+        clickEveryTrigger(findings, place, *window,
+                          QStringLiteral("korvane-probe ") + place.probeArguments);
+    else
+        findings.fail(QStringLiteral("%1: %2").arg(place.where, error));
+    sweepValueSets(findings, place, ranges);
 }
 
 void WorkedLines::topics_data() {
@@ -389,20 +597,12 @@ void WorkedLines::topics() {
             findings.fail(QStringLiteral("position %1: %2").arg(position).arg(error));
             continue;
         }
-        session_->takeShownBoxes();
-        findings.checkLines(where, *window);
-        const probe::WindowSnapshot initial = probe::takeSnapshot(*window, position);
-        const auto reopen = [&](QString& reason) {
-            vb::Form* opened = session_->openPosition(position, reason);
-            session_->takeShownBoxes();
-            return opened;
-        };
-        for (const probe::ValueField& field : initial.values) {
-            QList<Entry> entries = rangeEntries();
-            entries << valuesAround(field.field, where, field.index);
-            for (const Entry& entry : entries)
-                tryEntry(findings, where, position, field.index, entry, reopen);
-        }
+        const Place place{where, where, position, [this, position](QString& reason) {
+                              vb::Form* opened = session_->openPosition(position, reason);
+                              session_->takeShownBoxes();
+                              return opened;
+                          }};
+        sweepPlace(findings, place, *window);
     }
     findings.report(places);
 }
@@ -428,17 +628,19 @@ void WorkedLines::calculators() {
         places.insert(where);
         CalculatorWindow* window = sweep::openCalculator(*session_, name, option, error);
         QVERIFY2(window != nullptr, qPrintable(error));
-        findings.checkLines(where, *window);
+        const Place place{where, QStringLiteral("--window %1 --option %2").arg(name).arg(option), 0,
+                          [this, name, option](QString& reason) -> vb::Form* {
+                              return sweep::openCalculator(*session_, name, option, reason);
+                          }};
+        // A calculator's value fields are its shown value buttons, not a topic's value pairs.
+        QList<probe::ValueField> fields;
         const probe::WindowSnapshot initial = probe::takeSnapshot(*window, 0);
-        const auto reopen = [&](QString& reason) -> vb::Form* {
-            return sweep::openCalculator(*session_, name, option, reason);
-        };
-        for (const int index : sweep::shownValueButtons(*window)) {
-            QList<Entry> entries = rangeEntries();
-            entries << valuesAround(fieldOf(initial, index), where, index);
-            for (const Entry& entry : entries)
-                tryEntry(findings, where, 0, index, entry, reopen);
-        }
+        for (const int index : sweep::shownValueButtons(*window))
+            fields << probe::ValueField{index, {}, fieldOf(initial, index)};
+        findings.setReproduction(QStringLiteral("korvane-probe ") + place.probeArguments);
+        findings.checkLines(where, *window);
+        const QList<sweep::FieldRange> ranges = sweepFields(findings, place, fields);
+        sweepValueSets(findings, place, ranges);
     }
     findings.report(places);
 }
