@@ -39,17 +39,6 @@ QString sumOf(const QList<QString>& terms) {
     return terms.join(QStringLiteral(" + "));
 }
 
-// " = 0.06848 = 68.48mA": a result as a number, with the figures it shows with its unit.
-QString equalsResult(float result, const QString& withUnit) {
-    return QStringLiteral(" = ") + FormatCarried(result, FiguresShown(withUnit)) +
-           QStringLiteral(" = ") + withUnit;
-}
-
-// The lamp current carried into a voltage's step with the figures the voltage shows.
-QString carriedCurrent(float current, float voltage) {
-    return FormatCarried(current, FiguresShown(FormatVoltage(voltage)));
-}
-
 } // namespace
 
 float lampCircuitCurrent(float batteryVoltage, float r1) {
