@@ -53,10 +53,14 @@ struct Entry {
 QList<Entry> rangeEntries() {
     const QString huge = QStringLiteral("1") + QString(30, u'0');
 #ifdef KORVANE_SWEEP_SHORT
-    return {{QStringLiteral("0"), QStringLiteral("0")},
+    // "-1E30" and "2.5" among them: what a field shows after them is its range, which the
+    // value sets are drawn across, as they are in the normal build; 2.5 also stands for the
+    // fractions a whole-number field must not round unsaid.
+    return {{QStringLiteral("-1E30"), u'-' + huge},
+            {QStringLiteral("0"), QStringLiteral("0")},
             {QStringLiteral("1E30"), huge},
             {QStringLiteral("40000"), QStringLiteral("40000")},
-            {QStringLiteral("0.4"), QStringLiteral("0.4"), false, true}};
+            {QStringLiteral("2.5"), QStringLiteral("2.5"), false, true}};
 #else
     return {{QStringLiteral("-1E30"), u'-' + huge},
             {QStringLiteral("0"), QStringLiteral("0")},
@@ -86,8 +90,13 @@ QList<Entry> rangeEntries() {
 }
 
 // The seeded sets of values for every field at once that each place is swept with (more with
-// KORVANE_SWEEP_SETS), each also with every action button clicked.
+// KORVANE_SWEEP_SETS), each also with every action button clicked. Under the sanitizers, where
+// every key is several times slower, one set a place keeps the sweep within the test budget.
+#ifdef KORVANE_SWEEP_SHORT
+constexpr int StandingValueSets = 1;
+#else
 constexpr int StandingValueSets = 4;
+#endif
 
 // The number a field or a message shows, in the units the dialog takes without a unit button.
 std::optional<linecheck::Range> shownNumber(const QString& text) {
@@ -362,7 +371,16 @@ private:
         QString probeArguments;
         int position = 0; // the contents position, 0 for a calculator
         std::function<vb::Form*(QString&)> reopen;
+        // The program's random generator is seeded with this before each opening, so that a
+        // random exercise is the same whichever places and entries came before it.
+        std::uint64_t seed = 1;
     };
+
+    // Opens the place afresh with its random generator seeded.
+    static vb::Form* reopenSeeded(const Place& place, std::uint64_t seed, QString& error) {
+        vb::seedRandomForTests(seed);
+        return place.reopen(error);
+    }
 
     // Opens the place again, enters the value and checks the entry and the lines it leaves.
     // What the field showed after the entry, when it was entered.
@@ -442,18 +460,21 @@ void learnFromEntry(sweep::FieldRange& range, const Entry& entry, const QString&
 std::optional<QString> WorkedLines::tryEntry(Findings& findings, const Place& place, int index,
                                              const Entry& entry) {
     QString error;
-    vb::Form* window = place.reopen(error);
+    vb::Form* window = reopenSeeded(place, place.seed, error);
     if (window != nullptr && entry.negateOnKeypad) {
         if (!session_->offersKeypadMinus(*window, index))
-            return std::nullopt;      // a field that takes no sign at all
-        window = place.reopen(error); // the cancelled dialog leaves nothing behind
+            return std::nullopt; // a field that takes no sign at all
+        // The cancelled dialog leaves nothing behind.
+        window = reopenSeeded(place, place.seed, error);
     }
     if (window == nullptr) {
         findings.fail(QStringLiteral("%1: %2").arg(place.where, error));
         return std::nullopt;
     }
-    findings.setReproduction(
-        QStringLiteral("korvane-probe %1 %2").arg(place.probeArguments, setArgument(entry, index)));
+    findings.setReproduction(QStringLiteral("korvane-probe %1 --seed %2 %3")
+                                 .arg(place.probeArguments)
+                                 .arg(place.seed)
+                                 .arg(setArgument(entry, index)));
     const probe::WindowSnapshot before = probe::takeSnapshot(*window, place.position);
     const bool entered = entry.negateOnKeypad
                              ? session_->enterNegatedValue(*window, index, entry.keys, error)
@@ -522,10 +543,9 @@ void WorkedLines::sweepValueSets(Findings& findings, const Place& place,
     const int sets = sweep::valueSetCount(StandingValueSets);
     for (int set = 0; set < sets; ++set) {
         // A random exercise draws from the program's generator: each set has a seed of its own.
-        const int seed = set + 1;
-        vb::seedRandomForTests(static_cast<std::uint64_t>(seed));
+        const std::uint64_t seed = place.seed + static_cast<std::uint64_t>(set) + 1;
         QString error;
-        vb::Form* window = place.reopen(error);
+        vb::Form* window = reopenSeeded(place, seed, error);
         if (window == nullptr) {
             findings.fail(QStringLiteral("%1: %2").arg(place.where, error));
             return;
@@ -557,17 +577,21 @@ void WorkedLines::sweepValueSets(Findings& findings, const Place& place,
 
 void WorkedLines::sweepPlace(Findings& findings, const Place& place, vb::Form& opened) {
     session_->takeShownBoxes();
-    findings.setReproduction(QStringLiteral("korvane-probe ") + place.probeArguments);
+    const QString atDefaults =
+        QStringLiteral("korvane-probe %1 --seed %2").arg(place.probeArguments).arg(place.seed);
+    findings.setReproduction(atDefaults);
     findings.checkLines(place.where, opened);
     const probe::WindowSnapshot initial = probe::takeSnapshot(opened, place.position);
     const QList<sweep::FieldRange> ranges = sweepFields(findings, place, initial.values);
-    // The action buttons last: a button may leave the window in a state of its own.
+#ifndef KORVANE_SWEEP_SHORT
+    // The action buttons last: a button may leave the window in a state of its own. Under the
+    // sanitizers the value set's clicks stand for these.
     QString error;
-    if (vb::Form* window = place.reopen(error))
-        clickEveryTrigger(findings, place, *window,
-                          QStringLiteral("korvane-probe ") + place.probeArguments);
+    if (vb::Form* window = reopenSeeded(place, place.seed, error))
+        clickEveryTrigger(findings, place, *window, atDefaults);
     else
         findings.fail(QStringLiteral("%1: %2").arg(place.where, error));
+#endif
     sweepValueSets(findings, place, ranges);
 }
 
@@ -591,17 +615,19 @@ void WorkedLines::topics() {
         places.insert(where);
         if (!sampled(position))
             continue;
+        const Place place{where, where, position,
+                          [this, position](QString& reason) {
+                              vb::Form* opened = session_->openPosition(position, reason);
+                              session_->takeShownBoxes();
+                              return opened;
+                          },
+                          static_cast<std::uint64_t>(position)};
         QString error;
-        vb::Form* window = session_->openPosition(position, error);
+        vb::Form* window = reopenSeeded(place, place.seed, error);
         if (window == nullptr) {
             findings.fail(QStringLiteral("position %1: %2").arg(position).arg(error));
             continue;
         }
-        const Place place{where, where, position, [this, position](QString& reason) {
-                              vb::Form* opened = session_->openPosition(position, reason);
-                              session_->takeShownBoxes();
-                              return opened;
-                          }};
         sweepPlace(findings, place, *window);
     }
     findings.report(places);
@@ -626,6 +652,7 @@ void WorkedLines::calculators() {
     for (int option = 0; option < options; ++option) {
         const QString where = name + u'/' + QString::number(option);
         places.insert(where);
+        vb::seedRandomForTests(1);
         CalculatorWindow* window = sweep::openCalculator(*session_, name, option, error);
         QVERIFY2(window != nullptr, qPrintable(error));
         const Place place{where, QStringLiteral("--window %1 --option %2").arg(name).arg(option), 0,
@@ -637,7 +664,8 @@ void WorkedLines::calculators() {
         const probe::WindowSnapshot initial = probe::takeSnapshot(*window, 0);
         for (const int index : sweep::shownValueButtons(*window))
             fields << probe::ValueField{index, {}, fieldOf(initial, index)};
-        findings.setReproduction(QStringLiteral("korvane-probe ") + place.probeArguments);
+        findings.setReproduction(
+            QStringLiteral("korvane-probe %1 --seed 1").arg(place.probeArguments));
         findings.checkLines(where, *window);
         const QList<sweep::FieldRange> ranges = sweepFields(findings, place, fields);
         sweepValueSets(findings, place, ranges);
