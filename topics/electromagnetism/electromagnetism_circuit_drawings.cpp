@@ -5,6 +5,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/format/carried_operand.h"
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
@@ -61,7 +62,7 @@ void ElectroMagnetism::drawCircuitFormulas(bool airGap) {
     // A flux density without a value is "undefined", with no unit after it.
     const QString density = std::isfinite(c.fluxDensity)
                                 ? QStringLiteral("= ") + FormatDecimalOfResult(c.fluxDensity, -1) +
-                                      QStringLiteral(" lines cm") + Squared
+                                      QStringLiteral(" lines per cm") + Squared
                                 : QStringLiteral("= ") + FormatDecimalOfResult(c.fluxDensity, -1);
     const auto formula = [](std::int16_t y, const QString& label, const QString& numerator,
                             const QString& denominator, const QString& result,
@@ -158,7 +159,7 @@ void ElectroMagnetism::DrawClosedMagneticCircuit() {
     text(300, 15, QStringLiteral("No flux lines  = ") + FormatDecimal(v.FluxLines, -1), Black);
     text(300, 30, QStringLiteral("Length of path L = ") + FormatLength(v.PathLength), Black);
     text(300, 45,
-         QStringLiteral("Strength of magnetic field H = ") + FormatDecimal(v.FieldStrength, -1),
+         QStringLiteral("Strength of magnetic field H = ") + FormatCarried(v.FieldStrength, 7),
          Black);
     text(300, 60, QStringLiteral("Core size = ") + FormatArea(v.CoreSize), Black);
     drawCircuitFormulas(false);
@@ -171,7 +172,7 @@ void ElectroMagnetism::DrawAirGapCircuit() {
     text(360, 15, QStringLiteral("No flux lines  = ") + FormatDecimal(v.FluxLines, -1), Black);
     text(360, 30, QStringLiteral("Length of path l = ") + FormatLength(v.PathLength), Black);
     text(360, 45,
-         QStringLiteral("Strength of magnetic field H = ") + FormatDecimal(v.FieldStrength, -1),
+         QStringLiteral("Strength of magnetic field H = ") + FormatCarried(v.FieldStrength, 7),
          Black);
     text(360, 60, QStringLiteral("Core size = ") + FormatArea(v.CoreSize), Black);
     text(360, 75, QStringLiteral("permeability of air = 1.0"), Black);

@@ -100,8 +100,9 @@ MagnetismCircuit magnetismCircuit(float fluxLines, float pathLength, float field
                                                                  asShownResult(c.airReluctance)))
                                : c.ironReluctance;
     c.ampereTurns = singleWhereItFits(asShownResult(c.totalReluctance) * flux / 1.257);
-    // The ampere-turns enter as the Single's seven figures their line shows.
-    c.current = current(asShownResult(c.ampereTurns), turns);
+    // The current is worked from the ampere-turns as its line prints them (5847.26/32766 is
+    // 178.46mA, though 5847.255/32766 would round to 178.45mA).
+    c.current = current(ValueAsPrinted(FormatCarried(asShownResult(c.ampereTurns), 7)), turns);
     return c;
 }
 
@@ -113,9 +114,7 @@ QList<MagnetismLine> magnetismCircuitLines(float fluxLines, float pathLength, fl
     const auto whole = [](auto value) { return FormatCarried(value, 7); };
     const QString reluctance =
         airGap ? QStringLiteral("Reluctance (iron)") : QStringLiteral("Reluctance");
-    // The closed circuit writes H as its own field shows it.
-    const QString h = airGap ? whole(fieldStrength) : FormatDecimal(fieldStrength, -1);
-    const QString perCm2 = airGap ? QStringLiteral(" lines cm") : QStringLiteral(" lines per cm");
+    const QString perCm2 = QStringLiteral(" lines per cm");
     QList<MagnetismLine> lines{
         {{.label = QStringLiteral("Flux density (B)"),
           .numerator = whole(fluxLines),
@@ -126,7 +125,7 @@ QList<MagnetismLine> magnetismCircuitLines(float fluxLines, float pathLength, fl
                       : QStringLiteral("= ") + vb::UndefinedText}},
         {{.label = QStringLiteral("permeability (") + Micro + QLatin1Char(')'),
           .numerator = whole(c.fluxDensity),
-          .denominator = h,
+          .denominator = whole(fieldStrength),
           .text = QStringLiteral("= ") + FormatDecimalOfResult(c.permeability, -1)}},
         {{.label = reluctance,
           .numerator = QStringLiteral("1"),

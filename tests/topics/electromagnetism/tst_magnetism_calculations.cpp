@@ -18,6 +18,8 @@ private Q_SLOTS:
     void theTotalReluctanceKeepsSevenDigits();
     void circuitLines();
     void circuitLinesWithoutFlux();
+    void circuitStepsHoldAsPrinted_data();
+    void circuitStepsHoldAsPrinted();
     void force_data();
     void force();
     void induction_data();
@@ -122,6 +124,37 @@ void TestMagnetismCalculations::circuitLines() {
     QCOMPARE(gapLines.size(), 7);
     QCOMPARE(gapLines[4][0].text, QStringLiteral("Total reluctance = 0.025 + 0.00125 = 0.02625"));
     QCOMPARE(gapLines[6][0].text, QStringLiteral("= 20.88A"));
+}
+
+// Each step works out from its operands as printed: H with the figures its field holds, the
+// current from the ampere-turns as their line prints them, and "per" in the density's unit with
+// or without the air gap.
+void TestMagnetismCalculations::circuitStepsHoldAsPrinted_data() {
+    QTest::addColumn<bool>("airGap");
+    QTest::addColumn<float>("fieldStrength");
+    QTest::addColumn<short>("turns");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("flattened");
+    QTest::newRow("H below 1") << false << 0.999f << short{280} << 1
+                               << "permeability (µ) = 14000/0.999 = 14014.01";
+    QTest::newRow("H of four decimals")
+        << false << 4.5978f << short{280} << 1 << "permeability (µ) = 14000/4.5978 = 3044.93";
+    QTest::newRow("air gap: density per cm²")
+        << true << 14.0f << short{280} << 0 << "Flux density (B) = 280000/20 = 14000 lines per cm²";
+    QTest::newRow("air gap: current from the printed ampere-turns")
+        << true << 14.0f << short{32766} << 6 << "Current I = 5847.26/32766 = 178.46mA";
+}
+
+void TestMagnetismCalculations::circuitStepsHoldAsPrinted() {
+    QFETCH(bool, airGap);
+    QFETCH(float, fieldStrength);
+    QFETCH(short, turns);
+    QFETCH(int, line);
+    QFETCH(QString, flattened);
+    const MagnetismCircuit c = magnetismCircuit(280000, 25, fieldStrength, 20, turns, airGap);
+    const QList<MagnetismLine> lines =
+        magnetismCircuitLines(280000, 25, fieldStrength, 20, turns, airGap, c);
+    QCOMPARE(lines[line][0].flattened(), flattened);
 }
 
 // No flux: the permeability is 0, and every line worked from 1/0 stops at "undefined".
