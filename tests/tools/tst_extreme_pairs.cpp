@@ -1,7 +1,10 @@
 // The extreme-input sweep's second half: what one entry at a time cannot find.
 // - Pairs: in every sub-topic with two or more value fields, each ordered pair of fields takes
-//   1E30 and 1E-30 (typed out in full, as the keypad would), the rest keeping their values;
-//   under the sanitizers, each field with its neighbours only.
+//   1E30 and 1E-30, and each pair both 1E30 (typed out in full, as the keypad would), the rest
+//   keeping their values; under the sanitizers, each field with its neighbours only. With
+//   these entries a result has no value only where a page divides by a difference that comes
+//   to 0 or leaves a function's domain: every text that reads "undefined" is listed, with its
+//   reason, in known_faults/intended.txt, or is a finite result lost (kind "extreme pair").
 // - Triggers: every shown action button of every sub-topic is clicked three times.
 // After each step the window must show no broken number ("∞", "inf", "nan", "#") and no worked
 // line that has lost its result.
@@ -25,17 +28,20 @@
 #include "platform/forms/tree_view.h"
 #include "platform/graphics/chart.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/tools/known_faults.h"
 #include "tests/tools/sweep_rows.h"
 #include "tools/probe/window_session.h"
 #include "tools/probe/window_snapshot.h"
 #include "tools/ui_driver/pending_events.h"
 
 #include <QFile>
+#include <QHash>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -50,8 +56,7 @@ const QRegularExpression BrokenNumber(QStringLiteral("∞|\\binf\\b|\\bnan\\b|#"
 const QRegularExpression MissingResult(QStringLiteral("=\\s*$"));
 
 // What is wrong with what the window shows, or nothing.
-QString brokenShown(vb::Form& window, int position) {
-    const probe::WindowSnapshot snapshot = probe::takeSnapshot(window, position);
+QString brokenShown(const probe::WindowSnapshot& snapshot) {
     for (const probe::ValueField& field : snapshot.values) {
         if (BrokenNumber.match(field.field).hasMatch())
             return QStringLiteral("value field %1 reads \"%2\"").arg(field.index).arg(field.field);
@@ -73,6 +78,25 @@ void failWith(const QStringList& failures) {
     const int shown = std::min<int>(int(failures.size()), 40);
     QFAIL(qPrintable(QStringLiteral("%1 failure(s):\n  ").arg(failures.size()) +
                      failures.mid(0, shown).join(QStringLiteral("\n  "))));
+}
+
+// The texts of the window that read "undefined": its worked lines and its picture's texts.
+QStringList undefinedTexts(const probe::WindowSnapshot& snapshot) {
+    QStringList texts = snapshot.calculationLines;
+    for (const probe::DrawnText& text : snapshot.pictureTexts)
+        texts.append(text.text);
+    texts.removeIf([](const QString& text) {
+        return !text.contains(QLatin1String("undefined"), Qt::CaseInsensitive);
+    });
+    texts.removeDuplicates();
+    return texts;
+}
+
+// Whether a number follows "undefined" in the text: a step worked on from no value.
+bool numberAfterUndefined(const QString& text) {
+    static const QRegularExpression numberAfter(QStringLiteral("undefined\\D*\\d"),
+                                                QRegularExpression::CaseInsensitiveOption);
+    return numberAfter.match(text).hasMatch();
 }
 
 } // namespace
@@ -99,12 +123,16 @@ private:
     QString subTopicName(int position);
 
     std::unique_ptr<probe::WindowSession> session_;
+    std::unique_ptr<sweep::KnownFaults> known_;
 };
 
 void ExtremePairsSweep::initTestCase() {
+    sweep::muteRaiseWarnings();
     if (!session_)
         session_ = std::make_unique<probe::WindowSession>();
     session_->takeShownBoxes();
+    known_ = std::make_unique<sweep::KnownFaults>(QStringLiteral(KORVANE_KNOWN_FAULTS_DIR));
+    QVERIFY2(known_->unreadable().isEmpty(), qPrintable(known_->unreadable().join(u'\n')));
 }
 
 void ExtremePairsSweep::cleanupTestCase() {
@@ -164,34 +192,77 @@ void ExtremePairsSweep::pairs() {
     const QString huge = sweep::powerOfTen(30);
     const QString tiny = sweep::powerOfTen(-30);
     QStringList failures;
+    sweep::Faults lostResults;
+    QHash<QString, QString> reproductions; // by a fault's shape, the first entries that showed it
     int combinations = 0;
+    int undefinedShown = 0;
+    int numbersAfterUndefined = 0;
+    QSet<QString> places;
     for (const int position : positions) {
+        places.insert(QString::number(position));
         QString error;
         vb::Form* window = session_->openPosition(position, error);
         QVERIFY2(window != nullptr, qPrintable(error));
         const QList<probe::ValueField> fields = probe::takeSnapshot(*window, position).values;
-        for (const auto& [firstIndex, secondIndex] : fieldPairs(fields.size())) {
-            const probe::ValueField& first = fields[firstIndex];
-            const probe::ValueField& second = fields[secondIndex];
+        // Enters the two values afresh and checks what the page then shows.
+        const auto tryPair = [&](const probe::ValueField& first, const QString& firstValue,
+                                 const probe::ValueField& second, const QString& secondValue) {
             window = session_->openPosition(position, error);
             QVERIFY2(window != nullptr, qPrintable(error));
             ++combinations;
-            const QString where = QStringLiteral("%1 %2, field %3 = 1E30, field %4 = 1E-30")
+            const auto name = [&huge](const QString& value) {
+                return value == huge ? QStringLiteral("1E30") : QStringLiteral("1E-30");
+            };
+            const QString where = QStringLiteral("%1 %2, field %3 = %4, field %5 = %6")
                                       .arg(window->Name(), subTopicName(position))
                                       .arg(first.index)
-                                      .arg(second.index);
-            if (!session_->enterValue(*window, first.index, huge, {}, error) ||
-                !session_->enterValue(*window, second.index, tiny, {}, error)) {
+                                      .arg(name(firstValue))
+                                      .arg(second.index)
+                                      .arg(name(secondValue));
+            if (!session_->enterValue(*window, first.index, firstValue, {}, error) ||
+                !session_->enterValue(*window, second.index, secondValue, {}, error)) {
                 failures.append(where + QStringLiteral(": ") + error);
-                continue;
+                return;
             }
             session_->takeShownBoxes();
-            if (const QString problem = brokenShown(*window, position); !problem.isEmpty())
+            const probe::WindowSnapshot snapshot = probe::takeSnapshot(*window, position);
+            if (const QString problem = brokenShown(snapshot); !problem.isEmpty())
                 failures.append(where + QStringLiteral(": ") + problem);
+            for (const QString& text : undefinedTexts(snapshot)) {
+                const sweep::Fault fault{QString::number(position), QStringLiteral("extreme pair"),
+                                         text.simplified()};
+                if (known_->intended(fault))
+                    continue;
+                ++undefinedShown;
+                if (numberAfterUndefined(text))
+                    ++numbersAfterUndefined;
+                if (!reproductions.contains(fault.shape()))
+                    reproductions.insert(fault.shape(), where);
+                sweep::addFault(lostResults, fault);
+            }
+        };
+        for (const auto& [firstIndex, secondIndex] : fieldPairs(fields.size())) {
+            tryPair(fields[firstIndex], huge, fields[secondIndex], tiny);
+            if (firstIndex < secondIndex)
+                tryPair(fields[firstIndex], huge, fields[secondIndex], huge);
         }
     }
-    qInfo("%d pairs of fields", combinations);
+    qInfo("%d pairs of entries; \"undefined\" where a number belongs: %d, of them with a number "
+          "after \"undefined\": %d",
+          combinations, undefinedShown, numbersAfterUndefined);
+    const sweep::Faults listed = known_->listedAt(places, {QStringLiteral("extreme pair")});
+    for (auto fault = lostResults.cbegin(); fault != lostResults.cend(); ++fault) {
+        if (!listed.contains(fault.key()))
+            qInfo("found at %s: %s", qPrintable(reproductions.value(fault.key())),
+                  qPrintable(fault->text));
+    }
     failWith(failures);
+#ifdef KORVANE_SWEEP_SHORT
+    const bool complete = false; // the neighbours only: a listed fault may not show
+#else
+    const bool complete = true;
+#endif
+    sweep::verifyAgainstLists(lostResults, listed, complete);
 }
 
 void ExtremePairsSweep::triggers_data() {
@@ -218,7 +289,8 @@ void ExtremePairsSweep::triggers() {
                     break;
                 ++clicks;
                 session_->takeShownBoxes();
-                if (const QString problem = brokenShown(*window, position); !problem.isEmpty())
+                if (const QString problem = brokenShown(probe::takeSnapshot(*window, position));
+                    !problem.isEmpty())
                     failures.append(QStringLiteral("%1 %2, action button %3 (%4), click %5: %6")
                                         .arg(window->Name(), subTopicName(position))
                                         .arg(trigger.index)
