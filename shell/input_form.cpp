@@ -137,6 +137,32 @@ bool writesOtherThanZero(const QString& text) {
     return false;
 }
 
+// A number's general text written out in plain digits: "1E-08" is "0.00000001" and
+// "1.5E+20" is "150000000000000000000". The figures are the same, so the text reads as the same
+// number, and every character in it is one a key types: an edit changes it as it changes a
+// typed number, never by a power of ten at a time.
+QString withoutExponent(const QString& general) {
+    const qsizetype e = general.indexOf(u'E');
+    if (e < 0)
+        return general;
+    QString mantissa = general.left(e);
+    const bool negative = mantissa.startsWith(u'-');
+    if (negative)
+        mantissa.remove(0, 1);
+    const qsizetype point = mantissa.indexOf(u'.');
+    const QString digits = QString(mantissa).remove(u'.');
+    const qsizetype wholeDigits =
+        (point < 0 ? mantissa.size() : point) + general.mid(e + 1).toInt();
+    QString plain;
+    if (wholeDigits <= 0)
+        plain = QStringLiteral("0.") + QString(-wholeDigits, u'0') + digits;
+    else if (wholeDigits >= digits.size())
+        plain = digits + QString(wholeDigits - digits.size(), u'0');
+    else
+        plain = digits.left(wholeDigits) + u'.' + digits.mid(wholeDigits);
+    return negative ? u'-' + plain : plain;
+}
+
 } // namespace
 
 InputForm::InputForm()
@@ -615,10 +641,22 @@ void InputForm::MultOption_Click(int index) {
         entry *= keyword_->factor2;
     else if (index == 3)
         entry *= keyword_->factor3;
+    // The box shows the value in the base unit the window reads, in digits a user could have
+    // typed.
+    const QString boxText = withoutExponent(vb::CStr(entry));
+    if (boxText.size() > MaxValueLength) {
+        // Only a number far outside what any window calculates with needs more figures than
+        // the box holds: the box keeps what was typed rather than a cut-off number.
+        QApplication::beep();
+        Message->SetCaption(std::abs(entry) < 1
+                                ? QStringLiteral("This number is too small to calculate with.")
+                                : QStringLiteral("This number is too large to calculate with."));
+        return;
+    }
     vb::skipOnError([&] {
         const QString formatted = formatEntry(keyword_->preview, entry);
         entryValue_ = entry;
-        setBoxText(vb::CStr(entry));
+        setBoxText(boxText);
         showPreview(formatted, InputValue->Text());
     });
 }

@@ -88,6 +88,8 @@ private Q_SLOTS:
     void enterConfirmsAfterAUnitClick();
     void typedUnitPrefixChoosesTheUnit_data();
     void typedUnitPrefixChoosesTheUnit();
+    void editsAfterAUnitPrefixActOnTypeableText_data();
+    void editsAfterAUnitPrefixActOnTypeableText();
     void zeroIsCorrectedToOne_data();
     void zeroIsCorrectedToOne();
     void anglesAreLimited_data();
@@ -517,9 +519,9 @@ void TestInputForm::unitButtonsScaleTheTypedValue_data() {
         << "Amp Hours."
         << "2" << QStringList{"mAh"} << QStringList{"0.002"} << "2mAh"
         << "0.002";
-    QTest::newRow("microvolts in exponent form")
+    QTest::newRow("microvolts in plain digits")
         << "Voltage."
-        << "4.7" << QStringList{"µVolts"} << QStringList{"4.7E-06"} << "4.70µV"
+        << "4.7" << QStringList{"µVolts"} << QStringList{"0.0000047"} << "4.70µV"
         << "4.7E-06";
     QTest::newRow("a typed key after a unit makes the scaled value the typed one")
         << "Resistance."
@@ -903,6 +905,60 @@ void TestInputForm::typedUnitPrefixChoosesTheUnit() {
     QCOMPARE(openInputForm(), nullptr);
     QCOMPARE(window_->value(0), received);
     QCOMPARE(window_->InputLabel[0].Caption(), field);
+}
+
+// After a unit prefix the box holds the value in plain digits a user could have typed, so that
+// each later key edits it as it edits typed digits: never by a power of ten at a time. ("\b" is
+// Backspace.)
+void TestInputForm::editsAfterAUnitPrefixActOnTypeableText_data() {
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("received");
+
+    QTest::newRow("amp hours: 0.01 then u") << "Amp Hours."
+                                            << "0.01u"
+                                            << "0.00000001"
+                                            << "1E-08";
+    QTest::newRow("amp hours: then m scales the typed 0.01") << "Amp Hours."
+                                                             << "0.01um"
+                                                             << "0.00001"
+                                                             << "1E-05";
+    QTest::newRow("amp hours: then Backspace drops one digit") << "Amp Hours."
+                                                               << "0.01um\b"
+                                                               << "0.0000"
+                                                               << "0";
+    QTest::newRow("amp hours: then a digit adds one") << "Amp Hours."
+                                                      << "0.01um5"
+                                                      << "0.000015"
+                                                      << "1.5E-05";
+    QTest::newRow("microvolts") << "Voltage."
+                                << "4.7u"
+                                << "0.0000047"
+                                << "4.7E-06";
+    QTest::newRow("picofarads, then a digit") << "Capacitance."
+                                              << "100p5"
+                                              << "0.00015"
+                                              << "1.5E-10";
+    QTest::newRow("megohms, then Backspace") << "Resistance."
+                                             << "47M\b"
+                                             << "4700000"
+                                             << "4700000";
+}
+
+void TestInputForm::editsAfterAUnitPrefixActOnTypeableText() {
+    QFETCH(QString, keyword);
+    QFETCH(QString, keys);
+    QFETCH(QString, box);
+    QFETCH(QString, received);
+    window_->setInput(0, QStringLiteral("x"), keyword, 1, QStringLiteral("1"));
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    QVERIFY(typeKeys(keys));
+    QCOMPARE(dialog->InputValue->Text(), box);
+    QVERIFY(confirm());
+    QCOMPARE(openInputForm(), nullptr);
+    QCOMPARE(vb::CStr(window_->value(0)), received);
 }
 
 void TestInputForm::zeroIsCorrectedToOne_data() {

@@ -6,8 +6,9 @@
 //   0x00-0x1f  an editing key, a shortcut, a paste, an input method's commit, a keypad key,
 //              a unit button, OK, Cancel or opening the dialog again (see Action)
 // Message boxes are answered at once. Whatever is typed, nothing crashes, the box holds only
-// characters the keyword accepts while nothing but the keyboard and pastes have changed it,
-// and the preview never shows an infinity or a NaN.
+// characters the keyword accepts while nothing but the keyboard, pastes, unit prefixes and unit
+// buttons have changed it, a typed key the keyword accepts edits the box as it edits typed text
+// (after a unit prefix too), and the preview never shows an infinity or a NaN.
 #include "common/framework/quantity_keyword.h"
 #include "common/shared_state.h"
 #include "platform/forms/application_setup.h"
@@ -131,14 +132,31 @@ QString acceptedCharacters(const QString& heading) {
     return keyword->typedCharacters + keyword->typedCharacters.toUpper();
 }
 
-// Types one character. Returns false when the key chose a unit button (a unit prefix the
-// keyword does not take as a character, "4.7" then "k"): the button writes the value in its
-// base unit, which may hold characters no key enters ("1E-08").
+// The text a key that the keyword accepts leaves in the box: the selection, or nothing at the
+// cursor, replaced by the character in the form the keyword keeps it.
+QString textAfterAcceptedKey(const QLineEdit& box, QChar c, const QString& heading) {
+    const QuantityKeyword* keyword = findQuantityKeyword(heading);
+    const QChar kept = keyword != nullptr && keyword->typedLettersInCapitals ? c.toUpper() : c;
+    QString text = box.text();
+    const int start = box.hasSelectedText() ? box.selectionStart() : box.cursorPosition();
+    return text.replace(start, box.selectedText().size(), kept);
+}
+
+// Types one character. A unit prefix the keyword does not take as a character ("4.7" then "k")
+// chooses a unit button, which writes the value in its base unit in digits a key could have
+// typed: the box stays keyboard text either way. A character the keyword accepts edits the box
+// as it edits any typed text, after a unit prefix as before one.
 bool typeByKeyboard(InputForm& dialog, QChar c, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const bool choosesUnit = !acceptedCharacters(dialog.Heading->Caption()).contains(c) &&
-                             dialog.unitButtonForPrefix(c) != 0;
-    typeCharacter(valueBox(dialog), c, modifiers);
-    return !choosesUnit;
+    QLineEdit* box = valueBox(dialog);
+    const QString heading = dialog.Heading->Caption();
+    const bool accepted = acceptedCharacters(heading).contains(c);
+    const QString expected = textAfterAcceptedKey(*box, c, heading);
+    const bool checked =
+        accepted && modifiers == Qt::NoModifier && expected.size() <= InputForm::MaxValueLength;
+    typeCharacter(box, c, modifiers);
+    if (checked && InputForm::loadedInstance() == &dialog)
+        fuzzCheck(box->text() == expected, "a typed key edits the box as it edits typed text");
+    return true;
 }
 
 void openDialog(std::uint8_t keywordChoice) {
@@ -155,7 +173,7 @@ void unloadDialog() {
 }
 
 // Carries out one action on the open dialog. Returns false when it may have put text in the
-// box past the keyboard (a keypad key, a unit button).
+// box past the keyboard (a keypad key).
 bool act(InputForm& dialog, std::uint8_t byte, ByteReader& input) {
     QLineEdit* box = valueBox(dialog);
     if (byte >= 0x20 && byte < 0x80)
@@ -258,11 +276,11 @@ bool act(InputForm& dialog, std::uint8_t byte, ByteReader& input) {
         return false;
     }
     case UnitButton: {
+        // A unit button writes the value in plain digits, as a prefix key does.
         vb::CommandButton* button = dialog.MultOption(input.next() % 3 + 1);
-        if (!clickable(*button))
-            return true;
-        click(*button);
-        return false;
+        if (clickable(*button))
+            click(*button);
+        return true;
     }
     case OkButton:
         click(*dialog.OK);
