@@ -396,10 +396,10 @@ void Conductor::DrawCableResistance() {
     draw::step(DrawCell, 300, 250, loadVoltageText);
 
     draw::step(DrawResistorH, 330, 40, QStringLiteral(" red conductor"), LightRed,
-               result.cableResistance / ConductorsPerCable);
+               static_cast<float>(result.cableResistance / ConductorsPerCable));
     draw::step(DrawResistorV, 450, 40, QStringLiteral(" Load"), Green, values.loadResistance);
     draw::step(DrawResistorH, 330, 95, QStringLiteral(" blue conductor"), LightBlue,
-               result.cableResistance / ConductorsPerCable);
+               static_cast<float>(result.cableResistance / ConductorsPerCable));
     draw::macro(280, 95, QStringLiteral("c0 r60 br50 r60 bu55 l60 bl50 l60"));
     draw::step(DrawVerticalLabelArrow, 280, 95, 20, Red, -1,
                QStringLiteral("Supply ") + voltageText, -1, -1);

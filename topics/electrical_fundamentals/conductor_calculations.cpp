@@ -5,6 +5,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 #include "topics/electrical_fundamentals/step_operands.h"
 
 using namespace fundamentals;
@@ -36,10 +37,11 @@ MeterReading meterReading(std::int16_t probePosition) {
 
 CableResult solveCableRun(const CableRun& run) {
     CableResult result;
-    result.cableResistance =
-        run.lengthCm / CentimetresPerMetre * run.resistancePerMetre * ConductorsPerCable;
-    result.current = run.supplyVoltage / (result.cableResistance + run.loadResistance);
-    result.loadVoltage = result.current * run.loadResistance;
+    result.cableResistance = vb::asShown(run.lengthCm) / CentimetresPerMetre *
+                             vb::asShown(run.resistancePerMetre) * ConductorsPerCable;
+    result.current =
+        vb::asShown(run.supplyVoltage) / (result.cableResistance + vb::asShown(run.loadResistance));
+    result.loadVoltage = result.current * vb::asShown(run.loadResistance);
     return result;
 }
 

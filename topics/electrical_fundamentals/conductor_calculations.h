@@ -36,12 +36,13 @@ struct CableRun {
     float loadResistance = 30;
 };
 
-// Worked out in single precision: the resistance of both conductors, the current through
-// cable and load, and the voltage left across the load.
+// The resistance of both conductors, the current through cable and load, and the voltage left
+// across the load, worked in double from the entries as typed, so that a step shows no Single's
+// binary digits (250/(0.005 + 30) at a supply of 1E11 volts is 3332777870.35, not 3332777984).
 struct CableResult {
-    float cableResistance = 0;
-    float current = 0;
-    float loadVoltage = 0;
+    double cableResistance = 0;
+    double current = 0;
+    double loadVoltage = 0;
 };
 CableResult solveCableRun(const CableRun& run);
 

@@ -57,6 +57,21 @@ double roundedToFigures(double value, int figures) {
     return std::round(value / unit) * unit;
 }
 
+// The operand text of a carried value with at least `figures` significant figures. Where
+// FormatCarried's text is a Single's rounding of the value (1333.11 for 1333.1111), it is
+// rounded to the figures themselves (1333.111), so that a step that needs them shows them.
+QString carriedWithFigures(double value, int figures) {
+    const QString text = FormatCarried(value, figures);
+    if (value == 0 || !std::isfinite(value) || text.contains(u'E') ||
+        FiguresShown(text) >= figures ||
+        std::fabs(ValueAsPrinted(text) - value) <= 1e-12 * std::fabs(value))
+        return text;
+    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    const int decimals = std::max(0, figures - 1 - exponent);
+    const QString magnitude = QString::number(std::fabs(value), 'f', decimals);
+    return value < 0 ? QStringLiteral("(-") + magnitude + u')' : magnitude;
+}
+
 } // namespace
 
 QString restatedNumber(double value, const QString& resultText) {
@@ -89,9 +104,9 @@ QString productStep(double carried, const QString& factorText, double result,
     const QString number = restatedNumber(result, resultText);
     const double factor = ValueAsPrinted(factorText);
     const int figures = figuresToHold(FiguresShown(resultText), [&](int f) {
-        return heldBy(ValueAsPrinted(FormatCarried(carried, f)) * factor, number);
+        return heldBy(ValueAsPrinted(carriedWithFigures(carried, f)) * factor, number);
     });
-    return FormatCarried(carried, figures) + QStringLiteral(" × ") + factorText +
+    return carriedWithFigures(carried, figures) + QStringLiteral(" × ") + factorText +
            QStringLiteral(" = ") + number + QStringLiteral(" = ") + resultText;
 }
 
@@ -103,9 +118,9 @@ QString productStep(float carried, const QString& factorText, double result,
 QString carriedToHold(double value, const std::function<double(double printed)>& step,
                       const QString& number) {
     const int figures = figuresToHold(FiguresShown(number), [&](int f) {
-        return heldBy(step(ValueAsPrinted(FormatCarried(value, f))), number);
+        return heldBy(step(ValueAsPrinted(carriedWithFigures(value, f))), number);
     });
-    return FormatCarried(value, figures);
+    return carriedWithFigures(value, figures);
 }
 
 QString carriedToHold(float value, const std::function<double(double printed)>& step,

@@ -59,28 +59,40 @@ void TestConductorCalculations::cableRun_data() {
     QTest::addColumn<float>("lengthCm");
     QTest::addColumn<float>("supply");
     QTest::addColumn<float>("load");
-    QTest::addColumn<float>("cable");
-    QTest::addColumn<float>("current");
-    QTest::addColumn<float>("loadVoltage");
+    QTest::addColumn<double>("cable");
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("loadVoltage");
     QTest::addColumn<QString>("cableLine");
     QTest::addColumn<QString>("currentLine");
     QTest::addColumn<QString>("voltageLine");
 
     QTest::newRow("defaults: 100m of 2.5E-05 ohms per metre")
-        << 2.5e-05f << 10000.0f << 250.0f << 30.0f << 0.005f << 8.331945f << 249.95834f
+        << 2.5e-05f << 10000.0f << 250.0f << 30.0f << 0.005 << 250 / 30.005 << 250 / 30.005 * 30
         << "Total Cable Resistance = (2.5E-05 × 100) × 2 = 0.005 = 0.005R"
         << "I = 250/0.005 + 30 = 8.33 = 8.33A"
         << "Vout = 8.3319 × 30 = 249.96 = 249.96V";
     QTest::newRow("no length: the load has the supply voltage")
-        << 2.5e-05f << 0.0f << 250.0f << 30.0f << 0.0f << 8.333333f << 250.0f
+        << 2.5e-05f << 0.0f << 250.0f << 30.0f << 0.0 << 250 / 30.0 << 250.0
         << "Total Cable Resistance = (2.5E-05 × 0) × 2 = 0 = 0R"
         << "I = 250/0 + 30 = 8.33 = 8.33A"
         << "Vout = 8.33 × 30 = 250 = 250V";
     QTest::newRow("the largest Rm over 100m takes most of the supply")
-        << 1.0f << 10000.0f << 250.0f << 30.0f << 200.0f << 1.0869565f << 32.608696f
+        << 1.0f << 10000.0f << 250.0f << 30.0f << 200.0 << 250 / 230.0 << 250 / 230.0 * 30
         << "Total Cable Resistance = (1 × 100) × 2 = 200 = 200R"
         << "I = 250/200 + 30 = 1.09 = 1.09A"
         << "Vout = 1.087 × 30 = 32.61 = 32.61V";
+    // The current is carried with the figures the load's voltage is worked from (1333.11 × 30
+    // is 39993.3), and a huge supply shows no Single's binary digits (not 3332777984).
+    QTest::newRow("40kV: the current carries a seventh figure")
+        << 2.5e-05f << 10000.0f << 40000.0f << 30.0f << 0.005 << 40000 / 30.005
+        << 40000 / 30.005 * 30 << "Total Cable Resistance = (2.5E-05 × 100) × 2 = 0.005 = 0.005R"
+        << "I = 40000/0.005 + 30 = 1333.11 = 1333.11A"
+        << "Vout = 1333.111 × 30 = 39993.33 = 39.99kV";
+    QTest::newRow("1E11 volts: worked in double")
+        << 2.5e-05f << 10000.0f << 1e11f << 30.0f << 0.005 << 1e11 / 30.005 << 1e11 / 30.005 * 30
+        << "Total Cable Resistance = (2.5E-05 × 100) × 2 = 0.005 = 0.005R"
+        << "I = 100000000000/0.005 + 30 = 3332777870.35 = 3332777870.35A"
+        << "Vout = 3332777870.355 × 30 = 99983336110.65 = 99983336.11kV";
 }
 
 void TestConductorCalculations::cableRun() {
@@ -88,9 +100,9 @@ void TestConductorCalculations::cableRun() {
     QFETCH(float, lengthCm);
     QFETCH(float, supply);
     QFETCH(float, load);
-    QFETCH(float, cable);
-    QFETCH(float, current);
-    QFETCH(float, loadVoltage);
+    QFETCH(double, cable);
+    QFETCH(double, current);
+    QFETCH(double, loadVoltage);
     QFETCH(QString, cableLine);
     QFETCH(QString, currentLine);
     QFETCH(QString, voltageLine);
