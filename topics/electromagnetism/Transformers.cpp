@@ -340,7 +340,10 @@ void Transformers::DrawInputImpedance() {
     draw::step(DrawResistorVDouble, loadX, 123, QStringLiteral("load"), LightRed, r.load);
 
     useCalcbox();
-    ratioFractions(10, 25, {v2t, v1t}, {i1t, i2t}, {n2t, n1t},
+    const TransformerRatioOperands ratios =
+        transformerRatioOperands(v.SecondaryVoltage, v.SecondaryCurrent, r);
+    ratioFractions(10, 25, {ratios.secondaryVoltage, ratios.primaryVoltage},
+                   {ratios.primaryCurrent, ratios.secondaryCurrent}, {n2t, n1t},
                    FormatDecimalOfResult(r.voltageRatio, -1), CalculationText);
     const QList<WorkedLine> lines = transformerInputImpedanceLines(
         v.SecondaryVoltage, v.SecondaryCurrent, v.PrimaryTurns, v.SecondaryTurns, r);

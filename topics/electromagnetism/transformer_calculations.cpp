@@ -55,7 +55,9 @@ TransformerVoltagesCurrents transformerVoltagesCurrents(float v1, float n1, floa
     r.secondaryCurrent = shownQuotient(r.secondaryVoltage, ohms, keptSecondaryCurrent);
     r.primaryCurrent = asShownResult(r.ratio * r.secondaryCurrent);
     r.loadPower = r.secondaryVoltage * r.secondaryVoltage / ohms;
-    r.primaryPower = r.primaryCurrent * vb::asShown(v1);
+    // The check works from I1 as its line prints it (250 × 1001 = 250250, where the I1 of
+    // 1001.001 gave 250250.25).
+    r.primaryPower = ValueAsPrinted(FormatCarried(r.primaryCurrent, 7)) * vb::asShown(v1);
     return r;
 }
 
@@ -156,6 +158,14 @@ QList<WorkedLine> transformerInputImpedanceLines(float v2, float i2, float n1, f
          .text =
              QStringLiteral(" = ") + FormatDecimalOfResult(r.ratio, -1) + QStringLiteral(" : 1")},
     };
+}
+
+TransformerRatioOperands transformerRatioOperands(float v2, float i2,
+                                                  const TransformerInputImpedance& r) {
+    return {.secondaryVoltage = entered(v2),
+            .primaryVoltage = FormatCarried(r.primaryVoltage, 7),
+            .primaryCurrent = FormatCarried(r.primaryCurrent, 7),
+            .secondaryCurrent = entered(i2)};
 }
 
 TransformerPowerTransfer transformerPowerTransfer(float v1, float rin, float n1, float n2,

@@ -46,6 +46,18 @@ TransformerInputImpedance transformerInputImpedance(float v2, float i2, float n1
 QList<WorkedLine> transformerInputImpedanceLines(float v2, float i2, float n1, float n2,
                                                  const TransformerInputImpedance& r);
 
+// The numbers of the first line's ratios V2/V1 = I1/I2, with the figures that make the ratios
+// equal as printed: the entries as typed, V1 and I1 with a Single's seven figures (2.846/1.423,
+// not 2.85V/1.42V, which works out to 2.007 beside a ratio of 2).
+struct TransformerRatioOperands {
+    QString secondaryVoltage;
+    QString primaryVoltage;
+    QString primaryCurrent;
+    QString secondaryCurrent;
+};
+TransformerRatioOperands transformerRatioOperands(float v2, float i2,
+                                                  const TransformerInputImpedance& r);
+
 // A source with internal resistance Rin matched to its load through the transformer.
 struct TransformerPowerTransfer {
     double primaryCurrent = 0;

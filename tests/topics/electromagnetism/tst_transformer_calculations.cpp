@@ -17,6 +17,8 @@ private Q_SLOTS:
     void primaryCurrentBeyondASingle();
     void roundEntries_data();
     void roundEntries();
+    void stepsHoldAsPrinted_data();
+    void stepsHoldAsPrinted();
     void inputImpedance_data();
     void inputImpedance();
     void powerTransfer_data();
@@ -129,6 +131,42 @@ void TestTransformerCalculations::roundEntries() {
     QCOMPARE(matched.primaryCurrent, matchedPrimaryCurrent);
     QCOMPARE(matched.secondaryCurrent, matchedSecondaryCurrent);
     QCOMPARE(matched.load, matchedLoad);
+}
+
+// The ratios' chain and the primary power work out from their numbers as printed: the chain
+// with the entries as typed and V1, I1 carried (2.846/1.423, not 2.85V/1.42V = 2.007 beside
+// 2), the power from I1 as its line prints it (250 × 1001, not 250 × 1001.001).
+void TestTransformerCalculations::stepsHoldAsPrinted_data() {
+    QTest::addColumn<float>("v2");
+    QTest::addColumn<float>("i2");
+    QTest::addColumn<float>("n1");
+    QTest::addColumn<float>("n2");
+    QTest::addColumn<QStringList>("chain");
+    QTest::newRow("2.846V, 118.9A")
+        << 2.846f << 118.9f << 100.0f << 200.0f << QStringList{"2.846", "1.423", "237.80", "118.90"};
+    QTest::newRow("0.6233V, 192.1A, 293100:41420")
+        << 0.6233f << 192.1f << 293100.0f << 41420.0f
+        << QStringList{"0.6233", "4.410653", "27.147", "192.10"};
+    QTest::newRow("defaults") << 100.0f << 0.5f << 100.0f << 200.0f
+                              << QStringList{"100", "50", "1", "0.50"};
+}
+
+void TestTransformerCalculations::stepsHoldAsPrinted() {
+    QFETCH(float, v2);
+    QFETCH(float, i2);
+    QFETCH(float, n1);
+    QFETCH(float, n2);
+    QFETCH(QStringList, chain);
+    const TransformerInputImpedance r = transformerInputImpedance(v2, i2, n1, n2, 0);
+    const TransformerRatioOperands ratios = transformerRatioOperands(v2, i2, r);
+    QCOMPARE((QStringList{ratios.secondaryVoltage, ratios.primaryVoltage, ratios.primaryCurrent,
+                          ratios.secondaryCurrent}),
+             chain);
+    // The load of 0.999R: I1 = 500.50 × 2 = 1001A, and the power in from that 1001.
+    const TransformerVoltagesCurrents forward =
+        transformerVoltagesCurrents(250, 100, 200, 0.999f, 0);
+    QCOMPARE(transformerVoltagesCurrentsLines(250, 100, 200, 0.999f, forward).last().text,
+             QStringLiteral("Power into primary winding = 250 × 1001 = 250250 = 250.25kW"));
 }
 
 void TestTransformerCalculations::inputImpedance_data() {
