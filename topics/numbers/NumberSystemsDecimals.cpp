@@ -439,9 +439,9 @@ void NumberSystems::DrawDirectedNumbers() {
     const float x = values.ValueA;
     const float y = values.ValueB;
     const bool addition = directedAddition;
-    const float answer = addition ? x + y : x - y;
-    const QString xSigned = numberSystemsSignPrefix(x) + plainDecimal(x);
-    const QString ySigned = numberSystemsSignPrefix(y) + plainDecimal(y);
+    const double answer = numberSystemsDirectedResult(x, y, addition);
+    const QString xSigned = numberSystemsSignPrefix(x) + numberSystemsDirectedOperand(x);
+    const QString ySigned = numberSystemsSignPrefix(y) + numberSystemsDirectedOperand(y);
 
     draw::line(2, 195, 110, 0, 0, 40, Black, QStringLiteral("B"));
     draw::line(0, 50, 150, 0, 300, 0, Black);
@@ -454,7 +454,8 @@ void NumberSystems::DrawDirectedNumbers() {
     draw::text(450, 150, addition ? QStringLiteral("Addition") : QStringLiteral("Subtraction"),
                boldUnderlinedText(Brown, 10));
     draw::text(0, 200, numberSystemsDirectedAnswer(x, y, addition), boldText(LightBlue));
-    draw::text(400, 80, QStringLiteral("Answer = ") + plainDecimal(answer), boldText(LightBlue));
+    draw::text(400, 80, QStringLiteral("Answer = ") + numberSystemsDirectedResultText(answer),
+               boldText(LightBlue));
 
     const float scale = barScale(120, std::abs(x) + std::abs(y));
     const float xBar = x * scale;
@@ -513,10 +514,14 @@ void NumberSystems::DrawDirectedNumbers() {
 void NumberSystems::DrawArithmeticSequence() {
     SetCaption(QStringLiteral("Finding Next Number in a Sequence."));
     const std::int16_t count = values.TermCount;
-    draw::text(500, 20, QStringLiteral("First Term = ") + FormatValue(values.FirstTerm, 0),
+    // The entries with every decimal the terms are worked from.
+    draw::text(500, 20,
+               QStringLiteral("First Term = ") +
+                   numberSystemsSequenceNumber(vb::asShown(values.FirstTerm)),
                boldText(Brown));
     draw::text(500, 40,
-               QStringLiteral("Common Difference = ") + FormatValue(values.TermDifference, 0),
+               QStringLiteral("Common Difference = ") +
+                   numberSystemsSequenceNumber(vb::asShown(values.TermDifference)),
                boldText(LightBlue));
     draw::text(500, 60, QStringLiteral("No. of Terms = ") + FormatValue(count, 0), boldText(Cyan));
     draw::text(20, 20, QStringLiteral("Arithmetic Sequence or Progression."),
@@ -526,25 +531,43 @@ void NumberSystems::DrawArithmeticSequence() {
         numberSystemsSequence(values.FirstTerm, values.TermDifference, count);
     // Eight terms and the dots after them fit on the picture only set a little closer.
     const int spacing = count > 7 ? 72 : 80;
-    // A long term pushes the terms after it (and their steps) along the row.
-    const TextStyle termStyle = plainText(LightRed, 12);
+    // A long term pushes the terms after it (and their steps) along the row; where terms of
+    // many decimals would run the row off the picture, they are set a size smaller.
     constexpr double TermGap = 12;
+    constexpr double PictureRight = 701;
+    const auto lastTermEnd = [&](const TextStyle& style) {
+        double end = 0;
+        for (qsizetype k = 0; k < sequence.termTexts.size(); ++k) {
+            const double x = std::ceil(std::max<double>(spacing * (k + 1) + 10, end + TermGap));
+            end = x + draw::textWidth(sequence.termTexts[k], style);
+        }
+        return end;
+    };
+    TextStyle termStyle = plainText(LightRed, 12);
+    for (int size = 11; size >= 9 && lastTermEnd(termStyle) > PictureRight; --size)
+        termStyle = plainText(LightRed, static_cast<std::int16_t>(size));
+    const TextStyle stepStyle = plainText(Grey, 7);
     double rowEnd = 0;
     const auto termX = [&](int slot) {
         return static_cast<std::int16_t>(
             std::ceil(std::max<double>(spacing * slot + 10, rowEnd + TermGap)));
     };
     for (qsizetype k = 0; k < sequence.terms.size(); ++k) {
-        const QString term = FormatValue(sequence.terms[k], 0);
+        const QString term = sequence.termTexts[k];
         const std::int16_t x = termX(static_cast<int>(k + 1));
         draw::text(x, 90, term, termStyle);
         rowEnd = x + draw::textWidth(term, termStyle);
-        if (k < sequence.steps.size())
-            draw::text(x, static_cast<std::int16_t>(11 * (k + 1) + 120), sequence.steps[k],
-                       plainText(Grey, 7));
+        if (k < sequence.steps.size()) {
+            // A step below a term near the right edge ends at the edge instead.
+            const double stepWidth = draw::textWidth(sequence.steps[k], stepStyle);
+            const auto stepX = static_cast<std::int16_t>(
+                std::floor(std::min<double>(x, PictureRight - stepWidth)));
+            draw::text(stepX, static_cast<std::int16_t>(11 * (k + 1) + 120), sequence.steps[k],
+                       stepStyle);
+        }
     }
     draw::text(termX(count + 1), 90, QStringLiteral("..."), termStyle);
-    draw::text(100, 200, QStringLiteral("Sum of the terms = ") + FormatValue(sequence.sum, 0),
+    draw::text(100, 200, QStringLiteral("Sum of the terms = ") + sequence.sumText,
                plainText(Green, 12));
 
     const std::pair<QString, std::int32_t> examples[] = {

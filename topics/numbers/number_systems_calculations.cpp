@@ -3,6 +3,7 @@
 #include "topics/numbers/number_systems_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
@@ -211,33 +212,82 @@ QString numberSystemsSignPrefix(float value) {
     return value > 0 ? QStringLiteral("+") : QString();
 }
 
+QString numberSystemsDirectedOperand(float value) {
+    return FormatDecimalKeepingFigures(value, -1);
+}
+
+double numberSystemsDirectedResult(float x, float y, bool addition) {
+    const double a = vb::asShown(x);
+    const double b = vb::asShown(y);
+    return addition ? a + b : a - b;
+}
+
+QString numberSystemsDirectedResultText(double result) {
+    return FormatDecimal(result, -1);
+}
+
 QString numberSystemsDirectedAnswer(float x, float y, bool addition) {
-    const float answer = addition ? x + y : x - y;
+    const double answer = numberSystemsDirectedResult(x, y, addition);
+    const QString answerText = numberSystemsDirectedResultText(answer);
     const auto signedText = [](float v) {
-        return numberSystemsSignPrefix(v) + FormatDecimal(v, -1);
+        return numberSystemsSignPrefix(v) + numberSystemsDirectedOperand(v);
     };
     // After the operator a signed operand stands in brackets, so that two signs never stand
     // together: +5 - (+3), as (-3) is bracketed already.
     const QString second =
         y > 0 ? QStringLiteral("(") + signedText(y) + QStringLiteral(")") : signedText(y);
+    const QString answerSign = answer > 0 ? QStringLiteral("+") : QString();
     return QStringLiteral("Answer = ") + signedText(x) +
            (addition ? QStringLiteral(" + ") : QStringLiteral(" - ")) + second +
-           QStringLiteral(" = ") + signedText(answer);
+           QStringLiteral(" = ") + answerSign + answerText;
+}
+
+namespace {
+
+// The decimals a number entered as a Single has (2.1449: 4, 3: 0), at most nine.
+int decimalsOf(double value) {
+    for (int places = 0; places < 9; ++places) {
+        const double scale = std::pow(10.0, places);
+        if (std::fabs(std::round(value * scale) / scale - value) <=
+            1e-9 * std::max(1.0, std::fabs(value)))
+            return places;
+    }
+    return 9;
+}
+
+double roundedTo(double value, int places) {
+    const double scale = std::pow(10.0, places);
+    return std::round(value * scale) / scale;
+}
+
+} // namespace
+
+QString numberSystemsSequenceNumber(double value) {
+    const QString shown = FormatValue(value, 0);
+    const int places = decimalsOf(value);
+    if (places <= 2 && std::fabs(ValueAsPrinted(shown) - value) < 1e-9)
+        return shown;
+    QString text = QString::number(std::fabs(value), 'f', places);
+    return value < 0 ? QStringLiteral("(-") + text + QLatin1Char(')') : text;
 }
 
 SequenceTerms numberSystemsSequence(float firstTerm, float difference, int count) {
     SequenceTerms sequence;
-    float term = firstTerm;
-    for (int i = 1; i <= count; ++i) {
+    const double first = vb::asShown(firstTerm);
+    const double step = vb::asShown(difference);
+    const int places = std::max(decimalsOf(first), decimalsOf(step));
+    const QString stepText = numberSystemsSequenceNumber(step);
+    for (int i = 0; i < count; ++i) {
+        const double term = roundedTo(first + i * step, places);
+        const double next = roundedTo(first + (i + 1) * step, places);
         sequence.terms.append(term);
-        sequence.sum += term;
-        const float next = term + difference;
-        if (i < count)
-            sequence.steps.append(FormatValue(term, 0) + QStringLiteral(" + ") +
-                                  FormatValue(difference, 0) + QStringLiteral(" = ") +
-                                  FormatValue(next, 0));
-        term = next;
+        sequence.termTexts.append(numberSystemsSequenceNumber(term));
+        if (i + 1 < count)
+            sequence.steps.append(sequence.termTexts.last() + QStringLiteral(" + ") + stepText +
+                                  QStringLiteral(" = ") + numberSystemsSequenceNumber(next));
     }
+    sequence.sum = roundedTo(count * first + step * count * (count - 1) / 2.0, places);
+    sequence.sumText = numberSystemsSequenceNumber(sequence.sum);
     return sequence;
 }
 

@@ -91,17 +91,37 @@ DecimalPlaces numberSystemsDecimalPlaces(float value);
 // "+" before a positive value; nothing before 0 or a negative value, which carries its sign.
 QString numberSystemsSignPrefix(float value);
 
+// The text of a directed number x or y: FormatDecimal's plain text (+63.20), or every figure
+// of the entry where two decimals would hide some (51.723, (-0.0265)), so that the answer
+// works out from the numbers as printed.
+QString numberSystemsDirectedOperand(float value);
+
+// x + y or x - y of the numbers as entered, worked in double so that no Single rounding shows.
+double numberSystemsDirectedResult(float x, float y, bool addition);
+
+// The answer's text: FormatDecimal's plain text of the result (+11.48, 0.002).
+QString numberSystemsDirectedResultText(double result);
+
 // The answer line of directed numbers: "Answer = +5 - (-3) = +8".
 QString numberSystemsDirectedAnswer(float x, float y, bool addition);
 
 // ---- sequence and temperature ----
 
+// The terms of an arithmetic sequence, worked from the first term and the difference as
+// entered: each term is exact to the decimals the two entries have, so that every step reads
+// true with the numbers printed ((-2.1449) + 4.8649 = 2.72).
 struct SequenceTerms {
-    QList<float> terms;
-    QStringList steps; // "(-7) + 3 = (-4)", one between each pair of terms
-    float sum = 0;
+    QList<double> terms;
+    QStringList termTexts; // "(-7)", "2.50", "(-0.0944)": FormatValue's text or every figure
+    QStringList steps;     // "(-7) + 3 = (-4)", one between each pair of terms
+    double sum = 0;
+    QString sumText;
 };
 SequenceTerms numberSystemsSequence(float firstTerm, float difference, int count);
+
+// The text a sequence prints for a number it works with: FormatValue's (7, 2.50, (-4),
+// 0.05) where that reads as the number, else every decimal it has ((-2.1449), 0.125).
+QString numberSystemsSequenceNumber(double value);
 
 // The temperature in the other scale: °C from °F, or °F from °C.
 float numberSystemsConvertedTemperature(float temperature, bool inputInCelsius);

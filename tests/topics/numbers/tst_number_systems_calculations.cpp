@@ -214,7 +214,14 @@ void TestNumberSystemsCalculations::directedAnswer_data() {
     QTest::newRow("add a negative") << 5.0f << -3.0f << true << "Answer = +5 + (-3) = +2";
     // Two signs never stand together: a positive operand after the operator is bracketed.
     QTest::newRow("zero has no sign") << 5.0f << 5.0f << false << "Answer = +5 - (+5) = 0";
-    QTest::newRow("decimals") << 63.2f << 51.723f << false << "Answer = +63.20 - (+51.72) = +11.48";
+    // Each operand shows every figure it was entered with where two decimals would hide some,
+    // so that the answer works out from the numbers as printed.
+    QTest::newRow("decimals") << 63.2f << 51.723f << false
+                              << "Answer = +63.20 - (+51.723) = +11.48";
+    QTest::newRow("small negatives")
+        << -0.0265f << -0.0245f << false << "Answer = (-0.0265) - (-0.0245) = (-0.002)";
+    QTest::newRow("a thousandth taken away")
+        << 0.6449f << 0.0074f << false << "Answer = +0.6449 - (+0.0074) = +0.64";
     QTest::newRow("add a positive") << -2.0f << 3.0f << true << "Answer = (-2) + (+3) = +1";
     QTest::newRow("a zero operand") << 5.0f << 0.0f << false << "Answer = +5 - 0 = +5";
 }
@@ -255,17 +262,29 @@ void TestNumberSystemsCalculations::sequence_data() {
     QTest::addColumn<float>("difference");
     QTest::addColumn<int>("count");
     QTest::addColumn<QStringList>("steps");
-    QTest::addColumn<float>("sum");
+    QTest::addColumn<QString>("sum");
     QTest::newRow("default") << -7.0f << 3.0f << 5
                              << QStringList{"(-7) + 3 = (-4)", "(-4) + 3 = (-1)", "(-1) + 3 = 2",
                                             "2 + 3 = 5"}
-                             << -5.0f;
+                             << "(-5)";
     QTest::newRow("no difference")
-        << 4.0f << 0.0f << 3 << QStringList{"4 + 0 = 4", "4 + 0 = 4"} << 12.0f;
+        << 4.0f << 0.0f << 3 << QStringList{"4 + 0 = 4", "4 + 0 = 4"} << "12";
     QTest::newRow("halves") << 1.0f << 0.5f << 4
                             << QStringList{"1 + 0.50 = 1.50", "1.50 + 0.50 = 2", "2 + 0.50 = 2.50"}
-                            << 7.0f;
-    QTest::newRow("two terms") << 1.0f << 2.0f << 2 << QStringList{"1 + 2 = 3"} << 4.0f;
+                            << "7";
+    QTest::newRow("two terms") << 1.0f << 2.0f << 2 << QStringList{"1 + 2 = 3"} << "4";
+    // Entries with more than two decimals: every step holds with the numbers printed.
+    QTest::newRow("four decimals")
+        << -2.1449f << 4.8649f << 4
+        << QStringList{"(-2.1449) + 4.8649 = 2.72", "2.72 + 4.8649 = 7.5849",
+                       "7.5849 + 4.8649 = 12.4498"}
+        << "20.6098";
+    QTest::newRow("a term below a tenth")
+        << -3.0944f << 3.0f << 3
+        << QStringList{"(-3.0944) + 3 = (-0.0944)", "(-0.0944) + 3 = 2.9056"} << "(-0.2832)";
+    QTest::newRow("negative difference")
+        << -7.4249f << -8.4949f << 2 << QStringList{"(-7.4249) + (-8.4949) = (-15.9198)"}
+        << "(-23.3447)";
 }
 
 void TestNumberSystemsCalculations::sequence() {
@@ -273,11 +292,12 @@ void TestNumberSystemsCalculations::sequence() {
     QFETCH(float, difference);
     QFETCH(int, count);
     QFETCH(QStringList, steps);
-    QFETCH(float, sum);
+    QFETCH(QString, sum);
     const SequenceTerms terms = numberSystemsSequence(first, difference, count);
     QCOMPARE(terms.terms.size(), count);
+    QCOMPARE(terms.termTexts.size(), count);
     QCOMPARE(terms.steps, steps);
-    QCOMPARE(terms.sum, sum);
+    QCOMPARE(terms.sumText, sum);
 }
 
 void TestNumberSystemsCalculations::temperature_data() {

@@ -150,7 +150,7 @@ void TestNumberSystems::subTopicsThroughTheContents_data() {
     QTest::newRow("directed numbers")
         << 9 << "NUMBER SYSTEMS:   Directed Numbers." << QStringList{"63.20", "51.723"}
         << QStringList{editor, "Add"} << false
-        << QStringList{"Subtraction", "Answer = +63.20 - (+51.72) = +11.48", "x = +63.20"} << "";
+        << QStringList{"Subtraction", "Answer = +63.20 - (+51.723) = +11.48", "x = +63.20"} << "";
     QTest::newRow("sequence")
         << 10 << "Finding Next Number in a Sequence." << QStringList{"(-7)", "3", "5"}
         << QStringList{} << false
@@ -416,7 +416,7 @@ void TestNumberSystems::directedNumbersSwitch() {
     NumberSystems& again = fixture.open(9);
     QCOMPARE(&again, &window);
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Subtract"));
-    verifyShows(*window.Picture1, {QStringLiteral("Answer = +63.20 + (+51.72) = +114.92")});
+    verifyShows(*window.Picture1, {QStringLiteral("Answer = +63.20 + (+51.723) = +114.92")});
     korvane::test::clickButton(window.Trigger[1]);
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Add"));
     verifyShows(*window.Picture1, {QStringLiteral("Subtraction")});
