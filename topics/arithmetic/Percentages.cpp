@@ -283,7 +283,7 @@ void Percentages::DrawMeasureAsPercentage() {
     const std::int32_t colour = decrease ? Brown : Magenta;
     const float larger = decrease ? m1 : m2;
     const float smaller = decrease ? m2 : m1;
-    const float difference = larger - smaller;
+    const double difference = vb::asShown(larger) - vb::asShown(smaller);
     const QStringList explanation =
         decrease ? QStringList{QStringLiteral("To find % decrease, subtract the second"),
                                QStringLiteral("measurement from the first to find the"),
@@ -294,18 +294,26 @@ void Percentages::DrawMeasureAsPercentage() {
     for (int k = 0; k < explanation.size(); ++k)
         draw::text(20, static_cast<std::int16_t>(188 + 12 * k), explanation[k],
                    plainText(colour, 7));
-    // The measurements as typed (1.005, not 1), and the difference carried into the fraction
-    // with the figures the percentage is worked to, so that each step works out as printed.
+    // The measurements as typed (1.005, not 1). The difference is printed with a figure more
+    // than the percentage shows, in both places, and the percentage is worked from it as
+    // printed, so that each step works out as printed (12.559 / 12.56, not 12.56 / 12.56).
+    const QString trueChange =
+        m1 == 0 ? QString() : FormatValue(difference / vb::asShown(m1) * 100.0, 0);
+    const QString differenceText =
+        FormatCarried(difference, std::max(FiguresShown(valueText(static_cast<float>(difference))),
+                                           FiguresShown(trueChange) + 1));
     draw::text(300, 188,
                QStringLiteral("Difference = ") + plainKeepingFigures(larger) +
                    QStringLiteral(" - ") + plainKeepingFigures(smaller) + QStringLiteral(" = ") +
-                   valueText(difference),
+                   differenceText,
                plainText(colour));
-    const QString change = percentageOfText(difference, m1);
-    draw::fraction(
-        300, 210,
-        decrease ? QStringLiteral("Percentage decrease") : QStringLiteral("Percentage increase"),
-        FormatCarriedFor(difference, change), plainKeepingFigures(m1), plainText(colour));
+    const QString change =
+        m1 == 0 ? QString()
+                : FormatValue(ValueAsPrinted(differenceText) / vb::asShown(m1) * 100.0, 0);
+    draw::fraction(300, 210,
+                   decrease ? QStringLiteral("Percentage decrease")
+                            : QStringLiteral("Percentage increase"),
+                   differenceText, plainKeepingFigures(m1), plainText(colour));
     draw::text(draw::afterLast(10), 210,
                QStringLiteral("× 100 = ") +
                    (change.isEmpty() ? vb::UndefinedText : change + QStringLiteral("%")),
@@ -340,15 +348,19 @@ void Percentages::DrawPercentageChange() {
                    SpacedTimes + strText(amount) + QStringLiteral(" = ") + decimalText(change),
                boldText(Blue, 10));
     // A decrease is subtracted, as the rule below says. The change is carried into the sum
-    // with the figures of the amount it makes.
-    const QString changed = strText(change + amount);
-    const int figures = std::max(LeastCarriedFigures, FiguresShown(changed));
+    // with the figures of the amount it makes, and the amount is worked from it as printed
+    // (24.69 - 24.4431 = 0.2469), so that no Single's rounding shows in the sum.
+    const int figures = std::max(LeastCarriedFigures, FiguresShown(strText(change + amount)));
     const auto carried = [figures](float value) {
         const QString text = decimalText(value);
         return FiguresShown(text) >= figures ? text : FormatCarried(value, figures);
     };
-    const QString applied = change < 0 ? QStringLiteral(" - ") + carried(-change)
-                                       : QStringLiteral(" + ") + carried(change);
+    const QString carriedChange = carried(std::fabs(change));
+    const double changedValue = change < 0 ? vb::asShown(amount) - ValueAsPrinted(carriedChange)
+                                           : vb::asShown(amount) + ValueAsPrinted(carriedChange);
+    const QString changed = strText(static_cast<float>(changedValue));
+    const QString applied =
+        (change < 0 ? QStringLiteral(" - ") : QStringLiteral(" + ")) + carriedChange;
     draw::text(150, 160,
                QStringLiteral("= ") + strText(amount) + applied + QStringLiteral(" = ") + changed,
                boldText(LightRed, 10));

@@ -221,7 +221,7 @@ void PowersIndices::DrawPowers() {
     const float base = values.BaseNumber;
     const std::int16_t index = values.Index1;
     drawDividers(60, 240, ButtonFace);
-    const QString baseText = plainDecimal(base);
+    const QString baseText = plainKeepingFigures(base);
     writeDrawnField(InputLabel[0], baseText);
     const QString indexText = plainDecimal(index);
     draw::text(320, 20, QStringLiteral("Base number = ") + baseText, boldText(LightRed, 10));
@@ -265,7 +265,7 @@ void PowersIndices::DrawFractionalIndex() {
     const float base = values.BaseNumber;
     const std::int16_t index = values.Index1;
     drawDividers(60, 210, LightRed);
-    const QString baseText = plainDecimal(base);
+    const QString baseText = plainKeepingFigures(base);
     writeDrawnField(InputLabel[0], baseText);
     const QString indexText = plainDecimal(std::abs(index));
     draw::text(320, 20, QStringLiteral("Base number = ") + baseText, boldText(Green, 10));
@@ -320,7 +320,7 @@ void PowersIndices::drawIndexLaw(bool divide) {
     const float base = values.BaseNumber;
     const std::int16_t indices[3] = {values.Index1, values.Index2, values.Index3};
     drawDividers(60, 230, divide ? ButtonFace : Cyan);
-    const QString baseText = plainDecimal(base);
+    const QString baseText = plainKeepingFigures(base);
     writeDrawnField(InputLabel[0], baseText);
     QString indexTexts[3];
     for (int k = 0; k < 3; ++k)

@@ -187,12 +187,13 @@ void Roots::DrawCubeRoot() {
     const float side = rootsCubeSide(number);
     const QString sideText = FormatLength(side);
 
-    squareRoot(300, 110, 10, {}, Green, true, rootValueText(number), true);
+    // The side under the root carries the figures whose cube gives the number as printed.
+    const QString numberText = rootsCubedNumberText(number);
+    const QString sideFactor = rootsCheckOperand(side, numberText, 3);
+    squareRoot(300, 110, 10, {}, Green, true, numberText, true);
     draw::text(311, 102, QStringLiteral("3"), boldText(Green));
     squareRoot(300, 160, 10, {}, Brown, true,
-               rootValueText(side) + SpacedTimes + rootValueText(side) + SpacedTimes +
-                   rootValueText(side),
-               true);
+               sideFactor + SpacedTimes + sideFactor + SpacedTimes + sideFactor, true);
     draw::text(311, 152, QStringLiteral("3"), boldText(Brown));
 
     // The cube in oblique view, the same size for every volume: vertical extents are divided

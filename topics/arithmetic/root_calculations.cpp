@@ -24,11 +24,15 @@ QString rootsValueText(float root) {
     return root < 0 ? text : QStringLiteral(" ") + text;
 }
 
-QString rootsCubedText(float volume) {
-    return FormatValue(volume, 0) + QStringLiteral("cm³");
+QString rootsCubedNumberText(float volume) {
+    return FormatCarried(volume, 7);
 }
 
-QString rootsCheckOperand(float root, const QString& numberText) {
+QString rootsCubedText(float volume) {
+    return rootsCubedNumberText(volume) + QStringLiteral("cm³");
+}
+
+QString rootsCheckOperand(float root, const QString& numberText, int power) {
     const double number = numberText.toDouble();
     const qsizetype point = numberText.indexOf(u'.');
     const int decimals = point < 0 ? 0 : static_cast<int>(numberText.size() - point - 1);
@@ -36,8 +40,8 @@ QString rootsCheckOperand(float root, const QString& numberText) {
     QString text;
     for (int figures = LeastCarriedFigures; figures <= 9; ++figures) {
         text = FormatCarried(static_cast<double>(root), figures);
-        const double square = ValueAsPrinted(text) * ValueAsPrinted(text);
-        if (std::fabs(square - number) <= half)
+        const double raised = std::pow(ValueAsPrinted(text), power);
+        if (std::fabs(raised - number) <= half)
             break;
     }
     return text;

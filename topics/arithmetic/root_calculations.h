@@ -16,9 +16,12 @@ float rootsCubeSide(float volume);
 QString rootsValueText(float root);
 
 // The root as the check multiplies it by itself: with the fewest figures, three at least, whose
-// square rounds to the number as `numberText` prints it ("1.594" for 2.54: 1.594 × 1.594 =
-// 2.540836; "5.1962" for 27: 5.1962 × 5.1962 = 27.00049).
-QString rootsCheckOperand(float root, const QString& numberText);
+// square (or cube, with `power` 3) rounds to the number as `numberText` prints it ("1.594" for
+// 2.54: 1.594 × 1.594 = 2.540836; "5.1962" for 27: 5.1962 × 5.1962 = 27.00049).
+QString rootsCheckOperand(float root, const QString& numberText, int power = 2);
 
-// The cube's volume as the value field and the heading show it: "2.54cm³".
+// The cube's volume as the value field and the heading show it, with every figure it was
+// entered with: "2.54cm³", "0.999cm³" (not "1cm³").
 QString rootsCubedText(float volume);
+// The same without its unit, as the root is taken of it: "2.54", "0.999".
+QString rootsCubedNumberText(float volume);

@@ -254,9 +254,15 @@ void TestPercentages::workedLinesHoldAsPrinted_data() {
     QTest::newRow("a monitor of 0.123")
         << 8 << 0 << "0.123" << true << "Reliability factor f = 0.123 × 0.95 × 0.75 × 0.89 = 0.078"
         << "Reliability factor f = 0.12 × 0.95 × 0.75 × 0.89 = 0.078";
+    // The difference carries a figure more than the percentage worked from it.
     QTest::newRow("a first measure of 1.005")
-        << 2 << 0 << "1.005" << false << "Difference = 13 - 1.005 = 11.99"
+        << 2 << 0 << "1.005" << false << "Difference = 13 - 1.005 = 11.995"
         << "Difference = 13 - 1 = 11.99";
+    QTest::newRow("a second measure of 0.001")
+        << 2 << 1 << "0.001" << false << "Difference = 12.56 - 0.001 = 12.559"
+        << "Difference = 12.56 - 0.001 = 12.56";
+    QTest::newRow("a change of -99%") << 3 << 1 << "-99" << false << "=  24.69 - 24.4431 =  .2469"
+                                      << "=  24.69 - 24.4431 =  .2469006";
 }
 
 void TestPercentages::workedLinesHoldAsPrinted() {

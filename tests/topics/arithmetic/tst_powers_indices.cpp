@@ -166,6 +166,19 @@ void TestPowersIndices::enteredValues_data() {
         << QStringList{"= undefined"};
     QTest::newRow("0.001 to the 4")
         << 0 << QStringList{"0.001", "4"} << QStringList{"=  1E-12"} << QStringList{};
+    // A base is shown with every figure it was typed with, on the page and in its field.
+    QTest::newRow("a base of 0.999")
+        << 0 << QStringList{"0.999", "2"}
+        << QStringList{"Base number = 0.999", "= 0.999 × 0.999", "=  .998001"}
+        << QStringList{"Base number = 1", "= 1 × 1"};
+    QTest::newRow("a root of 0.999")
+        << 1 << QStringList{"0.999", "2"} << QStringList{"Base number = 0.999", "N = 0.999"}
+        << QStringList{"Base number = 1"};
+    QTest::newRow("multiplying 0.999")
+        << 2 << QStringList{"0.999", "1", "1", "1"} << QStringList{"= 0.999 × 0.999 × 0.999"}
+        << QStringList{"= 1 × 1 × 1"};
+    QTest::newRow("dividing 0.999")
+        << 3 << QStringList{"0.999", "3", "1", "1"} << QStringList{"= 0.999"} << QStringList{"= 1"};
     QTest::newRow("indices of 1") << 4 << QStringList{"1", "1", "1", "1"}
                                   << QStringList{"3 × 5", "8 ÷ 6", "15", "1.33", "= 11.25"}
                                   << QStringList{};

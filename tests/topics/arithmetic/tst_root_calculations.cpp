@@ -75,29 +75,35 @@ void TestRootCalculations::cubedText() {
     QCOMPARE(rootsCubedText(2.54f), QStringLiteral("2.54cm³"));
     QCOMPARE(rootsCubedText(1000000), QStringLiteral("1000000cm³"));
     QCOMPARE(rootsCubedText(500), QStringLiteral("500cm³"));
+    // An entry is shown with every figure it was typed with, not rounded to 1cm³.
+    QCOMPARE(rootsCubedText(0.999f), QStringLiteral("0.999cm³"));
+    QCOMPARE(rootsCubedText(12.3456f), QStringLiteral("12.3456cm³"));
     QVERIFY(std::abs(rootsCubeSide(2.54f) - 1.364409f) < 0.000001f);
 }
 
 void TestRootCalculations::checkOperand_data() {
     QTest::addColumn<float>("number");
     QTest::addColumn<QString>("numberText");
+    QTest::addColumn<int>("power");
     QTest::addColumn<QString>("operand");
     // 1.59 × 1.59 is 2.5281, no 2.54.
-    QTest::newRow("2.54") << 2.54f << "2.54"
-                          << "1.594";
-    QTest::newRow("27") << 27.0f << "27"
-                        << "5.20";
-    QTest::newRow("27.5") << 27.5f << "27.5"
-                          << "5.24";
-    QTest::newRow("a square") << 16.0f << "16"
-                              << "4";
+    QTest::newRow("2.54") << 2.54f << "2.54" << 2 << "1.594";
+    QTest::newRow("27") << 27.0f << "27" << 2 << "5.20";
+    QTest::newRow("27.5") << 27.5f << "27.5" << 2 << "5.24";
+    QTest::newRow("a square") << 16.0f << "16" << 2 << "4";
+    // The cube root's side: 1.36 × 1.36 × 1.36 is 2.515456, no 2.54.
+    QTest::newRow("cube of 2.54") << 2.54f << "2.54" << 3 << "1.364";
+    QTest::newRow("cube of 0.999") << 0.999f << "0.999" << 3 << "0.9997";
+    QTest::newRow("a cube") << 64.0f << "64" << 3 << "4";
 }
 
 // The root, multiplied by itself as printed, gives the number as printed.
 void TestRootCalculations::checkOperand() {
     QFETCH(float, number);
     QFETCH(QString, numberText);
-    const QString operand = rootsCheckOperand(rootsSquareRoot(number), numberText);
+    QFETCH(int, power);
+    const float root = power == 3 ? rootsCubeSide(number) : rootsSquareRoot(number);
+    const QString operand = rootsCheckOperand(root, numberText, power);
     QTEST(operand, "operand");
 }
 

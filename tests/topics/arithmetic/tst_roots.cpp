@@ -56,7 +56,7 @@ void TestRoots::subTopicsThroughTheContents_data() {
         << QStringList{"5 × 2.30 × 9.40", "108.10", "= 10.40"};
     QTest::newRow("cube root") << 2 << "ROOTS:   Cube Roots." << QStringList{"2.54cm³"}
                                << QStringList{"Cube number = 2.54cm³", "Side = 1.36cm", "1.36cm",
-                                              "1.36 × 1.36 × 1.36", "64 ^(1 / 3)"}
+                                              "1.364 × 1.364 × 1.364", "64 ^(1 / 3)"}
                                << QStringList{};
 }
 
