@@ -20,8 +20,14 @@
 # The X11 runs each start a virtual display of their own (tests/support/on_own_display).
 find_program(KORVANE_XVFB Xvfb)
 
+# The window sweeps spend most of their time in AddressSanitizer's allocator, not in the
+# program: filling each new block with a marker byte (4 KB at most by default) and taking fresh
+# pages for the pictures' large buffers while a quarter gigabyte of freed memory waits in
+# quarantine. A block is filled up to 256 bytes, which covers the objects whose fields a
+# missing initialiser leaves unset, and 64 MB of freed memory stays poisoned, far more than
+# any one step of a test frees; the sweeps then take about a quarter less time.
 set(KORVANE_SANITIZER_ENV
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:suppressions=${CMAKE_SOURCE_DIR}/tests/support/asan.supp"
+    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:max_malloc_fill_size=256:quarantine_size_mb=64:suppressions=${CMAKE_SOURCE_DIR}/tests/support/asan.supp"
     "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0"
     "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
 

@@ -118,8 +118,8 @@ QFont Panel3D::captionFont() const {
     const QRect room = captionRect();
     if (caption_.isEmpty() || room.width() <= 0 || room.height() <= 0)
         return font;
-    const QStringList words =
-        caption_.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    const QStringList words = caption_.split(spaces, Qt::SkipEmptyParts);
     const auto fits = [&](const QFont& candidate) {
         const QFontMetrics metrics(candidate);
         for (const QString& word : words) {

@@ -142,20 +142,19 @@ KnownFaults::KnownFaults(const QString& folder) {
     }
     for (const QString& line : faultLines(dir.filePath(IntendedFile))) {
         if (const auto fault = readFault(line))
-            intended_ << *fault;
+            intended_.append({*fault, QRegularExpression(QStringLiteral("^(?:") + fault->text +
+                                                         QStringLiteral(")$"))});
         else
             unreadable_ << IntendedFile + QStringLiteral(": ") + line;
     }
 }
 
 bool KnownFaults::intended(const Fault& fault) const {
-    return std::any_of(intended_.begin(), intended_.end(), [&](const Fault& exception) {
+    return std::any_of(intended_.begin(), intended_.end(), [&](const Exception& exception) {
         const bool place =
-            exception.where == fault.where || exception.where == windowOf(fault.where);
-        return place && exception.kind == fault.kind &&
-               QRegularExpression(QStringLiteral("^(?:") + exception.text + QStringLiteral(")$"))
-                   .match(fault.text)
-                   .hasMatch();
+            exception.fault.where == fault.where || exception.fault.where == windowOf(fault.where);
+        return place && exception.fault.kind == fault.kind &&
+               exception.text.match(fault.text).hasMatch();
     });
 }
 

@@ -15,6 +15,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QRegularExpression>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -58,8 +59,13 @@ public:
     QStringList unreadable() const { return unreadable_; }
 
 private:
+    struct Exception {
+        Fault fault;
+        QRegularExpression text; // the whole text must match
+    };
+
     Faults listed_;
-    QList<Fault> intended_;
+    QList<Exception> intended_;
     QStringList unreadable_;
 };
 

@@ -128,6 +128,9 @@ void TestWorkedLineCheck::falseSteps_data() {
     QTest::newRow("binary digits one step after a sum worked as printed")
         << "L = 1000000 + 0.005 = 1000000.01, I = 25/0.001 = 24999.99 = 24999.99A"
         << "residue";
+    QTest::newRow("one of two ways to a value, off by one")
+        << "Rtotal = 10000 + 4700 or = {(30)/(0.0020408)} = 14701"
+        << "precision";
 }
 
 void TestWorkedLineCheck::falseSteps() {
@@ -194,6 +197,8 @@ void TestWorkedLineCheck::trueSteps_data() {
         << "L = 1000000 + 0.005 + 0.001 = 1000000.01 = 1000000.01H";
     QTest::newRow("a round reactance less a small one, as printed")
         << "Z = √{(314000000 - 31.85)² + 100²} = 313999968.15 = 314M";
+    QTest::newRow("two ways to one value")
+        << "Rtotal = 10000 + 4700 or = {(30)/(0.0020408)} = 14700";
 }
 
 void TestWorkedLineCheck::trueSteps() {
@@ -252,6 +257,14 @@ void TestWorkedLineCheck::namesTheStepsItCannotWork_data() {
     QTest::newRow("a quotient in words") << "45 ÷ 17 = 2 remainder 11" << QStringList{};
     QTest::newRow("a division by a symbol") << "1/R = 1/1R" << QStringList{};
     QTest::newRow("an equation in the unknown x") << "x + 5 - 5 = 2 - 5" << QStringList{};
+    QTest::newRow("a label run into the number before it") << "R1 = 1kR2 = 4.70k" << QStringList{};
+    QTest::newRow("a symbol of another alphabet is no unit") << "Sin 52 ø = 49°" << QStringList{};
+    QTest::newRow("a one-letter symbol is no unit") << "s = 150m in t = 10s" << QStringList{};
+    QTest::newRow("a unit and then the next label") << "P = 2000000kW V = 5000" << QStringList{};
+    QTest::newRow("a sentence after a number")
+        << "3 sided polygon angles added = 180°" << QStringList{};
+    QTest::newRow("a count in words is worked")
+        << "135° × 8 sides = 1080°" << QStringList{QStringLiteral("135° × 8 sides = 1080°")};
 }
 
 void TestWorkedLineCheck::namesTheStepsItCannotWork() {

@@ -90,13 +90,8 @@ QList<Entry> rangeEntries() {
 }
 
 // The seeded sets of values for every field at once that each place is swept with (more with
-// KORVANE_SWEEP_SETS), each also with every action button clicked. Under the sanitizers, where
-// every key is several times slower, one set a place keeps the sweep within the test budget.
-#ifdef KORVANE_SWEEP_SHORT
-constexpr int StandingValueSets = 1;
-#else
+// KORVANE_SWEEP_SETS), each also with every action button clicked.
 constexpr int StandingValueSets = 4;
-#endif
 
 // The number a field or a message shows, in the units the dialog takes without a unit button.
 std::optional<linecheck::Range> shownNumber(const QString& text) {

@@ -11,7 +11,8 @@ namespace {
 
 // The figures of a number, its exponent left off: "1.2E+07" gives "12".
 QString figuresOf(const QString& digits) {
-    QString mantissa = digits.section(QRegularExpression(QStringLiteral("[eE]")), 0, 0);
+    const qsizetype exponent = digits.indexOf(u'E', 0, Qt::CaseInsensitive);
+    QString mantissa = exponent < 0 ? digits : digits.left(exponent);
     mantissa.remove(u'.');
     mantissa.remove(u'-');
     qsizetype first = 0;

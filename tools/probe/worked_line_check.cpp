@@ -848,11 +848,40 @@ std::optional<StepProblem> singleInFull(const Side& worked, const Side& result) 
                            .arg(QString::number(range.face, 'f', 2))};
 }
 
+// Whether a word can name the unit of the number before it: a unit the check knows, or a
+// lowercase English word of two letters or more ("turns", "revs"). A single letter that is no
+// unit ("t") and a letter of another alphabet ("ø") are symbols: the label of the next
+// statement, side by side with this one.
+bool unitWordAfterNumber(const QString& word) {
+    if (knownUnit(word))
+        return true;
+    return word.size() >= 2 && std::all_of(word.begin(), word.end(), [](QChar c) {
+               return c.unicode() < 128 && c.isLower();
+           });
+}
+
+// Letters run into a number on both sides ("1kR2"): the end of one text and the label of the
+// next, drawn together. An exponent ("1E30", "2.5E-07") is a number's own.
+bool labelRunIntoNumber(const QString& text) {
+    static const QRegularExpression run(QStringLiteral("[0-9.]([A-Za-zµΩ]+)[0-9]"));
+    for (QRegularExpressionMatchIterator it = run.globalMatch(text); it.hasNext();) {
+        const QString letters = it.next().captured(1);
+        if (letters != QStringLiteral("E") && letters != QStringLiteral("e"))
+            return true;
+    }
+    return false;
+}
+
+// The most words a unit phrase takes after its number ("14 mA/V", "200 turns per volt").
+constexpr std::size_t MostUnitWords = 3;
+
 // Whether a side reads as numbers a learner could work: at least one number, and no word but a
 // times sign written "x" or the unit words that end it after a number ("200 turns", "14 mA/V").
 // A symbol ("V1", "R"), a label or words between numbers make it a statement in words, not a
 // step to work.
 bool looksNumeric(const QString& text) {
+    if (labelRunIntoNumber(text))
+        return false;
     const std::vector<Token> tokens = Tokenizer(withMixedNumbersAsSums(text)).tokens();
     // The unit words at the end: words and slashes after the last number.
     std::size_t unitWordsFrom = tokens.size();
@@ -863,8 +892,14 @@ bool looksNumeric(const QString& text) {
     // A unit phrase starts with a word: "1/R" divides by a symbol.
     while (unitWordsFrom < tokens.size() && tokens[unitWordsFrom].kind == TokenKind::Operator)
         ++unitWordsFrom;
-    const bool unitWordsFollowANumber =
-        unitWordsFrom > 0 && tokens[unitWordsFrom - 1].kind == TokenKind::Number;
+    const bool unitWordsFollowANumber = unitWordsFrom > 0 &&
+                                        tokens[unitWordsFrom - 1].kind == TokenKind::Number &&
+                                        tokens.size() - unitWordsFrom <= MostUnitWords;
+    // A number printed with its unit and then another unit word: two texts side by side
+    // ("2000000kW V").
+    if (unitWordsFollowANumber && unitWordsFrom < tokens.size() &&
+        !tokens[unitWordsFrom - 1].number.unit.isEmpty())
+        return false;
     bool number = false;
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const Token& token = tokens[i];
@@ -882,10 +917,8 @@ bool looksNumeric(const QString& text) {
             i + 1 < tokens.size() &&
             (tokens[i - 1].kind == TokenKind::Number || tokens[i - 1].kind == TokenKind::Close) &&
             (tokens[i + 1].kind == TokenKind::Number || tokens[i + 1].kind == TokenKind::Open);
-        const bool unitWord = i >= unitWordsFrom && unitWordsFollowANumber &&
-                              std::all_of(token.text.begin(), token.text.end(),
-                                          [](QChar c) { return c.isLetter() || c == u'µ'; }) &&
-                              (knownUnit(token.text) || token.text.at(0).isLower());
+        const bool unitWord =
+            i >= unitWordsFrom && unitWordsFollowANumber && unitWordAfterNumber(token.text);
         if (!times && !unitWord)
             return false;
     }
@@ -893,23 +926,34 @@ bool looksNumeric(const QString& text) {
 }
 
 void checkStatement(const QString& statement, LineCheck& check, QList<double>& workedResults) {
-    const QStringList texts = sidesOf(statement);
+    QStringList texts = sidesOf(statement);
     if (texts.size() < 2)
         return;
+    // "R = 10000 + 4700 or = 30/0.0020408 = 14700": a side that ends in "or" is one of two
+    // ways to the value after the next side, not equal to that next side.
+    static const QRegularExpression orAtEnd(QStringLiteral("\\s+or$"));
+    std::vector<bool> alternative(texts.size(), false);
+    for (qsizetype i = 0; i + 2 < texts.size(); ++i) {
+        if (orAtEnd.match(texts[i]).hasMatch()) {
+            texts[i].remove(orAtEnd);
+            alternative[i] = true;
+        }
+    }
     std::vector<Side> sides;
     for (const QString& text : texts)
         sides.push_back(readSide(text));
     const QString labelUnit = labelUnitOf(texts.first());
     for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
-        if (workedExactly(sides[i], sides[i + 1]))
-            workedResults.append(sides[i + 1].lone->value);
-        else if (const auto inFull = singleInFull(sides[i], sides[i + 1]))
+        const std::size_t next = alternative[i] ? i + 2 : i + 1;
+        if (workedExactly(sides[i], sides[next]))
+            workedResults.append(sides[next].lone->value);
+        else if (const auto inFull = singleInFull(sides[i], sides[next]))
             check.problems.append(*inFull);
-        const StepOutcome outcome = checkStep(sides[i], sides[i + 1], labelUnit);
+        const StepOutcome outcome = checkStep(sides[i], sides[next], labelUnit);
         if (outcome.checked)
             ++check.stepsChecked;
-        else if (looksNumeric(texts[i]) && looksNumeric(texts[i + 1]))
-            check.stepsNotWorked << sides[i].text + QStringLiteral(" = ") + sides[i + 1].text;
+        else if (looksNumeric(texts[i]) && looksNumeric(texts[next]))
+            check.stepsNotWorked << sides[i].text + QStringLiteral(" = ") + sides[next].text;
         if (outcome.problem)
             check.problems.append(*outcome.problem);
     }
