@@ -5,6 +5,7 @@
 #include "common/framework/shared_windows.h"
 #include "common/framework/value_entry.h"
 #include "common/shared_state.h"
+#include "editors/editor_constants.h"
 #include "editors/editor_toolbar.h"
 #include "editors/expression_names.h"
 #include "editors/fixed_size_window.h"
@@ -51,14 +52,16 @@ constexpr int AlgebraEnterKeyAscii = 13;
 
 // Every name a line may read besides the engine's functions: the values, the two constants
 // and the results.
-const QStringList AlgebraKnownNames = {
-    QStringLiteral("a"),  QStringLiteral("b"),  QStringLiteral("c"),  QStringLiteral("d"),
-    QStringLiteral("m"),  QStringLiteral("n"),  QStringLiteral("x"),  QStringLiteral("y"),
-    QStringLiteral("j"),  QStringLiteral("k"),  QStringLiteral("p"),  QStringLiteral("q"),
-    QStringLiteral("s"),  QStringLiteral("t"),  QStringLiteral("pi"), QStringLiteral("r"),
-    QStringLiteral("R1"), QStringLiteral("R2"), QStringLiteral("R3"), QStringLiteral("R4"),
-    QStringLiteral("R5"), QStringLiteral("R6"), QStringLiteral("R7"), QStringLiteral("R8"),
-};
+const QStringList AlgebraKnownNames =
+    QStringList{
+        QStringLiteral("a"),  QStringLiteral("b"),  QStringLiteral("c"),  QStringLiteral("d"),
+        QStringLiteral("m"),  QStringLiteral("n"),  QStringLiteral("x"),  QStringLiteral("y"),
+        QStringLiteral("j"),  QStringLiteral("k"),  QStringLiteral("p"),  QStringLiteral("q"),
+        QStringLiteral("s"),  QStringLiteral("t"),  QStringLiteral("R1"), QStringLiteral("R2"),
+        QStringLiteral("R3"), QStringLiteral("R4"), QStringLiteral("R5"), QStringLiteral("R6"),
+        QStringLiteral("R7"), QStringLiteral("R8"),
+    } +
+    EditorConstantNames();
 const QString AlgebraNamesSentence =
     QStringLiteral("The values are a, b, c, d, m, n, x, y, j, k, p, q, s and t, the constants pi "
                    "and r, and the results R1 to R8.");
@@ -305,7 +308,7 @@ void AlgebraEditor::createControls() {
     constants->SetCaption(QStringLiteral("Constants"));
     auto* values = Label5.add(namedInEditorFont(new vb::Label(SSPanel2), QStringLiteral("Label5")));
     values->Move(1080, 120, 1575, 255);
-    values->SetCaption(QStringLiteral("pi = 3.142 : r = 57.30"));
+    values->SetCaption(EditorConstantsCaption());
     values->SetFontSize(8.25);
 
     Command1.connect(&vb::CommandButton::Click, this, [this](int index) { Command1_Click(index); });
@@ -314,10 +317,10 @@ void AlgebraEditor::createControls() {
     InputLabel.connect(&vb::Label::Change, this, [this](int index) { InputLabel_Change(index); });
     Clear.connect(&vb::CommandButton::Click, this, [this](int index) { Clear_Click(index); });
     connect(MoveTo, &vb::CommandButton::Click, this, &AlgebraEditor::MoveTo_Click);
-    // A result belongs to its line as it reads: an edit empties it until "=" or Enter works
-    // the lines out.
+    // A result belongs to its line as it reads: an edit empties it, and every result worked
+    // out from it, until "=" or Enter works the lines out.
     ExpressionTextBox.connect(&vb::TextBox::Change, this,
-                              [this](int index) { Label4[index].SetCaption(QString()); });
+                              [this](int index) { emptyResultsFrom(index + 1); });
     for (int n = 0; n < LineCount; ++n) {
         connect(&ExpressionTextBox[n], &vb::TextBox::KeyPress, this, [this](int& keyAscii) {
             if (keyAscii != AlgebraEnterKeyAscii)
@@ -446,11 +449,10 @@ void AlgebraEditor::RefreshAlgebraLines() {
         YScale = 1.0f;
         // A failing line fails every pass alike: it is reported once for the refresh, as the
         // last pass, whose results stand, found it.
-        std::optional<LineFailure> failed;
+        QList<FailedExpression> failed;
         for (int pass = 0; pass < RefreshPasses; ++pass)
             failed = EvaluateAlgebraLines();
-        if (failed)
-            reportFailure(*failed);
+        reportFailures(failed);
         XOffset = 0;
         YScale = 1.0f;
         CurrentForm = this;
@@ -458,29 +460,26 @@ void AlgebraEditor::RefreshAlgebraLines() {
     IgnoreInputChange = True;
 }
 
-std::optional<AlgebraEditor::LineFailure> AlgebraEditor::EvaluateAlgebraLines() {
+QList<FailedExpression> AlgebraEditor::EvaluateAlgebraLines() {
     XOffset = 0;
     try {
         ScriptControl1.ExecuteStatement(QStringLiteral("x = ") +
                                         InputLabel[AlgebraXField].Caption());
     } catch (const vb::Error& failure) {
-        return LineFailure{0, failure.description()};
+        return {FailedExpression{0, failure.description()}};
     }
     // Top to bottom, each line's R as soon as it is worked out: a line sees this pass's
     // results above it, and the results before for itself and the lines below (R8 + 5 counts).
-    // A line that fails for want of another line's result is reported only when no line
-    // failed of itself: the message names the line to change.
-    std::optional<LineFailure> first;
-    std::optional<LineFailure> firstDependent;
+    QList<FailedExpression> failed;
+    QList<FailedExpression> dependents;
     for (int line = 1; line <= LineCount; ++line) {
         bool dependent = false;
         const QString reason = evaluateLine(line, dependent);
         resultMissing_[static_cast<std::size_t>(line - 1)] = !reason.isEmpty();
-        std::optional<LineFailure>& kept = dependent ? firstDependent : first;
-        if (!reason.isEmpty() && !kept)
-            kept = LineFailure{line, reason};
+        if (!reason.isEmpty())
+            (dependent ? dependents : failed).append(FailedExpression{line, reason});
     }
-    return first ? first : firstDependent;
+    return failed.isEmpty() ? dependents : failed;
 }
 
 QString AlgebraEditor::evaluateLine(int line, bool& dependent) {
@@ -512,16 +511,41 @@ QString AlgebraEditor::evaluateLine(int line, bool& dependent) {
     return {};
 }
 
-void AlgebraEditor::reportFailure(const LineFailure& failure) {
-    vb::MsgBox(QStringLiteral("Please re-check your entry for Expression No. %1.\n\n%2")
-                   .arg(failure.line)
-                   .arg(failure.reason),
-               vb::vbOKOnly, QStringLiteral("Expression evaluation error."));
+void AlgebraEditor::emptyResultsFrom(int editedLine) {
+    std::array<bool, LineCount> emptied{};
+    emptied[static_cast<std::size_t>(editedLine - 1)] = true;
+    // A line that reads an emptied result is emptied in turn, until no more are: R2 reading R1
+    // empties with line 1, and so does R3 reading R2.
+    for (bool more = true; more;) {
+        more = false;
+        for (int line = 1; line <= LineCount; ++line) {
+            if (emptied[static_cast<std::size_t>(line - 1)])
+                continue;
+            for (const QString& name : NamesRead(ExpressionTextBox[line - 1].Text())) {
+                const int used = resultLine(name);
+                if (used > 0 && emptied[static_cast<std::size_t>(used - 1)]) {
+                    emptied[static_cast<std::size_t>(line - 1)] = true;
+                    more = true;
+                    break;
+                }
+            }
+        }
+    }
+    for (int line = 1; line <= LineCount; ++line) {
+        if (emptied[static_cast<std::size_t>(line - 1)])
+            Label4[line - 1].SetCaption(QString());
+    }
+}
+
+void AlgebraEditor::reportFailures(const QList<FailedExpression>& failures) {
+    if (failures.isEmpty())
+        return;
+    vb::MsgBox(RecheckMessage(failures), vb::vbOKOnly,
+               QStringLiteral("Expression evaluation error."));
 }
 
 void AlgebraEditor::ReFreshButton_Click() {
-    if (const std::optional<LineFailure> failure = EvaluateAlgebraLines())
-        reportFailure(*failure);
+    reportFailures(EvaluateAlgebraLines());
 }
 
 // ---- lines and keypad ----
@@ -688,8 +712,8 @@ void AlgebraEditor::SetAlgebraSampleValues() {
         InputLabel[i].SetCaption(SampleValues[field]);
         sendStatement(ValueNames[field] + QStringLiteral(" = ") + SampleValues[field]);
     }
-    sendStatement(QStringLiteral("pi = 3.142"));
-    sendStatement(QStringLiteral("r = 57.3"));
+    for (const QString& statement : EditorConstantStatements())
+        sendStatement(statement);
     SetMousePointer(DefaultPointer);
 }
 

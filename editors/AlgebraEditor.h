@@ -4,6 +4,7 @@
 #pragma once
 
 #include "editors/dialog_script_host.h"
+#include "editors/expression_names.h"
 #include "editors/keypad_text.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/control_array.h"
@@ -84,18 +85,18 @@ private:
     void createKeypad();
     void SetupAlgebraEditor();
     void RefreshAlgebraLines();
-    // The first line of a pass that could not be worked out, and why.
-    struct LineFailure {
-        int line = 0;
-        QString reason;
-    };
-    // One pass over the lines, top to bottom; the first failure, if a line failed.
-    std::optional<LineFailure> EvaluateAlgebraLines();
+    // One pass over the lines, top to bottom; the lines that failed, each with its reason
+    // (line 0: the value of x). A line that failed only for want of another line's result is
+    // among them only when no line failed of itself: the message names the lines to change.
+    QList<FailedExpression> EvaluateAlgebraLines();
     // Works out one line, shows its result and gives its R the value; the reason it failed
     // (the line then shows no result), or nothing. `dependent` tells whether it failed only for
     // want of another line's result.
     QString evaluateLine(int line, bool& dependent);
-    void reportFailure(const LineFailure& failure);
+    void reportFailures(const QList<FailedExpression>& failures);
+    // Empties the result of the edited line and of every line that reads it, directly or
+    // through another line's result.
+    void emptyResultsFrom(int editedLine);
     void CutSelection();
     void InsertCutText(const QString& text);
     void SetAlgebraSampleValues();

@@ -4,6 +4,7 @@
 #include "common/framework/activation.h"
 #include "common/framework/value_entry.h"
 #include "common/shared_state.h"
+#include "editors/editor_constants.h"
 #include "editors/expression_names.h"
 #include "editors/named_control.h"
 #include "editors/result_label.h"
@@ -104,7 +105,20 @@ const std::array<QString, 6> VariableCaptions = {
     QStringLiteral("d"), QStringLiteral("x"), QStringLiteral("y"),
 };
 const QStringList Variables(VariableCaptions.begin(), VariableCaptions.end());
-const QString VariablesSentence = QStringLiteral("The variables are a, b, c, d, x and y.");
+const QString VariablesSentence = QStringLiteral("The variables are a, b, c, d, x and y, and the "
+                                                 "constants ") +
+                                  JoinedNames(EditorConstantNames()) + QLatin1Char('.');
+
+// The errors a variable without a value can cause (an empty value counts as 0): only these are
+// followed by the names of the variables that have none. "Expected ..." and other errors of
+// the expression's wording are not, since no value mends them.
+bool emptyValueCanCause(const vb::Error& failure) {
+    using vb::ErrorNumber;
+    const int number = failure.number();
+    return number == static_cast<int>(ErrorNumber::Overflow) ||
+           number == static_cast<int>(ErrorNumber::DivisionByZero) ||
+           number == static_cast<int>(ErrorNumber::InvalidProcedureCall);
+}
 
 const QString NotesText = QStringLiteral(
     "Notes:  Include numerical operators. :  Radians and degrees multiply or divide by 57.3. ");
@@ -209,8 +223,11 @@ void EquationEditor::Form_Load() {
         vb::skipOnError([&] { Move(main->Width() / 2 - 4500, main->Height() / 5); });
     CurrentPicture = Picture1;
     IgnoreInputChange = True;
-    vb::skipOnError(
-        [this] { ScriptControl1.ExecuteStatement(QStringLiteral("Public a, b, c, d, y, x")); });
+    vb::skipOnError([this] {
+        ScriptControl1.ExecuteStatement(QStringLiteral("Public a, b, c, d, y, x"));
+        for (const QString& statement : EditorConstantStatements())
+            ScriptControl1.ExecuteStatement(statement);
+    });
     Label1->SetCaption(NotesText);
     Label5->SetCaption(ValidityText);
     for (const Key& key : Keys) {
@@ -281,7 +298,7 @@ void EquationEditor::EvaluateEquation() {
     // A result belongs to the expression as it now reads: none unless it is worked out.
     Label4->SetCaption(QString());
     const QString expression = EquationTextBox->Text();
-    const QStringList unknown = UnknownNames(expression, Variables);
+    const QStringList unknown = UnknownNames(expression, Variables + EditorConstantNames());
     if (!unknown.isEmpty()) {
         reportEvaluationError(UnknownNamesReason(unknown) + QLatin1Char(' ') + VariablesSentence);
         return;
@@ -291,11 +308,12 @@ void EquationEditor::EvaluateEquation() {
     } catch (const vb::Error& failure) {
         // The engine's reason ("Division by zero", a function it does not know) tells the
         // learner what to change, and so do the variables the expression reads before they
-        // have a value.
+        // have a value, where their want of one can cause that error.
         QString reason;
         if (!failure.description().isEmpty())
             reason = failure.description() + QLatin1Char('.');
-        const QStringList empty = variablesWithoutValue(expression);
+        const QStringList empty =
+            emptyValueCanCause(failure) ? variablesWithoutValue(expression) : QStringList();
         if (!empty.isEmpty())
             reason += QLatin1Char(' ') + JoinedNames(empty) +
                       (empty.size() == 1 ? QStringLiteral(" has") : QStringLiteral(" have")) +

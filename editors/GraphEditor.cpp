@@ -7,6 +7,7 @@
 #include "common/framework/shared_windows.h"
 #include "common/framework/value_entry.h"
 #include "common/shared_state.h"
+#include "editors/editor_constants.h"
 #include "editors/editor_toolbar.h"
 #include "editors/expression_names.h"
 #include "editors/fixed_size_window.h"
@@ -46,12 +47,14 @@ constexpr int LastQ = 18;
 constexpr int GraphEnterKeyAscii = 13;
 
 // Every name an expression may read besides the engine's functions.
-const QStringList GraphKnownNames = {
-    QStringLiteral("a"),  QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
-    QStringLiteral("m"),  QStringLiteral("n"), QStringLiteral("x"), QStringLiteral("x1"),
-    QStringLiteral("x2"), QStringLiteral("g"), QStringLiteral("h"), QStringLiteral("pi"),
-    QStringLiteral("r"),  QStringLiteral("k"), QStringLiteral("q"),
-};
+const QStringList GraphKnownNames =
+    QStringList{
+        QStringLiteral("a"),  QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d"),
+        QStringLiteral("m"),  QStringLiteral("n"), QStringLiteral("x"), QStringLiteral("x1"),
+        QStringLiteral("x2"), QStringLiteral("g"), QStringLiteral("h"), QStringLiteral("k"),
+        QStringLiteral("q"),
+    } +
+    EditorConstantNames();
 const QString GraphNamesSentence =
     QStringLiteral("The values are a, b, c, d, m, n, x, x1 and x2, the sums g and h, the "
                    "constants pi and r, and the arrays k(0) to k(6) and q(0) to q(2).");
@@ -74,11 +77,11 @@ constexpr std::array<Value, GraphEditor::ValueCount> Values = {{
     {"q(2)", "q(2) = ", "8"},
 }};
 
-// What the defaults send to the engine, in this order.
-constexpr std::array<const char*, 19> DefaultStatements = {
-    "a = -4",     "b = 6",     "c = -4",      "d = 25",   "m = 2",     "n = 5",     "x = 10",
-    "pi = 3.142", "r = 57.3",  "k(0) = 5",    "k(1) = 7", "k(2) = 23", "k(3) = 14", "k(4) = 9",
-    "k(5) = 32",  "k(6) = 18", "q(0) = -5.3", "q(1) = 2", "q(2) = 8",
+// What the defaults send to the engine, in this order, after the constants.
+constexpr std::array<const char*, 17> DefaultStatements = {
+    "a = -4",    "b = 6",     "c = -4",      "d = 25",    "m = 2",     "n = 5",
+    "x = 10",    "k(0) = 5",  "k(1) = 7",    "k(2) = 23", "k(3) = 14", "k(4) = 9",
+    "k(5) = 32", "k(6) = 18", "q(0) = -5.3", "q(1) = 2",  "q(2) = 8",
 };
 
 constexpr std::array<const char*, GraphEditor::ExpressionCount> DefaultExpressions = {
@@ -318,7 +321,7 @@ QString cellText(const vb::ScriptValue& result) {
 void showExpressionResult(vb::Label& label, const vb::ScriptValue& result, bool formatted) {
     const QString equals = QStringLiteral(" = ");
     if (result.isEmpty() || !result.hasNumericType()) {
-        label.SetCaption(equals + result.toText());
+        ShowResult(label, result, equals);
         return;
     }
     const double number = result.toDouble();
@@ -490,7 +493,7 @@ void GraphEditor::createControls() {
     constants->SetCaption(QStringLiteral("Constants"));
     auto* values = Label5.add(namedInEditorFont(new vb::Label(SSPanel2), QStringLiteral("Label5")));
     values->Move(1200, 120, 1815, 255);
-    values->SetCaption(QStringLiteral("pi = 3.142 : r = 57.30"));
+    values->SetCaption(EditorConstantsCaption());
     Calcbox = namedInEditorFont(new vb::PictureBox(this), QStringLiteral("Calcbox"));
     Calcbox->SetVisible(false);
 
@@ -622,6 +625,8 @@ void GraphEditor::SetGraphDefaultValues() {
     for (int i = 0; i < ValueCount; ++i)
         InputLabel[i].SetCaption(
             QString::fromLatin1(Values[static_cast<std::size_t>(i)].defaultText));
+    for (const QString& statement : EditorConstantStatements())
+        sendStatement(statement);
     for (const char* statement : DefaultStatements)
         sendStatement(QString::fromLatin1(statement));
 }
@@ -762,14 +767,9 @@ void GraphEditor::RedrawGraph() {
 
 void GraphEditor::EvaluateAndPlot() {
     XOffset = 0;
-    if (const std::optional<ExpressionFailure> failed = evaluateResults()) {
-        const QString suffix =
-            failed->expression > 0 ? QStringLiteral(" No. %1").arg(failed->expression) : QString();
-        QString prompt = QStringLiteral("Please re-check your entry for Expression") + suffix;
-        if (!failed->reason.isEmpty())
-            prompt += QStringLiteral(".\n\n") + failed->reason;
-        vb::MsgBox(prompt, vb::vbOKOnly, QStringLiteral("Expression evaluation error."));
-    }
+    if (const QList<FailedExpression> failed = evaluateResults(); !failed.isEmpty())
+        vb::MsgBox(RecheckMessage(failed), vb::vbOKOnly,
+                   QStringLiteral("Expression evaluation error."));
     // The chart always shows the expressions and the range in force.
     if (!plotOrEmptyChart())
         vb::MsgBox(QStringLiteral("There is nothing to plot from x1 = %1 to x2 = %2: make x2 "
@@ -800,7 +800,7 @@ void GraphEditor::emptyChart() {
     });
 }
 
-std::optional<GraphEditor::ExpressionFailure> GraphEditor::evaluateResults() {
+QList<FailedExpression> GraphEditor::evaluateResults() {
     unplottable_.fill(false);
     try {
         ScriptControl1.ExecuteStatement(QStringLiteral("x = ") + InputLabel[GraphXField].Caption());
@@ -816,13 +816,13 @@ std::optional<GraphEditor::ExpressionFailure> GraphEditor::evaluateResults() {
             h += static_cast<float>(fieldNumber(InputLabel[i].Caption()));
         ScriptControl1.ExecuteStatement(QStringLiteral("h = ") + vb::Str(h));
     } catch (const vb::Error& failure) {
-        return ExpressionFailure{0, failure.description()};
+        return {FailedExpression{0, failure.description()}};
     }
     // Every result is worked out from the values in force: one that fails shows none rather
     // than a result of earlier values, and does not stop the others. A name the editor does
     // not know is no value at all: that expression is neither worked out nor plotted.
     const bool formatted = Check2->Value() == vb::CheckBox::Checked;
-    std::optional<ExpressionFailure> failed;
+    QList<FailedExpression> failed;
     for (int n = 0; n < ExpressionCount; ++n) {
         const QString expression = EquationTextBox[n].Text();
         Label4[n].SetCaption(QStringLiteral(" = "));
@@ -840,8 +840,7 @@ std::optional<GraphEditor::ExpressionFailure> GraphEditor::evaluateResults() {
                                                          : failure.description() + QLatin1Char('.');
             }
         }
-        if (!failed)
-            failed = ExpressionFailure{n + 1, reason};
+        failed.append(FailedExpression{n + 1, reason});
     }
     return failed;
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "editors/dialog_script_host.h"
+#include "editors/expression_names.h"
 #include "editors/keypad_text.h"
 #include "platform/forms/check_box.h"
 #include "platform/forms/combo_box.h"
@@ -121,14 +122,9 @@ private:
     // nothing to plot (false then).
     bool plotOrEmptyChart();
     void emptyChart();
-    // The first expression that failed (0 when the values themselves failed) and why.
-    struct ExpressionFailure {
-        int expression = 0;
-        QString reason;
-    };
-    // Works out the three results from the values in force and shows them; the first failure,
-    // or none.
-    std::optional<ExpressionFailure> evaluateResults();
+    // Works out the three results from the values in force and shows them; the expressions
+    // that failed, each with its reason (expression 0: the values themselves failed).
+    QList<FailedExpression> evaluateResults();
     void sendStatement(const QString& statement);
 
     DialogScriptHost scriptHost_;

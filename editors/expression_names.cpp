@@ -71,3 +71,29 @@ QString UnknownNamesReason(const QStringList& unknown) {
                                 : QStringLiteral("Names not known: ")) +
            JoinedNames(quoted) + QLatin1Char('.');
 }
+
+QString RecheckMessage(const QList<FailedExpression>& failures) {
+    if (failures.isEmpty())
+        return {};
+    const QString paragraph = QStringLiteral("\n\n");
+    if (failures.size() == 1) {
+        const FailedExpression& failure = failures.first();
+        QString message = QStringLiteral("Please re-check your entry for Expression");
+        if (failure.expression > 0)
+            message += QStringLiteral(" No. %1").arg(failure.expression);
+        if (!failure.reason.isEmpty())
+            message += QLatin1Char('.') + paragraph + failure.reason;
+        return message;
+    }
+    QStringList numbers;
+    for (const FailedExpression& failure : failures)
+        numbers.append(QString::number(failure.expression));
+    QString message = QStringLiteral("Please re-check your entries for Expressions No. ") +
+                      JoinedNames(numbers) + QLatin1Char('.');
+    for (const FailedExpression& failure : failures) {
+        message += paragraph + QStringLiteral("Expression No. %1.").arg(failure.expression);
+        if (!failure.reason.isEmpty())
+            message += QLatin1Char(' ') + failure.reason;
+    }
+    return message;
+}

@@ -22,3 +22,16 @@ QString JoinedNames(const QStringList& names);
 // The sentence that names the unknown names: "Name not known: 'ab'." or "Names not known:
 // 'ab' and 'foo'."
 QString UnknownNamesReason(const QStringList& unknown);
+
+// An expression the editor could not work out (0: the values it is worked out from), and why.
+struct FailedExpression {
+    int expression = 0;
+    QString reason;
+};
+
+// The message for the expressions that failed, in order: one is named with its reason ("Please
+// re-check your entry for Expression No. 3.\n\nDivision by zero."); several are named together,
+// then each with its own reason ("Please re-check your entries for Expressions No. 1 and 3.\n\n
+// Expression No. 1. Name not known: 'foo'. ...\n\nExpression No. 3. Expected end of
+// statement.").
+QString RecheckMessage(const QList<FailedExpression>& failures);

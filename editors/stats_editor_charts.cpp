@@ -3,6 +3,7 @@
 // the bar chart, both histograms, the cumulative frequency polygon with its box plot, and the
 // pie chart.
 #include "common/drawing/colour_numbers.h"
+#include "common/drawing/drawing_target.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
@@ -99,9 +100,26 @@ void drawFrequencyAxes(double left, double top) {
                 QStringLiteral("c0 d%1 r%2").arg(AxisBottom - top).arg(AxisRight - left));
 }
 
-// Where the jth of the eleven value labels stands, on an axis ending at top.
+// The height of a value label's text, in picture units.
+double valueLabelHeight() {
+    double height = 0;
+    vb::skipOnError([&] {
+        vb::PictureBox& picture = TargetPicture();
+        SetPrinterFont(picture, plainText(Black).size, false);
+        height = picture.TextHeight(QStringLiteral("0"));
+    });
+    return height;
+}
+
+// The top of a value label centred on the level y, so that it reads as that level.
+std::int16_t centredOn(double y) {
+    return at(y - valueLabelHeight() / 2);
+}
+
+// Where the jth of the eleven value labels stands, on an axis ending at top: centred on its
+// level.
 std::int16_t valueLabelY(int j, double top) {
-    return at(AxisBottom - 10 - j * (AxisBottom - top) / 10);
+    return centredOn(AxisBottom - j * (AxisBottom - top) / 10);
 }
 
 // The eleven value labels, 0 at the class axis to the last at the top, each ending
@@ -430,7 +448,7 @@ void StatsEditor::DrawStatsCumulative() {
     draw::macro(static_cast<float>(left), static_cast<float>(OgiveTop),
                 QStringLiteral("c0 d%1 r%2").arg(height).arg(CumulativeAxisRight - left));
     for (int t = 0; t <= 10; ++t)
-        draw::textRight(at(left - CumulativeLabelToAxis), at(AxisBottom - 5 - t * height / 10),
+        draw::textRight(at(left - CumulativeLabelToAxis), centredOn(AxisBottom - t * height / 10),
                         scale[t], plainText(Black));
     ClassLabelRow labels(plainText(Black, static_cast<std::int16_t>(labelSize())));
     QList<double> values{start};

@@ -7,6 +7,7 @@
 #include "tests/editors/editor_session.h"
 #include "tests/support/korvane_test_main.h"
 
+#include <QLabel>
 #include <QMdiArea>
 
 using editor_test::shownBoxes;
@@ -61,6 +62,11 @@ private Q_SLOTS:
     void longResultsShowWhole_data();
     void longResultsShowWhole();
     void emptyLinesGiveNoMessage();
+    void textResultsShowWholeOrMarked_data();
+    void textResultsShowWholeOrMarked();
+    void everyFailingLineIsNamed();
+    void anEditEmptiesTheResultsThatReadIt_data();
+    void anEditEmptiesTheResultsThatReadIt();
     void resultsCountFromPassToPass();
     void comparisonsAndConstants();
     void resultsCarryTheirValue_data();
@@ -280,6 +286,125 @@ void TestAlgebraEditor::longResultsShowWhole() {
              qPrintable(shown));
     QVERIFY2(shown.endsWith(ending), qPrintable(shown));
     editor_test::expectSameNumber(shown, expression);
+}
+
+void TestAlgebraEditor::textResultsShowWholeOrMarked_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<bool>("marked"); // ends in "…", the whole text in the tool tip
+    QTest::newRow("a date and time") << "Now" << false;
+    QTest::newRow("a date long ago")
+        << "DateSerial(1999, 12, 31) + TimeSerial(23, 59, 59)" << false;
+    QTest::newRow("a truth value") << "1 = 1" << false;
+    QTest::newRow("a 303-character text") << "\"abc\" & String(300, \"x\")" << true;
+    QTest::newRow("a text just too long") << "String(40, \"W\")" << true;
+}
+
+// A text result is never cut without a mark: shown whole, at a smaller size of the label's font
+// where it needs one, or ended with "…" and whole in the tool tip.
+void TestAlgebraEditor::textResultsShowWholeOrMarked() {
+    QFETCH(QString, expression);
+    QFETCH(bool, marked);
+    probe::WindowSession session;
+    session_ = &session;
+    AlgebraEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    writeLine(*editor, 1, expression);
+    vb::Label& label = editor->Label4[0];
+    vb::ScriptEngine engine;
+    const QString whole = engine.Eval(expression).toText();
+    const QString shown = label.Caption();
+    // What the label draws fits it: the text at the size the label shows it in.
+    const QLabel* drawn = label.findChild<QLabel*>();
+    QVERIFY(drawn != nullptr);
+    QVERIFY2(QFontMetricsF(drawn->font()).horizontalAdvance(shown) <= label.width(),
+             qPrintable(shown));
+    if (marked) {
+        QVERIFY2(shown.endsWith(QStringLiteral("…")), qPrintable(shown));
+        QVERIFY(whole.startsWith(shown.chopped(1)));
+        QCOMPARE(label.ToolTipText(), whole);
+    } else {
+        // A date is compared by its length: Now moves on between the two readings.
+        if (expression == QLatin1String("Now"))
+            QCOMPARE(shown.size(), whole.size());
+        else
+            QCOMPARE(shown, whole);
+        QCOMPARE(label.ToolTipText(), QString());
+    }
+    // A later number takes the mark's tool tip with the text.
+    writeLine(*editor, 1, QStringLiteral("2"));
+    QCOMPARE(label.Caption(), QStringLiteral("2"));
+    QCOMPARE(label.ToolTipText(), QString());
+}
+
+// One message names every line that failed, each with its own reason; the lines between are
+// worked out.
+void TestAlgebraEditor::everyFailingLineIsNamed() {
+    probe::WindowSession session;
+    session_ = &session;
+    AlgebraEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    editor->ExpressionTextBox[0].SetText(QStringLiteral("foo + 1"));
+    editor->ExpressionTextBox[1].SetText(QStringLiteral("2 * pi"));
+    editor->ExpressionTextBox[2].SetText(QStringLiteral("a b"));
+    shownBoxes(session);
+    editor->ReFreshButton->Click();
+    const QStringList boxes = shownBoxes(session);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(QStringLiteral(
+                 "Expression evaluation error.: Please re-check your entries for Expressions No. "
+                 "1 and 3.\n\nExpression No. 1. Name not known: 'foo'. The values are ")),
+             qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].endsWith(QStringLiteral("\n\nExpression No. 3. Expected end of statement.")),
+             qPrintable(boxes[0]));
+    QCOMPARE(results(*editor).mid(0, 3), (QStringList{"", "6.284", ""}));
+}
+
+void TestAlgebraEditor::anEditEmptiesTheResultsThatReadIt_data() {
+    QTest::addColumn<QStringList>("lines"); // empty: the samples
+    QTest::addColumn<int>("edited");
+    QTest::addColumn<QStringList>("shown"); // after one key in the edited line
+    QTest::newRow("R2 sums R1") << QStringList() << 1
+                                << QStringList{"", "", "-8", "-8", "-700", "-700", "-700", "-700"};
+    QTest::newRow("R2 sums R3 too")
+        << QStringList() << 3 << QStringList{"-20", "", "", "-8", "-700", "-700", "-700", "-700"};
+    QTest::newRow("a line nothing reads")
+        << QStringList() << 2 << QStringList{"-20", "", "-8", "-8", "-700", "-700", "-700", "-700"};
+    QTest::newRow("through another result, in any letter case")
+        << QStringList{"4", "r1 * 2", "R2 + 1", "7", "", "", "", ""} << 1
+        << QStringList{"", "", "", "7", "", "", "", ""};
+    QTest::newRow("a result read above its line")
+        << QStringList{"R3 + 1", "5", "2", "", "", "", "", ""} << 3
+        << QStringList{"", "5", "", "", "", "", "", ""};
+}
+
+// An edit empties the edited line's result and every result worked out from it, directly or
+// through another result; "=" then works them all out again.
+void TestAlgebraEditor::anEditEmptiesTheResultsThatReadIt() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, edited);
+    QFETCH(QStringList, shown);
+    probe::WindowSession session;
+    session_ = &session;
+    AlgebraEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    if (lines.isEmpty()) {
+        editor->Clear[0].Click();
+        editor->Clear[1].Click();
+    } else {
+        for (int n = 0; n < lines.size(); ++n)
+            editor->ExpressionTextBox[n].SetText(lines[n]);
+    }
+    // Twice: a line that reads a result below it has this pass's result from the second on.
+    editor->ReFreshButton->Click();
+    editor->ReFreshButton->Click();
+    const QStringList before = results(*editor);
+    shownBoxes(session);
+    editor_test::typeInto(editor->ExpressionTextBox[edited - 1], QStringLiteral(" "));
+    QCOMPARE(results(*editor), shown);
+    editor->ReFreshButton->Click();
+    editor->ReFreshButton->Click();
+    QCOMPARE(results(*editor), before);
+    QCOMPARE(shownBoxes(session), QStringList());
 }
 
 void TestAlgebraEditor::emptyLinesGiveNoMessage() {

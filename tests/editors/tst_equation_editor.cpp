@@ -52,6 +52,8 @@ private Q_SLOTS:
     void unknownNamesAreReported_data();
     void unknownNamesAreReported();
     void variablesWithoutValueAreNamed();
+    void emptyValuesAreNamedOnlyWhereTheyCanCauseTheError_data();
+    void emptyValuesAreNamedOnlyWhereTheyCanCauseTheError();
     void modKeyMakesAnExpression();
     void longResultsShowWhole_data();
     void longResultsShowWhole();
@@ -132,6 +134,13 @@ void TestEquationEditor::enterShowsTheValue_data() {
                                    << "1501";
     QTest::newRow("empty") << ""
                            << "";
+    // The constants the algebra and graph editors give their expressions, the same numbers.
+    QTest::newRow("the constant pi") << "2 * pi"
+                                     << "6.284";
+    QTest::newRow("the constant r") << "r"
+                                    << "57.3";
+    QTest::newRow("radians to degrees") << "pi / 2 * r"
+                                        << "90.0183";
 }
 
 void TestEquationEditor::enterShowsTheValue() {
@@ -206,8 +215,6 @@ void TestEquationEditor::unknownNamesAreReported_data() {
     QTest::addColumn<QString>("named");
     QTest::newRow("two letters") << "2 * ab + 1"
                                  << "'ab'";
-    QTest::newRow("pi is no variable here") << "2*pi"
-                                            << "'pi'";
     QTest::newRow("a word") << "foo*2"
                             << "'foo'";
     QTest::newRow("letters outside ASCII")
@@ -231,7 +238,8 @@ void TestEquationEditor::unknownNamesAreReported() {
     QVERIFY2(boxes[0].startsWith(EvaluationError + QStringLiteral(": Please re-check your entry")),
              qPrintable(boxes[0]));
     QVERIFY2(boxes[0].contains(named), qPrintable(boxes[0]));
-    QVERIFY2(boxes[0].contains(QStringLiteral("The variables are a, b, c, d, x and y.")),
+    QVERIFY2(boxes[0].contains(QStringLiteral(
+                 "The variables are a, b, c, d, x and y, and the constants pi and r.")),
              qPrintable(boxes[0]));
     QCOMPARE(editor->Label4->Caption(), QString());
 }
@@ -259,6 +267,38 @@ void TestEquationEditor::variablesWithoutValueAreNamed() {
     QVERIFY2(session.enterValue(*editor, 1, QStringLiteral("2"), {}, error), qPrintable(error));
     // a / b = 1 and a * b / c = 1.
     QCOMPARE(editor->Label4->Caption(), QStringLiteral("True"));
+}
+
+void TestEquationEditor::emptyValuesAreNamedOnlyWhereTheyCanCauseTheError_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("reason"); // the whole of what follows the prompt
+    // A missing "*": no value mends it, so none is named.
+    QTest::newRow("2a") << "2a"
+                        << "Expected end of statement.";
+    QTest::newRow("a missing bracket") << "(a + 1"
+                                       << "Expected ')'.";
+    // An empty value is 0: it can divide by zero or overflow.
+    QTest::newRow("a division by an empty value") << "1 / a"
+                                                  << "Division by zero. a has no value yet.";
+    QTest::newRow("0 / 0 of empty values") << "a / b"
+                                           << "Overflow. a and b have no value yet.";
+    QTest::newRow("an empty value outside a function's domain")
+        << "Log(c)"
+        << "Invalid procedure call or argument. c has no value yet.";
+}
+
+void TestEquationEditor::emptyValuesAreNamedOnlyWhereTheyCanCauseTheError() {
+    QFETCH(QString, expression);
+    QFETCH(QString, reason);
+    probe::WindowSession session;
+    session_ = &session;
+    EquationEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    shownBoxes(session);
+    evaluate(*editor, expression);
+    QCOMPARE(shownBoxes(session),
+             QStringList{EvaluationError + QStringLiteral(": Please re-check your entry.\n\n") +
+                         reason});
 }
 
 void TestEquationEditor::modKeyMakesAnExpression() {

@@ -87,6 +87,9 @@ private Q_SLOTS:
     void enterWorksOutAndAnEditEmptiesTheResult();
     void unknownNamesAreReportedAndNotPlotted();
     void longResultsShowWhole();
+    void constantsAndTexts_data();
+    void constantsAndTexts();
+    void everyFailingExpressionIsNamed();
     void modKeyMakesAnExpression();
     void failingCellIsAGap();
     void samplesSetExpressionsAndRange();
@@ -113,6 +116,64 @@ bool TestGraphEditor::enter(GraphEditor& editor, int index, const QString& keys)
     if (!entered)
         qWarning("%s", qPrintable(error));
     return entered;
+}
+
+void TestGraphEditor::constantsAndTexts_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QString>("shown");
+    // The constants the equation and algebra editors give their expressions, the same numbers.
+    QTest::newRow("pi") << "2 * pi"
+                        << " =  6.284";
+    QTest::newRow("r") << "r"
+                       << " =  57.3";
+    // A text too long for the label ends in "…".
+    QTest::newRow("a 303-character text") << "\"abc\" & String(300, \"x\")"
+                                          << "";
+}
+
+void TestGraphEditor::constantsAndTexts() {
+    QFETCH(QString, expression);
+    QFETCH(QString, shown);
+    probe::WindowSession session;
+    session_ = &session;
+    GraphEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    editor->EquationTextBox[0].SetText(expression);
+    shownBoxes(session);
+    editor->ReFreshButton->Click();
+    const vb::Label& label = editor->Label4[0];
+    if (shown.isEmpty()) {
+        QVERIFY2(label.Caption().startsWith(QStringLiteral(" = abc")), qPrintable(label.Caption()));
+        QVERIFY2(label.Caption().endsWith(QStringLiteral("…")), qPrintable(label.Caption()));
+        QCOMPARE(label.ToolTipText(), QStringLiteral("abc") + QString(300, QLatin1Char('x')));
+    } else {
+        QCOMPARE(label.Caption(), shown);
+    }
+    QCOMPARE(editor->Label5[1].Caption(), QStringLiteral("pi = 3.142 : r = 57.30"));
+}
+
+// One message names every expression that failed, each with its own reason.
+void TestGraphEditor::everyFailingExpressionIsNamed() {
+    probe::WindowSession session;
+    session_ = &session;
+    GraphEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    editor->EquationTextBox[0].SetText(QStringLiteral("foo + 1"));
+    editor->EquationTextBox[1].SetText(QStringLiteral("2 * pi"));
+    editor->EquationTextBox[2].SetText(QStringLiteral("a b"));
+    shownBoxes(session);
+    editor->ReFreshButton->Click();
+    const QStringList boxes = shownBoxes(session);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].startsWith(EvaluationTitle +
+                                 QStringLiteral("Please re-check your entries for "
+                                                "Expressions No. 1 and 3.\n\nExpression "
+                                                "No. 1. Name not known: 'foo'. The values")),
+             qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].endsWith(QStringLiteral("\n\nExpression No. 3. Expected end of statement.")),
+             qPrintable(boxes[0]));
+    QCOMPARE(results(*editor), (QStringList{QStringLiteral(" = "), QStringLiteral(" =  6.284"),
+                                            QStringLiteral(" = ")}));
 }
 
 void TestGraphEditor::opensWithTheDefaultsPlotted() {

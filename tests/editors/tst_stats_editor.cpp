@@ -59,6 +59,18 @@ QStringList textsAt(const StatsEditor& editor, double y) {
     return shown;
 }
 
+// The value labels (the texts left of the value axis, beside the title down it) whose middle
+// stands on the level y, to the half unit a whole-number coordinate allows.
+QStringList labelsCentredOn(const StatsEditor& editor, double y) {
+    QStringList shown;
+    for (const vb::TextShape& text : drawn(editor).texts()) {
+        const double middle = text.topLeft.y() + text.height / 2;
+        if (text.topLeft.x() > 4.5 && text.topLeft.x() < 50 && std::abs(middle - y) <= 0.51)
+            shown.append(text.text);
+    }
+    return shown;
+}
+
 // The centres of the dots (filled circles of radius 3) the polygons draw.
 QList<QPointF> dots(const StatsEditor& editor) {
     QList<QPointF> centres;
@@ -227,6 +239,8 @@ private Q_SLOTS:
     void pieOfThirteenEqualRows();
     void everyChartDrawsNothingAtAll_data();
     void everyChartDrawsNothingAtAll();
+    void valueLabelsAreCentredOnTheirLevels_data();
+    void valueLabelsAreCentredOnTheirLevels();
     void frequencyIsLimitedTo32Bits();
     void classEndingBelowItsStartIsRefused_data();
     void classEndingBelowItsStartIsRefused();
@@ -325,9 +339,9 @@ void TestStatsEditor::opensWithTheFrequencyPolygon() {
     // Its x labels, and the scale of 0 to 10 on the top of 10: the axis ends at its top label.
     QCOMPARE(textsAt(*editor, 410).first(), QStringLiteral("0"));
     QCOMPARE(textsAt(*editor, 410).last(), QStringLiteral("12"));
-    QCOMPARE(textsAt(*editor, 390), QStringList{QStringLiteral("0")});
-    QCOMPARE(textsAt(*editor, 390 - 37 * 10), QStringList{QStringLiteral("10")});
-    QCOMPARE(textsAt(*editor, 390 - 37 * 11), QStringList{});
+    QCOMPARE(labelsCentredOn(*editor, 400), QStringList{QStringLiteral("0")});
+    QCOMPARE(labelsCentredOn(*editor, 400 - 37 * 10), QStringList{QStringLiteral("10")});
+    QCOMPARE(labelsCentredOn(*editor, 400 - 37 * 11), QStringList{});
     QVERIFY(texts(*editor).contains(QStringLiteral("Data Values x")));
     // The last point has no line after it: twelve light red lines.
     int polygonLines = 0;
@@ -475,7 +489,7 @@ void TestStatsEditor::frequencyEnteredThroughTheDialog() {
     QCOMPARE(editor->Freq[3].Caption(), QStringLiteral("25"));
     QCOMPARE(editor->FreqValues[3], 25);
     // The scale now tops at 30 (step 3); the point of row 3 stands at 25 of 30.
-    QCOMPARE(textsAt(*editor, 390 - 37), QStringList{QStringLiteral("3")});
+    QCOMPARE(labelsCentredOn(*editor, 400 - 37), QStringList{QStringLiteral("3")});
     QCOMPARE(dots(*editor)[3].y(), std::nearbyint(400.0 - 25 * 370.0 / 30));
     QCOMPARE(IgnoreInputChange, True);
     // A frequency of 0 is taken as it is; cancelling writes nothing.
@@ -560,8 +574,8 @@ void TestStatsEditor::unequalHistogramOfTheDefaults() {
     chooseChart(*editor, StatsEditor::UnequalHistogram);
     // Densities 64/12, 23, 7/5, 56/4, 12, 65/9, 14/4, 23/4, 47/2, 76, 42/5, 85/5, 34 on the
     // top of 80, step 8, on an axis from 400 up to 100, below the formula.
-    QCOMPARE(textsAt(*editor, 390 - 30), QStringList{QStringLiteral("8")});
-    QCOMPARE(textsAt(*editor, 390 - 30 * 10), QStringList{QStringLiteral("80")});
+    QCOMPARE(labelsCentredOn(*editor, 400 - 30), QStringList{QStringLiteral("8")});
+    QCOMPARE(labelsCentredOn(*editor, 400 - 30 * 10), QStringList{QStringLiteral("80")});
     const std::vector<vb::BoxShape> bars = boxesIn(*editor, LightCyanValue);
     QCOMPARE(bars.size(), std::size_t(13));
     const QList<double> densities = {64.0 / 12, 23,       7.0 / 5,  56.0 / 4, 12,
@@ -627,11 +641,11 @@ void TestStatsEditor::histogramLabelsAndTitles() {
     // top, as the unequal histogram reckons a class 1-5 too.
     // The density's axis ends below its formula, at 100.
     setFrequencies(*editor, QList<int>(16, 4));
-    QCOMPARE(textsAt(*editor, 390 - 30), QStringList{QStringLiteral("0.08")});
-    QCOMPARE(textsAt(*editor, 390 - 30 * 10), QStringList{QStringLiteral("0.80")});
+    QCOMPARE(labelsCentredOn(*editor, 400 - 30), QStringList{QStringLiteral("0.08")});
+    QCOMPARE(labelsCentredOn(*editor, 400 - 30 * 10), QStringList{QStringLiteral("0.80")});
     // With x2 = x1 the frequencies are plotted as they are, under the title "Frequency".
     QVERIFY(enter(*editor, QStringLiteral("Values1"), 0, QStringLiteral("1")));
-    QCOMPARE(textsAt(*editor, 390 - 37 * 10), QStringList{QStringLiteral("4")});
+    QCOMPARE(labelsCentredOn(*editor, 400 - 37 * 10), QStringList{QStringLiteral("4")});
     QVERIFY(!hasTextStarting(*editor, QStringLiteral("Frequency density")));
     QCOMPARE(textsAt(*editor, 140), QStringList{QStringLiteral("F")});
 }
@@ -648,12 +662,12 @@ void TestStatsEditor::cumulativeChartOfTheDefaults() {
           "Highest value = 80", "Box Plot diagram", "Lowest value 1", "Lower Quartile 34.67",
           "Median 39.74", "Upper Quartile 44.99", "Highest value 80"})
         QVERIFY2(shown.contains(QString::fromLatin1(text)), text);
-    // The labels level with their values: t x 120.2 at y 395 - 31 t, on an axis from 400 up to
-    // 90, below the box plot.
+    // The labels level with their values: t x 120.2 centred on y 400 - 31 t, on an axis from 400
+    // up to 90, below the box plot.
     const QStringList values = {"0",      "120.20", "240.40", "360.60",  "480.80", "601",
                                 "721.20", "841.40", "961.60", "1081.80", "1202"};
     for (int t = 0; t <= 10; ++t)
-        QCOMPARE(textsAt(*editor, 395 - 31 * t).value(0), values[t]);
+        QCOMPARE(labelsCentredOn(*editor, 400 - 31 * t).value(0), values[t]);
     // The table of 16 cumulative frequencies ends with the total.
     QCOMPARE(textsAt(*editor, 158), (QStringList{"2", "<=", "5"}));
     QCOMPARE(textsAt(*editor, 158 + 15 * 15), (QStringList{"1202", "<=", "80"}));
@@ -755,7 +769,7 @@ void TestStatsEditor::everyChartDrawsNothingAtAll() {
     QVERIFY(!drawn(*editor).lines().empty());
     if (type == StatsEditor::CumulativeFrequency) {
         for (int t = 0; t <= 10; ++t)
-            QCOMPARE(textsAt(*editor, 395 - 31 * t), QStringList{QStringLiteral("0")});
+            QCOMPARE(labelsCentredOn(*editor, 400 - 31 * t), QStringList{QStringLiteral("0")});
         QVERIFY(!texts(*editor).contains(QStringLiteral("Box Plot diagram")));
         QCOMPARE(textsAt(*editor, 158 + 15 * 15).value(0), QStringLiteral("0"));
     } else {
@@ -763,8 +777,8 @@ void TestStatsEditor::everyChartDrawsNothingAtAll() {
         const bool density =
             type == StatsEditor::Histogram || type == StatsEditor::UnequalHistogram;
         const double labelStep = density ? 30 : 37;
-        QCOMPARE(textsAt(*editor, 390), QStringList{QStringLiteral("0")});
-        QCOMPARE(textsAt(*editor, 390 - labelStep * 10), QStringList{QStringLiteral("0")});
+        QCOMPARE(labelsCentredOn(*editor, 400), QStringList{QStringLiteral("0")});
+        QCOMPARE(labelsCentredOn(*editor, 400 - labelStep * 10), QStringList{QStringLiteral("0")});
     }
     for (const QPointF& point : dots(*editor))
         QCOMPARE(point.y(), 400.0);
@@ -783,6 +797,12 @@ void TestStatsEditor::frequencyIsLimitedTo32Bits() {
     QVERIFY(boxes.first().startsWith(QStringLiteral("Input range limited.")));
     QCOMPARE(editor->Freq[0].Caption(), QStringLiteral("2147483647"));
     QCOMPARE(editor->FreqValues[0], 2147483647);
+    // The column keeps its width; the ten digits show whole, at a smaller size of the cell's
+    // font, and a short frequency at the cells' own size.
+    QCOMPARE(editor->Freq[0].Width(), 495.0);
+    QVERIFY2(QFontMetricsF(editor->Freq[0].font()).horizontalAdvance(editor->Freq[0].Caption()) <=
+                 editor->Freq[0].width(),
+             qPrintable(QString::number(editor->Freq[0].FontSize())));
     // Two rows near the limit: the sum needs more than 32 bits, the pie still shares it out;
     // the other rows' shares are too small to draw.
     QVERIFY(enter(*editor, QStringLiteral("Freq"), 1, QStringLiteral("2147483647")));
@@ -791,6 +811,39 @@ void TestStatsEditor::frequencyIsLimitedTo32Bits() {
     QCOMPARE(circles.size(), std::size_t(3));
     QVERIFY(std::abs(std::abs(circles[0].arc->end) - vb::radiansFromDegrees(181)) < 1e-5);
     QVERIFY(std::abs(std::abs(circles[1].arc->end) - vb::radiansFromDegrees(360)) < 1e-5);
+    QVERIFY(enter(*editor, QStringLiteral("Freq"), 0, QStringLiteral("12")));
+    QCOMPARE(editor->Freq[0].FontSize(), 8.0);
+}
+
+void TestStatsEditor::valueLabelsAreCentredOnTheirLevels_data() {
+    QTest::addColumn<int>("type");
+    for (int type = 0; type < StatsEditor::ChartTypeCount; ++type) {
+        if (type != StatsEditor::PieChart)
+            QTest::newRow(qPrintable(QStringLiteral("type %1").arg(type))) << type;
+    }
+}
+
+// Each of the eleven value labels reads as the level it names: its middle stands on that level,
+// from 0 at the class axis (y 400) to the top label at the value axis's top.
+void TestStatsEditor::valueLabelsAreCentredOnTheirLevels() {
+    QFETCH(int, type);
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    chooseChart(*editor, type);
+    const double axis = valueAxisX(*editor);
+    double top = 400;
+    for (const vb::LineShape& line : drawn(*editor).lines()) {
+        if (line.from.x() == axis && line.to.x() == axis)
+            top = std::min({top, line.from.y(), line.to.y()});
+    }
+    QVERIFY(top < 400);
+    for (int j = 0; j <= 10; ++j) {
+        const double level = 400 - j * (400 - top) / 10;
+        QVERIFY2(labelsCentredOn(*editor, level).size() == 1,
+                 qPrintable(QStringLiteral("level %1 of %2").arg(j).arg(level)));
+    }
 }
 
 void TestStatsEditor::classEndingBelowItsStartIsRefused_data() {
