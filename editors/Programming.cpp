@@ -34,6 +34,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
@@ -222,7 +223,9 @@ void Programming::createControls() {
     // student counts.
     Program->SetScrollBars(vb::TextBox::ScrollBars::Both);
     Program->SetLineNumbers(true);
-    Program->SetText(ProgrammingPaneStart);
+    // The pane starts empty, named by its greyed placeholder.
+    if (auto* editor = Program->findChild<QPlainTextEdit*>())
+        editor->setPlaceholderText(ProgrammingPanePlaceholder);
     // Typing and pasting keep to the length Open and Save keep to.
     Program->SetMaxLength(LongestProgramText);
     connect(Program, &vb::TextBox::LengthRefused, this, &Programming::refuseLongProgram);

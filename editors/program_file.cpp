@@ -6,8 +6,12 @@
 #include "platform/values/windows1252.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
+#include <array>
+#include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -68,6 +72,11 @@ bool isQuotedProgram(const QByteArray& bytes) {
     return end - first >= 2 && bytes.at(first) == '"' && bytes.at(end - 1) == '"';
 }
 
+bool hasByteBeyondAscii(QByteArrayView bytes) {
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char byte) { return static_cast<unsigned char>(byte) > 0x7F; });
+}
+
 // The UTF-8 text of the bytes, or nothing when they are not valid UTF-8.
 std::optional<QString> utf8Text(QByteArrayView bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
@@ -100,6 +109,70 @@ std::optional<QString> unwritableCharacter(const QString& text) {
     return std::nullopt;
 }
 
+// A save writes the new text to a temporary file beside the old one, named after it with
+// ".XXXXXX" added, and then puts it in the old one's place.
+constexpr qsizetype TemporaryNameExtra = 7;
+
+// Why the temporary file cannot be named in the program's folder, or nothing.
+std::optional<QString> temporaryNameTooLong(const QString& path) {
+    const QFileInfo info(path);
+    const qsizetype nameBytes = QFile::encodeName(info.fileName()).size();
+    const long longest =
+        ::pathconf(QFile::encodeName(info.absolutePath()).constData(), _PC_NAME_MAX);
+    // A name too long in itself is refused with its own reason by the writing.
+    if (longest <= 0 || nameBytes > longest || nameBytes + TemporaryNameExtra <= longest)
+        return std::nullopt;
+    return QStringLiteral("\"%1\" could not be written: the program is first written to a "
+                          "temporary file beside it, whose name takes %2 bytes, and a name in "
+                          "this folder may take at most %3. Save the program under a name at "
+                          "least %4 bytes shorter.")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(nameBytes + TemporaryNameExtra)
+        .arg(longest)
+        .arg(nameBytes + TemporaryNameExtra - longest);
+}
+
+// The signals that end the program by default, held back while a file is written: one that
+// comes then ends the program once the file is whole, with no temporary file left beside it.
+constexpr std::array<int, 3> EndingSignals = {SIGTERM, SIGINT, SIGHUP};
+volatile std::sig_atomic_t heldSignal = 0;
+
+extern "C" void holdSignal(int signal) {
+    heldSignal = signal;
+}
+
+class SignalsHeldWhileWriting {
+public:
+    SignalsHeldWhileWriting() {
+        heldSignal = 0;
+        struct sigaction hold {};
+        hold.sa_handler = holdSignal;
+        sigemptyset(&hold.sa_mask);
+        hold.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < EndingSignals.size(); ++i)
+            kept_[i] = ::sigaction(EndingSignals[i], &hold, &previous_[i]) == 0;
+    }
+
+    ~SignalsHeldWhileWriting() {
+        for (std::size_t i = 0; i < EndingSignals.size(); ++i) {
+            if (kept_[i])
+                ::sigaction(EndingSignals[i], &previous_[i], nullptr);
+        }
+        // The signal now does what it would have done when it came.
+        if (const int signal = heldSignal; signal != 0) {
+            heldSignal = 0;
+            std::raise(signal);
+        }
+    }
+
+    SignalsHeldWhileWriting(const SignalsHeldWhileWriting&) = delete;
+    SignalsHeldWhileWriting& operator=(const SignalsHeldWhileWriting&) = delete;
+
+private:
+    std::array<struct sigaction, EndingSignals.size()> previous_{};
+    std::array<bool, EndingSignals.size()> kept_{};
+};
+
 } // namespace
 
 QString QuoteProgram(const QString& text) {
@@ -120,13 +193,19 @@ std::optional<QString> WriteProgramFile(const QString& path, const QString& text
     if (const std::optional<QString> unwritable = unwritableCharacter(text))
         return unwritable;
     const QString fileText = QuoteProgram(text);
-    // The workbench's own code page where it holds the text; UTF-8, marked, where it does not.
+    // The workbench's own code page where it holds the text; UTF-8, marked, where it does not,
+    // and where the code page's bytes would read back as UTF-8 ("é€Ÿ" is the UTF-8 of 速).
     std::optional<QByteArray> bytes = vb::encodeWindows1252(fileText);
+    if (bytes && hasByteBeyondAscii(*bytes) && utf8Text(*bytes))
+        bytes.reset();
     if (!bytes)
         bytes = Utf8Mark + fileText.toUtf8();
     if (bytes->size() > LongestProgramFile)
         return QStringLiteral("The program is larger than the %1 bytes a program file may hold.")
             .arg(LongestProgramFile);
+    if (const std::optional<QString> tooLong = temporaryNameTooLong(path))
+        return tooLong;
+    const SignalsHeldWhileWriting held;
     return vb::writeWholeFile(path, *bytes);
 }
 
@@ -152,9 +231,12 @@ std::optional<QString> ProgramFileText(const QByteArray& bytes) {
         const QByteArrayView marked = QByteArrayView(bytes).sliced(Utf8Mark.size());
         text = utf8Text(marked).value_or(vb::decodeWindows1252(marked));
     } else if (isQuotedProgram(bytes)) {
-        // What the workbench writes without the mark is Windows-1252, even where its bytes
-        // would also read as UTF-8 ("é€Ÿ" is the UTF-8 of one other character).
-        text = vb::decodeWindows1252(bytes);
+        // A quoted program without the mark: the workbench's Windows-1252, unless it holds
+        // letters beyond ASCII written as valid UTF-8 (a program saved by another editor); the
+        // workbench never writes Windows-1252 bytes that would read so.
+        const std::optional<QString> utf8 =
+            hasByteBeyondAscii(bytes) ? utf8Text(bytes) : std::nullopt;
+        text = utf8 ? *utf8 : vb::decodeWindows1252(bytes);
     } else {
         // A text from another editor: UTF-8 where it is valid UTF-8.
         text = utf8Text(bytes).value_or(vb::decodeWindows1252(bytes));

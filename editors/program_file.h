@@ -1,7 +1,8 @@
 // The workbench's program files (.QBK): the program's text between double quotes, followed by
 // CR LF. A text every character of which Windows-1252 holds is written in Windows-1252, as the
-// workbench has always written it; any other text in UTF-8 behind the UTF-8 byte order mark,
-// which tells the reader so. A double quote inside the text is written as it is.
+// workbench has always written it, unless those bytes would also read as UTF-8; any other text
+// in UTF-8 behind the UTF-8 byte order mark, which tells the reader so. A double quote inside
+// the text is written as it is.
 #pragma once
 
 #include <QByteArray>
@@ -30,8 +31,8 @@ std::optional<QString> WriteProgramFile(const QString& path, const QString& text
 std::optional<QString> ReadProgramFile(const QString& path, QString& failure);
 
 // The text of a program file's bytes with its line ends made CR LF (files from other editors
-// may use LF or CR alone). The encoding is the one the workbench wrote: UTF-8 behind its byte
-// order mark, Windows-1252 for a quoted program without the mark. Only a file the workbench
-// did not write (it is not quoted) is read as UTF-8 where its bytes are valid UTF-8. Nothing
-// when the bytes are no text (control characters other than tabs and line ends).
+// may use LF or CR alone). UTF-8 behind its byte order mark; any other file as UTF-8 where its
+// bytes are valid UTF-8 and hold some beyond ASCII, else as Windows-1252, the workbench's own
+// code page for a program without the mark. Nothing when the bytes are no text (control
+// characters other than tabs and line ends).
 std::optional<QString> ProgramFileText(const QByteArray& bytes);

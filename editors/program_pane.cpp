@@ -33,7 +33,7 @@ PaneInsertion StatementInserted(const QString& text, int caret, const QString& s
 }
 
 bool SaveQuestionNeeded(const QString& paneText) {
-    if (paneText.isEmpty() || paneText == ProgrammingPaneStart)
+    if (paneText.isEmpty())
         return false;
     for (int index = 1; index <= SampleCount; ++index) {
         if (paneText == SampleProgram(index))

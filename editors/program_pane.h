@@ -5,7 +5,9 @@
 #include <QString>
 #include <optional>
 
-inline const QString ProgrammingPaneStart = QStringLiteral("Programming Pane.\r\n");
+// What the programming pane shows, greyed, while it is empty: no text of the program, so that
+// it never becomes part of one; the first keystroke or sample takes its place.
+inline const QString ProgrammingPanePlaceholder = QStringLiteral("Programming Pane.");
 inline const QString RunPaneStart = QStringLiteral("Run Pane.\r\n");
 
 // The text with `inserted` put in at `caret` (a selection there is not replaced: it follows).
@@ -21,8 +23,8 @@ struct PaneInsertion {
 };
 PaneInsertion StatementInserted(const QString& text, int caret, const QString& statement);
 
-// False for a pane that holds nothing of the user's: an empty pane, the pane as it starts,
-// or a sample program exactly as it was loaded.
+// False for a pane that holds nothing of the user's: an empty pane (the pane as it starts) or a
+// sample program exactly as it was loaded.
 bool SaveQuestionNeeded(const QString& paneText);
 
 // The longest program text the workbench opens or saves, in characters: far more than the

@@ -79,9 +79,17 @@ int ErrorColumn(const QString& paneText, const vb::ScriptErrorInfo& error) {
         return error.Column;
     const PaneRow found = RowOfPane(paneText, row);
     const QString rowText = paneText.mid(found.start, found.length);
-    const QRegularExpression name(
-        QStringLiteral("\\b%1\\b").arg(QRegularExpression::escape(quoted.captured(1))),
-        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
+    const QString escaped = QRegularExpression::escape(quoted.captured(1));
+    const auto options =
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption;
+    // A procedure that is not defined fails where it is called: the name followed by "(" where
+    // the row has one ("X = Foo + Foo()" fails at the second Foo), else its first place.
+    if (error.Number == static_cast<int>(vb::ScriptErrorNumber::SubOrFunctionNotDefined)) {
+        const QRegularExpression called(QStringLiteral("\\b%1[ \\t]*\\(").arg(escaped), options);
+        if (const QRegularExpressionMatch at = called.match(rowText); at.hasMatch())
+            return static_cast<int>(at.capturedStart()) + 1;
+    }
+    const QRegularExpression name(QStringLiteral("\\b%1\\b").arg(escaped), options);
     const QRegularExpressionMatch at = name.match(rowText);
     return at.hasMatch() ? static_cast<int>(at.capturedStart()) + 1 : error.Column;
 }

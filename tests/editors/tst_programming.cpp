@@ -83,6 +83,7 @@ private Q_SLOTS:
     void programmingSampleAddsTheAnswers();
     void errorsNameTheRow_data();
     void errorsNameTheRow();
+    void aProgramTypedIntoTheFreshPaneRuns();
     void eachRunRunsOnlyThePane_data();
     void eachRunRunsOnlyThePane();
     void programPaneKeepsItsRows();
@@ -133,7 +134,12 @@ void TestProgramming::opensFromTheMenu() {
     QCOMPARE(FullPrecision, False);
     QCOMPARE(workbench->Caption(), QStringLiteral("BASIC Programming."));
     QCOMPARE(session.frame().mdiArea()->activeSubWindow(), workbench->subWindow());
-    QCOMPARE(workbench->Program->Text(), ProgrammingPaneStart);
+    // The pane starts empty: "Programming Pane." is a greyed placeholder, no text of the
+    // program.
+    QCOMPARE(workbench->Program->Text(), QString());
+    auto* pane = workbench->Program->findChild<QPlainTextEdit*>();
+    QVERIFY(pane != nullptr);
+    QCOMPARE(pane->placeholderText(), QStringLiteral("Programming Pane."));
     QCOMPARE(workbench->RunProg->Text(), RunPaneStart);
     QCOMPARE(workbench->Combo1->Text(), QStringLiteral("Sample Code."));
     QCOMPARE(workbench->Combo1->ListCount(), 14);
@@ -196,6 +202,16 @@ void TestProgramming::errorsNameTheRow_data() {
                                                    << "Division by zero\r\nIn Row 2, column 1";
     QTest::newRow("a syntax error") << "START\r\nLET A=5\r\nFINISH"
                                     << "\r\nIn Row 2";
+    // A procedure that is not defined fails where it is called.
+    QTest::newRow("the call, not the first word of its name")
+        << "START\r\nX = Foo + Foo()\r\nFINISH"
+        << "Sub or Function not defined: 'Foo'\r\nIn Row 2, column 11";
+    QTest::newRow("the call after an operator")
+        << "START\r\nX = 1 + Foo()\r\nFINISH"
+        << "Sub or Function not defined: 'Foo'\r\nIn Row 2, column 9";
+    QTest::newRow("a call with a blank before its bracket")
+        << "START\r\nX = Foo + Foo ()\r\nFINISH"
+        << "Sub or Function not defined: 'Foo'\r\nIn Row 2, column 11";
 }
 
 void TestProgramming::errorsNameTheRow() {
@@ -220,6 +236,26 @@ void TestProgramming::errorsNameTheRow() {
     QCOMPARE(workbench->Program->SelStart(), rowStart);
     QCOMPARE(workbench->Program->SelText(),
              program.mid(rowStart, program.indexOf(QStringLiteral("\r\n"), rowStart) - rowStart));
+}
+
+// The fresh pane holds nothing of its own: a program typed into it is the whole program, and
+// the untouched pane asks nothing on closing.
+void TestProgramming::aProgramTypedIntoTheFreshPaneRuns() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    auto* pane = workbench->Program->findChild<QPlainTextEdit*>();
+    QVERIFY(pane != nullptr);
+    QTest::keyClicks(pane, QStringLiteral("START"));
+    QTest::keyClick(pane, Qt::Key_Return);
+    QTest::keyClicks(pane, QStringLiteral("PRINT 1"));
+    QTest::keyClick(pane, Qt::Key_Return);
+    QTest::keyClicks(pane, QStringLiteral("FINISH"));
+    vb::test::MessageBoxResponder boxes;
+    workbench->RunButton->Click();
+    QCOMPARE(boxes.shown(), QStringList());
+    QCOMPARE(workbench->RunProg->Text(), QStringLiteral("\r\n1"));
 }
 
 void TestProgramming::eachRunRunsOnlyThePane_data() {
@@ -430,8 +466,7 @@ void TestProgramming::saveQuestion_data() {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("sampleLoaded");
-    QTest::newRow("untouched pane") << QString(ProgrammingPaneStart) << 0 << false << true;
-    QTest::newRow("empty pane") << QString() << 0 << false << true;
+    QTest::newRow("untouched (empty) pane") << QString() << 0 << false << true;
     QTest::newRow("Pane in a comment, No")
         << "REM Pane\r\nSTART\r\nFINISH" << int(vb::vbNo) << true << true;
     QTest::newRow("Cancel keeps the work")
@@ -720,7 +755,7 @@ void TestProgramming::closingAsksAboutUnsavedWork() {
     // The next opening starts afresh; the output object still serves it.
     workbench = open();
     QVERIFY(workbench != nullptr);
-    QCOMPARE(workbench->Program->Text(), ProgrammingPaneStart);
+    QCOMPARE(workbench->Program->Text(), QString());
     workbench->Program->SetText(QStringLiteral("START\r\nPRINT 5\r\nFINISH"));
     workbench->RunButton->Click();
     QCOMPARE(workbench->RunProg->Text(), QStringLiteral("\r\n5"));

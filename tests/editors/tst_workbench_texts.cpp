@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
+#include <unistd.h>
 
 class TestWorkbenchTexts : public QObject {
     Q_OBJECT
@@ -28,6 +29,8 @@ private Q_SLOTS:
     void filesThatAreNoProgramsAreRefused_data();
     void filesThatAreNoProgramsAreRefused();
     void savingOverANamedPipeIsRefused();
+    void longNamesSayWhatFailed_data();
+    void longNamesSayWhatFailed();
     void missingFileGivesAReason();
     void saveQuestionRule_data();
     void saveQuestionRule();
@@ -51,7 +54,8 @@ void TestWorkbenchTexts::savedProgramReadsBackAsSaved_data() {
     QTest::newRow("code page characters")
         << QStringLiteral("REM 5 \u00d7 2 = 10 \u00b5s, 30\u00b0 \u20ac");
     QTest::newRow("empty") << "";
-    // Windows-1252 bytes that are also valid UTF-8 (E9 80 9F is the UTF-8 of one character).
+    // Windows-1252 bytes that are also valid UTF-8 (E9 80 9F is the UTF-8 of one character):
+    // written as marked UTF-8, so that they read back as they were.
     QTest::newRow("code page bytes that read as UTF-8")
         << QStringLiteral("PRINT \"\u00e9\u20ac\u0178\"");
     QTest::newRow("every code page character")
@@ -115,14 +119,21 @@ void TestWorkbenchTexts::filesNotWrittenHereStillRead_data() {
     QTest::newRow("lines with LF only")
         << QByteArray("\"START\nPRINT 1\nFINISH\"\n") << "START\r\nPRINT 1\r\nFINISH";
     QTest::newRow("CR only") << QByteArray("\"A\rB\"\r") << "A\r\nB";
-    // Another editor's UTF-8 reads as UTF-8 where it is no quoted program; a quoted program
-    // without the mark is the workbench's Windows-1252, whatever its bytes would read as.
+    // Valid UTF-8 with letters beyond ASCII reads as UTF-8, quoted or not; other bytes are the
+    // workbench's Windows-1252.
     QTest::newRow("UTF-8 of another editor")
         << QByteArray("REM 30\xc2\xb0 \xe2\x82\xac\n") << QStringLiteral("REM 30\u00b0 \u20ac\r\n");
-    QTest::newRow("quoted bytes read as the workbench wrote them")
-        << QByteArray("\"PRINT \"\xe9\x80\x9f\"\"\r\n")
-        << QStringLiteral("PRINT \"\u00e9\u20ac\u0178\"");
+    QTest::newRow("quoted UTF-8, no mark")
+        << QByteArray("\"START\r\nPRINT \"\"\xe4\xb8\xad\"\" \r\nFINISH\"\r\n")
+        << QStringLiteral("START\r\nPRINT \"\"\u4e2d\"\" \r\nFINISH");
+    QTest::newRow("quoted Windows-1252 \u00e9")
+        << QByteArray("\"PRINT \"\"caf\xe9\"\"\"\r\n") << QStringLiteral("PRINT \"\"caf\u00e9\"\"");
+    QTest::newRow("unquoted ASCII") << QByteArray("PRINT \"x\"\r\n") << "PRINT \"x\"\r\n";
+    QTest::newRow("unquoted Windows-1252")
+        << QByteArray("REM \xe9\xb0\r\n") << QStringLiteral("REM \u00e9\u00b0\r\n");
     QTest::newRow("UTF-8 with its mark") << QByteArray("\xef\xbb\xbf\"PRINT 1\"\n") << "PRINT 1";
+    QTest::newRow("the mark and a Chinese character")
+        << QByteArray("\xef\xbb\xbf\"PRINT \xe4\xb8\xad\"\r\n") << QStringLiteral("PRINT \u4e2d");
     QTest::newRow("Windows-1252 stays")
         << QByteArray("\"REM \xb0\x80\"\r\n") << QStringLiteral("REM \u00b0\u20ac");
 }
@@ -227,6 +238,57 @@ void TestWorkbenchTexts::savingOverANamedPipeIsRefused() {
     QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
 }
 
+void TestWorkbenchTexts::longNamesSayWhatFailed_data() {
+    QTest::addColumn<int>("nameBytes");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<QString>("reason"); // empty: saved
+    // The save writes a temporary file named after the program with 7 bytes more.
+    QTest::newRow("room for the temporary name") << 248 << true << "";
+    QTest::newRow("a byte too long for it")
+        << 249 << false
+        << "whose name takes 256 bytes, and a name in this folder may take at most 255";
+    QTest::newRow("over a 255-byte name")
+        << 255 << true
+        << "whose name takes 262 bytes, and a name in this folder may take at most 255";
+}
+
+// A name the folder holds but its temporary companion does not: the reason says so, and an old
+// file stays as it was.
+void TestWorkbenchTexts::longNamesSayWhatFailed() {
+    QFETCH(int, nameBytes);
+    QFETCH(bool, existing);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    if (::pathconf(QFile::encodeName(folder.path()).constData(), _PC_NAME_MAX) != 255)
+        QSKIP("The folder's names do not hold 255 bytes.");
+    const QString path =
+        folder.filePath(QString(nameBytes - 4, QLatin1Char('a')) + QStringLiteral(".QBK"));
+    const QByteArray old = QByteArrayLiteral("\"OLD\"\r\n");
+    if (existing) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(old);
+    }
+    const std::optional<QString> failure = WriteProgramFile(path, QStringLiteral("NEW"));
+    QFile file(path);
+    if (reason.isEmpty()) {
+        QCOMPARE(failure, std::nullopt);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArrayLiteral("\"NEW\"\r\n"));
+        return;
+    }
+    QVERIFY(failure.has_value());
+    QVERIFY2(failure->contains(reason), qPrintable(*failure));
+    QVERIFY2(!failure->contains(QStringLiteral("Unknown error")), qPrintable(*failure));
+    QCOMPARE(file.exists(), existing);
+    if (existing) {
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), old);
+    }
+    // Nothing is left beside it.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size(), existing ? 1 : 0);
+}
+
 void TestWorkbenchTexts::missingFileGivesAReason() {
     QTemporaryDir folder;
     QString failure;
@@ -238,7 +300,6 @@ void TestWorkbenchTexts::saveQuestionRule_data() {
     QTest::addColumn<QString>("pane");
     QTest::addColumn<bool>("asks");
     QTest::newRow("empty") << "" << false;
-    QTest::newRow("untouched pane") << "Programming Pane.\r\n" << false;
     QTest::newRow("a sample") << SampleProgram(10) << false;
     // Letter case matters to the language: a sample in other case is the user's work.
     QTest::newRow("a sample in other letter case") << SampleProgram(3).toLower() << true;
