@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 namespace vb {
 
@@ -36,6 +37,10 @@ void MenuBarKeyboard::follow() {
     if (active_)
         return;
     active_ = true;
+    QWidget* owner = QApplication::focusWidget();
+    const bool inWindow =
+        owner != nullptr && owner != &bar_ && owner->window()->windowType() != Qt::Popup;
+    keyboardOwner_ = inWindow ? owner : nullptr;
     qApp->installEventFilter(this);
 }
 
@@ -44,6 +49,33 @@ void MenuBarKeyboard::stop() {
         return;
     active_ = false;
     qApp->removeEventFilter(this);
+}
+
+bool MenuBarKeyboard::isMenuOfBar(const QWidget* popUp) const {
+    if (popUp == nullptr)
+        return false;
+    for (const QAction* item : bar_.actions()) {
+        if (item->menu() == popUp)
+            return true;
+    }
+    return false;
+}
+
+void MenuBarKeyboard::giveKeyboardBack() {
+    if (QApplication::activePopupWidget() != nullptr)
+        return; // another menu opened in the meantime: the bar still has the keyboard
+    stop();
+    // The menu hands the keyboard to the bar as it closes; the bar's own Escape takes the
+    // highlight away and gives the keyboard back to the control that had it.
+    if (bar_.hasFocus() || bar_.activeAction() != nullptr) {
+        QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(&bar_, &escape);
+    }
+    bar_.setActiveAction(nullptr);
+    if (keyboardOwner_ != nullptr &&
+        (QApplication::focusWidget() == nullptr || QApplication::focusWidget() == &bar_))
+        keyboardOwner_->setFocus(Qt::MenuBarFocusReason);
+    keyboardOwner_ = nullptr;
 }
 
 QList<QAction*> MenuBarKeyboard::reachableItems() const {
@@ -116,9 +148,17 @@ bool MenuBarKeyboard::eventFilter(QObject* watched, QEvent* event) {
         stop();
         return false;
     }
-    // An open menu works its own keys, and hands Left and Right on to the bar.
-    if (QApplication::activePopupWidget() != nullptr)
+    // An open menu works its own keys, and hands Left and Right on to the bar. The Escape that
+    // closes one of the bar's menus ends the bar's hold on the keyboard as well, once the menu
+    // has gone: a second Escape is not needed before the window's keys work again.
+    if (QWidget* popUp = QApplication::activePopupWidget()) {
+        if (type == QEvent::KeyPress && isMenuOfBar(popUp)) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier)
+                QTimer::singleShot(0, this, &MenuBarKeyboard::giveKeyboardBack);
+        }
         return false;
+    }
     switch (type) {
     case QEvent::ShortcutOverride: {
         // Keys of the bar are the bar's: no shortcut of the window behind runs. Alt with a

@@ -8,9 +8,12 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QAction;
+class QMenu;
 class QMenuBar;
+class QWidget;
 
 namespace vb {
 
@@ -31,6 +34,10 @@ protected:
 private:
     void follow();
     void stop();
+    // After the Escape that closed one of the bar's menus: the bar lets go of the keyboard
+    // and the control that had it before the menu opened has it again.
+    void giveKeyboardBack();
+    bool isMenuOfBar(const QWidget* popUp) const;
     void move(int step);
     void enterHighlighted();
     bool handleKey(int key);
@@ -38,6 +45,8 @@ private:
 
     QMenuBar& bar_;
     bool active_ = false;
+    // The control that had the keyboard when the bar took it.
+    QPointer<QWidget> keyboardOwner_;
 };
 
 } // namespace vb

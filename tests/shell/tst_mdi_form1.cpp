@@ -643,6 +643,49 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("a"));
     }
 
+    // The Escape that closes a menu opened with Alt and its letter also gives the keyboard
+    // back: nothing stays highlighted, the control that had the focus has it again, typing
+    // reaches it and the program's shortcuts work at once, with no second Escape.
+    void escapeFromAMenuGivesTheKeyboardBack_data() {
+        QTest::addColumn<int>("letter");
+        QTest::newRow("Window") << int(Qt::Key_W);
+        QTest::newRow("Editors and Programming") << int(Qt::Key_E);
+        QTest::newRow("Toolbox") << int(Qt::Key_T);
+    }
+
+    void escapeFromAMenuGivesTheKeyboardBack() {
+        QFETCH(int, letter);
+        MainWindowFixture main({Contents, QStringLiteral("Topic")});
+        main.start();
+        Form* topic = main.registry.form(QStringLiteral("Topic"));
+        auto* field = new QLineEdit(topic);
+        topic->Show();
+        runPendingEvents();
+        main.frame.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &main.frame);
+        topic->SetFocus();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QSignalSpy print(main.frame.PrintKeyAction, &QAction::triggered);
+
+        QTest::keyClick(field, Qt::Key(letter), Qt::AltModifier);
+        QTRY_VERIFY(QApplication::activePopupWidget() != nullptr);
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        runPendingEvents();
+        // A window manager makes the main window active again as the menu closes; the
+        // offscreen platform leaves that to the program.
+        main.frame.activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), &main.frame);
+
+        QVERIFY(QApplication::activePopupWidget() == nullptr);
+        QVERIFY(main.frame.menuBar()->activeAction() == nullptr);
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A);
+        QCOMPARE(field->text(), QStringLiteral("a"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(print.count(), 1);
+    }
+
     // Print and copy from anywhere in the program while the toolbar offers them, shown in
     // their tool tips; Ctrl+Q closes the program as its close box does.
     void toolbarShortcutsAndQuit() {
