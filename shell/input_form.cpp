@@ -557,6 +557,9 @@ bool InputForm::acceptsPasted(const QString& text) const {
 
 void InputForm::InputValue_Change() {
     const QString text = InputValue->Text();
+    // Delete drops the last character: it has something to drop whenever the box holds text,
+    // however the text came there.
+    Digits[DeleteKey].SetEnabled(!text.isEmpty());
     const bool typedKey = !keyText_.isNull() && text == keyText_;
     keyText_ = QString();
     if (editingBox_ || typedKey) {
@@ -598,7 +601,6 @@ void InputForm::Digits_Click(int index) {
         if (index != DeleteKey)
             EnableMultipliers(true);
     });
-    Digits[DeleteKey].SetEnabled(true);
     vb::skipOnError([&] {
         QString text = InputValue->Text();
         if (index == MinusKey && keyword_ != nullptr &&
@@ -618,10 +620,8 @@ void InputForm::Digits_Click(int index) {
     });
     const QString text = InputValue->Text();
     previewKeypadText(text);
-    if (text.isEmpty()) {
+    if (text.isEmpty())
         showPreview({}, text);
-        Digits[DeleteKey].SetEnabled(false);
-    }
     if (multOption_[0]->Enabled())
         InputValue->SetFocus();
 }

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void aSmallDecimalKeepsItsFigures();
     void keypadAppendsNegatesAndDeletes();
     void keypadMinusAppendsForExponents();
+    void deleteKeyFollowsTheBox_data();
+    void deleteKeyFollowsTheBox();
     void keypadTextThatIsNoNumberIsRefused_data();
     void keypadTextThatIsNoNumberIsRefused();
     void typedTextThatIsNoNumberShowsNoPreview_data();
@@ -622,6 +624,41 @@ void TestInputForm::keypadAppendsNegatesAndDeletes() {
     typeKeys(QStringLiteral("0.5"));
     QVERIFY(pressKeypad(QStringLiteral("-")));
     QCOMPARE(dialog->InputValue->Text(), QStringLiteral("-.5"));
+}
+
+// The keypad's Delete is enabled whenever the value box holds text, however it came there
+// (typed, keyed in, pasted, written by a unit prefix), and disabled when the box is empty.
+// ("#k" clicks the keypad key k, "\b" is Backspace, "|t" pastes t.)
+void TestInputForm::deleteKeyFollowsTheBox_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("typed 35") << QStringList{"35"} << true;
+    QTest::newRow("typed 35, then both taken back") << QStringList{"35\b\b"} << false;
+    QTest::newRow("keyed 3 on the keypad") << QStringList{"#3"} << true;
+    QTest::newRow("keyed 3, then the keypad's Delete") << QStringList{"#3", "#Delete"} << false;
+    QTest::newRow("typed 35, then the keypad's Delete once")
+        << QStringList{"35", "#Delete"} << true;
+    QTest::newRow("pasted 12") << QStringList{"|12"} << true;
+    QTest::newRow("typed 4.7 then the prefix k") << QStringList{"4.7k"} << true;
+}
+
+void TestInputForm::deleteKeyFollowsTheBox() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, enabled);
+    window_->setInput(0, QStringLiteral("I"), QStringLiteral("Resistance."), 1);
+    InputForm* dialog = clickValueButton(*window_, 0);
+    QVERIFY(dialog != nullptr);
+    QVERIFY(!dialog->Digits[InputForm::DeleteKey].Enabled());
+    for (const QString& step : std::as_const(steps)) {
+        if (step.startsWith(u'#'))
+            QVERIFY2(pressKeypad(step.mid(1)), qPrintable(step));
+        else if (step.startsWith(u'|'))
+            pasteText(step.mid(1));
+        else
+            QVERIFY(typeKeys(step));
+    }
+    QCOMPARE(dialog->InputValue->Text().isEmpty(), !enabled);
+    QCOMPARE(dialog->Digits[InputForm::DeleteKey].Enabled(), enabled);
 }
 
 void TestInputForm::keypadMinusAppendsForExponents() {
