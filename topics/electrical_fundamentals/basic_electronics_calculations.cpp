@@ -41,26 +41,26 @@ QString sumOf(const QList<QString>& terms) {
 
 } // namespace
 
-float lampCircuitCurrent(float batteryVoltage, float r1) {
-    return batteryVoltage / (r1 + LampResistance);
+double lampCircuitCurrent(float batteryVoltage, float r1) {
+    return vb::asShown(batteryVoltage) / (vb::asShown(r1) + LampResistance);
 }
 
-float meteredLampCurrent(float batteryVoltage, float r1) {
-    const float current = batteryVoltage / (LampResistance + r1);
-    const auto reading = static_cast<float>(vb::Round(static_cast<double>(current), 4));
+double meteredLampCurrent(float batteryVoltage, float r1) {
+    const double current = lampCircuitCurrent(batteryVoltage, r1);
+    const double reading = vb::Round(current, 4);
     // A meter reads to four places, but a current too small for them is still a current:
     // reading it as 0 would print a false "0µA" for a huge R1.
     return reading == 0 ? current : reading;
 }
 
 LampCircuit lampCircuit(float batteryVoltage, float r1) {
-    const float current = lampCircuitCurrent(batteryVoltage, r1);
-    return {current, current * r1, LampResistance * current};
+    const double current = lampCircuitCurrent(batteryVoltage, r1);
+    return {current, current * vb::asShown(r1), LampResistance * current};
 }
 
 LampCircuit meteredLampCircuit(float batteryVoltage, float r1) {
-    const float current = meteredLampCurrent(batteryVoltage, r1);
-    return {current, current * r1, current * LampResistance};
+    const double current = meteredLampCurrent(batteryVoltage, r1);
+    return {current, current * vb::asShown(r1), current * LampResistance};
 }
 
 QList<WorkedLine> circuitVoltagesLines(float batteryVoltage, float r1) {
@@ -85,9 +85,11 @@ QList<WorkedLine> measuringCircuitLines(float batteryVoltage, float r1) {
     // The quotient first, with the figures of the current shown; then, where the meter's
     // reading to four places differs from it, that reading, which the current shows and the
     // lamp's voltage is worked from ("0.06848, read to four places = 0.0685 = 68.50mA").
-    const float quotient = lampCircuitCurrent(batteryVoltage, r1);
+    const double quotient = lampCircuitCurrent(batteryVoltage, r1);
+    const bool readToFourPlaces =
+        std::fabs(quotient - circuit.current) > 1e-12 * std::fabs(quotient);
     const QString currentSteps =
-        quotient == circuit.current
+        !readToFourPlaces
             ? restated(circuit.current, currentText)
             : QStringLiteral(" = ") + restatedNumber(quotient, currentText) +
                   QStringLiteral(", read to four places") + restated(circuit.current, currentText);

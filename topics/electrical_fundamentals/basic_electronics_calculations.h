@@ -12,16 +12,17 @@
 // The lamp of the lamp circuits, in ohms.
 inline constexpr float LampResistance = 45;
 
-// The current round a battery, R1 and the lamp in series.
-float lampCircuitCurrent(float batteryVoltage, float r1);
+// The current round a battery, R1 and the lamp in series, worked in double from the entries as
+// typed (a battery of 1E11 volts over 92 ohms drives 1086956521.74A, not a Single's 1086956544).
+double lampCircuitCurrent(float batteryVoltage, float r1);
 // The same current as the measuring circuit shows it, rounded to four decimal places with
 // halves to even, as a meter reading would be.
-float meteredLampCurrent(float batteryVoltage, float r1);
+double meteredLampCurrent(float batteryVoltage, float r1);
 // The lamp circuit's current and the voltages across R1 and the lamp.
 struct LampCircuit {
-    float current;
-    float resistorVoltage;
-    float lampVoltage;
+    double current;
+    double resistorVoltage;
+    double lampVoltage;
 };
 // As the circuit-voltages sub-topic works it out, from lampCircuitCurrent.
 LampCircuit lampCircuit(float batteryVoltage, float r1);

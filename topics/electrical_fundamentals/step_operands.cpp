@@ -62,14 +62,47 @@ double roundedToFigures(double value, int figures) {
 // rounded to the figures themselves (1333.111), so that a step that needs them shows them.
 QString carriedWithFigures(double value, int figures) {
     const QString text = FormatCarried(value, figures);
-    if (value == 0 || !std::isfinite(value) || text.contains(u'E') ||
-        FiguresShown(text) >= figures ||
+    if (value == 0 || !std::isfinite(value) || FiguresShown(text) >= figures ||
         std::fabs(ValueAsPrinted(text) - value) <= 1e-12 * std::fabs(value))
         return text;
-    const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
-    const int decimals = std::max(0, figures - 1 - exponent);
-    const QString magnitude = QString::number(std::fabs(value), 'f', decimals);
+    QString magnitude;
+    if (text.contains(u'E')) {
+        // In exponent form its mantissa carries the figures (1.0869565E-32).
+        magnitude = QString::number(std::fabs(value), 'E', figures - 1);
+    } else {
+        const int exponent = static_cast<int>(std::floor(std::log10(std::fabs(value))));
+        const int decimals = std::max(0, figures - 1 - exponent);
+        magnitude = QString::number(std::fabs(value), 'f', decimals);
+    }
+    // Zeros past the value's own figures are no figures of a rounding (5.103E-29, not
+    // 5.10300E-29).
+    QString shorter = magnitude;
+    const qsizetype exponentAt = shorter.indexOf(u'E');
+    QString mantissa = exponentAt < 0 ? shorter : shorter.left(exponentAt);
+    const QString exponentPart = exponentAt < 0 ? QString() : shorter.mid(exponentAt);
+    if (mantissa.contains(u'.')) {
+        while (mantissa.endsWith(u'0'))
+            mantissa.chop(1);
+        if (mantissa.endsWith(u'.'))
+            mantissa.chop(1);
+        shorter = mantissa + exponentPart;
+        if (std::fabs(shorter.toDouble() - std::fabs(value)) <= 1e-12 * std::fabs(value))
+            magnitude = shorter;
+    }
     return value < 0 ? QStringLiteral("(-") + magnitude + u')' : magnitude;
+}
+
+// The carried operand with the fewest figures, from `least` up, for which `holds` says its
+// step gives the printed result: FormatCarried's text where one holds, else the value rounded
+// to the figures themselves.
+QString operandThatHolds(double value, int least,
+                         const std::function<bool(const QString& operand)>& holds) {
+    const int figures = figuresToHold(least, [&](int f) { return holds(FormatCarried(value, f)); });
+    const QString carried = FormatCarried(value, figures);
+    if (holds(carried))
+        return carried;
+    return carriedWithFigures(
+        value, figuresToHold(least, [&](int f) { return holds(carriedWithFigures(value, f)); }));
 }
 
 } // namespace
@@ -103,11 +136,12 @@ QString productStep(double carried, const QString& factorText, double result,
                     const QString& resultText) {
     const QString number = restatedNumber(result, resultText);
     const double factor = ValueAsPrinted(factorText);
-    const int figures = figuresToHold(FiguresShown(resultText), [&](int f) {
-        return heldBy(ValueAsPrinted(carriedWithFigures(carried, f)) * factor, number);
-    });
-    return carriedWithFigures(carried, figures) + QStringLiteral(" × ") + factorText +
-           QStringLiteral(" = ") + number + QStringLiteral(" = ") + resultText;
+    const QString operand =
+        operandThatHolds(carried, FiguresShown(resultText), [&](const QString& text) {
+            return heldBy(ValueAsPrinted(text) * factor, number);
+        });
+    return operand + QStringLiteral(" × ") + factorText + QStringLiteral(" = ") + number +
+           QStringLiteral(" = ") + resultText;
 }
 
 QString productStep(float carried, const QString& factorText, double result,
@@ -117,10 +151,9 @@ QString productStep(float carried, const QString& factorText, double result,
 
 QString carriedToHold(double value, const std::function<double(double printed)>& step,
                       const QString& number) {
-    const int figures = figuresToHold(FiguresShown(number), [&](int f) {
-        return heldBy(step(ValueAsPrinted(carriedWithFigures(value, f))), number);
+    return operandThatHolds(value, FiguresShown(number), [&](const QString& text) {
+        return heldBy(step(ValueAsPrinted(text)), number);
     });
-    return carriedWithFigures(value, figures);
 }
 
 QString carriedToHold(float value, const std::function<double(double printed)>& step,

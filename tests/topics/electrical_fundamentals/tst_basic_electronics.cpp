@@ -68,9 +68,9 @@ private Q_SLOTS:
 };
 
 void TestBasicElectronics::calculations() {
-    QVERIFY(qFuzzyCompare(lampCircuitCurrent(6.3f, 47), double(6.3f) / 92));
+    QVERIFY(qFuzzyCompare(lampCircuitCurrent(6.3f, 47), 6.3 / 92));
     // The meter reading is rounded to four places: 68.48mA reads 68.50mA.
-    QCOMPARE(meteredLampCurrent(6.3f, 47), 0.0685f);
+    QCOMPARE(meteredLampCurrent(6.3f, 47), 0.0685);
     QCOMPARE(wiperVoltage(6, 16000, 8000), 3.0f);
     QCOMPARE(wiperVoltage(6, 16000, 0), 0.0f);
     QCOMPARE(signedNumber(25), QStringLiteral(" 25"));

@@ -156,7 +156,7 @@ void TestBasicElectronicsCalculations::workedLines() {
 // The lamp's resistance in the worked lines is the one the currents are worked out with.
 void TestBasicElectronicsCalculations::lampCircuitsShareTheLampResistance() {
     const LampCircuit circuit = lampCircuit(9, 45);
-    QCOMPARE(circuit.current, 9.0f / (45 + LampResistance));
+    QCOMPARE(circuit.current, 9.0 / (45 + LampResistance));
     QCOMPARE(circuit.lampVoltage, circuit.current * LampResistance);
     const QList<WorkedLine> lines = circuitVoltagesLines(9, 45);
     QCOMPARE(lines[0].denominator, QStringLiteral("45 + %1").arg(LampResistance));
