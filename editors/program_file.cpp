@@ -113,7 +113,8 @@ std::optional<QString> unwritableCharacter(const QString& text) {
 // ".XXXXXX" added, and then puts it in the old one's place.
 constexpr qsizetype TemporaryNameExtra = 7;
 
-// Why the temporary file cannot be named in the program's folder, or nothing.
+// Why the temporary file cannot be named in the program's folder, or nothing. (A new file may
+// be written without one, where the system writes a nameless file and names it at the end.)
 std::optional<QString> temporaryNameTooLong(const QString& path) {
     const QFileInfo info(path);
     const qsizetype nameBytes = QFile::encodeName(info.fileName()).size();
@@ -203,10 +204,12 @@ std::optional<QString> WriteProgramFile(const QString& path, const QString& text
     if (bytes->size() > LongestProgramFile)
         return QStringLiteral("The program is larger than the %1 bytes a program file may hold.")
             .arg(LongestProgramFile);
-    if (const std::optional<QString> tooLong = temporaryNameTooLong(path))
-        return tooLong;
     const SignalsHeldWhileWriting held;
-    return vb::writeWholeFile(path, *bytes);
+    const std::optional<QString> failure = vb::writeWholeFile(path, *bytes);
+    // The system's own word for a temporary name that is too long is "Unknown error".
+    if (failure)
+        return temporaryNameTooLong(path).value_or(*failure);
+    return std::nullopt;
 }
 
 std::optional<QString> ReadProgramFile(const QString& path, QString& failure) {

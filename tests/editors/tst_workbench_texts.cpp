@@ -242,14 +242,16 @@ void TestWorkbenchTexts::longNamesSayWhatFailed_data() {
     QTest::addColumn<int>("nameBytes");
     QTest::addColumn<bool>("existing");
     QTest::addColumn<QString>("reason"); // empty: saved
-    // The save writes a temporary file named after the program with 7 bytes more.
+    // Saving over a file writes a temporary file named after it with 7 bytes more.
     QTest::newRow("room for the temporary name") << 248 << true << "";
     QTest::newRow("a byte too long for it")
-        << 249 << false
+        << 249 << true
         << "whose name takes 256 bytes, and a name in this folder may take at most 255";
     QTest::newRow("over a 255-byte name")
         << 255 << true
         << "whose name takes 262 bytes, and a name in this folder may take at most 255";
+    // A new file needs no temporary name where the system names the written file at the end.
+    QTest::newRow("a new 255-byte name") << 255 << false << "";
 }
 
 // A name the folder holds but its temporary companion does not: the reason says so, and an old
@@ -271,6 +273,9 @@ void TestWorkbenchTexts::longNamesSayWhatFailed() {
     }
     const std::optional<QString> failure = WriteProgramFile(path, QStringLiteral("NEW"));
     QFile file(path);
+    // Where the system cannot write a nameless file, a new file takes a temporary name too.
+    if (!existing && failure && failure->contains(QStringLiteral("temporary file beside it")))
+        return;
     if (reason.isEmpty()) {
         QCOMPARE(failure, std::nullopt);
         QVERIFY(file.open(QIODevice::ReadOnly));
