@@ -12,6 +12,7 @@
 #include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
 #include "common/format/carried_operand.h"
+#include "common/format/entered_figures.h"
 #include "common/format/number_format.h"
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
@@ -24,6 +25,7 @@
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/triangles/TriangleRatiosNotes.h"
+#include "topics/triangles/carried_figures_calculations.h"
 #include "topics/triangles/pen_point.h"
 #include "topics/triangles/triangle_ratios_calculations.h"
 
@@ -36,6 +38,14 @@
 #include <vector>
 
 namespace {
+
+// An entry printed with every figure a Single holds of it: as it was typed.
+constexpr int EntryFigures = 7;
+
+// A length the learner entered, with the figures it was typed with (5.182cm, not 5.18cm).
+QString enteredLength(float length) {
+    return WithEnteredFigures(FormatLength(length), length);
+}
 
 PenPoint penPoint() {
     PenPoint point;
@@ -373,9 +383,9 @@ void TriangleRatios::DrawLabelledTriangle(std::int32_t colour) {
 
 void TriangleRatios::DrawPythagoras() {
     Values& v = values;
-    draw::text(30, 25, QStringLiteral("opposite = ") + FormatLength(v.Opposite),
+    draw::text(30, 25, QStringLiteral("opposite = ") + enteredLength(v.Opposite),
                boldText(LightRed));
-    draw::text(30, 45, QStringLiteral("adjacent = ") + FormatLength(v.Adjacent), boldText(Green));
+    draw::text(30, 45, QStringLiteral("adjacent = ") + enteredLength(v.Adjacent), boldText(Green));
     v.Hypotenuse = triangleHypotenuse(v.Opposite, v.Adjacent);
     draw::text(30, 65, QStringLiteral("hypotenuse = ") + FormatLength(v.Hypotenuse),
                boldText(LightBlue));
@@ -386,8 +396,8 @@ void TriangleRatios::DrawPythagoras() {
     float k = perimeter != 0 ? 300 / perimeter : 0.0f;
     // The squares stay clear of the texts round them: a tall or flat triangle is drawn smaller.
     const std::vector<QRectF> texts =
-        pythagorasTextInks({QStringLiteral("opposite = ") + FormatLength(v.Opposite),
-                            QStringLiteral("adjacent = ") + FormatLength(v.Adjacent),
+        pythagorasTextInks({QStringLiteral("opposite = ") + enteredLength(v.Opposite),
+                            QStringLiteral("adjacent = ") + enteredLength(v.Adjacent),
                             QStringLiteral("hypotenuse = ") + FormatLength(v.Hypotenuse)});
     for (int tries = 0; tries < 30 && !squaresClearOf(k * v.Opposite, k * v.Adjacent, texts);
          ++tries)
@@ -436,23 +446,14 @@ void TriangleRatios::DrawPythagoras() {
                      {285, QStringLiteral("Sqr(a^2 + b^2)")}});
 
     useCalcbox();
-    const QStringList squares = trianglePythagorasSquares(v.Opposite, v.Adjacent, v.Hypotenuse);
-    for (int i = 0; i < squares.size(); ++i)
-        draw::text(10, static_cast<std::int16_t>(15 + 25 * i), squares[i], CalculationText);
-    const QString aSquared = valueText(v.Opposite) + Squared;
-    const QString bSquared = valueText(v.Adjacent) + Squared;
-    const QString cSquared =
-        triangleCarriedHypotenuse(v.Opposite, v.Adjacent, v.Hypotenuse) + Squared;
-    const struct {
-        QString label, term;
-        float side;
-    } roots[] = {{QStringLiteral("a"), cSquared + QStringLiteral(" - ") + bSquared, v.Opposite},
-                 {QStringLiteral("b"), cSquared + QStringLiteral(" - ") + aSquared, v.Adjacent},
-                 {QStringLiteral("c"), aSquared + QStringLiteral(" + ") + bSquared, v.Hypotenuse}};
+    const TrianglePythagorasLines lines = trianglePythagorasLines(v.Opposite, v.Adjacent);
+    for (int i = 0; i < lines.squares.size(); ++i)
+        draw::text(10, static_cast<std::int16_t>(15 + 25 * i), lines.squares[i], CalculationText);
+    const QString rootLabels[] = {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
     std::int16_t y = 90;
-    for (const auto& root : roots) {
-        squareRoot(10, y, 8, root.label, LightBlue, root.term, false);
-        textAfterLast(y, QStringLiteral(" = ") + valueText(root.side), CalculationText);
+    for (int i = 0; i < lines.rootTerms.size(); ++i) {
+        squareRoot(10, y, 8, rootLabels[i], LightBlue, lines.rootTerms[i], false);
+        textAfterLast(y, QStringLiteral(" = ") + lines.rootResults[i], CalculationText);
         y = static_cast<std::int16_t>(y + 25);
     }
 }
@@ -469,13 +470,14 @@ struct TriangleRatios::RatioLesson {
     std::int32_t colour;
     bool ratioFraction; // the ratio itself is also shown as a fraction on the picture
     std::vector<ExampleLine> example;
+    double (*angleOfRatio)(double); // the inverse, in degrees: asin for the sine lesson
 };
 
 void TriangleRatios::DrawSineRatio() {
     Values& v = values;
-    draw::text(30, 30, QStringLiteral("opposite = ") + FormatLength(v.Opposite),
+    draw::text(30, 30, QStringLiteral("opposite = ") + enteredLength(v.Opposite),
                boldText(LightRed));
-    draw::text(30, 50, QStringLiteral("hypotenuse = ") + FormatLength(v.Hypotenuse),
+    draw::text(30, 50, QStringLiteral("hypotenuse = ") + enteredLength(v.Hypotenuse),
                boldText(LightBlue));
     v.Adjacent = triangleShortSide(v.Hypotenuse, v.Opposite);
     DrawLabelledTriangle(Magenta);
@@ -499,13 +501,14 @@ void TriangleRatios::DrawSineRatio() {
           {260, QStringLiteral("hypotenuse (c) = 8.95cm")},
           {285, QStringLiteral("Equation Editor."), true},
           {305, QStringLiteral("adjacent (b) = Sqr(c^2 - a^2)")},
-          {325, QStringLiteral("Angle = Atn(a / b) ") + Times + QStringLiteral(" 57.3")}}});
+          {325, QStringLiteral("Angle = Atn(a / b) ") + Times + QStringLiteral(" 57.3")}},
+         vb::asinDegrees});
 }
 
 void TriangleRatios::DrawCosineRatio() {
     Values& v = values;
-    draw::text(30, 30, QStringLiteral("adjacent = ") + FormatLength(v.Adjacent), boldText(Green));
-    draw::text(30, 50, QStringLiteral("hypotenuse = ") + FormatLength(v.Hypotenuse),
+    draw::text(30, 30, QStringLiteral("adjacent = ") + enteredLength(v.Adjacent), boldText(Green));
+    draw::text(30, 50, QStringLiteral("hypotenuse = ") + enteredLength(v.Hypotenuse),
                boldText(LightBlue));
     v.Opposite = triangleShortSide(v.Hypotenuse, v.Adjacent);
     DrawLabelledTriangle(Brown);
@@ -523,14 +526,15 @@ void TriangleRatios::DrawCosineRatio() {
           {260, QStringLiteral("hypotenuse (c) = 45cm")},
           {285, QStringLiteral("Equation Editor."), true},
           {305, QStringLiteral("opposite (a) = Sqr(c^2 - b^2)")},
-          {325, QStringLiteral("Angle = Atn(a / b) ") + Times + QStringLiteral(" 57.3")}}});
+          {325, QStringLiteral("Angle = Atn(a / b) ") + Times + QStringLiteral(" 57.3")}},
+         vb::acosDegrees});
 }
 
 void TriangleRatios::DrawTangentRatio() {
     Values& v = values;
-    draw::text(30, 30, QStringLiteral("opposite = ") + FormatLength(v.Opposite),
+    draw::text(30, 30, QStringLiteral("opposite = ") + enteredLength(v.Opposite),
                boldText(LightRed));
-    draw::text(30, 50, QStringLiteral("adjacent = ") + FormatLength(v.Adjacent), boldText(Green));
+    draw::text(30, 50, QStringLiteral("adjacent = ") + enteredLength(v.Adjacent), boldText(Green));
     v.Hypotenuse = triangleHypotenuse(v.Opposite, v.Adjacent);
     DrawLabelledTriangle(Cyan);
     drawRatioLesson(
@@ -546,14 +550,19 @@ void TriangleRatios::DrawTangentRatio() {
           {240, QStringLiteral("opposite (a) = 5m")},
           {260, QStringLiteral("adjacent (b) = 7.5m")},
           {285, QStringLiteral("Equation Editor."), true},
-          {305, QStringLiteral("Angle = Atn(a / b) ") + Times + QStringLiteral(" 57.3")}}});
+          {305, QStringLiteral("Angle = Atn(a / b) ") + Times + QStringLiteral(" 57.3")}},
+         vb::atanDegrees});
 }
 
 void TriangleRatios::drawRatioLesson(const RatioLesson& lesson) {
     Values& v = values;
     // Without an adjacent side no earlier angle is kept: the triangle stands upright, or,
-    // with no sides at all, has no angle to show.
-    const std::optional<float> angle = triangleRatioAngle(v.Opposite, v.Adjacent);
+    // with no sides at all, has no angle to show. The angle is worked in double from the two
+    // sides as entered, so that the ratio printed with enough figures gives it back.
+    std::optional<float> angle = triangleRatioAngle(v.Opposite, v.Adjacent);
+    if (angle.has_value() && *lesson.denominator != 0)
+        angle = static_cast<float>(
+            lesson.angleOfRatio(double(*lesson.numerator) / double(*lesson.denominator)));
     v.RatioAngle = angle.value_or(0);
     const QString angleLabel = QStringLiteral("angle ") + PhaseSign;
     if (angle.has_value())
@@ -570,10 +579,9 @@ void TriangleRatios::drawRatioLesson(const RatioLesson& lesson) {
 
     useCalcbox();
     const QString angleText = angle.has_value() ? FormatAngle(*angle) : QString();
-    // The sides and the ratio carry the figures the angle is worked to from them.
-    const int figures = std::max(LeastCarriedFigures, FiguresShown(angleText));
-    const QString numerator = FormatCarried(*lesson.numerator, figures);
-    const QString denominator = FormatCarried(*lesson.denominator, figures);
+    // The sides print as typed; the ratio carries the figures that give the angle back.
+    const QString numerator = FormatCarried(*lesson.numerator, EntryFigures);
+    const QString denominator = FormatCarried(*lesson.denominator, EntryFigures);
     if (!lesson.ratioFraction) {
         // The tangent lesson goes straight to the angle and the triangle's third angle.
         draw::text(10, 25, QStringLiteral("From trigonometric tables or using calculator."),
@@ -598,7 +606,11 @@ void TriangleRatios::drawRatioLesson(const RatioLesson& lesson) {
                    CalculationText);
     if (*lesson.denominator == 0)
         return; // no ratio to look up
-    const QString ratio = FormatCarried(*lesson.numerator / *lesson.denominator, figures);
+    const QString ratio = carriedWhere(
+        ValueAsPrinted(numerator) / ValueAsPrinted(denominator),
+        std::max(LeastCarriedFigures, FiguresShown(angleText)), [&](const QString& text) {
+            return readsAsWorked(angleText, lesson.angleOfRatio(ValueAsPrinted(text)));
+        });
     textAfterLast(25, QStringLiteral(" = ") + ratio, CalculationText);
     draw::text(10, 50, QStringLiteral("From trigonometric tables or using calculator."),
                CalculationText);
@@ -627,7 +639,7 @@ struct TriangleRatios::SideLesson {
 void TriangleRatios::DrawOppositeFromSine() {
     Values& v = values;
     const double sine = triangleSine(v.RatioAngle);
-    v.Opposite = v.Hypotenuse * static_cast<float>(sine);
+    v.Opposite = static_cast<float>(double(v.Hypotenuse) * sine);
     v.Adjacent = triangleShortSide(v.Hypotenuse, v.Opposite);
     drawSideLesson(
         {QStringLiteral("Sin"),
@@ -650,7 +662,7 @@ void TriangleRatios::DrawOppositeFromSine() {
 void TriangleRatios::DrawAdjacentFromCosine() {
     Values& v = values;
     const double cosine = triangleCosine(v.RatioAngle);
-    v.Adjacent = v.Hypotenuse * static_cast<float>(cosine);
+    v.Adjacent = static_cast<float>(double(v.Hypotenuse) * cosine);
     v.Opposite = triangleShortSide(v.Hypotenuse, v.Adjacent);
     drawSideLesson(
         {QStringLiteral("Cos"),
@@ -673,7 +685,7 @@ void TriangleRatios::DrawAdjacentFromCosine() {
 void TriangleRatios::DrawOppositeFromTangent() {
     Values& v = values;
     const double tangent = triangleTangent(v.RatioAngle);
-    v.Opposite = v.Adjacent * static_cast<float>(tangent);
+    v.Opposite = static_cast<float>(double(v.Adjacent) * tangent);
     drawSideLesson(
         {QStringLiteral("Tan"),
          tangent,
@@ -695,8 +707,9 @@ void TriangleRatios::DrawOppositeFromTangent() {
 void TriangleRatios::drawSideLesson(const SideLesson& lesson) {
     Values& v = values;
     const bool byCosine = lesson.found == &v.Adjacent && lesson.given == &v.Hypotenuse;
-    draw::text(30, 30, lesson.givenName + QStringLiteral(" = ") + FormatLength(*lesson.given),
-               boldText(LightBlue));
+    // The given side as typed (0.999cm, not 1cm), here and in the worked line.
+    const QString given = WithEnteredFigures(FormatLength(*lesson.given), *lesson.given);
+    draw::text(30, 30, lesson.givenName + QStringLiteral(" = ") + given, boldText(LightBlue));
     draw::text(30, 50, QStringLiteral("angle = ") + FormatAngle(v.RatioAngle),
                boldText(lesson.angleColour));
     if (byCosine && v.Adjacent == 0 && v.Hypotenuse > 0) {
@@ -721,9 +734,8 @@ void TriangleRatios::drawSideLesson(const SideLesson& lesson) {
     // The given side is printed in the unit it is read in, as the side found is: 32768cm
     // reads 327.68m, and the product must be worked in the same unit as its result.
     draw::text(10, 60,
-               ratioOf + QStringLiteral(" ") + Times + QStringLiteral(" ") +
-                   FormatLength(*lesson.given) + QStringLiteral(" = ") +
-                   FormatLength(*lesson.found),
+               ratioOf + QStringLiteral(" ") + Times + QStringLiteral(" ") + given +
+                   QStringLiteral(" = ") + FormatLength(*lesson.found),
                CalculationText);
 }
 
@@ -743,7 +755,7 @@ void TriangleRatios::DrawTangentProperties() {
     draw::text(420, 20, PhaseSign + QStringLiteral(" = ") + valueText(v.RatioAngle) + DegreeSign,
                boldText(Red));
     draw::text(420, 40, QStringLiteral("a = ") + valueText(a) + DegreeSign, boldText(Blue));
-    draw::text(420, 230, QStringLiteral("Radius = ") + FormatLength(v.CircleRadius),
+    draw::text(420, 230, QStringLiteral("Radius = ") + enteredLength(v.CircleRadius),
                boldText(Green));
     const float sineA = static_cast<float>(triangleSine(a));
     const float s = sineA != 0 ? Radius / sineA : 0.0f;

@@ -2,8 +2,10 @@
 #include "topics/triangles/triangle_ratios_calculations.h"
 
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "platform/values/degree_trigonometry.h"
+#include "topics/triangles/carried_figures_calculations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,9 +13,8 @@
 
 namespace {
 
-QString squared(float value) {
-    return FormatValue(value, 0) + QStringLiteral("²");
-}
+// An entry printed with every figure a Single holds of it: as it was typed.
+constexpr int EntryFigures = 7;
 
 } // namespace
 
@@ -57,52 +58,83 @@ float triangleTangentDistance(float radius, float centreAngle) {
     return sine != 0 ? radius / sine : 0.0f;
 }
 
-// Where the hypotenuse is not exactly the root of the squares (a side a billionth of the other
-// leaves it at the other's length in single precision) it shows the figures of a rounded
-// value, "4.00" rather than "4" and "1.00E+30" rather than "1E+30", so that c² - b² is not
-// read as exactly 0 beside a side that is not 0.
-QString triangleCarriedHypotenuse(float opposite, float adjacent, float hypotenuse) {
-    // The longer side's square taken from c² first, so that the shorter one's is not lost.
-    const double longer = std::max(std::fabs(opposite), std::fabs(adjacent));
-    const double shorter = std::min(std::fabs(opposite), std::fabs(adjacent));
-    const double c = hypotenuse;
-    const QString text = FormatValue(hypotenuse, 0);
-    const bool exact = std::fma(shorter, shorter, std::fma(longer, longer, -c * c)) == 0;
-    if (exact || text.startsWith(u'(') || FiguresShown(text) >= LeastCarriedFigures)
-        return text;
-    const qsizetype exponentAt = text.indexOf(QLatin1Char('E'));
-    QString mantissa = exponentAt < 0 ? text : text.left(exponentAt);
-    const QString exponent = exponentAt < 0 ? QString() : text.mid(exponentAt);
-    if (!mantissa.contains(QLatin1Char('.')))
-        mantissa += QLatin1Char('.');
-    while (FiguresShown(mantissa) < LeastCarriedFigures)
-        mantissa += QLatin1Char('0');
-    return mantissa + exponent;
+namespace {
+
+// The squares of the Pythagoras lesson, each worked in double from the side as printed.
+struct ShortSide {
+    QString text;    // as typed: "2.436"
+    double square;   // of the printed side
+    QString squared; // "5.93"
+};
+
+ShortSide shortSide(float side) {
+    ShortSide s;
+    s.text = FormatCarried(side, EntryFigures);
+    const double printed = ValueAsPrinted(s.text);
+    s.square = printed * printed;
+    s.squared = FormatValue(s.square, 0);
+    return s;
 }
 
-QStringList trianglePythagorasSquares(float opposite, float adjacent, float hypotenuse) {
-    // A square beyond a Single is still a number: it is shown from the double.
-    const auto square = [](float v) {
-        const double product = static_cast<double>(v) * static_cast<double>(v);
-        const bool fitsSingle = product == 0 || (product >= std::numeric_limits<float>::min() &&
-                                                 product <= std::numeric_limits<float>::max());
-        return fitsSingle ? FormatValue(static_cast<float>(product), 0) : FormatValue(product, 0);
+// Whether c, as printed, gives the side back: c² - other² reads as the side's square and its
+// root as the side.
+bool givesBack(const QString& c, const ShortSide& side, const ShortSide& other) {
+    const double printed = ValueAsPrinted(c);
+    const double difference = printed * printed - other.square;
+    return difference >= 0 && readsAsWorked(side.squared, difference) &&
+           readsAsWorked(side.text, std::sqrt(difference));
+}
+
+} // namespace
+
+TrianglePythagorasLines trianglePythagorasLines(float opposite, float adjacent) {
+    const QString squareSign = QStringLiteral("²");
+    const ShortSide a = shortSide(opposite);
+    const ShortSide b = shortSide(adjacent);
+    const double cSquare = a.square + b.square;
+    const double c = std::sqrt(cSquare);
+    const QString cText = FormatResultValue(c);
+    // One form of c for both lines that work a side back from it: the fewest figures, up to
+    // the seven c is held with, that give both sides back. Where none do (sides many decades
+    // apart), the lines that cannot be worked from c are said in letters.
+    const int fewest = FiguresShown(cText);
+    const auto both = [&](const QString& t) { return givesBack(t, a, b) && givesBack(t, b, a); };
+    const QString carried = carriedWhere(c, fewest, EntryFigures, both).value_or(cText);
+    const QString carriedSquared = carried + squareSign;
+
+    TrianglePythagorasLines lines;
+    const auto backFrom = [&](const QString& name, const ShortSide& side, const ShortSide& other,
+                              const QString& otherName) {
+        if (givesBack(carried, side, other)) {
+            lines.squares << name + squareSign + QStringLiteral(" = ") + carriedSquared +
+                                 QStringLiteral(" - ") + other.text + squareSign +
+                                 QStringLiteral(" = ") + side.squared;
+            lines.rootTerms << carriedSquared + QStringLiteral(" - ") + other.text + squareSign;
+        } else {
+            // c and the other side agree in every figure a calculator holds: the step is
+            // written in letters.
+            const QString term =
+                QStringLiteral("c") + squareSign + QStringLiteral(" - ") + otherName + squareSign;
+            lines.squares << name + squareSign + QStringLiteral(" = ") + term +
+                                 QStringLiteral(" = ") + side.squared +
+                                 QStringLiteral(" (c to seven figures cannot show it)");
+            lines.rootTerms << term;
+        }
+        lines.rootResults << side.text;
     };
-    const QString a = squared(opposite);
-    const QString b = squared(adjacent);
-    const QString c = squared(hypotenuse);
-    // The sides worked back from c take it with the figures it carries.
-    const QString carriedC =
-        triangleCarriedHypotenuse(opposite, adjacent, hypotenuse) + QStringLiteral("²");
-    return {QStringLiteral("a² = ") + carriedC + QStringLiteral(" - ") + b + QStringLiteral(" = ") +
-                square(opposite),
-            QStringLiteral("b² = ") + carriedC + QStringLiteral(" - ") + a + QStringLiteral(" = ") +
-                square(adjacent),
-            QStringLiteral("c² = ") + a + QStringLiteral(" + ") + b + QStringLiteral(" = ") +
-                square(hypotenuse)};
+    backFrom(QStringLiteral("a"), a, b, QStringLiteral("b"));
+    backFrom(QStringLiteral("b"), b, a, QStringLiteral("a"));
+    lines.squares << QStringLiteral("c") + squareSign + QStringLiteral(" = ") + a.text +
+                         squareSign + QStringLiteral(" + ") + b.text + squareSign +
+                         QStringLiteral(" = ") + FormatValue(cSquare, 0);
+    lines.rootTerms << a.text + squareSign + QStringLiteral(" + ") + b.text + squareSign;
+    lines.rootResults << cText;
+    return lines;
 }
 
 QString triangleThirdAngleLine(float angle) {
-    return QStringLiteral("Third angle = 180 - (") + FormatValue(angle, 0) +
-           QStringLiteral(" + 90) = ") + FormatValue(180 - (angle + 90), 0);
+    // Worked from the angle as printed, as a learner takes it from the line above.
+    const QString printed = FormatValue(angle, 0);
+    return QStringLiteral("Third angle = 180 - (") + printed + QStringLiteral(" + 90) = ") +
+           FormatValue(180 - (ValueAsPrinted(printed) + 90), 0);
 }

@@ -28,12 +28,18 @@ double triangleTangent(float degrees);
 // radius / sin(90 - angle).
 float triangleTangentDistance(float radius, float centreAngle);
 
-// The hypotenuse as an operand of the lines that work a side back from it.
-QString triangleCarriedHypotenuse(float opposite, float adjacent, float hypotenuse);
-
-// The Pythagoras lesson's three squared lines for sides a (opposite), b (adjacent) and c
-// (hypotenuse): "a² = 5² - 4² = 9", "b² = 5² - 3² = 16", "c² = 3² + 4² = 25".
-QStringList trianglePythagorasSquares(float opposite, float adjacent, float hypotenuse);
+// The Pythagoras lesson's worked lines for sides a (opposite) and b (adjacent), the entries
+// printed as typed: the three squared lines ("a² = 5² - 4² = 9", "b² = 5² - 3² = 16",
+// "c² = 3² + 4² = 25"), and for each of a, b and c the term under its root ("5² - 4²") and the
+// side it gives ("3"). Each step works out from its numbers as printed: the hypotenuse is
+// carried with the figures that give a and b back from it; where a side is so small beside
+// the other that no figures of c show it, its lines say so in words.
+struct TrianglePythagorasLines {
+    QStringList squares;
+    QStringList rootTerms;
+    QStringList rootResults;
+};
+TrianglePythagorasLines trianglePythagorasLines(float opposite, float adjacent);
 
 // "Third angle = 180 - (36.87 + 90) = 53.13".
 QString triangleThirdAngleLine(float angle);

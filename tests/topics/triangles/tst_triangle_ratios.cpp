@@ -136,19 +136,24 @@ void TestTriangleRatios::aRoundedHypotenuseShowsItsFigures_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("absent");
     const QString tiny = QStringLiteral("0.000000000000000000000000000001");
-    // A side a billionth of the other leaves the hypotenuse at the other's length in single
-    // precision: carried into the root lines it shows three figures, so that c² - b² is not
-    // read as exactly 0 beside a side that is not.
+    // A side a billionth of the other leaves the hypotenuse at the other's length to the seven
+    // figures it is held with: c² - b² would work out to 0 beside a side that is not, so that
+    // line is given in letters.
     QTest::newRow("tiny opposite") << tiny << "4"
-                                   << "4.00² - 4²"
-                                   << "+ 4² = 4.00";
-    QTest::newRow("tiny adjacent") << "3" << tiny << "3.00² - 3²"
-                                   << "3² + 1E-30² = 3.00";
-    // The results keep their own format; an exact hypotenuse stays as it is.
+                                   << "a² = c² - b² = 1E-60 (c to seven figures cannot show it)"
+                                   << "4.00² - 4²";
+    QTest::newRow("tiny adjacent")
+        << "3" << tiny << "b² = c² - a² = 1E-60 (c to seven figures cannot show it)"
+        << "3.00² - 3²";
+    // Where c's figures give the sides back it carries them; an exact hypotenuse stays as it is.
     QTest::newRow("three four five") << "3"
                                      << "4"
                                      << "5² - 4²"
                                      << "5.00";
+    QTest::newRow("three decimals") << "2.436"
+                                    << "4"
+                                    << "a² = 4.6834² - 4² = 5.93"
+                                    << "4.68² - 4²";
 }
 
 void TestTriangleRatios::aRoundedHypotenuseShowsItsFigures() {
