@@ -17,6 +17,7 @@ private Q_SLOTS:
     void namesTheStepsItCannotWork_data();
     void namesTheStepsItCannotWork();
     void layoutReadsAFraction();
+    void layoutReadsAFractionsIndexOfFullSize();
     void layoutReadsNestedFractions();
     void layoutReadsARootAndAnIndex();
     void layoutReadsWhereARootStands_data();
@@ -282,6 +283,27 @@ void TestWorkedLineCheck::layoutReadsAFraction() {
     const QList<QLineF> lines{QLineF(25, 5, 40, 5)};
     QCOMPARE(linecheck::workedRows(texts, lines),
              QStringList({"I = {(125)/(100)} = 1.25A", "P = 2 × 3 = 6"}));
+}
+
+void TestWorkedLineCheck::layoutReadsAFractionsIndexOfFullSize() {
+    // "(24 / (2 × 2))² × 1/4 = 24²/(16 × 4) = 9W": the index "2" as large as the terms, level
+    // with the numerator a line's height right of the bar, as the amplifier's maximum power is
+    // drawn.
+    const QList<linecheck::LaidText> texts{
+        piece("P =", 0, 9, 20),       piece("24", 32, 0, 13),   piece("2 × 2", 25, 18, 30),
+        piece("2", 66, 0, 7),         piece("×", 80, 9, 4),     piece("1", 94, 0, 7),
+        piece("4", 94, 18, 7),        piece("=", 105, 9, 6),    piece("24²", 122, 0, 20),
+        piece("16 × 4", 120, 18, 26), piece("= 9W", 152, 9, 30)};
+    const QList<QLineF> lines{QLineF(25, 14, 56, 14), QLineF(92, 14, 102, 14),
+                              QLineF(119, 14, 147, 14)};
+    const QStringList rows = linecheck::workedRows(texts, lines);
+    QCOMPARE(rows, QStringList({"P = {(24)/(2 × 2)}^{2} × {(1)/(4)} = {(24²)/(16 × 4)} = 9W"}));
+    const linecheck::LineCheck check = linecheck::checkWorkedLine(rows.first());
+    QVERIFY(check.problems.isEmpty());
+    QCOMPARE(check.stepsChecked, 2);
+    // The same index read as a times sign would make the step false.
+    QVERIFY(!linecheck::checkWorkedLine(QStringLiteral("P = {(24)/(2 × 2)}^{2} × {(1)/(4)} = 20W"))
+                 .problems.isEmpty());
 }
 
 void TestWorkedLineCheck::layoutReadsNestedFractions() {

@@ -1,6 +1,7 @@
 // Printed pieces and lines read back into worked rows.
 #include "tools/probe/worked_layout.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -55,6 +56,18 @@ bool continuesAcross(const Item& previous, const Item& item) {
     return awaits || works;
 }
 
+// A number set right of a fraction, within two of its own heights, and level with its numerator
+// is the fraction's index, the way "(Vcc / (2 × √2))²" is drawn with a "2" of the line's size.
+bool indexOfFraction(const Item& fraction, const Item& item, double gap) {
+    static const QRegularExpression shortNumber(QStringLiteral("^\\d{1,2}$"));
+    const bool isFraction = fraction.text.startsWith(QStringLiteral("{(")) &&
+                            fraction.text.endsWith(QStringLiteral(")}"));
+    const bool level =
+        item.box.center().y() < fraction.box.center().y() - 0.15 * fraction.box.height();
+    return isFraction && shortNumber.match(item.text).hasMatch() && gap >= -EndsMeet &&
+           gap <= 2 * item.box.height() && level;
+}
+
 // The pieces of a row joined left to right: a smaller piece set up against the one before it
 // is its index; pieces parted by a gap are parted by a blank.
 QString rowText(std::vector<const Item*> items) {
@@ -72,7 +85,7 @@ QString rowText(std::vector<const Item*> items) {
         const bool against = std::fabs(gap) <= EndsMeet;
         const bool smaller = item->points > 0 && item->points < previous->points - 0.1;
         const bool raised = item->box.top() < previous->box.top() - 0.1 * previous->box.height();
-        if (against && smaller && raised)
+        if ((against && smaller && raised) || indexOfFraction(*previous, *item, gap))
             text += QStringLiteral("^{") + item->text + u'}';
         else if (gap > ColumnGap * item->box.height() && !continuesAcross(*previous, *item))
             text += QStringLiteral("; ") + item->text;
