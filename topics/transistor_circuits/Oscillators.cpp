@@ -9,6 +9,7 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
@@ -22,6 +23,7 @@
 #include "common/symbols/waveforms.h"
 #include "platform/forms/timer.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/transistor_circuits/OscillatorsNotes.h"
 #include "topics/transistor_circuits/oscillators_calculations.h"
@@ -34,6 +36,14 @@
 namespace {
 
 constexpr std::int16_t WienSubTopic = 3;
+
+// A Single's figures: an entry as typed (0.2514, not 0.25), a result as it is worked with.
+constexpr int EntryFigures = 7;
+
+QString asTyped(float value) {
+    return FormatCarried(value, EntryFigures);
+}
+
 constexpr std::int16_t AstableSubTopic = 4;
 
 QString percent(float value) {
@@ -311,7 +321,8 @@ void Oscillators::DrawPositiveFeedback() {
                plainText(Magenta));
     draw::text(250, 303,
                QStringLiteral("Original gain Av was ") + FormatDecimal(v.AmplifierGain, -1) +
-                   QStringLiteral(" now increased to ") + FormatDecimal(f.newGain, -1),
+                   QStringLiteral(" now increased to ") +
+                   (f.gainFormed ? FormatDecimal(f.newGain, -1) : vb::UndefinedText),
                plainText(Red));
     // The input voltage is centred on its arrow between the input terminals, so that a long
     // figure stays clear of the input stage.
@@ -551,17 +562,17 @@ void Oscillators::DrawPhaseShiftOscillator() {
     draw::text(10, 25, QStringLiteral("f = "), style);
     const std::int16_t end = drawFractionOverRoot(
         50, 30, QStringLiteral("1"),
-        QStringLiteral("2") + SpacedTimes + Pi + SpacedTimes + valueText(v.ResistanceR) +
-            SpacedTimes + valueText(v.CapacitanceC) + SpacedTimes,
+        QStringLiteral("2") + SpacedTimes + Pi + SpacedTimes + asTyped(v.ResistanceR) + SpacedTimes +
+            asTyped(v.CapacitanceC) + SpacedTimes,
         valueText(6), style, LightBlue);
     draw::text(static_cast<std::int16_t>(end + 10), 25,
-               QStringLiteral("= ") + valueText(v.FrequencyF) + QStringLiteral(" = ") +
-                   FormatFrequency(v.FrequencyF, 0),
+               QStringLiteral("= ") + FormatCarried(v.FrequencyF, EntryFigures) +
+                   QStringLiteral(" = ") + FormatFrequency(v.FrequencyF, 0),
                style);
     draw::fraction(10, 60, QStringLiteral("phase = tansup(-1)"), QStringLiteral("1"),
-                   QStringLiteral("2") + SpacedTimes + Pi + SpacedTimes + valueText(v.FrequencyF) +
-                       SpacedTimes + valueText(v.ResistanceR) + SpacedTimes +
-                       valueText(v.CapacitanceC),
+                   QStringLiteral("2") + SpacedTimes + Pi + SpacedTimes +
+                       FormatCarried(v.FrequencyF, EntryFigures) + SpacedTimes +
+                       asTyped(v.ResistanceR) + SpacedTimes + asTyped(v.CapacitanceC),
                    style, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 60,
                QStringLiteral(" = ") + valueText(phase) + QStringLiteral(" = ") + phaseText, style);
@@ -609,7 +620,7 @@ void Oscillators::DrawWienBridgeOscillator() {
     if (v.ResistanceR == 0)
         v.ResistanceR = 1;
 
-    const float natural = oscillatorWienNaturalFrequency(v.ResistanceR, v.CapacitanceC);
+    const double natural = oscillatorWienNaturalFrequency(v.ResistanceR, v.CapacitanceC);
     // C2's value stands right of its plates, where the output arrow rises.
     const QRectF c2Value = symbolValueBox(240, 228, FormatCapacitance(v.CapacitanceC));
     const QString x = SpacedTimes;
@@ -632,8 +643,8 @@ void Oscillators::DrawWienBridgeOscillator() {
                    plainText(Grey));
         useCalcbox();
         draw::fraction(10, 25, QStringLiteral("f"), QStringLiteral("1"),
-                       QStringLiteral("2") + x + Pi + x + valueText(v.ResistanceR) + x +
-                           valueText(v.CapacitanceC),
+                       QStringLiteral("2") + x + Pi + x + asTyped(v.ResistanceR) + x +
+                           asTyped(v.CapacitanceC),
                        CalculationText);
         draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + FormatFrequency(natural, 0),
                    CalculationText);
@@ -682,12 +693,13 @@ void Oscillators::DrawWienBridgeOscillator() {
 
     useCalcbox();
     const TextStyle style = CalculationText;
-    const QString zTerm = valueText(v.ResistanceR) + QLatin1Char(' ') + Squared +
-                          QStringLiteral(" + ") + valueText(w.reactance) + Squared;
-    draw::fraction(10, 25, QStringLiteral("Xsub(c)"), QStringLiteral("1"),
-                   QStringLiteral("2") + x + Pi + x + valueText(v.FrequencyF) + x +
-                       valueText(v.CapacitanceC),
-                   style);
+    // The entries as typed and each earlier result with every figure it is worked with.
+    const auto carried = [](double value) { return FormatCarried(value, EntryFigures); };
+    const QString zTerm = asTyped(v.ResistanceR) + QLatin1Char(' ') + Squared +
+                          QStringLiteral(" + ") + carried(w.reactance) + Squared;
+    draw::fraction(
+        10, 25, QStringLiteral("Xsub(c)"), QStringLiteral("1"),
+        QStringLiteral("2") + x + Pi + x + asTyped(v.FrequencyF) + x + asTyped(v.CapacitanceC), style);
     draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + FormatResistance(w.reactance),
                style);
     draw::step(PrintSquareRoot, 10, 60, 8, QStringLiteral("Z1 = Zsub(R1,C1)"), LightBlue, -1, zTerm,
@@ -698,18 +710,15 @@ void Oscillators::DrawWienBridgeOscillator() {
     const int calcZ2x = draw::afterLast(10);
     // The root stands over the denominator alone, written, so that the line reads as worked.
     draw::fraction(static_cast<std::int16_t>(calcZ2x - 5), 100, QString(),
-                   valueText(v.ResistanceR) + x + valueText(w.reactance),
+                   asTyped(v.ResistanceR) + x + carried(w.reactance),
                    QStringLiteral("√(") + zTerm + QStringLiteral(")"), style, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 100, QStringLiteral(" = ") + FormatResistance(w.parallelArm),
                style);
-    draw::fraction(10, 150, QStringLiteral("I"), valueText(v.AppliedVoltage),
-                   valueText(w.seriesArm) + QStringLiteral(" + ") + valueText(w.parallelArm),
-                   style);
+    draw::fraction(10, 150, QStringLiteral("I"), asTyped(v.AppliedVoltage),
+                   carried(w.seriesArm) + QStringLiteral(" + ") + carried(w.parallelArm), style);
     draw::text(draw::afterLast(10), 150, QStringLiteral(" = ") + FormatCurrent(w.current), style);
     draw::richText(10, 180,
-                   QStringLiteral("Vsub(out) = ") +
-                       FormatCarriedFor(w.current, FormatVoltage(w.output)) + x +
-                       valueText(w.parallelArm),
+                   QStringLiteral("Vsub(out) = ") + carried(w.current) + x + carried(w.parallelArm),
                    style);
     draw::text(draw::afterLast(10), 180, QStringLiteral(" = ") + FormatVoltage(w.output), style);
 }

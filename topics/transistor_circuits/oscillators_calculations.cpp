@@ -12,13 +12,15 @@
 #include "platform/values/val.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 const QString Beta = QStringLiteral("ß");
 
-// A Single's figures: a fraction typed as a percentage shown as the value itself.
-constexpr int FullFractionFigures = 7;
+// A Single's figures: an entry as typed, a fraction typed as a percentage shown as the value
+// itself, a result with every figure the Single holds.
+constexpr int FullFigures = 7;
 
 } // namespace
 
@@ -33,9 +35,14 @@ OscillatorFeedback oscillatorFeedback(float input, float gain, float feedbackPer
     f.feedback = static_cast<float>(vb::Val(f.feedbackText));
     f.effectiveInput = input + f.feedback;
     const float loop = 1 - gain * feedbackPercent / 100;
-    if (loop != 0)
+    // A loop gain of exactly one has no closed-loop gain: the amplifier oscillates on its own.
+    f.gainFormed = loop != 0;
+    if (f.gainFormed) {
         f.newGain = gain / loop;
-    f.newOutput = f.newGain * input;
+        // The output is worked from the gain as its line carries it (40000 × 5.714286).
+        f.newOutput = static_cast<float>(vb::asShown(input) *
+                                         ValueAsPrinted(FormatCarried(f.newGain, FullFigures)));
+    }
     f.waveScale = 40 / std::fabs(f.scaleOutput);
     return f;
 }
@@ -46,37 +53,44 @@ QList<WorkedLine> oscillatorFeedbackLines(float input, float gain, float feedbac
     const QString fractionText = valueText(fraction);
     const QString original = FormatVoltage(f.originalOutput);
     const QString feedback = FormatVoltage(f.feedback);
-    const QString newGain = valueText(f.newGain);
+    const QString newGain = f.gainFormed ? valueText(f.newGain) : vb::UndefinedText;
     const QString effective = FormatVoltage(f.effectiveInput);
     const QString newOutput = FormatVoltage(f.newOutput);
-    // Each operand, typed or worked out above, shows the figures its step's result needs, and
-    // the result is restated in volts with the figures its text shows. The feedback fraction
-    // is carried into the new gain with all its figures: near a loop gain of one the gain
-    // turns on its last digits.
+    // Each entry shows every figure it was typed with, each result is restated with a Single's
+    // figures before its text in volts, and the feedback fraction and the new gain are carried
+    // in full: near a loop gain of one the gain turns on its last digits.
+    const auto entered = [](float value) { return FormatCarried(value, FullFigures); };
+    const auto restated = [](auto value, const QString& text) {
+        return QStringLiteral(" = ") + FormatCarried(value, FullFigures) + QStringLiteral(" = ") +
+               text;
+    };
+    // The output restated as the product of its printed numbers, in double: the Single holds
+    // 40000 × 5.714286 as 228571.4.
+    const QString carriedGain = FormatCarried(f.newGain, FullFigures);
+    const double workedOutput = vb::asShown(input) * ValueAsPrinted(carriedGain);
+    const QString newOutputLine =
+        f.gainFormed ? QStringLiteral("New Output = ") + entered(input) + SpacedTimes +
+                           carriedGain + restated(workedOutput, newOutput)
+                     : QStringLiteral("New Output = ") + entered(input) + SpacedTimes +
+                           vb::UndefinedText + QStringLiteral(" = ") + vb::UndefinedText;
     return {
-        {.text = QStringLiteral("Original Output = ") + FormatCarriedFor(input, original) +
-                 SpacedTimes + FormatCarriedFor(gain, original) +
-                 FormatRestated(f.originalOutput, original)},
+        {.text = QStringLiteral("Original Output = ") + entered(input) + SpacedTimes +
+                 entered(gain) + restated(f.originalOutput, original)},
         {.label = Beta,
-         .numerator = FormatCarriedFor(feedbackPercent, fractionText),
+         .numerator = entered(feedbackPercent),
          .denominator = QStringLiteral("100"),
          .text = QStringLiteral(" = ") + fractionText},
-        {.text = QStringLiteral("Feedback = ") + FormatCarriedFor(input, feedback) + SpacedTimes +
-                 FormatCarriedFor(gain, feedback) + SpacedTimes +
-                 FormatCarriedFor(fraction, feedback) + FormatRestated(f.feedback, feedback)},
+        {.text = QStringLiteral("Feedback = ") + entered(input) + SpacedTimes + entered(gain) +
+                 SpacedTimes + FormatCarried(fraction, FullFigures) +
+                 restated(f.feedback, feedback)},
         {.label = QStringLiteral("New Av"),
-         .numerator = FormatCarriedFor(gain, newGain),
-         .denominator = QStringLiteral("1 - (") + FormatCarriedFor(gain, newGain) + SpacedTimes +
-                        FormatCarried(fraction, FullFractionFigures) + QStringLiteral(")"),
+         .numerator = entered(gain),
+         .denominator = QStringLiteral("1 - (") + entered(gain) + SpacedTimes +
+                        FormatCarried(fraction, FullFigures) + QStringLiteral(")"),
          .text = QStringLiteral("= ") + newGain},
-        {.text = QStringLiteral("Effective Input = ") +
-                 FormatCarriedTerm(input, f.effectiveInput, effective) + QStringLiteral(" + ") +
-                 FormatCarriedTerm(f.feedback, f.effectiveInput, effective) +
-                 FormatRestated(f.effectiveInput, effective)},
-        // The new gain, worked out above, carried with a figure more than the output shows.
-        {.text = QStringLiteral("New Output = ") + FormatCarriedFor(input, newOutput) +
-                 SpacedTimes + FormatCarried(f.newGain, FiguresShown(newOutput) + 1) +
-                 FormatRestated(f.newOutput, newOutput)},
+        {.text = QStringLiteral("Effective Input = ") + entered(input) + QStringLiteral(" + ") +
+                 FormatCarried(f.feedback, FullFigures) + restated(f.effectiveInput, effective)},
+        {.text = newOutputLine},
     };
 }
 
@@ -103,20 +117,24 @@ float oscillatorSectionPhase(float frequency, float resistance, float capacitanc
 
 // ---- Wien bridge ----
 
-float oscillatorWienNaturalFrequency(float resistance, float capacitance) {
-    return 1 / (2 * 3.1415927f * resistance * capacitance);
+// In double: a Single overflows on the squares of a large reactance (3.7E+19²) and on the
+// frequency of a tiny R C, both of which have a value.
+double oscillatorWienNaturalFrequency(float resistance, float capacitance) {
+    const double product = 2 * double{3.1415927f} * resistance * capacitance;
+    return product == 0 ? std::numeric_limits<double>::infinity() : 1 / product;
 }
 
 OscillatorWienForced oscillatorWienForced(float resistance, float capacitance, float frequency,
                                           float vin) {
     OscillatorWienForced w;
-    w.reactance = 1 / (2 * 3.1415927f * frequency * capacitance);
-    const float root = std::sqrt(resistance * resistance + w.reactance * w.reactance);
+    const double ohms = vb::asShown(resistance);
+    w.reactance = 1 / (2 * double{3.1415927f} * vb::asShown(frequency) * vb::asShown(capacitance));
+    const double root = std::sqrt(ohms * ohms + w.reactance * w.reactance);
     w.seriesArm = root;
-    w.parallelArm = w.reactance * resistance / root;
-    w.current = vin / (w.seriesArm + w.parallelArm);
+    w.parallelArm = w.reactance * ohms / root;
+    w.current = vb::asShown(vin) / (w.seriesArm + w.parallelArm);
     w.output = w.current * w.parallelArm;
-    w.waveScale = 80 / (w.output + vin);
+    w.waveScale = static_cast<float>(80 / (w.output + vin));
     return w;
 }
 
@@ -135,16 +153,17 @@ OscillatorAstable oscillatorAstable(float r1, float c1, float r2, float c2) {
 
 QList<WorkedLine> oscillatorAstableLines(float r1, float c1, float r2, float c2,
                                          const OscillatorAstable& a) {
-    const int periodFigures = FiguresShown(FormatFrequency(a.frequency, 0)) + 1;
-    return {{.text = QStringLiteral("Period t1 = 0.7") + SpacedTimes + valueText(c1) + SpacedTimes +
-                     valueText(r1) + QStringLiteral("  = ") + FormatTime(a.t1)},
-            {.text = QStringLiteral("Period t2 = 0.7") + SpacedTimes + valueText(c2) + SpacedTimes +
-                     valueText(r2) + QStringLiteral("  = ") + FormatTime(a.t2)},
+    // The entries as typed (0.000999, not 0.001), and each period carried with every figure a
+    // Single holds of it, so that the sum is not rounded twice.
+    const auto typed = [](float value) { return FormatCarried(value, FullFigures); };
+    return {{.text = QStringLiteral("Period t1 = 0.7") + SpacedTimes + typed(c1) + SpacedTimes +
+                     typed(r1) + QStringLiteral("  = ") + FormatTime(a.t1)},
+            {.text = QStringLiteral("Period t2 = 0.7") + SpacedTimes + typed(c2) + SpacedTimes +
+                     typed(r2) + QStringLiteral("  = ") + FormatTime(a.t2)},
             {.label = QStringLiteral("Frequency"),
              .numerator = QStringLiteral("1"),
-             // Each period carried with a figure more than the frequency shows.
-             .denominator = FormatCarried(a.t1, periodFigures) + QStringLiteral(" +  ") +
-                            FormatCarried(a.t2, periodFigures),
+             .denominator = FormatCarried(a.t1, FullFigures) + QStringLiteral(" +  ") +
+                            FormatCarried(a.t2, FullFigures),
              .text = QStringLiteral(" = ") + FormatFrequency(a.frequency, 0)}};
 }
 

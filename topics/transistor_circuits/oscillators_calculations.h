@@ -18,8 +18,9 @@ struct OscillatorFeedback {
     float feedback = 0;       // Vf, as its plain number text reads
     QString feedbackText;     // that text
     float effectiveInput = 0; // Vi
-    float newGain = 0;        // Av', 0 when the loop gain is exactly 1
-    float newOutput = 0;      // Vn
+    bool gainFormed = true;   // false when the loop gain is exactly 1
+    float newGain = 0;        // Av', 0 when it is not formed
+    float newOutput = 0;      // Vn, worked from Av' as its line carries it
     float waveScale = 0;      // units per volt: the original output 40 units high
 };
 OscillatorFeedback oscillatorFeedback(float input, float gain, float feedbackPercent);
@@ -40,14 +41,14 @@ float oscillatorSectionPhase(float frequency, float resistance, float capacitanc
 
 // ---- Wien bridge ----
 
-float oscillatorWienNaturalFrequency(float resistance, float capacitance);
+double oscillatorWienNaturalFrequency(float resistance, float capacitance);
 struct OscillatorWienForced {
-    float reactance = 0;   // Xc
-    float seriesArm = 0;   // Z1
-    float parallelArm = 0; // Z2
-    float current = 0;     // I
-    float output = 0;      // Vout
-    float waveScale = 0;   // k
+    double reactance = 0;   // Xc
+    double seriesArm = 0;   // Z1
+    double parallelArm = 0; // Z2
+    double current = 0;     // I
+    double output = 0;      // Vout
+    float waveScale = 0;    // k
 };
 OscillatorWienForced oscillatorWienForced(float resistance, float capacitance, float frequency,
                                           float vin);

@@ -344,11 +344,11 @@ void Oscillators::DrawUnijunctionTransistor() {
     draw::text(draw::afterLast(10), 30, QStringLiteral(" = .7"), style);
     draw::richText(10, 60, QStringLiteral("Vsub(Epeak)"), style);
     draw::text(draw::afterLast(10), 60,
-               QStringLiteral("= .6 + (.7") + SpacedTimes + valueText(vbb) +
+               QStringLiteral("= .6 + (.7") + SpacedTimes + FormatCarried(vbb, TypedFigures) +
                    QStringLiteral(") = ") + FormatVoltage(peak),
                style);
-    draw::fraction(10, 90, QStringLiteral("IB2"), valueText(vbb), QStringLiteral("7000 + 3000"),
-                   style);
+    draw::fraction(10, 90, QStringLiteral("IB2"), FormatCarried(vbb, TypedFigures),
+                   QStringLiteral("7000 + 3000"), style);
     draw::text(draw::afterLast(10), 90, QStringLiteral(" = ") + FormatCurrent(base2), style);
 }
 
@@ -471,8 +471,9 @@ void Oscillators::DrawUjtOscillator() {
                    style);
         return;
     }
-    // The period is carried with a figure more than the frequency shows.
+    // The period is carried with every figure a Single holds of it: with a figure more than
+    // the frequency shows, 1/0.1022 is 9.78, beside a frequency of 9.79Hz.
     draw::fraction(10, 90, QStringLiteral("Frequency"), QStringLiteral("1"),
-                   FormatCarried(timing.period, FiguresShown(frequencyText) + 1), style);
+                   FormatCarried(timing.period, TypedFigures), style);
     draw::text(draw::afterLast(10), 90, QStringLiteral(" = ") + frequencyText, style);
 }

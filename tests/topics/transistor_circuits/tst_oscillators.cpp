@@ -55,7 +55,7 @@ void TestOscillators::feedbackAndItsLimit() {
     Oscillators& window = fixture.openByName(0);
     QCOMPARE(window.Caption(), QStringLiteral("OSCILLATORS:   Positive Feedback."));
     QVERIFY(shows(window, QStringLiteral("Original gain Av was 5 now increased to 5.71")));
-    QVERIFY(calcsShow(window, QStringLiteral("New Output = 0.20 × 5.714 = 1.14 = 1.14V")));
+    QVERIFY(calcsShow(window, QStringLiteral("New Output = 0.20 × 5.714286 = 1.142857 = 1.14V")));
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("2.50%"));
     QVERIFY(
         korvane::test::enterLimitedValue(window, 2, QStringLiteral("150"), QStringLiteral("100")));
@@ -102,10 +102,10 @@ void TestOscillators::wienBridgeModes() {
     vb::test::runPendingEvents();
     QVERIFY(calcsShow(window, QStringLiteral("= 1.59k")));
     QVERIFY(calcsShow(window, QStringLiteral("= 935.33mV")));
-    // The parallel arm's root covers its denominator alone, and the current is carried into the
-    // output with the figures the output is worked to.
+    // The parallel arm's root covers its denominator alone, and the current and the arm are
+    // carried into the output with the figures they are worked with.
     QVERIFY(calcsShow(window, QStringLiteral("√(2500 ² + 1591.55²)")));
-    QVERIFY(calcsShow(window, QStringLiteral("0.00069667 × 1342.57 = 935.33mV")));
+    QVERIFY(calcsShow(window, QStringLiteral("0.0006966714 × 1342.573 = 935.33mV")));
     korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Resistance R"));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Change Freq"));

@@ -17,6 +17,8 @@ class TestOscillatorsCalculations : public QObject {
 private Q_SLOTS:
     void positiveFeedbackDefaults();
     void positiveFeedbackAtALoopGainOfOne();
+    void feedbackStepsHoldAsPrinted_data();
+    void feedbackStepsHoldAsPrinted();
     void tunedAndPhaseShiftFrequencies();
     void wienBridge();
     void astablePeriods();
@@ -39,13 +41,19 @@ void TestOscillatorsCalculations::positiveFeedbackDefaults() {
     QCOMPARE(lines[2].text, QStringLiteral("Feedback = 0.20 × 5 × 0.025 = 0.025 = 25mV"));
     QCOMPARE(lines[3].text, QStringLiteral("= 5.71"));
     QCOMPARE(lines[4].text, QStringLiteral("Effective Input = 0.20 + 0.025 = 0.225 = 225mV"));
-    QCOMPARE(lines[5].text, QStringLiteral("New Output = 0.20 × 5.714 = 1.14 = 1.14V"));
+    QCOMPARE(lines[5].text, QStringLiteral("New Output = 0.20 × 5.714286 = 1.142857 = 1.14V"));
 }
 
 void TestOscillatorsCalculations::positiveFeedbackAtALoopGainOfOne() {
     const OscillatorFeedback f = oscillatorFeedback(0.2f, 40, 2.5f);
     QCOMPARE(f.newGain, 0.0f);
     QCOMPARE(f.newOutput, 0.0f);
+    // 40/(1 - (40 × 0.025)) divides by 0: the gain and the output have no value, and no number
+    // follows them.
+    QVERIFY(!f.gainFormed);
+    const QList<WorkedLine> loopOfOne = oscillatorFeedbackLines(0.2f, 40, 2.5f, f);
+    QCOMPARE(loopOfOne[3].text, QStringLiteral("= undefined"));
+    QCOMPARE(loopOfOne[5].text, QStringLiteral("New Output = 0.20 × undefined = undefined"));
     // No output at all is taken as 1 V for the wave scale, but the worked line still shows
     // the output it works out, not the scale's 1.
     const OscillatorFeedback none = oscillatorFeedback(0.2f, 0, 2.5f);
@@ -53,6 +61,32 @@ void TestOscillatorsCalculations::positiveFeedbackAtALoopGainOfOne() {
     const QString original = oscillatorFeedbackLines(0.2f, 0, 2.5f, none)[0].text;
     QVERIFY2(original.startsWith(QStringLiteral("Original Output = 0.20 × 0 = 0 = ")),
              qPrintable(original));
+}
+
+// Each entry prints as typed and each result with a Single's figures, so that every step works
+// out from its numbers as printed (1.001 × 5 = 5.005, not 1.00 × 5 = 5.01).
+void TestOscillatorsCalculations::feedbackStepsHoldAsPrinted_data() {
+    QTest::addColumn<float>("input");
+    QTest::addColumn<float>("gain");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1.001V: original")
+        << 1.001f << 5.0f << 0 << "Original Output = 1.001 × 5 = 5.005 = 5.01V";
+    QTest::newRow("69.47mV: feedback")
+        << 0.06947f << 5.0f << 2 << "Feedback = 0.06947 × 5 × 0.025 = 0.00868375 = 8.68mV";
+    QTest::newRow("0.999V: effective input")
+        << 0.999f << 5.0f << 4 << "Effective Input = 0.999 + 0.124875 = 1.123875 = 1.12V";
+    QTest::newRow("40kV: new output")
+        << 40000.0f << 5.0f << 5 << "New Output = 40000 × 5.714286 = 228571.44 = 228.57kV";
+}
+
+void TestOscillatorsCalculations::feedbackStepsHoldAsPrinted() {
+    QFETCH(float, input);
+    QFETCH(float, gain);
+    QFETCH(int, line);
+    QFETCH(QString, text);
+    const OscillatorFeedback f = oscillatorFeedback(input, gain, 2.5f);
+    QCOMPARE(oscillatorFeedbackLines(input, gain, 2.5f, f)[line].text, text);
 }
 
 void TestOscillatorsCalculations::tunedAndPhaseShiftFrequencies() {
@@ -77,6 +111,13 @@ void TestOscillatorsCalculations::wienBridge() {
     QVERIFY(near(w.parallelArm, 1342.6f, 1e-4f));
     QVERIFY(near(w.current, 0.001161f, 1e-3f));
     QVERIFY(near(w.output, 1.559f, 1e-3f));
+    // A reactance whose square a Single cannot hold (6.26G²): the arms and the current are still
+    // numbers, the parallel arm nearly R itself; and a tiny R C has a frequency, not infinity.
+    const OscillatorWienForced tiny = oscillatorWienForced(57530, 2.541E-14f, 1000, 5);
+    QVERIFY(std::isfinite(tiny.seriesArm) && std::isfinite(tiny.current));
+    QVERIFY(std::fabs(tiny.parallelArm - 57530) < 1);
+    QVERIFY(std::fabs(tiny.output / 4.592e-5 - 1) < 1e-3);
+    QVERIFY(std::isfinite(oscillatorWienNaturalFrequency(1E-30f, 4.966E-11f)));
     // At the natural frequency a third of the input comes back.
     const OscillatorWienForced resonant = oscillatorWienForced(2500, 1E-7f, natural, 6);
     QVERIFY(near(resonant.reactance, 2500, 1e-4f));
