@@ -64,6 +64,13 @@ std::optional<int> typedFigures(double value) {
     return figures;
 }
 
+// A unit of the last decimal a printed number shows: "0.01" 0.01, "4.70" 0.01, "1" 1.
+double decimalUnit(const QString& number) {
+    const qsizetype point = number.indexOf(u'.');
+    const qsizetype decimals = point < 0 ? 0 : number.size() - point - 1;
+    return std::pow(10.0, -static_cast<double>(decimals));
+}
+
 } // namespace
 
 QString withEnteredFigures(double value, const UnitFormatter& format) {
@@ -73,12 +80,39 @@ QString withEnteredFigures(double value, const UnitFormatter& format) {
     std::optional<UnitText> parts = splitUnitText(formatted);
     if (!parts.has_value())
         return formatted;
+    // A value printed as 0 says nothing of its prefix's power: it is worked in the base unit
+    // only when the text is in the base unit ("0.00°"), not in a prefix of it ("0µV").
+    // Rounded to 0 it may have lost its sign too ("0.00°" for -0.001°): it takes the sign as
+    // the formatter writes a negative number ("-1°", "(-1)").
+    const bool printedZero = parts->number.toDouble() == 0;
+    if (printedZero) {
+        const std::optional<UnitText> base = splitUnitText(format(1.0));
+        if (!base.has_value() || base->after != parts->after)
+            return formatted;
+        const std::optional<UnitText> negative = splitUnitText(format(-1.0));
+        if (value < 0 && negative.has_value()) {
+            parts->before = negative->before;
+            parts->after = negative->after;
+        }
+    }
     std::optional<double> scale = prefixScale(parts->number.toDouble(), value);
     // A value with no short decimal (a result, or an entry held in binary) shows seven figures.
     const std::optional<int> figures = typedFigures(value).value_or(UntypedFigures);
     if (!scale.has_value())
         return formatted;
-    if (std::fabs(value) / *scale < 1 && *scale > 1e-12) {
+    {
+        const double printed = parts->number.toDouble();
+        const double scaled = std::fabs(value) / *scale;
+        // The printed number at least as long as the entry reads as it: 4.70 is 4.7.
+        if (std::fabs(printed - scaled) <= 1e-13 * scaled)
+            return formatted;
+        // A text that is no rounding of the value (a code, a count in another base) is its
+        // own. A rounding lies within a unit of its last decimal, however far that is from the
+        // value itself: 0.0053° is printed "0.01°" and 0.001° "0.00°", and both need figures.
+        if (std::fabs(printed - scaled) > decimalUnit(parts->number))
+            return formatted;
+    }
+    if (!printedZero && std::fabs(value) / *scale < 1 && *scale > 1e-12) {
         // The formatter took the next prefix for the value's rounding (999.996 is "1k"): the
         // prefix of a value a little smaller is the value's own.
         const QString ownPrefix = format(value * 0.99);
@@ -90,11 +124,6 @@ QString withEnteredFigures(double value, const UnitFormatter& format) {
             return formatted;
     }
     const double magnitude = std::fabs(value) / *scale;
-    // The printed number at least as long as the entry reads as it: 4.70 is 4.7.
-    const double relative = std::fabs(parts->number.toDouble() - magnitude) / magnitude;
-    // A text that is no rounding of the value (a code, a count in another base) is its own.
-    if (relative < 1e-13 || relative > 0.5)
-        return formatted;
     const int wholeDigits = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
     QString digits = QString::number(magnitude, 'f', std::max(0, *figures - wholeDigits));
     if (digits.contains(u'.')) {

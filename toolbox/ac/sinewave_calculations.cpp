@@ -147,15 +147,18 @@ QString sinePeakRmsWorkedLine(SineMeasure from, double value) {
 }
 
 CalculatorResults sineAtAngleResults(double peak, double degrees) {
-    return {voltsRow(InstantaneousName + QStringLiteral(" at ") + angleText(degrees), peak != 0,
+    return {voltsRow(InstantaneousName + QStringLiteral(" at ") + enteredAngle(degrees), peak != 0,
                      sineAtAngle(peak, degrees))};
 }
 
 QString sineAtAngleWorkedLine(double peak, double degrees) {
     if (peak == 0)
         return {};
-    return QStringLiteral("v = %1 × sin %2 = %3")
-        .arg(enteredVolts(peak), enteredAngle(degrees), volts(sineAtAngle(peak, degrees)));
+    // A negative angle is bracketed, as the sine of a negative number is written.
+    const QString sine = degrees < 0 ? QStringLiteral("sin(") + enteredAngle(degrees) + u')'
+                                     : QStringLiteral("sin ") + enteredAngle(degrees);
+    return QStringLiteral("v = %1 × %2 = %3")
+        .arg(enteredVolts(peak), sine, volts(sineAtAngle(peak, degrees)));
 }
 
 CalculatorResults sineAtTimeResults(double peak, double f, double t) {
@@ -184,8 +187,8 @@ CalculatorResults phaseShiftResults(PhaseShift shift, double peak, double degree
                                                             : QStringLiteral("Shifted v at ");
     const bool set = peak != 0;
     return {
-        voltsRow(QStringLiteral("v at ") + angleText(degrees), set, sineAtAngle(peak, degrees)),
-        voltsRow(shiftName + angleText(angleInCycle(shifted)), set, sineAtAngle(peak, shifted))};
+        voltsRow(QStringLiteral("v at ") + enteredAngle(degrees), set, sineAtAngle(peak, degrees)),
+        voltsRow(shiftName + enteredAngle(angleInCycle(shifted)), set, sineAtAngle(peak, shifted))};
 }
 
 QString phaseShiftWorkedLine(PhaseShift shift, double peak, double degrees, double shiftDegrees) {

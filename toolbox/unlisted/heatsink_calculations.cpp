@@ -4,6 +4,8 @@
 #include "common/format/number_format.h"
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
+#include "toolbox/entered_value_text.h"
 
 #include <cmath>
 
@@ -14,17 +16,26 @@ constexpr std::int16_t Celsius = -1;
 const QString NoCoolerAmbient = QStringLiteral("none: Ta is not below Tj");
 const QString NoHeatsinkEnough = QStringLiteral("none: no heat sink keeps Tj at this power");
 
-QString perWatt(float resistance) {
+// The results are worked in double from the entries as the learner typed them (vb::asShown),
+// so that a line worked on a calculator from its printed operands gives the printed result:
+// in Single arithmetic a result of some hundred thousand °C/W is off in its second decimal.
+QString perWatt(double resistance) {
     return FormatTemperature(resistance, Celsius) + QStringLiteral("/W");
 }
 
-QString celsius(float temperature) {
+QString celsius(double temperature) {
     return FormatTemperature(temperature, Celsius);
 }
 
 // A power with its sign: FormatPower writes the magnitude.
-QString signedPower(float watts) {
+QString signedPower(double watts) {
     return watts < 0 ? u'-' + FormatPower(watts) : FormatPower(watts);
+}
+
+// An entry as an operand of a worked line: every figure it was typed with (15.333, where the
+// page's usual two decimals read 15.33).
+QString operand(float entry) {
+    return enteredNumber(vb::asShown(entry));
 }
 
 // A worked line whose result no device can have ends on the answer the result row gives, so
@@ -34,7 +45,7 @@ QString endingOnNone(const QString& line, const QString& none) {
 }
 
 // Why no heat sink serves, or "" when one does.
-QString noHeatsinkReason(float Tj, float Ta, float resistance) {
+QString noHeatsinkReason(float Tj, float Ta, double resistance) {
     if (Tj <= Ta)
         return NoCoolerAmbient;
     return resistance <= 0 ? NoHeatsinkEnough : QString();
@@ -58,27 +69,30 @@ bool temperatureEntered(float celsius) {
     return !std::isnan(celsius);
 }
 
-float heatsinkResistance(float Tj, float Ta, float P, float jc, float ch, float mw) {
-    return (Tj - Ta) / P - (jc + ch + mw);
+double heatsinkResistance(float Tj, float Ta, float P, float jc, float ch, float mw) {
+    using vb::asShown;
+    return (asShown(Tj) - asShown(Ta)) / asShown(P) - (asShown(jc) + asShown(ch) + asShown(mw));
 }
 
-float junctionTemperature(float jc, float ca, float P, float Ta) {
-    return Ta + P * (jc + ca);
+double junctionTemperature(float jc, float ca, float P, float Ta) {
+    using vb::asShown;
+    return asShown(Ta) + asShown(P) * (asShown(jc) + asShown(ca));
 }
 
-float heatsinkTemperature(float jc, float ca, float P, float Ta) {
-    return junctionTemperature(jc, ca, P, Ta) - jc * P;
+double heatsinkTemperature(float jc, float ca, float P, float Ta) {
+    return junctionTemperature(jc, ca, P, Ta) - vb::asShown(jc) * vb::asShown(P);
 }
 
-float maximumPower(float Tj, float Ta, float jc, float ch, float mw, float ha) {
-    return (Tj - Ta) / (jc + ch + mw + ha);
+double maximumPower(float Tj, float Ta, float jc, float ch, float mw, float ha) {
+    using vb::asShown;
+    return (asShown(Tj) - asShown(Ta)) / (asShown(jc) + asShown(ch) + asShown(mw) + asShown(ha));
 }
 
 CalculatorResults heatsinkResistanceResults(float Tj, float Ta, float P, float jc, float ch,
                                             float mw) {
     QString value;
     if (resistanceComplete(Tj, Ta, P, jc, ch)) {
-        const float resistance = heatsinkResistance(Tj, Ta, P, jc, ch, mw);
+        const double resistance = heatsinkResistance(Tj, Ta, P, jc, ch, mw);
         const QString none = noHeatsinkReason(Tj, Ta, resistance);
         value = none.isEmpty() ? perWatt(resistance) : none;
     }
@@ -103,10 +117,10 @@ CalculatorResults maximumPowerResults(float Tj, float Ta, float jc, float ch, fl
 QString heatsinkResistanceLine(float Tj, float Ta, float P, float jc, float ch, float mw) {
     if (!resistanceComplete(Tj, Ta, P, jc, ch))
         return {};
-    const float resistance = heatsinkResistance(Tj, Ta, P, jc, ch, mw);
+    const double resistance = heatsinkResistance(Tj, Ta, P, jc, ch, mw);
     const QString line = QStringLiteral("Øha = (%1 - %2)/%3 - (%4 + %5 + %6) = %7")
-                             .arg(valueText(Tj), valueText(Ta), valueText(P), valueText(jc),
-                                  valueText(ch), valueText(mw), perWatt(resistance));
+                             .arg(operand(Tj), operand(Ta), operand(P), operand(jc), operand(ch),
+                                  operand(mw), perWatt(resistance));
     return endingOnNone(line, noHeatsinkReason(Tj, Ta, resistance));
 }
 
@@ -114,16 +128,15 @@ QString heatsinkTemperatureLine(float jc, float ca, float P, float Ta) {
     if (!temperaturesComplete(jc, ca, P, Ta))
         return {};
     return QStringLiteral("Tj = %1 + %2 × (%3 + %4) = %5")
-        .arg(valueText(Ta), valueText(P), valueText(jc), valueText(ca),
+        .arg(operand(Ta), operand(P), operand(jc), operand(ca),
              celsius(junctionTemperature(jc, ca, P, Ta)));
 }
 
 QString maximumPowerLine(float Tj, float Ta, float jc, float ch, float mw, float ha) {
     if (!powerComplete(Tj, Ta, jc, ch, ha))
         return {};
-    const QString line =
-        QStringLiteral("P = (%1 - %2)/(%3 + %4 + %5 + %6) = %7")
-            .arg(valueText(Tj), valueText(Ta), valueText(jc), valueText(ch), valueText(mw),
-                 valueText(ha), signedPower(maximumPower(Tj, Ta, jc, ch, mw, ha)));
+    const QString line = QStringLiteral("P = (%1 - %2)/(%3 + %4 + %5 + %6) = %7")
+                             .arg(operand(Tj), operand(Ta), operand(jc), operand(ch), operand(mw),
+                                  operand(ha), signedPower(maximumPower(Tj, Ta, jc, ch, mw, ha)));
     return endingOnNone(line, Tj <= Ta ? NoCoolerAmbient : QString());
 }

@@ -13,14 +13,16 @@
 // Whether a temperature has been entered.
 bool temperatureEntered(float celsius);
 
+// The formulas are worked in double from the entries as typed (vb::asShown), so that a worked
+// line's printed operands give its printed result.
 // Øha = (Tj - Ta) / P - (Øjc + Øch + Ømw).
-float heatsinkResistance(float Tj, float Ta, float P, float jc, float ch, float mw);
+double heatsinkResistance(float Tj, float Ta, float P, float jc, float ch, float mw);
 // Tj = Ta + P × (Øjc + Øca).
-float junctionTemperature(float jc, float ca, float P, float Ta);
+double junctionTemperature(float jc, float ca, float P, float Ta);
 // The heatsink (case) temperature: Tj - Øjc × P.
-float heatsinkTemperature(float jc, float ca, float P, float Ta);
+double heatsinkTemperature(float jc, float ca, float P, float Ta);
 // P = (Tj - Ta) / (Øjc + Øch + Ømw + Øha).
-float maximumPower(float Tj, float Ta, float jc, float ch, float mw, float ha);
+double maximumPower(float Tj, float Ta, float jc, float ch, float mw, float ha);
 
 // The rows of each calculation; a value missing one of its inputs is empty. The thermal
 // resistance reads "none: Ta is not below Tj" or, where the device alone already holds the

@@ -110,7 +110,7 @@ void TestSinewaveCalculations::atAngle_data() {
         << "v = 100V × sin 30° = 50V";
     QTest::newRow("a negative angle: a negative value")
         << 100.0 << -30.0 << CalculatorResults{{"Instantaneous v at -30°", "-50V"}}
-        << "v = 100V × sin -30° = -50V";
+        << "v = 100V × sin(-30°) = -50V";
     QTest::newRow("270°: the negative peak")
         << 100.0 << 270.0 << CalculatorResults{{"Instantaneous v at 270°", "-100V"}}
         << "v = 100V × sin 270° = -100V";
@@ -119,10 +119,18 @@ void TestSinewaveCalculations::atAngle_data() {
         << "v = 100V × sin 180° = 0µV";
     QTest::newRow("-360°: zero") << 100.0 << -360.0
                                  << CalculatorResults{{"Instantaneous v at -360°", "0µV"}}
-                                 << "v = 100V × sin -360° = 0µV";
+                                 << "v = 100V × sin(-360°) = 0µV";
     QTest::newRow("a fraction of a degree")
         << 10.0 << 12.5 << CalculatorResults{{"Instantaneous v at 12.50°", "2.16V"}}
         << "v = 10V × sin 12.50° = 2.16V";
+    // An angle of a fraction of a hundredth of a degree shows its figures in the row and the
+    // line alike: at "0.01°" the line would work out to twice the value.
+    QTest::newRow("a few thousandths of a degree")
+        << 236.3e-3 << 0.0053 << CalculatorResults{{"Instantaneous v at 0.0053°", "21.86µV"}}
+        << "v = 236.30mV × sin 0.0053° = 21.86µV";
+    QTest::newRow("a negative fraction of a degree")
+        << 335.2 << -0.2962 << CalculatorResults{{"Instantaneous v at -0.2962°", "-1.73V"}}
+        << "v = 335.20V × sin(-0.2962°) = -1.73V";
     QTest::newRow("no peak: empty")
         << 0.0 << 30.0 << CalculatorResults{{"Instantaneous v at 30°", ""}} << "";
 }
@@ -223,6 +231,17 @@ void TestSinewaveCalculations::phaseShift_data() {
         << PhaseShift::Advance << 50.0 << 360.0 << 45.0
         << CalculatorResults{{"v at 360°", "0µV"}, {"Advanced v at 45°", "35.36V"}}
         << "v = 50V × sin(360° + 45°) = 35.36V";
+    // An angle that reads "0.00°" at two decimals keeps its figures.
+    QTest::newRow("a shift of a thousandth of a degree")
+        << PhaseShift::Retard << 4.8e-3 << 0.001 << 0.05847
+        << CalculatorResults{{"v at 0.001°", "83.78nV"}, {"Retarded v at 359.94253°", "-4.81µV"}}
+        << "v = 4.80mV × sin(0.001° - 0.05847°) = -4.81µV";
+    // One that reads "0.00°" below zero keeps its minus as well as its figures.
+    QTest::newRow("a negative angle of a few thousandths of a degree, turned over")
+        << PhaseShift::Reverse << 1132.0 << -0.003893 << 0.0
+        << CalculatorResults{{"v at -0.003893°", "-76.91mV"},
+                             {"Shifted v at 179.996107°", "76.91mV"}}
+        << "v = 1.132kV × sin(-0.003893° + 180°) = 76.91mV";
     QTest::newRow("retard below a whole turn back")
         << PhaseShift::Retard << 50.0 << 20.0 << 360.0
         << CalculatorResults{{"v at 20°", "17.10V"}, {"Retarded v at 20°", "17.10V"}}

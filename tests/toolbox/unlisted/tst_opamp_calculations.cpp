@@ -249,8 +249,9 @@ void TestOpampCalculations::heatsink_data() {
     QTest::newRow("resistance: too much power for any heat sink")
         << heatsinkResistanceResults(150, 40, 100, 2, 0.5, 1)
         << CalculatorResults{{resistance, "none: no heat sink keeps Tj at this power"}};
+    // 110/20 = 5.5 = 2 + 0.5 + 3: the entries as typed leave nothing for a heat sink.
     QTest::newRow("resistance: exactly the device's own resistance")
-        << heatsinkResistanceResults(150, 40, 110.0f / 3.5f, 2, 0.5, 1)
+        << heatsinkResistanceResults(150, 40, 20, 2, 0.5, 3)
         << CalculatorResults{{resistance, "none: no heat sink keeps Tj at this power"}};
     QTest::newRow("resistance: ambient hotter than the junction")
         << heatsinkResistanceResults(40, 150, 15, 2, 0.5, 1)
@@ -333,6 +334,18 @@ void TestOpampCalculations::heatsinkLines_data() {
         << "Øha = (150 - (-30))/15 - (2 + 0.50 + 1) = 8.50°C/W";
     QTest::newRow("resistance: not complete")
         << heatsinkResistanceLine(150, 40, 0, 2, 0.5, 1) << "";
+    // Each entry shows every figure it was typed with, and the result is worked from them:
+    // 110/15.333 - 3.5 = 3.674, where "15.33" would give 3.676.
+    QTest::newRow("resistance: a power typed with three decimals")
+        << heatsinkResistanceLine(150, 40, 15.333f, 2, 0.5, 1)
+        << "Øha = (150 - 40)/15.333 - (2 + 0.50 + 1) = 3.67°C/W";
+    // A large result holds to its second decimal: Single arithmetic is off by some hundredths.
+    QTest::newRow("resistance: a large result worked from the entries")
+        << heatsinkResistanceLine(3507, 24.86f, 0.00696f, 46.69f, 319.6f, 0.002f)
+        << "Øha = (3507 - 24.86)/0.00696 - (46.69 + 319.60 + 0.002) = 499941.18°C/W";
+    QTest::newRow("temperatures: a power typed with three decimals")
+        << heatsinkTemperatureLine(0.002f, 366.4f, 0.573f, 0.003f)
+        << "Tj = 0.003 + 0.573 × (0.002 + 366.40) = 209.95°C";
     QTest::newRow("temperatures: example")
         << heatsinkTemperatureLine(2, 25, 5, 30) << "Tj = 30 + 5 × (2 + 25) = 165°C";
     QTest::newRow("temperatures: an ambient below zero")
