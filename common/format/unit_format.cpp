@@ -177,10 +177,49 @@ bool isWhole(Number value) {
     return std::floor(value) == value;
 }
 
+// The figures a resistance below 0.1 ohm shows, where three decimals would leave a shunt of
+// 0.6 milliohms reading 0.001R: three significant figures (0.000600R), the trailing zeros kept
+// only as figures of a rounding (0.05R stays 0.05R). Down to a micro-ohm; below that the
+// exponent form of FormatValue stays.
+constexpr double SmallResistance = 0.1;
+constexpr double SmallestFiguredResistance = 1e-6;
+constexpr int SmallResistanceFigures = 3;
+
+// The number of a magnitude below SmallResistance with its three figures, or nothing where it
+// is outside that range or rounds up to it.
+std::optional<QString> smallResistanceNumber(double magnitude) {
+    if (!(magnitude >= SmallestFiguredResistance && magnitude < SmallResistance))
+        return std::nullopt;
+    const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+    const int decimals = SmallResistanceFigures - 1 - exponent;
+    QString text = vb::Format(magnitude, QStringLiteral("0.") + QString(decimals, u'0'));
+    const double rounded = vb::Val(text);
+    if (rounded >= SmallResistance)
+        return std::nullopt;
+    // A value that short reads without the zeros, which would claim a rounding.
+    if (std::fabs(rounded - magnitude) <= 1e-6 * magnitude) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+    }
+    return text;
+}
+
+// The value a Single stands for (its general text), a double as it is.
+double smallResistanceMagnitude(float value) {
+    return std::fabs(vb::asShown(value));
+}
+double smallResistanceMagnitude(double value) {
+    return std::fabs(value);
+}
+
 template <typename Number>
 QString resistanceText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Dropped, QStringLiteral("ohms"));
+    if (std::isfinite(value)) {
+        if (const auto small = smallResistanceNumber(smallResistanceMagnitude(value)))
+            return *small + u'R';
+    }
     return prefixedText(value, Sign::Dropped, QStringLiteral("R"),
                         {{Test::AtLeast, 1e12f, 1e-12, QStringLiteral("T")},
                          {Test::AtLeast, 1e9f, 1e-9, QStringLiteral("G")},

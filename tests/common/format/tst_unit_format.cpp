@@ -105,6 +105,19 @@ void TestUnitFormat::numberFormatters_data() {
     row("resistance drops the sign", "Resistance", -220, false, "220R");
     row("resistance full precision", "Resistance", 4700, true, "4700ohms");
     row("resistance full precision drops the sign", "Resistance", -4.7f, true, "4.7ohms");
+    // Small resistances: three significant figures below 0.1R, so that a meter's shunt of
+    // 0.6 milliohms does not read 0.001R, and one of 0.4 milliohms not 0.0004000032R; a value
+    // that short keeps its own text (0.05R), and one that rounds up to 0.1R reads as that does.
+    row("small resistance 0.60 milliohm", "Resistance", 0.05f / 83.329f, false, "0.000600R");
+    row("small resistance 0.50 milliohm", "Resistance", 0.05f / 99.999f, false, "0.000500R");
+    row("small resistance 0.40 milliohm", "Resistance", 0.05f / 124.999f, false, "0.000400R");
+    row("small resistance of three figures", "Resistance", 0.0125f, false, "0.0125R");
+    row("small resistance that short", "Resistance", 0.05f, false, "0.05R");
+    row("small resistance rounding up to 0.1", "Resistance", 0.099996f, false, "0.10R");
+    row("small resistance below a micro-ohm", "Resistance", 2.5e-7f, false, "2.5E-07R");
+    row("small resistance drops the sign", "Resistance", -0.0006f, false, "0.0006R");
+    row("signed small resistance keeps the minus", "SignedResistance", -0.00123456f, false,
+        "-0.00123R");
     row("signed resistance keeps the minus", "SignedResistance", -120000, false, "-120k");
     row("signed resistance below 1", "SignedResistance", -0.5f, false, "-0.50R");
     row("signed resistance positive", "SignedResistance", 4700, false, "4.70k");
@@ -453,6 +466,8 @@ void TestUnitFormat::resultsComputedInDouble_data() {
         << "Power" << double(1e30f) * double(1e30f) / double(1e-30f) << "1E+90W";
     QTest::newRow("minus kept") << "Voltage" << -1e45 << "-1E+45V";
     QTest::newRow("beyond a Single, in the base unit") << "Resistance" << 2.5e45 << "2.5E+45R";
+    QTest::newRow("a small resistance, three figures")
+        << "Resistance" << 0.05 / 83.329 << "0.000600R";
     QTest::newRow("within a Single, from 10^15 kV") << "Voltage" << 1e18 << "1E+18V";
     QTest::newRow("within a Single, just below 10^15 kV")
         << "Voltage" << 999999900000000e3 << "999999900000000kV";

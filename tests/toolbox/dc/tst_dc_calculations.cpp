@@ -173,6 +173,22 @@ void TestDcCalculations::threeInputs_data() {
                                           << "";
     QTest::newRow("shunt 1mA 100R to 1A") << "shunt" << 0.001 << 100.0 << 1.0 << "0.10R"
                                           << "Rs = 1mA × 100R / (1A - 1mA) = 0.10R";
+    // Small resistances: a milliohm shunt shows three figures, not 0.001R for both 0.6 and
+    // 0.5 milliohms, nor 0.0004000032R for 0.4.
+    QTest::newRow("small resistances: shunt of 0.60 milliohm")
+        << "shunt" << 0.001 << 50.0 << 83.33 << "0.000600R"
+        << "Rs = 1mA × 50R / (83.33A - 1mA) = 0.000600R";
+    QTest::newRow("small resistances: shunt of 0.50 milliohm")
+        << "shunt" << 0.001 << 50.0 << 100.0 << "0.000500R"
+        << "Rs = 1mA × 50R / (100A - 1mA) = 0.000500R";
+    QTest::newRow("small resistances: shunt of 0.40 milliohm")
+        << "shunt" << 0.001 << 50.0 << 125.0 << "0.000400R"
+        << "Rs = 1mA × 50R / (125A - 1mA) = 0.000400R";
+    QTest::newRow("small resistances: star arms of a third of 0.01R")
+        << "delta to star" << 0.01 << 0.01 << 0.01 << "0.00333R|0.00333R|0.00333R"
+        << "Ra = 0.01R × 0.01R / 0.03R = 0.00333R\n"
+           "Rb = 0.01R × 0.01R / 0.03R = 0.00333R\n"
+           "Rc = 0.01R × 0.01R / 0.03R = 0.00333R";
     QTest::newRow("shunt, range = Im: no shunt, the division undefined")
         << "shunt" << 0.001 << 100.0 << 0.001 << "none: range equal to Im"
         << "Rs = 1mA × 100R / (1mA - 1mA) = undefined";
@@ -232,6 +248,9 @@ void TestDcCalculations::lists_data() {
                                 << "1/R = 1/1k + 1/2k + 1/2k,  R = 500R";
     QTest::newRow("parallel R, one") << "parallel R" << List{0, 330} << "330R"
                                      << "1/R = 1/330R,  R = 330R";
+    QTest::newRow("small resistances: parallel R of milliohms")
+        << "parallel R" << List{0.001, 0.002} << "0.000667R"
+        << "1/R = 1/0.001R + 1/0.002R,  R = 0.000667R";
     QTest::newRow("parallel R, none") << "parallel R" << List{0, 0, 0} << "none"
                                       << "";
     QTest::newRow("parallel C") << "parallel C" << List{47e-9, 100e-9} << "147nF"
