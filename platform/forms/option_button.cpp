@@ -94,6 +94,39 @@ void OptionButton::SetCaption(const QString& caption) {
 void OptionButton::showValue() {
     const QSignalBlocker blocker(button_);
     button_->setChecked(value_);
+    updateGroupTabStops();
+}
+
+void OptionButton::updateGroupTabStops() {
+    const QWidget* group = parentWidget();
+    if (group == nullptr)
+        return;
+    const QList<OptionButton*> options =
+        group->findChildren<OptionButton*>(Qt::FindDirectChildrenOnly);
+    const auto takesFocus = [group](const OptionButton* option) {
+        return !option->isHidden() && option->isEnabledTo(group);
+    };
+    const auto chosen = std::find_if(options.cbegin(), options.cend(), [&](const auto* option) {
+        return option->value_ && takesFocus(option);
+    });
+    for (OptionButton* option : options) {
+        const bool stop = chosen == options.cend() || *chosen == option;
+        option->button_->setFocusPolicy(stop ? Qt::StrongFocus : Qt::ClickFocus);
+    }
+}
+
+bool OptionButton::event(QEvent* event) {
+    const bool handled = Control::event(event);
+    switch (event->type()) {
+    case QEvent::EnabledChange:
+    case QEvent::ShowToParent:
+    case QEvent::HideToParent:
+        updateGroupTabStops(); // a chosen button that cannot take the focus is no stop
+        break;
+    default:
+        break;
+    }
+    return handled;
 }
 
 void OptionButton::SetValue(bool value) {

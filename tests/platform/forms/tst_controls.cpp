@@ -74,6 +74,8 @@ private Q_SLOTS:
     void checkAndOptionButtons();
     void arrowKeysChooseTheNextOption_data();
     void arrowKeysChooseTheNextOption();
+    void anOptionGroupIsOneTabStop_data();
+    void anOptionGroupIsOneTabStop();
     void focusedControlIsFramed();
     void sliderChangeAndScroll();
     void upDownStepsAndWraps();
@@ -674,6 +676,73 @@ void TestControls::arrowKeysChooseTheNextOption() {
         QCOMPARE(SelectOption[i].Value(), i == chosen);
     QVERIFY(SelectOption[chosen].focusProxy()->hasFocus());
     QVERIFY(elsewhere->Value());
+}
+
+// Tab reaches an option group once, at its chosen button, and the next Tab leaves the group;
+// Shift+Tab comes back to the chosen button; the arrows choose within the group, and Tab then
+// leaves from the newly chosen one. ("B" is the box before the group, "A" the box after it, a
+// digit the option of that index.)
+void TestControls::anOptionGroupIsOneTabStop_data() {
+    QTest::addColumn<int>("chosen");
+    QTest::addColumn<QString>("keys"); // T Tab, S Shift+Tab, D Down
+    QTest::addColumn<QString>("visited");
+    QTest::newRow("Tab enters at the chosen first button, leaves with the next") << 0 << "TT"
+                                                                                 << "0A";
+    QTest::newRow("Tab enters at the chosen last button") << 3 << "TT"
+                                                          << "3A";
+    QTest::newRow("Shift+Tab from after the group comes back to the chosen one") << 1 << "TTSS"
+                                                                                 << "1A1B";
+    QTest::newRow("Down chooses the next, Tab leaves from it") << 0 << "TDT"
+                                                               << "01A";
+    QTest::newRow("Down past the disabled one to the last") << 1 << "TDTS"
+                                                            << "13A3";
+}
+
+void TestControls::anOptionGroupIsOneTabStop() {
+    QFETCH(int, chosen);
+    QFETCH(QString, keys);
+    QFETCH(QString, visited);
+    form_->resize(300, 300);
+    auto* before = new vb::TextBox(form_.get());
+    before->setGeometry(10, 10, 100, 24);
+    vb::Panel3D group(form_.get());
+    group.setGeometry(0, 40, 200, 150);
+    vb::ControlArray<vb::OptionButton> SelectOption;
+    for (int i = 0; i < 4; ++i) {
+        auto* option = SelectOption.add(new vb::OptionButton(&group));
+        option->setGeometry(10, 10 + 30 * i, 150, 24);
+    }
+    SelectOption[2].SetEnabled(false);
+    auto* after = new vb::TextBox(form_.get());
+    after->setGeometry(10, 200, 100, 24);
+    SelectOption[chosen].SetValue(true);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    before->setFocus();
+    QTRY_VERIFY(before->focusProxy()->hasFocus());
+
+    const auto where = [&]() -> QString {
+        if (before->focusProxy()->hasFocus())
+            return QStringLiteral("B");
+        if (after->focusProxy()->hasFocus())
+            return QStringLiteral("A");
+        for (int i = 0; i < 4; ++i) {
+            if (SelectOption[i].focusProxy()->hasFocus())
+                return QString::number(i);
+        }
+        return QStringLiteral("?");
+    };
+    QString walked;
+    for (const QChar key : keys) {
+        if (key == u'T')
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        else if (key == u'S')
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        else
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        walked += where();
+    }
+    QCOMPARE(walked, visited);
 }
 
 // The control with the focus has one clearly visible frame around it, on the window's content,
