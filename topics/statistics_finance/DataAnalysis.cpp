@@ -326,7 +326,10 @@ void DataAnalysis::makeWeeks() {
     weeklyData_.clear();
     vb::Randomize();
     for (int i = 0; i <= weeks; ++i)
-        weeklyData_.push_back(25 * vb::Rnd() + static_cast<float>(i) / static_cast<float>(weeks));
+        // Each week's value is kept to the two decimals the table prints, so that the running
+        // sums and the worked example add up as printed.
+        weeklyData_.push_back(static_cast<float>(
+            vb::Round(25 * vb::Rnd() + static_cast<float>(i) / static_cast<float>(weeks), 2)));
     // The example week has a week before it with a running sum: N + 1 to W. With as many
     // points as weeks there is one sum only, and no example (0).
     const int first = points + 1;

@@ -3,6 +3,7 @@
 
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "platform/values/number_text.h"
 #include "platform/values/random.h"
 #include "platform/values/val.h"
 #include "platform/values/whole_numbers.h"
@@ -272,9 +273,16 @@ DataAnalysisSample dataAnalysisSample(const std::vector<int>& sales, float toler
     sample.spread = sample.standardDeviation > 0;
     if (!sample.spread)
         return sample;
-    // P is taken as two decimals show it (three below 0.1), then cut to one for the table.
-    const float exactP = tolerance * std::sqrt(n) / sample.standardDeviation;
-    sample.p = static_cast<float>(vb::Val(FormatValue(exactP, 0)));
+    // P is worked from its operands as printed and taken as two decimals show it (three
+    // below 0.1), then cut to one for the table.
+    const double root = std::sqrt(static_cast<double>(sales.size()));
+    const double exactP = vb::asShown(tolerance) * root / sample.standardDeviation;
+    const int figures = FiguresShown(FormatValue(exactP, 0)) + 2;
+    sample.rootText = FormatCarried(root, figures);
+    sample.deviationText = FormatCarried(static_cast<double>(sample.standardDeviation), figures);
+    const double workedP = vb::asShown(tolerance) * ValueAsPrinted(sample.rootText) /
+                           ValueAsPrinted(sample.deviationText);
+    sample.p = static_cast<float>(vb::Val(FormatValue(workedP, 0)));
     const float tenths = 10 * sample.p;
     if (tenths < 31) {
         sample.tailArea = dataAnalysisTailAreas()[static_cast<std::size_t>(std::max(0.0f, tenths))];
@@ -287,25 +295,36 @@ DataAnalysisCorrelation dataAnalysisCorrelation(const std::vector<float>& x,
                                                 const std::vector<float>& y) {
     DataAnalysisCorrelation c;
     const std::size_t n = std::min(x.size(), y.size());
+    const auto toPlaces = [](double value, double scale) {
+        return std::round(value * scale) / scale;
+    };
     for (std::size_t i = 0; i < n; ++i) {
-        const double xi = x[i];
-        const double yi = y[i];
-        c.sumX += x[i];
-        c.sumY += y[i];
-        c.sumX2 += static_cast<float>(xi * xi);
-        c.sumY2 += static_cast<float>(yi * yi);
-        c.sumXY += static_cast<float>(xi * yi);
-        c.sumXPlusY += x[i] + y[i];
-        c.sumXPlusY2 += static_cast<float>((xi + yi) * (xi + yi));
+        const double xi = vb::asShown(x[i]);
+        const double yi = vb::asShown(y[i]);
+        c.sumX += xi;
+        c.sumY += yi;
+        c.sumX2 += xi * xi;
+        c.sumY2 += yi * yi;
+        c.sumXY += xi * yi;
+        c.sumXPlusY += xi + yi;
+        c.sumXPlusY2 += (xi + yi) * (xi + yi);
     }
+    // The values have two decimals: the sums hold no more, their squares and products four.
+    for (double* sum : {&c.sumX, &c.sumY, &c.sumXPlusY})
+        *sum = toPlaces(*sum, 100);
+    for (double* sum : {&c.sumX2, &c.sumY2, &c.sumXY, &c.sumXPlusY2})
+        *sum = toPlaces(*sum, 10000);
+    // r is worked from the sums as its line prints them.
+    const auto printed = [](double value) { return ValueAsPrinted(FormatValue(value, 0)); };
     const double count = static_cast<double>(n);
-    const double spreadX = count * c.sumX2 - static_cast<double>(c.sumX) * c.sumX;
-    const double spreadY = count * c.sumY2 - static_cast<double>(c.sumY) * c.sumY;
+    const double sx = printed(c.sumX);
+    const double sy = printed(c.sumY);
+    const double spreadX = count * printed(c.sumX2) - sx * sx;
+    const double spreadY = count * printed(c.sumY2) - sy * sy;
     const double product = spreadX * spreadY;
     c.defined = n > 1 && spreadX > 0 && spreadY > 0;
     if (c.defined) {
-        const double r =
-            (count * c.sumXY - static_cast<double>(c.sumX) * c.sumY) / std::sqrt(product);
+        const double r = (count * printed(c.sumXY) - sx * sy) / std::sqrt(product);
         c.r = static_cast<float>(std::clamp(r, -1.0, 1.0));
     }
     return c;
@@ -319,11 +338,12 @@ DataAnalysisMovingAverage dataAnalysisMovingAverage(const std::vector<float>& da
     if (points < 1)
         return out;
     for (int i = points; i <= weeks; ++i) {
-        float sum = 0;
+        // Summed in double from the values as entered, without a Single's rounding.
+        double sum = 0;
         for (int k = i - points + 1; k <= i; ++k)
-            sum += data[static_cast<std::size_t>(k)];
-        out.windowSums[static_cast<std::size_t>(i)] = sum;
-        out.averages[static_cast<std::size_t>(i - points / 2)] = sum / static_cast<float>(points);
+            sum += vb::asShown(data[static_cast<std::size_t>(k)]);
+        out.windowSums[static_cast<std::size_t>(i)] = static_cast<float>(sum);
+        out.averages[static_cast<std::size_t>(i - points / 2)] = static_cast<float>(sum / points);
     }
     return out;
 }

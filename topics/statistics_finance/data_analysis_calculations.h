@@ -136,8 +136,12 @@ struct DataAnalysisSample {
     float standardDeviation = 0; // over the number of shops
     bool spread = false;         // the sales differ, so P can be found
     float p = 0;                 // tolerance × √N / SD, as two decimals show it
-    float tailArea = 0;          // the table's entry for P cut to one decimal; 0 beyond 3.0
-    float probability = 0;       // per cent: (1 − 2 × tail area) × 100
+    // The operands of P as its line prints them: √N and the SD carry two figures more than P
+    // shows, and P is worked from them as printed ("0.80 × 4.8990 / 2.9718 = 1.32").
+    QString rootText;
+    QString deviationText;
+    float tailArea = 0;    // the table's entry for P cut to one decimal; 0 beyond 3.0
+    float probability = 0; // per cent: (1 − 2 × tail area) × 100
 };
 // A sample of sales with the tolerance tested about its mean. Equal sales (no spread), or a P
 // of 3.1 or more, lie beyond the table: the sample is taken as the population, 100%.
@@ -145,9 +149,10 @@ DataAnalysisSample dataAnalysisSample(const std::vector<int>& sales, float toler
 
 // ---- correlation ----
 
+// The sums are exact for values of two decimals: the squares and products to four.
 struct DataAnalysisCorrelation {
-    float sumX = 0, sumY = 0, sumX2 = 0, sumY2 = 0, sumXY = 0, sumXPlusY = 0, sumXPlusY2 = 0;
-    float r = 0;          // the product-moment coefficient, with its sign
+    double sumX = 0, sumY = 0, sumX2 = 0, sumY2 = 0, sumXY = 0, sumXPlusY = 0, sumXPlusY2 = 0;
+    float r = 0;          // worked from the sums as printed (two decimals), with its sign
     bool defined = false; // false when either variable does not vary
 };
 DataAnalysisCorrelation dataAnalysisCorrelation(const std::vector<float>& x,

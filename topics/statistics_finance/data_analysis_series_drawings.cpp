@@ -34,6 +34,20 @@ QString fv(double value) {
     return FormatValue(static_cast<float>(value), 0);
 }
 
+// A sum of squares or products of two-decimal values, with the four decimals it has (trailing
+// zeros dropped down to two): 464.5123, 349.19.
+QString exactDecimals(double value) {
+    QString text = QString::number(value, 'f', 4);
+    while (text.endsWith(u'0') && text.indexOf(u'.') < text.size() - 3)
+        text.chop(1);
+    return text;
+}
+
+// A sum worked in double, with the double's own digits (35307.60, where a Single reads 35307.61).
+QString sumText(double value) {
+    return FormatValue(value, 0);
+}
+
 float element(const std::vector<float>& list, int index) {
     return index >= 0 && index < static_cast<int>(list.size())
                ? list[static_cast<std::size_t>(index)]
@@ -187,11 +201,12 @@ void DataAnalysis::DrawSamplingTheory() {
 
     draw::text(10, 170, QStringLiteral("No shops sampled = ") + fv(shops), plainText(Red));
     draw::text(10, 185,
-               QStringLiteral("tolerance = ") + fv(values.Tolerance) + QStringLiteral(" item(s)"),
+               QStringLiteral("tolerance = ") + FormatCarried(values.Tolerance, 7) +
+                   QStringLiteral(" item(s)"),
                plainText(Brown));
     draw::text(10, 200,
                QStringLiteral("average sales = ") + fv(sample.mean) + QStringLiteral(" ") +
-                   PlusMinus + fv(values.Tolerance),
+                   PlusMinus + FormatCarried(values.Tolerance, 7),
                plainText(Green));
     draw::text(310, 278, QStringLiteral("Standard Deviation"), plainText(LightRed));
     draw::text(352, 290, QStringLiteral("of sample = "), plainText(LightRed));
@@ -213,10 +228,12 @@ void DataAnalysis::DrawSamplingTheory() {
     draw::rootFraction(10, 30, QStringLiteral("Standard Deviation"), fv(sample.sumOfSquares),
                        fv(shops), calc);
     draw::text(draw::afterLast(10), 30, QStringLiteral(" = ") + fv(sample.standardDeviation), calc);
+    const bool worked = sample.spread;
     draw::fraction(10, 65, QStringLiteral("P"),
-                   fv(values.Tolerance) + QStringLiteral(" ") + Times + QStringLiteral(" ") +
-                       fv(std::sqrt(static_cast<float>(shops))),
-                   fv(sample.standardDeviation), calc);
+                   FormatCarried(values.Tolerance, 7) + QStringLiteral(" ") + Times +
+                       QStringLiteral(" ") +
+                       (worked ? sample.rootText : fv(std::sqrt(static_cast<float>(shops)))),
+                   worked ? sample.deviationText : fv(sample.standardDeviation), calc);
     draw::text(draw::afterLast(10), 65,
                QStringLiteral(" = ") + (sample.spread ? fv(sample.p) : vb::UndefinedText), calc);
     // The table's area shows the figures of the percentage worked from it (0.3643, where 0.36
@@ -274,10 +291,11 @@ void DataAnalysis::DrawCorrelationAnalysis() {
                    plainText(LightRed));
     }
     draw::step(DrawSigma, 46, vb::CInt(12 * counter + 37), LightRed);
-    const std::array<float, 7> sums = {c.sumX,  c.sumY,      c.sumX2,     c.sumY2,
-                                       c.sumXY, c.sumXPlusY, c.sumXPlusY2};
+    const std::array<double, 7> sums = {c.sumX,  c.sumY,      c.sumX2,     c.sumY2,
+                                        c.sumXY, c.sumXPlusY, c.sumXPlusY2};
     for (std::size_t k = 0; k < 7; ++k)
-        draw::textRight(Column[k], vb::CInt(12 * counter + 35), fv(sums[k]), plainText(Colour[k]));
+        draw::textRight(Column[k], vb::CInt(12 * counter + 35), sumText(sums[k]),
+                        plainText(Colour[k]));
 
     const QString formulaNumerator = QStringLiteral("(N ") + Times + QStringLiteral(" SUM(X ") +
                                      Times + QStringLiteral(" Y)) - (SUM(X) ") + Times +
@@ -329,14 +347,15 @@ void DataAnalysis::DrawCorrelationAnalysis() {
     const TextStyle calc = CalculationText;
     const QString n = fv(pairs);
     const QString numerator = QStringLiteral("(") + n + QStringLiteral(" ") + Times +
-                              QStringLiteral(" ") + fv(c.sumXY) + QStringLiteral(") - ( ") +
-                              fv(c.sumX) + QStringLiteral(" ") + Times + QStringLiteral(" ") +
-                              fv(c.sumY) + QStringLiteral(") ");
+                              QStringLiteral(" ") + sumText(c.sumXY) + QStringLiteral(") - ( ") +
+                              sumText(c.sumX) + QStringLiteral(" ") + Times + QStringLiteral(" ") +
+                              sumText(c.sumY) + QStringLiteral(") ");
     const QString denominator =
-        QStringLiteral("((") + n + QStringLiteral(" ") + Times + QStringLiteral(" ") + fv(c.sumX2) +
-        QStringLiteral(") - ") + fv(c.sumX) + QStringLiteral(" ") + Squared + QStringLiteral(") ") +
-        Times + QStringLiteral(" ((") + n + QStringLiteral(" ") + Times + QStringLiteral(" ") +
-        fv(c.sumY2) + QStringLiteral(") - ") + fv(c.sumY) + Squared + QStringLiteral(")");
+        QStringLiteral("((") + n + QStringLiteral(" ") + Times + QStringLiteral(" ") +
+        sumText(c.sumX2) + QStringLiteral(") - ") + sumText(c.sumX) + QStringLiteral(" ") +
+        Squared + QStringLiteral(") ") + Times + QStringLiteral(" ((") + n + QStringLiteral(" ") +
+        Times + QStringLiteral(" ") + sumText(c.sumY2) + QStringLiteral(") - ") + sumText(c.sumY) +
+        Squared + QStringLiteral(")");
     draw::step([&] {
         std::int16_t width = 0;
         PrintRootFractionFixed(10, 35, 8, QStringLiteral("r"), LightBlue, -1, numerator,
@@ -344,13 +363,16 @@ void DataAnalysis::DrawCorrelationAnalysis() {
     });
     draw::text(draw::afterLast(10), 35, QStringLiteral(" = ") + r, calc);
     draw::text(10, 80,
-               QStringLiteral("SUM X + Y = ") + fv(c.sumX) + QStringLiteral(" + ") + fv(c.sumY) +
-                   QStringLiteral(" = ") + fv(c.sumX + c.sumY),
+               QStringLiteral("SUM X + Y = ") + sumText(c.sumX) + QStringLiteral(" + ") +
+                   sumText(c.sumY) + QStringLiteral(" = ") + sumText(c.sumX + c.sumY),
                calc);
+    // The check's terms carry all four decimals of their squares and products, so that they
+    // add up to the sum as printed (464.5123 + 271.9094 + (2 × 349.1856) = 1434.79).
     draw::text(10, 105,
-               QStringLiteral("SUM (X + Y)") + Squared + QStringLiteral(" = ") + fv(c.sumX2) +
-                   QStringLiteral(" + ") + fv(c.sumY2) + QStringLiteral(" + (2 ") + Times +
-                   QStringLiteral(" ") + fv(c.sumXY) + QStringLiteral(") = ") + fv(c.sumXPlusY2),
+               QStringLiteral("SUM (X + Y)") + Squared + QStringLiteral(" = ") +
+                   exactDecimals(c.sumX2) + QStringLiteral(" + ") + exactDecimals(c.sumY2) +
+                   QStringLiteral(" + (2 ") + Times + QStringLiteral(" ") + exactDecimals(c.sumXY) +
+                   QStringLiteral(") = ") + sumText(c.sumXPlusY2),
                calc);
 }
 

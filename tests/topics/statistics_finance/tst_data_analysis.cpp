@@ -120,6 +120,9 @@ private Q_SLOTS:
     void movingAverageFillsTheChartOnce();
     void movingAveragesStandOppositeTheMiddleWeek();
     void seasonalityLimitsAndChart();
+    void sumsWorkOutAsPrinted();
+    void tableColumnsReadInOneForm_data();
+    void tableColumnsReadInOneForm();
     void pairsAreMadeAtLoad();
     void eachRunSeedsItsDataFromTheClock_data();
     void eachRunSeedsItsDataFromTheClock();
@@ -757,6 +760,74 @@ void TestDataAnalysis::seasonalityLimitsAndChart() {
     QVERIFY(
         korvane::test::enterLimitedValue(window, 0, QStringLiteral("20"), QStringLiteral("16")));
     QCOMPARE(countOf(*window.Calcbox, QStringLiteral("2003")), 1);
+}
+
+// The check of the correlation sums and the moving average's worked example add up from the
+// numbers as printed, for many sets of new values: the squares' sums carry their four decimals
+// (464.5123 + 271.9094 + (2 × 349.1856) = 1434.79), and the weekly data are the values the
+// table prints (35.82 + (25.36 - 9.75) = 51.43).
+void TestDataAnalysis::sumsWorkOutAsPrinted() {
+    Fixture fixture;
+    static const QRegularExpression check(QStringLiteral(
+        "^SUM \\(X \\+ Y\\)² = ([\\d.]+) \\+ ([\\d.]+) \\+ \\(2 × ([\\d.]+)\\) = ([\\d.]+)$"));
+    static const QRegularExpression example(QStringLiteral(
+        "^Sum for week \\d+ = ([\\d.]+) \\+ \\(([\\d.]+) - ([\\d.]+)\\) = ([\\d.]+)$"));
+    const auto halfUnit = [](const QString& printed) {
+        const qsizetype point = printed.indexOf(u'.');
+        return 0.5 * std::pow(10.0, point < 0 ? 0 : -(printed.size() - point - 1)) + 1e-9;
+    };
+    for (const int subTopic : {10, 11}) {
+        DataAnalysis& window = fixture.open(subTopic);
+        if (subTopic == 10)
+            QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("24"), {}));
+        for (int run = 0; run < 25; ++run) {
+            const QRegularExpression& worked = subTopic == 10 ? check : example;
+            QRegularExpressionMatch match;
+            QString line;
+            for (const QString& text : printedTexts(*window.Calcbox)) {
+                match = worked.match(text);
+                line = text;
+                if (match.hasMatch())
+                    break;
+            }
+            QVERIFY2(match.hasMatch(), qPrintable(printedLine(*window.Calcbox)));
+            const double a = match.captured(1).toDouble();
+            const double b = match.captured(2).toDouble();
+            const double c = match.captured(3).toDouble();
+            const double sum = subTopic == 10 ? a + b + 2 * c : a + (b - c);
+            QVERIFY2(std::abs(sum - match.captured(4).toDouble()) <= halfUnit(match.captured(4)),
+                     qPrintable(line));
+            click(window, 0);
+        }
+    }
+}
+
+// Every decimal number of a table reads with two decimals, so that a column is in one form
+// (15.30 beside 22.90, not 15.3; 13.00, not 13).
+void TestDataAnalysis::tableColumnsReadInOneForm_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::newRow("correlation") << 10;
+    QTest::newRow("moving average") << 11;
+    QTest::newRow("seasonality") << 12;
+}
+
+void TestDataAnalysis::tableColumnsReadInOneForm() {
+    QFETCH(int, subTopic);
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(subTopic);
+    static const QRegularExpression decimal(QStringLiteral("^-?\\d+\\.(\\d+)$"));
+    int decimals = 0;
+    for (int run = 0; run < 10; ++run) {
+        for (const QString& text : printedTexts(*window.Picture1)) {
+            const QRegularExpressionMatch match = decimal.match(text);
+            if (!match.hasMatch())
+                continue;
+            ++decimals;
+            QVERIFY2(match.captured(1).size() == 2, qPrintable(text));
+        }
+        click(window, 0);
+    }
+    QVERIFY(decimals > 0);
 }
 
 void TestDataAnalysis::pairsAreMadeAtLoad() {

@@ -4,6 +4,7 @@
 // even distribution, sampling, correlation, moving average and seasonal trend.
 #include "platform/values/random.h"
 #include "topics/statistics_finance/data_analysis_calculations.h"
+#include "topics/statistics_finance/hundredths_text.h"
 
 #include <QTest>
 #include <cmath>
@@ -40,6 +41,9 @@ private Q_SLOTS:
     void evenDistributionWorkedValue();
     void sampling_data();
     void sampling();
+    void samplingLineWorksOutAsPrinted();
+    void tableValuesHaveTwoDecimals_data();
+    void tableValuesHaveTwoDecimals();
     void correlation_data();
     void correlation();
     void movingAverage_data();
@@ -382,6 +386,34 @@ void TestDataAnalysisCalculations::sampling() {
     QVERIFY2(qAbs(s.probability - probability) < 1e-3f, qPrintable(QString::number(s.probability)));
     QCOMPARE(dataAnalysisTailAreas()[0], 0.5f);
     QCOMPARE(dataAnalysisTailAreas()[30], 0.00135f);
+}
+
+// P's line prints √N and the standard deviation with two figures more than P, and P is worked
+// from them: with √6 and the SD printed 2.45 and 1.07, 0.80 × 2.45 / 1.07 is 1.83, not the 1.84
+// the exact values give.
+void TestDataAnalysisCalculations::samplingLineWorksOutAsPrinted() {
+    const DataAnalysisSample s = dataAnalysisSample({9, 7, 8, 6, 7, 6}, 0.8f);
+    QCOMPARE(s.rootText, QStringLiteral("2.4495"));
+    QCOMPARE(s.deviationText, QStringLiteral("1.0672"));
+    QVERIFY2(qAbs(s.p - 1.84f) < 1e-4f, qPrintable(QString::number(s.p)));
+    QVERIFY(std::abs(0.8 * s.rootText.toDouble() / s.deviationText.toDouble() - 1.84) <= 0.005);
+}
+
+// A table's column reads in one form: every value with two decimals.
+void TestDataAnalysisCalculations::tableValuesHaveTwoDecimals_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("one decimal") << 15.3f << "15.30";
+    QTest::newRow("whole") << 13.0f << "13.00";
+    QTest::newRow("two decimals") << 2.49f << "2.49";
+    QTest::newRow("rounded") << 45.434f << "45.43";
+    QTest::newRow("negative") << -1.5f << "-1.50";
+    QTest::newRow("rounds to nothing") << -0.004f << "0.00";
+}
+
+void TestDataAnalysisCalculations::tableValuesHaveTwoDecimals() {
+    QFETCH(float, value);
+    QTEST(twoDecimals(value), "text");
 }
 
 void TestDataAnalysisCalculations::correlation_data() {
