@@ -31,16 +31,19 @@ int digitValue(QChar c) {
     return -1;
 }
 
-// The decimal digits of the whole number one larger.
-QString plusOne(QString digits) {
-    for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        if (digits.at(i) != u'9') {
-            digits[i] = QChar(digits.at(i).unicode() + 1);
-            return digits;
-        }
-        digits[i] = u'0';
+// The decimals of a fraction between 0 and 1: two, or as many more as it takes for the
+// rounding to read neither 0 nor 1 (0.99976 is 0.9998, 0.000244 is 0.0002), as "0." and digits.
+QString fractionShowingItself(double fraction) {
+    constexpr int LeastDecimals = 2;
+    constexpr int MostDecimals = 12; // a fraction of up to 13 hexadecimal digits shows itself
+    QString text;
+    for (int decimals = LeastDecimals; decimals <= MostDecimals; ++decimals) {
+        text = vb::Format(fraction, QStringLiteral("0.") + QString(decimals, u'0'));
+        const double rounded = vb::Val(text);
+        if (rounded > 0 && rounded < 1)
+            break;
     }
-    return u'1' + digits;
+    return text;
 }
 
 // The binary digits of a whole number, by halving.
@@ -200,17 +203,20 @@ QString baseToDecimalText(const QString& text, int base) {
     const BaseNumber number = readBaseNumber(text, base);
     if (number.reading != BaseNumber::Reading::Number)
         return {};
-    // A fraction alone is written as the number formatter writes a small number.
-    if (number.integer == 0)
-        return FormatValue(static_cast<float>(number.fraction), 0);
-    // Beside a whole part, two decimals; a fraction that shows as 1 carries into the whole part.
+    // A fraction alone is written as the number formatter writes a small number, unless that
+    // reads as a whole number (0.FFFh is 0.99976, not 1).
+    if (number.integer == 0) {
+        const QString small = FormatValue(static_cast<float>(number.fraction), 0);
+        const bool readsWhole =
+            number.fraction != 0 && vb::Val(small) == std::round(vb::Val(small));
+        return readsWhole ? fractionShowingItself(number.fraction) : small;
+    }
+    // Beside a whole part, two decimals, or as many more as keep the fraction from reading as
+    // a whole number (FF.FFh is 255.996, not 256; 1.001h is 1.0002, not 1).
     const QString integerPart = QString::number(number.integer);
-    const QString fractionPart = vb::Format(number.fraction, QStringLiteral("0.00"));
-    if (fractionPart.startsWith(u'1'))
-        return plusOne(integerPart);
-    if (fractionPart == QStringLiteral("0.00"))
+    if (number.fraction == 0)
         return integerPart;
-    return integerPart + fractionPart.mid(1);
+    return integerPart + fractionShowingItself(number.fraction).mid(1);
 }
 
 double baseToDecimal(const QString& text, int base) {

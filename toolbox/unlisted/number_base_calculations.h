@@ -50,8 +50,9 @@ QString decimalToBinaryText(const BaseNumber& number);
 CalculatorResult binaryToDecimalRow(const QString& typed);
 
 // The decimal text of hexadecimal (base 16) or octal (base 8) digits: the integer part exact,
-// the fraction as the number formatter shows a fraction (AA23.F1C gives 43555.94; FF.FF
-// gives 256); "" for a text that is not a number in the base.
+// the fraction as the number formatter shows a fraction (AA23.F1C gives 43555.94), with more
+// decimals where that would read as a whole number (FF.FF gives 255.996, 0.FFF 0.9998); ""
+// for a text that is not a number in the base.
 QString baseToDecimalText(const QString& text, int base);
 // The value of those digits as a Double (0 for a text that is not a number in the base).
 double baseToDecimal(const QString& text, int base);

@@ -206,11 +206,16 @@ void TestNumberBaseCalculations::fromBase_data() {
     QTest::newRow("fourteen digits, all read") << "1000000000000F" << 16 << "4503599627370511";
     QTest::newRow("leading blanks skipped") << "  10" << 16 << "16";
     QTest::newRow("octal example") << "127.521" << 8 << "87.66";
-    QTest::newRow("a fraction showing as 1 carries") << "FF.FF" << 16 << "256";
-    QTest::newRow("the carry past 64 bits")
-        << "FFFFFFFFFFFFFFFF.FF" << 16 << "18446744073709551616";
+    // Whole-looking conversions: a fraction never reads as a whole number; it takes the
+    // decimals that show it is none.
+    QTest::newRow("whole-looking conversions: 0.FFFh") << "0.FFF" << 16 << "0.9998";
+    QTest::newRow("whole-looking conversions: 0.777o") << "0.777" << 8 << "0.998";
+    QTest::newRow("whole-looking conversions: FF.FFh") << "FF.FF" << 16 << "255.996";
+    QTest::newRow("whole-looking conversions: past 64 bits")
+        << "FFFFFFFFFFFFFFFF.FF" << 16 << "18446744073709551615.996";
     QTest::newRow("a small fraction alone") << "0.001" << 16 << "0.0002441406";
-    QTest::newRow("a small fraction beside a whole part") << "1.001" << 16 << "1";
+    QTest::newRow("whole-looking conversions: a small fraction beside a whole part")
+        << "1.001" << 16 << "1.0002";
     QTest::newRow("777") << "777" << 8 << "511";
     QTest::newRow("7.4") << "7.4" << 8 << "7.50";
     QTest::newRow("octal half: 7.125 shows two decimals") << "7.1" << 8 << "7.13";

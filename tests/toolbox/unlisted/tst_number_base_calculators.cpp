@@ -174,9 +174,11 @@ void TestNumberBaseCalculators::hexadecimalAndOctal() {
     QCOMPARE(fieldText(window, 0), QStringLiteral("AA23.F1Ch"));
     QCOMPARE(resultName(window), QStringLiteral("Decimal equivalent"));
     QCOMPARE(resultValue(window), QStringLiteral("43555.94"));
-    // A fraction that rounds to 1 carries into the integer part.
+    // A fraction that two decimals would round to 1 shows the decimals that keep it below.
     QVERIFY(enter(window, 0, QStringLiteral("FF.FF")));
-    QCOMPARE(resultValue(window), QStringLiteral("256"));
+    QCOMPARE(resultValue(window), QStringLiteral("255.996"));
+    QVERIFY(enter(window, 0, QStringLiteral("0.FFF")));
+    QCOMPARE(resultValue(window), QStringLiteral("0.9998"));
     chooseOption(window, 2);
     QVERIFY(enter(window, 0, QStringLiteral("459.12")));
     QCOMPARE(resultName(window), QStringLiteral("Octal No."));
