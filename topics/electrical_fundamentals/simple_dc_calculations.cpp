@@ -18,42 +18,62 @@ QString plus(const QString& a, const QString& b) {
 
 // "label = numerator/denominator = result = result with its unit".
 WorkedLine fractionLine(const QString& label, const QString& numerator, const QString& denominator,
-                        float result, const QString& withUnit) {
+                        double result, const QString& withUnit) {
     return {.label = label,
             .numerator = numerator,
             .denominator = denominator,
             .text = restated(result, withUnit)};
 }
 
-// Two resistances in parallel, worked in double: the product of two huge entries (1E+30 ×
-// 1E+30) overflows a Single although the result, half of either, does not.
-float parallelPairInDouble(float a, float b) {
-    return static_cast<float>(static_cast<double>(a) * b / (static_cast<double>(a) + b));
+// Two resistances in parallel: the product of two huge entries (1E+30 × 1E+30) would overflow
+// a Single although the result, half of either, does not.
+double parallelPair(double a, double b) {
+    return a * b / (a + b);
+}
+
+// The series total carried into the current's quotient with the figures the quotient needs. A
+// whole number of more figures than a Single holds (100000000690 for 1E11 + 470 + 220) is
+// carried in exponent form with those figures (1.00E+11), not with digits the step never uses.
+QString totalCarried(double total, double voltage, const QString& current) {
+    const QString carried = carriedToHold(
+        total, [&](double printed) { return voltage / printed; }, current);
+    constexpr int SingleFigures = 7;
+    if (FiguresShown(carried) <= SingleFigures || carried.contains(u'.'))
+        return carried;
+    const auto exponentForm = [&](int figures) { return QString::number(total, 'E', figures - 1); };
+    const int figures = figuresToHold(FiguresShown(current), [&](int f) {
+        return heldBy(voltage / exponentForm(f).toDouble(), current);
+    });
+    return exponentForm(figures);
 }
 
 } // namespace
 
 SeriesCircuit seriesCircuit(float batteryVoltage, float r1, float r2, float r3) {
-    const float total = r1 + r2 + r3;
-    const float current = batteryVoltage / total;
-    return {total, current, {r1 * current, r2 * current, r3 * current}};
+    const double resistors[] = {vb::asShown(r1), vb::asShown(r2), vb::asShown(r3)};
+    const double total = resistors[0] + resistors[1] + resistors[2];
+    const double current = vb::asShown(batteryVoltage) / total;
+    return {
+        total, current, {resistors[0] * current, resistors[1] * current, resistors[2] * current}};
 }
 
 ParallelCircuit parallelCircuit(float batteryVoltage, float r1, float r2) {
-    const float equivalent = parallelPairInDouble(r1, r2);
-    return {equivalent, batteryVoltage / equivalent, batteryVoltage / r1, batteryVoltage / r2};
+    const double voltage = vb::asShown(batteryVoltage);
+    const double equivalent = parallelPair(vb::asShown(r1), vb::asShown(r2));
+    return {equivalent, voltage / equivalent, voltage / vb::asShown(r1), voltage / vb::asShown(r2)};
 }
 
 DividerCircuit unloadedDivider(float inputVoltage, float ra, float rb) {
-    const float current = inputVoltage / (ra + rb);
-    return {rb, current, current * rb, 0};
+    const double lower = vb::asShown(rb);
+    const double current = vb::asShown(inputVoltage) / (vb::asShown(ra) + lower);
+    return {lower, current, current * lower, 0};
 }
 
 DividerCircuit loadedDivider(float inputVoltage, float ra, float rb, float rl) {
-    const float lowerArm = parallelPairInDouble(rb, rl);
-    const float current = inputVoltage / (lowerArm + ra);
-    const float output = lowerArm * current;
-    return {lowerArm, current, output, output / rl};
+    const double lowerArm = parallelPair(vb::asShown(rb), vb::asShown(rl));
+    const double current = vb::asShown(inputVoltage) / (lowerArm + vb::asShown(ra));
+    const double output = lowerArm * current;
+    return {lowerArm, current, output, output / vb::asShown(rl)};
 }
 
 PullOutputs pullOutputs(float supplyVoltage, bool switchesPressed) {
@@ -73,10 +93,8 @@ QList<WorkedLine> seriesWorkedLines(float batteryVoltage, float r1, float r2, fl
                  plus(plus(enteredOperand(r1), enteredOperand(r2)), enteredOperand(r3)) +
                  restated(circuit.total, totalText)},
         fractionLine(QStringLiteral("I"), voltage,
-                     carriedToHold(
-                         circuit.total,
-                         [&](double total) { return ValueAsPrinted(voltage) / total; }, current),
-                     circuit.current, currentText),
+                     totalCarried(circuit.total, ValueAsPrinted(voltage), current), circuit.current,
+                     currentText),
     };
     const float resistors[] = {r1, r2, r3};
     for (int k = 0; k < 3; ++k) {
@@ -141,11 +159,11 @@ QList<WorkedLine> loadedDividerWorkedLines(float inputVoltage, float ra, float r
     // The lower arm is carried into the output's product too: with the figures both steps need.
     const QString output = restatedNumber(divider.output, outputText);
     const int bothFigures = figuresToHold(FiguresShown(lowerForCurrent), [&](int figures) {
-        return heldBy(ValueAsPrinted(FormatCarried(vb::asShown(divider.current), figures)) *
-                          ValueAsPrinted(FormatCarried(vb::asShown(divider.lowerArm), figures)),
+        return heldBy(ValueAsPrinted(operandWithFigures(divider.current, figures)) *
+                          ValueAsPrinted(operandWithFigures(divider.lowerArm, figures)),
                       output);
     });
-    const QString lower = FormatCarried(divider.lowerArm, bothFigures);
+    const QString lower = operandWithFigures(divider.lowerArm, bothFigures);
     const QString load = enteredOperand(rl);
     return {
         fractionLine(QStringLiteral("Rx"), times(enteredOperand(rb), load),

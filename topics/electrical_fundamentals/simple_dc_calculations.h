@@ -6,29 +6,32 @@
 
 #include <QList>
 
+// The circuits are worked in double from the entries as typed, so that no step shows a Single's
+// binary digits (100000000000 + 470 + 220 is 100000000690, not 99999997952).
+
 // Three resistors in series across a battery.
 struct SeriesCircuit {
-    float total;
-    float current;
-    float drops[3];
+    double total;
+    double current;
+    double drops[3];
 };
 SeriesCircuit seriesCircuit(float batteryVoltage, float r1, float r2, float r3);
 
 // Two resistors in parallel across a battery.
 struct ParallelCircuit {
-    float equivalent;
-    float current;
-    float branch1;
-    float branch2;
+    double equivalent;
+    double current;
+    double branch1;
+    double branch2;
 };
 ParallelCircuit parallelCircuit(float batteryVoltage, float r1, float r2);
 
 // Ra over Rb across the input, the output across Rb with the load RL (none: open circuit).
 struct DividerCircuit {
-    float lowerArm; // Rb, or Rb in parallel with RL
-    float current;  // through Ra
-    float output;
-    float loadCurrent; // 0 when unloaded
+    double lowerArm; // Rb, or Rb in parallel with RL
+    double current;  // through Ra
+    double output;
+    double loadCurrent; // 0 when unloaded
 };
 DividerCircuit unloadedDivider(float inputVoltage, float ra, float rb);
 DividerCircuit loadedDivider(float inputVoltage, float ra, float rb, float rl);

@@ -57,10 +57,9 @@ double roundedToFigures(double value, int figures) {
     return std::round(value / unit) * unit;
 }
 
-// The operand text of a carried value with at least `figures` significant figures. Where
-// FormatCarried's text is a Single's rounding of the value (1333.11 for 1333.1111), it is
-// rounded to the figures themselves (1333.111), so that a step that needs them shows them.
-QString carriedWithFigures(double value, int figures) {
+} // namespace
+
+QString operandWithFigures(double value, int figures) {
     const QString text = FormatCarried(value, figures);
     if (value == 0 || !std::isfinite(value) || FiguresShown(text) >= figures ||
         std::fabs(ValueAsPrinted(text) - value) <= 1e-12 * std::fabs(value))
@@ -92,6 +91,8 @@ QString carriedWithFigures(double value, int figures) {
     return value < 0 ? QStringLiteral("(-") + magnitude + u')' : magnitude;
 }
 
+namespace {
+
 // The carried operand with the fewest figures, from `least` up, for which `holds` says its
 // step gives the printed result: FormatCarried's text where one holds, else the value rounded
 // to the figures themselves.
@@ -101,8 +102,8 @@ QString operandThatHolds(double value, int least,
     const QString carried = FormatCarried(value, figures);
     if (holds(carried))
         return carried;
-    return carriedWithFigures(
-        value, figuresToHold(least, [&](int f) { return holds(carriedWithFigures(value, f)); }));
+    return operandWithFigures(
+        value, figuresToHold(least, [&](int f) { return holds(operandWithFigures(value, f)); }));
 }
 
 } // namespace

@@ -19,6 +19,11 @@ QString enteredOperand(float value);
 // the step is worked to.
 QString restatedNumber(double value, const QString& resultText);
 
+// A carried value with at least `figures` significant figures, as FormatCarried writes it, but
+// rounded to the figures themselves where FormatCarried's text is only a Single's rounding of the
+// value (1333.111 for 1333.1111 at seven figures, where FormatCarried keeps 1333.11).
+QString operandWithFigures(double value, int figures);
+
 // Whether a step worked out to `worked` gives the printed number `printed`: `worked` rounded to
 // the figures `printed` shows reads as it.
 bool heldBy(double worked, const QString& printed);

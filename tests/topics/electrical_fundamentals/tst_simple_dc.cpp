@@ -44,14 +44,14 @@ private Q_SLOTS:
 
 void TestSimpleDC::calculations() {
     const SeriesCircuit series = seriesCircuit(6.3f, 100, 470, 220);
-    QCOMPARE(series.total, 790.0f);
-    QVERIFY(qFuzzyCompare(series.drops[0] + series.drops[1] + series.drops[2], 6.3f));
+    QCOMPARE(series.total, 790.0);
+    QVERIFY(qFuzzyCompare(series.drops[0] + series.drops[1] + series.drops[2], 6.3));
     const ParallelCircuit parallel = parallelCircuit(6.3f, 100, 470);
     QVERIFY(qFuzzyCompare(parallel.current, parallel.branch1 + parallel.branch2));
     const DividerCircuit loaded = loadedDivider(6.3f, 47000, 2200, 2200);
-    QCOMPARE(loaded.lowerArm, 1100.0f);
+    QCOMPARE(loaded.lowerArm, 1100.0);
     QVERIFY(qFuzzyCompare(loaded.loadCurrent, loaded.output / 2200));
-    QCOMPARE(unloadedDivider(10, 3000, 1000).output, 2.5f);
+    QCOMPARE(unloadedDivider(10, 3000, 1000).output, 2.5);
     QCOMPARE(pullOutputs(5, false).pullDown, 5.0f);
     QCOMPARE(pullOutputs(5, true).pullDown, 0.0f);
     QCOMPARE(pullOutputs(5, true).pullUp, 5.0f);

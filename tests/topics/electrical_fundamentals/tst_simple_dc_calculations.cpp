@@ -72,7 +72,7 @@ void TestSimpleDCCalculations::workedLines_data() {
         << Circuit::LoadedDivider << 1e30f << QList<float>{1e30f, 1e30f, 1e30f}
         << QStringList{"Rx = 1E+30 × 1E+30/1E+30 + 1E+30 = 5E+29 = 5E+29R",
                        "I = 1E+30/1E+30 + 5E+29 = 0.66667 = 666.67mA",
-                       "Vout = 0.6666666 × 5E+29 = 3.333333E+29 = 3.333333E+29V",
+                       "Vout = 0.6666667 × 5E+29 = 3.333333E+29 = 3.333333E+29V",
                        "Iout = 3.333333E+29/1E+30 = 0.33333 = 333.33mA"};
     // The current 0.0025 reads 0.002 in the lines: three places, halves to even.
     QTest::newRow("divider: a quarter of the input across the lower arm")
