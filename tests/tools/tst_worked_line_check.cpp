@@ -200,6 +200,8 @@ void TestWorkedLineCheck::trueSteps_data() {
         << "Z = √{(314000000 - 31.85)² + 100²} = 313999968.15 = 314M";
     QTest::newRow("two ways to one value")
         << "Rtotal = 10000 + 4700 or = {(30)/(0.0020408)} = 14700";
+    QTest::newRow("two ways to one value, a wider gap before the second")
+        << "Rtotal = 10000 + 4700 or  = {(30)/(0.0020408)} = 14700 = 14.70k";
 }
 
 void TestWorkedLineCheck::trueSteps() {

@@ -931,7 +931,7 @@ void checkStatement(const QString& statement, LineCheck& check, QList<double>& w
         return;
     // "R = 10000 + 4700 or = 30/0.0020408 = 14700": a side that ends in "or" is one of two
     // ways to the value after the next side, not equal to that next side.
-    static const QRegularExpression orAtEnd(QStringLiteral("\\s+or$"));
+    static const QRegularExpression orAtEnd(QStringLiteral("\\s+or\\s*$"));
     std::vector<bool> alternative(texts.size(), false);
     for (qsizetype i = 0; i + 2 < texts.size(); ++i) {
         if (orAtEnd.match(texts[i]).hasMatch()) {
