@@ -9,6 +9,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/carried_operand.h"
+#include "common/format/entered_figures.h"
 #include "common/format/number_format.h"
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
@@ -346,9 +347,14 @@ void SlopeTranslation::drawGradient(bool falling) {
     const std::int32_t slope = falling ? LightRed : Green;
     const std::int32_t words = falling ? LightRed : Green;
 
-    draw::text(30, 30, QStringLiteral("distance AB = ") + FormatLength(v.DistanceAB),
+    // The sides as typed (0.999cm, not 1cm).
+    draw::text(30, 30,
+               QStringLiteral("distance AB = ") +
+                   WithEnteredFigures(FormatLength(v.DistanceAB), v.DistanceAB),
                boldText(falling ? Blue : LightRed, 10));
-    draw::text(30, 50, QStringLiteral("height BC = ") + FormatLength(v.HeightBC),
+    draw::text(30, 50,
+               QStringLiteral("height BC = ") +
+                   WithEnteredFigures(FormatLength(v.HeightBC), v.HeightBC),
                boldText(sideBC, 10));
     draw::text(static_cast<std::int16_t>(ax - 15), static_cast<std::int16_t>(ay - 10),
                QStringLiteral("A"), boldText(Red));
@@ -435,15 +441,14 @@ void SlopeTranslation::drawGradient(bool falling) {
                plainText(Grey));
 
     useCalcbox();
-    const QString height = FormatValue(v.HeightBC, 0);
-    const QString distance = FormatValue(v.DistanceAB, 0);
+    const QString& height = result.heightText;
+    const QString& distance = result.distanceText;
     // Once the gradient has no value the angle line takes nothing from it: a vertical AC is
     // said in words, and with no sides at all the angle has no value either.
     const QString angleName = falling ? QStringLiteral("Angle of slope (depression) = ")
                                       : QStringLiteral("Angle of slope (elevation) = ");
-    // The gradient is carried into the angle with the figures the angle shows.
-    const QString carriedGradient = FormatCarried(
-        result.gradient, std::max(LeastCarriedFigures, FiguresShown(result.angleText)));
+    // The gradient is carried into the angle with the figures that give the angle back.
+    const QString& carriedGradient = result.carriedGradientText;
     const QString angleLine =
         signable ? angleName + QStringLiteral("tansup(-1)") +
                        (carriedGradient.startsWith(u'(')
@@ -474,8 +479,8 @@ void SlopeTranslation::DrawXYCoordinates() {
     const QString label = graphsPointLabel(v.PointX1, v.PointY1);
     const QRectF labelBox[] = {labelGap(labelX, labelY, label, plainText(LightRed))};
     DrawCoordinateGrid(150, labelBox);
-    const QString xText = plainDecimal(v.PointX1);
-    const QString yText = plainDecimal(v.PointY1);
+    const QString xText = plainKeepingFigures(v.PointX1);
+    const QString yText = plainKeepingFigures(v.PointY1);
     draw::text(490, 30, QStringLiteral("x = ") + xText, boldText(Blue, 10));
     draw::text(490, 60, QStringLiteral("y = ") + yText, boldText(Red, 10));
     draw::line(2, 296, GridOriginY - py, 0, px, 0, Blue);
@@ -542,10 +547,14 @@ void SlopeTranslation::DrawSlopeOfLine() {
         nameBoxes.append(
             labelGap(name.x, name.y, name.text, plainText(name.colour), name.rightAligned));
     DrawCoordinateGrid(150, nameBoxes);
-    draw::text(490, 10, QStringLiteral("x1 = ") + plainDecimal(v.PointX1), boldText(Green, 10));
-    draw::text(490, 35, QStringLiteral("y1 = ") + plainDecimal(v.PointY1), boldText(Green, 10));
-    draw::text(490, 60, QStringLiteral("x2 = ") + plainDecimal(v.PointX2), boldText(Blue, 10));
-    draw::text(490, 85, QStringLiteral("y2 = ") + plainDecimal(v.PointY2), boldText(Blue, 10));
+    draw::text(490, 10, QStringLiteral("x1 = ") + plainKeepingFigures(v.PointX1),
+               boldText(Green, 10));
+    draw::text(490, 35, QStringLiteral("y1 = ") + plainKeepingFigures(v.PointY1),
+               boldText(Green, 10));
+    draw::text(490, 60, QStringLiteral("x2 = ") + plainKeepingFigures(v.PointX2),
+               boldText(Blue, 10));
+    draw::text(490, 85, QStringLiteral("y2 = ") + plainKeepingFigures(v.PointY2),
+               boldText(Blue, 10));
     for (const PointName& name : names) {
         if (name.rightAligned)
             draw::textRight(name.x, name.y, name.text, plainText(name.colour));
@@ -568,8 +577,8 @@ void SlopeTranslation::DrawSlopeOfLine() {
                CalculationText);
     draw::text(10, 50, graphsDistanceLine(QStringLiteral("Horizontal"), v.PointX1, v.PointX2),
                CalculationText);
-    draw::fraction(10, 75, QStringLiteral("Slope = ") + slope.sign, FormatValue(slope.dy, 0),
-                   FormatValue(slope.dx, 0), CalculationText, draw::Equals::Hidden);
+    draw::fraction(10, 75, QStringLiteral("Slope = ") + slope.sign, slope.dyText, slope.dxText,
+                   CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 75, QStringLiteral("= ") + slope.slopeText, CalculationText);
 }
 

@@ -12,6 +12,7 @@ private Q_SLOTS:
     void init() { FullPrecision = 0; }
     void gradient_data();
     void gradient();
+    void carriedGradient();
     void triangleScale();
     void slope_data();
     void slope();
@@ -27,6 +28,14 @@ void TestSlopeTranslationCalculations::gradient_data() {
 
     QTest::newRow("rising") << 20.0f << 15.0f << false << "0.75"
                             << "36.87°";
+    // A distance below one prints as typed: 15 over 0.999 is 15.02, not 15 over 1.
+    QTest::newRow("distance below one") << 0.999f << 15.0f << false << "15.02"
+                                        << "86.19°";
+    // Worked in double: 1E+30 over 1E-30 is a gradient, not "undefined".
+    QTest::newRow("steep beyond a Single") << 1E-30f << 1E+30f << false << "1E+60"
+                                           << "90°";
+    QTest::newRow("flat beyond a Single") << 1E+30f << 1E-30f << true << "(-1E-60)"
+                                          << "0°";
     QTest::newRow("falling") << 20.0f << 15.0f << true << "(-0.75)"
                              << "-36.87°";
     // Held as a Single, the angle of equal sides is exactly 45.
@@ -55,6 +64,19 @@ void TestSlopeTranslationCalculations::gradient() {
     QCOMPARE(result.angleText, angleText);
 }
 
+// The gradient carried into the angle's line gives the angle back from its figures: 0.3942
+// would give 21.51°.
+void TestSlopeTranslationCalculations::carriedGradient() {
+    const GraphsGradient rising = graphsGradient(20, 7.8849f, false);
+    QCOMPARE(rising.heightText, QStringLiteral("7.8849"));
+    QCOMPARE(rising.gradientText, QStringLiteral("0.39"));
+    QCOMPARE(rising.carriedGradientText, QStringLiteral("0.39425"));
+    QCOMPARE(rising.angleText, QStringLiteral("21.52°"));
+    const GraphsGradient falling = graphsGradient(0.999f, 15, true);
+    QCOMPARE(falling.distanceText, QStringLiteral("0.999"));
+    QCOMPARE(falling.carriedGradientText, QStringLiteral("(-15.02)"));
+}
+
 void TestSlopeTranslationCalculations::triangleScale() {
     QCOMPARE(graphsTriangleScale(20, 15), 400.0f / 35.0f);
     // A side that would run off the picture is drawn at its longest.
@@ -80,6 +102,11 @@ void TestSlopeTranslationCalculations::slope_data() {
     // A level line has no direction up or down: zero has no sign.
     QTest::newRow("level right") << QList<float>{1, 2, 4, 2} << "" << 0.0f << 3.0f << "0";
     QTest::newRow("level left") << QList<float>{4, 2, 1, 2} << "" << 0.0f << 3.0f << "0";
+    // The distances are worked from the points as typed: 12 over 3.024, not over 3.02.
+    QTest::newRow("three decimals")
+        << QList<float>{0.024f, -6, -3, 6} << "-" << 12.0f << 3.024f << "-3.97";
+    QTest::newRow("two decimals") << QList<float>{1.3f, 0.5f, 0.4f, -0.54f} << "+" << 1.04f << 0.9f
+                                  << "+1.16";
 }
 
 void TestSlopeTranslationCalculations::slope() {
@@ -102,6 +129,9 @@ void TestSlopeTranslationCalculations::texts() {
              QStringLiteral("Horizontal distance = (-3) to 5 = 8"));
     QCOMPARE(graphsPointLabel(5, -6), QStringLiteral("5,(-6)"));
     QCOMPARE(graphsPointLabel(2.5f, 0), QStringLiteral("2.50,0"));
+    QCOMPARE(graphsPointLabel(0.024f, -1.764f), QStringLiteral("0.024,(-1.764)"));
+    QCOMPARE(graphsDistanceLine(QStringLiteral("Horizontal"), 0.024f, -3),
+             QStringLiteral("Horizontal distance = (-3) to 0.024 = 3.024"));
 }
 
 QTEST_APPLESS_MAIN(TestSlopeTranslationCalculations)
