@@ -39,8 +39,8 @@ WorkedLine pushSwitchWorkedLine(float bulbVoltage) {
 
 LoadedBattery loadBattery(float emf, float load) {
     LoadedBattery result;
-    result.current = emf / (load + InternalResistance);
-    result.terminalVoltage = emf - InternalResistance * result.current;
+    result.current = vb::asShown(emf) / (vb::asShown(load) + InternalResistance);
+    result.terminalVoltage = vb::asShown(emf) - InternalResistance * result.current;
     return result;
 }
 
@@ -56,6 +56,16 @@ ChangeOverWorkedLines changeOverWorkedLines(float emf, float load) {
     const QString current = fundamentals::carriedToHold(
         battery.current, [&](double printed) { return printed * circuitPrinted; },
         fundamentals::restatedNumber(vb::asShown(emf), emfText));
+    // The drop across r is taken from E as typed: the current carries the figures with which
+    // the difference, worked from the numbers as printed, reads as the terminal voltage.
+    const double emfPrinted = ValueAsPrinted(fundamentals::enteredOperand(emf));
+    const int dropFigures =
+        fundamentals::figuresToHold(FiguresShown(terminalText) + 1, [&](int figures) {
+            const double carried =
+                ValueAsPrinted(fundamentals::operandWithFigures(battery.current, figures));
+            return FormatVoltage(emfPrinted - carried * InternalResistance) == terminalText;
+        });
+    const QString dropCurrent = fundamentals::operandWithFigures(battery.current, dropFigures);
     return {
         .current = {.label = QStringLiteral("Current I"),
                     .numerator = fundamentals::enteredOperand(emf),
@@ -66,11 +76,8 @@ ChangeOverWorkedLines changeOverWorkedLines(float emf, float load) {
                         fundamentals::restated(vb::asShown(emf), emfText)},
         // The drop across r is taken from E: both carry the figures the difference needs.
         .terminalVoltage = {.text = QStringLiteral("PD across the load = ") +
-                                    FormatCarriedTerm(emf, battery.terminalVoltage, terminalText) +
-                                    QStringLiteral(" - (") +
-                                    FormatCarriedTerm(battery.current, battery.terminalVoltage,
-                                                      terminalText) +
-                                    QLatin1Char(' ') + Times + QLatin1Char(' ') + r +
+                                    fundamentals::enteredOperand(emf) + QStringLiteral(" - (") +
+                                    dropCurrent + QLatin1Char(' ') + Times + QLatin1Char(' ') + r +
                                     QStringLiteral(") = ") + terminalText},
     };
 }

@@ -20,10 +20,11 @@ float bulbCurrent(float bulbVoltage);
 WorkedLine pushSwitchWorkedLine(float bulbVoltage);
 
 struct LoadedBattery {
-    float current = 0;         // through the load
-    float terminalVoltage = 0; // the battery's voltage under that load
+    double current = 0;         // through the load
+    double terminalVoltage = 0; // the battery's voltage under that load
 };
-// A battery with its internal resistance driving a load.
+// A battery with its internal resistance driving a load, worked in double from the entries as
+// typed (1E11 volts over 27 ohms drives 3703703703.70A, not a Single's 3703703552).
 LoadedBattery loadBattery(float emf, float load);
 
 struct ChangeOverWorkedLines {
