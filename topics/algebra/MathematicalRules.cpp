@@ -214,9 +214,7 @@ void MathematicalRules::DrawInverseMultiplication() {
         if (const std::optional<QString> reciprocal = algebraReciprocalText(values.ValueN)) {
             draw::text(20, 150, QStringLiteral("Reciprocal of n = ") + *reciprocal,
                        boldText(Brown));
-            // Carried into the product with the figures that make it 1.
-            const QString carried = FormatCarried(1.0 / vb::asShown(values.ValueN));
-            draw::text(20, 170, n + SpacedTimes + carried + QStringLiteral(" = 1"),
+            draw::text(20, 170, n + SpacedTimes + *reciprocal + QStringLiteral(" = 1"),
                        boldText(Brown));
         }
     }

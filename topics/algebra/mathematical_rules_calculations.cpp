@@ -1,7 +1,9 @@
 // The results of the mathematical rules.
 #include "topics/algebra/mathematical_rules_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "platform/values/number_text.h"
 
 #include <cmath>
 #include <limits>
@@ -29,7 +31,9 @@ std::optional<QString> algebraReciprocalText(float n) {
     const float reciprocal = 1.0f / n;
     if (!std::isfinite(reciprocal))
         return std::nullopt;
-    return FormatValue(reciprocal, 0);
+    // The figures the product n × 1/n = 1 is worked with, where two decimals would hide some
+    // (0.125, not 0.13): the reciprocal shown is the one the product uses.
+    return FormatCarried(1.0 / vb::asShown(n));
 }
 
 AlgebraInequalityTexts algebraInequalityTexts(float v1, float v2) {

@@ -14,7 +14,8 @@ struct AlgebraSignResults {
 };
 AlgebraSignResults algebraSignResults(float a, float b);
 
-// 1 ÷ n by FormatValue; none when n is 0 or the reciprocal leaves the Single range.
+// 1 ÷ n with the figures its product with n is worked from (0.125, 0.333, 4); none when n is 0
+// or the reciprocal leaves the Single range.
 std::optional<QString> algebraReciprocalText(float n);
 
 // The texts of the two values of the inequalities: plain numbers, with as many more decimals

@@ -191,8 +191,11 @@ void TestAlgebraCalculations::signResults() {
 void TestAlgebraCalculations::reciprocal_data() {
     QTest::addColumn<float>("n");
     QTest::addColumn<QString>("text");
-    QTest::newRow("default") << -256.35f << "(-0.004)";
+    // The reciprocal shown is the one n × 1/n = 1 is worked with: (-256.35) × (-0.00390).
+    QTest::newRow("default") << -256.35f << "(-0.00390)";
     QTest::newRow("quarter") << 4.0f << "0.25";
+    QTest::newRow("an eighth") << 8.0f << "0.125";
+    QTest::newRow("a third") << 3.0f << "0.333";
     QTest::newRow("small n") << 0.0025f << "400";
     QTest::newRow("zero: none") << 0.0f << "";
     QTest::newRow("beyond a Single: none") << 1e-39f << "";

@@ -78,7 +78,7 @@ void TestMathematicalRulesWindow::resultsOnlyWithCalculations_data() {
     QTest::newRow("inverse multiplication")
         << 4 << "MATHEMATICAL RULES:   Inverse Multiplication." << QStringList{"(-256.35)"}
         << QStringList{"(-256.35) ×", "= ?"}
-        << QStringList{"Reciprocal of n = (-0.004)", "(-256.35) × (-0.00390) = 1"};
+        << QStringList{"Reciprocal of n = (-0.00390)", "(-256.35) × (-0.00390) = 1"};
     QTest::newRow("inequalities") << 5 << "MATHEMATICAL RULES:   Inequalities."
                                   << QStringList{"25", "(-30)"}
                                   << QStringList{"25 > (-30) is TRUE", "25 <= (-30) is FALSE",
