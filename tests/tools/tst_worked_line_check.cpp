@@ -129,6 +129,8 @@ void TestWorkedLineCheck::falseSteps_data() {
     QTest::newRow("binary digits one step after a sum worked as printed")
         << "L = 1000000 + 0.005 = 1000000.01, I = 25/0.001 = 24999.99 = 24999.99A"
         << "residue";
+    QTest::newRow("a count in words, off by its angle") << "Total = 135° × 8 sides = 1088°"
+                                                        << "precision";
     QTest::newRow("one of two ways to a value, off by one")
         << "Rtotal = 10000 + 4700 or = {(30)/(0.0020408)} = 14701"
         << "precision";
@@ -198,6 +200,7 @@ void TestWorkedLineCheck::trueSteps_data() {
         << "L = 1000000 + 0.005 + 0.001 = 1000000.01 = 1000000.01H";
     QTest::newRow("a round reactance less a small one, as printed")
         << "Z = √{(314000000 - 31.85)² + 100²} = 313999968.15 = 314M";
+    QTest::newRow("a count in words") << "Total = 135° × 8 sides = 1080°";
     QTest::newRow("two ways to one value")
         << "Rtotal = 10000 + 4700 or = {(30)/(0.0020408)} = 14700";
     QTest::newRow("two ways to one value, a wider gap before the second")
@@ -266,8 +269,7 @@ void TestWorkedLineCheck::namesTheStepsItCannotWork_data() {
     QTest::newRow("a unit and then the next label") << "P = 2000000kW V = 5000" << QStringList{};
     QTest::newRow("a sentence after a number")
         << "3 sided polygon angles added = 180°" << QStringList{};
-    QTest::newRow("a count in words is worked")
-        << "135° × 8 sides = 1080°" << QStringList{QStringLiteral("135° × 8 sides = 1080°")};
+    QTest::newRow("a count in words is worked") << "135° × 8 sides = 1080°" << QStringList{};
 }
 
 void TestWorkedLineCheck::namesTheStepsItCannotWork() {

@@ -614,10 +614,52 @@ QString withMixedNumbersAsSums(const QString& text) {
     return read + text.mid(from);
 }
 
+// Whether a word can name the unit of the number before it: a unit the check knows, or a
+// lowercase English word of two letters or more ("turns", "revs"). A single letter that is no
+// unit ("t") and a letter of another alphabet ("ø") are symbols: the label of the next
+// statement, side by side with this one.
+bool unitWordAfterNumber(const QString& word) {
+    if (knownUnit(word))
+        return true;
+    return word.size() >= 2 && std::all_of(word.begin(), word.end(), [](QChar c) {
+               return c.unicode() < 128 && c.isLower();
+           });
+}
+
+// Letters run into a number on both sides ("1kR2"): the end of one text and the label of the
+// next, drawn together. An exponent ("1E30", "2.5E-07") is a number's own.
+bool labelRunIntoNumber(const QString& text) {
+    static const QRegularExpression run(QStringLiteral("[0-9.]([A-Za-zµΩ]+)[0-9]"));
+    for (QRegularExpressionMatchIterator it = run.globalMatch(text); it.hasNext();) {
+        const QString letters = it.next().captured(1);
+        if (letters != QStringLiteral("E") && letters != QStringLiteral("e"))
+            return true;
+    }
+    return false;
+}
+
+// The most words a unit phrase takes after its number ("14 mA/V", "200 turns per volt").
+constexpr std::size_t MostUnitWords = 3;
+
+// The words that name what a number counts, after the last number of a side ("× 8 sides"):
+// left off, the side is worked as its numbers.
+void dropCountWords(std::vector<Token>& tokens) {
+    std::size_t from = tokens.size();
+    while (from > 0 && tokens[from - 1].kind == TokenKind::Word &&
+           !knownUnit(tokens[from - 1].text) && unitWordAfterNumber(tokens[from - 1].text))
+        --from;
+    const bool afterANumber = from > 0 && from < tokens.size() &&
+                              tokens[from - 1].kind == TokenKind::Number &&
+                              tokens.size() - from <= MostUnitWords;
+    if (afterANumber)
+        tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(from), tokens.end());
+}
+
 Side readSide(const QString& text) {
     Side side;
     side.text = text.trimmed();
-    const std::vector<Token> tokens = Tokenizer(withMixedNumbersAsSums(side.text)).tokens();
+    std::vector<Token> tokens = Tokenizer(withMixedNumbersAsSums(side.text)).tokens();
+    dropCountWords(tokens);
     if (tokens.size() == 1 && tokens[0].kind == TokenKind::Undefined) {
         side.saysUndefined = true;
         side.workable = true;
@@ -847,33 +889,6 @@ std::optional<StepProblem> singleInFull(const Side& worked, const Side& result) 
                        QStringLiteral("a Single's figures in full; works out to %1")
                            .arg(QString::number(range.face, 'f', 2))};
 }
-
-// Whether a word can name the unit of the number before it: a unit the check knows, or a
-// lowercase English word of two letters or more ("turns", "revs"). A single letter that is no
-// unit ("t") and a letter of another alphabet ("ø") are symbols: the label of the next
-// statement, side by side with this one.
-bool unitWordAfterNumber(const QString& word) {
-    if (knownUnit(word))
-        return true;
-    return word.size() >= 2 && std::all_of(word.begin(), word.end(), [](QChar c) {
-               return c.unicode() < 128 && c.isLower();
-           });
-}
-
-// Letters run into a number on both sides ("1kR2"): the end of one text and the label of the
-// next, drawn together. An exponent ("1E30", "2.5E-07") is a number's own.
-bool labelRunIntoNumber(const QString& text) {
-    static const QRegularExpression run(QStringLiteral("[0-9.]([A-Za-zµΩ]+)[0-9]"));
-    for (QRegularExpressionMatchIterator it = run.globalMatch(text); it.hasNext();) {
-        const QString letters = it.next().captured(1);
-        if (letters != QStringLiteral("E") && letters != QStringLiteral("e"))
-            return true;
-    }
-    return false;
-}
-
-// The most words a unit phrase takes after its number ("14 mA/V", "200 turns per volt").
-constexpr std::size_t MostUnitWords = 3;
 
 // Whether a side reads as numbers a learner could work: at least one number, and no word but a
 // times sign written "x" or the unit words that end it after a number ("200 turns", "14 mA/V").
