@@ -220,7 +220,9 @@ void CalculatorWindow::setOptions(std::vector<CalculatorOption> options) {
 
 std::int16_t CalculatorWindow::noteColumn(std::int16_t x, const QStringList& lines,
                                           TextStyle style) {
-    constexpr int Margin = 2;
+    // The widest line ends a margin inside the edge, as wide as the note area's left one, so
+    // that it reads as laid out rather than cut ("(if fitted)", "°C/W").
+    constexpr int Margin = 4;
     int widest = 0;
     vb::skipOnError([&] {
         vb::PictureBox& picture = TargetPicture();

@@ -242,7 +242,7 @@ public:
 protected:
     void setOptions(std::vector<CalculatorOption> options);
     // The x at which a column of note lines starts: `x`, or further left where this
-    // program's lettering would carry the widest line past the note area's right edge.
+    // program's lettering would carry the widest line into the note area's right margin.
     static std::int16_t noteColumn(std::int16_t x, const QStringList& lines, TextStyle style);
     // The value-entry dialog's value box as typed, and the number it holds in base units. It
     // is read only while the dialog is loaded (it is, inside its commit); a change from

@@ -186,11 +186,14 @@ void TB_Heatsink::DrawThermalResistance() {
     legend(3, 82, QStringLiteral("Select a heat sink with a thermal resistance less than ØT"));
 }
 
+// The formulas stand left of where they once stood, so that the widest ends a gap before the
+// legend, which this program's lettering pulls left to end inside the margin.
 void TB_Heatsink::DrawTemperatures() {
-    draw::text(51, 8, QStringLiteral("ØT = Øjc + Øca"), FormulaText);
-    draw::text(51, 27, QStringLiteral("dT = P × ØT"), FormulaText);
-    draw::text(51, 46, QStringLiteral("Tj = dT + Ta"), FormulaText);
-    draw::text(51, 65, QStringLiteral("Tha = Tj - (Øjc × P)"), FormulaText);
+    constexpr std::int16_t FormulaLeft = 40;
+    draw::text(FormulaLeft, 8, QStringLiteral("ØT = Øjc + Øca"), FormulaText);
+    draw::text(FormulaLeft, 27, QStringLiteral("dT = P × ØT"), FormulaText);
+    draw::text(FormulaLeft, 46, QStringLiteral("Tj = dT + Ta"), FormulaText);
+    draw::text(FormulaLeft, 65, QStringLiteral("Tha = Tj - (Øjc × P)"), FormulaText);
     legendColumn(
         213, {1, 12, 24, 35, 46, 57, 68, 79},
         {QStringLiteral("Ø = thermal resistance °C/W"), QStringLiteral("Øjc = junction to case"),
