@@ -40,13 +40,25 @@ WorkedLine ratioLine(float inputVoltage, float r1, float lower, bool lowerEntere
             .text = restatedEnding(outputVoltage, output)};
 }
 
+// The total resistance restated as a number before its unit text. A whole number of more
+// figures than a Single holds (100000004700 for 1E11 + 4700 over "100G") is written in exponent
+// form with the figures the unit text shows (1.00E+11): the current it is worked from would
+// need twelve figures to give all of its digits.
+QString totalRestated(double total, const QString& totalText) {
+    constexpr int SingleFigures = 7;
+    const QString number = restatedNumber(total, totalText);
+    if (FiguresShown(number) <= SingleFigures || number.contains(u'.') || number.contains(u'E'))
+        return number;
+    return QString::number(total, 'E', std::max(FiguresShown(totalText), 3) - 1);
+}
+
 } // namespace
 
 DividerResult voltageDividerOutput(float inputVoltage, float r1, float r2) {
     DividerResult result;
-    result.totalResistance = r1 + r2;
-    result.current = double(inputVoltage) / (r1 + r2);
-    result.outputVoltage = result.current * r2;
+    result.totalResistance = vb::asShown(r1) + vb::asShown(r2);
+    result.current = vb::asShown(inputVoltage) / result.totalResistance;
+    result.outputVoltage = result.current * vb::asShown(r2);
     return result;
 }
 
@@ -57,9 +69,9 @@ float parallelPair(float a, float b) {
 DividerResult loadedVoltageDividerOutput(float inputVoltage, float r1, float r2, float load) {
     const float lower = parallelPair(r2, load);
     DividerResult result;
-    result.totalResistance = lower + r1;
-    result.outputVoltage = double(lower) / (lower + r1) * inputVoltage;
-    result.current = double(inputVoltage) / (lower + r1);
+    result.totalResistance = double(lower) + vb::asShown(r1);
+    result.outputVoltage = double(lower) / result.totalResistance * vb::asShown(inputVoltage);
+    result.current = vb::asShown(inputVoltage) / result.totalResistance;
     return result;
 }
 
@@ -82,9 +94,9 @@ DividerWorkedLines voltageDividerWorkedLines(float inputVoltage, float r1, float
     const QString supplyCurrent = carriedToHold(
         divider.current, [&](double current) { return current * seriesPrinted; },
         restatedNumber(vb::asShown(inputVoltage), inputText));
+    const QString total = totalRestated(divider.totalResistance, totalText);
     const QString totalCurrent = carriedToHold(
-        divider.current, [&](double current) { return ValueAsPrinted(voltage) / current; },
-        restatedNumber(divider.totalResistance, totalText));
+        divider.current, [&](double current) { return ValueAsPrinted(voltage) / current; }, total);
     return {
         .supply = {.text = QStringLiteral("Vin = ") + supplyCurrent + QLatin1Char(' ') + Times +
                            QStringLiteral(" (") + series + QLatin1Char(')') +
@@ -96,7 +108,7 @@ DividerWorkedLines voltageDividerWorkedLines(float inputVoltage, float r1, float
         .total = {.label = QStringLiteral("Rtotal = ") + series + QStringLiteral(" or "),
                   .numerator = voltage,
                   .denominator = totalCurrent,
-                  .text = restatedEnding(divider.totalResistance, totalText)},
+                  .text = QStringLiteral("= ") + total + QStringLiteral(" = ") + totalText},
         .output = {.text =
                        QStringLiteral("Vout = ") + productStep(divider.current, enteredOperand(r2),
                                                                divider.outputVoltage, outputText)},

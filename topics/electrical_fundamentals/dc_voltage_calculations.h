@@ -7,9 +7,9 @@
 // The current and the output are worked in double: a tiny input across a tiny lower arm gives
 // an output far below a Single's range that is still not 0.
 struct DividerResult {
-    float totalResistance = 0; // the resistance the supply sees
-    double current = 0;        // the current drawn from the supply
-    double outputVoltage = 0;  // the voltage at the junction of the two resistors
+    double totalResistance = 0; // the resistance the supply sees
+    double current = 0;         // the current drawn from the supply
+    double outputVoltage = 0;   // the voltage at the junction of the two resistors
 };
 
 // Vin across R1 in series with R2, Vout across R2.

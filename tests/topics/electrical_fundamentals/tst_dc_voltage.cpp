@@ -36,7 +36,7 @@ private Q_SLOTS:
 
 void TestDcVoltage::dividerCalculations() {
     const DividerResult unloaded = voltageDividerOutput(30, 10000, 4700);
-    QCOMPARE(unloaded.totalResistance, 14700.0f);
+    QCOMPARE(unloaded.totalResistance, 14700.0);
     QVERIFY(qAbs(unloaded.current - 30.0f / 14700) < 1e-9f);
     QVERIFY(qAbs(unloaded.outputVoltage - 9.5918f) < 1e-3f);
     const DividerResult loaded = loadedVoltageDividerOutput(30, 10000, 4700, 10000);
