@@ -70,6 +70,10 @@ vb::FormRegistry::Factory KorvaneTreeIndex::factory(const QString& indexFilePath
 // ---- loading, activation, size ----
 
 void KorvaneTreeIndex::Form_Load() {
+    // Each load (at start, and again after the close box) names the program, however the
+    // window comes to be shown.
+    SetCaption(ProgramTitle.isEmpty() ? QStringLiteral("Contents")
+                                      : QStringLiteral("Contents : ") + ProgramTitle);
     // The window opens at its standard size, may be made larger to read long entries, and
     // cannot be minimised or maximised.
     if (QMdiSubWindow* sub = subWindow())

@@ -101,6 +101,7 @@ private Q_SLOTS:
     void init();
 
     void loadBuildsTheTreeAndTheControls();
+    void captionNamesTheProgramEveryTimeItShows();
     void tabGoesFromTheSearchToTheResultsAndTheTree();
     void laterTopicsStandBesideTheirSubjects();
     void clickingASubTopicOpensItsWindow_data();
@@ -179,6 +180,21 @@ void TestKorvaneTreeIndex::loadBuildsTheTreeAndTheControls() {
     QCOMPARE(window.Text1().Text(), QString());
     QVERIFY(window.List1().Sorted());
     QCOMPARE(window.List1().ListCount(), 0);
+}
+
+// However the contents come to be shown (at start, again after their close box, from the
+// menu bar), their caption names the program.
+void TestKorvaneTreeIndex::captionNamesTheProgramEveryTimeItShows() {
+    ProgramTitle = QStringLiteral("Korvane V9.2");
+    ContentsFixture fixture(ShippedIndex);
+    const QString expected = QStringLiteral("Contents : Korvane V9.2");
+    QCOMPARE(fixture.showContents().Caption(), expected);
+    for (int reopening = 0; reopening < 2; ++reopening) {
+        fixture.contentsWindow().Unload(vb::Form::UnloadMode::ControlMenu); // close box
+        vb::test::runPendingEvents();
+        QVERIFY(!fixture.isLoaded(QString::fromLatin1(KorvaneTreeIndex::FormName)));
+        QCOMPARE(fixture.showContents().Caption(), expected);
+    }
 }
 
 void TestKorvaneTreeIndex::tabGoesFromTheSearchToTheResultsAndTheTree() {
