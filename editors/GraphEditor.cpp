@@ -19,6 +19,7 @@
 #include "platform/forms/message_box.h"
 #include "platform/forms/toolbar_button.h"
 #include "platform/graphics/clipboard.h"
+#include "platform/script/script_error.h"
 #include "platform/values/format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
@@ -303,6 +304,14 @@ double fieldNumber(const QString& caption) {
     if (text.startsWith(QLatin1Char('(')) && text.endsWith(QLatin1Char(')')))
         return vb::Val(text.mid(1, text.size() - 2));
     return vb::Val(text);
+}
+
+// Whether an error is one of the expression's wording, found before any value is read: an
+// expression too deeply nested, or a syntax error.
+bool failsAtEveryX(const vb::Error& failure) {
+    constexpr int FirstSyntaxError = 1000;
+    return failure.number() == static_cast<int>(vb::ScriptErrorNumber::ExpressionTooComplex) ||
+           failure.number() >= FirstSyntaxError;
 }
 
 // A result as a chart cell takes it: a number with a blank in place of a plus sign; an empty
@@ -838,6 +847,9 @@ QList<FailedExpression> GraphEditor::evaluateResults() {
             } catch (const vb::Error& failure) {
                 reason = failure.description().isEmpty() ? QString()
                                                          : failure.description() + QLatin1Char('.');
+                // An expression the engine cannot read fails alike at every x: it is not
+                // evaluated again for each point of the chart.
+                unplottable_[static_cast<std::size_t>(n)] = failsAtEveryX(failure);
             }
         }
         failed.append(FailedExpression{n + 1, reason});
