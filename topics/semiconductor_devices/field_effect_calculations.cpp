@@ -63,7 +63,6 @@ FetAutomaticBias fetAutomaticBias(float drainCurrent, float sourceResistance) {
 
 QList<WorkedLine> fetAutomaticBiasLines(float drainCurrent, float sourceResistance,
                                         const FetAutomaticBias& b) {
-    const auto v = [](float value) { return FormatValue(value, 0); };
     const QString sourceText = FormatVoltage(b.sourceVoltage);
     const QString gateSourceText = FormatVoltage(b.gateSourceVoltage);
     // The minus is written before the difference; a negative difference brings its own
@@ -73,9 +72,12 @@ QList<WorkedLine> fetAutomaticBiasLines(float drainCurrent, float sourceResistan
     const QString negated =
         difference < 0 ? u'-' + differenceText : QStringLiteral("-(") + differenceText + u')';
     return {
-        {.text = QStringLiteral("VRS = ") + FormatCarriedFor(drainCurrent, sourceText) +
-                 QLatin1Char(' ') + Times + QLatin1Char(' ') + v(sourceResistance) +
-                 FormatRestated(b.sourceVoltage, sourceText)},
+        // The entries as typed (1.001 × 5000, not 1.00 × 5000), the product with every figure
+        // its Single holds before it is written in volts.
+        {.text = QStringLiteral("VRS = ") + FormatCarried(drainCurrent, 7) + QLatin1Char(' ') +
+                 Times + QLatin1Char(' ') + FormatCarried(sourceResistance, 7) +
+                 QStringLiteral(" = ") + FormatCarried(b.sourceVoltage, 7) + QStringLiteral(" = ") +
+                 sourceText},
         {.text = QStringLiteral("Gate to Source voltage = -(") +
                  FormatCarriedTerm(b.sourceVoltage, difference, gateSourceText) +
                  QStringLiteral(" - ") +

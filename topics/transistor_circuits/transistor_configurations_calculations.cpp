@@ -15,6 +15,12 @@ const QString CutOffNote = QStringLiteral(" (below 0.6V: transistor cut off)");
 
 constexpr float Supply = 12;
 
+// An earlier result carried with every figure its Single holds, as its step's result is
+// restated: 0.002142857 × 0.001 = 2.142857E-06, where 0.002143 gave 2.143E-06.
+QString inFull(float value) {
+    return FormatCarried(value, 7);
+}
+
 } // namespace
 
 float configurationsFollowerOutput(float vin) {
@@ -98,8 +104,7 @@ QList<WorkedLine> saturatedLines(float r1, float r2, float r3, float r4,
          .denominator = plainKeepingFigures(r3) + QStringLiteral(" + ") + plainKeepingFigures(r4),
          .text = FormatRestated(a.emitterI, FormatCurrent(a.emitterI)) +
                  QStringLiteral(" (transistor saturated)")},
-        {.text = QStringLiteral("Emitter V = ") +
-                 FormatCarriedSingle(a.emitterI, FormatVoltage(a.emitterV)) + SpacedTimes +
+        {.text = QStringLiteral("Emitter V = ") + inFull(a.emitterI) + SpacedTimes +
                  plainKeepingFigures(r4) + FormatRestated(a.emitterV, FormatVoltage(a.emitterV))},
         {.text = QStringLiteral("Collector V = Emitter V = ") + FormatVoltage(a.collectorV) +
                  QStringLiteral(" (transistor saturated)")},
@@ -114,17 +119,15 @@ QList<WorkedLine> configurationsCommonEmitterLines(float r1, float r2, float r3,
         return saturatedLines(r1, r2, r3, r4, a);
     return {
         baseVoltageLine(r1, r2, a),
-        {.text = a.cutOff ? QStringLiteral("Emitter V = ") + FormatVoltage(a.emitterV) + CutOffNote
-                          : QStringLiteral("Emitter V = ") +
-                                FormatCarriedSingle(a.baseV, FormatVoltage(a.emitterV)) +
-                                QStringLiteral(" - 0.6") +
-                                FormatRestated(a.emitterV, FormatVoltage(a.emitterV))},
+        {.text = a.cutOff
+                     ? QStringLiteral("Emitter V = ") + FormatVoltage(a.emitterV) + CutOffNote
+                     : QStringLiteral("Emitter V = ") + inFull(a.baseV) + QStringLiteral(" - 0.6") +
+                           FormatRestated(a.emitterV, FormatVoltage(a.emitterV))},
         {.label = QStringLiteral("Emitter I"),
-         .numerator = FormatCarriedSingle(a.emitterV, FormatCurrent(a.emitterI)),
+         .numerator = inFull(a.emitterV),
          .denominator = plainKeepingFigures(r4),
          .text = FormatRestated(a.emitterI, FormatCurrent(a.emitterI))},
-        {.text = QStringLiteral("Collector V = 12 - (") +
-                 FormatCarriedSingle(a.emitterI, FormatVoltage(a.collectorV)) + SpacedTimes +
+        {.text = QStringLiteral("Collector V = 12 - (") + inFull(a.emitterI) + SpacedTimes +
                  plainKeepingFigures(r3) + QStringLiteral(")") +
                  FormatRestated(a.collectorV, FormatVoltage(a.collectorV))},
     };

@@ -14,6 +14,8 @@ private Q_SLOTS:
     void negativeBias();
     void drainTraceIsClipped();
     void automaticBias();
+    void sourceVoltageLine_data();
+    void sourceVoltageLine();
     void gateToSourceLine_data();
     void gateToSourceLine();
     void biasPoints_data();
@@ -97,6 +99,26 @@ void TestFieldEffectCalculations::automaticBias() {
 
 // The gate-to-source voltage is minus the source-to-gate difference: the minus stands before
 // the bracket of the difference, and a negative difference is bracketed once.
+// VRS from the entries as typed: 1.00 × 5000 read 5005 and 0.001 × 1 read 0.000999.
+void TestFieldEffectCalculations::sourceVoltageLine_data() {
+    QTest::addColumn<float>("drainCurrent");
+    QTest::addColumn<float>("sourceResistance");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("1.001A through 5k") << 1.001f << 5000.0f << "VRS = 1.001 × 5000 = 5005 = 5.01kV";
+    QTest::newRow("1mA through 0.999R")
+        << 0.001f << 0.999f << "VRS = 0.001 × 0.999 = 0.000999 = 999µV";
+    QTest::newRow("3.147mA through 5.572R")
+        << 0.003147f << 5.572f << "VRS = 0.003147 × 5.572 = 0.01753508 = 17.54mV";
+}
+
+void TestFieldEffectCalculations::sourceVoltageLine() {
+    QFETCH(float, drainCurrent);
+    QFETCH(float, sourceResistance);
+    QFETCH(QString, line);
+    const FetAutomaticBias bias = fetAutomaticBias(drainCurrent, sourceResistance);
+    QCOMPARE(fetAutomaticBiasLines(drainCurrent, sourceResistance, bias)[0].text, line);
+}
+
 void TestFieldEffectCalculations::gateToSourceLine_data() {
     QTest::addColumn<float>("drainCurrent");
     QTest::addColumn<QString>("line");

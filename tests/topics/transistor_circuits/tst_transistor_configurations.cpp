@@ -134,7 +134,7 @@ void TestTransistorConfigurations::biasingVoltageStatus() {
 void TestTransistorConfigurations::commonEmitterWorkedLines() {
     Fixture fixture;
     TransistorConfigurations& window = fixture.open(4);
-    QVERIFY(calcsShow(window, QStringLiteral("Emitter V = 1.56522 - 0.6 = 0.96522 = 965.22mV")));
+    QVERIFY(calcsShow(window, QStringLiteral("Emitter V = 1.565217 - 0.6 = 0.96522 = 965.22mV")));
     QVERIFY(shows(window, QStringLiteral("Output = 6.59V")));
 }
 

@@ -93,10 +93,11 @@ void TestTransistorConfigurationsCalculations::commonEmitterDesign() {
     QCOMPARE(lines.size(), 4);
     QCOMPARE(lines[0].flattened(),
              QStringLiteral("Base V = 12/100000 + 15000 × 15000 = 1.57 = 1.57V"));
-    QCOMPARE(lines[1].text, QStringLiteral("Emitter V = 1.56522 - 0.6 = 0.96522 = 965.22mV"));
+    QCOMPARE(lines[1].text, QStringLiteral("Emitter V = 1.565217 - 0.6 = 0.96522 = 965.22mV"));
     QCOMPARE(lines[2].flattened(),
-             QStringLiteral("Emitter I = 0.965217/1000 = 0.00096522 = 965.22µA"));
-    QCOMPARE(lines[3].text, QStringLiteral("Collector V = 12 - (0.0009652 × 5600) = 6.59 = 6.59V"));
+             QStringLiteral("Emitter I = 0.9652174/1000 = 0.00096522 = 965.22µA"));
+    QCOMPARE(lines[3].text,
+             QStringLiteral("Collector V = 12 - (0.0009652174 × 5600) = 6.59 = 6.59V"));
 }
 
 // Nothing conducts below the junction's drop, and no collector leaves the 0 to 12 V supply.
@@ -119,9 +120,9 @@ void TestTransistorConfigurationsCalculations::commonEmitterClamps_data() {
         << "965.22mV"
         << "6.59V"
         << "5.41V"
-        << QStringList{"Emitter V = 1.56522 - 0.6 = 0.96522 = 965.22mV",
-                       "Emitter I = 0.965217/1000 = 0.00096522 = 965.22µA",
-                       "Collector V = 12 - (0.0009652 × 5600) = 6.59 = 6.59V"};
+        << QStringList{"Emitter V = 1.565217 - 0.6 = 0.96522 = 965.22mV",
+                       "Emitter I = 0.9652174/1000 = 0.00096522 = 965.22µA",
+                       "Collector V = 12 - (0.0009652174 × 5600) = 6.59 = 6.59V"};
     QTest::newRow("R2 of 1k: base 118.81mV, cut off")
         << 1000.0f << 5600.0f << 1000.0f << true << false << FormatCurrent(0) << FormatVoltage(0)
         << "12V" << FormatVoltage(0)
@@ -134,7 +135,7 @@ void TestTransistorConfigurationsCalculations::commonEmitterClamps_data() {
         << "571.43mV"
         << "11.43V"
         << QStringList{"Emitter I = 12/20000 + 1000 = 0.00057143 = 571.43µA (transistor saturated)",
-                       "Emitter V = 0.000571429 × 1000 = 0.57143 = 571.43mV",
+                       "Emitter V = 0.0005714286 × 1000 = 0.57143 = 571.43mV",
                        "Collector V = Emitter V = 571.43mV (transistor saturated)"};
     QTest::newRow("R4 of 1R: saturated")
         << 15000.0f << 5600.0f << 1.0f << false << true << "2.14mA"
@@ -142,8 +143,26 @@ void TestTransistorConfigurationsCalculations::commonEmitterClamps_data() {
         << "2.14mV"
         << "12V"
         << QStringList{"Emitter I = 12/5600 + 1 = 0.00214 = 2.14mA (transistor saturated)",
-                       "Emitter V = 0.002142 × 1 = 0.00214 = 2.14mV",
+                       "Emitter V = 0.002142475 × 1 = 0.00214 = 2.14mV",
                        "Collector V = Emitter V = 2.14mV (transistor saturated)"};
+    // Each carried result with every figure its Single holds, as its step's result is restated
+    // (0.002143 × 0.001 gave 2.143E-06 beside 2.142857E-06).
+    QTest::newRow("R4 of 0.001R: saturated")
+        << 15000.0f << 5600.0f << 0.001f << false << true << "2.14mA"
+        << "2.14µV"
+        << "2.14µV"
+        << "12V"
+        << QStringList{"Emitter I = 12/5600 + 0.001 = 0.00214 = 2.14mA (transistor saturated)",
+                       "Emitter V = 0.002142857 × 0.001 = 2.142857E-06 = 2.14µV",
+                       "Collector V = Emitter V = 2.14µV (transistor saturated)"};
+    QTest::newRow("R2 of 5805R: 58.38µA")
+        << 5805.0f << 5600.0f << 1000.0f << false << false << "58.38µA"
+        << "58.38mV"
+        << "11.67V"
+        << "326.93mV"
+        << QStringList{"Emitter V = 0.658381 - 0.6 = 0.05838 = 58.38mV",
+                       "Emitter I = 0.05838096/1000 = 5.838096E-05 = 58.38µA",
+                       "Collector V = 12 - (5.838096E-05 × 5600) = 11.67 = 11.67V"};
 }
 
 void TestTransistorConfigurationsCalculations::commonEmitterClamps() {
