@@ -18,8 +18,6 @@
 #include <cstdlib>
 #include <utility>
 
-Q_DECLARE_METATYPE(Quantity)
-
 using korvane::test::chooseOption;
 using korvane::test::clickFormatting;
 using korvane::test::clickTest;

@@ -37,8 +37,6 @@ linecheck::LaidText piece(const QString& text, double x, double y, double width,
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<linecheck::LaidText>)
-
 void TestWorkedLineCheck::falseSteps_data() {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("kind");

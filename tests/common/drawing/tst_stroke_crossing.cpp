@@ -12,7 +12,6 @@
 using namespace drawing_test;
 
 using Drawing = std::function<void()>;
-Q_DECLARE_METATYPE(Drawing)
 
 class TestStrokeCrossing : public QObject {
     Q_OBJECT

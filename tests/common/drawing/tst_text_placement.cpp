@@ -14,7 +14,6 @@
 using namespace drawing_test;
 
 using Drawing = std::function<void()>;
-Q_DECLARE_METATYPE(Drawing)
 
 class TestTextPlacement : public QObject {
     Q_OBJECT

@@ -133,8 +133,6 @@ void addSamples() {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Sample)
-
 class TestGlyphLegibility : public QObject {
     Q_OBJECT
 private Q_SLOTS:

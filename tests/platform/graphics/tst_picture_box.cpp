@@ -21,8 +21,6 @@
 #include <functional>
 #include <numbers>
 
-Q_DECLARE_METATYPE(vb::BoxOption)
-
 namespace {
 
 constexpr double Pi = std::numbers::pi;
@@ -1149,10 +1147,8 @@ void TestPictureBox::screenShowsWhatTheImageShows() {
 
 // What a window's redraw changes between one set of results and the next.
 enum class RedrawChange { Nothing, Text, WideLine, Arc, Added, Removed, BackColour, Merged };
-Q_DECLARE_METATYPE(RedrawChange)
 
 using DrawStep = std::function<void(vb::PictureBox&)>;
-Q_DECLARE_METATYPE(DrawStep)
 
 // A drawing with a dashed line across everything, wide round-capped lines, a hatched pie,
 // italic text and a shape in a raster draw mode, varied by `change`.
@@ -1478,7 +1474,6 @@ void TestPictureBox::longDrawingsStayBounded() {
 
 // What happens between a text's first printing and its second.
 enum class Between { Nothing, LineThrough, LineElsewhere, OtherPlace, OtherText, OtherScale };
-Q_DECLARE_METATYPE(Between)
 
 void TestPictureBox::aTextPrintedAgainOnItselfIsDrawnOnce_data() {
     QTest::addColumn<Between>("between");

@@ -23,8 +23,6 @@ struct Limits {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Limits)
-
 class TestScriptBounds : public QObject {
     Q_OBJECT
 private Q_SLOTS:

@@ -14,9 +14,6 @@
 #include <QTest>
 #include <vector>
 
-Q_DECLARE_METATYPE(ReactivePart)
-Q_DECLARE_METATYPE(std::vector<double>)
-
 using korvane::test::Precision;
 
 class TestAcCalculations : public QObject {

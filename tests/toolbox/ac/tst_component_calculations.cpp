@@ -18,8 +18,6 @@ struct Calculation {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Calculation)
-
 class TestComponentCalculations : public QObject {
     Q_OBJECT
 private Q_SLOTS:

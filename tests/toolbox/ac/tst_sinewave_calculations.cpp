@@ -7,9 +7,6 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(SineMeasure)
-Q_DECLARE_METATYPE(PhaseShift)
-
 class TestSinewaveCalculations : public QObject {
     Q_OBJECT
 private Q_SLOTS:

@@ -11,8 +11,6 @@
 #include <functional>
 #include <vector>
 
-Q_DECLARE_METATYPE(std::vector<double>)
-
 namespace {
 
 QString describe(const CalculatorResults& rows) {

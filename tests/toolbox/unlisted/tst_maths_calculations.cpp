@@ -11,12 +11,7 @@
 #include <optional>
 #include <vector>
 
-Q_DECLARE_METATYPE(std::vector<double>)
-Q_DECLARE_METATYPE(TriangleSide)
-Q_DECLARE_METATYPE(TriangleFunction)
-
 using Entries = std::vector<std::optional<double>>;
-Q_DECLARE_METATYPE(Entries)
 
 using korvane::test::Precision;
 

@@ -9,9 +9,6 @@
 #include <limits>
 #include <vector>
 
-Q_DECLARE_METATYPE(CalculatorResults)
-Q_DECLARE_METATYPE(std::vector<double>)
-
 namespace {
 
 QString describe(const CalculatorResults& rows) {

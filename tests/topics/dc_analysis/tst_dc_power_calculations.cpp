@@ -5,8 +5,6 @@
 #include <QTest>
 #include <cmath>
 
-Q_DECLARE_METATYPE(DcPowerCircuit)
-
 class TestDcPowerCalculations : public QObject {
     Q_OBJECT
 private Q_SLOTS:

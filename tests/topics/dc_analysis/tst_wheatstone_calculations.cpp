@@ -4,8 +4,6 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(WheatstoneInputs)
-
 class TestWheatstoneCalculations : public QObject {
     Q_OBJECT
 private Q_SLOTS:

@@ -47,8 +47,6 @@ QList<WorkedLine> linesOf(Sheet sheet, float a, float b, float c) {
 
 } // namespace
 
-Q_DECLARE_METATYPE(Sheet)
-
 class TestBasicElectronicsCalculations : public QObject {
     Q_OBJECT
 private Q_SLOTS:

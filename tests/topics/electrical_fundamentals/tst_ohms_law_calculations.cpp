@@ -6,8 +6,6 @@
 #include <QTest>
 #include <limits>
 
-Q_DECLARE_METATYPE(OhmsLawUnknown)
-
 class TestOhmsLawCalculations : public QObject {
     Q_OBJECT
 private slots:

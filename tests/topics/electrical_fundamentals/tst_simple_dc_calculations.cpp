@@ -25,8 +25,6 @@ QList<WorkedLine> linesOf(Circuit circuit, float battery, const QList<float>& re
 
 } // namespace
 
-Q_DECLARE_METATYPE(Circuit)
-
 class TestSimpleDCCalculations : public QObject {
     Q_OBJECT
 private Q_SLOTS:

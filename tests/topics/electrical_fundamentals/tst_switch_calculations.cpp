@@ -6,8 +6,6 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(HeatSetting)
-
 class TestSwitchCalculations : public QObject {
     Q_OBJECT
 private slots:

@@ -6,8 +6,6 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(RoundingOutcome)
-
 class TestNumberConversionCalculations : public QObject {
     Q_OBJECT
 private Q_SLOTS:

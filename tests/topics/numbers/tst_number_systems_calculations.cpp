@@ -5,8 +5,6 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(QList<std::int32_t>)
-
 namespace {
 
 // Carries as "column:carry" and borrows as "offset:value", so a table states them in a line.

@@ -9,9 +9,6 @@
 #include <QTest>
 #include <cmath>
 
-Q_DECLARE_METATYPE(std::vector<int>)
-Q_DECLARE_METATYPE(std::vector<float>)
-
 class TestDataAnalysisCalculations : public QObject {
     Q_OBJECT
 private Q_SLOTS:

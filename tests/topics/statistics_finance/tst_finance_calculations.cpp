@@ -4,9 +4,6 @@
 
 #include <QTest>
 
-Q_DECLARE_METATYPE(FinanceWageInputs)
-Q_DECLARE_METATYPE(FinanceTaxInputs)
-
 class TestFinanceCalculations : public QObject {
     Q_OBJECT
 private Q_SLOTS:
