@@ -53,4 +53,12 @@ void AskForDialogFrame(QWidget& popUp) {
     window->create();
 }
 
+void GiveDialogFrame(QWidget& dialog, QWidget* owner) {
+    QWidget* mainWindow = owner != nullptr ? owner->window() : nullptr;
+    // Setting the flags re-parents the dialog: it is transient for its parent's window.
+    dialog.setParent(mainWindow, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                     Qt::WindowCloseButtonHint);
+    AskForDialogFrame(dialog);
+}
+
 } // namespace vb

@@ -14,4 +14,9 @@ namespace vb {
 // frame's PopUpMinimiseGuard.
 void AskForDialogFrame(QWidget& popUp);
 
+// Gives a modal dialog the program opens for a window (a file dialog, the print dialog) the
+// frame of the program's own dialogs: kept in front of the main window (`owner`'s top-level),
+// a title and a close button, neither minimise nor maximise. Call before it is first shown.
+void GiveDialogFrame(QWidget& dialog, QWidget* owner);
+
 } // namespace vb

@@ -1,6 +1,8 @@
 // File dialogs on QFileDialog, with the responder hook.
 #include "platform/forms/file_dialog.h"
 
+#include "platform/forms/dialog_frame.h"
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QStringList>
@@ -20,6 +22,7 @@ QString ChooseFile(const FileDialogRequest& request) {
     if (installedResponder())
         return installedResponder()(request);
     QFileDialog dialog(QApplication::activeWindow(), request.title, request.folder, request.filter);
+    GiveDialogFrame(dialog, QApplication::activeWindow());
     const bool saving = request.kind == FileDialogRequest::Kind::Save;
     dialog.setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -2,6 +2,7 @@
 // first display, load on first use and a fresh instance after Unload, the frame's handlers.
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
+#include "platform/forms/file_dialog.h"
 #include "platform/forms/focus_chain.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
@@ -17,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -24,6 +26,7 @@
 #include <QMenu>
 #include <QStyle>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
 
@@ -125,6 +128,8 @@ private Q_SLOTS:
     void unknownWindowNameIsError424();
     void popUpStaysInFrontOfTheFrame();
     void escapeClosesAPopUpAsItsCloseBoxDoes();
+    void fileDialogsHaveTheDialogFrame_data();
+    void fileDialogsHaveTheDialogFrame();
     void frameHandlersAndShutDown();
     void childCancellingKeepsTheFrameOpen();
     void windowListMenuListsOpenChildren();
@@ -487,6 +492,52 @@ void TestForm::escapeClosesAPopUpAsItsCloseBoxDoes() {
     runPendingEvents();
     QCOMPARE(fixture.log.take(), QStringLiteral("Q:pop U:pop"));
     QVERIFY(!fixture.registry.isLoaded(QStringLiteral("pop")));
+}
+
+// The open and save dialogs have the frame the value dialog has: kept in front of the main
+// window (transient for it), a title and a close button, neither minimise nor maximise.
+void TestForm::fileDialogsHaveTheDialogFrame_data() {
+    QTest::addColumn<bool>("saving");
+    QTest::newRow("Open Program") << false;
+    QTest::newRow("Save Program As") << true;
+}
+
+void TestForm::fileDialogsHaveTheDialogFrame() {
+    QFETCH(bool, saving);
+    vb::test::FormFixture fixture;
+    fixture.frame.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&fixture.frame));
+    const vb::FileDialogResponder kept = vb::setFileDialogResponder({});
+    Qt::WindowFlags flags;
+    QWindow* transientFor = nullptr;
+    QVariant windowType;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr)
+            return;
+        seen = true;
+        flags = dialog->windowFlags();
+        transientFor = dialog->windowHandle()->transientParent();
+        windowType = dialog->windowHandle()->property("_q_xcb_wm_window_type");
+        dialog->reject();
+    });
+    vb::FileDialogRequest request;
+    request.kind = saving ? vb::FileDialogRequest::Kind::Save : vb::FileDialogRequest::Kind::Open;
+    request.title = saving ? QStringLiteral("Save Program As") : QStringLiteral("Open Program");
+    QCOMPARE(vb::ChooseFile(request), QString());
+    vb::setFileDialogResponder(kept);
+
+    QVERIFY(seen);
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(transientFor, fixture.frame.windowHandle());
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QCOMPARE(windowType.toInt(), 0x8); // the type openbox draws without those buttons
 }
 
 void TestForm::frameHandlersAndShutDown() {
