@@ -23,11 +23,18 @@ constexpr int FinancePairs = 8;
 
 constexpr TextStyle Worked = CalculationText;
 
+// The most a sum of money, an hour count or a rate may be: ten million pounds keeps every sum
+// the pages work out from them in pounds and pence, never in exponent form (£8.333333E+18 is
+// no sum of money a learner can read).
+constexpr double MostMoney = 10000000;
+constexpr double MostRate = 10000;
+
 ValuePair money(const QString& caption, ValueRef variable) {
     return {.caption = caption,
             .quantity = Quantity::Money,
             .variable = variable,
-            .format = financeMoneyEntry};
+            .format = financeMoneyEntry,
+            .limit = InputLimit{MostMoney, -1}};
 }
 
 ValuePair decimal(const QString& caption, Quantity quantity, ValueRef variable) {
@@ -40,7 +47,8 @@ ValuePair rate(const QString& caption, ValueRef variable) {
     return {.caption = caption,
             .quantity = Quantity::PositiveDecimalNumber,
             .variable = variable,
-            .format = financeRate};
+            .format = financeRate,
+            .limit = InputLimit{MostRate, -1}};
 }
 
 // A number of months or years: below 0 it is held to 0 with the range message.
@@ -91,7 +99,8 @@ PersonalFinance::PersonalFinance()
                     {.caption = QStringLiteral("Deductions"),
                      .quantity = positive,
                      .variable = v.Deductions,
-                     .format = financeMoneyEntry},
+                     .format = financeMoneyEntry,
+                     .limit = InputLimit{MostMoney, -1}},
                     rate(QStringLiteral("Basic hrs."), v.BasicHours),
                     money(QStringLiteral("Hourly rate"), v.HourlyRate),
                     rate(QStringLiteral("Std OT hrs."), v.StandardOvertimeHours),

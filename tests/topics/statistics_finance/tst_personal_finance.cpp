@@ -39,6 +39,8 @@ private Q_SLOTS:
     void percentagesAreHeldTo100_data();
     void percentagesAreHeldTo100();
     void sumsOfNothingShowPounds();
+    void moneyIsHeldToTenMillion_data();
+    void moneyIsHeldToTenMillion();
     void exchangeRateOfNothingIsRefused();
     void deductionsEnteredAsPlainNumber();
     void taxFormulasNameWhatIsTaxed();
@@ -149,6 +151,45 @@ void TestPersonalFinance::percentagesAreHeldTo100() {
     QVERIFY(boxes.allAnswered());
     QCOMPARE(window.InputLabel[index].Caption(), QStringLiteral("100"));
     verifyShows(*window.Calcbox, {shown});
+}
+
+// A sum of money, an hour count or a rate too large for pounds and pence is held to its most
+// with the range message, so that no sum on the page is written in exponent form (a salary of
+// 99999999999999999999 showed £8.333333E+18 a month).
+void TestPersonalFinance::moneyIsHeldToTenMillion_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("most");
+    QTest::newRow("salary") << WagesPosition << 0 << "£10000000.00";
+    QTest::newRow("deductions") << WagesPosition << 1 << "10000000";
+    QTest::newRow("basic hours") << WagesPosition << 2 << "10000";
+    QTest::newRow("hourly rate") << WagesPosition << 3 << "£10000000.00";
+    QTest::newRow("overtime rate") << WagesPosition << 5 << "10000";
+    QTest::newRow("product cost") << VatPosition << 0 << "£10000000.00";
+    QTest::newRow("cash price") << HirePurchasePosition << 0 << "£10000000.00";
+    QTest::newRow("principal") << InterestPosition << 0 << "£10000000.00";
+    QTest::newRow("sterling") << CurrencyPosition << 0 << "£10000000.00";
+    QTest::newRow("income") << IncomeTaxPosition << 0 << "£10000000.00";
+}
+
+void TestPersonalFinance::moneyIsHeldToTenMillion() {
+    QFETCH(int, position);
+    QFETCH(int, index);
+    QFETCH(QString, most);
+    Fixture fixture;
+    PersonalFinance& window = fixture.openPosition(position);
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("Your input value is out of range and has been "
+                                       "restricted to ") +
+                            most);
+    QVERIFY(vb::test::enterValue(window, index, QStringLiteral("99999999999999999999")));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QVERIFY2(window.InputLabel[index].Caption().contains(most),
+             qPrintable(window.InputLabel[index].Caption()));
+    for (const QString& text : printedTexts(*window.Picture1) + printedTexts(*window.Calcbox))
+        QVERIFY2(!text.contains(QStringLiteral("E+")), qPrintable(text));
 }
 
 // A sum of exactly nothing reads £0.00 in its field and in every result: no line ends " = ".
