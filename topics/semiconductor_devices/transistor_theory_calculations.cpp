@@ -15,10 +15,10 @@
 
 namespace {
 
-// An operand of a step, typed or worked out before it, with as many figures as the step's
-// result shows (at least three): an entry of 0.00125 reads 0.00125, not 0.001.
-QString operand(float value, const QString& result) {
-    return FormatCarriedFor(value, result);
+// An entry in a step with every figure it was typed with: 0.04944/1.005, not 0.0494/1.01,
+// which works out to 0.0489 beside an Rout of 0.0492R.
+QString operand(float value, const QString&) {
+    return FormatCarried(value, 7);
 }
 
 constexpr float CollectorBattery = 9;
@@ -299,7 +299,9 @@ QList<WorkedLine> transistorReactanceLines(float frequency, float input, float o
     // the figures it was typed with (2200µF is 0.0022, not 0.002).
     const QString carriedW = FormatCarried(r.angularFrequency, SingleFiguresCarried);
     const auto line = [&](const QString& label, float capacitance, float reactance) {
-        const QString reactanceText = valueText(reactance);
+        // The quotient restated with the figures its resistance text shows (0.0159 = 0.0159R).
+        const QString reactanceText =
+            FormatCarried(reactance, FiguresShown(FormatResistance(reactance)));
         return WorkedLine{
             label, QStringLiteral("1"), carriedW + SpacedTimes + plainKeepingFigures(capacitance),
             QStringLiteral("= ") + reactanceText + SpacedEquals + FormatResistance(reactance)};

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void reactances();
     void reactanceLinesCarryTheAngularFrequency_data();
     void reactanceLinesCarryTheAngularFrequency();
+    void hybridLinesTakeEntriesAsTyped();
     void hParametersAndModels();
     void operatingLinesCarryEntriesAndCurrentsInFull_data();
     void operatingLinesCarryEntriesAndCurrentsInFull();
@@ -174,11 +175,26 @@ void TestTransistorTheoryCalculations::reactanceLinesCarryTheAngularFrequency_da
     QTest::newRow("0.02 Hz: Xc out")
         << 0.02f << 1e-4f << 2 << "Xc out = 1/0.1256 × 1E-05 = 796178.40 = 796.18k";
     QTest::newRow("2200µF: Xce") << 3000.0f << 0.0022f << 3
-                                 << "Xce = 1/18840 × 0.0022 = 0.024 = 0.024R";
+                                 << "Xce = 1/18840 × 0.0022 = 0.0241 = 0.0241R";
+    // Below 0.1R the resistance shows three figures, and so does the quotient before it.
+    QTest::newRow("40 kHz: Xce below 0.1R")
+        << 40000.0f << 1e-4f << 3 << "Xce = 1/251200 × 1E-04 = 0.0398 = 0.0398R";
     QTest::newRow("9.995 Hz: w with its figures")
         << 9.995f << 1e-4f << 3 << "Xce = 1/62.7686 × 1E-04 = 159.32 = 159.32R";
     QTest::newRow("0.999 Hz: the frequency as typed")
         << 0.999f << 1e-4f << 0 << "w = 2 × 3.14 × 0.999 = 6.27";
+}
+
+// The hybrid model's quotients take their entries as typed: 0.0494/1.01 worked out to 0.0489
+// beside an Rout of 0.0492R.
+void TestTransistorTheoryCalculations::hybridLinesTakeEntriesAsTyped() {
+    const TransistorHParameters h = transistorHParameters(0.002464f, 0.04944f, 0.0007423f, 1.005f);
+    const TransistorHybridCircuit c =
+        transistorHybridCircuit(0.002464f, 0.04944f, 0.0007423f, 1.005f);
+    const QList<WorkedLine> lines =
+        transistorHybridLines(0.002464f, 0.04944f, 0.0007423f, 1.005f, h, c);
+    QCOMPARE(lines[2].flattened(), QStringLiteral("Rsub(out) = 0.04944/1.005 = 0.0492R"));
+    QCOMPARE(lines[4].flattened(), QStringLiteral("Voltage Gain = 0.04944/0.002464 = 20.06"));
 }
 
 void TestTransistorTheoryCalculations::reactanceLinesCarryTheAngularFrequency() {
