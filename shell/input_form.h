@@ -9,6 +9,7 @@
 // active, unloads it without writing.
 #pragma once
 
+#include "common/framework/value_dialog.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/control_array.h"
 #include "platform/forms/form.h"
@@ -22,7 +23,7 @@
 
 struct QuantityKeyword;
 
-class InputForm : public vb::Form {
+class InputForm : public vb::Form, public ValueDialog {
     Q_OBJECT
 public:
     InputForm();
@@ -74,7 +75,7 @@ public:
     // A field that holds its value to at most `limit` in size itself, with the range message:
     // an angle beyond a whole turn is left for it to hold to its nearer limit, so that the
     // user is told once, of the limit that applies, rather than of 360 degrees first.
-    void SetFieldLimit(double limit);
+    void SetFieldLimit(double limit) override;
     // Sets the enabled state of the unit buttons; enabling puts the focus in the value box.
     void EnableMultipliers(bool enabled);
 

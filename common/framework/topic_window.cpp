@@ -6,6 +6,7 @@
 #include "common/framework/controls_by_name.h"
 #include "common/framework/layout.h"
 #include "common/framework/shared_windows.h"
+#include "common/framework/value_dialog.h"
 #include "common/framework/value_entry.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
@@ -16,7 +17,6 @@
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
-#include "shell/input_form.h"
 
 #include <cmath>
 #include <utility>
@@ -72,6 +72,11 @@ double enteredValue() {
     if (dialog == nullptr)
         throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
     return vb::Val(ControlByName<vb::TextBox>(dialog, QStringLiteral("InputValue")).Text());
+}
+
+// The value-entry dialog while it is loaded; nullptr otherwise.
+ValueDialog* loadedValueDialog() {
+    return dynamic_cast<ValueDialog*>(LoadedSharedWindow(QStringLiteral("InputForm")));
 }
 
 // The picture box of a shared window already loaded; nullptr when it is not loaded.
@@ -395,7 +400,7 @@ void TopicWindow::SelectButton_Click(int index) {
         InputType = keywordOf(pair->quantity);
     OpenInputForm(InputType, static_cast<std::int16_t>(index));
     // A field that holds its value to a size of its own says so itself.
-    InputForm* dialog = InputForm::loadedInstance();
+    ValueDialog* dialog = loadedValueDialog();
     if (dialog != nullptr && pair != nullptr && pair->limit.has_value() &&
         (pair->limit->mode == -1 || pair->limit->mode == 1))
         dialog->SetFieldLimit(pair->limit->limitInForce());
