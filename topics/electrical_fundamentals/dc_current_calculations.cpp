@@ -7,6 +7,7 @@
 #include "platform/values/number_text.h"
 #include "topics/electrical_fundamentals/step_operands.h"
 
+#include <cmath>
 #include <optional>
 
 using namespace fundamentals;
@@ -69,6 +70,56 @@ WorkedLine nodeLine(const QString& name, double a, const QString& sign, double b
     return {.text = name + QStringLiteral(" = ") + FormatCarriedTerm(a, result, resultText) + sign +
                     FormatCarriedTerm(b, result, resultText) + QStringLiteral(" = ") +
                     restatedNumber(result, resultText) + QStringLiteral(" = ") + resultText};
+}
+
+// The node's lines "IR1 = IR3 - IR2" and "IR2 = IR3 - IR1": the part of the node's current
+// that one source gives. IR3 is carried with the figures both differences need, one text in
+// both lines. Where the two sources lie six decades or more apart, IR3 is written as the sum it
+// is, as a printed IR3 would need more figures than a Single's ("IR1 = (1000000 + 0.30) - 0.30
+// = 1000000"); where even the sum cannot hold the smaller current beside the larger, the larger
+// is taken from itself first ("IR2 = 1E-30 + (0.30 - 0.30) = 1E-30").
+std::array<WorkedLine, 2> remainderLines(double ia, double ib) {
+    const double total = ia + ib;
+    const QString iaText = FormatCarriedTerm(ia, ib, FormatCurrent(ib));
+    const QString ibText = FormatCarriedTerm(ib, ia, FormatCurrent(ia));
+    const auto ending = [](double value) {
+        const QString text = FormatCurrent(value);
+        return QStringLiteral(" = ") + restatedNumber(value, text) + QStringLiteral(" = ") + text;
+    };
+    const auto restatedOf = [](double value) {
+        return restatedNumber(value, FormatCurrent(value));
+    };
+    const bool apart = ia != 0 && ib != 0 && std::fabs(std::log10(std::fabs(ia / ib))) >= 6;
+    if (!apart) {
+        const auto holdsBoth = [&](int figures) {
+            const double totalPrinted = ValueAsPrinted(operandWithFigures(total, figures));
+            return heldBy(totalPrinted - ValueAsPrinted(ibText), restatedOf(ia)) &&
+                   heldBy(totalPrinted - ValueAsPrinted(iaText), restatedOf(ib));
+        };
+        const int least = std::max(FiguresOfCarriedTerm(total, ia, FormatCurrent(ia)),
+                                   FiguresOfCarriedTerm(total, ib, FormatCurrent(ib)));
+        const QString totalText = operandWithFigures(total, figuresToHold(least, holdsBoth));
+        return {{
+            {.text = QStringLiteral("IR1 = ") + totalText + QStringLiteral(" - ") + ibText +
+                     ending(ia)},
+            {.text = QStringLiteral("IR2 = ") + totalText + QStringLiteral(" - ") + iaText +
+                     ending(ib)},
+        }};
+    }
+    const QString a = enteredOperand(static_cast<float>(ia));
+    const QString b = enteredOperand(static_cast<float>(ib));
+    const QString sum = u'(' + a + QStringLiteral(" + ") + b + u')';
+    const auto line = [&](const QString& name, double own, const QString& ownText,
+                          const QString& otherText) {
+        const double sumPrinted = ValueAsPrinted(a) + ValueAsPrinted(b);
+        if (heldBy(sumPrinted - ValueAsPrinted(otherText), restatedOf(own)))
+            return WorkedLine{.text = name + QStringLiteral(" = ") + sum + QStringLiteral(" - ") +
+                                      otherText + ending(own)};
+        return WorkedLine{.text = name + QStringLiteral(" = ") + ownText + QStringLiteral(" + (") +
+                                  otherText + QStringLiteral(" - ") + otherText + u')' +
+                                  ending(own)};
+    };
+    return {{line(QStringLiteral("IR1"), ia, a, b), line(QStringLiteral("IR2"), ib, b, a)}};
 }
 
 } // namespace
@@ -167,10 +218,10 @@ std::array<WorkedLine, 3> kirchhoffWorkedLines(float supplyVoltage, const float 
 
 std::array<WorkedLine, 3> nodeWorkedLines(float ia, float ib) {
     const NodeCurrents node = solveNode(ia, ib);
-    const QString minus = QStringLiteral(" - ");
+    const std::array<WorkedLine, 2> remainders = remainderLines(node.ir1, node.ir2);
     return {{
-        nodeLine(QStringLiteral("IR1"), node.ir3, minus, node.ir2, node.ir1),
-        nodeLine(QStringLiteral("IR2"), node.ir3, minus, node.ir1, node.ir2),
+        remainders[0],
+        remainders[1],
         nodeLine(QStringLiteral("IR3"), node.ir1, QStringLiteral(" + "), node.ir2, node.ir3),
     }};
 }

@@ -202,11 +202,23 @@ void TestDcCurrentCalculations::node_data() {
         << 0.001f << 0.3f
         << QStringList{"IR1 = 0.301 - 0.30 = 0.001 = 1mA", "IR2 = 0.301 - 0.001 = 0.30 = 300mA",
                        "IR3 = 0.001 + 0.30 = 0.301 = 301mA"};
+    // Six decades apart, IR3 is written as its sum where it is taken from: printed, it would
+    // need more figures than a Single's.
     QTest::newRow("a huge current keeps the small one's figures")
         << 1000000.0f << 0.3f
-        << QStringList{"IR1 = 1000000.30 - 0.30 = 1000000 = 1000000A",
-                       "IR2 = 1000000.30 - 1000000 = 0.30 = 300mA",
+        << QStringList{"IR1 = (1000000 + 0.30) - 0.30 = 1000000 = 1000000A",
+                       "IR2 = (1000000 + 0.30) - 1000000 = 0.30 = 300mA",
                        "IR3 = 1000000 + 0.30 = 1000000.30 = 1000000.30A"};
+    QTest::newRow("a current too small to hold beside the other")
+        << 0.3f << 1e-30f
+        << QStringList{"IR1 = (0.30 + 1E-30) - 1E-30 = 0.30 = 300mA",
+                       "IR2 = 1E-30 + (0.30 - 0.30) = 1E-30 = 1E-30A",
+                       "IR3 = 0.30 + 1E-30 = 0.30 = 300mA"};
+    QTest::newRow("IR3 carries the figures the smaller difference needs")
+        << 40000.0f << 0.30078f
+        << QStringList{"IR1 = 40000.30078 - 0.30078 = 40000 = 40000A",
+                       "IR2 = 40000.30078 - 40000 = 0.30078 = 300.78mA",
+                       "IR3 = 40000 + 0.30078 = 40000.30 = 40000.30A"};
     QTest::newRow("a negative current is bracketed, its unit text keeps the minus")
         << 0.2f << -0.5f
         << QStringList{"IR1 = (-0.30) - (-0.50) = 0.20 = 200mA",
