@@ -59,6 +59,20 @@ inline bool WorksOutAs(double worked, const QString& printed) {
 // The most figures a carried operand is given to hold its step.
 inline constexpr int MostHeldFigures = 10;
 
+// `value` rounded to `figures` significant figures in plain decimals, a negative one bracketed
+// ("4188.7902", "(-0.0012346)"): for a value worked in double, where FormatCarried keeps to
+// the seven figures a Single holds (4188.79 for 4188.7902047). Empty where plain decimals do
+// not serve (no finite value, or figures that would fall left of the point).
+inline QString PlainFigures(double value, int figures) {
+    if (!std::isfinite(value) || value == 0)
+        return {};
+    const int decimals = figures - 1 - static_cast<int>(std::floor(std::log10(std::fabs(value))));
+    if (decimals < 0 || decimals > 15)
+        return {};
+    const QString text = QString::number(std::fabs(value), 'f', decimals);
+    return value < 0 ? QStringLiteral("(-") + text + u')' : text;
+}
+
 // The operand text of `value`, with at least `leastFigures` figures (and never fewer than
 // FormatCarried gives), and as many more as `step`, worked from the operand as printed, needs
 // to reach `printedResult` (the result's number as the line prints it, in the terms `step`
@@ -66,10 +80,20 @@ inline constexpr int MostHeldFigures = 10;
 template <typename Step>
 QString FormatHeldOperand(double value, int leastFigures, const QString& printedResult, Step step) {
     QString text = FormatCarried(value, leastFigures);
-    for (int figures = leastFigures + 1;
+    // A Single's figures beyond its seventh are its binary error (9.8100004 for 9.81): only a
+    // value worked in double is given them.
+    const bool single = static_cast<double>(static_cast<float>(value)) == value;
+    for (int figures = leastFigures;
          figures <= MostHeldFigures && !WorksOutAs(step(ValueAsPrinted(text)), printedResult);
-         ++figures)
-        text = FormatCarried(value, figures);
+         ++figures) {
+        // FormatCarried keeps to a Single's seven figures; a value worked in double may need
+        // more (25 × 4188.79 is 104719.75, where 2 × π × 1000/1.50 gives 104719.76).
+        const QString carried = FormatCarried(value, figures);
+        const QString plain = single ? QString() : PlainFigures(value, figures);
+        const QString next = FiguresShown(carried) >= figures || plain.isEmpty() ? carried : plain;
+        if (ValueAsPrinted(next) != ValueAsPrinted(text))
+            text = next;
+    }
     return text;
 }
 

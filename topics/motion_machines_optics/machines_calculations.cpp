@@ -102,21 +102,23 @@ QList<WorkedLine> machinesEquilibriumLines(const MachinesBeam& beam) {
     const double arm = ValueAsPrinted(lengthText) - ValueAsPrinted(d1Text);
     const QString f3Carried = FormatHeldOperand(f3, FiguresShown(anticlockwise), anticlockwise,
                                                 [&](double force) { return force * arm; });
-    // F3 carried into the lines that give F1 and F2 back from it, with the figures each needs.
+    // F3 carried into the lines that give F1 and F2 back from it, with the figures each needs,
+    // and the "=" that follows it. Where no figures of F3 hold the step, F3 shows as rounded
+    // and the step says "≈": 48 - 48.00 is 1E-30 only within 48.00's rounding.
     const auto f3Giving = [&](double other, double sign, double result, const QString& resultText) {
         const QString text =
             FormatHeldOperand(f3, FiguresOfCarriedTerm(f3, result, resultText), resultText,
                               [&](double force) { return other + sign * force; });
         if (WorksOutAs(other + sign * ValueAsPrinted(text), resultText))
-            return text;
-        return roundedF3(f3, result, resultText);
+            return text + equals;
+        return roundedF3(f3, result, resultText) + QStringLiteral(" ≈ ");
     };
     return {
         {.text = QStringLiteral("F1 = ") + f2Text + QStringLiteral(" - ") +
-                 f3Giving(ValueAsPrinted(f2Text), -1, f1, f1Text) + equals + f1Text + equals +
+                 f3Giving(ValueAsPrinted(f2Text), -1, f1, f1Text) + f1Text + equals +
                  FormatForce(beam.f1)},
         {.text = QStringLiteral("F2 = ") + f1Text + QStringLiteral(" + ") +
-                 f3Giving(ValueAsPrinted(f1Text), 1, f2, f2Text) + equals + f2Text + equals +
+                 f3Giving(ValueAsPrinted(f1Text), 1, f2, f2Text) + f2Text + equals +
                  FormatForce(beam.f2)},
         {.text = QStringLiteral("F3 = ") + f2Text + QStringLiteral(" - ") + f1Text + equals +
                  valueText(e.f3) + equals + FormatForce(e.f3)},
@@ -321,22 +323,35 @@ MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, fl
 
 MachinesScrewJack machinesScrewJack(float pitchCm, float handleRadiusCm, float effort) {
     MachinesScrewJack result;
-    if (pitchCm == 0)
+    const double pitch = ValueAsPrinted(machinesEntryText(pitchCm));
+    if (pitch == 0)
         return result;
-    result.advantage = 2 * 3.1415927f * handleRadiusCm / pitchCm;
-    result.load = result.advantage * effort;
+    result.advantage =
+        2 * std::numbers::pi * ValueAsPrinted(machinesEntryText(handleRadiusCm)) / pitch;
+    result.load = result.advantage * ValueAsPrinted(machinesEntryText(effort));
     result.defined = std::isfinite(result.advantage) && std::isfinite(result.load);
     if (!result.defined)
         result = {};
     return result;
 }
 
+QString machinesScrewJackLoadText(const MachinesScrewJack& jack) {
+    return jack.defined ? FormatForce(ValueAsPrinted(FormatValue(jack.load, 0)))
+                        : QStringLiteral("undefined");
+}
+
 QList<WorkedLine> machinesScrewJackLines(float pitchCm, float handleRadiusCm, float effort) {
     const MachinesScrewJack jack = machinesScrewJack(pitchCm, handleRadiusCm, effort);
+    // A Single's seven figures padded to two decimals (2 × π × 30/0.001 = 188495.50, where it
+    // is 188495.56) would be no result of the printed numbers. The load in kN restates the
+    // number before it.
+    const QString effortText = machinesEntryText(effort);
+    const double effortShown = ValueAsPrinted(effortText);
     const QString advantage =
         jack.defined ? FormatDecimal(jack.advantage, -1) : QStringLiteral("undefined");
+    const QString loadValue = FormatValue(jack.load, 0);
     const QString load = jack.defined
-                             ? valueText(jack.load) + QStringLiteral(" = ") + FormatForce(jack.load)
+                             ? loadValue + QStringLiteral(" = ") + machinesScrewJackLoadText(jack)
                              : QStringLiteral("undefined");
     return {
         {.label = QStringLiteral("Mechanical Advantage"),
@@ -346,13 +361,11 @@ QList<WorkedLine> machinesScrewJackLines(float pitchCm, float handleRadiusCm, fl
                       QLatin1Char(' ') + machinesEntryText(handleRadiusCm),
          .denominator = machinesEntryText(pitchCm),
          .text = QStringLiteral(" = ") + advantage},
-        {.text = QStringLiteral("Load = ") + machinesEntryText(effort) + QLatin1Char(' ') + Times +
+        {.text = QStringLiteral("Load = ") + effortText + QLatin1Char(' ') + Times +
                  QLatin1Char(' ') +
-                 (jack.defined
-                      ? FormatHeldOperand(
-                            jack.advantage, FiguresShown(load), load,
-                            [&](double a) { return ValueAsPrinted(machinesEntryText(effort)) * a; })
-                      : advantage) +
+                 (jack.defined ? FormatHeldOperand(jack.advantage, FiguresShown(load), load,
+                                                   [&](double a) { return effortShown * a; })
+                               : advantage) +
                  QStringLiteral(" = ") + load},
     };
 }
@@ -506,11 +519,17 @@ MachinesBeltDriveLines machinesBeltDriveLines(std::int16_t driverRpm, std::int16
                                               std::int16_t drivenDiameter) {
     const MachinesBeltDrive belt = machinesBeltDrive(driverRpm, driverDiameter, drivenDiameter);
     const QString relativeSpeed = machinesDecimalText(belt.relativeSpeed, belt.defined);
-    // The driven speed over the driver's is worked to the relative speed's figures.
-    const QString driven = belt.defined ? FormatCarriedFor(belt.drivenRpm, relativeSpeed)
-                                        : QStringLiteral("undefined");
-    const QString drivenSpeed = machinesDecimalText(belt.drivenRpm, belt.defined) +
-                                (belt.defined ? QStringLiteral(" r.p.m.") : QString());
+    // The driven speed over the driver's is worked to the relative speed's figures, and more
+    // where the step needs them (1228762/300 is 4095.87, 1228762.5/300 4095.88).
+    const QString driven =
+        belt.defined
+            ? FormatHeldOperand(double(belt.drivenRpm), FiguresShown(relativeSpeed), relativeSpeed,
+                                [&](double rpm) { return rpm / double(driverRpm); })
+            : QStringLiteral("undefined");
+    // The driven speed with every figure it carries above: 1228762.50, not a Single's 1228762.
+    const QString drivenSpeed =
+        belt.defined ? FormatDecimal(double(belt.drivenRpm), -1) + QStringLiteral(" r.p.m.")
+                     : QStringLiteral("undefined");
     return {
         .relativeSpeed = {.label = QStringLiteral("Relative driven speed"),
                           .numerator = valueText(driverDiameter),
@@ -631,18 +650,22 @@ QList<WorkedLine> machinesIdlerTrainLines(std::int16_t driverRpm, std::int16_t d
                                           std::int16_t idlerTeeth, std::int16_t drivenTeeth) {
     const MachinesGearTrain train =
         machinesIdlerTrain(driverRpm, driverTeeth, idlerTeeth, drivenTeeth);
+    const QString drivenSpeed = machinesDecimalText(train.drivenRpm, train.defined);
+    // The ratio carried with the figures the driven speed needs: 300 × 1.9231 is 576.93, where
+    // 250 teeth over 130 give 576.92.
+    const QString ratioCarried =
+        train.defined
+            ? FormatHeldOperand(double(train.speedRatio), FiguresShown(drivenSpeed), drivenSpeed,
+                                [&](double ratio) { return driverRpm * ratio; })
+            : QStringLiteral("undefined");
     return {
         {.label = QStringLiteral("Speed Ratio"),
          .numerator = valueText(driverTeeth),
          .denominator = valueText(drivenTeeth),
          .text = QStringLiteral(" = ") + machinesDecimalText(train.speedRatio, train.defined)},
-        {.text =
-             QStringLiteral("Driven speed r.p.m. = ") + valueText(driverRpm) + QLatin1Char(' ') +
-             Times + QLatin1Char(' ') +
-             (train.defined ? FormatCarriedFor(train.speedRatio,
-                                               machinesDecimalText(train.drivenRpm, train.defined))
-                            : QStringLiteral("undefined")) +
-             QStringLiteral(" = ") + machinesDecimalText(train.drivenRpm, train.defined)},
+        {.text = QStringLiteral("Driven speed r.p.m. = ") + valueText(driverRpm) +
+                 QLatin1Char(' ') + Times + QLatin1Char(' ') + ratioCarried +
+                 QStringLiteral(" = ") + drivenSpeed},
     };
 }
 

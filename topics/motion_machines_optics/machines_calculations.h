@@ -92,12 +92,17 @@ struct MachinesInclineLines {
 MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, float load);
 
 // A screw jack: a handle of radius r (cm) turns a screw of pitch p (cm) with an effort (N).
+// Worked in double from the entries as their fields show them, with π in full, so that the
+// picture, the advantage and the load show one value each.
 struct MachinesScrewJack {
-    float advantage = 0;  // 2 pi r / p
-    float load = 0;       // N
+    double advantage = 0; // 2 pi r / p
+    double load = 0;      // N
     bool defined = false; // false for a pitch of 0
 };
 MachinesScrewJack machinesScrewJack(float pitchCm, float handleRadiusCm, float effort);
+// The load as a force ("3.14kN"), restating the load's number as the worked line prints it;
+// "undefined" without a pitch.
+QString machinesScrewJackLoadText(const MachinesScrewJack& jack);
 // The advantage fraction and the load line.
 QList<WorkedLine> machinesScrewJackLines(float pitchCm, float handleRadiusCm, float effort);
 

@@ -120,7 +120,7 @@ void Machines::InclinedPlane() {
 void Machines::ScrewJack() {
     const Values& v = values;
     const MachinesScrewJack jack = machinesScrewJack(v.ThreadPitch, v.HandleRadius, v.Effort);
-    const QString loadText = machinesForceText(jack.load, jack.defined);
+    const QString loadText = machinesScrewJackLoadText(jack);
 
     draw::line(3, 290, 305, 0, 0, -50, Black);
     draw::line(3, 530, 305, 0, 0, -170, Black);

@@ -133,12 +133,15 @@ void TestMachinesCalculations::beamWorkedLines() {
     QCOMPARE(reversed.at(2).flattened(), QStringLiteral("F3 = 48 - 60 = (-12) = -12N"));
     QCOMPARE(reversed.at(4).flattened(),
              QStringLiteral("Anti-Clockwise Moment = (-12) × (480 - 240) = (-2880) = -2880N cm"));
-    // A force lost in F3's single precision: F3 shows the figures it is held to, so that
-    // F2 - F3 and F1 + F3 still give F1 and F2 back as printed.
+    // A force lost in F3 (48 - 1E-30 is 48 even in double): no figures of F3 give F1 or F2
+    // back, so F3 shows as rounded and the step says "≈", not "=" (48 - 48.00 is 0).
     QCOMPARE(machinesEquilibriumLines({480, 240, 140, 1e-30f, 48}).at(0).flattened(),
-             QStringLiteral("F1 = 48 - 48.00 = 1E-30 = 1E-30N"));
+             QStringLiteral("F1 = 48 - 48.00 ≈ 1E-30 = 1E-30N"));
     QCOMPARE(machinesEquilibriumLines({480, 240, 140, 1e30f, 48}).at(1).flattened(),
-             QStringLiteral("F2 = 1E+30 + (-1.000000E+30) = 48 = 48N"));
+             QStringLiteral("F2 = 1E+30 + (-1.000000E+30) ≈ 48 = 48N"));
+    // Where F3 can be carried with the figures the step needs, the step stays "=".
+    QCOMPARE(machinesEquilibriumLines({480, 240, 140, 1e30f, 48}).at(0).flattened(),
+             QStringLiteral("F1 = 48 - (-1E+30) = 1E+30 = 1E+30N"));
     // A beam of no length has no scale to place the pivot and the load on.
     const MachinesEquilibrium empty = machinesEquilibrium({0, 0, 0, 10, 48});
     QVERIFY(!empty.positionsDrawn);
@@ -358,6 +361,20 @@ void TestMachinesCalculations::screwJack_data() {
         << 99999999999.0f << 30.0f << 25.0f
         << "Mechanical Advantage = 2 × π × 30/100000000000 = 1.884956E-09"
         << "Load = 25 × 1.884956E-09 = 4.712389E-08 = 4.712389E-08N";
+    // The advantage and the load are worked in double, and the load in kN restates the number
+    // before it: the Single's own thousandth read 10471970000kN beside 10471980000000.
+    QTest::newRow("a huge handle")
+        << 1.5f << 99999999999.0f << 25.0f
+        << "Mechanical Advantage = 2 × π × 100000000000/1.50 = 418879020478.64"
+        << "Load = 25 × 418879020478.64 = 10471975511966 = 10471975511.97kN";
+    // A Single's seven figures padded to two decimals (188495.50, 104719.80) are no result of
+    // the printed numbers; the advantage is carried with the figures the load needs.
+    QTest::newRow("a pitch of a thousandth")
+        << 0.001f << 30.0f << 25.0f << "Mechanical Advantage = 2 × π × 30/0.001 = 188495.56"
+        << "Load = 25 × 188495.559 = 4712388.98 = 4712.39kN";
+    QTest::newRow("a handle of 10m")
+        << 1.5f << 1000.0f << 25.0f << "Mechanical Advantage = 2 × π × 1000/1.50 = 4188.79"
+        << "Load = 25 × 4188.7902 = 104719.76 = 104.72kN";
     QTest::newRow("no pitch") << 0.0f << 30.0f << 25.0f
                               << "Mechanical Advantage = 2 × π × 30/0 = undefined"
                               << "Load = 25 × undefined = undefined";
@@ -507,6 +524,13 @@ void TestMachinesCalculations::beltDrive() {
     const MachinesBeltDriveLines slow = machinesBeltDriveLines(300, 5, 32767);
     QCOMPARE(slow.speedFraction.numerator, QStringLiteral("0.04577776"));
     QCOMPARE(slow.relativeSpeedText, QStringLiteral(" = 0.0001525925"));
+    // The driven speed carries the figures the relative speed needs: 1228762/300 is 4095.87,
+    // 1228762.50/300 the 4095.88 that 32767/8 gives; the speed shows them throughout.
+    const MachinesBeltDriveLines fast = machinesBeltDriveLines(300, 32767, 8);
+    QCOMPARE(fast.speedFraction.numerator, QStringLiteral("1228762.50"));
+    QCOMPARE(fast.relativeSpeedText, QStringLiteral(" = 4095.88"));
+    QCOMPARE(fast.drivenSpeed.text,
+             QStringLiteral("Driven speed = 300 × 4095.875 = 1228762.50 r.p.m."));
 }
 
 void TestMachinesCalculations::gearing_data() {
@@ -558,6 +582,10 @@ void TestMachinesCalculations::gearTrains() {
     QCOMPARE(idlerLines.at(0).flattened(), QStringLiteral("Speed Ratio = 180/130 = 1.38"));
     QCOMPARE(idlerLines.at(1).flattened(),
              QStringLiteral("Driven speed r.p.m. = 300 × 1.3846 = 415.38"));
+    // The ratio carries the figures the driven speed needs: 300 × 1.9231 is 576.93, where the
+    // teeth give 576.92.
+    QCOMPARE(machinesIdlerTrainLines(300, 250, 100, 130).at(1).flattened(),
+             QStringLiteral("Driven speed r.p.m. = 300 × 1.92308 = 576.92"));
     // Whatever the idler, equal driver and driven wheels turn at one speed.
     QCOMPARE(machinesIdlerTrain(300, 60, 200, 60).drivenRpm, 300.0f);
 
