@@ -511,8 +511,8 @@ void MotionForce::DrawMomentum() {
 
     resultLines(30, {QStringLiteral("p = m × v")}, FormulaText);
     draw::text(380, 80,
-               QStringLiteral("p = ") + motionResult(motionMomentum(v.momentumMass, v.momentumV)) +
-                   QStringLiteral("kg m/s"),
+               QStringLiteral("p = ") +
+                   motionMomentumText(motionMomentum(v.momentumMass, v.momentumV)),
                ResultText);
 
     useCalcbox();

@@ -176,11 +176,16 @@ double motionMomentum(float massGrams, float vCmPerS) {
     return kilograms(massGrams) * metres(vCmPerS);
 }
 
+QString motionMomentumText(double momentum) {
+    // The unit of three symbols stands apart from the number, as "20 kg m/s" is written, so that
+    // it reads as one unit and not as "20kg" times metres.
+    return motionResult(momentum) + QStringLiteral(" kg m/s");
+}
+
 WorkedLine motionMomentumLine(float massGrams, float vCmPerS) {
-    const QString momentum = motionResult(motionMomentum(massGrams, vCmPerS));
     return {.text = QStringLiteral("p = m × v = ") +
                     productText(kilograms(massGrams), metres(vCmPerS)) + QStringLiteral(" = ") +
-                    momentum + QStringLiteral("kg m/s")};
+                    motionMomentumText(motionMomentum(massGrams, vCmPerS))};
 }
 
 double motionWeight(float massGrams) {

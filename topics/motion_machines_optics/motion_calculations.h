@@ -71,6 +71,8 @@ QList<WorkedLine> motionDensityLines(float volumeCm3, float densityGPerCm3);
 
 // Sub-topic 4: p = mv in kg m/s.
 double motionMomentum(float massGrams, float vCmPerS);
+// A momentum with its unit: "20 kg m/s".
+QString motionMomentumText(double momentum);
 WorkedLine motionMomentumLine(float massGrams, float vCmPerS);
 
 // Sub-topic 5: W = mg in N.

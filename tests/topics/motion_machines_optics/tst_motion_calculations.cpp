@@ -103,9 +103,10 @@ void TestMotionCalculations::workedLines_data() {
         << QStringList{"m = ρ × V = 100000000000 × 250 = 25000000000000g = 25000000000kg",
                        "Relative density = 100000000000/1 = 100000000000"};
     QTest::newRow("4 the defaults")
-        << 4 << QList<float>{2000, 1000} << QStringList{"p = m × v = 2 × 10 = 20kg m/s"};
-    QTest::newRow("4 a round mass") << 4 << QList<float>{99999999999.0f, 1000}
-                                    << QStringList{"p = m × v = 100000000 × 10 = 1000000000kg m/s"};
+        << 4 << QList<float>{2000, 1000} << QStringList{"p = m × v = 2 × 10 = 20 kg m/s"};
+    QTest::newRow("4 a round mass")
+        << 4 << QList<float>{99999999999.0f, 1000}
+        << QStringList{"p = m × v = 100000000 × 10 = 1000000000 kg m/s"};
     QTest::newRow("5 the defaults")
         << 5 << QList<float>{5000} << QStringList{"W = m × g = 5 × 9.81 = 49.05N"};
     QTest::newRow("5 a gram") << 5 << QList<float>{1}

@@ -101,7 +101,7 @@ void TestMotionForce::subTopicsThroughTheContents_data() {
                                << QStringList{"m = 1.95kg", "Relative density = 7.80"}
                                << QStringList{"= 1.95kg", "= 7.80"} << noChart;
     QTest::newRow("4 momentum") << 4 << "Momentum." << QStringList{"2kg", "10m/s"}
-                                << QStringList{"p = 20kg m/s"} << QStringList{"= 20kg m/s"}
+                                << QStringList{"p = 20 kg m/s"} << QStringList{"= 20 kg m/s"}
                                 << noChart;
     QTest::newRow("5 weight") << 5 << "Weight." << QStringList{"5kg"} << QStringList{"W = 49.05N"}
                               << QStringList{"= 49.05N"} << noChart;
