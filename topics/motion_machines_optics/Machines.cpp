@@ -545,8 +545,10 @@ void Machines::Proc_1() {
             slider->SetValue(0);
         });
     settingUp_ = false;
-    TopicWindow::Proc_1();
+    // The pairs take their widths before the set-up fits the value panel round them, so that
+    // the panel holds every pair whole from the first show.
     vb::skipOnError([this] { layOutValuePairs(); });
+    TopicWindow::Proc_1();
 }
 
 // Ten value pairs 1455 twips wide; the resolution's two are wider, and the ten of the addition

@@ -555,8 +555,13 @@ void TestMachines::resolutionOfForces() {
     QVERIFY(!window.Slider1->Visible());
     QVERIFY(shows(window, QStringLiteral("Resultant 158.11N @ 18.43°")));
     QVERIFY(calculationsShow(window, QStringLiteral("= 158.11N")));
-    // The two wide value pairs.
+    // The two wide value pairs, whole within the value panel from the first show, the caption
+    // strip beside it.
     QCOMPARE(window.InputLabel[1].Left(), vb::twipsToPixels(2050));
+    const int pairsRight = window.SelectButton[1].Left() + window.SelectButton[1].Width();
+    QVERIFY2(pairsRight <= window.Panel3D1->Width(),
+             qPrintable(QStringLiteral("%1 %2").arg(pairsRight).arg(window.Panel3D1->Width())));
+    QVERIFY(window.SSPanel1->Left() >= window.Panel3D1->Left() + window.Panel3D1->Width());
     // No horizontal component: the resultant points straight up.
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
     vb::test::runPendingEvents();
