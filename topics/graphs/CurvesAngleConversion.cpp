@@ -43,12 +43,6 @@ constexpr float CurvePeakHeight = 75;
 constexpr float TangentAxisBottom = 250;
 constexpr float TangentAxisTop = 20;
 
-// A Single, an entry or a result stored as one, with two decimals as the number it stands
-// for: an entry of 99999999999 reads 100000000000.00, not the 99999997952.00 the Single holds.
-QString twoDecimals(float value) {
-    return vb::Format(vb::asShown(value), QStringLiteral("0.00"));
-}
-
 // Whether `worked` rounds to the number `printed` shows, to its last digit ("13.99cm").
 bool roundsTo(double worked, const QString& printed) {
     static const QRegularExpression number(QStringLiteral("-?\\d+(?:\\.(\\d+))?"));
@@ -267,15 +261,15 @@ void CurvesAngleConversion::DrawSineCurve() {
 
     useCalcbox();
     draw::text(10, 15,
-               QStringLiteral(" = Sin(") + valueText(v.PhaseAngle) + QStringLiteral(") ") + Times +
-                   QStringLiteral(" ") + valueText(v.PeakAmplitude),
+               QStringLiteral(" = Sin(") + typedText(v.PhaseAngle) + QStringLiteral(") ") + Times +
+                   QStringLiteral(" ") + typedText(v.PeakAmplitude),
                CalculationText);
     // The sine is carried into the product with the figures the result needs.
     const QString readingText = valueText(reading);
     draw::text(10, 40,
                QStringLiteral(" = ") +
                    FormatCarried(graphsSineOf(v.PhaseAngle), FiguresShown(readingText)) +
-                   QStringLiteral(" ") + Times + QStringLiteral(" ") + valueText(v.PeakAmplitude),
+                   QStringLiteral(" ") + Times + QStringLiteral(" ") + typedText(v.PeakAmplitude),
                CalculationText);
     draw::text(10, 65, QStringLiteral(" = ") + readingText + QStringLiteral("cm"), CalculationText);
 }
@@ -425,13 +419,13 @@ void CurvesAngleConversion::DrawCosineCurve() {
 
     useCalcbox();
     draw::text(10, 15,
-               QStringLiteral(" = Cos(") + valueText(v.PhaseAngle) + QStringLiteral(") ") + Times +
-                   QStringLiteral(" ") + valueText(v.PeakAmplitude),
+               QStringLiteral(" = Cos(") + typedText(v.PhaseAngle) + QStringLiteral(") ") + Times +
+                   QStringLiteral(" ") + typedText(v.PeakAmplitude),
                CalculationText);
     draw::text(10, 40,
                QStringLiteral(" = ") +
                    FormatCarried(graphsCosineOf(v.PhaseAngle), FiguresShown(readingText)) +
-                   QStringLiteral(" ") + Times + QStringLiteral(" ") + twoDecimals(v.PeakAmplitude),
+                   QStringLiteral(" ") + Times + QStringLiteral(" ") + typedText(v.PeakAmplitude),
                CalculationText);
     draw::text(10, 65, QStringLiteral(" = ") + readingText, CalculationText);
 }
@@ -491,7 +485,7 @@ void CurvesAngleConversion::DrawTangentCurve() {
 
     useCalcbox();
     draw::text(10, 15,
-               QStringLiteral(" = Tan(") + valueText(v.PhaseAngle) + QStringLiteral(") ") + Times +
+               QStringLiteral(" = Tan(") + typedText(v.PhaseAngle) + QStringLiteral(") ") + Times +
                    QStringLiteral(" 10"),
                CalculationText);
     draw::text(10, 40,

@@ -399,8 +399,9 @@ Graphing::Graphing()
     vb::placeInTwips(*Label2, 7200, 600, 975, 375);
     addExtraControl(RotateGroup, {&UpDown1[0], &UpDown1[1], Label1, Label2});
 
-    // A field shows its value with the figures it was entered with (0.4567, not 0.46).
-    const ValueFormatter plain = [](float value) { return FormatDecimalKeepingFigures(value, -1); };
+    // A field shows its value as the value-entry dialog leaves an entry in it, with the figures
+    // it was entered with (7.7, 0.4567; not 7.70 beside an entered 7.7, nor 0.46).
+    const ValueFormatter plain = [](float value) { return FormatDecimalKeepingFigures(value, 0); };
     const auto decimal = [&](const QString& caption, float& variable,
                              std::optional<InputLimit> limit = std::nullopt) {
         return ValuePair{.caption = caption,
@@ -672,7 +673,8 @@ void Graphing::DrawQuadratic() {
         // Worked from the values as the learner reads them: x = 2.1, a = 5.6.
         const double v = vb::asShown(columnValue);
         const double squared = v * v;
-        draw::text(x, static_cast<std::int16_t>(d + 35), graphsRoundedTerm(v), plainText(LightRed));
+        draw::text(x, static_cast<std::int16_t>(d + 35), decimalNumberText(static_cast<float>(v)),
+                   plainText(LightRed));
         draw::text(x, static_cast<std::int16_t>(d + 75), graphsRoundedTerm(squared),
                    plainText(LightBlue));
         draw::text(x, static_cast<std::int16_t>(d + 115),
@@ -709,7 +711,8 @@ void Graphing::DrawFullQuadratic() {
         const double v = vb::asShown(columnValue);
         const double squaredA = v * v * vb::asShown(a);
         const double linear = v * vb::asShown(b);
-        draw::text(x, static_cast<std::int16_t>(d + 35), graphsRoundedTerm(v), plainText(LightRed));
+        draw::text(x, static_cast<std::int16_t>(d + 35), decimalNumberText(static_cast<float>(v)),
+                   plainText(LightRed));
         draw::text(x, static_cast<std::int16_t>(d + 75), graphsRoundedTerm(squaredA),
                    plainText(Red));
         draw::text(x, static_cast<std::int16_t>(d + 115), graphsRoundedTerm(linear),
@@ -746,10 +749,9 @@ void Graphing::DrawSimultaneous() {
                    style, draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 125, QStringLiteral(" = "), style);
     const GraphsIntersection point = graphsIntersection(m, c);
-    // m and c are worked with the figures of the x they give.
-    const int figures = std::max(LeastCarriedFigures, FiguresShown(point.xText));
-    draw::fraction(draw::afterLast(5), 125, QStringLiteral("-"), FormatCarried(c, figures),
-                   FormatCarried(m, figures) + QStringLiteral(" + 1"), plainText(LightBlue, 9),
+    // m and c as typed: x is worked from them.
+    draw::fraction(draw::afterLast(5), 125, QStringLiteral("-"), point.cText,
+                   point.mText + QStringLiteral(" + 1"), plainText(LightBlue, 9),
                    draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 125, QStringLiteral(" = ") + point.xText, style);
     if (!point.noPoint.isEmpty()) {
@@ -864,20 +866,17 @@ void Graphing::DrawChordGradient() {
     // Two equal points make no line and have no angle.
     const QString angleText =
         angle.has_value() ? QStringLiteral(" = ") + FormatAngle(*angle) : QString();
-    const QString numerator =
-        v.GraphY1 >= v.GraphY2 ? QStringLiteral("y1 - y2") : QStringLiteral("y2 - y1");
-    const QString denominator =
-        v.GraphX1 >= v.GraphX2 ? QStringLiteral("x1 - x2") : QStringLiteral("x2 - x1");
+    // The gradient keeps its sign: rise over run from the first point to the second, so that a
+    // falling chord has a negative angle whichever point is named first.
+    const QString numerator = QStringLiteral("y2 - y1");
+    const QString denominator = QStringLiteral("x2 - x1");
     const QString label = QStringLiteral("Gradient of the line = tansup(-1)");
     draw::fraction(20, 350, label, numerator, denominator, plainText(Brown), draw::Equals::Hidden);
     if (!angleText.isEmpty())
         draw::text(draw::afterLast(10), 350, angleText, plainText(Brown));
     useCalcbox();
-    const auto difference = [](float a, float b) {
-        return plainDecimal(std::max(a, b)) + QStringLiteral(" - ") + plainDecimal(std::min(a, b));
-    };
-    draw::fraction(10, 25, label, difference(v.GraphY1, v.GraphY2),
-                   difference(v.GraphX1, v.GraphX2), CalculationText, draw::Equals::Hidden);
+    const GraphsChordSteps steps = graphsChordSteps(v.GraphX1, v.GraphY1, v.GraphX2, v.GraphY2);
+    draw::fraction(10, 25, label, steps.rise, steps.run, CalculationText, draw::Equals::Hidden);
     if (!angle.has_value()) {
         // Two equal points: no rise over no run, and no line to take an angle of.
         draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + vb::UndefinedText,
@@ -896,13 +895,8 @@ void Graphing::DrawChordGradient() {
                    CalculationText);
         return;
     }
-    // The differences carry the figures of the angle worked from them.
-    const int figures = std::max(LeastCarriedFigures, FiguresShown(angleText));
-    draw::fraction(
-        10, 65, QStringLiteral(" = tansup(-1)"),
-        FormatCarried(std::abs(vb::asShown(v.GraphY1) - vb::asShown(v.GraphY2)), figures),
-        FormatCarried(std::abs(vb::asShown(v.GraphX1) - vb::asShown(v.GraphX2)), figures),
-        CalculationText, draw::Equals::Hidden);
+    draw::fraction(10, 65, QStringLiteral(" = tansup(-1)"), steps.riseValue, steps.runValue,
+                   CalculationText, draw::Equals::Hidden);
     if (!angleText.isEmpty())
         draw::text(draw::afterLast(10), 65, angleText, CalculationText);
 }

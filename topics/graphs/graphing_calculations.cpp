@@ -1,7 +1,9 @@
 // The sums of the graphing window.
 #include "topics/graphs/graphing_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/single_text.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
 #include "platform/values/number_text.h"
@@ -118,14 +120,31 @@ bool graphsChordIsVertical(float x1, float y1, float x2, float y2) {
     return shownDifference(x1, x2) == 0 && shownDifference(y1, y2) != 0;
 }
 
+namespace {
+
+// The change from one typed value to another, worked from them as printed.
+double typedChange(float from, float to) {
+    return ValueAsPrinted(plainKeepingFigures(to)) - ValueAsPrinted(plainKeepingFigures(from));
+}
+
+} // namespace
+
 std::optional<float> graphsChordAngle(float x1, float y1, float x2, float y2) {
-    const double dy = shownDifference(y1, y2);
-    const double dx = shownDifference(x1, x2);
+    const double dy = typedChange(y1, y2);
+    const double dx = typedChange(x1, x2);
     if (dx == 0 && dy == 0)
         return std::nullopt;
     if (dx == 0)
         return 90.0f;
     return static_cast<float>(vb::atanDegrees(dy / dx));
+}
+
+GraphsChordSteps graphsChordSteps(float x1, float y1, float x2, float y2) {
+    const auto change = [](float from, float to) {
+        return plainKeepingFigures(to) + QStringLiteral(" - ") + plainKeepingFigures(from);
+    };
+    return {change(y1, y2), change(x1, x2), FormatCarried(typedChange(y1, y2), 7),
+            FormatCarried(typedChange(x1, x2), 7)};
 }
 
 double graphsClockHours(float clockTime) {
@@ -157,13 +176,17 @@ GraphsJourney graphsJourney(float startTime, float endTime, float startMiles, fl
 
 GraphsIntersection graphsIntersection(float m, float c) {
     GraphsIntersection result;
-    const float divisor = m + 1;
+    result.mText = FormatCarried(m, 7);
+    result.cText = FormatCarried(c, 7);
+    const double divisor = ValueAsPrinted(result.mText) + 1;
     if (divisor == 0) {
-        return {vb::UndefinedText, vb::UndefinedText,
-                c == 0 ? QStringLiteral("The lines are one line and meet at every point.")
-                       : QStringLiteral("The lines are parallel and never meet.")};
+        result.xText = vb::UndefinedText;
+        result.yText = vb::UndefinedText;
+        result.noPoint = c == 0 ? QStringLiteral("The lines are one line and meet at every point.")
+                                : QStringLiteral("The lines are parallel and never meet.");
+        return result;
     }
-    const float q = c / divisor;
+    const double q = ValueAsPrinted(result.cText) / divisor;
     result.xText = vb::Format(-q, QStringLiteral("0.00"));
     result.yText = vb::Format(q, QStringLiteral("0.00"));
     return result;

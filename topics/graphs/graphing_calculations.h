@@ -44,9 +44,19 @@ GraphsTangent graphsTangent(float x, float y, float degrees, float pictureHeight
 // as 97 - u²/100 picture units below O, 12 units to the square), to within half a square.
 bool graphsPointOnCurve(float x, float y);
 
-// The steepness of the chord from (x1, y1) to (x2, y2) in degrees, 0 to 90: an upright chord
-// is 90, two equal points have none.
+// The angle of the chord from (x1, y1) to (x2, y2) in degrees, -90 to 90: the arctangent of
+// its gradient (y2 - y1)/(x2 - x1), negative for a falling chord whichever point is first,
+// worked from the points as typed. An upright chord is 90, two equal points have none.
 std::optional<float> graphsChordAngle(float x1, float y1, float x2, float y2);
+// The chord's rise y2 - y1 and run x2 - x1 as typed: "(-6) - 3" and "4 - (-2)", and their
+// values with every figure they have: "(-9)" and "6".
+struct GraphsChordSteps {
+    QString rise;
+    QString run;
+    QString riseValue;
+    QString runValue;
+};
+GraphsChordSteps graphsChordSteps(float x1, float y1, float x2, float y2);
 // Whether the chord is upright: no run between its ends, as printed, and some rise. Its
 // gradient, a rise over 0, has no value.
 bool graphsChordIsVertical(float x1, float y1, float x2, float y2);
@@ -70,10 +80,13 @@ struct GraphsJourney {
 
 GraphsJourney graphsJourney(float startTime, float endTime, float startMiles, float endMiles);
 
-// Where y = -x meets y = mx + c: x = -c / (m + 1), y = -x, each with two decimals. With m = -1
-// there is no single point: x reads "undefined" and `noPoint` says why (parallel lines never
-// meet; with c = 0 as well the two are one line).
+// Where y = -x meets y = mx + c: x = -c / (m + 1), y = -x, each with two decimals, worked in
+// double from m and c as typed (and printed so in the formula). With m = -1 there is no single
+// point: x reads "undefined" and `noPoint` says why (parallel lines never meet; with c = 0 as
+// well the two are one line).
 struct GraphsIntersection {
+    QString mText;
+    QString cText;
     QString xText;
     QString yText;
     QString noPoint;

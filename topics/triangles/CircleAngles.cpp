@@ -10,12 +10,15 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/equation_editor.h"
+#include "common/framework/quantity.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/forms/command_button.h"
+#include "platform/forms/message_box.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/format.h"
@@ -293,6 +296,10 @@ CircleAngles::CircleAngles()
                          .limit = limit,
                          .magnitude = true};
     };
+    const auto inOrder = [](ValuePair pair) {
+        pair.limitByWindow = static_cast<EntryLimitProcedure>(&CircleAngles::keepCornersInOrder);
+        return pair;
+    };
     const TriggerButtons editor{.shown = {true, false, false},
                                 .captions = {QStringLiteral("Equation Editor")}};
     const TriggerButtons next{.shown = {true, false, false},
@@ -366,10 +373,10 @@ CircleAngles::CircleAngles()
          .notes = CircleAnglesNotes::Subtended},
         {.heading = QStringLiteral("Cyclic Quadrilaterals."),
          .draw = procedure(&CircleAngles::DrawCyclicQuadrilateral),
-         .values = {angle(QStringLiteral("Position A"), v.PositionA),
-                    angle(QStringLiteral("Position B"), v.PositionB),
-                    angle(QStringLiteral("Position C"), v.PositionC),
-                    angle(QStringLiteral("Position D"), v.PositionD)},
+         .values = {inOrder(angle(QStringLiteral("Position A"), v.PositionA)),
+                    inOrder(angle(QStringLiteral("Position B"), v.PositionB)),
+                    inOrder(angle(QStringLiteral("Position C"), v.PositionC)),
+                    inOrder(angle(QStringLiteral("Position D"), v.PositionD))},
          .triggers = editor,
          .notes = CircleAnglesNotes::Cyclic,
          .calcboxHeight = 200},
@@ -742,7 +749,10 @@ void CircleAngles::DrawSegmentArea() {
                boldText(LightRed));
     const float sector = circleSectorArea(radius, a);
     const float triangle = circleTriangleArea(radius, a);
-    const float segment = sector - triangle;
+    // The segment is the difference of the two areas as printed, to the cm² the page shows
+    // them in: 124.41 - 71.11 = 53.30, not the 53.29 of their unrounded difference.
+    const float segment = static_cast<float>(ValueAsPrinted(twoDecimals(sector)) -
+                                             ValueAsPrinted(twoDecimals(triangle)));
     draw::text(20, 75, QStringLiteral("Sector Area = ") + FormatArea(sector), boldText(Cyan));
     draw::text(20, 100, QStringLiteral("Triangle Area = ") + FormatArea(triangle), boldText(Red));
     draw::text(20, 125, QStringLiteral("Segment Area = ") + FormatArea(segment), boldText(Blue));
@@ -788,14 +798,16 @@ void CircleAngles::DrawSectorArea() {
     const float d = e - s;
     filledCircle(X, Y, r, LightGreen, LightGreen);
     draw::circle(-4, X, Y, r, LightRed, vb::radiansFromDegrees(s), vb::radiansFromDegrees(e));
-    const std::int32_t minorAngle = circleWholeDegrees(d);
     const float total = circleArea(r);
     const float sector = circleSectorArea(r, d);
-    draw::text(20, 30, QStringLiteral("Radius. ") + FormatLength(r), boldText(Blue));
-    draw::text(20, 50, QStringLiteral("Minor sector angle ") + vb::Str(minorAngle) + DegreeSign,
+    // The radius and the angles with the figures the areas are worked from, as the worked
+    // lines print them (104.2356cm and 81.07056°, not 1.04m and 81°, from which the area would
+    // work out otherwise).
+    draw::text(20, 30, QStringLiteral("Radius. ") + str(r).trimmed() + QStringLiteral("cm"),
+               boldText(Blue));
+    draw::text(20, 50, QStringLiteral("Minor sector angle ") + str(d) + DegreeSign,
                boldText(LightRed));
-    draw::text(20, 70,
-               QStringLiteral("Major sector angle ") + vb::Str(360 - minorAngle) + DegreeSign,
+    draw::text(20, 70, QStringLiteral("Major sector angle ") + str(360 - d) + DegreeSign,
                boldText(Green));
     // The sector is given in the total's unit, so that the two compare at a glance.
     const QString sectorText = areaInUnitOf(sector, total);
@@ -826,10 +838,10 @@ void CircleAngles::DrawSectorArea() {
                CalculationText);
     draw::fraction(10, 60, QStringLiteral("Sector Area"), str(d), vb::Str(std::int32_t{360}),
                    CalculationText);
+    // π as in the line above: one form of it on the page.
     draw::text(draw::afterLast(10), 60,
-               QStringLiteral(" ") + Times + QStringLiteral(" ") + str(CirclePi) +
-                   QStringLiteral(" ") + Times + QStringLiteral(" ") + str(r) + Squared +
-                   QStringLiteral(" = ") + sectorText,
+               QStringLiteral(" ") + Times + QStringLiteral(" π") + QStringLiteral(" ") + Times +
+                   QStringLiteral(" ") + str(r) + Squared + QStringLiteral(" = ") + sectorText,
                CalculationText);
 }
 
@@ -987,7 +999,23 @@ void CircleAngles::DrawSubtendedAngle() {
                CalculationText);
 }
 
+void CircleAngles::keepCornersInOrder(int index) {
+    Values& v = values;
+    float* corners[] = {&v.PositionA, &v.PositionB, &v.PositionC, &v.PositionD};
+    if (v.PositionA <= v.PositionB && v.PositionB <= v.PositionC && v.PositionC <= v.PositionD)
+        return;
+    IgnoreInputChange = True;
+    vb::MsgBox(QStringLiteral("The positions go round the circle in the order A ≤ B ≤ C ≤ D: "
+                              "out of that order the four points make a crossed figure, not a "
+                              "quadrilateral."),
+               vb::vbOKOnly | vb::vbInformation, QStringLiteral("Incorrect input"));
+    const auto k = static_cast<std::size_t>(index);
+    *corners[k] = cornersInForce_[k];
+    InputLabel[index].SetCaption(fieldTextOf(Quantity::PositiveAngle, *corners[k]));
+}
+
 void CircleAngles::DrawCyclicQuadrilateral() {
+    cornersInForce_ = {values.PositionA, values.PositionB, values.PositionC, values.PositionD};
     Values& v = values;
     constexpr float X = 500, Y = 135;
     filledCircle(X, Y, 100, Red, LightCyan);

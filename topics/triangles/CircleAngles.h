@@ -6,6 +6,7 @@
 #include "common/framework/topic_window.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 
 class CircleAngles : public TopicWindow {
@@ -68,4 +69,9 @@ private:
     void newChordExample();
     void newSector();
     void nextExample(int index);
+    // A corner of the cyclic quadrilateral entered out of the order A, B, C, D round the circle
+    // is refused with a box, the position in force kept: out of order the four points make a
+    // crossed figure, not a quadrilateral.
+    void keepCornersInOrder(int index);
+    std::array<float, 4> cornersInForce_{};
 };

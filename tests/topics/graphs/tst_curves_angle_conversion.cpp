@@ -64,7 +64,7 @@ void TestCurvesAngleConversion::subTopics_data() {
                                       "= 13.99cm", ") = 14.64°"};
     QTest::newRow("cosine") << 2 << "Cosine Curve." << QStringList{"75cm", "45°"}
                             << QStringList{"Amplitude at 45° = 53.03cm"}
-                            << QStringList{"= Cos(45) × 75", "= 0.7071 × 75.00", "= 53.03cm"};
+                            << QStringList{"= Cos(45) × 75", "= 0.7071 × 75", "= 53.03cm"};
     QTest::newRow("tangent") << 3 << "Tangent Curve." << QStringList{"45°"}
                              << QStringList{"Y Scale = 10", "Amplitude at 45° = 10cm",
                                             "Angles from 0° to 80° are read; at 90° and 270°"}
@@ -254,7 +254,7 @@ void TestCurvesAngleConversion::amplitudesReadAsEntered_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("line");
-    QTest::newRow("cosine's peak") << 2 << 0 << "= 0.70710678 × 100000000000.00";
+    QTest::newRow("cosine's peak") << 2 << 0 << "= 0.70710678 × 100000000000";
     QTest::newRow("curve B") << 1 << 1
                              << "Instantaneous Amplitude b = (Cos(45) × 5 ) + 100000000000 = "
                                 "100000000003.54";

@@ -84,20 +84,20 @@ void TestGraphing::subTopics_data() {
                                 << QStringList{"n = (-85)", "y = (-85)"} << 15;
     QTest::newRow("vertical") << 1 << QStringList{"35"} << QStringList{"x = 35", "Values of n"}
                               << QStringList{"n = 35", "x = 35"} << 15;
-    QTest::newRow("diagonals") << 2 << QStringList{"(-4.50)", "100"} << QStringList{}
+    QTest::newRow("diagonals") << 2 << QStringList{"(-4.5)", "100"} << QStringList{}
                                << QStringList{"y = x", "N = (-4.50)", "y = (-4.50) × x"} << 12;
     QTest::newRow("straight line") << 3 << QStringList{"0.45", "(-4)", "100"} << QStringList{}
                                    << QStringList{"y = (0.45 × x) + (-4)"} << 12;
-    QTest::newRow("quadratic") << 4 << QStringList{"5.60", "100"} << QStringList{}
+    QTest::newRow("quadratic") << 4 << QStringList{"5.6", "100"} << QStringList{}
                                << QStringList{"560", "2240", "5040", "8960", "14000"} << 12;
-    QTest::newRow("full quadratic") << 5 << QStringList{"3.20", "6", "(-4)", "100"} << QStringList{}
+    QTest::newRow("full quadratic") << 5 << QStringList{"3.2", "6", "(-4)", "100"} << QStringList{}
                                     << QStringList{"10", "320", "60", "376"} << 12;
     QTest::newRow("intersection") << 6 << QStringList{"0.45", "(-4)", "100"} << QStringList{}
                                   << QStringList{"= (2.76,-2.76)", "= 2.76"} << 12;
     QTest::newRow("point gradient")
-        << 7 << QStringList{"6.50", "(-3)"}
+        << 7 << QStringList{"6.5", "(-3)"}
         << QStringList{"4.83", "7", "= +1.45", "y = 0.12x² - 8.08"} << QStringList{"= +1.45"} << 15;
-    QTest::newRow("chord") << 8 << QStringList{"5", "(-5)", "7.70", "(-1)"}
+    QTest::newRow("chord") << 8 << QStringList{"5", "(-5)", "7.7", "(-1)"}
                            << QStringList{"2.70", "4", "= 55.98°", "(5, (-5))"}
                            << QStringList{"(-1) - (-5)", "7.70 - 5", "= 55.98°"} << 15;
     QTest::newRow("distance time") << 9 << QStringList{"1300", "1400", "125", "163"}

@@ -41,6 +41,14 @@ int numberAfter(const CircleAngles& window, const QString& prefix) {
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// The angle after `prefix`, with its decimals; -1 when none is shown.
+double angleAfter(const CircleAngles& window, const QString& prefix) {
+    const QRegularExpression pattern(QRegularExpression::escape(prefix) +
+                                     QStringLiteral("\\s*(\\d+(?:\\.\\d+)?)°"));
+    const QRegularExpressionMatch match = pattern.match(pictureLine(window));
+    return match.hasMatch() ? match.captured(1).toDouble() : -1;
+}
+
 } // namespace
 
 class TestCircleAngles : public QObject {
@@ -58,6 +66,7 @@ private Q_SLOTS:
     void sectorAreaSaysPi();
     void anExampleChangesOnNextExampleOnly();
     void sectorAnglesOverManyExamples();
+    void sectorShowsTheFiguresItsAreaUses();
     void segmentLabelStandsClearOfItsEnds();
     void theEditorButtonKeepsTheFigure();
     void anAngleOfNoSizeHasNoMark();
@@ -233,11 +242,12 @@ void TestCircleAngles::sectorAnglesOverManyExamples() {
         const int highest = subTopic == 4 ? 179 : 160;
         for (int draw = 0; draw < 200; ++draw) {
             window.Trigger[0].Click();
-            const int minorAngle = numberAfter(window, minor);
-            const int majorAngle = numberAfter(window, major);
+            // The sector shows its angles with the figures its area is worked from.
+            const double minorAngle = angleAfter(window, minor);
+            const double majorAngle = angleAfter(window, major);
             QVERIFY2(minorAngle >= lowest && minorAngle <= highest,
                      qPrintable(pictureLine(window)));
-            QCOMPARE(minorAngle + majorAngle, 360);
+            QVERIFY2(qAbs(minorAngle + majorAngle - 360) < 1e-3, qPrintable(pictureLine(window)));
         }
     }
 }
@@ -505,8 +515,27 @@ void TestCircleAngles::exampleAnglesRoundToTheNearestDegree_data() {
     QTest::addColumn<QString>("majorName");
     QTest::newRow("segment") << 6 << QStringLiteral("Minor segment angle")
                              << QStringLiteral("Major segment angle");
-    QTest::newRow("sector") << 8 << QStringLiteral("Minor sector angle")
-                            << QStringLiteral("Major sector angle");
+}
+
+// The sector's area is worked from the radius and angle as drawn: the picture shows them with
+// those figures (104.2356cm and 81.07056°), not rounded to 1.04m and 81°, from which the area
+// would work out to 0.76m² beside the 0.77m² shown.
+void TestCircleAngles::sectorShowsTheFiguresItsAreaUses() {
+    CircleAnglesFixture fixture;
+    CircleAngles& window = fixture.openPosition(RadiusPosition + 8);
+    // Radius 120, start 0°, end 0.533 × 170 - 10 = 80.61°.
+    vb::scriptRandomForTests({0.4f, 0.0f, 0.533f});
+    korvane::test::clickButton(window.Trigger[0]);
+    const QString picture = pictureLine(window);
+    QVERIFY2(picture.contains(QStringLiteral("Minor sector angle  80.61°")), qPrintable(picture));
+    QVERIFY2(picture.contains(QStringLiteral("Major sector angle  279.39°")), qPrintable(picture));
+    // The radius reads as the worked lines take it, and π is written one way on the page.
+    const QRegularExpressionMatch radius =
+        QRegularExpression(QStringLiteral("Radius\\. (\\d+(?:\\.\\d+)?)cm")).match(picture);
+    QVERIFY2(radius.hasMatch(), qPrintable(picture));
+    const QString calcs = printedTexts(*window.Calcbox).join(u'|');
+    QVERIFY2(calcs.contains(radius.captured(1) + QStringLiteral("²")), qPrintable(calcs));
+    QVERIFY2(!calcs.contains(QStringLiteral("3.14")), qPrintable(calcs));
 }
 
 void TestCircleAngles::exampleAnglesRoundToTheNearestDegree() {
