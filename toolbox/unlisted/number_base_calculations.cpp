@@ -10,6 +10,7 @@
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -66,6 +67,27 @@ qsizetype binaryWidth(qsizetype bits) {
     return 32;
 }
 
+// The most binary digits a row of a sum or difference shows in one line.
+constexpr qsizetype DigitsInOneLine = 32;
+
+// The width of the rows of a sum or difference: 8, 16 or 32 digits, or beyond 32 the fewest
+// whole bytes that hold the longest, so that every row has as many digits as the others.
+qsizetype sharedBinaryWidth(qsizetype bits) {
+    if (bits <= DigitsInOneLine)
+        return binaryWidth(bits);
+    return (bits + 7) / 8 * 8;
+}
+
+// Digits beyond one line's worth (at most 72: a sum of two 64-bit numbers in whole bytes)
+// broken into two lines of equal length, so that the second stands centred under the first,
+// and the rows of one sum, all of one width, line up digit by digit.
+QString inEqualLines(const QString& digits) {
+    if (digits.size() <= DigitsInOneLine)
+        return digits;
+    const qsizetype half = digits.size() / 2;
+    return digits.left(half) + u'\n' + digits.mid(half);
+}
+
 // The decimal digits of the sum of two whole numbers written in decimal digits.
 QString decimalSum(const QString& a, const QString& b) {
     QString sum;
@@ -96,10 +118,10 @@ WholeDigits digitsOf(std::uint64_t n) {
 CalculatorResults binaryRows(const WholeDigits& A, const WholeDigits& B, const WholeDigits& result,
                              const QString& resultName) {
     const qsizetype width =
-        binaryWidth(std::max({A.binary.size(), B.binary.size(), result.binary.size()}));
+        sharedBinaryWidth(std::max({A.binary.size(), B.binary.size(), result.binary.size()}));
     const auto row = [width](const QString& name, const WholeDigits& n) {
         return CalculatorResult{name + QStringLiteral(" (") + n.decimal + u')',
-                                n.binary.rightJustified(width, u'0')};
+                                inEqualLines(n.binary.rightJustified(width, u'0'))};
     };
     return {row(QStringLiteral("Binary"), A), row(QStringLiteral("Binary"), B),
             row(resultName, result)};

@@ -64,8 +64,10 @@ QString hexadecimalText(const QString& decimalText);
 QString octalText(const QString& decimalText);
 
 // The three rows of A + B, each number and the sum in 8, 16 or 32 binary digits, the fewest
-// that hold all three (a larger one in as many as it needs: the sum of two 64-bit numbers may
-// take 65), each named with every decimal digit.
+// that hold all three, or beyond 32 in the fewest whole bytes that do (the sum of two 64-bit
+// numbers may take 65 digits, so 72), every row as long as the others; beyond 32 digits each
+// row is broken into two lines of equal length ("\n"), so that the digits stand in columns. Each
+// row is named with every decimal digit.
 CalculatorResults binarySumResults(std::uint64_t A, std::uint64_t B);
 // The three rows of A - B for A not below B.
 CalculatorResults binaryDifferenceResults(std::uint64_t A, std::uint64_t B);

@@ -8,8 +8,6 @@
 #include <cmath>
 #include <cstdint>
 
-Q_DECLARE_METATYPE(CalculatorResults)
-
 namespace {
 
 QString describe(const CalculatorResults& rows) {
@@ -290,23 +288,29 @@ void TestNumberBaseCalculations::binaryArithmetic_data() {
         << CalculatorResults{{"Binary (65535)", "00000000000000001111111111111111"},
                              {"Binary (1)", "00000000000000000000000000000001"},
                              {"Binary Sum (65536)", "00000000000000010000000000000000"}};
-    QTest::newRow("beyond the 32-bit range of a Long: every bit")
+    // Beyond 32 digits every row has as many digits as the longest, in whole bytes, broken
+    // into lines of equal length: the digits of the three rows stand in columns.
+    QTest::newRow("beyond the 32-bit range of a Long: every bit, rows in one width")
         << binarySumResults(4294967295, 1)
-        << CalculatorResults{{"Binary (4294967295)", "11111111111111111111111111111111"},
-                             {"Binary (1)", "00000000000000000000000000000001"},
-                             {"Binary Sum (4294967296)", "100000000000000000000000000000000"}};
-    // Every digit of an operand up to 64 bits, and of a sum of 65; as above, a number longer
-    // than 32 digits takes as many as it has.
-    QTest::newRow("2^53 + 1 and 1: the last digit kept")
+        << CalculatorResults{{"Binary (4294967295)",
+                              QString(8, '0') + QString(12, '1') + "\n" + QString(20, '1')},
+                             {"Binary (1)", QString(20, '0') + "\n" + QString(19, '0') + "1"},
+                             {"Binary Sum (4294967296)",
+                              QString(7, '0') + "1" + QString(12, '0') + "\n" + QString(20, '0')}};
+    QTest::newRow("2^53 + 1 and 1: the last digit kept, rows in one width")
         << binarySumResults(9007199254740993ULL, 1)
-        << CalculatorResults{{"Binary (9007199254740993)", "1" + QString(52, '0') + "1"},
-                             {"Binary (1)", QString(31, '0') + "1"},
-                             {"Binary Sum (9007199254740994)", "1" + QString(51, '0') + "10"}};
-    QTest::newRow("2^64 - 1 and 1: a 65th digit")
+        << CalculatorResults{{"Binary (9007199254740993)",
+                              "001" + QString(25, '0') + "\n" + QString(27, '0') + "1"},
+                             {"Binary (1)", QString(28, '0') + "\n" + QString(27, '0') + "1"},
+                             {"Binary Sum (9007199254740994)",
+                              "001" + QString(25, '0') + "\n" + QString(26, '0') + "10"}};
+    QTest::newRow("2^64 - 1 and 1: a 65th digit, two lines of 36")
         << binarySumResults(18446744073709551615ULL, 1)
-        << CalculatorResults{{"Binary (18446744073709551615)", QString(64, '1')},
-                             {"Binary (1)", QString(31, '0') + "1"},
-                             {"Binary Sum (18446744073709551616)", "1" + QString(64, '0')}};
+        << CalculatorResults{{"Binary (18446744073709551615)",
+                              QString(8, '0') + QString(28, '1') + "\n" + QString(36, '1')},
+                             {"Binary (1)", QString(36, '0') + "\n" + QString(35, '0') + "1"},
+                             {"Binary Sum (18446744073709551616)",
+                              QString(7, '0') + "1" + QString(28, '0') + "\n" + QString(36, '0')}};
     QTest::newRow("difference") << binaryDifferenceResults(23, 10)
                                 << CalculatorResults{{"Binary (23)", "00010111"},
                                                      {"Binary (10)", "00001010"},

@@ -365,7 +365,8 @@ void TestNumberBaseCalculators::wholeNumbersKeepEveryDigit() {
         QCOMPARE(fieldText(window, 0), QStringLiteral("9007199254740993"));
         QCOMPARE(resultName(window, 0), QStringLiteral("Binary (9007199254740993)"));
         QCOMPARE(resultName(window, 2), QStringLiteral("Binary Sum (9007199254740994)"));
-        QCOMPARE(resultValue(window, 2), QStringLiteral("1") + QString(51, u'0') + "10");
+        QCOMPARE(resultValue(window, 2),
+                 QStringLiteral("001") + QString(25, u'0') + u'\n' + QString(26, u'0') + "10");
     }
     korvane::test::CalculatorFixture<TB_Complement> fixture;
     TB_Complement& window = fixture.open();
