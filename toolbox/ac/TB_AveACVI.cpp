@@ -28,16 +28,18 @@ TB_AveACVI::TB_AveACVI()
     });
 }
 
+// The factors are rounded (2/π is 0.63662, 2√2/π 0.90032): the formulas say so with "≈", as
+// the worked line beneath works with π and √2 themselves.
 void TB_AveACVI::DrawFromPeak() {
-    draw::text(87, 27, QStringLiteral("Vav = 0.637 × Vpk"), FormulaText);
+    draw::text(87, 27, QStringLiteral("Vav ≈ 0.637 × Vpk"), FormulaText);
     draw::text(47, 53, QStringLiteral("Vav = average over a half cycle."), RemarkText);
     draw::text(47, 70, QStringLiteral("Vpk = peak value of the sine wave."), RemarkText);
 }
 
 void TB_AveACVI::DrawFromRms() {
-    draw::text(87, 27, QStringLiteral("Vav = 0.9 × Vrms"), FormulaText);
+    draw::text(87, 27, QStringLiteral("Vav ≈ 0.9 × Vrms"), FormulaText);
     draw::text(47, 53, QStringLiteral("Vav = average over a half cycle."), RemarkText);
-    draw::text(47, 70, QStringLiteral("0.637 / 0.707 = 0.9"), RemarkText);
+    draw::text(47, 70, QStringLiteral("0.637 / 0.707 ≈ 0.9"), RemarkText);
 }
 
 std::optional<CalculatorResults> TB_AveACVI::fromPeak() const {

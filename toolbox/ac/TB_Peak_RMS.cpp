@@ -50,18 +50,20 @@ TB_Peak_RMS::TB_Peak_RMS()
     });
 }
 
+// 0.707 is 1/√2 rounded: the formulas say so with "≈", as the worked line beneath works with
+// √2 itself.
 void TB_Peak_RMS::DrawFromPeak() {
-    drawFormulas(QStringLiteral("Vrms = 0.707 × Vpk"), QStringLiteral("Vpp = 2 × Vpk"),
+    drawFormulas(QStringLiteral("Vrms ≈ 0.707 × Vpk"), QStringLiteral("Vpp = 2 × Vpk"),
                  QStringLiteral("Vpk = peak value of the sine wave."));
 }
 
 void TB_Peak_RMS::DrawFromRms() {
-    drawFormulas(QStringLiteral("Vpk = Vrms / 0.707"), QStringLiteral("Vpp = 2 × Vpk"),
+    drawFormulas(QStringLiteral("Vpk ≈ Vrms / 0.707"), QStringLiteral("Vpp = 2 × Vpk"),
                  QStringLiteral("Vrms = RMS (effective) value."));
 }
 
 void TB_Peak_RMS::DrawFromPeakToPeak() {
-    drawFormulas(QStringLiteral("Vpk = Vpp / 2"), QStringLiteral("Vrms = 0.707 × Vpk"),
+    drawFormulas(QStringLiteral("Vpk = Vpp / 2"), QStringLiteral("Vrms ≈ 0.707 × Vpk"),
                  QStringLiteral("Vpp = from positive to negative peak."));
 }
 

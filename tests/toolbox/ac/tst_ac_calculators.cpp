@@ -418,11 +418,12 @@ void TestAcCalculators::sinewaveAverages() {
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("100")));
     QCOMPARE(resultName(window), QStringLiteral("Average Vav"));
     QCOMPARE(resultValue(window), QStringLiteral("63.66V"));
-    // The note prints the rounded factor; the result is 2/π of the peak.
-    QVERIFY(shownTexts(*window.Picture1).contains(QStringLiteral("Vav = 0.637 × Vpk")));
+    // The note prints the rounded factor as one, "≈"; the result is 2/π of the peak.
+    QVERIFY(shownTexts(*window.Picture1).contains(QStringLiteral("Vav ≈ 0.637 × Vpk")));
     chooseOption(window, 1);
     QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("RMS Voltage Vrms"));
-    QVERIFY(shownTexts(*window.Picture1).contains(QStringLiteral("Vav = 0.9 × Vrms")));
+    QVERIFY(shownTexts(*window.Picture1).contains(QStringLiteral("Vav ≈ 0.9 × Vrms")));
+    QVERIFY(shownTexts(*window.Picture1).contains(QStringLiteral("0.637 / 0.707 ≈ 0.9")));
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("230")));
     QCOMPARE(resultValue(window), QStringLiteral("207.07V"));
 }
@@ -438,6 +439,8 @@ void TestAcCalculators::peakAndRms() {
     chooseOption(window, 1);
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("230")));
     QCOMPARE(resultValue(window, 0), QStringLiteral("325.27V"));
+    // 230/0.707 is 325.32: the rounded factor is printed as one.
+    QVERIFY(shownTexts(*window.Picture1).contains(QStringLiteral("Vpk ≈ Vrms / 0.707")));
     QCOMPARE(resultValue(window, 1), QStringLiteral("650.54V"));
     chooseOption(window, 2);
     QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Peak-to-Peak Vpp"));
