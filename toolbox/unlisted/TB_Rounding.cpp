@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int MostPlaces = 6;
+const QString SquareRootName = QStringLiteral("Square root of N ");
 
 } // namespace
 
@@ -76,8 +77,7 @@ void TB_Rounding::Form_Load() {
 void TB_Rounding::SelectOption_Click(int index) {
     Combo1->Clear();
     fillPlacesBox();
-    Resultsbox[0].SetCaption(index == 0 ? QStringLiteral("Square root of N ")
-                                        : roundingName(DecimalPlaces));
+    Resultsbox[0].SetCaption(index == 0 ? SquareRootName : roundingName(DecimalPlaces));
     CalculatorWindow::SelectOption_Click(index);
 }
 
@@ -94,6 +94,15 @@ void TB_Rounding::SetupCalculation(int index) {
 
 void TB_Rounding::InputLabel_Change(int index) {
     if (SelectedCalculation != 1) {
+        // An empty or refused entry leaves no number to take the root of: no result until
+        // one is entered, rather than the root of a 0 nobody typed.
+        if (IgnoreInputChange == 0 && index == 0) {
+            NumberEntered = false;
+            vb::skipOnError([this] {
+                enteredValue();
+                NumberEntered = true;
+            });
+        }
         CalculatorWindow::InputLabel_Change(index);
         return;
     }
@@ -131,6 +140,8 @@ void TB_Rounding::DrawRounding() {
 
 std::optional<CalculatorResults> TB_Rounding::squareRoot() const {
     YScale = 1;
+    if (!NumberEntered)
+        return CalculatorResults{{SquareRootName, {}}};
     return roundingSquareRootResults(DecimalNumber);
 }
 

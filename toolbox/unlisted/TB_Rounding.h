@@ -13,7 +13,7 @@ public:
     TB_Rounding();
 
     double DecimalNumber = 0;
-    bool NumberEntered = false;     // until a number is entered, rounding shows no result
+    bool NumberEntered = false;     // until a number is entered, there is no result
     std::int16_t DecimalPlaces = 1; // changed only by a choice in the places box
 
     vb::Label* Label1; // "Decimal Places", shown with the box for rounding only

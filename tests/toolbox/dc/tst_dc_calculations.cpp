@@ -21,7 +21,7 @@ QString describe(const CalculatorResults& rows) {
 }
 
 // The values of the result rows only, "|" between them.
-QString values(const CalculatorResults& rows) {
+QString rowValues(const CalculatorResults& rows) {
     QStringList parts;
     for (const CalculatorResult& row : rows)
         parts.append(row.value);
@@ -215,7 +215,7 @@ void TestDcCalculations::threeInputs() {
     QFETCH(QString, line);
     const ThreeInputCalculation calculated = calculation(name);
     QVERIFY(calculated.results);
-    QCOMPARE(::values(calculated.results(a, b, c)), values);
+    QCOMPARE(rowValues(calculated.results(a, b, c)), values);
     QCOMPARE(calculated.line(a, b, c), line);
 }
 
@@ -279,7 +279,7 @@ void TestDcCalculations::lists() {
     if (value == QLatin1String("none"))
         QCOMPARE(*rows, noResultRows());
     else
-        QCOMPARE(values(*rows), value);
+        QCOMPARE(rowValues(*rows), value);
     QCOMPARE(worked, line);
 }
 
@@ -342,7 +342,7 @@ void TestDcCalculations::colourCode() {
     QFETCH(int, tolerance);
     QFETCH(QString, values);
     QFETCH(QString, line);
-    QCOMPARE(::values(colourCodeResults(first, second, multiplier, tolerance)), values);
+    QCOMPARE(rowValues(colourCodeResults(first, second, multiplier, tolerance)), values);
     QCOMPARE(colourCodeLine(first, second, multiplier, tolerance), line);
     QCOMPARE(digitBandItems().at(4), QStringLiteral("4 Yellow"));
     QCOMPARE(multiplierBandItems().at(10), QStringLiteral("Gold ×0.1"));

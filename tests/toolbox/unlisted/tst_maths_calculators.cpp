@@ -70,6 +70,7 @@ private Q_SLOTS:
     void addition();
     void subtraction();
     void squareRoot();
+    void squareRootWaitsForANumber();
     void roundingPlacesBox();
     void roundingANegativeNumber();
     void triangleSides();
@@ -178,6 +179,36 @@ void TestMathsCalculators::squareRoot() {
     QCOMPARE(resultValue(window), QStringLiteral("1.59"));
     clickFormatting(window);
     QCOMPARE(resultValue(window), QStringLiteral("1.593738"));
+}
+
+// An empty or refused entry leaves no number: no root is shown, not the root of a 0 nobody
+// typed; a 0 that is typed has its root.
+void TestMathsCalculators::squareRootWaitsForANumber() {
+    korvane::test::CalculatorFixture<TB_Rounding> fixture;
+    TB_Rounding& window = fixture.open();
+    QVERIFY(vb::test::clickValueButton(window, 0) != nullptr);
+    QVERIFY(vb::test::confirm()); // nothing typed
+    vb::test::runPendingEvents();
+    QCOMPARE(fieldText(window, 0), QString());
+    QCOMPARE(resultValue(window), QString());
+
+    QVERIFY(vb::test::clickValueButton(window, 0) != nullptr);
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input not accepted."), vb::vbOK,
+                            QStringLiteral("The key \"-\" could not be typed here"));
+        QVERIFY(vb::test::typeKeys(QStringLiteral("-4")));
+        QVERIFY(vb::test::confirm());
+        QVERIFY(boxes.allAnswered());
+    }
+    QVERIFY(vb::test::cancel());
+    vb::test::runPendingEvents();
+    QCOMPARE(fieldText(window, 0), QString());
+    QCOMPARE(resultValue(window), QString());
+
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0")));
+    QCOMPARE(resultName(window), QStringLiteral("Square root of N "));
+    QCOMPARE(resultValue(window), QStringLiteral("0"));
 }
 
 void TestMathsCalculators::roundingPlacesBox() {
