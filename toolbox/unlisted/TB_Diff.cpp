@@ -74,7 +74,9 @@ void TB_Diff::SelectButton_Click(int index) {
 void TB_Diff::DrawDifference() {
     draw::text(29, 20, QStringLiteral("Vout(-) with Vb at 0V. = (Rf / Ra) × Va"), FormulaText);
     draw::text(29, 37, QStringLiteral("Vout(+) with Va at 0V. = (Rf / Rb) × Vb"), FormulaText);
-    draw::text(29, 53, QStringLiteral("Vout = Vout(-) - Vout(+) = (Rf / Ra) × (Va - Vb)"),
+    // The two lines above give magnitudes; the inverting input's is taken away, so that the
+    // formula has the sign of the result (Va above Vb gives a negative Vout).
+    draw::text(29, 53, QStringLiteral("Vout = Vout(+) - Vout(-) = (Rf / Ra) × (Vb - Va)"),
                FormulaText);
     draw::text(67, 80, QStringLiteral("Equal value input resistors Ra,Rb."), RemarkText);
     draw::text(67, 93, QStringLiteral("Negative sign indicates inverted output"), RemarkText);
@@ -87,7 +89,8 @@ void TB_Diff::DrawIntegrator() {
 }
 
 void TB_Diff::DrawDifferentiator() {
-    draw::fraction(100, 27, QStringLiteral("Vout = -RC "), QStringLiteral("-dVin"),
+    // One minus: the output falls while the input rises.
+    draw::fraction(100, 27, QStringLiteral("Vout = -RC × "), QStringLiteral("dVin"),
                    QStringLiteral("dt"), FormulaText, draw::Equals::Hidden);
     drawSlope();
 }

@@ -119,6 +119,9 @@ void TestOpampCalculators::difference() {
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("-0.2")));
     QCOMPARE(fieldText(window, 2), QStringLiteral("-200mV"));
     QCOMPARE(resultValue(window), QStringLiteral("200mV"));
+    // The formula has the sign of the result: Va above Vb gives a negative output.
+    QVERIFY(window.Picture1->drawList().printedTexts().contains(
+        QStringLiteral("Vout = Vout(+) - Vout(-) = (Rf / Ra) × (Vb - Va)")));
 }
 
 void TestOpampCalculators::integratorAndDifferentiator() {
@@ -142,6 +145,10 @@ void TestOpampCalculators::integratorAndDifferentiator() {
     QCOMPARE(resultValue(window, 0), QStringLiteral("12.50V"));
     QCOMPARE(resultValue(window, 1), QStringLiteral("2.50V/ms"));
     chooseOption(window, 2);
+    // One minus in the formula, as in the result: -RC × dVin/dt.
+    const QStringList formula = window.Picture1->drawList().printedTexts();
+    QVERIFY(formula.contains(QStringLiteral("dVin")));
+    QVERIFY(!formula.contains(QStringLiteral("-dVin")));
     QVERIFY(enterAll(window, {{0, "5"}, {1, "200", "µsec"}, {2, "10", "kOhms"}, {3, "10"}}));
     QCOMPARE(resultValue(window, 0), QStringLiteral("-2.50kV"));
     QCOMPARE(resultValue(window, 1), QStringLiteral("-12.50kV/ms"));
