@@ -60,9 +60,9 @@ void TestGraphLinesAsPrinted::everyStepHolds_data() {
                                     << "x = - {(c)/(m + 1)} = - {((-1.764))/(0.45 + 1)} = 1.22";
     // A falling chord has a negative gradient, whichever point comes first.
     QTest::newRow("520 falling chord") << 520 << QStringList{"0=-2", "1=3", "2=4", "3=-6"} << 1
-                                       << " = tan^{-1} {((-9))/(6)} = -56.31°";
+                                       << "= tan^{-1} {((-9))/(6)} = -56.31°";
     QTest::newRow("520 falling chord swapped") << 520 << QStringList{"0=4", "1=-6", "2=-2", "3=3"}
-                                               << 1 << " = tan^{-1} {(9)/((-6))} = -56.31°";
+                                               << 1 << "= tan^{-1} {(9)/((-6))} = -56.31°";
     // The gradient's sides print as typed and its angle takes the figures it needs.
     QTest::newRow("523 distance below one")
         << 523 << QStringList{"0=0.999"} << 1 << "Gradient = {(15)/(0.999)} = 15.02";
