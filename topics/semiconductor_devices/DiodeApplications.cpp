@@ -301,17 +301,17 @@ void DiodeApplications::ShowOptoCoupler() {
 }
 
 void DiodeApplications::DrawOptoCouplerCircuit() {
-    const bool pulse = kept().TriggerState0 == 0;
-    if (pulse) {
-        draw::step(DrawLogicZero, 220, 185, Red);
-        draw::step(DrawLogicOne, 120, 185, Red);
-        draw::step(DrawLogicOne, 460, 102, Green);
-    } else {
-        draw::step(DrawLogicOne, 220, 185, Red);
-        draw::step(DrawLogicZero, 120, 185, Red);
-        draw::step(DrawLogicZero, 460, 102, Green);
-    }
-    draw::line(0, 220, 105, 0, 180, 60, pulse ? Yellow : Grey, QStringLiteral("BF"));
+    const DiodeOptoLevels levels = diodeOptoLevels(kept().TriggerState0 == 0);
+    const auto level = [](bool high, std::int16_t x, std::int16_t y, std::int32_t colour) {
+        if (high)
+            draw::step(DrawLogicOne, x, y, colour);
+        else
+            draw::step(DrawLogicZero, x, y, colour);
+    };
+    level(levels.inverterOutput, 220, 185, Red);
+    level(levels.input, 120, 185, Red);
+    level(levels.output, 460, 102, Green);
+    draw::line(0, 220, 105, 0, 180, 60, levels.ledLit ? Yellow : Grey, QStringLiteral("BF"));
     draw::line(2, 220, 105, 0, 180, 60, LightBlue, QStringLiteral("B"));
     draw::macro(220, 37,
                 QStringLiteral("c0 r30 d20 bd90 d30 l30 r30 br119 bu75 nr70 bu45 u20 nr40 bd130 "

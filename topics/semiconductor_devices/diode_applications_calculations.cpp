@@ -76,3 +76,14 @@ DiodeOptoIntervals diodeOptoIntervals(float first, float second) {
     return {static_cast<int>(std::floor(first * 200)) + 100,
             static_cast<int>(std::floor(second * 500)) + 20};
 }
+
+DiodeOptoLevels diodeOptoLevels(bool pulse) {
+    DiodeOptoLevels levels;
+    levels.input = pulse;
+    levels.inverterOutput = !pulse;
+    // The LED's anode is fed from 5V through R1: it lights when the inverter's output is low.
+    levels.ledLit = !levels.inverterOutput;
+    // A conducting phototransistor holds the collector near 0V; a dark one lets R2 pull it up.
+    levels.output = !levels.ledLit;
+    return levels;
+}

@@ -37,3 +37,15 @@ struct DiodeOptoIntervals {
     int step = 0;
 };
 DiodeOptoIntervals diodeOptoIntervals(float first, float second);
+
+// The opto-coupler's logic levels for a data pulse (input 1) or a gap (input 0). The inverter
+// sinks the LED's current while its input is 1, so the LED lights; the lit LED makes the
+// phototransistor conduct and pull its collector, the output, down to 0V through R2. The
+// output is therefore the inverse of the input.
+struct DiodeOptoLevels {
+    bool input = false;
+    bool inverterOutput = false;
+    bool ledLit = false;
+    bool output = false;
+};
+DiodeOptoLevels diodeOptoLevels(bool pulse);

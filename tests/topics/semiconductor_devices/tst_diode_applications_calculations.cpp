@@ -16,6 +16,8 @@ private Q_SLOTS:
     void litSegments_data();
     void litSegments();
     void optoIntervalsCoverTheirRanges();
+    void optoLevels_data();
+    void optoLevels();
 };
 
 void TestDiodeApplicationsCalculations::ledCurrents() {
@@ -101,6 +103,29 @@ void TestDiodeApplicationsCalculations::optoIntervalsCoverTheirRanges() {
     QCOMPARE(diodeOptoIntervals(0, 0).step, 20);
     QCOMPARE(diodeOptoIntervals(0.99999f, 0.99999f).startDelay, 299);
     QCOMPARE(diodeOptoIntervals(0.99999f, 0.99999f).step, 519);
+}
+
+// The lit LED makes the phototransistor pull its collector to 0V: the output is the inverse of
+// the input, 0 while the package is lit.
+void TestDiodeApplicationsCalculations::optoLevels_data() {
+    QTest::addColumn<bool>("pulse");
+    QTest::addColumn<bool>("inverterOutput");
+    QTest::addColumn<bool>("ledLit");
+    QTest::addColumn<bool>("output");
+    QTest::newRow("pulse: input 1, LED lit, output 0") << true << false << true << false;
+    QTest::newRow("gap: input 0, LED dark, output 1") << false << true << false << true;
+}
+
+void TestDiodeApplicationsCalculations::optoLevels() {
+    QFETCH(bool, pulse);
+    QFETCH(bool, inverterOutput);
+    QFETCH(bool, ledLit);
+    QFETCH(bool, output);
+    const DiodeOptoLevels levels = diodeOptoLevels(pulse);
+    QCOMPARE(levels.input, pulse);
+    QCOMPARE(levels.inverterOutput, inverterOutput);
+    QCOMPARE(levels.ledLit, ledLit);
+    QCOMPARE(levels.output, output);
 }
 
 QTEST_APPLESS_MAIN(TestDiodeApplicationsCalculations)
