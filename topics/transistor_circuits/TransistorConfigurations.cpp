@@ -299,8 +299,8 @@ void TransistorConfigurations::DrawBiasingVoltage() {
     float previousAngle = 0;
     float previousIn = -d;
     float previousOut = -d;
-    for (int i = 1; i <= 560; ++i) {
-        const auto in = static_cast<float>(30 * vb::sinDegrees(-i) - d);
+    for (int i = 1; i <= ConfigurationsBiasTraceDegrees; ++i) {
+        const float in = configurationsBiasInput(i, bias);
         const float out = configurationsBiasedOutput(in, bias);
         const auto angle = static_cast<float>(i);
         draw::line(0, 113 + previousAngle / 2, 151 + previousIn, -1, 113 + angle / 2, 151 + in,

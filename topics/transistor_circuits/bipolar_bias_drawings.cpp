@@ -94,12 +94,13 @@ void BipolarTransistors::DrawSignalClipping() {
     draw::text(420, 130, QStringLiteral("0"), plainText(Black));
     const auto level = static_cast<float>(138 + 12 * vb::sinDegrees(-1) - 4 * bias.baseVoltage);
     draw::macro(426, level, QStringLiteral("y2 c5 r120"));
-    if (bias.emitterVoltage > 7.5f)
+    if (bias.positivePeaksClipped)
         draw::text(440, vb::CInt(level - 20), QStringLiteral("Clipping pos peaks."),
                    plainText(Red));
-    if (bias.emitterVoltage < 1.5f)
-        draw::text(440, vb::CInt(level + 15), QStringLiteral("Clipping neg peaks."),
-                   plainText(Blue));
+    // Below the axis at the least, where the flat bottoms of the trace cannot cover it.
+    if (bias.negativePeaksClipped)
+        draw::text(440, std::max(vb::CInt(level + 15), std::int16_t{146}),
+                   QStringLiteral("Clipping neg peaks."), plainText(Blue));
     // The emitter's lead to the output's DC level stops short of the axis's "0" when the level
     // lies by it.
     const QPointF leadFrom(360, 180);
@@ -112,8 +113,8 @@ void BipolarTransistors::DrawSignalClipping() {
     float previousX = 0;
     float previousSignal = 0;
     float previousClipped = -4 * bias.baseVoltage;
-    for (int i = 1; i <= 1080; ++i) {
-        const auto signal = static_cast<float>(12 * vb::sinDegrees(-i));
+    for (int i = 1; i <= BipolarClippingTraceDegrees; ++i) {
+        const float signal = bipolarClippingSignal(i);
         const float clipped = bipolarClippedOffset(signal, bias.baseVoltage);
         const auto x = static_cast<float>(i / 12.0);
         draw::line(0, 30 + previousX, 80 + previousSignal, -1, 30 + x, 80 + signal, Brown);

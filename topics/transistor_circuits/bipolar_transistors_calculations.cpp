@@ -8,6 +8,7 @@
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 
@@ -32,7 +33,20 @@ BipolarClipping bipolarClipping(float r1, float r2) {
     if (total != 0)
         clipping.baseVoltage = r2 * (12.0f / total);
     clipping.emitterVoltage = clipping.baseVoltage - 0.6f;
+    for (int degrees = 1; degrees <= BipolarClippingTraceDegrees; ++degrees) {
+        const float signal = bipolarClippingSignal(degrees);
+        const float offset = signal - 4 * clipping.baseVoltage;
+        const float drawn = bipolarClippedOffset(signal, clipping.baseVoltage);
+        if (drawn < offset)
+            clipping.negativePeaksClipped = true;
+        else if (drawn > offset)
+            clipping.positivePeaksClipped = true;
+    }
     return clipping;
+}
+
+float bipolarClippingSignal(int degrees) {
+    return static_cast<float>(12 * vb::sinDegrees(-degrees));
 }
 
 float bipolarClippedOffset(float signal, float baseVoltage) {

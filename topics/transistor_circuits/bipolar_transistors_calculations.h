@@ -16,14 +16,21 @@
 
 // The emitter follower on 12 V: the base from the divider R1, R2, the emitter 0.6 V below.
 // A divider of no resistance gives no base voltage.
+// Which peaks the drawn output trace has cut flat: its warnings come from the trace itself.
 struct BipolarClipping {
     float baseVoltage = 0;
     float emitterVoltage = -0.6f;
+    bool positivePeaksClipped = false; // held at the top of the graph
+    bool negativePeaksClipped = false; // held at its axis, 0V
 };
 BipolarClipping bipolarClipping(float r1, float r2);
 // The output graph's offset at a signal offset: 4 units a volt below the base level, held
 // between its axis (0) and 45 units above it (-45).
 float bipolarClippedOffset(float signal, float baseVoltage);
+// The traces' length in degrees (three cycles), and the signal's offset at one of them: 12
+// units of swing.
+inline constexpr int BipolarClippingTraceDegrees = 1080;
+float bipolarClippingSignal(int degrees);
 
 // ---- DC and AC load lines ----
 

@@ -7,6 +7,7 @@
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
+#include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 
 namespace {
@@ -53,8 +54,19 @@ float configurationsBiasedOutput(float input, float biasVoltage) {
     return input < -70 ? -70.0f : input;
 }
 
+float configurationsBiasInput(int degrees, float biasVoltage) {
+    return static_cast<float>(30 * vb::sinDegrees(-degrees) - 13 * biasVoltage);
+}
+
 QString configurationsBiasStatus(float biasVoltage) {
-    return biasVoltage <= 2.5f ? QStringLiteral("Clipped") : QStringLiteral("Saturated");
+    // The status comes from the trace as drawn: the word of the band that cuts it, and none of
+    // them while the whole output follows the input.
+    for (int degrees = 1; degrees <= ConfigurationsBiasTraceDegrees; ++degrees) {
+        const float in = configurationsBiasInput(degrees, biasVoltage);
+        if (configurationsBiasedOutput(in, biasVoltage) != in)
+            return biasVoltage <= 2.5f ? QStringLiteral("Clipped") : QStringLiteral("Saturated");
+    }
+    return QStringLiteral("Undistorted");
 }
 
 ConfigurationsCommonEmitter configurationsCommonEmitter(float r1, float r2, float r3, float r4) {

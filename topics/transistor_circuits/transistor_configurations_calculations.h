@@ -29,6 +29,12 @@ WorkedLine configurationsImpedanceLine(float hfe, float re);
 // The follower's output offset (logical units, up negative) for an input offset: cut at 0 V
 // (offset 0) while the bias is at most 2.5 V, at the top of the supply (offset -70) above.
 float configurationsBiasedOutput(float input, float biasVoltage);
+// The traces' length in degrees of the input sine, and its offset at one of them: 30 units of
+// swing about the bias, 13 units a volt.
+inline constexpr int ConfigurationsBiasTraceDegrees = 560;
+float configurationsBiasInput(int degrees, float biasVoltage);
+// "Clipped" or "Saturated" as the band that cuts the drawn output trace, "Undistorted" where
+// neither does (a bias from about 2.31V to 3.08V).
 QString configurationsBiasStatus(float biasVoltage);
 
 // ---- common emitter amplifier ----

@@ -21,6 +21,8 @@ class TestBipolarTransistorsCalculations : public QObject {
 private Q_SLOTS:
     void clippingBias_data();
     void clippingBias();
+    void clippingWarningsFromTrace_data();
+    void clippingWarningsFromTrace();
     void clippedOutputStaysBetweenItsLimits();
     void loadLineDesign_data();
     void loadLineDesign();
@@ -65,6 +67,39 @@ void TestBipolarTransistorsCalculations::clippingBias() {
     const BipolarClipping bias = bipolarClipping(r1, r2);
     QVERIFY(near(bias.baseVoltage, base, 1e-4f));
     QVERIFY(near(bias.emitterVoltage, emitter, 1e-4f));
+}
+
+// The warnings come from the drawn trace: 38k over 10k puts the base at 2.50V, and the trace's
+// bottoms are cut at the axis, which the emitter's 1.90V gave no warning for.
+void TestBipolarTransistorsCalculations::clippingWarningsFromTrace_data() {
+    QTest::addColumn<float>("r1");
+    QTest::addColumn<float>("r2");
+    QTest::addColumn<bool>("negative");
+    QTest::addColumn<bool>("positive");
+    QTest::newRow("38k/10k: bottoms cut") << 38000.0f << 10000.0f << true << false;
+    QTest::newRow("defaults: bottoms cut") << 180000.0f << 22000.0f << true << false;
+    QTest::newRow("equal: nothing cut") << 4700.0f << 4700.0f << false << false;
+    QTest::newRow("swapped: tops cut") << 22000.0f << 180000.0f << false << true;
+}
+
+void TestBipolarTransistorsCalculations::clippingWarningsFromTrace() {
+    QFETCH(float, r1);
+    QFETCH(float, r2);
+    QFETCH(bool, negative);
+    QFETCH(bool, positive);
+    const BipolarClipping bias = bipolarClipping(r1, r2);
+    bool bottomsCut = false;
+    bool topsCut = false;
+    for (int degrees = 1; degrees <= BipolarClippingTraceDegrees; ++degrees) {
+        const float signal = bipolarClippingSignal(degrees);
+        const float drawn = bipolarClippedOffset(signal, bias.baseVoltage);
+        bottomsCut = bottomsCut || drawn < signal - 4 * bias.baseVoltage;
+        topsCut = topsCut || drawn > signal - 4 * bias.baseVoltage;
+    }
+    QCOMPARE(bottomsCut, negative);
+    QCOMPARE(topsCut, positive);
+    QCOMPARE(bias.negativePeaksClipped, negative);
+    QCOMPARE(bias.positivePeaksClipped, positive);
 }
 
 void TestBipolarTransistorsCalculations::clippedOutputStaysBetweenItsLimits() {
@@ -163,7 +198,8 @@ void TestBipolarTransistorsCalculations::pushPullPower_data() {
     QTest::newRow("defaults") << 12.0f << 4.0f << 18.0f << "24";
     QTest::newRow("10 V into 8 ohms") << 10.0f << 8.0f << 6.25f << "20";
     // Both rails are printed with every figure the power is worked from: 0.00561, not 0.006.
-    QTest::newRow("2.805 mV into 0.6354 ohms") << 0.002805f << 0.6354f << 6.191395e-06f << "0.00561";
+    QTest::newRow("2.805 mV into 0.6354 ohms")
+        << 0.002805f << 0.6354f << 6.191395e-06f << "0.00561";
     QTest::newRow("0.999 V") << 0.999f << 4.0f << 0.1247501f << "1.998";
 }
 

@@ -20,6 +20,8 @@ private Q_SLOTS:
     void followerAndImpedanceLines();
     void biasedOutputIsCutAtTheRails_data();
     void biasedOutputIsCutAtTheRails();
+    void statusFromTrace_data();
+    void statusFromTrace();
     void commonEmitterDesign();
     void commonEmitterClamps_data();
     void commonEmitterClamps();
@@ -71,7 +73,9 @@ void TestTransistorConfigurationsCalculations::biasedOutputIsCutAtTheRails_data(
     QTest::newRow("low bias passes the top") << 1.3f << -46.9f << -46.9f << "Clipped";
     QTest::newRow("high bias cut at the supply") << 5.0f << -95.0f << -70.0f << "Saturated";
     QTest::newRow("high bias passes the bottom") << 5.0f << -35.0f << -35.0f << "Saturated";
-    QTest::newRow("2.5 V still clipped") << 2.5f << 1.0f << 0.0f << "Clipped";
+    // An input above the axis is cut, but the drawn trace at 2.5 V never reaches it.
+    QTest::newRow("2.5 V: the rule cuts, the trace stays whole")
+        << 2.5f << 1.0f << 0.0f << "Undistorted";
 }
 
 void TestTransistorConfigurationsCalculations::biasedOutputIsCutAtTheRails() {
@@ -80,6 +84,29 @@ void TestTransistorConfigurationsCalculations::biasedOutputIsCutAtTheRails() {
     QFETCH(float, output);
     QFETCH(QString, status);
     QCOMPARE(configurationsBiasedOutput(input, bias), output);
+    QCOMPARE(configurationsBiasStatus(bias), status);
+}
+
+// The status comes from the drawn trace: the band that cuts it, or none while nothing is cut
+// (2.4 V read "Clipped" and 2.8 V "Saturated" with a whole trace).
+void TestTransistorConfigurationsCalculations::statusFromTrace_data() {
+    QTest::addColumn<float>("bias");
+    QTest::addColumn<QString>("status");
+    QTest::newRow("1.3V: bottoms cut at 0V") << 1.3f << "Clipped";
+    QTest::newRow("2.4V: nothing cut") << 2.4f << "Undistorted";
+    QTest::newRow("2.8V: nothing cut") << 2.8f << "Undistorted";
+    QTest::newRow("5V: tops cut at the supply") << 5.0f << "Saturated";
+}
+
+void TestTransistorConfigurationsCalculations::statusFromTrace() {
+    QFETCH(float, bias);
+    QFETCH(QString, status);
+    bool cut = false;
+    for (int degrees = 1; degrees <= ConfigurationsBiasTraceDegrees; ++degrees) {
+        const float in = configurationsBiasInput(degrees, bias);
+        cut = cut || configurationsBiasedOutput(in, bias) != in;
+    }
+    QCOMPARE(cut, status != QStringLiteral("Undistorted"));
     QCOMPARE(configurationsBiasStatus(bias), status);
 }
 
