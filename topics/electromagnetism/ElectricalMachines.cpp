@@ -18,6 +18,7 @@
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/semiconductor_symbols.h"
 #include "platform/values/degree_trigonometry.h"
+#include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/electromagnetism/ElectricalMachinesNotes.h"
 #include "topics/electromagnetism/electromagnetism_drawing.h"
@@ -489,8 +490,9 @@ void ElectricalMachines::DrawGreaterEmfGenerator() {
     draw::text(draw::afterLast(5), 240, QStringLiteral(" = ") + FormatTime(q.time),
                plainText(Green));
     draw::fraction(250, 270, QStringLiteral("Average EMF = 2 ") + Times,
+                   // The line multiplies by 1/t, the quarter turns a second.
                    QStringLiteral(" No Flux Lines ") + Times + QStringLiteral(" turns ") + Times +
-                       QStringLiteral(" t"),
+                       QStringLiteral(" 1/t"),
                    QStringLiteral("100000000"), plainText(Red), draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 270, QStringLiteral(" = ") + FormatVoltage(q.averageEmf),
                plainText(Red));
@@ -709,14 +711,22 @@ void ElectricalMachines::DrawDcMotor() {
                plainText(LightRed));
     const MachinesMotorSpeed m = machinesMotorSpeed(v.SupplyVoltage, v.ArmatureCurrent,
                                                     v.ArmatureResistance, v.SeriesResistance);
-    draw::text(-10, 245, QStringLiteral("New Back-EMF = ") + FormatVoltage(m.backEmf),
+    draw::text(-10, 245,
+               QStringLiteral("New Back-EMF = ") +
+                   (m.stalled ? FormatVoltage(0.0f) + QStringLiteral(" (stalled)")
+                              : FormatVoltage(m.backEmf)),
                plainText(Brown));
-    // The motor would be driven as a generator; said once the picture is drawn.
-    if (m.backEmf < 0)
-        warnAfterRedraw(QStringLiteral("Your inputs produce a Back-EMF greater than the supply "
-                                       "voltage.\nThis should be avoided as the motor will be "
-                                       "functioning as a generator."),
-                        QStringLiteral("Inputs out of design range."));
+    // The supply cannot drive the current through the two resistances: the motor stands
+    // still. Said once the picture is drawn.
+    if (m.stalled)
+        warnAfterRedraw(
+            QStringLiteral("%1 cannot drive %2 through %3 (Ra + R): the IR drop "
+                           "exceeds the supply.\nThe motor stalls: no back-EMF "
+                           "and no speed.")
+                .arg(FormatVoltage(v.SupplyVoltage), FormatCurrent(v.ArmatureCurrent),
+                     FormatResistance(static_cast<float>(vb::asShown(v.ArmatureResistance) +
+                                                         vb::asShown(v.SeriesResistance)))),
+            QStringLiteral("Motor stalled."));
     draw::fraction(-10, 270, QStringLiteral("New speed = design speed ") + Times,
                    QStringLiteral("New Back-EMF"), QStringLiteral("Design Back-EMF"),
                    plainText(Cyan), draw::Equals::Hidden);

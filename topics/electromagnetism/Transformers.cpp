@@ -73,12 +73,13 @@ std::int16_t roomLacking(const QString& label, std::int32_t colour, int labelX, 
     return static_cast<std::int16_t>(std::max(0, labelEnd - roomEnd));
 }
 
-// The windings' turns on a row under them, the secondary's under its winding, or after a long
-// count of the primary's.
+// The windings' turns on a row under them, the secondary's under its winding, or a column's
+// gap after a long count of the primary's.
 void turnsRow(std::int16_t y, const QString& primaryTurns, const QString& secondaryTurns) {
     const QString primary = QStringLiteral("Primary = ") + primaryTurns + QStringLiteral(" turns");
     draw::text(25, y, primary, plainText(Black));
-    const int secondaryX = std::max(175, 25 + draw::textWidth(primary, plainText(Black)) + 15);
+    // A column's gap after a long count, so that the two read as separate statements.
+    const int secondaryX = std::max(175, 25 + draw::textWidth(primary, plainText(Black)) + 40);
     draw::text(static_cast<std::int16_t>(secondaryX), y,
                QStringLiteral("Secondary = ") + secondaryTurns + QStringLiteral(" turns"),
                plainText(Black));

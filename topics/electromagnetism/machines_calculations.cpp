@@ -94,7 +94,8 @@ MachinesMotorSpeed machinesMotorSpeed(float supply, float current, float armatur
     // Worked from the entries as typed, as the line prints them.
     m.backEmf = static_cast<float>(
         vb::asShown(supply) - (vb::asShown(series) + vb::asShown(armature)) * vb::asShown(current));
-    const double ratio = vb::asShown(m.backEmf) / MachinesDesignBackEmf * 25;
+    m.stalled = m.backEmf < 0;
+    const double ratio = m.stalled ? 0.0 : vb::asShown(m.backEmf) / MachinesDesignBackEmf * 25;
     m.exactRevsPerSecond = std::isfinite(ratio) ? ratio : 0.0;
     m.revsPerSecond = std::floor(m.exactRevsPerSecond);
     m.rpm = m.revsPerSecond * 60;
@@ -111,12 +112,19 @@ QList<WorkedLine> machinesMotorSpeedLines(float supply, float current, float arm
         m.exactRevsPerSecond == m.revsPerSecond
             ? QString()
             : FormatResultValue(m.exactRevsPerSecond) + QStringLiteral(", rounded down: ");
+    const QString backEmf = QStringLiteral("New Back-EMF = ") + entered(supply) +
+                            QStringLiteral(" - (") + entered(current) + QLatin1Char(' ') + Times +
+                            QStringLiteral(" ( ") + entered(series) + QStringLiteral(" + ") +
+                            entered(armature) + QStringLiteral(")) = ") +
+                            FormatResultValue(m.backEmf);
+    if (m.stalled)
+        return {
+            {.text = backEmf + QStringLiteral(": below 0, the IR drop exceeds the supply")},
+            {.text = QStringLiteral("New speed = 0 revs/sec: the motor stalls")},
+            {.text = QStringLiteral("rpm = 60 ") + Times + QStringLiteral(" 0 = 0rpm")},
+        };
     return {
-        {.text = QStringLiteral("New Back-EMF = ") + entered(supply) + QStringLiteral(" - (") +
-                 entered(current) + QLatin1Char(' ') + Times + QStringLiteral(" ( ") +
-                 entered(series) + QStringLiteral(" + ") + entered(armature) +
-                 QStringLiteral(")) = ") + FormatResultValue(m.backEmf) + QStringLiteral(" = ") +
-                 FormatVoltage(m.backEmf)},
+        {.text = backEmf + QStringLiteral(" = ") + FormatVoltage(m.backEmf)},
         // The speed is worked from the back EMF's every figure.
         {.label = QStringLiteral("New speed = 25 ") + Times,
          .numerator = FormatCarried(m.backEmf, 7),

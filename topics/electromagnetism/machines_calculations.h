@@ -37,6 +37,9 @@ std::int16_t machinesNextDcMarker(std::int16_t markerX);
 inline constexpr float MachinesDesignBackEmf = 500 - (200 + 0.5f) * 2;
 struct MachinesMotorSpeed {
     float backEmf = 0;
+    // The supply cannot drive the current through Ra and R: the IR drop alone exceeds it, so
+    // the motor stands still (no back-EMF, no speed).
+    bool stalled = false;
     double exactRevsPerSecond = 0; // the back-EMF's share of the design speed, unrounded
     double revsPerSecond = 0;      // rounded down; in double, so that no supply caps it
     double rpm = 0;

@@ -263,14 +263,15 @@ void TestElectricalMachines::aNegativeBackEmfIsReportedOnce() {
     ElectricalMachines& window = fixture.openPosition(MachinesPosition + 3);
     {
         vb::test::MessageBoxResponder boxes;
-        boxes.expectMessage(QStringLiteral("Inputs out of design range."), vb::vbOK,
-                            QStringLiteral("Back-EMF greater than the supply voltage."));
+        // 10V cannot drive 500mA through 22.25R: the motor stalls, and the box says why.
+        boxes.expectMessage(QStringLiteral("Motor stalled."), vb::vbOK,
+                            QStringLiteral("10V cannot drive 500mA through 22.25R"));
         QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("10")));
         vb::test::runPendingEvents();
         QVERIFY(boxes.allAnswered());
         QCOMPARE(boxes.shown().size(), 1);
     }
-    verifyTexts(printedTexts(*window.Picture1), {"= (-1) revs/sec or (-60) rpm"});
+    verifyTexts(printedTexts(*window.Picture1), {"= 0 revs/sec or 0 rpm"});
     // A redraw the user did not ask for says nothing.
     vb::test::MessageBoxResponder none;
     window.resize(window.width() + 30, window.height() + 20);

@@ -139,12 +139,13 @@ void TestMachinesCalculations::motorSpeed_data() {
         << 200.0f << 200.0f << 99.875f
         << "New Back-EMF = 200 - (0.50 × ( 200 + 0.25)) = 99.88 = 99.88V"
         << "New speed = 25 × 99.875/99 = 25.22, rounded down: 25 revs/sec rpm = 60 × 25 = 1500rpm";
-    // Negative: rounded down, not towards zero.
-    QTest::newRow("back-EMF above the supply")
+    // The IR drop (11.125V) exceeds the 10V supply: the motor stalls, at no speed, not at a
+    // negative one.
+    QTest::newRow("IR drop above the supply: stalled")
         << 10.0f << 22.0f << -1.125f
-        << "New Back-EMF = 10 - (0.50 × ( 22 + 0.25)) = (-1.13) = -1.13V"
-        << "New speed = 25 × (-1.125)/99 = (-0.28), rounded down: (-1) revs/sec rpm = 60 × (-1) = "
-           "(-60)rpm";
+        << "New Back-EMF = 10 - (0.50 × ( 22 + 0.25)) = (-1.13): below 0, the IR drop exceeds "
+           "the supply"
+        << "New speed = 0 revs/sec: the motor stalls rpm = 60 × 0 = 0rpm";
     QTest::newRow("back-EMF exactly 0")
         << 11.125f << 22.0f << 0.0f << "New Back-EMF = 11.125 - (0.50 × ( 22 + 0.25)) = 0 = 0µV"
         << "New speed = 25 × 0/99 = 0 revs/sec rpm = 60 × 0 = 0rpm";
