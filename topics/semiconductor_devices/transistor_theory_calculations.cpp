@@ -124,8 +124,13 @@ TransistorOperatingPoint transistorOperatingPoint(float baseResistor, float coll
         static_cast<float>(vb::asShown(CollectorBattery) + vb::asShown(BaseBattery) -
                            vb::asShown(collectorResistor) * vb::asShown(point.collectorCurrent));
     if (point.collectorVoltage < 0) {
+        // Saturated, the transistor is a closed switch: Rc alone limits the current, to what
+        // the 10.5 V across it drives, whatever IB asks for.
         point.saturated = true;
         point.collectorVoltage = 0;
+        point.collectorCurrent =
+            static_cast<float>((vb::asShown(CollectorBattery) + vb::asShown(BaseBattery)) /
+                               vb::asShown(collectorResistor));
     }
     return point;
 }
@@ -141,11 +146,8 @@ WorkedLine collectorVoltageLine(float collectorResistor, const TransistorOperati
                                plainKeepingFigures(p.collectorCurrent) + QStringLiteral(") = ");
     if (!p.saturated)
         return {.text = difference + shown};
-    const auto unclamped =
-        static_cast<float>(vb::asShown(CollectorBattery) + vb::asShown(BaseBattery) -
-                           vb::asShown(collectorResistor) * vb::asShown(p.collectorCurrent));
-    return {.text = difference + valueText(unclamped) + QStringLiteral(", below 0: saturated at ") +
-                    shown};
+    return {.text = QStringLiteral("Collector voltage = ") + shown +
+                    QStringLiteral(" (transistor saturated)")};
 }
 
 } // namespace
@@ -155,8 +157,15 @@ QList<WorkedLine> transistorOperatingPointLines(float baseResistor, float collec
     return {
         {QStringLiteral("Base current IB"), valueText(BaseBattery) + QStringLiteral(" - 0.6"),
          plainKeepingFigures(baseResistor), QStringLiteral("= ") + FormatCurrent(p.baseCurrent)},
-        {.text = QStringLiteral("Collector current IC = ") + plainKeepingFigures(p.baseCurrent) +
-                 SpacedTimes + QStringLiteral("100 = ") + FormatCurrent(p.collectorCurrent)},
+        // Saturated, IB × 100 would be more than Rc passes: Rc sets the current.
+        p.saturated
+            ? WorkedLine{QStringLiteral("Collector current IC"), QStringLiteral("10.5"),
+                         plainKeepingFigures(collectorResistor),
+                         QStringLiteral("= ") + FormatCurrent(p.collectorCurrent) +
+                             QStringLiteral(" (transistor saturated)")}
+            : WorkedLine{.text = QStringLiteral("Collector current IC = ") +
+                                 plainKeepingFigures(p.baseCurrent) + SpacedTimes +
+                                 QStringLiteral("100 = ") + FormatCurrent(p.collectorCurrent)},
         collectorVoltageLine(collectorResistor, p),
     };
 }

@@ -84,7 +84,8 @@ void TestTransistorTheoryCalculations::operatingPoint_data() {
     QTest::addColumn<double>("collectorVoltage");
     QTest::addColumn<bool>("saturated");
     QTest::newRow("defaults") << 100000.0f << 3300.0f << 7.53 << false;
-    QTest::newRow("Rc 20k saturates") << 100000.0f << 20000.0f << 0.0 << true;
+    QTest::newRow("Rc 20k saturates: 525µA") << 100000.0f << 20000.0f << 0.0 << true;
+    QTest::newRow("Rb 1R saturates: 3.18mA") << 1.0f << 3300.0f << 0.0 << true;
     QTest::newRow("exactly 0 V is not saturated") << 90000.0f << 10500.0f << 0.0 << false;
 }
 
@@ -97,7 +98,8 @@ void TestTransistorTheoryCalculations::operatingPoint() {
     QCOMPARE(p.saturated, saturated);
     QVERIFY2(std::fabs(p.collectorVoltage - collectorVoltage) < 1e-3,
              qPrintable(QString::number(p.collectorVoltage)));
-    QVERIFY(near(p.collectorCurrent, p.baseCurrent * 100));
+    // Saturated, Rc alone sets the current: 10.5V over it, not IB × 100.
+    QVERIFY(near(p.collectorCurrent, saturated ? 10.5f / collectorResistor : p.baseCurrent * 100));
 }
 
 void TestTransistorTheoryCalculations::switchStates() {
@@ -214,11 +216,13 @@ void TestTransistorTheoryCalculations::operatingLinesCarryEntriesAndCurrentsInFu
     QTest::addColumn<QString>("text");
     QTest::newRow("0.999 ohms: IB")
         << 0.999f << 0 << "Base current IB = 1.50 - 0.6/0.999 = 900.90mA";
+    // Saturated: Rc sets IC, and VC is 0.
     QTest::newRow("0.999 ohms: IC")
-        << 0.999f << 1 << "Collector current IC = 0.9009009 × 100 = 90.09A";
+        << 0.999f << 1 << "Collector current IC = 10.5/3300 = 3.18mA (transistor saturated)";
     QTest::newRow("999 ohms: VC") << 999.0f << 2
-                                  << "Collector voltage = 10.5 - (3300 × 0.09009009) = (-286.80), "
-                                     "below 0: saturated at 0µV";
+                                  << "Collector voltage = 0µV (transistor saturated)";
+    QTest::newRow("100k: IC in the active region")
+        << 100000.0f << 1 << "Collector current IC = 9E-06 × 100 = 900µA";
 }
 
 void TestTransistorTheoryCalculations::operatingLinesCarryEntriesAndCurrentsInFull() {
@@ -255,10 +259,11 @@ void TestTransistorTheoryCalculations::hParametersAndModels() {
 void TestTransistorTheoryCalculations::workedLines() {
     const TransistorOperatingPoint p = transistorOperatingPoint(100000, 20000);
     const QList<WorkedLine> lines = transistorOperatingPointLines(100000, 20000, p);
-    QCOMPARE(lines[2].flattened(),
-             QStringLiteral("Collector voltage = 10.5 - (20000 × 0.0009) = (-7.50), below 0: "
-                            "saturated at ") +
-                 FormatVoltage(0.0f));
+    // Rc of 20k passes at most 10.5V/20k = 525µA: saturated, not the 900µA IB × 100 asks for.
+    QCOMPARE(lines[1].flattened(),
+             QStringLiteral("Collector current IC = 10.5/20000 = 525µA (transistor saturated)"));
+    QCOMPARE(lines[2].flattened(), QStringLiteral("Collector voltage = ") + FormatVoltage(0.0f) +
+                                       QStringLiteral(" (transistor saturated)"));
     QCOMPARE(transistorOperatingPointLines(100000, 3300, transistorOperatingPoint(100000, 3300))[2]
                  .flattened(),
              QStringLiteral("Collector voltage = 10.5 - (3300 × 0.0009) = 7.53V"));
