@@ -562,8 +562,8 @@ void Oscillators::DrawPhaseShiftOscillator() {
     draw::text(10, 25, QStringLiteral("f = "), style);
     const std::int16_t end = drawFractionOverRoot(
         50, 30, QStringLiteral("1"),
-        QStringLiteral("2") + SpacedTimes + Pi + SpacedTimes + asTyped(v.ResistanceR) + SpacedTimes +
-            asTyped(v.CapacitanceC) + SpacedTimes,
+        QStringLiteral("2") + SpacedTimes + Pi + SpacedTimes + asTyped(v.ResistanceR) +
+            SpacedTimes + asTyped(v.CapacitanceC) + SpacedTimes,
         valueText(6), style, LightBlue);
     draw::text(static_cast<std::int16_t>(end + 10), 25,
                QStringLiteral("= ") + FormatCarried(v.FrequencyF, EntryFigures) +
@@ -697,9 +697,10 @@ void Oscillators::DrawWienBridgeOscillator() {
     const auto carried = [](double value) { return FormatCarried(value, EntryFigures); };
     const QString zTerm = asTyped(v.ResistanceR) + QLatin1Char(' ') + Squared +
                           QStringLiteral(" + ") + carried(w.reactance) + Squared;
-    draw::fraction(
-        10, 25, QStringLiteral("Xsub(c)"), QStringLiteral("1"),
-        QStringLiteral("2") + x + Pi + x + asTyped(v.FrequencyF) + x + asTyped(v.CapacitanceC), style);
+    draw::fraction(10, 25, QStringLiteral("Xsub(c)"), QStringLiteral("1"),
+                   QStringLiteral("2") + x + Pi + x + asTyped(v.FrequencyF) + x +
+                       asTyped(v.CapacitanceC),
+                   style);
     draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + FormatResistance(w.reactance),
                style);
     draw::step(PrintSquareRoot, 10, 60, 8, QStringLiteral("Z1 = Zsub(R1,C1)"), LightBlue, -1, zTerm,

@@ -142,8 +142,8 @@ void TestTransformerCalculations::stepsHoldAsPrinted_data() {
     QTest::addColumn<float>("n1");
     QTest::addColumn<float>("n2");
     QTest::addColumn<QStringList>("chain");
-    QTest::newRow("2.846V, 118.9A")
-        << 2.846f << 118.9f << 100.0f << 200.0f << QStringList{"2.846", "1.423", "237.80", "118.90"};
+    QTest::newRow("2.846V, 118.9A") << 2.846f << 118.9f << 100.0f << 200.0f
+                                    << QStringList{"2.846", "1.423", "237.80", "118.90"};
     QTest::newRow("0.6233V, 192.1A, 293100:41420")
         << 0.6233f << 192.1f << 293100.0f << 41420.0f
         << QStringList{"0.6233", "4.410653", "27.147", "192.10"};
