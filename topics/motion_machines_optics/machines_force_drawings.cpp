@@ -129,15 +129,67 @@ void printObjectName(std::int16_t x0, std::int16_t y0) {
         draw::text(chosen.x, chosen.y, name, plainText(Grey, Size));
 }
 
-// The row nearest to y, a row at a time down then up within the labels' box, where a label of
-// this size printed from x meets nothing the picture already shows (no text, nor within
-// LabelGap of one, and with `clearOfLines` no line either); none when every row is taken.
-std::optional<std::int16_t> nearestFreeRow(std::int16_t x, std::int16_t y, const QString& label,
-                                           std::int16_t size, std::int16_t alignment,
+// A label's text measured once in the picture's font, for a search of the rows it may stand
+// on: laying a text out is the dearest step of the search, and its size does not change from
+// row to row. At each row it gives the boxes TextRowTaken and TextInkBox would.
+class MeasuredLabel {
+public:
+    MeasuredLabel(const QString& label, std::int16_t size) {
+        vb::PictureBox& picture = TargetPicture();
+        SetPrinterFont(picture, size, false);
+        const QString trimmed = TrimBlanks(label);
+        lineWidth_ = picture.TextWidth(trimmed);
+        lineHeight_ = picture.TextHeight(trimmed);
+        inkWidth_ = RoundedTextWidth(picture, trimmed);
+        columns_ = TextInkColumns(picture, trimmed);
+        rows_ = TextInkRows(picture, trimmed);
+    }
+
+    // Whether the label printed from x at row y (its left edge at x for alignment 0, its right
+    // edge for 1) meets a shown text or comes within `clearance` units of one above or below:
+    // the test of TextRowTaken. A line's box holds leading above and below its glyphs.
+    bool rowTaken(std::int16_t x, std::int16_t y, std::int16_t alignment, double clearance) const {
+        const double left = PictureX(x) - (alignment == 1 ? lineWidth_ : 0);
+        const double margin = clearance * std::abs(YScale);
+        const QRectF box = inked(QRectF(left, PictureY(y), lineWidth_, lineHeight_))
+                               .adjusted(0, -margin, 0, margin);
+        for (const vb::TextShape& shown : TargetPicture().drawList().texts())
+            if (box.intersects(inked(QRectF(shown.topLeft, QSizeF(shown.width, shown.height)))))
+                return true;
+        return false;
+    }
+
+    // The box the label's glyphs cover printed from x at row y: TextInkBox's.
+    QRectF ink(std::int16_t x, std::int16_t y, std::int16_t alignment) const {
+        const double left = PictureX(x) - (alignment == 1 ? inkWidth_ : 0);
+        const double top = PictureY(y);
+        return QRectF(QPointF(left + columns_.left, top + rows_.top),
+                      QPointF(left + columns_.right, top + rows_.bottom));
+    }
+
+private:
+    static QRectF inked(const QRectF& line) {
+        return line.adjusted(0, line.height() / 5, 0, -line.height() / 5);
+    }
+
+    double lineWidth_ = 0;
+    double lineHeight_ = 0;
+    double inkWidth_ = 0;
+    InkColumns columns_;
+    InkRows rows_;
+};
+
+// The row nearest to y, a row at a time down then up within the labels' box, where the label
+// printed from x meets nothing the picture already shows (no text, nor within LabelGap of one,
+// and with `clearOfLines` no line either); none when every row is taken.
+std::optional<std::int16_t> nearestFreeRow(std::int16_t x, std::int16_t y,
+                                           const MeasuredLabel& label, std::int16_t alignment,
                                            bool clearOfLines) {
     const auto taken = [&](int row) {
-        return clearOfLines ? labelRowTaken(x, std::int16_t(row), label, size, alignment)
-                            : nearShownText(x, std::int16_t(row), label, size, alignment);
+        const auto at = std::int16_t(row);
+        const QRectF ink = label.ink(x, at, alignment);
+        return label.rowTaken(x, at, alignment, LabelClearance) ||
+               InkNearShownText(ink, LabelGap) || (clearOfLines && StrokeThroughBox(ink));
     };
     if (!taken(y))
         return y;
@@ -154,12 +206,16 @@ std::optional<std::int16_t> nearestFreeRow(std::int16_t x, std::int16_t y, const
 
 // The nearest row clear of texts and lines; failing that, the nearest clear of texts; y when
 // none is.
-std::int16_t freeLabelRow(std::int16_t x, std::int16_t y, const QString& label, std::int16_t size,
+std::int16_t freeLabelRow(std::int16_t x, std::int16_t y, const MeasuredLabel& label,
                           std::int16_t alignment) {
     for (const bool clearOfLines : {true, false})
-        if (const auto row = nearestFreeRow(x, y, label, size, alignment, clearOfLines))
+        if (const auto row = nearestFreeRow(x, y, label, alignment, clearOfLines))
             return *row;
     return y;
+}
+std::int16_t freeLabelRow(std::int16_t x, std::int16_t y, const QString& label, std::int16_t size,
+                          std::int16_t alignment) {
+    return freeLabelRow(x, y, MeasuredLabel(label, size), alignment);
 }
 
 // A force's label beside its tip (tx, ty), where DrawVectorLabelled prints it; when a text
@@ -189,19 +245,20 @@ void printForceLabel(std::int16_t tx, std::int16_t ty, float angle, const QStrin
         return left >= LabelBox.left() && left + width <= LabelBox.right();
     };
     const bool sideFits = fits(right ? at.x - width : at.x);
-    const auto nearSide = nearestFreeRow(at.x, at.y, label, 8, alignment, true);
+    const MeasuredLabel measured(label, 8);
+    const auto nearSide = nearestFreeRow(at.x, at.y, measured, alignment, true);
     const bool sideFree = sideFits && nearSide.has_value();
     const double otherLeft = right ? otherX : otherX - width;
     const bool otherFits = fits(otherLeft);
     const auto other =
-        otherFits ? nearestFreeRow(otherX, at.y, label, 8, std::int16_t(1 - alignment), true)
+        otherFits ? nearestFreeRow(otherX, at.y, measured, std::int16_t(1 - alignment), true)
                   : std::nullopt;
     const auto distance = [&](std::int16_t row) { return std::abs(row - at.y); };
     const bool flip = other && (!sideFree || distance(*other) < distance(*nearSide));
     const std::int16_t x = flip ? otherX : at.x;
     const bool printRight = right != flip;
     const std::int16_t y =
-        flip ? *other : (sideFree ? *nearSide : freeLabelRow(at.x, at.y, label, 8, alignment));
+        flip ? *other : (sideFree ? *nearSide : freeLabelRow(at.x, at.y, measured, alignment));
     if (printRight)
         PrintTextRight(x, y, label, colour, 8, bold);
     else
