@@ -75,13 +75,21 @@ std::int16_t drawInputList(std::int16_t y, std::int32_t colour, float n1, float 
 // every whole the fraction reaches, and at least `reach` wholes, a small gap between bars, the
 // first n cells shaded. Cells too narrow to outline are drawn as one shaded and one plain
 // stretch. Returns a cell's width; 0 for a denominator that is not positive.
-float drawWholeBars(float n, float d, float reach) {
+// Where the bars stand: the width of a cell and of a whole bar, and the gap between bars.
+struct BarLayout {
+    float cell = 0;
+    float wholeWidth = 0;
+    float gap = 0;
+};
+
+BarLayout drawWholeBars(float n, float d, float reach) {
     if (!(d > 0))
-        return 0;
+        return {};
     const float wholeCount = std::max(1.0f, std::ceil(std::max(n / d, reach)));
     const float gap = wholeCount <= 10 ? 6.0f : 0.0f;
     const float wholeWidth = (250 - gap * (wholeCount - 1)) / wholeCount;
     const float cell = wholeWidth / d;
+    const BarLayout layout{cell, wholeWidth, gap};
     // Beyond one whole a unit wide the bars stand edge to edge and their outlines merge: one
     // bar, shaded for the n cells, draws the same picture without a box for every whole.
     constexpr float mostWholesDrawn = 250;
@@ -91,7 +99,7 @@ float drawWholeBars(float n, float d, float reach) {
         if (shaded > 0)
             draw::line(0, 30, 190, 0, shaded, 15, LightMagenta, QStringLiteral("BF"));
         draw::line(0, 30, 190, 0, 250, 15, LightCyan, QStringLiteral("B"));
-        return cell;
+        return layout;
     }
     const int wholes = static_cast<int>(wholeCount);
     for (int whole = 0; whole < wholes; ++whole) {
@@ -112,7 +120,31 @@ float drawWholeBars(float n, float d, float reach) {
             draw::line(0, left, 190, 0, wholeWidth, 15, LightCyan, QStringLiteral("B"));
         }
     }
-    return cell;
+    return layout;
+}
+
+// A green strip over the bars from `from` to `to`, counted in cells from the left end, broken
+// at the gaps between the whole bars.
+void drawStripAcrossBars(const BarLayout& bars, float d, float from, float to) {
+    if (!(d > 0) || !(to > from))
+        return;
+    if (bars.gap == 0) {
+        // Bars edge to edge: one strip, however many wholes it crosses.
+        draw::line(0, 30 + from * bars.cell + 1, 191, 0, (to - from) * bars.cell, 13, Green,
+                   QStringLiteral("BF"));
+        return;
+    }
+    const auto first = static_cast<int>(std::floor(from / d));
+    const auto last = static_cast<int>(std::ceil(to / d));
+    for (int whole = std::max(first, 0); whole < last; ++whole) {
+        const float start = std::max(from, static_cast<float>(whole) * d);
+        const float end = std::min(to, static_cast<float>(whole + 1) * d);
+        if (end <= start)
+            continue;
+        const float left = 30 + static_cast<float>(whole) * (bars.wholeWidth + bars.gap) +
+                           (start - static_cast<float>(whole) * d) * bars.cell;
+        draw::line(0, left + 1, 191, 0, (end - start) * bars.cell, 13, Green, QStringLiteral("BF"));
+    }
 }
 
 // The grey example block: its underlined heading, then "Equation Editor." and what to type.
@@ -573,13 +605,23 @@ void Fractions::drawProductOrQuotient(bool divide) {
                        plainText(Black));
     } else {
         // A bar of d1 cells for every whole that n1/d1 reaches (7/3: two whole bars and a
-        // third), the first n1 cells shaded, and a strip n2/d2 of a cell long. A strip longer
-        // than the bars adds unshaded wholes, so that it keeps to the bars' scale and stays on
-        // the picture.
-        const float stripCells = d2 > 0 ? std::max(n2 / d2, 0.0f) : 0.0f;
-        const float cell = drawWholeBars(n1, d1, d1 > 0 ? stripCells / d1 : 0.0f);
-        if (stripCells > 0)
-            draw::line(0, 31, 191, 0, cell * stripCells, 13, Green, QStringLiteral("BF"));
+        // third), the first n1 cells shaded, and in green n2/d2 of every shaded cell, so that
+        // the green is the product n1/d1 × n2/d2 of a whole (2/5 × 1/8: an eighth of each of
+        // two fifths, 2/40). Where n2/d2 is more than a whole, the green runs on from the
+        // left for n1 × n2/d2 cells, adding unshaded wholes to keep to the bars' scale.
+        const float part = d2 > 0 ? std::max(n2 / d2, 0.0f) : 0.0f;
+        const float shadedCells = std::max(n1, 0.0f);
+        const float productCells = shadedCells * part;
+        const BarLayout bars = drawWholeBars(n1, d1, d1 > 0 ? productCells / d1 : 0.0f);
+        if (part > 1) {
+            drawStripAcrossBars(bars, d1, 0, productCells);
+        } else if (part > 0 && bars.cell * part >= 1 && shadedCells <= 1000) {
+            for (float k = 0; k < shadedCells; k += 1)
+                drawStripAcrossBars(bars, d1, k, k + std::min(1.0f, shadedCells - k) * part);
+        } else if (part > 0) {
+            // Cells too narrow to split: the green stands as one strip of the product's length.
+            drawStripAcrossBars(bars, d1, 0, productCells);
+        }
         draw::text(28, 210, QStringLiteral("Graphical representation of multiplying fractions."),
                    plainText(Black));
         // The key stands clear of the values beside it, however many figures they have.

@@ -41,6 +41,8 @@ private Q_SLOTS:
     void aWholeNumberBeyondSixteenBitsIsHeldToItsRangeInWords();
     void theProductDrawingKeepsToThePicture_data();
     void theProductDrawingKeepsToThePicture();
+    void theProductStripIsTheProduct_data();
+    void theProductStripIsTheProduct();
     void screenshots();
 };
 
@@ -317,6 +319,54 @@ void TestFractions::theProductDrawingKeepsToThePicture() {
         picture, {QStringLiteral("n1 = "), QStringLiteral("d1 = "), QStringLiteral("n2 = "),
                   QStringLiteral("d2 = ")});
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(" | "))));
+}
+
+// The green of the product drawing is n2/d2 of every shaded cell, so that it stands for the
+// product: 2/5 × 1/8 is an eighth of each of two cells (2/40 of the bar), not an eighth of one.
+void TestFractions::theProductStripIsTheProduct_data() {
+    QTest::addColumn<QStringList>("entries"); // n1, d1, n2, d2
+    QTest::addColumn<double>("greenCells");   // n1 × n2/d2
+    QTest::newRow("defaults") << QStringList{} << 2 * 1.0 / 8;
+    QTest::newRow("5/6 × 3/4") << QStringList{"5", "6", "3", "4"} << 5 * 3.0 / 4;
+    QTest::newRow("a whole second fraction") << QStringList{"3", "7", "4", "4"} << 3.0;
+    QTest::newRow("more than a whole") << QStringList{"7", "3", "5", "2"} << 7 * 5.0 / 2;
+}
+
+void TestFractions::theProductStripIsTheProduct() {
+    QFETCH(QStringList, entries);
+    QFETCH(double, greenCells);
+    Fixture fixture;
+    Fractions& window = fixture.open(4);
+    for (int i = 0; i < entries.size(); ++i) {
+        QVERIFY(vb::test::enterValue(window, i, entries[i]));
+        vb::test::runPendingEvents();
+    }
+    // The bars' cells are shaded magenta and yellow, the strips inside them green.
+    constexpr vb::ColourValue GreenRgb = 0x008000;
+    double green = 0;
+    double greenTop = -1;
+    std::vector<const vb::BoxShape*> others;
+    for (const vb::DrawEntry& entry : window.Picture1->drawList().entries()) {
+        const auto* box = std::get_if<vb::BoxShape>(&entry.shape);
+        if (box == nullptr || !box->filledWithLineColour || box->corner1.x() >= 400)
+            continue; // not a filled box of the bars (the key stands beside the values)
+        if (box->colour == GreenRgb) {
+            green += std::abs(box->corner2.x() - box->corner1.x());
+            greenTop = box->corner1.y();
+        } else {
+            others.push_back(box);
+        }
+    }
+    // A cell: the narrowest shaded box of the bars, a unit above the strips.
+    double cell = 0;
+    for (const vb::BoxShape* box : others) {
+        const double width = std::abs(box->corner2.x() - box->corner1.x());
+        if (std::abs(box->corner1.y() - (greenTop - 1.28)) < 0.1 && (cell == 0 || width < cell))
+            cell = width;
+    }
+    QVERIFY(cell > 0);
+    QVERIFY2(std::abs(green / cell - greenCells) < 0.01,
+             qPrintable(QStringLiteral("%1 cells of green").arg(green / cell)));
 }
 
 void TestFractions::screenshots() {
