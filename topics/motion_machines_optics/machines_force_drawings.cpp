@@ -888,9 +888,16 @@ void Machines::PolygonOfForces() {
         if (v.ForceSize[i] == 0)
             continue;
         const QString name = QStringLiteral("F%1").arg(i + 1);
+        const auto y = vb::CInt(starts.at(i).y());
+        // Right of the corner, or left of it where the name would run off the picture (the
+        // polygon moved to the right end of the slider).
         const auto x = vb::CInt(starts.at(i).x() + 5);
-        draw::text(x, freeLabelRow(x, vb::CInt(starts.at(i).y()), name, 7, 0), name,
-                   plainText(Black, 7));
+        if (x + RichTextWidth(name, 7, 0) <= LabelBox.right()) {
+            draw::text(x, freeLabelRow(x, y, name, 7, 0), name, plainText(Black, 7));
+        } else {
+            const auto left = vb::CInt(starts.at(i).x() - 5);
+            draw::textRight(left, freeLabelRow(left, y, name, 7, 1), name, plainText(Black, 7));
+        }
     }
     useCalcbox();
     printForceSumCalculation();

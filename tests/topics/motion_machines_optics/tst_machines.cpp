@@ -627,6 +627,13 @@ void TestMachines::polygonOfForces() {
     QVERIFY(shows(window, QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = -47.69N")));
     QVERIFY(shows(window, QStringLiteral("= 61.85N")));
     QCOMPARE(qRound(window.values.InclineAngle * 100), -14044);
+    // At the slider's right end the sides' names at the right-hand corners stand left of
+    // them, whole on the picture.
+    window.Slider1->SetValue(window.Slider1->Max());
+    vb::test::runPendingEvents();
+    QVERIFY2(drawnWithinThePicture(window), qPrintable(printedLine(*window.Picture1)));
+    for (const QString& name : {QStringLiteral("F1"), QStringLiteral("F2")})
+        QVERIFY(shows(window, name));
     // Setting up the incline gives its angle back.
     fixture.openPosition(MomentPosition + 4);
     QCOMPARE(window.values.InclineAngle, 20.0f);
