@@ -2,24 +2,12 @@
 // the number windows fill it.
 #include "common/format/number_conversion.h"
 #include "common/shared_state.h"
+#include "tests/support/calculation_rows.h"
 #include "toolbox/unlisted/number_base_calculations.h"
 
 #include <QTest>
 #include <cmath>
 #include <cstdint>
-
-namespace {
-
-QString describe(const CalculatorResults& rows) {
-    QStringList parts;
-    for (const CalculatorResult& row : rows)
-        parts.append(QStringLiteral("\"%1\" / \"%2\"").arg(row.name, row.value));
-    return parts.join(QStringLiteral(", "));
-}
-
-#define COMPARE_ROWS(actual, expected) QCOMPARE(describe(actual), describe(expected))
-
-} // namespace
 
 class TestNumberBaseCalculations : public QObject {
     Q_OBJECT

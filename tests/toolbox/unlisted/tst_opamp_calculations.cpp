@@ -1,6 +1,7 @@
 // The op-amp, rectifier and heatsink formulas and result rows, as tables: the texts each
 // calculation shows for its inputs, blanked while an input it needs is missing.
 #include "common/shared_state.h"
+#include "tests/support/calculation_rows.h"
 #include "toolbox/unlisted/heatsink_calculations.h"
 #include "toolbox/unlisted/opamp_calculations.h"
 #include "toolbox/unlisted/rectifier_calculations.h"
@@ -10,15 +11,6 @@
 #include <vector>
 
 namespace {
-
-QString describe(const CalculatorResults& rows) {
-    QStringList parts;
-    for (const CalculatorResult& row : rows)
-        parts.append(QStringLiteral("\"%1\" / \"%2\"").arg(row.name, row.value));
-    return parts.join(QStringLiteral(", "));
-}
-
-#define COMPARE_ROWS(actual, expected) QCOMPARE(describe(actual), describe(expected))
 
 constexpr float Missing = std::numeric_limits<float>::quiet_NaN();
 
