@@ -86,14 +86,14 @@ QString withEnteredFigures(double value, const UnitFormatter& format) {
     // the formatter writes a negative number ("-1°", "(-1)").
     const bool printedZero = parts->number.toDouble() == 0;
     if (printedZero) {
-        const std::optional<UnitText> base = splitUnitText(format(1.0));
-        if (!base.has_value() || base->after != parts->after)
+        const std::optional<UnitText> base = splitUnitText(format(value < 0 ? -1.0 : 1.0));
+        const std::optional<UnitText> positive = splitUnitText(format(1.0));
+        const bool inBaseUnit = base.has_value() && positive.has_value() &&
+                                (parts->after == base->after || parts->after == positive->after);
+        if (!inBaseUnit)
             return formatted;
-        const std::optional<UnitText> negative = splitUnitText(format(-1.0));
-        if (value < 0 && negative.has_value()) {
-            parts->before = negative->before;
-            parts->after = negative->after;
-        }
+        parts->before = base->before;
+        parts->after = base->after;
     }
     std::optional<double> scale = prefixScale(parts->number.toDouble(), value);
     // A value with no short decimal (a result, or an entry held in binary) shows seven figures.
