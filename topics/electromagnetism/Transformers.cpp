@@ -15,6 +15,7 @@
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/waveforms.h"
+#include "platform/forms/message_box.h"
 #include "platform/values/degree_trigonometry.h"
 #include "topics/electromagnetism/TransformersNotes.h"
 #include "topics/electromagnetism/transformer_calculations.h"
@@ -161,15 +162,21 @@ Transformers::Transformers()
 }
 
 // A primary lowered below the secondary it is tapped from brings the secondary down with it,
-// in its own field with the range message, as an entry of the secondary itself would be.
+// in its own field; the range message names V2, the field that changed, not the V1 typed.
 void Transformers::holdSecondaryToPrimary(int index) {
     Q_UNUSED(index);
     Values& v = values;
     if (std::fabs(v.SecondaryVoltage) <= std::fabs(v.PrimaryVoltage))
         return;
-    CurrentInputLabel = &InputLabel[1];
-    InputType = keywordOf(Quantity::PositiveVoltage);
-    LimitInput(v.SecondaryVoltage, v.PrimaryVoltage, -1);
+    const std::optional<double> held = LimitedInput(v.SecondaryVoltage, v.PrimaryVoltage, -1);
+    if (!held)
+        return;
+    IgnoreInputChange = True;
+    v.SecondaryVoltage = static_cast<float>(*held);
+    const QString shown = FormatVoltage(v.SecondaryVoltage);
+    vb::MsgBox(QStringLiteral("V2 may not exceed V1: V2 has been restricted to ") + shown,
+               vb::vbOKOnly, QStringLiteral("Input range limited."));
+    InputLabel[1].SetCaption(shown);
 }
 
 void Transformers::Form_Load() {

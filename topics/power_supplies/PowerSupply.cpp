@@ -22,6 +22,7 @@
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/semiconductor_symbols.h"
 #include "common/symbols/waveforms.h"
+#include "platform/forms/message_box.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
@@ -249,14 +250,23 @@ void PowerSupply::limitEntry(int index) {
 }
 
 // A total current lowered below the load's would leave the Zener a negative current: the load
-// current's own field is held to the new total, with the range message.
+// current's own field is held to the new total; the range message names the load current, the
+// field that changed, not the total typed.
 void PowerSupply::limitLoadToTotalCurrent() {
     Values& v = values;
     if (std::fabs(v.LoadCurrent) <= std::fabs(v.LoadOrTotalCurrent))
         return;
-    CurrentInputLabel = &InputLabel[3];
-    InputType = keywordOf(Quantity::Current);
-    LimitInput(v.LoadCurrent, v.LoadOrTotalCurrent, -1);
+    const std::optional<double> held = LimitedInput(v.LoadCurrent, v.LoadOrTotalCurrent, -1);
+    if (!held)
+        return;
+    IgnoreInputChange = True;
+    v.LoadCurrent = static_cast<float>(*held);
+    const QString shown = FormatCurrent(v.LoadCurrent);
+    vb::MsgBox(QStringLiteral("The load current may not exceed the total current: Load Current "
+                              "has been restricted to ") +
+                   shown,
+               vb::vbOKOnly, QStringLiteral("Input range limited."));
+    InputLabel[3].SetCaption(shown);
 }
 
 // The smallest load must leave the Zener some of R1's current, and may not pass the largest.

@@ -118,21 +118,23 @@ void TestTransformers::aZeroSecondaryCurrentIsRefused() {
 void TestTransformers::theSecondaryIsHeldToThePrimaryVoltage_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("restrictedTo");
+    QTest::addColumn<QString>("message"); // the range message, or none
     QTest::addColumn<QString>("primaryField");
     QTest::addColumn<QString>("secondaryField");
     QTest::addColumn<QStringList>("picture");
-    QTest::newRow("V2 above V1") << 1 << "300"
-                                 << "250V"
-                                 << "250V"
-                                 << "250V"
-                                 << QStringList{"Secondary = 100 turns", "Current in lower winding "
-                                                                         "= I2 - I1 = 0µA"};
+    QTest::newRow("V2 above V1")
+        << 1 << "300"
+        << "Your input value is out of range and has been restricted to 250V"
+        << "250V"
+        << "250V"
+        << QStringList{"Secondary = 100 turns", "Current in lower winding "
+                                                "= I2 - I1 = 0µA"};
     QTest::newRow("V2 below V1") << 1 << "50" << QString() << "250V"
                                  << "50V" << QStringList{"Secondary = 20 turns"};
+    // The message names V2, the field that changed, not the V1 typed.
     QTest::newRow("V1 lowered below V2")
         << 0 << "50"
-        << "50V"
+        << "V2 may not exceed V1: V2 has been restricted to 50V"
         << "50V"
         << "50V"
         << QStringList{"Secondary = 100 turns", "Current in lower winding = I2 - I1 = 0µA"};
@@ -145,13 +147,20 @@ void TestTransformers::theSecondaryIsHeldToThePrimaryVoltage_data() {
 void TestTransformers::theSecondaryIsHeldToThePrimaryVoltage() {
     QFETCH(int, index);
     QFETCH(QString, entry);
-    QFETCH(QString, restrictedTo);
+    QFETCH(QString, message);
     QFETCH(QString, primaryField);
     QFETCH(QString, secondaryField);
     QFETCH(QStringList, picture);
     korvane::test::TopicFixture<Transformers> fixture;
     Transformers& window = fixture.openPosition(TransformersPosition + 3);
-    QVERIFY(korvane::test::enterLimitedValue(window, index, entry, restrictedTo));
+    {
+        vb::test::MessageBoxResponder boxes;
+        if (!message.isEmpty())
+            boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, message);
+        QVERIFY(vb::test::enterValue(window, index, entry));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
     QCOMPARE(window.InputLabel[0].Caption(), primaryField);
     QCOMPARE(window.InputLabel[1].Caption(), secondaryField);
     QVERIFY(window.values.SecondaryVoltage <= window.values.PrimaryVoltage);

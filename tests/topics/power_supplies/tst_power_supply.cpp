@@ -334,6 +334,8 @@ void TestPowerSupply::theZenerCurrentIsNeverNegative_data() {
         << "10mA" << 0.01f
         << QStringList{"Zener Current = " + FormatCurrent(0), "IL = 10mA",
                        "Zener Power = " + FormatPower(0)};
+    QTest::newRow("no total current") << "0" << FormatCurrent(0) << FormatCurrent(0) << 0.0f
+                                      << QStringList{"Zener Current = " + FormatCurrent(0)};
 }
 
 void TestPowerSupply::theZenerCurrentIsNeverNegative() {
@@ -346,7 +348,11 @@ void TestPowerSupply::theZenerCurrentIsNeverNegative() {
     PowerSupply& window = fixture.openPosition(DiodeCurrentPosition);
     vb::test::MessageBoxResponder boxes;
     if (!limit.isEmpty())
-        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, limitMessage(limit));
+        // The message names the load current, the field that changed, not the total typed.
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("The load current may not exceed the total current: "
+                                           "Load Current has been restricted to ") +
+                                limit);
     QVERIFY(vb::test::enterValue(window, 2, total));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
