@@ -50,18 +50,18 @@ QString fv(float value) {
 constexpr int FiguresBeyondResult = 2;
 
 QString carried(double value, const QString& resultText) {
-    return FormatCarried(value, FiguresShown(resultText) + FiguresBeyondResult);
+    return carriedWithFigures(value, FiguresShown(resultText) + FiguresBeyondResult);
 }
 
 // The same of an entry, carried as the number the learner typed.
 QString carried(float value, const QString& resultText) {
-    return FormatCarried(value, FiguresShown(resultText) + FiguresBeyondResult);
+    return carriedWithFigures(vb::asShown(value), FiguresShown(resultText) + FiguresBeyondResult);
 }
 
 // A term of a sum or difference, with as many more figures as it is decades larger than the
 // result (FiguresOfCarriedTerm) and two beyond them.
 QString carriedTerm(double term, double result, const QString& resultText) {
-    return FormatCarried(term, FiguresOfCarriedTerm(term, result, resultText) + 1);
+    return carriedWithFigures(term, FiguresOfCarriedTerm(term, result, resultText) + 1);
 }
 
 // A label with one subscript group ("Vsub(TH)"), size 8.
@@ -427,9 +427,12 @@ void CircuitTheorems::Superposition2() {
     const TextStyle calc = CalculationText;
     draw::text(10, 15, QStringLiteral("With V2 shorted."), calc);
     const QString fromV1 = FormatVoltage(c.vrFromV1);
+    // The parallel pair is carried for the restated number, which shows more figures than the
+    // voltage's unit text.
     draw::fraction(10, 40, "VR = " + carried(v.V1, fromV1) + " ×", QStringLiteral("5"),
-                   carried(v.Ra, fromV1) + " + 5 + " + carried(c.r1ParallelRb, fromV1), calc,
-                   draw::Equals::Hidden);
+                   carried(v.Ra, fromV1) + " + 5 + " +
+                       carried(c.r1ParallelRb, restatedNumber(c.vrFromV1, fromV1)),
+                   calc, draw::Equals::Hidden);
     textAfter(40, restatedEnding(c.vrFromV1, fromV1), calc);
     draw::text(10, 70, QStringLiteral("With V1 shorted."), calc);
     const QString fromV2 = FormatVoltage(c.vrFromV2);
@@ -741,7 +744,8 @@ void CircuitTheorems::ConstantCurrentGenerator() {
                    draw::Equals::Hidden);
     textAfter(25, restatedEnding(g.generatorVoltage, vText), calc);
     const QString loadText = FormatCurrent(g.loadCurrent);
-    draw::fraction(10, 65, QStringLiteral("Iload"), carried(g.generatorVoltage, loadText),
+    draw::fraction(10, 65, QStringLiteral("Iload"),
+                   carried(g.generatorVoltage, restatedNumber(g.loadCurrent, loadText)),
                    carried(v.Rload, loadText), calc);
     textAfter(65, restatedEnding(g.loadCurrent, loadText), calc);
     const QString rpText = FormatCurrent(g.rpCurrent);
@@ -891,7 +895,7 @@ void CircuitTheorems::Thevenin1() {
     // none do (Vth worked from the stored Vout), Vth is restated as the printed terms give it.
     const double loadCurrent = vb::asShown(v.Iload);
     const auto term = [&](double value, int more) {
-        return FormatCarried(value, FiguresOfCarriedTerm(value, t.vth, vthText) + 1 + more);
+        return carriedWithFigures(value, FiguresOfCarriedTerm(value, t.vth, vthText) + 1 + more);
     };
     const auto workedVth = [&](int more) {
         return ValueAsPrinted(term(t.vout, more)) -
@@ -907,8 +911,9 @@ void CircuitTheorems::Thevenin1() {
              "Vsub(TH) = " + term(t.vout, more) + "  - (" + term(loadCurrent, more) + " × " +
                  term(t.rth, more) + ") = " + vthRestated + " = " + vthText,
              LightBlue);
-    // The load's number text, not its unit text, sets the figures: "= 1428.57 = 1.43k".
-    const QString rloadText = fv(t.rload);
+    // The load's restated number, not its unit text, sets the figures: "= 1428.57 = 1.43k",
+    // "= 0.999 = 1R".
+    const QString rloadText = restatedNumber(t.rload, FormatResistance(t.rload));
     draw::fraction(10, 115, QStringLiteral("Rload"), carried(t.vth, rloadText),
                    carried(v.Iload, rloadText), calc);
     // A load that would drive current against its own voltage is no resistor: said in words,
@@ -1165,15 +1170,18 @@ void CircuitTheorems::NortonTheorem() {
          fv(v.R2) + " + " + fv(v.R3), hidden, restatedEnding(n.requiv, FormatResistance(n.requiv)));
     line(55, "I", fv(v.V1), fv(n.requiv), shown,
          restatedEnding(n.supplyCurrent, FormatCurrent(n.supplyCurrent)));
-    line(85, "In = " + carried(n.supplyCurrent, FormatCurrent(n.in)) + " ×", fv(v.R2),
+    // Carried results show the figures of the restated number each line ends on.
+    const QString inNumber = restatedNumber(n.in, FormatCurrent(n.in));
+    const QString vefNumber = restatedNumber(n.vef, FormatVoltage(n.vef));
+    line(85, "In = " + carried(n.supplyCurrent, inNumber) + " ×", fv(v.R2),
          fv(v.R2) + " + " + fv(v.R3), hidden, restatedEnding(n.in, FormatCurrent(n.in)));
     line(115, Thev + " Vsub(TH) = " + fv(v.V1) + " ×", fv(v.R2), fv(v.R1) + " + " + fv(v.R2),
          hidden, restatedEnding(n.vth, FormatVoltage(n.vth)));
     line(150, Thev + " Rsub(TH) = ", fv(v.R1) + " × " + fv(v.R2), fv(v.R1) + " + " + fv(v.R2),
          hidden, " + " + fv(v.R3) + restatedEnding(n.rn, FormatResistance(n.rn)));
-    line(185, "V(ef) = " + carried(n.in, FormatVoltage(n.vef)) + " ×",
-         carried(n.rn, FormatVoltage(n.vef)) + " × " + fv(v.Rload),
-         carried(n.rn, FormatVoltage(n.vef)) + " + " + fv(v.Rload), hidden,
+    line(185, "V(ef) = " + carried(n.in, vefNumber) + " ×",
+         carried(n.rn, vefNumber) + " × " + fv(v.Rload),
+         carried(n.rn, vefNumber) + " + " + fv(v.Rload), hidden,
          restatedEnding(n.vef, FormatVoltage(n.vef)));
     line(220, "Iload", carried(n.vef, FormatCurrent(n.loadCurrent)), fv(v.Rload), shown,
          restatedEnding(n.loadCurrent, FormatCurrent(n.loadCurrent)));

@@ -47,12 +47,56 @@ int figuresThatGive(const QString& printedResult, int least,
     return MostCarriedFigures;
 }
 
+QString carriedWithFigures(double value, int figures) {
+    const QString text = FormatCarried(value, figures);
+    if (value == 0 || !std::isfinite(value) || FiguresShown(text) >= figures ||
+        std::fabs(ValueAsPrinted(text) - value) <= 1e-12 * std::fabs(value))
+        return text;
+    const double magnitude = std::fabs(value);
+    QString mantissa;
+    QString exponent;
+    if (text.contains(u'E')) {
+        const QString full = QString::number(magnitude, 'E', figures - 1);
+        mantissa = full.section(u'E', 0, 0);
+        exponent = u'E' + full.section(u'E', 1);
+    } else {
+        const int power = static_cast<int>(std::floor(std::log10(magnitude)));
+        mantissa = QString::number(magnitude, 'f', std::max(0, figures - 1 - power));
+    }
+    QString shorter = mantissa;
+    if (shorter.contains(u'.')) {
+        while (shorter.endsWith(u'0'))
+            shorter.chop(1);
+        if (shorter.endsWith(u'.'))
+            shorter.chop(1);
+        if (std::fabs((shorter + exponent).toDouble() - magnitude) <= 1e-12 * magnitude)
+            mantissa = shorter;
+    }
+    const QString number = mantissa + exponent;
+    return value < 0 ? QStringLiteral("(-") + number + u')' : number;
+}
+
+namespace {
+
+// The fewest figures that give the printed result, FormatCarried's text where one does.
+QString carriedThatGives(double value, const QString& printedResult,
+                         const std::function<double(double operandAsPrinted)>& step) {
+    const int least = FiguresShown(printedResult);
+    const int figures = figuresThatGive(
+        printedResult, least, [&](int f) { return step(ValueAsPrinted(FormatCarried(value, f))); });
+    const QString carried = FormatCarried(value, figures);
+    if (workedGives(step(ValueAsPrinted(carried)), printedResult))
+        return carried;
+    return carriedWithFigures(value, figuresThatGive(printedResult, least, [&](int f) {
+                                  return step(ValueAsPrinted(carriedWithFigures(value, f)));
+                              }));
+}
+
+} // namespace
+
 QString carriedToGive(double value, const QString& printedResult,
                       const std::function<double(double operandAsPrinted)>& step) {
-    const int figures = figuresThatGive(printedResult, FiguresShown(printedResult), [&](int f) {
-        return step(ValueAsPrinted(FormatCarried(value, f)));
-    });
-    return FormatCarried(value, figures);
+    return carriedThatGives(value, printedResult, step);
 }
 
 QString carriedSingleToGive(float value, const QString& printedResult,
@@ -60,7 +104,11 @@ QString carriedSingleToGive(float value, const QString& printedResult,
     const int figures = figuresThatGive(printedResult, FiguresShown(printedResult), [&](int f) {
         return step(ValueAsPrinted(FormatCarried(value, f)));
     });
-    return FormatCarried(value, figures);
+    const QString carried = FormatCarried(value, figures);
+    if (workedGives(step(ValueAsPrinted(carried)), printedResult))
+        return carried;
+    // Beyond the figures of the Single's own text: the number it stands for, so rounded.
+    return carriedThatGives(vb::asShown(value), printedResult, step);
 }
 
 QString restatedNumber(double value, const QString& resultText) {
