@@ -352,9 +352,15 @@ void DataAnalysis::makeCumulativeData() {
     backgroundValues_.clear();
     for (int i = 0; i < 300; ++i)
         backgroundValues_.push_back(vb::CInt(static_cast<double>(range * vb::Rnd())));
+    // The thousand values are bell-shaped themselves (the mean of four uniform draws), so that
+    // the table counts them as they are and the box plot and the polygon show one data set.
     thousandValues_.clear();
-    for (int i = 0; i < 1000; ++i)
-        thousandValues_.push_back(vb::CInt(static_cast<double>(range * vb::Rnd())));
+    for (int i = 0; i < 1000; ++i) {
+        double mean = 0;
+        for (int draw = 0; draw < 4; ++draw)
+            mean += vb::Rnd() / 4.0;
+        thousandValues_.push_back(vb::CInt(static_cast<double>(range) * mean));
+    }
     std::sort(thousandValues_.begin(), thousandValues_.end());
 }
 

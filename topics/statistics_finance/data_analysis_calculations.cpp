@@ -140,8 +140,6 @@ std::vector<int> dataAnalysisDescending(std::vector<int> values) {
 }
 
 std::vector<DataAnalysisClass> dataAnalysisClasses(float range, const std::vector<int>& values) {
-    static constexpr std::array<float, 10> Weights = {0.1f, 0.2f, 0.3f, 0.4f, 0.5f,
-                                                      0.5f, 0.4f, 0.3f, 0.2f, 0.1f};
     std::vector<DataAnalysisClass> classes(10);
     // Contiguous whole-number classes: the first starts at 0, each ends at k tenths of the
     // range (rounded) and the next starts one above it, so every value from 0 to the range
@@ -159,16 +157,9 @@ std::vector<DataAnalysisClass> dataAnalysisClasses(float range, const std::vecto
         for (DataAnalysisClass& c : classes)
             if (c.lower <= value && value <= c.upper)
                 ++c.count;
-    int weightedTotal = 0;
-    for (std::size_t k = 0; k < classes.size(); ++k) {
-        classes[k].frequency =
-            vb::CInt(static_cast<double>(static_cast<float>(classes[k].count) * Weights[k]));
-        weightedTotal += classes[k].frequency;
-    }
-    const float factor = weightedTotal == 0 ? 0 : 1000.0f / static_cast<float>(weightedTotal);
     int running = 0;
     for (DataAnalysisClass& c : classes) {
-        c.frequency = vb::CInt(static_cast<double>(static_cast<float>(c.frequency) * factor));
+        c.frequency = c.count;
         running += c.frequency;
         c.cumulative = running;
     }

@@ -91,13 +91,11 @@ struct DataAnalysisClass {
     int lower = 0;
     int upper = 0;
     int count = 0;      // values that fall in the class
-    int frequency = 0;  // weighted into a bell shape and rescaled to about 1000
+    int frequency = 0;  // the count: the table's frequency is the values counted
     int cumulative = 0; // running total of the frequencies
 };
 // Ten contiguous classes of width about range / 10 from 0 to the range, their counts of
-// `values`, the
-// counts weighted 0.1 ... 0.5 ... 0.1 and rescaled so they add up to about 1000, and the
-// running totals.
+// `values` and the running totals, which end at the number of values.
 std::vector<DataAnalysisClass> dataAnalysisClasses(float range, const std::vector<int>& values);
 // The five positions of a box plot of ascending values (the 1st, 250th, 500th, 750th and
 // 1000th of 1000): each scaled so the five add up to about 1100 units, placed with the median

@@ -27,7 +27,7 @@ private Q_SLOTS:
     void diceRatio();
     void classIntervals_data();
     void classIntervals();
-    void classFrequenciesAddToAbout1000();
+    void classFrequenciesCountTheValues();
     void boxPlotPlacesTheMedianAt230();
     void evenDistribution_data();
     void evenDistribution();
@@ -254,20 +254,36 @@ void TestDataAnalysisCalculations::classIntervals() {
     QCOMPARE(dataAnalysisClasses(range, {}).back().cumulative, 0); // no division by zero
 }
 
-void TestDataAnalysisCalculations::classFrequenciesAddToAbout1000() {
-    std::vector<int> uniform;
-    for (int v = 0; v <= 480; ++v)
-        uniform.push_back(v);
-    const std::vector<DataAnalysisClass> weighted = dataAnalysisClasses(480, uniform);
-    QVERIFY(qAbs(weighted.back().cumulative - 1000) <= 5);
-    // Equal counts weighted into a symmetric bell, the middle classes about five times the ends.
-    for (std::size_t k = 0; k < 5; ++k)
-        QCOMPARE(weighted[k].frequency, weighted[9 - k].frequency);
-    QVERIFY(qAbs(weighted[4].frequency - 5 * weighted[0].frequency) <= 10);
+// The table's frequencies are the values counted: the cumulative column ends at the number of
+// values (1000, not 1002), and the polygon passes a quarter, half and three quarters of them in
+// the classes of the box plot's quartiles, as one data set.
+void TestDataAnalysisCalculations::classFrequenciesCountTheValues() {
+    std::vector<int> values;
+    for (int k = 1; k <= 1000; ++k)
+        values.push_back(k / 4); // 0 to 250, ascending
+    const std::vector<DataAnalysisClass> classes = dataAnalysisClasses(250, values);
+    QCOMPARE(classes.back().cumulative, 1000);
     int running = 0;
-    for (const DataAnalysisClass& c : weighted) {
+    for (const DataAnalysisClass& c : classes) {
+        QCOMPARE(c.frequency, c.count);
         running += c.frequency;
         QCOMPARE(c.cumulative, running);
+    }
+    const DataAnalysisBoxPlot box = dataAnalysisBoxPlot(values);
+    const std::array<int, 3> share = {250, 500, 750};
+    for (std::size_t q = 0; q < 3; ++q) {
+        const int quartile = box.values[q + 1];
+        for (const DataAnalysisClass& c : classes) {
+            if (quartile < c.lower || quartile > c.upper)
+                continue;
+            QVERIFY2(c.cumulative - c.frequency <= share[q] && share[q] <= c.cumulative,
+                     qPrintable(QStringLiteral("quartile %1 in %2 to %3: %4 to %5")
+                                    .arg(quartile)
+                                    .arg(c.lower)
+                                    .arg(c.upper)
+                                    .arg(c.cumulative - c.frequency)
+                                    .arg(c.cumulative)));
+        }
     }
 }
 
