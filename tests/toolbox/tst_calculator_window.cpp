@@ -402,6 +402,14 @@ void TestCalculatorWindow::fieldsShowTheNumberWorkedWith_data() {
         << Quantity::Resistance << 999.996 << "999.996R";
     QTest::newRow("a value the unit's text already reads as")
         << Quantity::Resistance << 4700.0 << "4.70k";
+    // A value whose unit text rounds it far from itself, or to nothing, still shows its figures
+    // and its sign; a text in a prefix that reads 0 says nothing of its power and stays.
+    QTest::newRow("an angle two decimals would read as twice itself")
+        << Quantity::Angle << 0.0053 << "0.0053°";
+    QTest::newRow("an angle two decimals would read as 0, with its minus")
+        << Quantity::Angle << -0.001 << "-0.001°";
+    QTest::newRow("a small resistance with the figures entered")
+        << Quantity::Resistance << 0.003541 << "0.003541R";
 }
 
 void TestCalculatorWindow::fieldsShowTheNumberWorkedWith() {
