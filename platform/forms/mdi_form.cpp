@@ -19,6 +19,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <QStatusBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -273,9 +275,42 @@ void MdiForm::keepChildrenInsideClientArea() {
     }
 }
 
+namespace {
+
+// Whether a press falls on the restore button of a minimised child's bar, where the bar draws
+// it once the child is active. An inactive bar draws no buttons: the press that activates it
+// would otherwise be taken for a press on its name, and one click would not restore it.
+bool pressesRestoreButton(const QMdiSubWindow& sub, const QPoint& at) {
+    if (!sub.isMinimized())
+        return false;
+    QStyleOptionTitleBar bar;
+    bar.initFrom(&sub);
+    bar.rect = QRect(0, 0, sub.width(), sub.height());
+    bar.titleBarFlags = sub.windowFlags();
+    bar.titleBarState = Qt::WindowMinimized;
+    bar.state |= QStyle::State_Active;
+    bar.subControls = QStyle::SC_All;
+    return sub.style()
+        ->subControlRect(QStyle::CC_TitleBar, &bar, QStyle::SC_TitleBarNormalButton, &sub)
+        .contains(at);
+}
+
+} // namespace
+
 bool MdiForm::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide && qobject_cast<QMdiSubWindow*>(watched) != nullptr)
         updateTitle();
+    // One click on a minimised child's restore button restores it, active or not.
+    if (event->type() == QEvent::MouseButtonPress) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        if (sub != nullptr && mouse->button() == Qt::LeftButton &&
+            pressesRestoreButton(*sub, mouse->position().toPoint())) {
+            sub->showNormal();
+            mdiArea_->setActiveSubWindow(sub);
+            return true;
+        }
+    }
     // The client area shrank (the frame restored from maximised, a toolbar shown): children
     // left outside it are brought back in.
     if (watched == mdiArea_->viewport() && event->type() == QEvent::Resize)

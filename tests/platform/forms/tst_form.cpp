@@ -25,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -128,6 +129,7 @@ private Q_SLOTS:
     void unknownWindowNameIsError424();
     void popUpStaysInFrontOfTheFrame();
     void escapeClosesAPopUpAsItsCloseBoxDoes();
+    void minimisedChildRestoresWithOneClickOnItsRestoreButton();
     void fileDialogsHaveTheDialogFrame_data();
     void fileDialogsHaveTheDialogFrame();
     void frameHandlersAndShutDown();
@@ -492,6 +494,41 @@ void TestForm::escapeClosesAPopUpAsItsCloseBoxDoes() {
     runPendingEvents();
     QCOMPARE(fixture.log.take(), QStringLiteral("Q:pop U:pop"));
     QVERIFY(!fixture.registry.isLoaded(QStringLiteral("pop")));
+}
+
+// A minimised child comes back with one click on its restore button, while another child is
+// active, as it does with a double click on its bar.
+void TestForm::minimisedChildRestoresWithOneClickOnItsRestoreButton() {
+    vb::test::FormFixture fixture;
+    fixture.addLoggingForm(QStringLiteral("contents"), Form::Kind::Child);
+    fixture.addLoggingForm(QStringLiteral("topic"), Form::Kind::Child);
+    Form* contents = fixture.registry.form(QStringLiteral("contents"));
+    Form* topic = fixture.registry.form(QStringLiteral("topic"));
+    contents->Show();
+    topic->Show();
+    runPendingEvents();
+    fixture.frame.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&fixture.frame));
+    QMdiSubWindow* sub = topic->subWindow();
+    sub->showMinimized();
+    runPendingEvents();
+    contents->SetFocus(); // the program puts another window in front
+    runPendingEvents();
+    QTRY_COMPARE(fixture.frame.mdiArea()->activeSubWindow(), contents->subWindow());
+
+    QStyleOptionTitleBar bar;
+    bar.initFrom(sub);
+    bar.rect = QRect(0, 0, sub->width(), sub->height());
+    bar.titleBarFlags = sub->windowFlags();
+    bar.titleBarState = Qt::WindowMinimized;
+    bar.subControls = QStyle::SC_All;
+    const QRect restore = sub->style()->subControlRect(QStyle::CC_TitleBar, &bar,
+                                                       QStyle::SC_TitleBarNormalButton, sub);
+    QVERIFY(!restore.isEmpty());
+    QTest::mouseMove(sub, restore.center());
+    QTest::mouseClick(sub, Qt::LeftButton, Qt::NoModifier, restore.center());
+    runPendingEvents();
+    QTRY_VERIFY(!sub->isMinimized());
 }
 
 // The open and save dialogs have the frame the value dialog has: kept in front of the main
