@@ -221,8 +221,9 @@ std::int16_t freeLabelRow(std::int16_t x, std::int16_t y, const QString& label, 
 // A force's label beside its tip (tx, ty), where DrawVectorLabelled prints it; when a text
 // already stands there (the label of a force too short to part from it, an axis's angle at
 // the same tip) on the nearest free row instead, so that neither is lost under the other.
-void printForceLabel(std::int16_t tx, std::int16_t ty, float angle, const QString& label,
-                     std::int32_t colour) {
+// No part of the label stands left of `leftmost`.
+void printForceLabelRightOf(std::int16_t tx, std::int16_t ty, float angle, const QString& label,
+                            std::int32_t colour, double leftmost) {
     if (label.isEmpty())
         return;
     const VectorLabelAnchor at = VectorLabelPlace(tx, ty, machinesTurn(angle));
@@ -242,7 +243,7 @@ void printForceLabel(std::int16_t tx, std::int16_t ty, float angle, const QStrin
     // would otherwise print its label off the picture.
     const double width = RichTextWidth(label, 8, 0);
     const auto fits = [&](double left) {
-        return left >= LabelBox.left() && left + width <= LabelBox.right();
+        return left >= leftmost && left + width <= LabelBox.right();
     };
     const bool sideFits = fits(right ? at.x - width : at.x);
     const MeasuredLabel measured(label, 8);
@@ -263,6 +264,11 @@ void printForceLabel(std::int16_t tx, std::int16_t ty, float angle, const QStrin
         PrintTextRight(x, y, label, colour, 8, bold);
     else
         PrintText(x, y, label, colour, 8, bold, 0);
+}
+
+void printForceLabel(std::int16_t tx, std::int16_t ty, float angle, const QString& label,
+                     std::int32_t colour) {
+    printForceLabelRightOf(tx, ty, angle, label, colour, LabelBox.left());
 }
 
 // The tip of the vector DrawVectorLabelled has just drawn, in the caller's frame.
@@ -347,22 +353,29 @@ float fitFactor(const QList<QPointF>& points, QPointF origin, const QRectF& box)
     return float(factor);
 }
 
-// The notes of the triangle of forces fill the picture's lower left corner: the largest factor,
-// at most 1, by which forces drawn from `origin` stay out of it, each tip either right of the
-// notes or above them.
+// The notes of the triangle of forces fill the picture's lower left corner, below NotesTop and
+// left of NotesRight.
+constexpr double NotesRight = 165;
+constexpr double NotesTop = 182;
+
+// The largest factor, at most 1, by which forces drawn from `origin` stay out of the notes,
+// each tip either right of them (with a gap where the force points left) or a row above them.
+// A label beside a tip low on the left stands right of the tip (printForceLabel's leftmost).
 float clearOfTheNotes(const QList<QPointF>& tips, QPointF origin) {
-    constexpr double NotesRight = 165;
-    constexpr double NotesTop = 182;
+    // From a tip to the near edge of a label beside it.
+    constexpr double LabelReach = 10;
     double factor = 1;
     for (const QPointF& tip : tips) {
         const QPointF at = origin + tip;
-        if (at.x() >= NotesRight || at.y() <= NotesTop)
+        const double right = NotesRight + (tip.x() < 0 ? LabelReach : 0);
+        const double top = NotesTop - LabelRow;
+        if (at.x() >= right || at.y() <= top)
             continue;
-        const double towardsRight = tip.x() < 0 ? (origin.x() - NotesRight) / -tip.x() : 1;
-        const double towardsTop = tip.y() > 0 ? (NotesTop - origin.y()) / tip.y() : 1;
+        const double towardsRight = tip.x() < 0 ? (origin.x() - right) / -tip.x() : 1;
+        const double towardsTop = tip.y() > 0 ? (top - origin.y()) / tip.y() : 1;
         factor = std::min(factor, std::max(towardsRight, towardsTop));
     }
-    return float(factor);
+    return float(std::max(0.0, factor));
 }
 
 QString spacedNumber(float value) {
@@ -808,9 +821,11 @@ void Machines::TriangleOfForces() {
     for (int i = 1; i <= 3; ++i) {
         const QPointF tip =
             QPointF(250, 150) + forceTip(float(vb::CInt(s * v.ForceSize[i])), v.ForceAngle[i]);
-        draw::step(printForceLabel, vb::CInt(tip.x()), vb::CInt(tip.y()), v.ForceAngle[i],
+        // A label low on the left keeps right of the notes.
+        const double leftmost = tip.y() > NotesTop - LabelRow ? NotesRight : LabelBox.left();
+        draw::step(printForceLabelRightOf, vb::CInt(tip.x()), vb::CInt(tip.y()), v.ForceAngle[i],
                    QStringLiteral("F%1").arg(i) + spacedNumber(v.ForceSize[i]) + QLatin1Char('N'),
-                   std::int32_t(i));
+                   std::int32_t(i), leftmost);
     }
     useCalcbox();
 }

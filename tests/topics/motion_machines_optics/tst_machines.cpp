@@ -612,6 +612,18 @@ void TestMachines::triangleOfForces() {
     QVERIFY(window.InputLabel[5].Visible());
     QVERIFY(shows(window, QStringLiteral("F1 10N")));
     QVERIFY(printedTexts(*window.Calcbox).isEmpty());
+    // The notes' own example producing a resultant: F3 points down into the notes' corner, and
+    // its arrow and label stay clear of the notes (below y 182, left of x 165).
+    QVERIFY(enterEach(window, {"0=113", "1=95", "2=75", "3=132", "4=156", "5=230"}));
+    const QRectF notes(QPointF(0, 182 * 1.28), QPointF(165, window.Picture1->ScaleHeight()));
+    for (const vb::TextShape& text : window.Picture1->drawList().texts())
+        if (text.text.startsWith(QStringLiteral("F3 156N")))
+            QVERIFY2(
+                !notes.intersects(QRectF(text.topLeft, QSizeF(text.width, text.height))),
+                qPrintable(QStringLiteral("%1 %2").arg(text.topLeft.x()).arg(text.topLeft.y())));
+    for (const vb::LineShape& line : window.Picture1->drawList().lines())
+        QVERIFY2(!notes.contains(line.to) && !notes.contains(line.from),
+                 qPrintable(QStringLiteral("%1 %2").arg(line.to.x()).arg(line.to.y())));
 }
 
 void TestMachines::polygonOfForces() {
