@@ -107,8 +107,10 @@ QList<QRectF> drawCurveFrame(std::int16_t markStyle) {
     draw::line(0, CurveOriginX, CurveOriginY, 0, 225, 0, Grey);
     QList<QRectF> gaps{frameText(330, 133, QStringLiteral("x"), plainText(Grey))};
     draw::line(0, CurveOriginX, 215, 0, 0, -150, Grey);
-    gaps.append(frameText(100, 65, QStringLiteral("+y"), plainText(Grey)));
-    gaps.append(frameText(100, 205, QStringLiteral("-y"), plainText(Grey)));
+    // Left of the y axis: the reading's dotted line runs back to the axis at the height of the
+    // peak (+y) or the trough (-y), right of it.
+    gaps.append(frameText(97, 65, QStringLiteral("+y"), plainText(Grey), true));
+    gaps.append(frameText(97, 205, QStringLiteral("-y"), plainText(Grey), true));
     draw::line(markStyle, 145, CurveOriginY, 0, 0, -75, Grey);
     draw::line(markStyle, 190, 65, 0, 0, 150, Grey);
     draw::line(markStyle, 235, CurveOriginY, 0, 0, 75, Grey);
@@ -286,7 +288,8 @@ void CurvesAngleConversion::CombineSineCurves() {
     draw::line(3, 230, y0, 0, 0, 75, Grey);
     const TextStyle label = plainText(LightBlue);
     const QList<QRectF> gaps{frameText(45, 130, degreesText(QStringLiteral("0")), label),
-                             frameText(95, 130, degreesText(QStringLiteral("90")), label),
+                             // Ending before its mark, clear of the 180 that ends at its own.
+                             frameText(93, 130, degreesText(QStringLiteral("90")), label, true),
                              // Before the 180 mark, which runs on below the axis.
                              frameText(138, 130, degreesText(QStringLiteral("180")), label, true),
                              frameText(175, 118, degreesText(QStringLiteral("270")), label),
@@ -325,7 +328,10 @@ void CurvesAngleConversion::CombineSineCurves() {
     };
     curve(v.AmplitudeA, 0, LightRed);
     curve(v.AmplitudeB, v.AngleAB / 2, Magenta);
-    curve(sum.resultant, sum.halfAngle, Green);
+    // The resultant angle is measured from curve B (its components are taken along B): the
+    // sum of the two curves lies that far back from B towards A, so that the green curve is
+    // A + B at every angle and leans to the greater amplitude.
+    curve(sum.resultant, v.AngleAB / 2 - sum.halfAngle, Green);
 
     draw::text(370, 165,
                QStringLiteral("Instantaneous Amplitude a = Sin(") + PhaseSign +

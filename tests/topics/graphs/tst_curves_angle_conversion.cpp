@@ -11,8 +11,10 @@
 #include "tests/support/value_entry_fixture.h"
 #include "topics/graphs/CurvesAngleConversion.h"
 
+#include <QLineF>
 #include <QTest>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -21,6 +23,37 @@ constexpr int SinePosition = 530; // sub-topic 0; the other five follow
 void verifyTexts(const QStringList& texts, const QStringList& expected) {
     for (const QString& text : expected)
         QVERIFY2(texts.contains(text), qPrintable(text + " in " + texts.join(" | ")));
+}
+
+// The curves of a picture in the order drawn: each run of lines of one colour at least a cycle
+// long (a curve leaves gaps for the labels it passes).
+QList<QList<QLineF>> drawnCurves(const vb::PictureBox& picture) {
+    QList<QList<QLineF>> curves;
+    QList<QLineF> run;
+    vb::ColourValue colour = 0;
+    for (const vb::LineShape& line : picture.drawList().lines()) {
+        if (line.colour != colour) {
+            if (run.size() >= 80)
+                curves << run;
+            run.clear();
+            colour = line.colour;
+        }
+        run << QLineF(line.from, line.to);
+    }
+    if (run.size() >= 80)
+        curves << run;
+    return curves;
+}
+
+// A curve's height at x, from its straight pieces; nothing where it does not reach x.
+std::optional<double> heightAt(const QList<QLineF>& curve, double x) {
+    for (const QLineF& piece : curve) {
+        const QPointF a = piece.p1();
+        const QPointF b = piece.p2();
+        if (a.x() <= x && x <= b.x() && b.x() > a.x())
+            return a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -42,6 +75,8 @@ private Q_SLOTS:
     void theCurveKeepsItsSizeAtEveryAngle();
     void amplitudesReadAsEntered_data();
     void amplitudesReadAsEntered();
+    void theResultantIsTheSumOfTheCurves_data();
+    void theResultantIsTheSumOfTheCurves();
 };
 
 void TestCurvesAngleConversion::subTopics_data() {
@@ -269,6 +304,43 @@ void TestCurvesAngleConversion::amplitudesReadAsEntered() {
     QVERIFY(vb::test::enterValue(window, index, QStringLiteral("99999999999")));
     vb::test::runPendingEvents();
     verifyTexts(printedTexts(*window.Calcbox), {line});
+}
+
+// The green resultant is curve A plus curve B at every angle: shifted from A by the angle
+// between the curves less the resultant angle (which is measured from B), it leans to the
+// greater curve, as the notes say.
+void TestCurvesAngleConversion::theResultantIsTheSumOfTheCurves_data() {
+    QTest::addColumn<QString>("angle");
+    QTest::newRow("defaults") << QString();
+    QTest::newRow("right angle") << QStringLiteral("90");
+    QTest::newRow("no angle") << QStringLiteral("0");
+}
+
+void TestCurvesAngleConversion::theResultantIsTheSumOfTheCurves() {
+    QFETCH(QString, angle);
+    korvane::test::TopicFixture<CurvesAngleConversion> fixture;
+    CurvesAngleConversion& window = fixture.openPosition(SinePosition + 1);
+    if (!angle.isEmpty()) {
+        QVERIFY(vb::test::enterValue(window, 2, angle));
+        vb::test::runPendingEvents();
+    }
+    const QList<QList<QLineF>> curves = drawnCurves(*window.Picture1);
+    QCOMPARE(curves.size(), 3);
+    // From curve A's start on the axis, in its units (two degrees each): where all three run.
+    const QPointF origin = curves[0].first().p1();
+    const double axis = origin.y();
+    for (const double along : {60.0, 100.0, 150.0}) {
+        const double x = origin.x() + along;
+        const auto a = heightAt(curves[0], x);
+        const auto b = heightAt(curves[1], x);
+        const auto r = heightAt(curves[2], x);
+        QVERIFY(a && b && r);
+        const double sum = (*a - axis) + (*b - axis);
+        QVERIFY2(
+            qAbs((*r - axis) - sum) <= 2.5,
+            qPrintable(
+                QStringLiteral("x %1: resultant %2, A + B %3").arg(x).arg(*r - axis).arg(sum)));
+    }
 }
 
 KORVANE_TEST_MAIN(TestCurvesAngleConversion)
