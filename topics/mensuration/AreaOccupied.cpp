@@ -42,7 +42,9 @@ ValuePair lengthPair(const QString& caption, float& variable) {
 // further; returns where this text ends.
 double boldLineAfter(std::int16_t x, double previousEnd, std::int16_t y, const QString& text,
                      std::int32_t colour) {
-    constexpr double Gap = 15;
+    // Wide enough to read as two texts side by side, not as one line run on ("height =
+    // 10.01m top = 13cm" would read as a step from 10.01m to 13cm).
+    constexpr double Gap = 40;
     const double start = std::max<double>(x, previousEnd + Gap);
     boldLine(static_cast<std::int16_t>(std::ceil(start)), y, text, colour);
     return start + draw::textWidth(text, boldText(colour));
