@@ -265,6 +265,8 @@ void TestWorkedLineCheck::namesTheStepsItCannotWork_data() {
     QTest::newRow("a symbol of another alphabet is no unit") << "Sin 52 ø = 49°" << QStringList{};
     QTest::newRow("a one-letter symbol is no unit") << "s = 150m in t = 10s" << QStringList{};
     QTest::newRow("a unit and then the next label") << "P = 2000000kW V = 5000" << QStringList{};
+    QTest::newRow("the next statement's label after a number")
+        << "base = 28cm; height = 10.01m top = 13cm" << QStringList{};
     QTest::newRow("a sentence after a number")
         << "3 sided polygon angles added = 180°" << QStringList{};
     QTest::newRow("a count in words is worked") << "135° × 8 sides = 1080°" << QStringList{};

@@ -615,15 +615,15 @@ QString withMixedNumbersAsSums(const QString& text) {
 }
 
 // Whether a word can name the unit of the number before it: a unit the check knows, or a
-// lowercase English word of two letters or more ("turns", "revs"). A single letter that is no
-// unit ("t") and a letter of another alphabet ("ø") are symbols: the label of the next
-// statement, side by side with this one.
+// count in the plural ("8 sides", "200 turns", "3 revs"). Any other word after a number is
+// the label of the next statement, set beside this one ("height = 10.01m top = 13cm"), or a
+// symbol ("t", "ø").
 bool unitWordAfterNumber(const QString& word) {
     if (knownUnit(word))
         return true;
-    return word.size() >= 2 && std::all_of(word.begin(), word.end(), [](QChar c) {
-               return c.unicode() < 128 && c.isLower();
-           });
+    return word.size() >= 3 && word.endsWith(u's') &&
+           std::all_of(word.begin(), word.end(),
+                       [](QChar c) { return c.unicode() < 128 && c.isLower(); });
 }
 
 // Letters run into a number on both sides ("1kR2"): the end of one text and the label of the
