@@ -8,6 +8,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
@@ -389,9 +390,13 @@ void Percentages::DrawPercentageError() {
     draw::text(draw::afterLast(10), 90, TimesHundred, boldText(LightBlue, 10));
     // Against a correct measurement of 0 the error has no value.
     if (correct != 0) {
-        const auto error = static_cast<float>((vb::asShown(actual) - vb::asShown(correct)) /
-                                              vb::asShown(correct) * 100.0);
-        draw::text(150, 130, QStringLiteral("Error. = ") + decimalText(error) + QStringLiteral("%"),
+        // Worked in double: an error beyond a Single's range (1E+30 against 1E-30) still has
+        // its value, in exponent form.
+        const double error =
+            (vb::asShown(actual) - vb::asShown(correct)) / vb::asShown(correct) * 100.0;
+        const QString errorText =
+            fitsSingle(error) ? decimalText(static_cast<float>(error)) : FormatDecimal(error, 0);
+        draw::text(150, 130, QStringLiteral("Error. = ") + errorText + QStringLiteral("%"),
                    boldText(LightRed, 10));
     } else {
         draw::text(150, 130, QStringLiteral("Error. = ") + vb::UndefinedText,

@@ -172,6 +172,12 @@ void TestPercentages::enteredValues_data() {
     QTest::newRow("below the correct value")
         << 4 << QStringList{"13.4", "13.5"} << QStringList{"Error. = (-0.7407407)%"}
         << QStringList{};
+    // An error beyond a Single's range has its value, in exponent form.
+    QTest::newRow("1E30 against 1E-30")
+        << 4
+        << QStringList{QStringLiteral("1") + QString(30, u'0'),
+                       QStringLiteral("0.") + QString(29, u'0') + QStringLiteral("1")}
+        << QStringList{"Error. = 1E+62%"} << QStringList{"Error. = undefined%"};
     QTest::newRow("no years")
         << 6 << QStringList{"1000", "5.5", "0"}
         << QStringList{"Total Appreciation = Value end of year  0.  £1000 - Initial cost of "
