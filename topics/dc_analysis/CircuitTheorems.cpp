@@ -50,18 +50,19 @@ QString fv(float value) {
 constexpr int FiguresBeyondResult = 2;
 
 QString carried(double value, const QString& resultText) {
-    return carriedWithFigures(value, FiguresShown(resultText) + FiguresBeyondResult);
+    return operandRoundedToFigures(value, FiguresShown(resultText) + FiguresBeyondResult);
 }
 
 // The same of an entry, carried as the number the learner typed.
 QString carried(float value, const QString& resultText) {
-    return carriedWithFigures(vb::asShown(value), FiguresShown(resultText) + FiguresBeyondResult);
+    return operandRoundedToFigures(vb::asShown(value),
+                                   FiguresShown(resultText) + FiguresBeyondResult);
 }
 
 // A term of a sum or difference, with as many more figures as it is decades larger than the
 // result (FiguresOfCarriedTerm) and two beyond them.
 QString carriedTerm(double term, double result, const QString& resultText) {
-    return carriedWithFigures(term, FiguresOfCarriedTerm(term, result, resultText) + 1);
+    return operandRoundedToFigures(term, FiguresOfCarriedTerm(term, result, resultText) + 1);
 }
 
 // A label with one subscript group ("Vsub(TH)"), size 8.
@@ -895,7 +896,8 @@ void CircuitTheorems::Thevenin1() {
     // none do (Vth worked from the stored Vout), Vth is restated as the printed terms give it.
     const double loadCurrent = vb::asShown(v.Iload);
     const auto term = [&](double value, int more) {
-        return carriedWithFigures(value, FiguresOfCarriedTerm(value, t.vth, vthText) + 1 + more);
+        return operandRoundedToFigures(value,
+                                       FiguresOfCarriedTerm(value, t.vth, vthText) + 1 + more);
     };
     const auto workedVth = [&](int more) {
         return ValueAsPrinted(term(t.vout, more)) -

@@ -47,7 +47,7 @@ int figuresThatGive(const QString& printedResult, int least,
     return MostCarriedFigures;
 }
 
-QString carriedWithFigures(double value, int figures) {
+QString operandRoundedToFigures(double value, int figures) {
     const QString text = FormatCarried(value, figures);
     if (value == 0 || !std::isfinite(value) || FiguresShown(text) >= figures ||
         std::fabs(ValueAsPrinted(text) - value) <= 1e-12 * std::fabs(value))
@@ -87,9 +87,10 @@ QString carriedThatGives(double value, const QString& printedResult,
     const QString carried = FormatCarried(value, figures);
     if (workedGives(step(ValueAsPrinted(carried)), printedResult))
         return carried;
-    return carriedWithFigures(value, figuresThatGive(printedResult, least, [&](int f) {
-                                  return step(ValueAsPrinted(carriedWithFigures(value, f)));
-                              }));
+    return operandRoundedToFigures(value, figuresThatGive(printedResult, least, [&](int f) {
+                                       return step(
+                                           ValueAsPrinted(operandRoundedToFigures(value, f)));
+                                   }));
 }
 
 } // namespace

@@ -41,7 +41,7 @@ QString carriedSingleToGive(float value, const QString& printedResult,
 // that is only a Single's rounding of the value (1333.11 for 1333.1111 at seven figures, 24.98
 // for 24.98002 at nine): then the value rounded to the figures themselves (1333.111, 24.98002;
 // 4.123457E-05 in exponent form), without trailing zeros that are no figures of the rounding.
-QString carriedWithFigures(double value, int figures);
+QString operandRoundedToFigures(double value, int figures);
 
 // The number that restates a result printed as `resultText` (with its prefix and unit) in its
 // base unit, with at least as many significant figures as that text shows: FormatCarried's
