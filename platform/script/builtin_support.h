@@ -10,7 +10,7 @@
 
 namespace vb::script {
 
-using Arguments = std::span<const ScriptValue>;
+using Arguments = BuiltinArguments;
 
 // 5, Invalid procedure call: an argument outside what the function accepts.
 [[noreturn]] inline void invalidArgument() {

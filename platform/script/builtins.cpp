@@ -263,7 +263,7 @@ ScriptValue builtinChr(Runtime&, Arguments a) {
     const qint32 code = longOf(nullIsInvalid(a[0]));
     if (code < 0 || code > 255)
         invalidArgument();
-    return ScriptValue::text(QString(QChar(char16_t(code))));
+    return ScriptValue::character(QChar(char16_t(code)));
 }
 
 ScriptValue builtinChrW(Runtime&, Arguments a) {
@@ -275,22 +275,43 @@ ScriptValue builtinChrW(Runtime&, Arguments a) {
 
 // --- Texts ------------------------------------------------------------------------------
 
+// The part of a text from `begin` with `count` characters, both within it: the text itself
+// when that is all of it, a one-character text without allocating.
+ScriptValue textPart(const QString& value, qsizetype begin, qsizetype count) {
+    if (count == 1)
+        return ScriptValue::character(value[begin]);
+    if (begin == 0 && count == value.size())
+        return ScriptValue::text(value);
+    return ScriptValue::text(value.mid(begin, count));
+}
+
 ScriptValue builtinLCase(Runtime&, Arguments a) {
-    return a[0].isNull() ? a[0] : ScriptValue::text(textOf(a[0]).toLower());
+    QString converted;
+    return a[0].isNull() ? a[0] : ScriptValue::text(textIn(a[0], converted).toLower());
 }
 
 ScriptValue builtinUCase(Runtime&, Arguments a) {
-    return a[0].isNull() ? a[0] : ScriptValue::text(textOf(a[0]).toUpper());
+    QString converted;
+    return a[0].isNull() ? a[0] : ScriptValue::text(textIn(a[0], converted).toUpper());
 }
 
 ScriptValue builtinLeft(Runtime&, Arguments a) {
     const qint32 count = wholeArgument(a[1], 0);
-    return a[0].isNull() ? a[0] : ScriptValue::text(textOf(a[0]).left(count));
+    if (a[0].isNull())
+        return a[0];
+    QString converted;
+    const QString& value = textIn(a[0], converted);
+    return textPart(value, 0, std::min<qsizetype>(count, value.size()));
 }
 
 ScriptValue builtinRight(Runtime&, Arguments a) {
     const qint32 count = wholeArgument(a[1], 0);
-    return a[0].isNull() ? a[0] : ScriptValue::text(textOf(a[0]).right(count));
+    if (a[0].isNull())
+        return a[0];
+    QString converted;
+    const QString& value = textIn(a[0], converted);
+    const qsizetype taken = std::min<qsizetype>(count, value.size());
+    return textPart(value, value.size() - taken, taken);
 }
 
 ScriptValue builtinMid(Runtime&, Arguments a) {
@@ -298,34 +319,41 @@ ScriptValue builtinMid(Runtime&, Arguments a) {
     const qint32 count = a.size() > 2 ? wholeArgument(a[2], 0) : std::numeric_limits<qint32>::max();
     if (a[0].isNull())
         return a[0];
-    const QString value = textOf(a[0]);
+    QString converted;
+    const QString& value = textIn(a[0], converted);
     if (start > value.size())
         return ScriptValue::text(QString());
-    return ScriptValue::text(value.mid(start - 1, std::min<qint64>(count, value.size())));
+    const qsizetype begin = start - 1;
+    return textPart(value, begin, std::min<qsizetype>(count, value.size() - begin));
 }
 
 ScriptValue builtinLen(Runtime&, Arguments a) {
-    return a[0].isNull() ? a[0] : ScriptValue::longInteger(qint32(textOf(a[0]).size()));
+    QString converted;
+    return a[0].isNull() ? a[0] : ScriptValue::longInteger(qint32(textIn(a[0], converted).size()));
 }
 
-QString trimmedSpaces(const QString& value, bool left, bool right) {
+ScriptValue trimmedSpaces(const ScriptValue& argument, bool left, bool right) {
+    if (argument.isNull())
+        return argument;
+    QString converted;
+    const QString& value = textIn(argument, converted);
     qsizetype begin = 0;
     qsizetype end = value.size();
     while (left && begin < end && value[begin] == QLatin1Char(' '))
         ++begin;
     while (right && end > begin && value[end - 1] == QLatin1Char(' '))
         --end;
-    return value.mid(begin, end - begin);
+    return textPart(value, begin, end - begin);
 }
 
 ScriptValue builtinTrim(Runtime&, Arguments a) {
-    return a[0].isNull() ? a[0] : ScriptValue::text(trimmedSpaces(textOf(a[0]), true, true));
+    return trimmedSpaces(a[0], true, true);
 }
 ScriptValue builtinLTrim(Runtime&, Arguments a) {
-    return a[0].isNull() ? a[0] : ScriptValue::text(trimmedSpaces(textOf(a[0]), true, false));
+    return trimmedSpaces(a[0], true, false);
 }
 ScriptValue builtinRTrim(Runtime&, Arguments a) {
-    return a[0].isNull() ? a[0] : ScriptValue::text(trimmedSpaces(textOf(a[0]), false, true));
+    return trimmedSpaces(a[0], false, true);
 }
 
 // InStr(text, find) or InStr(start, text, find[, compare]).
@@ -339,8 +367,10 @@ ScriptValue builtinInStr(Runtime&, Arguments a) {
     const Qt::CaseSensitivity mode = a.size() == 4 ? compareMode(a[3]) : Qt::CaseSensitive;
     if (a[first].isNull() || a[first + 1].isNull())
         return ScriptValue::null();
-    const QString text = textOf(a[first]);
-    const QString find = textOf(a[first + 1]);
+    QString convertedText;
+    QString convertedFind;
+    const QString& text = textIn(a[first], convertedText);
+    const QString& find = textIn(a[first + 1], convertedFind);
     if (start > text.size())
         return ScriptValue::longInteger(0);
     if (find.isEmpty())
@@ -355,8 +385,10 @@ ScriptValue builtinInStrRev(Runtime&, Arguments a) {
     const Qt::CaseSensitivity mode = a.size() > 3 ? compareMode(a[3]) : Qt::CaseSensitive;
     if (a[0].isNull() || a[1].isNull())
         return ScriptValue::null();
-    const QString text = textOf(a[0]);
-    const QString find = textOf(a[1]);
+    QString convertedText;
+    QString convertedFind;
+    const QString& text = textIn(a[0], convertedText);
+    const QString& find = textIn(a[1], convertedFind);
     const qsizetype last = start == -1 ? text.size() : start;
     if (last > text.size())
         return ScriptValue::longInteger(0);

@@ -217,6 +217,13 @@ quint8 byteOf(const ScriptValue& value) {
     return quint8(rounded);
 }
 
+const QString& textIn(const ScriptValue& value, QString& converted) {
+    if (value.isString())
+        return value.stringValue();
+    converted = textOf(value);
+    return converted;
+}
+
 QString textOf(const ScriptValue& value) {
     switch (value.type()) {
     case ScriptType::Empty:

@@ -35,6 +35,9 @@ quint8 byteOf(const ScriptValue& value);
 
 // The text concatenation makes: Empty and Null give "", Booleans "True"/"False".
 QString textOf(const ScriptValue& value);
+// The same text without copying a text value: the value's own text, or `converted`, which
+// is made from any other value.
+const QString& textIn(const ScriptValue& value, QString& converted);
 // The number of a value: Empty 0, True -1, texts read as numbers, dates as serials.
 // Type mismatch (13) for texts that are no number, arrays and objects; Invalid use of Null (94).
 double numberOf(const ScriptValue& value);

@@ -721,19 +721,30 @@ const Expression* BuiltinCallExpression::textConversionArgument() const {
 }
 
 ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
-    // Most built-ins take one argument (Sqr(x), Len(s)): a copy of it, read in place where it
-    // is stored, without building a list.
-    if (arguments_.size() == 1) {
-        const Expression& argument = *arguments_.front();
-        const ScriptValue* stored = argument.inPlace(frame);
-        const ScriptValue value = stored ? *stored : argument.evaluate(frame);
-        return builtin_->function(frame.runtime, std::span<const ScriptValue>(&value, 1));
+    // Each argument is read where it is stored (Len(s), Mid(t, i, 1)) unless a later argument
+    // has to be evaluated: that could assign to the variable, so an earlier one is copied
+    // first, as the language passes it.
+    const size_t count = arguments_.size();
+    size_t firstInPlace = 0;
+    for (size_t i = count; i > 0; --i) {
+        if (!arguments_[i - 1]->readsInPlace()) {
+            firstInPlace = i - 1;
+            break;
+        }
     }
-    QVarLengthArray<ScriptValue, 4> values;
-    for (const ExpressionPtr& argument : arguments_)
-        values.append(argument->evaluate(frame));
-    return builtin_->function(frame.runtime,
-                              std::span<const ScriptValue>(values.data(), values.size()));
+    QVarLengthArray<ScriptValue, 4> evaluated(static_cast<qsizetype>(count));
+    QVarLengthArray<const ScriptValue*, 4> values(static_cast<qsizetype>(count));
+    for (size_t i = 0; i < count; ++i) {
+        const Expression& argument = *arguments_[i];
+        const ScriptValue* stored = argument.inPlace(frame);
+        if (stored && i >= firstInPlace) {
+            values[qsizetype(i)] = stored;
+            continue;
+        }
+        evaluated[qsizetype(i)] = stored ? *stored : argument.evaluate(frame);
+        values[qsizetype(i)] = &evaluated[qsizetype(i)];
+    }
+    return builtin_->function(frame.runtime, BuiltinArguments(values.data(), count));
 }
 
 std::pair<std::shared_ptr<ScriptObject>, int> MemberExpression::resolve(Frame& frame) const {

@@ -390,8 +390,24 @@ ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
 ScriptValue callProcedureWithValues(Runtime& runtime, const Procedure& procedure,
                                     std::span<const ScriptValue> arguments);
 
+// A built-in's argument values, each read where it is stored (a variable, a constant) or where
+// it was evaluated for the call: a text passed on is never copied.
+class BuiltinArguments {
+public:
+    BuiltinArguments(const ScriptValue* const* values, size_t count)
+        : values_(values)
+        , count_(count) {}
+    const ScriptValue& operator[](size_t index) const { return *values_[index]; }
+    size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+
+private:
+    const ScriptValue* const* values_;
+    size_t count_;
+};
+
 // A built-in function: at least `minArguments`, at most `maxArguments` values.
-using BuiltinFunction = ScriptValue (*)(Runtime& runtime, std::span<const ScriptValue> arguments);
+using BuiltinFunction = ScriptValue (*)(Runtime& runtime, BuiltinArguments arguments);
 // Where a built-in may stand: Randomize has no value to use (Type mismatch, 13, in an
 // expression), and a conversion's value may not be thrown away (458, as a statement).
 enum class BuiltinUse : quint8 { Anywhere, StatementOnly, ValueOnly };

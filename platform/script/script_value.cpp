@@ -97,6 +97,29 @@ ScriptValue ScriptValue::text(QString&& s) {
     return value;
 }
 
+namespace {
+
+// Each character from 0 to 255 followed by a terminating zero.
+struct CharacterTable {
+    char16_t units[512];
+};
+constexpr CharacterTable makeCharacterTable() {
+    CharacterTable table{};
+    for (int code = 0; code < 256; ++code)
+        table.units[2 * code] = char16_t(code);
+    return table;
+}
+constexpr CharacterTable kCharacters = makeCharacterTable();
+
+} // namespace
+
+ScriptValue ScriptValue::character(QChar c) {
+    if (c.unicode() < 256)
+        return text(QString::fromRawData(
+            reinterpret_cast<const QChar*>(&kCharacters.units[2 * c.unicode()]), 1));
+    return text(QString(c));
+}
+
 ScriptValue ScriptValue::object(std::shared_ptr<ScriptObject> o) {
     ScriptValue value;
     new (&value.object_) std::shared_ptr<ScriptObject>(std::move(o));

@@ -106,6 +106,9 @@ public:
     static ScriptValue byte(quint8 value) { return plain(ScriptType::Byte, value); }
     static ScriptValue text(const QString& value);
     static ScriptValue text(QString&& value);
+    // A one-character text. Characters up to 255 (Chr's range) are read from a table that
+    // lives as long as the program, so making, copying and releasing one allocates nothing.
+    static ScriptValue character(QChar value);
     // A null pointer is the language's Nothing.
     static ScriptValue object(std::shared_ptr<ScriptObject> value);
     // A null pointer gives an array without dimensions, as Dim a() makes.
