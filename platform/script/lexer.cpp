@@ -273,7 +273,9 @@ private:
     }
 
     // The digits of the literal's base, as far as they go ("&h01or&h02" is 1 Or 2). A "&"
-    // straight after them makes the literal a Long: "&hFFFF&" is 65535 where "&hFFFF" is -1.
+    // straight after them reads the digits as 32 bits: "&hFFFF&" is 65535, a Long, where
+    // "&hFFFF" is -1. The value is then an Integer when it fits 16 bits (&h10&, and
+    // &hFFFFFFFF&, which is -1), a Long otherwise.
     void radixNumber() {
         const qsizetype begin = pos_;
         const bool hex = text_[pos_ + 1].toUpper() == QLatin1Char('H');
@@ -292,7 +294,7 @@ private:
             quint64 pattern = 0;
             for (const QChar digit : literal.mid(2))
                 pattern = pattern * (hex ? 16 : 8) + quint64(digitValue(digit));
-            token.value = ScriptValue::longInteger(qint32(quint32(pattern)));
+            token.value = wholeNumber(qint32(quint32(pattern)), false);
             return;
         }
         token.value = wholeNumber(qint64(*value), std::abs(*value) > 32767 || literal.size() > 6);

@@ -326,6 +326,8 @@ private:
         const Token& first = peek();
         if (first.kind != TokenKind::Identifier)
             fail(ScriptErrorNumber::ExpectedStatement);
+        if (startsClass())
+            fail(ScriptErrorNumber::ClassNotInLanguage);
         switch (first.keyword) {
         case Keyword::None:
         case Keyword::Step:
@@ -381,6 +383,18 @@ private:
         default:
             fail(ScriptErrorNumber::ExpectedStatement);
         }
+    }
+
+    // "Class Name" (or "Private/Public Class Name") begins a class block, which this language
+    // has not got: said plainly rather than as a statement it cannot read.
+    bool startsClass() const {
+        size_t ahead = 0;
+        if (peek().keyword == Keyword::Private || peek().keyword == Keyword::Public)
+            ahead = 1;
+        const Token& word = peek(ahead);
+        return word.kind == TokenKind::Identifier && word.keyword == Keyword::None &&
+               word.text.compare(QLatin1String("class"), Qt::CaseInsensitive) == 0 &&
+               peek(ahead + 1).kind == TokenKind::Identifier && peek(ahead + 1).line == word.line;
     }
 
     void rejectBlockInSingleLine(bool singleLine) const {

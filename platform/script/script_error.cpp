@@ -116,6 +116,8 @@ QString syntaxDescription(int number) {
         return QStringLiteral("Expected 'In'");
     case 1101:
         return QStringLiteral("Program text too long");
+    case 1104:
+        return QStringLiteral("Classes are not part of the workbench's language");
     default:
         return {};
     }
@@ -137,7 +139,7 @@ QString scriptErrorDescription(int number) {
 }
 
 bool isScriptSyntaxError(int number) {
-    return (number >= 1000 && number < 1100) || number == 1101;
+    return (number >= 1000 && number < 1100) || number == 1101 || number == 1104;
 }
 
 ScriptError::ScriptError(ScriptErrorNumber number)

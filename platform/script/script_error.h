@@ -68,6 +68,7 @@ enum class ScriptErrorNumber : int {
     ProgramTooLong = 1101,          // a text longer than the source-length bound
     StatementBudgetExceeded = 1102, // a loop that runs past the statement budget
     EngineBusy = 1103,              // AddCode called from inside a running script's callback
+    ClassNotInLanguage = 1104,      // Class Point ... End Class
 };
 
 // The message of a script error number ("Type mismatch", "Expected 'Next'").

@@ -201,6 +201,9 @@ void TestScriptEngine::errorObjectHoldsTheFailure_data() {
     QTest::newRow("converted program: each line after the first begins with a space")
         << "Sub Main()\r\n x = 1\r\n x = Sqr(-1)\r\n End Sub\r\n"
         << 5 << "Invalid procedure call or argument" << 3 << 2;
+    QTest::newRow("a Class block is said to be outside the language")
+        << "' shapes\nClass Point\n  Public X\nEnd Class" << 1104
+        << "Classes are not part of the workbench's language" << 2 << 1;
 }
 
 void TestScriptEngine::errorObjectHoldsTheFailure() {

@@ -399,6 +399,23 @@ void TestScriptLanguage::builtins_data() {
                                       << "String:";
     QTest::newRow("Mid from 0") << "Mid(\"abc\", 0, 1)"
                                 << "Error 5";
+    QTest::newRow("Mid of one character, the last") << "Mid(\"abc\", 3, 1)"
+                                                    << "String:c";
+    QTest::newRow("Mid of one character past Latin-1") << "AscW(Mid(ChrW(8364) & \"a\", 1, 1))"
+                                                       << "Integer:8364";
+    QTest::newRow("Mid of one character of a number") << "Mid(12345, 2, 1)"
+                                                      << "String:2";
+    QTest::newRow("Left and Right of one character") << "Left(\"abc\", 1) & Right(\"abc\", 1)"
+                                                     << "String:ac";
+    QTest::newRow("Chr(0) is a character") << "Len(Chr(0) & Chr(255))"
+                                           << "Long:2";
+    QTest::newRow("a one-character text grows when appended to")
+        << "Chr(65) & Chr(66) & Mid(\"xyz\", 2, 1)"
+        << "String:ABy";
+    QTest::newRow("Trim of a text with nothing to trim") << "Trim(\"ab\") & Trim(\" a \")"
+                                                         << "String:aba";
+    QTest::newRow("UCase and LCase of a number") << "UCase(1E+20) & LCase(True)"
+                                                 << "String:1E+20true";
     QTest::newRow("Len") << "Len(\"abc\")"
                          << "Long:3";
     QTest::newRow("Len of a number") << "Len(123)"
@@ -922,6 +939,16 @@ void TestScriptLanguage::procedures_data() {
            "x(1), (p), p, q, x(1)\nShow p & \" \" & q & \" \" & x(1)\nShow Sum9(1, 2, 3, 4, 5, "
            "6, 7, 8, p) & \" \" & p\nEnd Sub\nMain"
         << "4 5 6|40 0";
+    // A built-in reads its text argument where it is stored, unless a later argument can change
+    // the variable: then it has the text as it was when the argument was reached.
+    QTest::newRow("a later argument that changes an earlier one")
+        << "Function Cut()\nt = \"zz\"\nCut = 1\nEnd Function\nt = \"abc\"\n"
+           "Show Mid(t, Cut(), 2) & \" \" & InStr(t, \"c\") & \" \" & t"
+        << "ab 0 zz";
+    QTest::newRow("a text built with Mid and Chr keeps each character")
+        << "Sub Main()\nt = \"hello\"\nr = \"\"\nFor i = Len(t) To 1 Step -1\n"
+           "r = r & Mid(t, i, 1) & Chr(45)\nNext\nShow r\nEnd Sub\nMain"
+        << "o-l-l-e-h-";
     QTest::newRow("operators on parameters by the general rules")
         << "Function F(a, b)\nF = a + b\nEnd Function\nFunction L(a, b)\nIf a < b Then L = "
            "\"lt\" Else L = \"ge\"\nEnd Function\nFunction D(ByVal a, b)\nDim c\nc = 0\nD = a "
@@ -1257,11 +1284,25 @@ void TestScriptLanguage::followsTheLanguage_data() {
     QTest::newRow("Round(True)") << "Show Round(True) & \" \" & TypeName(Round(True))"
                                  << "True Boolean";
 
-    // A "&" after a hexadecimal or octal literal makes it a Long.
-    QTest::newRow("&hffff& is a Long") << "Show &hffff& & \" \" & TypeName(&hffff&)"
-                                       << "65535 Long";
-    QTest::newRow("&hffFFffFF& is -1, a Long") << "Show &hffFFffFF& & \" \" & TypeName(&hffFFffFF&)"
-                                               << "-1 Long";
+    // A "&" after a hexadecimal or octal literal reads its digits as 32 bits; the value is an
+    // Integer when it fits 16 bits, a Long when it does not.
+    const struct {
+        const char* literal;
+        const char* shown;
+    } suffixed[] = {
+        {"&h10&", "16 Integer"},       {"&hffFFffFF&", "-1 Integer"},
+        {"&hffFFffFE&", "-2 Integer"}, {"&hffF&", "4095 Integer"},
+        {"&h7FFF&", "32767 Integer"},  {"&hFFFF8000&", "-32768 Integer"},
+        {"&hffFF&", "65535 Long"},     {"&h10000&", "65536 Long"},
+        {"&h8000&", "32768 Long"},     {"&hFFFF7FFF&", "-32769 Long"},
+        {"&o177777&", "65535 Long"},   {"&o37777777777&", "-1 Integer"},
+    };
+    for (const auto& [literal, shown] : suffixed) {
+        const QString code = QString::fromLatin1(literal);
+        QTest::newRow(qPrintable(QStringLiteral("TypeName(%1)").arg(code)))
+            << QStringLiteral("Show %1 & \" \" & TypeName(%1)").arg(code)
+            << QString::fromLatin1(shown);
+    }
     QTest::newRow("&o177777& is a Long") << "Show &o177777&"
                                          << "65535";
     QTest::newRow("&hffff without & stays an Integer") << "Show &hffff & \" \" & TypeName(&hffff)"
@@ -1407,11 +1448,9 @@ void TestScriptLanguage::followsTheLanguage_data() {
     QTest::newRow("Call CInt(\"7\") is 458")
         << "On Error Resume Next : Call CInt(\"7\") : Show Err.Number"
         << "458";
-    // A small literal with the Long "&" is still a Long.
-    QTest::newRow("&h10& is a Long") << "Show &h10& & \" \" & TypeName(&h10&)"
-                                     << "16 Long";
-    QTest::newRow("&o7& is a Long") << "Show &o7& & \" \" & TypeName(&o7&)"
-                                    << "7 Long";
+    // A small literal with the "&" is an Integer, as it fits 16 bits.
+    QTest::newRow("&o7& fits 16 bits: an Integer") << "Show &o7& & \" \" & TypeName(&o7&)"
+                                                   << "7 Integer";
     QTest::newRow("&h10& * &h1000& does not overflow") << "Show &h10& * &h1000&"
                                                        << "65536";
     // Not of a text that reads as a truth value is the opposite truth value; of a numeric
@@ -1694,6 +1733,15 @@ void TestScriptLanguage::errorHandling_data() {
                                             << "Error 451 at 1";
     QTest::newRow("stray Next") << "Next"
                                 << "Error 1024 at 1";
+    // Classes are not in the language: said so at the block's first line, wherever it stands.
+    QTest::newRow("Class block") << "x = 1\nClass Point\n  Public X\nEnd Class"
+                                 << "Error 1104 at 2";
+    QTest::newRow("Private Class block") << "Private Class Point\nEnd Class"
+                                         << "Error 1104 at 1";
+    QTest::newRow("Class block inside a Sub") << "Sub Main()\n  Class Point\n  End Class\nEnd Sub"
+                                              << "Error 1104 at 2";
+    QTest::newRow("Class as a variable's name") << "Class = 5 : Show Class"
+                                                << "5";
 }
 
 void TestScriptLanguage::errorHandling() {
