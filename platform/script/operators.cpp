@@ -362,6 +362,14 @@ std::optional<int> compare(const ScriptValue& left, const ScriptValue& right, Li
         const qint64 b = wholeOf(right);
         return int(a > b) - int(a < b);
     }
+    // Two texts, the next commonest (a character against a letter in a scan), by code units.
+    if (left.isString() && right.isString()) {
+        const QString& a = left.stringValue();
+        const QString& b = right.stringValue();
+        if (a.size() == 1 && b.size() == 1)
+            return int(a[0] > b[0]) - int(a[0] < b[0]);
+        return compareTexts(a, b);
+    }
     if (left.isNull() || right.isNull())
         return std::nullopt;
     if (left.isArray() || left.isObject() || right.isArray() || right.isObject())
