@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QSet>
 #include <QWidget>
 #include <algorithm>
@@ -36,6 +37,8 @@ protected:
         const auto* widget = static_cast<QWidget*>(watched);
         const QWidget* painted = widget->window();
         paintedWindows_.insert(painted);
+        if (const QMdiSubWindow* subWindow = contentSubWindow(widget))
+            paintedSubWindows_.insert(subWindow);
         if (!loadedContentShown_ && loadedContent_(*widget))
             loadedContentShown_ = true;
         if ((painted == &window_ || firstPainted_) && !checkQueued_) {
@@ -66,12 +69,34 @@ private:
         std::_Exit(0);
     }
 
+    // The MDI window whose contents `widget` is part of (the window's own frame and title
+    // are not its contents); null for a widget in no MDI window.
+    static const QMdiSubWindow* contentSubWindow(const QWidget* widget) {
+        const QWidget* below = nullptr;
+        for (const QWidget* w = widget; w != nullptr; w = w->parentWidget()) {
+            if (const auto* subWindow = qobject_cast<const QMdiSubWindow*>(w))
+                return below != nullptr && below == subWindow->widget() ? subWindow : nullptr;
+            below = w;
+        }
+        return nullptr;
+    }
+
+    // Every window shown has painted, and inside each, every MDI window shown (the about
+    // window the program starts with in front, too) has painted its contents.
     bool allShownPainted() const {
         if (!loadedContentShown_)
             return false;
         const QWidgetList windows = QApplication::topLevelWidgets();
         return std::all_of(windows.cbegin(), windows.cend(), [this](const QWidget* window) {
-            return !window->isVisible() || paintedWindows_.contains(window);
+            if (!window->isVisible())
+                return true;
+            if (!paintedWindows_.contains(window))
+                return false;
+            const QList<QMdiSubWindow*> subWindows = window->findChildren<QMdiSubWindow*>();
+            return std::all_of(
+                subWindows.cbegin(), subWindows.cend(), [this](const QMdiSubWindow* subWindow) {
+                    return !subWindow->isVisible() || paintedSubWindows_.contains(subWindow);
+                });
         });
     }
 
@@ -79,6 +104,7 @@ private:
     LoadedContentPaint loadedContent_;
     bool loadedContentShown_;
     QSet<const QWidget*> paintedWindows_;
+    QSet<const QMdiSubWindow*> paintedSubWindows_;
     std::optional<double> firstPainted_;
     QSize firstPaintedSize_;
     bool checkQueued_ = false;

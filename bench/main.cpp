@@ -2,6 +2,7 @@
 // Run by hand (never as a test): korvane-bench [--json file] [--section name] [--case name]
 // [--repeat n]
 #include "bench_section.h"
+#include "editor_edges_section.h"
 #include "graph_editor_section.h"
 #include "platform/forms/application_setup.h"
 #include "program_pane_section.h"
@@ -32,7 +33,7 @@ const NamedSection kSections[] = {
     {"redraw", bench::runRedrawSection},       {"entry", bench::runEntrySection},
     {"windows", bench::runOpenWindowsSection}, {"graph", bench::runGraphEditorSection},
     {"cycle", bench::runWindowCycleSection},   {"runpane", bench::runRunPaneSection},
-    {"pane", bench::runProgramPaneSection},
+    {"pane", bench::runProgramPaneSection},    {"edges", bench::runEditorEdgesSection},
 };
 
 QJsonObject toJson(const bench::Result& result) {

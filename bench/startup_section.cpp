@@ -15,7 +15,7 @@ namespace bench {
 namespace {
 
 // Korvane's start-up against the floor's, at the same screen size, and its memory.
-constexpr double StartUpTargetRatio = 1.25;
+constexpr double StartUpTargetRatio = 1.15;
 constexpr double ResidentTargetMegabytes = 45;
 
 struct StartUp {
@@ -117,12 +117,12 @@ QList<Result> runStartUpSection(const Options& options) {
     };
     const double megabytes = medianOf(korvaneRuns, &StartUp::residentMegabytes);
     const bool memoryOnTarget = megabytes <= ResidentTargetMegabytes;
-    Result memory{QStringLiteral("peak resident MB"),
+    Result memory{QStringLiteral("peak resident MiB"),
                   megabytes,
                   std::nullopt,
                   {},
                   memoryOnTarget,
-                  QStringLiteral("VmHWM once every window of start-up has painted; goal %1 MB%2")
+                  QStringLiteral("VmHWM once every window of start-up has painted; goal %1 MiB%2")
                       .arg(ResidentTargetMegabytes)
                       .arg(memoryOnTarget ? QString() : QStringLiteral("; OVER TARGET"))};
     return {compared(QStringLiteral("first paint"), &StartUp::firstPaint),

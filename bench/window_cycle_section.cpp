@@ -84,7 +84,7 @@ QList<Result> runWindowCycleSection(const Options& options) {
         result.milliseconds = double(timer.elapsed()) / MeasuredCycles;
         const double perCycle = (heapInUse() - before) / MeasuredCycles;
         result.note = QStringLiteral("%1 bytes of heap kept per open-and-close cycle (%2 cycles "
-                                     "after %3; the time is one cycle's); heap in MB every %4 "
+                                     "after %3; the time is one cycle's); heap in MiB every %4 "
                                      "cycles: %5")
                           .arg(perCycle, 0, 'f', 0)
                           .arg(MeasuredCycles)

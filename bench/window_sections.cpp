@@ -42,7 +42,7 @@ constexpr double WorstUpdateTargetMs = 16;
 // The whole program's windows: every sub-topic set up and drawn within this on one core, and
 // the peak memory with every window open within this.
 constexpr double AllWindowsTargetMs = 3000;
-constexpr double AllWindowsTargetMegabytes = 150;
+constexpr double AllWindowsTargetMegabytes = 100;
 constexpr int SlowestShown = 5;
 // A value entered: from OK in the value-entry dialog to the redrawn picture.
 constexpr double EntryTargetMs = 16;
@@ -543,7 +543,7 @@ QList<Result> runOpenWindowsSection(const Options&) {
                {},
                onTarget,
                QStringLiteral("%1 openings of %2 windows (%8 ms of it this thread's processor "
-                              "time), %3 MB peak resident (goal: %4 ms, %5 MB)%6%7")
+                              "time), %3 MiB peak resident (goal: %4 ms, %5 MiB)%6%7")
                    .arg(opened.size())
                    .arg(windows.size())
                    .arg(peak, 0, 'f', 1)
@@ -554,12 +554,12 @@ QList<Result> runOpenWindowsSection(const Options&) {
                             ? QString()
                             : QStringLiteral("; failed: ") + failures.join(QStringLiteral("; ")))
                    .arg(processorTotal, 0, 'f', 0)},
-        Result{QStringLiteral("peak MB"),
+        Result{QStringLiteral("peak MiB"),
                total,
                std::nullopt,
                {},
                peak < AllWindowsTargetMegabytes,
-               QStringLiteral("%1 MB peak resident after opening every window (the time is "
+               QStringLiteral("%1 MiB peak resident after opening every window (the time is "
                               "the opening of them all)")
                    .arg(peak, 0, 'f', 1)}};
     std::stable_sort(opened.begin(), opened.end(), [](const Opened& a, const Opened& b) {
