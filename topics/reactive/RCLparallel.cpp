@@ -192,7 +192,20 @@ void RCLparallel::drawTwoBranchCircuit(bool inductive) {
                enteredText(IX) + Squared + QStringLiteral(" + ") + enteredText(IR) + Squared, 0);
     draw::text(draw::afterLast(10), 25, FormatRestated(c.resultant, resultantText),
                CalculationText);
-    const QString ratio = FormatCarriedFor(singleOrZero(double(IX) / IR), angleText);
+    // The ratio with the figures its arctangent needs to give the angle as printed (0.18018,
+    // not 0.1802, whose arctangent is 10.22°).
+    const double ratioValue = singleOrZero(double(IX) / IR);
+    const QString angleMagnitude = FormatAngle(std::fabs(c.phase));
+    const auto givesAngle = [&](const QString& ratioText) {
+        return !std::isfinite(c.phase) ||
+               FormatAngle(static_cast<float>(
+                   std::fabs(vb::atanDegrees(ValueAsPrinted(ratioText))))) == angleMagnitude;
+    };
+    QString ratio = FormatCarriedFor(ratioValue, angleText);
+    if (!givesAngle(ratio))
+        ratio = withFigures(ratioValue, figuresThatHold(FiguresShown(angleText), [&](int figures) {
+                                return givesAngle(withFigures(ratioValue, figures));
+                            }));
     const QString ratioStep =
         inductive ? QStringLiteral("= -(tansup(-1)(") + ratio + QStringLiteral(")) ")
                   : QStringLiteral("= tansup(-1)(") + ratio + QStringLiteral(") ");
