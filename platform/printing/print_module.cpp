@@ -1,6 +1,8 @@
 // The printing library's entry point: a print device on QPrinter.
+#include "platform/forms/dialog_frame.h"
 #include "platform/graphics/print_device.h"
 
+#include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
@@ -27,6 +29,9 @@ public:
 
     std::optional<int> choose(QWidget* parent) override {
         QPrintDialog dialog(&printer_, parent);
+        // Like the program's other dialogs: kept in front of the main window, a close button
+        // but neither minimise nor maximise.
+        GiveDialogFrame(dialog, parent != nullptr ? parent : QApplication::activeWindow());
         if (dialog.exec() != QDialog::Accepted)
             return std::nullopt;
         const int copies = std::max(1, printer_.copyCount());

@@ -11,10 +11,13 @@
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -77,6 +80,7 @@ private Q_SLOTS:
     void userClipboardSurvivesPrinting();
     void printerFailureShowsTheMessage();
     void cancelledPrintDialogPrintsNothing();
+    void printDialogHasTheDialogFrame();
     void wrappedLines_data();
     void wrappedLines();
     void writesASamplePageToLookAt();
@@ -249,6 +253,40 @@ void TestTopicPrinting::cancelledPrintDialogPrintsNothing() {
     PrintTopic();
     SetTopicPrinterSource(previous);
     QVERIFY(boxes.shown().isEmpty());
+}
+
+// The print dialog offers what the program's other dialogs offer: a close button, neither
+// minimise nor maximise, kept in front of the main window.
+void TestTopicPrinting::printDialogHasTheDialogFrame() {
+    korvane::test::PanelsFixture fixture;
+    QWidget& mainWindow = fixture.base.frame;
+    Qt::WindowFlags flags;
+    QWindow* transientFor = nullptr;
+    QVariant windowType;
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        QTRY_VERIFY(QApplication::activeModalWidget() != nullptr);
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog->inherits("QPrintDialog"))
+            return;
+        seen = true;
+        flags = dialog->windowFlags();
+        transientFor = dialog->windowHandle()->transientParent();
+        windowType = dialog->windowHandle()->property("_q_xcb_wm_window_type");
+        dialog->close();
+    });
+    vb::Printer printer;
+    QVERIFY(!printer.ChoosePrinter(&mainWindow));
+
+    QVERIFY(seen);
+    QVERIFY(flags.testFlag(Qt::CustomizeWindowHint));
+    QVERIFY(flags.testFlag(Qt::WindowTitleHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QCOMPARE(transientFor, mainWindow.windowHandle());
+    if (QGuiApplication::platformName() == QLatin1String("xcb"))
+        QCOMPARE(windowType.toInt(), 0x8); // the type openbox draws without those buttons
 }
 
 void TestTopicPrinting::wrappedLines_data() {
