@@ -339,7 +339,16 @@ void SlopeTranslation::drawGradient(bool falling) {
     const float k = graphsTriangleScale(v.DistanceAB, v.HeightBC);
     const float w = k * v.DistanceAB;
     const float h = k * v.HeightBC;
-    const float ax = 350;
+    // The height's label stands right of its arrow, 20 units right of BC: a long base moves A
+    // left so that the label ends inside the picture.
+    const QString heightLabel = QStringLiteral("height");
+    constexpr float HeightArrowGap = 20;
+    constexpr float RightMargin = 6;
+    const vb::PictureBox& picture = TargetPicture();
+    const auto pictureRight = static_cast<float>(picture.ScaleLeft() + picture.ScaleWidth());
+    const float heightLabelRoom =
+        HeightArrowGap + draw::textWidth(heightLabel, plainText(LightBlue)) + RightMargin;
+    const float ax = std::min(350.0f, pictureRight - heightLabelRoom - w);
     const float ay = falling ? 110 : 200;
     const float down = falling ? 1 : -1;
     const std::int32_t sideAB = falling ? Blue : Magenta;
@@ -375,8 +384,8 @@ void SlopeTranslation::drawGradient(bool falling) {
     // Nor has a side too short for its arrows: on a flat triangle at the longest distance the
     // label would stand off the right of the picture.
     if (h / YScale > 12)
-        draw::step(DrawVerticalLabelArrow, cx + 20, falling ? ay + h / YScale + 5 : ay,
-                   h / YScale / 2 - 6, LightBlue, 0, QStringLiteral("height"), -1, -1);
+        draw::step(DrawVerticalLabelArrow, cx + HeightArrowGap, falling ? ay + h / YScale + 5 : ay,
+                   h / YScale / 2 - 6, LightBlue, 0, heightLabel, -1, -1);
     draw::line(0, cx, cy / YScale, -1, ax, ay, slope);
     draw::text(vb::CInt(cx + 7), vb::CInt(cy / YScale), QStringLiteral("C"), boldText(Red));
 

@@ -257,6 +257,15 @@ void TestSlopeTranslation::theTriangleFitsThePicture_data() {
                            << "0";
     QTest::newRow("falling level") << 1 << "20"
                                    << "0";
+    // The height's label stands right of its arrow, at the picture's right edge.
+    QTest::newRow("rising 40 by 10") << 0 << "40"
+                                     << "10";
+    QTest::newRow("rising 100 by 30") << 0 << "100"
+                                      << "30";
+    QTest::newRow("falling 40 by 10") << 1 << "40"
+                                      << "10";
+    QTest::newRow("falling 100 by 30") << 1 << "100"
+                                       << "30";
     QTest::newRow("nearly level, longest distance")
         << 0 << QStringLiteral("1") + QString(30, QLatin1Char('0')) << "15";
 }
