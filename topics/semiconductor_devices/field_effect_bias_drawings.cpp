@@ -14,6 +14,7 @@
 #include "topics/semiconductor_devices/FieldEffectTransistors.h"
 #include "topics/semiconductor_devices/field_effect_calculations.h"
 #include "topics/semiconductor_devices/filled_box.h"
+#include "topics/semiconductor_devices/result_unit_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -113,14 +114,14 @@ void FieldEffectTransistors::ShowAutomaticBiasing() {
     const FetAutomaticBias bias = fetAutomaticBias(drainCurrent, sourceResistance);
     draw::text(300, 250, QStringLiteral("Drain current = ") + FormatCurrent(drainCurrent),
                boldText(LightBlue));
-    const QString sourceText = FormatVoltage(bias.sourceVoltage);
+    const QString sourceText = resultVoltage(bias.sourceVoltage);
     draw::text(300, 265, QStringLiteral("Source voltage = ") + sourceText, boldText(LightRed));
     draw::step(DrawVerticalLabelArrow, shifted(390), 215, 27, LightRed, 0, sourceText, 0, -1);
     const QString gateText = FormatVoltage(bias.gateVoltage);
     draw::text(300, 280, QStringLiteral("Gate voltage = ") + gateText, boldText(Green));
     draw::step(DrawVerticalLabelArrow, 210, 215, 37, Green, 0, gateText, 0, -1);
     draw::text(300, 295,
-               QStringLiteral("Gate to Source voltage = ") + FormatVoltage(bias.gateSourceVoltage),
+               QStringLiteral("Gate to Source voltage = ") + resultVoltage(bias.gateSourceVoltage),
                boldText(Grey));
     draw::text(10, 240, QStringLiteral("VRS = ID ") + Times + QStringLiteral(" RS"),
                boldText(LightRed));

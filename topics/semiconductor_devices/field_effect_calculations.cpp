@@ -2,11 +2,14 @@
 #include "topics/semiconductor_devices/field_effect_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/semiconductor_devices/result_unit_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,6 +17,13 @@
 namespace {
 
 constexpr float HalfVolt = 0.5f;
+
+// A value worked in double carried with `figures` figures: as the Single it is where it fits
+// one (the number the Single stands for), the double itself beyond.
+QString carriedResult(double value, int figures) {
+    return fitsSingle(value) ? FormatCarried(static_cast<float>(value), figures)
+                             : FormatCarried(value, figures);
+}
 
 } // namespace
 
@@ -54,21 +64,23 @@ FetWaveSample fetNegativeBiasSample(int degrees, float quiescentOffset) {
 
 FetAutomaticBias fetAutomaticBias(float drainCurrent, float sourceResistance) {
     FetAutomaticBias bias;
-    bias.sourceVoltage = drainCurrent * sourceResistance;
+    bias.sourceVoltage = singleWhereItFits(static_cast<double>(drainCurrent) *
+                                           static_cast<double>(sourceResistance));
     bias.gateVoltage = static_cast<float>(std::pow(10.0, -4.0));
-    bias.gateSourceVoltage = static_cast<float>(
-        -(static_cast<double>(bias.sourceVoltage) - static_cast<double>(bias.gateVoltage)));
+    bias.gateSourceVoltage =
+        singleWhereItFits(-(bias.sourceVoltage - static_cast<double>(bias.gateVoltage)));
     return bias;
 }
 
 QList<WorkedLine> fetAutomaticBiasLines(float drainCurrent, float sourceResistance,
                                         const FetAutomaticBias& b) {
-    const QString sourceText = FormatVoltage(b.sourceVoltage);
-    const QString gateSourceText = FormatVoltage(b.gateSourceVoltage);
+    const QString sourceText = resultVoltage(b.sourceVoltage);
+    const QString gateSourceText = resultVoltage(b.gateSourceVoltage);
     // The minus is written before the difference; a negative difference brings its own
     // brackets. The difference and its terms carry the figures the result shows.
-    const float difference = b.sourceVoltage - b.gateVoltage;
-    const QString differenceText = FormatCarriedFor(difference, gateSourceText);
+    const double difference =
+        singleWhereItFits(b.sourceVoltage - static_cast<double>(b.gateVoltage));
+    const QString differenceText = carriedResult(difference, FiguresShown(gateSourceText));
     const QString negated =
         difference < 0 ? u'-' + differenceText : QStringLiteral("-(") + differenceText + u')';
     return {
@@ -76,10 +88,11 @@ QList<WorkedLine> fetAutomaticBiasLines(float drainCurrent, float sourceResistan
         // its Single holds before it is written in volts.
         {.text = QStringLiteral("VRS = ") + FormatCarried(drainCurrent, 7) + QLatin1Char(' ') +
                  Times + QLatin1Char(' ') + FormatCarried(sourceResistance, 7) +
-                 QStringLiteral(" = ") + FormatCarried(b.sourceVoltage, 7) + QStringLiteral(" = ") +
+                 QStringLiteral(" = ") + carriedResult(b.sourceVoltage, 7) + QStringLiteral(" = ") +
                  sourceText},
         {.text = QStringLiteral("Gate to Source voltage = -(") +
-                 FormatCarriedTerm(b.sourceVoltage, difference, gateSourceText) +
+                 carriedResult(b.sourceVoltage,
+                               FiguresOfCarriedTerm(b.sourceVoltage, difference, gateSourceText)) +
                  QStringLiteral(" - ") +
                  FormatCarriedTerm(b.gateVoltage, difference, gateSourceText) +
                  QStringLiteral(") = ") + negated + QStringLiteral(" = ") + gateSourceText},

@@ -42,10 +42,12 @@ struct FetWaveSample {
 FetWaveSample fetNegativeBiasSample(int degrees, float quiescentOffset);
 
 // Source-resistor bias: VRS = ID x RS, 100 µV across RG, VGS = -(VRS - VG).
+// The source voltage and VGS are worked in double: the Single the page has always shown where
+// it fits one, the finite value beyond (1E+30 A through 1E+30 ohms is 1E+60V, not undefined).
 struct FetAutomaticBias {
-    float sourceVoltage = 0;
+    double sourceVoltage = 0;
     float gateVoltage = 0;
-    float gateSourceVoltage = 0;
+    double gateSourceVoltage = 0;
 };
 FetAutomaticBias fetAutomaticBias(float drainCurrent, float sourceResistance);
 QList<WorkedLine> fetAutomaticBiasLines(float drainCurrent, float sourceResistance,

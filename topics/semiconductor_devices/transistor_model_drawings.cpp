@@ -5,6 +5,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
@@ -12,6 +13,7 @@
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/semiconductor_symbols.h"
 #include "topics/semiconductor_devices/TransistorTheory.h"
+#include "topics/semiconductor_devices/result_unit_text.h"
 #include "topics/semiconductor_devices/transistor_theory_calculations.h"
 
 #include <algorithm>
@@ -45,13 +47,13 @@ void verticalArrow(float x, float y, float h, std::int32_t colour, std::int16_t 
 void DrawHParameterLines(std::int16_t firstY, std::int16_t spacing,
                          const TransistorHParameters& h) {
     const auto y = [&](int k) { return static_cast<std::int16_t>(firstY + spacing * k); };
-    draw::richText(420, y(0), QStringLiteral("hsub(ie) = ") + FormatResistance(h.input),
+    draw::richText(420, y(0), QStringLiteral("hsub(ie) = ") + resultResistance(h.input),
                    plainText(Green));
-    draw::richText(420, y(1), QStringLiteral("hsub(fe) = ") + plainDecimal(h.forward),
+    draw::richText(420, y(1), QStringLiteral("hsub(fe) = ") + FormatDecimalOfResult(h.forward, -1),
                    plainText(Brown));
-    draw::richText(420, y(2), QStringLiteral("hsub(oe) = ") + FormatConductance(h.output),
+    draw::richText(420, y(2), QStringLiteral("hsub(oe) = ") + resultConductance(h.output),
                    plainText(Red));
-    draw::richText(420, y(3), QStringLiteral("hsub(re) = ") + plainDecimal(h.reverse),
+    draw::richText(420, y(3), QStringLiteral("hsub(re) = ") + FormatDecimalOfResult(h.reverse, -1),
                    plainText(Blue));
 }
 
@@ -106,17 +108,18 @@ void TransistorTheory::TwoPortModel() {
 
     const TransistorHParameters h = transistorHParameters(vin, vout, iin, iout);
     draw::richText(270, 20,
-                   QStringLiteral("Input resistance hsub(i) = ") + FormatResistance(h.input),
+                   QStringLiteral("Input resistance hsub(i) = ") + resultResistance(h.input),
                    plainText(Red));
     draw::richText(270, 35,
-                   QStringLiteral("Current gain ratio hsub(f) = ") + plainDecimal(h.forward),
+                   QStringLiteral("Current gain ratio hsub(f) = ") +
+                       FormatDecimalOfResult(h.forward, -1),
                    plainText(Brown));
     draw::richText(270, 50,
-                   QStringLiteral("Output Conductance G hsub(o) = ") + FormatConductance(h.output),
+                   QStringLiteral("Output Conductance G hsub(o) = ") + resultConductance(h.output),
                    plainText(Green));
     draw::richText(270, 65,
                    QStringLiteral("Reverse transfer voltage ratio hsub(r) = ") +
-                       plainDecimal(h.reverse),
+                       FormatDecimalOfResult(h.reverse, -1),
                    plainText(Cyan));
 
     draw::text(10, 225, QStringLiteral("h-parameters."), boldUnderlinedText(Black));
@@ -178,11 +181,11 @@ void TransistorTheory::HybridCircuit() {
     draw::richText(420, 65, QStringLiteral("Isub(c) = ") + FormatCurrent(ic), plainText(LightRed));
     DrawHParameterLines(80, 15, h);
     labelledLine(420, 160, QStringLiteral("hsub(re)"),
-                 QStringLiteral("Vsub(ce) = ") + FormatVoltage(c.feedbackVoltage), plainText(Blue));
+                 QStringLiteral("Vsub(ce) = ") + resultVoltage(c.feedbackVoltage), plainText(Blue));
     labelledLine(420, 180, QStringLiteral("hsub(fe)"),
-                 QStringLiteral("Isub(b) = ") + FormatCurrent(c.controlledCurrent),
+                 QStringLiteral("Isub(b) = ") + resultCurrent(c.controlledCurrent),
                  plainText(Brown));
-    draw::richText(420, 200, QStringLiteral("Rsub(out) = ") + FormatResistance(c.outputResistance),
+    draw::richText(420, 200, QStringLiteral("Rsub(out) = ") + resultResistance(c.outputResistance),
                    plainText(Red));
 
     draw::line(0, 173, 216, 0, 14, 28, Black, QStringLiteral("B"));
@@ -204,11 +207,11 @@ void TransistorTheory::HybridCircuit() {
                boldUnderlinedText(Black));
     draw::workedLine(390, 260,
                      {QStringLiteral("Current Gain"), QStringLiteral("Ic"), QStringLiteral("Ib"),
-                      QStringLiteral("= ") + plainDecimal(c.currentGain)},
+                      QStringLiteral("= ") + FormatDecimalOfResult(c.currentGain, -1)},
                      plainText(Grey));
     draw::workedLine(390, 285,
                      {QStringLiteral("Voltage Gain"), QStringLiteral("Vce"), QStringLiteral("Vbe"),
-                      QStringLiteral("= ") + plainDecimal(c.voltageGain)},
+                      QStringLiteral("= ") + FormatDecimalOfResult(c.voltageGain, -1)},
                      plainText(Grey));
 
     useCalcbox();

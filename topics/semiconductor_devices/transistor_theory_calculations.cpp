@@ -3,11 +3,13 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
+#include "topics/semiconductor_devices/result_unit_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +35,31 @@ constexpr float SwitchSupply = 12;
 constexpr float SwitchLoad = 250;
 constexpr float SwitchBaseResistor = 1000;
 constexpr float SwitchDrive = 2.5f;
+
+// A quotient of two entries worked in double: the Single quotient where it fits a Single, the
+// finite double beyond, and the division by 0 as transistorQuotient gives it.
+double quotientInDouble(float numerator, float denominator) {
+    if (denominator == 0)
+        return transistorQuotient(numerator, denominator);
+    return singleWhereItFits(static_cast<double>(numerator) / static_cast<double>(denominator));
+}
+
+// A product of a result and an entry, worked in double as the quotients are.
+double productInDouble(double result, float entry) {
+    return singleWhereItFits(result * static_cast<double>(entry));
+}
+
+// A result worked in double carried into a step with a figure more than the step's result
+// shows: as the Single it is where it fits one.
+QString carriedResult(double value, const QString& resultText) {
+    return fitsSingle(value) ? FormatCarriedSingle(static_cast<float>(value), resultText)
+                             : FormatCarried(value, FiguresShown(resultText) + 1);
+}
+
+// A ratio worked in double with every figure a Single shows, in exponent form beyond it.
+QString plainResult(double value) {
+    return FormatDecimalOfResult(value, -1);
+}
 
 } // namespace
 
@@ -326,19 +353,19 @@ QList<WorkedLine> transistorReactanceLines(float frequency, float input, float o
 
 TransistorHParameters transistorHParameters(float inputVoltage, float outputVoltage,
                                             float inputCurrent, float outputCurrent) {
-    return {transistorQuotient(inputVoltage, inputCurrent),
-            transistorQuotient(outputCurrent, inputCurrent),
-            transistorQuotient(outputCurrent, outputVoltage),
-            transistorQuotient(inputVoltage, outputVoltage)};
+    return {quotientInDouble(inputVoltage, inputCurrent),
+            quotientInDouble(outputCurrent, inputCurrent),
+            quotientInDouble(outputCurrent, outputVoltage),
+            quotientInDouble(inputVoltage, outputVoltage)};
 }
 
 QList<WorkedLine> transistorTwoPortLines(float inputVoltage, float outputVoltage,
                                          float inputCurrent, float outputCurrent,
                                          const TransistorHParameters& h) {
-    const QString input = FormatResistance(h.input);
-    const QString forward = plainDecimal(h.forward);
-    const QString output = FormatConductance(h.output);
-    const QString reverse = plainDecimal(h.reverse);
+    const QString input = resultResistance(h.input);
+    const QString forward = plainResult(h.forward);
+    const QString output = resultConductance(h.output);
+    const QString reverse = plainResult(h.reverse);
     return {
         {QStringLiteral("Input resistance hsub(i)"), operand(inputVoltage, input),
          operand(inputCurrent, input), QStringLiteral("= ") + input},
@@ -356,27 +383,27 @@ TransistorHybridCircuit transistorHybridCircuit(float inputVoltage, float output
     const TransistorHParameters h =
         transistorHParameters(inputVoltage, outputVoltage, inputCurrent, outputCurrent);
     TransistorHybridCircuit c;
-    c.feedbackVoltage = h.reverse * outputVoltage;
-    c.controlledCurrent = h.forward * inputCurrent;
-    c.outputResistance = transistorQuotient(outputVoltage, outputCurrent);
-    c.currentGain = transistorQuotient(outputCurrent, inputCurrent);
-    c.voltageGain = transistorQuotient(outputVoltage, inputVoltage);
+    c.feedbackVoltage = productInDouble(h.reverse, outputVoltage);
+    c.controlledCurrent = productInDouble(h.forward, inputCurrent);
+    c.outputResistance = quotientInDouble(outputVoltage, outputCurrent);
+    c.currentGain = quotientInDouble(outputCurrent, inputCurrent);
+    c.voltageGain = quotientInDouble(outputVoltage, inputVoltage);
     return c;
 }
 
 QList<WorkedLine> transistorHybridLines(float inputVoltage, float outputVoltage, float inputCurrent,
                                         float outputCurrent, const TransistorHParameters& h,
                                         const TransistorHybridCircuit& c) {
-    const QString feedback = FormatVoltage(c.feedbackVoltage);
-    const QString controlled = FormatCurrent(c.controlledCurrent);
-    const QString outputResistance = FormatResistance(c.outputResistance);
-    const QString currentGain = plainDecimal(c.currentGain);
-    const QString voltageGain = plainDecimal(c.voltageGain);
+    const QString feedback = resultVoltage(c.feedbackVoltage);
+    const QString controlled = resultCurrent(c.controlledCurrent);
+    const QString outputResistance = resultResistance(c.outputResistance);
+    const QString currentGain = plainResult(c.currentGain);
+    const QString voltageGain = plainResult(c.voltageGain);
     return {
-        {.text = QStringLiteral("Vsub(ce) = ") + FormatCarriedSingle(h.reverse, feedback) +
-                 SpacedTimes + operand(outputVoltage, feedback) + SpacedEquals + feedback},
-        {.text = QStringLiteral("Isub(b) = ") + FormatCarriedSingle(h.forward, controlled) +
-                 SpacedTimes + operand(inputCurrent, controlled) + SpacedEquals + controlled},
+        {.text = QStringLiteral("Vsub(ce) = ") + carriedResult(h.reverse, feedback) + SpacedTimes +
+                 operand(outputVoltage, feedback) + SpacedEquals + feedback},
+        {.text = QStringLiteral("Isub(b) = ") + carriedResult(h.forward, controlled) + SpacedTimes +
+                 operand(inputCurrent, controlled) + SpacedEquals + controlled},
         {QStringLiteral("Rsub(out)"), operand(outputVoltage, outputResistance),
          operand(outputCurrent, outputResistance), QStringLiteral("= ") + outputResistance},
         {QStringLiteral("Current Gain"), operand(outputCurrent, currentGain),
@@ -392,12 +419,13 @@ TransistorEquivalentCircuit transistorEquivalentCircuit(const TransistorHParamet
     TransistorEquivalentCircuit c;
     const double outputResistance = 1.0 / static_cast<double>(h.output);
     c.outputResistance = static_cast<float>(std::round(outputResistance * 10000) / 10000);
-    c.inputResistance = 1 / (1 / biasResistor1 + 1 / biasResistor2 + 1 / h.input);
+    c.inputResistance =
+        1 / (1 / biasResistor1 + 1 / biasResistor2 + 1 / static_cast<float>(h.input));
     // In double from the numbers as printed: Rout, RL as typed, and R'L carried in full.
     const double rout = vb::asShown(c.outputResistance);
     const double load = vb::asShown(loadResistor);
     c.effectiveLoad = static_cast<float>(rout * load / (rout + load));
-    c.currentGain =
-        static_cast<float>(vb::asShown(h.forward) * vb::asShown(c.effectiveLoad) / load);
+    c.currentGain = static_cast<float>(vb::asShown(static_cast<float>(h.forward)) *
+                                       vb::asShown(c.effectiveLoad) / load);
     return c;
 }

@@ -116,12 +116,14 @@ QList<WorkedLine> transistorReactanceLines(float frequency, float input, float o
                                            float emitter, const TransistorReactances& reactances);
 
 // The h-parameters from the port voltages and currents: input resistance, current gain,
-// output conductance and reverse voltage ratio.
+// output conductance and reverse voltage ratio. Each is worked in double: within the Single
+// range it is the Single the page has always shown, beyond it the finite quotient itself
+// (1E+30 V over 1E-30 A is 1E+60 ohms, not undefined).
 struct TransistorHParameters {
-    float input = 0;
-    float forward = 0;
-    float output = 0;
-    float reverse = 0;
+    double input = 0;
+    double forward = 0;
+    double output = 0;
+    double reverse = 0;
 };
 TransistorHParameters transistorHParameters(float inputVoltage, float outputVoltage,
                                             float inputCurrent, float outputCurrent);
@@ -129,13 +131,14 @@ QList<WorkedLine> transistorTwoPortLines(float inputVoltage, float outputVoltage
                                          float inputCurrent, float outputCurrent,
                                          const TransistorHParameters& h);
 
-// The hybrid circuit's sources, output resistance and gains.
+// The hybrid circuit's sources, output resistance and gains, worked in double as the
+// h-parameters are.
 struct TransistorHybridCircuit {
-    float feedbackVoltage = 0;
-    float controlledCurrent = 0;
-    float outputResistance = 0;
-    float currentGain = 0;
-    float voltageGain = 0;
+    double feedbackVoltage = 0;
+    double controlledCurrent = 0;
+    double outputResistance = 0;
+    double currentGain = 0;
+    double voltageGain = 0;
 };
 TransistorHybridCircuit transistorHybridCircuit(float inputVoltage, float outputVoltage,
                                                 float inputCurrent, float outputCurrent);

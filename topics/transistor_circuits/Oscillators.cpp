@@ -25,6 +25,7 @@
 #include "platform/graphics/picture_box.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/semiconductor_devices/result_unit_text.h"
 #include "topics/transistor_circuits/OscillatorsNotes.h"
 #include "topics/transistor_circuits/oscillators_calculations.h"
 
@@ -280,7 +281,7 @@ void Oscillators::DrawPositiveFeedback() {
     // The effective input starts at its arrow; a figure too long for the room before the main
     // amplifier moves back along the arrow's gap, short of the input stage (x 170), and the
     // amplifier's left side moves right of the longest.
-    const QString effectiveInput = FormatVoltage(f.effectiveInput);
+    const QString effectiveInput = resultVoltage(f.effectiveInput);
     const int effectiveInputWidth = draw::textWidth(effectiveInput, plainText(Blue));
     const int effectiveInputX = std::max(174, std::min(190, 246 - effectiveInputWidth));
     const auto amplifierLeft =
@@ -312,12 +313,12 @@ void Oscillators::DrawPositiveFeedback() {
     draw::macro(140, 150, QStringLiteral("c0 d60 r110 br120 r110, u95"));
 
     draw::text(380, 50,
-               QStringLiteral("Original Output was ") + FormatVoltage(f.originalOutput) +
+               QStringLiteral("Original Output was ") + resultVoltage(f.originalOutput) +
                    QStringLiteral("p-p"),
                plainText(Cyan));
     draw::text(200, 180,
                QStringLiteral("Feedback @ ") + FormatDecimal(v.FeedbackPercent, -1) +
-                   QStringLiteral("% = +") + FormatVoltage(f.feedback) + QStringLiteral("p-p"),
+                   QStringLiteral("% = +") + resultVoltage(f.feedback) + QStringLiteral("p-p"),
                plainText(Magenta));
     draw::text(250, 303,
                QStringLiteral("Original gain Av was ") + FormatDecimal(v.AmplifierGain, -1) +
@@ -334,7 +335,7 @@ void Oscillators::DrawPositiveFeedback() {
         draw::text(static_cast<std::int16_t>(effectiveInputX), 145 - 7 - 13, effectiveInput,
                    plainText(Blue));
     }
-    draw::step(DrawVerticalLabelArrow, 500, 145, 7, LightRed, 0, FormatVoltage(f.newOutput), 0, -1);
+    draw::step(DrawVerticalLabelArrow, 500, 145, 7, LightRed, 0, resultVoltage(f.newOutput), 0, -1);
     // Centred in its arrow's gap, so that a long figure stays clear of the feedback sine.
     draw::step(DrawVerticalLabelArrow, 160, 250, 12, Magenta, -1, f.feedbackText, 0, -1);
 
@@ -368,12 +369,12 @@ void Oscillators::DrawPositiveFeedback() {
     CurrentPicture = Picture1;
     YScale = DrawingYScale;
     XOffset = 60;
-    const float k = f.waveScale;
-    draw::step(DrawSineSymbol, 20, 180, k * v.InputVoltage, Green, 0);
-    draw::step(DrawSineSymbol, 205, 230, k * f.feedback, Magenta, 0);
-    draw::step(DrawSineSymbol, 210, 80, k * f.effectiveInput, Blue, 0);
-    draw::step(DrawSineSymbol, 520, 240, k * f.scaleOutput, Cyan, 0);
-    draw::step(DrawSineSymbol, 520, 240, k * f.newOutput, LightRed, 0);
+    const double k = f.waveScale;
+    draw::step(DrawSineSymbol, 20, 180, static_cast<float>(k * v.InputVoltage), Green, 0);
+    draw::step(DrawSineSymbol, 205, 230, static_cast<float>(k * f.feedback), Magenta, 0);
+    draw::step(DrawSineSymbol, 210, 80, static_cast<float>(k * f.effectiveInput), Blue, 0);
+    draw::step(DrawSineSymbol, 520, 240, static_cast<float>(k * f.scaleOutput), Cyan, 0);
+    draw::step(DrawSineSymbol, 520, 240, static_cast<float>(k * f.newOutput), LightRed, 0);
 }
 
 // ---- RF oscillator ----

@@ -19,6 +19,7 @@
 #include "common/symbols/waveforms.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/semiconductor_devices/result_unit_text.h"
 #include "topics/transistor_circuits/TransistorConfigurationsNotes.h"
 #include "topics/transistor_circuits/label_clearance.h"
 #include "topics/transistor_circuits/transistor_configurations_calculations.h"
@@ -235,14 +236,14 @@ void TransistorConfigurations::DrawInputImpedance() {
     draw::text(100, 220, QStringLiteral("Signal Source."), plainText(LightRed));
     draw::text(262, 220, QStringLiteral("Emitter Follower Buffer."), plainText(Red));
     draw::text(440, 220, QStringLiteral("Load."), plainText(LightBlue));
-    const float zin = configurationsInputImpedance(values.GainHfe, values.EmitterRe);
+    const double zin = configurationsInputImpedance(values.GainHfe, values.EmitterRe);
     draw::step(DrawResistorV, 319, 160, QStringLiteral("e"), Red, values.EmitterRe);
-    drawInputImpedanceArrow(FormatResistance(zin));
+    drawInputImpedanceArrow(resultResistance(zin));
     draw::text(350, 260, QStringLiteral("Current gain = ") + FormatDecimal(values.GainHfe, -1),
                boldText(Black));
     draw::text(350, 275, QStringLiteral("Emitter Resistor = ") + FormatResistance(values.EmitterRe),
                boldText(Magenta));
-    draw::text(350, 290, QStringLiteral("Input Impedance = ") + FormatResistance(zin),
+    draw::text(350, 290, QStringLiteral("Input Impedance = ") + resultResistance(zin),
                boldText(Brown));
     for (const auto& [x, y] :
          {std::pair{319, 50}, {319, 160}, {319, 216}, {212, 216}, {170, 120}, {170, 216}})

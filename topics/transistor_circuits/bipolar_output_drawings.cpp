@@ -21,6 +21,7 @@
 #include "platform/graphics/picture_box.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/semiconductor_devices/result_unit_text.h"
 #include "topics/transistor_circuits/BipolarTransistors.h"
 #include "topics/transistor_circuits/label_clearance.h"
 
@@ -448,7 +449,7 @@ void BipolarTransistors::DrawCouplingCapacitors() {
     // Cin's value is centred under the capacitor; a long one reaching left past the input
     // terminals moves them left, so that their lead and dots keep a gap from its first digit.
     constexpr int TerminalClearance = 6; // the large dot's radius and a gap
-    const QRectF inputValueInk = inkInDrawing(237, 113, FormatCapacitance(k.inputCapacitor),
+    const QRectF inputValueInk = inkInDrawing(237, 113, resultCapacitance(k.inputCapacitor),
                                               plainText(Magenta, 7), false, true);
     const auto inputX = static_cast<std::int16_t>(
         std::min(200, static_cast<int>(std::floor(inputValueInk.left())) - TerminalClearance));
@@ -494,7 +495,8 @@ void BipolarTransistors::DrawCouplingCapacitors() {
                static_cast<double>(k.inputCapacitor), -1);
     // The base's bias wire leaves out where a long Cin value reaches it.
     lineAround(0, QPointF(265, 99), QPointF(265, 139), inputValueInk, Black);
-    draw::step(DrawCapacitorV, 75, 165, QStringLiteral("in"), Magenta, k.inputCapacitor);
+    draw::step(DrawCapacitorV, 75, 165, QStringLiteral("in"), Magenta,
+               static_cast<float>(k.inputCapacitor));
     draw::line(0, 30, 165, 0, 45, 0, Black);
     draw::step(DrawArrowRight, 50, 165, Magenta, 7);
     // The input network R1 | R2 | Re: each resistor stands right of the one before it and its
@@ -523,7 +525,7 @@ void BipolarTransistors::DrawCouplingCapacitors() {
     // Cout's value, centred under it, starts right of the transistor's envelope: a long value
     // moves Cout and the output terminal right, the collector's lead drawn on to it.
     const int outputValueHalf =
-        draw::textWidth(FormatCapacitance(k.outputCapacitor), plainText(LightBlue, 7)) / 2;
+        draw::textWidth(resultCapacitance(k.outputCapacitor), plainText(LightBlue, 7)) / 2;
     const auto outputCapacitorX =
         static_cast<std::int16_t>(std::max<int>(right(365), right(343) + outputValueHalf));
     if (outputCapacitorX > right(365))
@@ -559,25 +561,25 @@ void BipolarTransistors::DrawCouplingCapacitors() {
     draw::reciprocalSum(10, 40, inputNetwork, plainKeepingFigures(values.R1),
                         plainKeepingFigures(values.R2), plainKeepingFigures(values.Re),
                         CalculationText);
-    draw::text(draw::afterLast(10), 40, QStringLiteral(" = ") + FormatResistance(k.inputResistance),
+    draw::text(draw::afterLast(10), 40, QStringLiteral(" = ") + resultResistance(k.inputResistance),
                CalculationText);
     draw::fraction(10, 75, QStringLiteral("Cin"), QStringLiteral("1"),
                    bipolarCouplingDenominator(values.Fc, k.inputResistanceCarried),
                    CalculationText);
-    draw::text(draw::afterLast(10), 75, QStringLiteral(" = ") + FormatCapacitance(k.inputCapacitor),
+    draw::text(draw::afterLast(10), 75, QStringLiteral(" = ") + resultCapacitance(k.inputCapacitor),
                CalculationText);
     draw::fraction(10, 110, QStringLiteral("Check reactance of Cin"), QStringLiteral("1"),
                    bipolarCouplingDenominator(values.Fc, k.inputCapacitorCarried), CalculationText);
-    draw::text(draw::afterLast(10), 110, QStringLiteral("= ") + FormatResistance(k.inputCheck),
+    draw::text(draw::afterLast(10), 110, QStringLiteral("= ") + resultResistance(k.inputCheck),
                CalculationText);
     draw::fraction(10, 140, QStringLiteral("Cout"), QStringLiteral("1"),
                    bipolarCouplingDenominator(values.Fc, plainKeepingFigures(values.Rc)),
                    CalculationText);
     draw::text(draw::afterLast(10), 140,
-               QStringLiteral(" = ") + FormatCapacitance(k.outputCapacitor), CalculationText);
+               QStringLiteral(" = ") + resultCapacitance(k.outputCapacitor), CalculationText);
     draw::fraction(10, 175, QStringLiteral("Check reactance of Cout"), QStringLiteral("1"),
                    bipolarCouplingDenominator(values.Fc, k.outputCapacitorCarried),
                    CalculationText);
-    draw::text(draw::afterLast(10), 175, QStringLiteral("= ") + FormatResistance(k.outputCheck),
+    draw::text(draw::afterLast(10), 175, QStringLiteral("= ") + resultResistance(k.outputCheck),
                CalculationText);
 }

@@ -11,6 +11,7 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/semiconductor_devices/result_unit_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -507,11 +508,15 @@ double reciprocalOfTwoPiProduct(float frequency, double x) {
 // A result worked from an earlier one carried with a figure more than the result shows: the
 // carried text, and the result worked again from it as printed.
 template <typename ResultText>
-std::pair<QString, float> workedFromCarried(float frequency, float earlier, ResultText resultText) {
-    const float first = singleOrInfinity(reciprocalOfTwoPiProduct(frequency, earlier));
-    const QString carried = FormatCarriedSingle(earlier, resultText(first));
+std::pair<QString, double> workedFromCarried(float frequency, double earlier,
+                                             ResultText resultText) {
+    const double first = singleWhereItFits(reciprocalOfTwoPiProduct(frequency, earlier));
+    const QString shown = resultText(first);
+    const QString carried = fitsSingle(earlier)
+                                ? FormatCarriedSingle(static_cast<float>(earlier), shown)
+                                : FormatCarried(earlier, FiguresShown(shown) + 1);
     return {carried,
-            singleOrInfinity(reciprocalOfTwoPiProduct(frequency, ValueAsPrinted(carried)))};
+            singleWhereItFits(reciprocalOfTwoPiProduct(frequency, ValueAsPrinted(carried)))};
 }
 
 } // namespace
@@ -519,12 +524,12 @@ std::pair<QString, float> workedFromCarried(float frequency, float earlier, Resu
 BipolarCoupling bipolarCoupling(float fc, float r1, float r2, float rc, float re) {
     BipolarCoupling k;
     k.inputResistance =
-        singleOrInfinity(1 / (1 / vb::asShown(r1) + 1 / vb::asShown(r2) + 1 / vb::asShown(re)));
-    const auto capacitance = [](float value) { return FormatCapacitance(value); };
-    const auto resistance = [](float value) { return FormatResistance(value); };
+        singleWhereItFits(1 / (1 / vb::asShown(r1) + 1 / vb::asShown(r2) + 1 / vb::asShown(re)));
+    const auto capacitance = [](double value) { return resultCapacitance(value); };
+    const auto resistance = [](double value) { return resultResistance(value); };
     std::tie(k.inputResistanceCarried, k.inputCapacitor) =
         workedFromCarried(fc, k.inputResistance, capacitance);
-    k.outputCapacitor = singleOrInfinity(reciprocalOfTwoPiProduct(fc, vb::asShown(rc)));
+    k.outputCapacitor = singleWhereItFits(reciprocalOfTwoPiProduct(fc, vb::asShown(rc)));
     std::tie(k.inputCapacitorCarried, k.inputCheck) =
         workedFromCarried(fc, k.inputCapacitor, resistance);
     std::tie(k.outputCapacitorCarried, k.outputCheck) =

@@ -165,13 +165,15 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
 // ---- coupling capacitors ----
 
 // Each capacitor and check is worked, with π in full, from the operand its line prints, so
-// that the line holds as printed: Rin carried into Cin, Cin and Cout into their checks.
+// that the line holds as printed: Rin carried into Cin, Cin and Cout into their checks. Each is
+// worked in double: the Single the page has always shown where it fits one, the finite value
+// beyond (1E+30 Hz into 1E+30 ohms is 1.591549E-61F, not 0).
 struct BipolarCoupling {
-    float inputResistance = 0; // R1 || R2 || Re
-    float inputCapacitor = 0;
-    float outputCapacitor = 0;
-    float inputCheck = 0;  // the reactance of Cin at fc
-    float outputCheck = 0; // the reactance of Cout at fc
+    double inputResistance = 0; // R1 || R2 || Re
+    double inputCapacitor = 0;
+    double outputCapacitor = 0;
+    double inputCheck = 0;  // the reactance of Cin at fc
+    double outputCheck = 0; // the reactance of Cout at fc
     QString inputResistanceCarried;
     QString inputCapacitorCarried;
     QString outputCapacitorCarried;

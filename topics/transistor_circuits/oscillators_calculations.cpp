@@ -3,6 +3,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
@@ -10,6 +11,7 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
+#include "topics/semiconductor_devices/result_unit_text.h"
 
 #include <cmath>
 #include <limits>
@@ -22,26 +24,40 @@ const QString Beta = QStringLiteral("ß");
 // itself, a result with every figure the Single holds.
 constexpr int FullFigures = 7;
 
+// A result worked in double carried with `figures` figures: the number the Single stands for
+// where it fits one, the double itself beyond.
+QString carriedResult(double value, int figures) {
+    return fitsSingle(value) ? FormatCarried(static_cast<float>(value), figures)
+                             : FormatCarried(value, figures);
+}
+
 } // namespace
 
 // ---- positive feedback ----
 
 OscillatorFeedback oscillatorFeedback(float input, float gain, float feedbackPercent) {
     OscillatorFeedback f;
-    f.originalOutput = input * gain;
-    f.scaleOutput = f.originalOutput == 0 ? 1.0f : f.originalOutput;
-    // The feedback arrow is labelled with the plain number, which the rest then uses.
-    f.feedbackText = vb::CStr(input * gain * (feedbackPercent / 100));
-    f.feedback = static_cast<float>(vb::Val(f.feedbackText));
-    f.effectiveInput = input + f.feedback;
+    f.originalOutput = singleWhereItFits(static_cast<double>(input) * gain);
+    f.scaleOutput = f.originalOutput == 0 ? 1.0 : f.originalOutput;
+    // The feedback arrow is labelled with the plain number, which the rest then uses: the
+    // Single's where the product fits one, the double's beyond.
+    const float fraction = feedbackPercent / 100;
+    const float singleFeedback = input * gain * fraction;
+    f.feedbackText = std::isfinite(singleFeedback)
+                         ? vb::CStr(singleFeedback)
+                         : vb::CStr(f.originalOutput * static_cast<double>(fraction));
+    f.feedback = singleWhereItFits(vb::Val(f.feedbackText));
+    f.effectiveInput = fitsSingle(f.feedback)
+                           ? singleWhereItFits(input + static_cast<float>(f.feedback))
+                           : singleWhereItFits(input + f.feedback);
     const float loop = 1 - gain * feedbackPercent / 100;
     // A loop gain of exactly one has no closed-loop gain: the amplifier oscillates on its own.
     f.gainFormed = loop != 0;
     if (f.gainFormed) {
         f.newGain = gain / loop;
         // The output is worked from the gain as its line carries it (40000 × 5.714286).
-        f.newOutput = static_cast<float>(vb::asShown(input) *
-                                         ValueAsPrinted(FormatCarried(f.newGain, FullFigures)));
+        f.newOutput = singleWhereItFits(vb::asShown(input) *
+                                        ValueAsPrinted(FormatCarried(f.newGain, FullFigures)));
     }
     f.waveScale = 40 / std::fabs(f.scaleOutput);
     return f;
@@ -51,45 +67,46 @@ QList<WorkedLine> oscillatorFeedbackLines(float input, float gain, float feedbac
                                           const OscillatorFeedback& f) {
     const float fraction = feedbackPercent / 100;
     const QString fractionText = valueText(fraction);
-    const QString original = FormatVoltage(f.originalOutput);
-    const QString feedback = FormatVoltage(f.feedback);
+    const QString original = resultVoltage(f.originalOutput);
+    const QString feedback = resultVoltage(f.feedback);
     const QString newGain = f.gainFormed ? valueText(f.newGain) : vb::UndefinedText;
-    const QString effective = FormatVoltage(f.effectiveInput);
-    const QString newOutput = FormatVoltage(f.newOutput);
+    const QString effective = resultVoltage(f.effectiveInput);
+    const QString newOutput = resultVoltage(f.newOutput);
     // Each entry shows every figure it was typed with, each result is restated with a Single's
     // figures before its text in volts, and the feedback fraction and the new gain are carried
     // in full: near a loop gain of one the gain turns on its last digits.
     const auto entered = [](float value) { return FormatCarried(value, FullFigures); };
-    const auto restated = [](auto value, const QString& text) {
-        return QStringLiteral(" = ") + FormatCarried(value, FullFigures) + QStringLiteral(" = ") +
-               text;
+    const auto restated = [](const QString& carried, const QString& text) {
+        return QStringLiteral(" = ") + carried + QStringLiteral(" = ") + text;
     };
+    const auto full = [](double value) { return carriedResult(value, FullFigures); };
     // The output restated as the product of its printed numbers, in double: the Single holds
     // 40000 × 5.714286 as 228571.4.
     const QString carriedGain = FormatCarried(f.newGain, FullFigures);
     const double workedOutput = vb::asShown(input) * ValueAsPrinted(carriedGain);
     const QString newOutputLine =
-        f.gainFormed ? QStringLiteral("New Output = ") + entered(input) + SpacedTimes +
-                           carriedGain + restated(workedOutput, newOutput)
-                     : QStringLiteral("New Output = ") + entered(input) + SpacedTimes +
-                           vb::UndefinedText + QStringLiteral(" = ") + vb::UndefinedText;
+        f.gainFormed
+            ? QStringLiteral("New Output = ") + entered(input) + SpacedTimes + carriedGain +
+                  restated(FormatCarried(workedOutput, FullFigures), newOutput)
+            : QStringLiteral("New Output = ") + entered(input) + SpacedTimes + vb::UndefinedText +
+                  QStringLiteral(" = ") + vb::UndefinedText;
     return {
         {.text = QStringLiteral("Original Output = ") + entered(input) + SpacedTimes +
-                 entered(gain) + restated(f.originalOutput, original)},
+                 entered(gain) + restated(full(f.originalOutput), original)},
         {.label = Beta,
          .numerator = entered(feedbackPercent),
          .denominator = QStringLiteral("100"),
          .text = QStringLiteral(" = ") + fractionText},
         {.text = QStringLiteral("Feedback = ") + entered(input) + SpacedTimes + entered(gain) +
                  SpacedTimes + FormatCarried(fraction, FullFigures) +
-                 restated(f.feedback, feedback)},
+                 restated(full(f.feedback), feedback)},
         {.label = QStringLiteral("New Av"),
          .numerator = entered(gain),
          .denominator = QStringLiteral("1 - (") + entered(gain) + SpacedTimes +
                         FormatCarried(fraction, FullFigures) + QStringLiteral(")"),
          .text = QStringLiteral("= ") + newGain},
         {.text = QStringLiteral("Effective Input = ") + entered(input) + QStringLiteral(" + ") +
-                 FormatCarried(f.feedback, FullFigures) + restated(f.effectiveInput, effective)},
+                 full(f.feedback) + restated(full(f.effectiveInput), effective)},
         {.text = newOutputLine},
     };
 }
@@ -142,12 +159,22 @@ OscillatorWienForced oscillatorWienForced(float resistance, float capacitance, f
 
 OscillatorAstable oscillatorAstable(float r1, float c1, float r2, float c2) {
     OscillatorAstable a;
-    a.t1 = static_cast<float>(0.7 * r1 * c1);
-    a.t2 = static_cast<float>(0.7 * r2 * c2);
-    a.frequency = 1 / (a.t1 + a.t2);
-    const float scale = 100 / (std::fabs(a.t1) + std::fabs(a.t2));
-    a.width1 = a.t1 * scale;
-    a.width2 = a.t2 * scale;
+    a.t1 = singleWhereItFits(0.7 * r1 * c1);
+    a.t2 = singleWhereItFits(0.7 * r2 * c2);
+    if (fitsSingle(a.t1) && fitsSingle(a.t2)) {
+        // Both periods are Singles: the sum and the frequency as Single arithmetic gives them.
+        const auto t1 = static_cast<float>(a.t1);
+        const auto t2 = static_cast<float>(a.t2);
+        a.frequency = singleWhereItFits(1 / static_cast<double>(t1 + t2));
+        const float scale = 100 / (std::fabs(t1) + std::fabs(t2));
+        a.width1 = t1 * scale;
+        a.width2 = t2 * scale;
+        return a;
+    }
+    a.frequency = singleWhereItFits(1 / (a.t1 + a.t2));
+    const double scale = 100 / (std::fabs(a.t1) + std::fabs(a.t2));
+    a.width1 = static_cast<float>(a.t1 * scale);
+    a.width2 = static_cast<float>(a.t2 * scale);
     return a;
 }
 
@@ -157,14 +184,14 @@ QList<WorkedLine> oscillatorAstableLines(float r1, float c1, float r2, float c2,
     // Single holds of it, so that the sum is not rounded twice.
     const auto typed = [](float value) { return FormatCarried(value, FullFigures); };
     return {{.text = QStringLiteral("Period t1 = 0.7") + SpacedTimes + typed(c1) + SpacedTimes +
-                     typed(r1) + QStringLiteral("  = ") + FormatTime(a.t1)},
+                     typed(r1) + QStringLiteral("  = ") + resultTime(a.t1)},
             {.text = QStringLiteral("Period t2 = 0.7") + SpacedTimes + typed(c2) + SpacedTimes +
-                     typed(r2) + QStringLiteral("  = ") + FormatTime(a.t2)},
+                     typed(r2) + QStringLiteral("  = ") + resultTime(a.t2)},
             {.label = QStringLiteral("Frequency"),
              .numerator = QStringLiteral("1"),
-             .denominator = FormatCarried(a.t1, FullFigures) + QStringLiteral(" +  ") +
-                            FormatCarried(a.t2, FullFigures),
-             .text = QStringLiteral(" = ") + FormatFrequency(a.frequency, 0)}};
+             .denominator = carriedResult(a.t1, FullFigures) + QStringLiteral(" +  ") +
+                            carriedResult(a.t2, FullFigures),
+             .text = QStringLiteral(" = ") + resultFrequency(a.frequency, 0)}};
 }
 
 // ---- unijunction transistor ----
@@ -185,8 +212,10 @@ OscillatorUjtTiming oscillatorUjtTiming(float vbb, float r1, float c1) {
     const double argument = (vbb - 2.5) / (vbb - vbb * 0.7 - 0.6);
     if (!(argument > 0))
         return timing;
-    timing.period = static_cast<float>(double{c1} * r1 * (std::log(argument) / std::log(2.71828)));
+    timing.period = singleWhereItFits(double{c1} * r1 * (std::log(argument) / std::log(2.71828)));
     if (timing.period != 0)
-        timing.frequency = 1 / timing.period;
+        timing.frequency = fitsSingle(timing.period)
+                               ? singleWhereItFits(1 / static_cast<float>(timing.period))
+                               : singleWhereItFits(1 / timing.period);
     return timing;
 }

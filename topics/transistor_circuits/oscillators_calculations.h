@@ -12,16 +12,18 @@
 
 // ---- positive feedback ----
 
+// The voltages are worked in double: the Single the page has always shown where it fits one,
+// the finite value beyond (1E+30 V through a gain of 1E+30 is 1E+60V, not undefined).
 struct OscillatorFeedback {
-    float originalOutput = 0; // Vo
-    float scaleOutput = 1;    // Vo, or 1 when Vo is 0
-    float feedback = 0;       // Vf, as its plain number text reads
-    QString feedbackText;     // that text
-    float effectiveInput = 0; // Vi
-    bool gainFormed = true;   // false when the loop gain is exactly 1
-    float newGain = 0;        // Av', 0 when it is not formed
-    float newOutput = 0;      // Vn, worked from Av' as its line carries it
-    float waveScale = 0;      // units per volt: the original output 40 units high
+    double originalOutput = 0; // Vo
+    double scaleOutput = 1;    // Vo, or 1 when Vo is 0
+    double feedback = 0;       // Vf, as its plain number text reads
+    QString feedbackText;      // that text
+    double effectiveInput = 0; // Vi
+    bool gainFormed = true;    // false when the loop gain is exactly 1
+    float newGain = 0;         // Av', 0 when it is not formed
+    double newOutput = 0;      // Vn, worked from Av' as its line carries it
+    double waveScale = 0;      // units per volt: the original output 40 units high
 };
 OscillatorFeedback oscillatorFeedback(float input, float gain, float feedbackPercent);
 // The six lines of the calculations picture; the second and fourth are fractions.
@@ -55,10 +57,12 @@ OscillatorWienForced oscillatorWienForced(float resistance, float capacitance, f
 
 // ---- astable multivibrator ----
 
+// The periods and the frequency are worked in double: the Single the page has always shown
+// where it fits one, the finite value beyond (0.7 × 1E+30F × 1E+30R is 7E+59s, not undefined).
 struct OscillatorAstable {
-    float t1 = 0;
-    float t2 = 0;
-    float frequency = 0;
+    double t1 = 0;
+    double t2 = 0;
+    double frequency = 0;
     float width1 = 0; // the half-periods scaled to 100 units in all
     float width2 = 0;
 };
@@ -73,8 +77,9 @@ float oscillatorUjtBase2Current(float vbb); // VBB / 10k
 
 // The relaxation oscillator's period and frequency; both 0 where the peak point does not lie
 // above the 2.5 V valley (the capacitor never reaches it) but the supply is 2 V or more.
+// Worked in double as the astable's periods are.
 struct OscillatorUjtTiming {
-    float period = 0;
-    float frequency = 0;
+    double period = 0;
+    double frequency = 0;
 };
 OscillatorUjtTiming oscillatorUjtTiming(float vbb, float r1, float c1);

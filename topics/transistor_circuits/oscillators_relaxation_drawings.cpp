@@ -8,6 +8,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
@@ -19,6 +20,7 @@
 #include "platform/graphics/picture_box.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/semiconductor_devices/result_unit_text.h"
 #include "topics/transistor_circuits/Oscillators.h"
 #include "topics/transistor_circuits/oscillators_calculations.h"
 
@@ -133,10 +135,10 @@ void Oscillators::DrawAstableMultivibrator() {
 
     const OscillatorAstable a =
         oscillatorAstable(v.AstableR1, v.AstableC1, v.AstableR2, v.AstableC2);
-    draw::text(63, 110, QStringLiteral(" = ") + FormatTime(a.t1), plainText(Green));
-    draw::text(63, 150, QStringLiteral(" = ") + FormatTime(a.t2), plainText(Cyan));
-    v.FrequencyF = a.frequency;
-    draw::text(63, 198, QStringLiteral(" = ") + FormatFrequency(a.frequency, 0), plainText(Brown));
+    draw::text(63, 110, QStringLiteral(" = ") + resultTime(a.t1), plainText(Green));
+    draw::text(63, 150, QStringLiteral(" = ") + resultTime(a.t2), plainText(Cyan));
+    v.FrequencyF = singleOrInfinity(a.frequency);
+    draw::text(63, 198, QStringLiteral(" = ") + resultFrequency(a.frequency, 0), plainText(Brown));
     for (const auto& [x, y] : {std::pair{300, 27},
                                {right(390), 27},
                                {beyond(489), 27},
@@ -201,7 +203,7 @@ void Oscillators::drawAstableStep() {
 
     const OscillatorAstable a =
         oscillatorAstable(v.AstableR1, v.AstableC1, v.AstableR2, v.AstableC2);
-    v.FrequencyF = a.frequency;
+    v.FrequencyF = singleOrInfinity(a.frequency);
     const float w1 = a.width1;
     const float w2 = a.width2;
     draw::line(0, 30, 60, 0, 5, 0, LightRed);
@@ -431,8 +433,8 @@ void Oscillators::DrawUjtOscillator() {
 
     const OscillatorUjtTiming timing =
         oscillatorUjtTiming(v.AppliedVoltage, v.ResistanceR, v.CapacitanceC);
-    const QString periodText = FormatTime(timing.period);
-    const QString frequencyText = FormatFrequency(timing.frequency, 0);
+    const QString periodText = resultTime(timing.period);
+    const QString frequencyText = resultFrequency(timing.frequency, 0);
     draw::richText(10, 260,
                    QStringLiteral("t = C1") + SpacedTimes + QStringLiteral("R1") + SpacedTimes +
                        QStringLiteral("Logsub( e)"),
@@ -459,7 +461,11 @@ void Oscillators::DrawUjtOscillator() {
                        typed(v.AppliedVoltage) + QStringLiteral(" - .6"),
                    style, draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 30,
-               QStringLiteral(") ") + FormatRestatedEnding(timing.period, periodText), style);
+               QStringLiteral(") ") +
+                   (fitsSingle(timing.period)
+                        ? FormatRestatedEnding(static_cast<float>(timing.period), periodText)
+                        : FormatRestatedEnding(timing.period, periodText)),
+               style);
     draw::richText(10, 60, QStringLiteral("Natural Log sub(e) = Log"), style);
     draw::text(draw::afterLast(), 63, QStringLiteral("2.71828"), style);
     // Where the UJT never fires there is no period to invert: 1/0 is no frequency, so the line
@@ -474,6 +480,9 @@ void Oscillators::DrawUjtOscillator() {
     // The period is carried with every figure a Single holds of it: with a figure more than
     // the frequency shows, 1/0.1022 is 9.78, beside a frequency of 9.79Hz.
     draw::fraction(10, 90, QStringLiteral("Frequency"), QStringLiteral("1"),
-                   FormatCarried(timing.period, TypedFigures), style);
+                   fitsSingle(timing.period)
+                       ? FormatCarried(static_cast<float>(timing.period), TypedFigures)
+                       : FormatCarried(timing.period, TypedFigures),
+                   style);
     draw::text(draw::afterLast(10), 90, QStringLiteral(" = ") + frequencyText, style);
 }

@@ -3,12 +3,14 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
+#include "topics/semiconductor_devices/result_unit_text.h"
 
 namespace {
 
@@ -37,15 +39,18 @@ WorkedLine configurationsFollowerLine(float vin) {
                     QStringLiteral(" - 0.6 = ") + voutText};
 }
 
-float configurationsInputImpedance(float hfe, float re) {
-    return static_cast<float>((vb::asShown(hfe) + 1) * vb::asShown(re));
+double configurationsInputImpedance(float hfe, float re) {
+    return singleWhereItFits((vb::asShown(hfe) + 1) * vb::asShown(re));
 }
 
 WorkedLine configurationsImpedanceLine(float hfe, float re) {
-    const float zin = configurationsInputImpedance(hfe, re);
-    const QString zinText = FormatResistance(zin);
+    const double zin = configurationsInputImpedance(hfe, re);
+    const QString zinText = resultResistance(zin);
+    // Within a Single's range the restated number is the one the Single stands for.
+    const QString restated = fitsSingle(zin) ? FormatRestated(static_cast<float>(zin), zinText)
+                                             : FormatRestated(zin, zinText);
     return {.text = QStringLiteral("Zin = (") + plainKeepingFigures(hfe) + QStringLiteral(" + 1)") +
-                    SpacedTimes + plainKeepingFigures(re) + FormatRestated(zin, zinText)};
+                    SpacedTimes + plainKeepingFigures(re) + restated};
 }
 
 float configurationsBiasedOutput(float input, float biasVoltage) {

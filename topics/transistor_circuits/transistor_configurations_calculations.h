@@ -20,8 +20,8 @@ inline constexpr float ConfigurationsBaseEmitterDrop = 0.6f;
 // The follower's output, Vin - 0.6, and 0 V while the transistor is cut off.
 float configurationsFollowerOutput(float vin);
 WorkedLine configurationsFollowerLine(float vin);
-// (hFE + 1) × Re.
-float configurationsInputImpedance(float hfe, float re);
+// (hFE + 1) × Re, worked in double: the Single where it fits one, the finite product beyond.
+double configurationsInputImpedance(float hfe, float re);
 WorkedLine configurationsImpedanceLine(float hfe, float re);
 
 // ---- biasing voltage ----

@@ -88,13 +88,13 @@ void TestFieldEffectCalculations::drainTraceIsClipped() {
 
 void TestFieldEffectCalculations::automaticBias() {
     const FetAutomaticBias bias = fetAutomaticBias(0.001f, 5000);
-    QCOMPARE(bias.sourceVoltage, 5.0f);
-    QVERIFY(qFuzzyCompare(bias.gateSourceVoltage, -4.9999f));
+    QCOMPARE(bias.sourceVoltage, 5.0);
+    QVERIFY(qFuzzyCompare(static_cast<float>(bias.gateSourceVoltage), -4.9999f));
     const QList<WorkedLine> lines = fetAutomaticBiasLines(0.001f, 5000, bias);
     QCOMPARE(lines[0].text, QStringLiteral("VRS = 0.001 × 5000 = 5 = 5V"));
     // No source resistance leaves the gate 100 µV positive of the source.
     const FetAutomaticBias none = fetAutomaticBias(0.001f, 0);
-    QVERIFY(qFuzzyCompare(none.gateSourceVoltage, 1e-4f));
+    QVERIFY(qFuzzyCompare(static_cast<float>(none.gateSourceVoltage), 1e-4f));
 }
 
 // The gate-to-source voltage is minus the source-to-gate difference: the minus stands before
@@ -109,6 +109,9 @@ void TestFieldEffectCalculations::sourceVoltageLine_data() {
         << 0.001f << 0.999f << "VRS = 0.001 × 0.999 = 0.000999 = 999µV";
     QTest::newRow("3.147mA through 5.572R")
         << 0.003147f << 5.572f << "VRS = 0.003147 × 5.572 = 0.01753508 = 17.54mV";
+    // Beyond a Single's range the product is still a number, not "undefined".
+    QTest::newRow("1E+30A through 1E+30R")
+        << 1E30f << 1E30f << "VRS = 1E+30 × 1E+30 = 1E+60 = 1E+60V";
 }
 
 void TestFieldEffectCalculations::sourceVoltageLine() {

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void reactanceLinesCarryTheAngularFrequency();
     void hybridLinesTakeEntriesAsTyped();
     void hParametersAndModels();
+    void extremeEntriesGiveNumbers_data();
+    void extremeEntriesGiveNumbers();
     void operatingLinesCarryEntriesAndCurrentsInFull_data();
     void operatingLinesCarryEntriesAndCurrentsInFull();
     void workedLines();
@@ -254,6 +256,43 @@ void TestTransistorTheoryCalculations::hParametersAndModels() {
     QVERIFY(near(transistorEquivalentCircuit(h, 56000, 12000, 2400).currentGain, 1.25));
     // A zero input current leaves the quotients infinite.
     QVERIFY(std::isinf(transistorHParameters(1.5f, 12, 0, 0.005f).input));
+}
+
+// A quotient or product beyond a Single's range is still a number: 1E+30 V over 1E-30 A is
+// 1E+60 ohms, written in exponent form rather than "undefined".
+void TestTransistorTheoryCalculations::extremeEntriesGiveNumbers_data() {
+    QTest::addColumn<float>("vin");
+    QTest::addColumn<float>("vout");
+    QTest::addColumn<float>("iin");
+    QTest::addColumn<float>("iout");
+    QTest::addColumn<bool>("hybrid");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two port: Vin 1E+30 over Iin 1E-30")
+        << 1E30f << 12.0f << 1E-30f << 0.005f << false << 0
+        << "Input resistance hsub(i) = 1E+30/1E-30 = 1E+60R";
+    QTest::newRow("two port: Iout 1E+30 over Vout 1E-30")
+        << 1.5f << 1E-30f << 0.002f << 1E30f << false << 2
+        << "Output Conductance G hsub(o) = 1E+30/1E-30 = 1E+60S";
+    QTest::newRow("hybrid: hre 1E+60 times Vce 1E-30")
+        << 1E30f << 1E-30f << 0.002f << 0.005f << true << 0 << "Vsub(ce) = 1E+60 × 1E-30 = 1E+30V";
+    QTest::newRow("hybrid: Vce 1E+30 over Ic 1E-30")
+        << 1.5f << 1E30f << 0.002f << 1E-30f << true << 2 << "Rsub(out) = 1E+30/1E-30 = 1E+60R";
+}
+
+void TestTransistorTheoryCalculations::extremeEntriesGiveNumbers() {
+    QFETCH(float, vin);
+    QFETCH(float, vout);
+    QFETCH(float, iin);
+    QFETCH(float, iout);
+    QFETCH(bool, hybrid);
+    QFETCH(int, line);
+    const TransistorHParameters h = transistorHParameters(vin, vout, iin, iout);
+    const QList<WorkedLine> lines =
+        hybrid ? transistorHybridLines(vin, vout, iin, iout, h,
+                                       transistorHybridCircuit(vin, vout, iin, iout))
+               : transistorTwoPortLines(vin, vout, iin, iout, h);
+    QTEST(lines[line].flattened(), "text");
 }
 
 void TestTransistorTheoryCalculations::workedLines() {

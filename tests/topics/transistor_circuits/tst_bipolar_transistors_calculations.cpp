@@ -475,6 +475,13 @@ void TestBipolarTransistorsCalculations::couplingCapacitors() {
     const BipolarCoupling doubled = bipolarCoupling(100, 100000, 15000, 5600, 1000);
     QVERIFY(near(doubled.inputCapacitor, k.inputCapacitor / 2, 1e-5f));
     QVERIFY(near(doubled.outputCapacitor, k.outputCapacitor / 2, 1e-5f));
+    // 1E+30 Hz into 1E+30 ohms asks for a capacitor below a Single's range: it is still a
+    // number, and its check gives Rc back rather than "undefined".
+    const BipolarCoupling tiny = bipolarCoupling(1E30f, 100000, 15000, 1E30f, 1000);
+    QCOMPARE(FormatCapacitance(tiny.outputCapacitor), QStringLiteral("1.591549E-61F"));
+    QCOMPARE(bipolarCouplingDenominator(1E30f, tiny.outputCapacitorCarried),
+             QStringLiteral("2 × π × 1E+30 × 1.591549E-61"));
+    QCOMPARE(FormatResistance(tiny.outputCheck), QStringLiteral("1E+30R"));
 }
 
 // Each capacitor and check is worked, with π in full, from the operand its line carries: with

@@ -25,6 +25,7 @@ private Q_SLOTS:
     void unijunctionValues();
     void ujtTiming_data();
     void ujtTiming();
+    void relaxationTimesBeyondASingle();
 };
 
 void TestOscillatorsCalculations::positiveFeedbackDefaults() {
@@ -47,7 +48,7 @@ void TestOscillatorsCalculations::positiveFeedbackDefaults() {
 void TestOscillatorsCalculations::positiveFeedbackAtALoopGainOfOne() {
     const OscillatorFeedback f = oscillatorFeedback(0.2f, 40, 2.5f);
     QCOMPARE(f.newGain, 0.0f);
-    QCOMPARE(f.newOutput, 0.0f);
+    QCOMPARE(f.newOutput, 0.0);
     // 40/(1 - (40 × 0.025)) divides by 0: the gain and the output have no value, and no number
     // follows them.
     QVERIFY(!f.gainFormed);
@@ -57,7 +58,7 @@ void TestOscillatorsCalculations::positiveFeedbackAtALoopGainOfOne() {
     // No output at all is taken as 1 V for the wave scale, but the worked line still shows
     // the output it works out, not the scale's 1.
     const OscillatorFeedback none = oscillatorFeedback(0.2f, 0, 2.5f);
-    QCOMPARE(none.scaleOutput, 1.0f);
+    QCOMPARE(none.scaleOutput, 1.0);
     const QString original = oscillatorFeedbackLines(0.2f, 0, 2.5f, none)[0].text;
     QVERIFY2(original.startsWith(QStringLiteral("Original Output = 0.20 × 0 = 0 = ")),
              qPrintable(original));
@@ -78,6 +79,9 @@ void TestOscillatorsCalculations::feedbackStepsHoldAsPrinted_data() {
         << 0.999f << 5.0f << 4 << "Effective Input = 0.999 + 0.124875 = 1.123875 = 1.12V";
     QTest::newRow("40kV: new output")
         << 40000.0f << 5.0f << 5 << "New Output = 40000 × 5.714286 = 228571.44 = 228.57kV";
+    // Beyond a Single's range the output is still a number, not "undefined".
+    QTest::newRow("1E+30V through a gain of 1E+30: original")
+        << 1E30f << 1E30f << 0 << "Original Output = 1E+30 × 1E+30 = 1E+60 = 1E+60V";
 }
 
 void TestOscillatorsCalculations::feedbackStepsHoldAsPrinted() {
@@ -164,9 +168,23 @@ void TestOscillatorsCalculations::ujtTiming() {
     const OscillatorUjtTiming timing = oscillatorUjtTiming(vbb, 2500, 1E-7f);
     QVERIFY2(near(timing.period, period, 1e-3f), qPrintable(QString::number(timing.period)));
     if (period == 0)
-        QCOMPARE(timing.frequency, 0.0f);
+        QCOMPARE(timing.frequency, 0.0);
     else
         QVERIFY(near(timing.frequency, 1 / period, 1e-3f));
+}
+
+// Periods beyond a Single's range are still numbers, and so are the frequencies they give:
+// 0.7 × 1E+30F × 1E+30R is 7E+59s, not "undefined" followed by a frequency of 0Hz.
+void TestOscillatorsCalculations::relaxationTimesBeyondASingle() {
+    const OscillatorAstable a = oscillatorAstable(1E30f, 1E30f, 25000, 1E-5f);
+    const QList<WorkedLine> lines = oscillatorAstableLines(1E30f, 1E30f, 25000, 1E-5f, a);
+    QCOMPARE(lines[0].flattened(), QStringLiteral("Period t1 = 0.7 × 1E+30 × 1E+30  = 7E+59s"));
+    QCOMPARE(lines[2].denominator, QStringLiteral("7E+59 +  0.175"));
+    QCOMPARE(lines[2].text, QStringLiteral(" = 1.428571E-60Hz"));
+    const OscillatorUjtTiming timing = oscillatorUjtTiming(5, 1E30f, 1E30f);
+    QVERIFY2(std::isfinite(timing.period) && timing.period > 1E59,
+             qPrintable(QString::number(timing.period)));
+    QVERIFY(std::isfinite(timing.frequency) && timing.frequency > 0 && timing.frequency < 1E-59);
 }
 
 QTEST_APPLESS_MAIN(TestOscillatorsCalculations)

@@ -56,6 +56,9 @@ void TestTransistorConfigurationsCalculations::followerAndImpedanceLines_data() 
     // The gain as typed: 1.001 read 1.00 beside 2001.
     QTest::newRow("gain of 1.001")
         << configurationsImpedanceLine(1.001f, 1000).text << "Zin = (1.001 + 1) × 1000 = 2001 = 2k";
+    // Beyond a Single's range the impedance is still a number, not "undefined".
+    QTest::newRow("gain and Re of 1E+30") << configurationsImpedanceLine(1E30f, 1E30f).text
+                                          << "Zin = (1E+30 + 1) × 1E+30 = 1E+60 = 1E+60R";
 }
 
 void TestTransistorConfigurationsCalculations::followerAndImpedanceLines() {
