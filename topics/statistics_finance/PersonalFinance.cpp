@@ -8,6 +8,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
+#include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
@@ -28,6 +29,11 @@ constexpr TextStyle Worked = CalculationText;
 // no sum of money a learner can read).
 constexpr double MostMoney = 10000000;
 constexpr double MostRate = 10000;
+// Fifty years of monthly repayments, a century of interest and a thousand dollars to the pound
+// keep every sum worked from them in pounds and pence (a rate of 1E30 gave $2.5E+32).
+constexpr double MostMonths = 600;
+constexpr double MostYears = 100;
+constexpr double MostExchangeRate = 1000;
 
 ValuePair money(const QString& caption, ValueRef variable) {
     return {.caption = caption,
@@ -51,10 +57,12 @@ ValuePair rate(const QString& caption, ValueRef variable) {
             .limit = InputLimit{MostRate, -1}};
 }
 
-// A number of months or years: below 0 it is held to 0 with the range message.
-ValuePair count(const QString& caption, ValueRef variable) {
+// A number of months or years: below 0 it is held to 0, and above its most (the window's
+// procedure) to that, with the range message.
+ValuePair count(const QString& caption, ValueRef variable, EntryLimitProcedure holdToMost) {
     ValuePair pair = decimal(caption, Quantity::IntegerNumber, variable);
     pair.limit = InputLimit{0, 4};
+    pair.limitByWindow = holdToMost;
     return pair;
 }
 
@@ -67,9 +75,10 @@ ValuePair percentage(const QString& caption, ValueRef variable) {
 
 // An exchange rate: a rate of nothing buys no dollars and cannot be divided back into sterling,
 // so the least is a cent to the pound, the least the page shows.
-ValuePair exchangeRate(ValueRef variable) {
+ValuePair exchangeRate(ValueRef variable, EntryLimitProcedure holdToMost) {
     ValuePair pair = rate(QStringLiteral("Exch. Rate"), variable);
     pair.limit = InputLimit{0.01, 2};
+    pair.limitByWindow = holdToMost;
     return pair;
 }
 
@@ -120,20 +129,23 @@ PersonalFinance::PersonalFinance()
          .values = {money(QStringLiteral("Cash Price"), v.CashPrice),
                     percentage(QStringLiteral("Deposit %"), v.DepositPercent),
                     money(QStringLiteral("Repayment"), v.MonthlyRepayment),
-                    count(QStringLiteral("Months"), v.RepaymentMonths)},
+                    count(QStringLiteral("Months"), v.RepaymentMonths,
+                          procedure(&PersonalFinance::holdMonthsToMost))},
          .notes = HirePurchase,
          .calcboxHeight = 167},
         {.heading = QStringLiteral("Simple Interest."),
          .draw = procedure(&PersonalFinance::DrawSimpleInterest),
          .values = {money(QStringLiteral("Principal"), v.Principal),
                     percentage(QStringLiteral("Rate %"), v.InterestRate),
-                    count(QStringLiteral("Years"), v.InvestmentYears)},
+                    count(QStringLiteral("Years"), v.InvestmentYears,
+                          procedure(&PersonalFinance::holdYearsToMost))},
          .notes = SimpleInterest,
          .calcboxHeight = 100},
         {.heading = QStringLiteral("Foreign Currency Conversion."),
          .draw = procedure(&PersonalFinance::DrawCurrencyConversion),
          .values = {money(QStringLiteral("£ Sterling"), v.SterlingAmount),
-                    exchangeRate(v.ExchangeRate)},
+                    exchangeRate(v.ExchangeRate,
+                                 procedure(&PersonalFinance::holdExchangeRateToMost))},
          .notes = Currency,
          .calcboxHeight = 100},
         {.heading = QStringLiteral("Income Tax."),
@@ -167,6 +179,21 @@ void PersonalFinance::InputLabel_Change(int index) {
         IgnoreInputChange = True;
         InputLabel[index].SetCaption(row->values[std::size_t(index)].fieldText());
     }
+}
+
+void PersonalFinance::holdMonthsToMost(int index) {
+    Q_UNUSED(index);
+    LimitInput(values.RepaymentMonths, MostMonths, -1);
+}
+
+void PersonalFinance::holdYearsToMost(int index) {
+    Q_UNUSED(index);
+    LimitInput(values.InvestmentYears, MostYears, -1);
+}
+
+void PersonalFinance::holdExchangeRateToMost(int index) {
+    Q_UNUSED(index);
+    LimitInput(values.ExchangeRate, MostExchangeRate, -1);
 }
 
 // ---- wages and salaries ----
@@ -355,12 +382,12 @@ void PersonalFinance::DrawSimpleInterest() {
                    QStringLiteral("Principal ") + Times + QStringLiteral(" Rate ") + Times +
                        QStringLiteral(" Years"),
                    QStringLiteral("100"), red);
-    draw::text(draw::afterLast(10), 180, QStringLiteral(" = ") + financeMoney(interest.interest),
-               red);
+    draw::text(draw::afterLast(10), 180,
+               QStringLiteral(" = ") + financeMoneyOfSum(interest.interest), red);
     draw::text(100, 240,
                QStringLiteral("End of year ") + financeDecimal(v.InvestmentYears) +
                    QStringLiteral(". = principal + simple interest = ") +
-                   financeMoney(interest.amount),
+                   financeMoneyOfSum(interest.amount),
                boldText(Magenta, 10));
 
     useCalcbox();

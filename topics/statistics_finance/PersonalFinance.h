@@ -51,6 +51,9 @@ protected:
     void InputLabel_Change(int index) override;
 
 private:
+    void holdMonthsToMost(int index);
+    void holdYearsToMost(int index);
+    void holdExchangeRateToMost(int index);
     void DrawWagesAndSalaries();
     void DrawValueAddedTax();
     void DrawHirePurchase();

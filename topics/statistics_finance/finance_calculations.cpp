@@ -34,7 +34,30 @@ float pence(double pounds) {
     return static_cast<float>(std::round(pounds * 100) / 100);
 }
 
+// A sum worked in double to the penny: interest over many years on a large principal runs past
+// the pence a Single holds (419900 + 1164069000 must read £1164488900.00, not £1164488000.00).
+double pencePrecise(double pounds) {
+    return std::round(pounds * 100) / 100;
+}
+
+// A double sum's operand text: its pence written out, trailing zeros dropped as financeOperand
+// drops them (1164069000, 2917465.2).
+QString sumOperand(double pounds) {
+    QString text = QString::number(pounds, 'f', 2);
+    while (text.endsWith(u'0'))
+        text.chop(1);
+    if (text.endsWith(u'.'))
+        text.chop(1);
+    return text;
+}
+
 } // namespace
+
+QString financeMoneyOfSum(double pounds) {
+    if (pounds < 0)
+        return u'-' + financeMoneyOfSum(-pounds);
+    return u'£' + QString::number(pounds, 'f', 2);
+}
 
 // FormatMoney writes nothing for 0; a sum of nothing still reads as money here.
 QString financeMoney(float pounds) {
@@ -203,9 +226,10 @@ std::vector<WorkedLine> financeHirePurchaseLines(const FinanceHirePurchaseInputs
 
 FinanceInterest financeSimpleInterest(float principal, float ratePercent, float years) {
     FinanceInterest out;
-    out.interest =
-        pence(double(shownFigure(years)) * (double(principal) * double(ratePercent)) / 100);
-    out.amount = pence(double(out.interest) + double(principal));
+    out.interest = pencePrecise(
+        double(shownFigure(years)) *
+        (ValueAsPrinted(financeEntry(principal)) * ValueAsPrinted(financeRate(ratePercent))) / 100);
+    out.amount = pencePrecise(out.interest + ValueAsPrinted(financeEntry(principal)));
     return out;
 }
 
@@ -217,10 +241,10 @@ std::vector<WorkedLine> financeSimpleInterestLines(float principal, float ratePe
          .numerator = financeEntry(principal) + SpacedTimes + financeRate(ratePercent) +
                       SpacedTimes + financeEntry(years),
          .denominator = QStringLiteral("100"),
-         .text = QStringLiteral(" = ") + financeMoney(i.interest)},
+         .text = QStringLiteral(" = ") + financeMoneyOfSum(i.interest)},
         {.text = QStringLiteral("End of year ") + financeDecimal(years) + QStringLiteral(". = ") +
-                 financeEntry(principal) + QStringLiteral(" + ") + financeOperand(i.interest) +
-                 QStringLiteral(" = ") + financeMoney(i.amount)},
+                 financeEntry(principal) + QStringLiteral(" + ") + sumOperand(i.interest) +
+                 QStringLiteral(" = ") + financeMoneyOfSum(i.amount)},
     };
 }
 

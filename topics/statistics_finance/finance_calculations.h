@@ -10,6 +10,8 @@
 // A sum of money as every finance text shows it, in FormatMoney's form (the pound sign and
 // "#0.00"), but "£0.00" for nothing at all, so that a line never ends in a bare " = ".
 QString financeMoney(float pounds);
+// A sum worked in double, as financeMoney writes it, its pence kept beyond a Single's.
+QString financeMoneyOfSum(double pounds);
 // A number as the window writes an input that is not money: 7, 37.50.
 QString financeDecimal(float value);
 // A rate as the window writes it, in its field, its picture and its lines: with two decimals
@@ -70,9 +72,10 @@ struct FinanceHirePurchase {
 FinanceHirePurchase financeHirePurchase(const FinanceHirePurchaseInputs& in);
 std::vector<WorkedLine> financeHirePurchaseLines(const FinanceHirePurchaseInputs& in);
 
+// Worked in double: a Single loses the pence of interest on a large principal over many years.
 struct FinanceInterest {
-    float interest = 0;
-    float amount = 0; // principal and interest at the end of the period
+    double interest = 0;
+    double amount = 0; // principal and interest at the end of the period
 };
 FinanceInterest financeSimpleInterest(float principal, float ratePercent, float years);
 std::vector<WorkedLine> financeSimpleInterestLines(float principal, float ratePercent, float years);

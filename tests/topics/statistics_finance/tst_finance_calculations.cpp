@@ -212,7 +212,14 @@ void TestFinanceCalculations::interestAndCurrency() {
     QCOMPARE(financeRate(1.2734f), QStringLiteral("1.2734"));
     QCOMPARE(financeRate(0.999f), QStringLiteral("0.999"));
     // A negative period is worked as its figure, not dropped.
-    QCOMPARE(financeSimpleInterest(15000, 4.5f, -1).interest, -675.0f);
+    QCOMPARE(financeSimpleInterest(15000, 4.5f, -1).interest, -675.0);
+    // Interest on a large principal keeps its pence, worked from the rate as printed: the sum of
+    // the printed principal and interest is the printed amount.
+    const std::vector<WorkedLine> large = financeSimpleInterestLines(419900, 6.948f, 100);
+    QCOMPARE(large[0].text, QStringLiteral(" = £2917465.20"));
+    QCOMPARE(large[1].text, QStringLiteral("End of year 100. = 419900 + 2917465.2 = £3337365.20"));
+    QCOMPARE(financeSimpleInterestLines(10000000, 6.948f, 100)[1].text,
+             QStringLiteral("End of year 100. = 10000000 + 69480000 = £79480000.00"));
     QCOMPARE(financeCurrencyLine(0, 1.6f).text, QStringLiteral("US Dollars = 0 × 1.60 = $0"));
 }
 

@@ -167,6 +167,9 @@ void TestPersonalFinance::moneyIsHeldToTenMillion_data() {
     QTest::newRow("overtime rate") << WagesPosition << 5 << "10000";
     QTest::newRow("product cost") << VatPosition << 0 << "£10000000.00";
     QTest::newRow("cash price") << HirePurchasePosition << 0 << "£10000000.00";
+    QTest::newRow("months") << HirePurchasePosition << 3 << "600";
+    QTest::newRow("years") << InterestPosition << 2 << "100";
+    QTest::newRow("exchange rate") << CurrencyPosition << 1 << "1000";
     QTest::newRow("principal") << InterestPosition << 0 << "£10000000.00";
     QTest::newRow("sterling") << CurrencyPosition << 0 << "£10000000.00";
     QTest::newRow("income") << IncomeTaxPosition << 0 << "£10000000.00";
