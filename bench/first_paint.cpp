@@ -81,6 +81,12 @@ private:
         return nullptr;
     }
 
+    // An MDI window some of whose contents can be seen: one wholly behind another never paints.
+    static bool isOnScreen(const QMdiSubWindow& subWindow) {
+        return subWindow.isVisible() && subWindow.widget() != nullptr &&
+               !subWindow.widget()->visibleRegion().isEmpty();
+    }
+
     // Every window shown has painted, and inside each, every MDI window shown (the about
     // window the program starts with in front, too) has painted its contents.
     bool allShownPainted() const {
@@ -95,7 +101,7 @@ private:
             const QList<QMdiSubWindow*> subWindows = window->findChildren<QMdiSubWindow*>();
             return std::all_of(
                 subWindows.cbegin(), subWindows.cend(), [this](const QMdiSubWindow* subWindow) {
-                    return !subWindow->isVisible() || paintedSubWindows_.contains(subWindow);
+                    return !isOnScreen(*subWindow) || paintedSubWindows_.contains(subWindow);
                 });
         });
     }
