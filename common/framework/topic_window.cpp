@@ -18,6 +18,11 @@
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 
+#include <QFontMetricsF>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -39,6 +44,9 @@ constexpr double PairWidth = 1455;
 constexpr double PairHeight = 375;
 constexpr double FirstTriggerLeft = 9000; // Trigger(0); the others follow to its left
 constexpr double CaptionPanelGap = 150;
+// An action button that widens keeps this far from the control to its left.
+constexpr double ActionButtonGap = 120;
+constexpr double SmallestActionButtonPoints = 6;
 constexpr double CalcboxWidth = 6735;
 constexpr double CalcboxHeight = 2220;
 
@@ -85,6 +93,39 @@ vb::PictureBox* loadedWindowPicture(const QString& name) {
     if (window == nullptr)
         return nullptr;
     return &ControlByName<vb::PictureBox>(window, QStringLiteral("Picture1"));
+}
+
+// How much wider the button's caption is than the room its button gives it, in pixels (0 or
+// less when it fits).
+int captionShortfall(const vb::CommandButton& button, const QFont& font) {
+    const auto* pushButton = button.findChild<QPushButton*>();
+    if (pushButton == nullptr)
+        return 0;
+    QStyleOptionButton option;
+    option.initFrom(pushButton);
+    option.rect = pushButton->rect();
+    const QRect room =
+        pushButton->style()->subElementRect(QStyle::SE_PushButtonContents, &option, pushButton);
+    // A little space either side, so that the caption never touches the button's edges.
+    constexpr int captionMargin = 2;
+    const double needed =
+        QFontMetricsF(font).horizontalAdvance(button.Caption()) + 2 * captionMargin;
+    return static_cast<int>(std::ceil(needed)) - room.width();
+}
+
+// The right edge of the rightmost shown control of `panel` that stands to the left of
+// `button` in its row, or the panel's left margin when there is none.
+int leftNeighbourEdge(const QWidget& panel, const QWidget& button) {
+    int edge = vb::twipsToPixels(PanelLeft) - vb::twipsToPixels(ActionButtonGap);
+    const QRect place = button.geometry();
+    for (const QWidget* other : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const QRect at = other->geometry();
+        const bool sameRow = at.top() < place.bottom() && at.bottom() > place.top();
+        if (other == &button || other->isHidden() || !sameRow || at.left() >= place.left())
+            continue;
+        edge = std::max(edge, at.right() + 1);
+    }
+    return edge;
 }
 
 } // namespace
@@ -256,6 +297,38 @@ void TopicWindow::setUpTriggers(const TriggerButtons& triggers) {
     }
 }
 
+// An action button whose caption is wider than the button widens to the left, into the room
+// free beside it on the panel (its right edge stays); a caption that still does not fit is set
+// in smaller type. Every button starts from its standard place and type, so that a button whose
+// caption fits looks as it always has.
+void TopicWindow::fitActionButtons() {
+    for (int k = 0; k < Trigger.Count(); ++k) {
+        vb::placeInTwips(Trigger[k], FirstTriggerLeft - PairSpacing * k, FieldTop, PairWidth,
+                         PairHeight);
+        if (Trigger[k].FontSize() != ControlFontSize)
+            Trigger[k].SetFontSize(ControlFontSize);
+    }
+    for (int k = 0; k < Trigger.Count(); ++k) {
+        vb::CommandButton& button = Trigger[k];
+        QFont font = button.font();
+        const int shortfall = captionShortfall(button, font);
+        if (button.isHidden() || shortfall <= 0)
+            continue;
+        const QRect place = button.geometry();
+        const int leftmost =
+            leftNeighbourEdge(*Panel3D1, button) + vb::twipsToPixels(ActionButtonGap);
+        const int left = std::min(place.left(), std::max(leftmost, place.left() - shortfall));
+        button.Move(left, place.top(), place.right() + 1 - left, place.height());
+        double points = ControlFontSize;
+        while (points > SmallestActionButtonPoints && captionShortfall(button, font) > 0) {
+            points -= 0.5;
+            font.setPointSizeF(points);
+        }
+        if (points != ControlFontSize)
+            button.SetFontSize(points);
+    }
+}
+
 void TopicWindow::applyTriggerCaptions(const SubTopicRow& row) {
     if (row.triggerCaptions == nullptr)
         return;
@@ -317,6 +390,7 @@ void TopicWindow::drawSubTopic(const SubTopicRow& row) {
 void TopicWindow::finishRedraw() {
     if (const SubTopicRow* row = currentRow())
         applyTriggerCaptions(*row);
+    fitActionButtons();
     XOffset = 0;
     YScale = settings_.yScale;
     CurrentForm = this;

@@ -183,6 +183,7 @@ private:
     void setUpCurrentRow(const SubTopicRow& row);
     void setUpTriggers(const TriggerButtons& triggers);
     void applyTriggerCaptions(const SubTopicRow& row);
+    void fitActionButtons();
     void showExtraControls(const QStringList& shownNames);
     void drawSubTopic(const SubTopicRow& row);
     void finishRedraw();

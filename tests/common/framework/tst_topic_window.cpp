@@ -19,6 +19,7 @@
 #include "tests/support/value_entry_fixture.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QMdiSubWindow>
 #include <QTest>
 
@@ -89,6 +90,8 @@ private Q_SLOTS:
 
     void aWarningIsShownOnceAfterTheUsersRedraw();
     void aFourthActionButtonAndACaptionThatFollowsTheState();
+    void actionButtonCaptionsAreShownWhole_data();
+    void actionButtonCaptionsAreShownWhole();
     void extraControlsShowOnlyForTheRowsThatNameThem();
     void aMagnitudeFieldRefusesANegativeValueInWords();
 
@@ -735,6 +738,51 @@ void TestTopicWindowSteps::aFourthActionButtonAndACaptionThatFollowsTheState() {
     SubTopic[TestTopicWindow::FormNumber] = 0;
     window.Proc_1();
     QVERIFY(!window.Trigger[3].Visible());
+}
+
+void TestTopicWindowSteps::actionButtonCaptionsAreShownWhole_data() {
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("widens");
+    QTest::addColumn<bool>("smallerType");
+    QTest::newRow("a short caption keeps the standard button")
+        << QStringLiteral("Up") << false << false;
+    QTest::newRow("a longer caption widens the button")
+        << QStringLiteral("Graph VBE Spread") << true << false;
+    QTest::newRow("a caption wider than the free room is set smaller")
+        << QStringLiteral("Graph the emitter current over every permitted VBE") << true << true;
+}
+
+// Sub-topic 1 shows Trigger(0) at the right of the panel and Trigger(2) two places to its left.
+void TestTopicWindowSteps::actionButtonCaptionsAreShownWhole() {
+    QFETCH(QString, caption);
+    QFETCH(bool, widens);
+    QFETCH(bool, smallerType);
+    TopicBaseFixture fixture;
+    TestTopicWindow& window = fixture.openTestWindow(1);
+    vb::CommandButton& button = window.Trigger[0];
+    const QRect standard = button.geometry();
+    const double standardPoints = button.FontSize();
+    const QRect neighbour = window.Trigger[2].geometry();
+    QVERIFY(window.Trigger[2].Visible());
+
+    button.SetCaption(caption);
+    window.results();
+    const QRect place = button.geometry();
+    QCOMPARE(place.right(), standard.right());
+    QCOMPARE(place.top(), standard.top());
+    QCOMPARE(place.height(), standard.height());
+    QCOMPARE(place.width() > standard.width(), widens);
+    QVERIFY(place.left() > neighbour.right()); // never over the button beside it
+    QCOMPARE(button.FontSize() < standardPoints, smallerType);
+    QVERIFY(button.FontSize() >= 6);
+    if (button.FontSize() > 6) // whole, with a little space either side
+        QVERIFY(QFontMetricsF(button.font()).horizontalAdvance(caption) + 4 <= place.width());
+
+    // A caption that fits again gives the button back its standard place and type.
+    button.SetCaption(QStringLiteral("Up"));
+    window.results();
+    QCOMPARE(button.geometry(), standard);
+    QCOMPARE(button.FontSize(), standardPoints);
 }
 
 void TestTopicWindowSteps::extraControlsShowOnlyForTheRowsThatNameThem() {
