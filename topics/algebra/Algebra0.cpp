@@ -471,8 +471,8 @@ void Algebra0::DrawPerimeterAndArea() {
 
 void Algebra0::DrawBalancedEquation() {
     const auto& n = values.N;
-    const float left = algebra0BalanceSide(n[0], n[1], n[2], n[3]);
-    const float right = algebra0BalanceSide(n[4], n[5], n[6], n[7]);
+    const double left = algebra0BalanceSide(n[0], n[1], n[2], n[3]);
+    const double right = algebra0BalanceSide(n[4], n[5], n[6], n[7]);
     const std::int16_t tilt = algebra0Tilt(left, right);
     // The arm of the larger side goes down, and each weight carries its own side's value.
     draw::step([&] {
@@ -498,7 +498,7 @@ void Algebra0::DrawBalancedEquation() {
         const char* label;
         std::int32_t colour;
         float n1, n2, n3, n4;
-        float value;
+        double value;
         std::int16_t resultY;
         const char* cancelNote;
     };

@@ -1,6 +1,7 @@
 // The numbers of the introductory algebra window.
 #include "topics/algebra/algebra0_calculations.h"
 
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "platform/values/number_text.h"
 #include "topics/algebra/algebra_single_calculations.h"
@@ -14,32 +15,34 @@ std::optional<QString> algebra0Value(double value) {
     return FormatValue(single == 0 ? 0.0f : single, 0);
 }
 
-float algebra0BalanceSide(float n1, float n2, float n3, float n4) {
-    const float sum = algebraToSingle(double{n2} + n3);
-    const float product = algebraToSingle(double{sum} * n1);
+double algebra0BalanceSide(double n1, double n2, double n3, double n4) {
+    const double product = (n2 + n3) * n1;
     if (n4 == 0) {
         if (product == 0 || std::isnan(product))
-            return std::nanf("");
+            return std::nan("");
         return std::signbit(product) != std::signbit(n4) ? -INFINITY : INFINITY;
     }
-    return algebraToSingle(double{product} / n4);
+    return product / n4;
 }
 
-QString algebra0BalanceText(float side) {
-    return vb::CStr(side);
+// Within a Single's range a side reads as it always has; beyond it, it is still a number and
+// reads in exponent form (1E+30 × (1E+30 + 4) / 6 = 1.666667E+59), not "undefined".
+QString algebra0BalanceText(double side) {
+    if (!std::isfinite(side) || fitsSingle(side))
+        return vb::CStr(static_cast<float>(side));
+    return FormatResultValue(side);
 }
 
-QString algebra0WeightText(float side) {
+QString algebra0WeightText(double side) {
     if (const std::optional<QString> shown = algebra0Value(side))
         return *shown;
-    return vb::CStr(side);
+    return algebra0BalanceText(side);
 }
 
-std::int16_t algebra0Tilt(float left, float right) {
-    const double difference = double{left} - double{right};
-    if (std::isnan(difference) || difference == 0)
+std::int16_t algebra0Tilt(double left, double right) {
+    if (std::isnan(left) || std::isnan(right) || left == right)
         return 0;
-    return difference > 0 ? 5 : -5;
+    return left > right ? 5 : -5;
 }
 
 Algebra0Operations algebra0Operations(float a, float b, float c, float d, std::int16_t e,

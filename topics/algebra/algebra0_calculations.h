@@ -10,14 +10,15 @@
 // FormatValue of a Single result; none when it is beyond the Single range or no number.
 std::optional<QString> algebra0Value(double value);
 
-// One side of the balance, N1 × (N2 + N3) ÷ N4 worked as (N2 + N3) × N1 / N4.
-float algebra0BalanceSide(float n1, float n2, float n3, float n4);
+// One side of the balance, N1 × (N2 + N3) ÷ N4 worked as (N2 + N3) × N1 / N4, in double so
+// that a side beyond a Single's range is still a number.
+double algebra0BalanceSide(double n1, double n2, double n3, double n4);
 // A side's text: its general number text, or "undefined" where the divisor is 0.
-QString algebra0BalanceText(float side);
+QString algebra0BalanceText(double side);
 // A side as its weight shows it (FormatValue), or the general text where there is no number.
-QString algebra0WeightText(float side);
+QString algebra0WeightText(double side);
 // The beam's tilt in degrees: 5 when the left side is the larger, -5 when the right is, else 0.
-std::int16_t algebra0Tilt(float left, float right);
+std::int16_t algebra0Tilt(double left, double right);
 
 // The order of operations E(A + B) / C × A + (D^exponent + 6) - 7, step by step.
 struct Algebra0Operations {

@@ -263,19 +263,22 @@ void TestAlgebraWorkedCalculations::balance_data() {
                                             << "undefined";
     QTest::newRow("nothing over nothing") << QList<float>{0, 10, 4, 0} << "undefined"
                                           << "undefined";
-    QTest::newRow("beyond a Single") << QList<float>{1e30f, 1e30f, 0, 1} << "undefined"
-                                     << "undefined";
+    // Beyond a Single's range a side is still a number.
+    QTest::newRow("beyond a Single") << QList<float>{1e30f, 1e30f, 4, 6} << "1.666667E+59"
+                                     << "1.666667E+59";
 }
 
 void TestAlgebraWorkedCalculations::balance() {
     QFETCH(QList<float>, n);
     QFETCH(QString, text);
     QFETCH(QString, weight);
-    const float side = algebra0BalanceSide(n[0], n[1], n[2], n[3]);
+    const double side = algebra0BalanceSide(n[0], n[1], n[2], n[3]);
     QCOMPARE(algebra0BalanceText(side), text);
     QCOMPARE(algebra0WeightText(side), weight);
     QCOMPARE(int{algebra0Tilt(side, 11.66667f)},
-             std::isnan(side) ? 0 : (side > 11.66667f ? 5 : (side < 11.66667f ? -5 : 0)));
+             std::isnan(side)
+                 ? 0
+                 : (side > double{11.66667f} ? 5 : (side < double{11.66667f} ? -5 : 0)));
 }
 
 void TestAlgebraWorkedCalculations::orderOfOperations_data() {
