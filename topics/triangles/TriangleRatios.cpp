@@ -366,14 +366,23 @@ void TriangleRatios::DrawLabelledTriangle(std::int32_t colour) {
     // The angle sign stands on the angle's bisector, a fifth of the adjacent side out (found
     // without drawing: a line there would paint over the sides of a narrow angle). An angle too
     // narrow (or a triangle too small) to hold it clear of the sides has it just left of its
-    // corner.
-    const double out = vb::CInt(a / 5);
-    const auto signX = vb::CInt(250 + out * vb::cosDegrees(angle / 2));
-    const auto signY =
-        static_cast<std::int16_t>(vb::CInt(260 - out * vb::sinDegrees(angle / 2)) - 10);
-    if (insideTriangle(TextInkBox(signX, signY, PhaseSign, 8, false, 0), a, o))
-        draw::text(signX, signY, PhaseSign, plainText(colour));
-    else
+    // corner. A narrow angle has it further out along the bisector, where the angle has
+    // widened enough to hold it.
+    const auto signAt = [&](double out) {
+        return std::pair{
+            vb::CInt(250 + out * vb::cosDegrees(angle / 2)),
+            static_cast<std::int16_t>(vb::CInt(260 - out * vb::sinDegrees(angle / 2)) - 10)};
+    };
+    constexpr double OutStep = 4;
+    bool signed_ = false;
+    for (double out = vb::CInt(a / 5); out < a && !signed_; out += OutStep) {
+        const auto [signX, signY] = signAt(out);
+        if (insideTriangle(TextInkBox(signX, signY, PhaseSign, 8, false, 0), a, o)) {
+            draw::text(signX, signY, PhaseSign, plainText(colour));
+            signed_ = true;
+        }
+    }
+    if (!signed_)
         draw::textRight(246, 253, PhaseSign, plainText(colour));
     if (angle != 0)
         angleArc(250, 260, a / 3, colour, 0, angle);
