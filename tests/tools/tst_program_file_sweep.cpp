@@ -1,6 +1,7 @@
 // The program file sweep: program texts a user can have in the workbench's pane are saved and
 // opened again, and must come back exactly, in whichever encoding the workbench wrote them
-// (Windows-1252 where the code page holds the text, UTF-8 behind its mark otherwise). The texts
+// (Windows-1252 where the code page holds the text and its bytes do not also read as UTF-8,
+// UTF-8 behind its mark otherwise). The texts
 // cover every character of the code page alone and at the ends of a line, every pair of
 // code-page characters whose bytes also read as UTF-8, characters outside the code page,
 // quotes, blanks and line breaks at the ends, and every sample program.
@@ -8,7 +9,10 @@
 #include "editors/sample_programs.h"
 #include "platform/values/windows1252.h"
 
+#include <algorithm>
+
 #include <QFile>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -80,6 +84,14 @@ QList<std::pair<QString, QString>> programTexts() {
     return texts;
 }
 
+bool readsAsUtf8BeyondAscii(const QByteArray& bytes) {
+    const bool beyondAscii =
+        std::any_of(bytes.begin(), bytes.end(), [](char byte) { return byte & 0x80; });
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString decoded = utf8.decode(bytes); // decoding happens on conversion to a text
+    return beyondAscii && !utf8.hasError();
+}
+
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -114,10 +126,11 @@ void ProgramFileSweep::savedTextsReopenExactly() {
     const QString path = folder_.filePath(QStringLiteral("program.qbk"));
     const std::optional<QString> failure = WriteProgramFile(path, text);
     QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
-    // Written in the code page where it holds the text, else in UTF-8 behind its mark.
+    // Written in the code page where it holds the text and its bytes cannot be mistaken for
+    // UTF-8 on opening; else in UTF-8 behind its mark.
     const QByteArray bytes = fileBytes(path);
     const std::optional<QByteArray> codePage = vb::encodeWindows1252(text);
-    if (codePage)
+    if (codePage && !readsAsUtf8BeyondAscii(*codePage))
         QCOMPARE(bytes, "\"" + *codePage + "\"\r\n");
     else
         QCOMPARE(bytes, Utf8Mark + "\"" + text.toUtf8() + "\"\r\n");

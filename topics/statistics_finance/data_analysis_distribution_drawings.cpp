@@ -471,17 +471,28 @@ void DataAnalysis::DrawCumulativeFrequency() {
     const auto label = [&](std::int16_t x, std::int16_t y, const QString& name, int value) {
         draw::textCentred(x, y, name + shortText(value), plainText(Grey, 7));
     };
+    // A quartile near the median would centre its label across the median's line: the label
+    // moves out to the line's own side, as far as it needs to clear it.
+    constexpr int MedianX = 230;
+    constexpr int LabelGap = 3;
+    const auto quartileLabel = [&](float x, int side, const QString& name, int value) {
+        const int half = draw::textWidth(name + shortText(value), plainText(Grey, 7)) / 2;
+        const int nearest = MedianX + side * (half + LabelGap);
+        const int centre = side < 0 ? std::min(vb::CInt(x), std::int16_t(nearest))
+                                    : std::max(vb::CInt(x), std::int16_t(nearest));
+        label(static_cast<std::int16_t>(centre), 293, name, value);
+    };
     const auto x = [&](std::size_t k) { return static_cast<float>(box.x[k]); };
     draw::text(-50, 235, QStringLiteral("Box Plot diagram"), underlinedText(Green));
     draw::line(0, x(1), 270, -1, x(0), 270, Green);
     draw::line(0, x(0), 260, -1, x(0), 300, Grey);
     label(vb::CInt(x(0)), 303, QStringLiteral("Lowest value"), box.values[0]);
     draw::line(0, x(1), 250, -1, x(3), 290, Green, QStringLiteral("B"));
-    label(vb::CInt(x(1)), 293, QStringLiteral("Lower Quartile"), box.values[1]);
-    draw::line(2, 230, 300, -1, 230, 245, Grey);
-    label(230, 303, QStringLiteral("Median"), box.values[2]);
+    quartileLabel(x(1), -1, QStringLiteral("Lower Quartile"), box.values[1]);
+    draw::line(2, MedianX, 300, -1, MedianX, 245, Grey);
+    label(MedianX, 303, QStringLiteral("Median"), box.values[2]);
     draw::line(0, x(3), 270, -1, x(4), 270, Green);
-    label(vb::CInt(x(3)), 293, QStringLiteral("Upper Quartile"), box.values[3]);
+    quartileLabel(x(3), 1, QStringLiteral("Upper Quartile"), box.values[3]);
     draw::line(0, x(4), 260, -1, x(4), 300, Grey);
     label(vb::CInt(x(4)), 303, QStringLiteral("Highest value"), box.values[4]);
 

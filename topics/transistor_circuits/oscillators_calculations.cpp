@@ -40,12 +40,14 @@ OscillatorFeedback oscillatorFeedback(float input, float gain, float feedbackPer
     f.originalOutput = singleWhereItFits(static_cast<double>(input) * gain);
     f.scaleOutput = f.originalOutput == 0 ? 1.0 : f.originalOutput;
     // The feedback arrow is labelled with the plain number, which the rest then uses: the
-    // Single's where the product fits one, the double's beyond.
+    // Single's where the product fits one, the double's beyond, to a Single's seven figures
+    // (the double of two Singles would show their residue: 2.50000011249024E+58).
     const float fraction = feedbackPercent / 100;
     const float singleFeedback = input * gain * fraction;
     f.feedbackText = std::isfinite(singleFeedback)
                          ? vb::CStr(singleFeedback)
-                         : vb::CStr(f.originalOutput * static_cast<double>(fraction));
+                         : FormatCarried(f.originalOutput * static_cast<double>(fraction),
+                                         FullFigures);
     f.feedback = singleWhereItFits(vb::Val(f.feedbackText));
     f.effectiveInput = fitsSingle(f.feedback)
                            ? singleWhereItFits(input + static_cast<float>(f.feedback))
