@@ -132,6 +132,13 @@ void TestWorkedLineCheck::falseSteps_data() {
     QTest::newRow("one of two ways to a value, off by one")
         << "Rtotal = 10000 + 4700 or = {(30)/(0.0020408)} = 14701"
         << "precision";
+    QTest::newRow("a torque in newton metres, off by one")
+        << "Continuous Torque on Pulley A = 60 × 0.30 = 18 = 19N m"
+        << "precision";
+    QTest::newRow("newton metres restated in kilonewton metres") << "M = 5 × 2 = 10N m = 0.02kN m"
+                                                                 << "precision";
+    QTest::newRow("a momentum in kilogram metres a second") << "p = 2 × 3 = 7 kg m/s"
+                                                            << "precision";
 }
 
 void TestWorkedLineCheck::falseSteps() {
@@ -201,6 +208,8 @@ void TestWorkedLineCheck::trueSteps_data() {
     QTest::newRow("a count in words") << "Total = 135° × 8 sides = 1080°";
     QTest::newRow("two ways to one value")
         << "Rtotal = 10000 + 4700 or = {(30)/(0.0020408)} = 14700";
+    QTest::newRow("units side by side") << "Torque = 60 × 0.30 = 18 = 18N m = 0.018kN m";
+    QTest::newRow("units side by side after a blank") << "p = 2 × 3 = 6 kg m/s";
     QTest::newRow("two ways to one value, a wider gap before the second")
         << "Rtotal = 10000 + 4700 or  = {(30)/(0.0020408)} = 14700 = 14.70k";
 }

@@ -128,12 +128,28 @@ std::optional<UnitMeaning> simpleUnit(QString unit) {
                        std::pow(meaning->factor, index)};
 }
 
+// Simple units written side by side with a blank, a product: "N m" (newton metres), "kg m".
+std::optional<UnitMeaning> productUnit(const QString& unit) {
+    const QStringList parts = unit.split(u' ', Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return std::nullopt;
+    UnitMeaning product{QString(), 1};
+    for (const QString& part : parts) {
+        const auto meaning = simpleUnit(part);
+        if (!meaning)
+            return std::nullopt;
+        product.kind += (product.kind.isEmpty() ? QString() : QStringLiteral("*")) + meaning->kind;
+        product.factor *= meaning->factor;
+    }
+    return product;
+}
+
 std::optional<UnitMeaning> unitMeaning(const QString& unit) {
     const qsizetype slash = unit.indexOf(u'/');
     if (slash < 0)
-        return simpleUnit(unit);
-    const auto over = simpleUnit(unit.left(slash));
-    const auto under = simpleUnit(unit.mid(slash + 1));
+        return productUnit(unit);
+    const auto over = productUnit(unit.left(slash));
+    const auto under = productUnit(unit.mid(slash + 1));
     if (!over || !under)
         return std::nullopt;
     return UnitMeaning{over->kind + u'/' + under->kind, over->factor / under->factor};

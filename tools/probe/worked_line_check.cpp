@@ -577,7 +577,19 @@ std::optional<PrintedNumber> loneNumber(const std::vector<Token>& tokens) {
                            tokens[i + 1].kind == TokenKind::Word;
         if (!word && !slash)
             return std::nullopt;
-        words += tokens[i].text;
+        // Words side by side keep their blank: "N m" is a product of units.
+        const bool besideAWord = word && i > 0 && tokens[i - 1].kind == TokenKind::Word;
+        words += (besideAWord ? QStringLiteral(" ") : QString()) + tokens[i].text;
+    }
+    if (!words.isEmpty()) {
+        // The rest of a unit written against the number: "18N m" is 18 newton metres.
+        if (!number.unit.isEmpty()) {
+            const QString whole = number.unit + u' ' + words;
+            if (!knownUnit(whole))
+                return std::nullopt;
+            number.unit = whole;
+            words.clear();
+        }
     }
     if (!words.isEmpty()) {
         // A single small letter is a symbol ("a = 5 b = 7"), not a unit.
@@ -585,7 +597,7 @@ std::optional<PrintedNumber> loneNumber(const std::vector<Token>& tokens) {
             knownUnit(words) || (words.size() > 1 && words.at(0).isLower() &&
                                  std::none_of(words.begin(), words.end(),
                                               [](QChar c) { return c.isDigit() || c == u'.'; }));
-        if (!number.unit.isEmpty() || !unitWord || words.count(u'/') > 1)
+        if (!unitWord || words.count(u'/') > 1)
             return std::nullopt;
         number.unit = words;
     }
