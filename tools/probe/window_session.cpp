@@ -18,10 +18,12 @@
 #include "platform/forms/toolbar.h"
 #include "platform/forms/toolbar_button.h"
 #include "platform/forms/tree_view.h"
+#include "platform/graphics/picture_box.h"
 #include "platform/graphics/printer.h"
 #include "platform/values/vb_error.h"
 #include "shell/input_form.h"
 #include "shell/mdi_form1.h"
+#include "tools/probe/window_snapshot.h"
 #include "tools/ui_driver/pending_events.h"
 #include "tools/ui_driver/text_typing.h"
 #include "tools/ui_driver/value_entry_driver.h"
@@ -355,6 +357,24 @@ QList<ShownBox> WindowSession::takeShownBoxes() {
     QList<ShownBox> boxes;
     boxes.swap(shownBoxes_);
     return boxes;
+}
+
+QStringList workedLinesAfterEntries(int position, const QStringList& entries,
+                                    const QStringList& pictures, QString& error) {
+    WindowSession session;
+    vb::Form* window = session.openPosition(position, error);
+    if (window == nullptr)
+        return {};
+    for (const QString& entry : entries) {
+        if (!session.enterWrittenValue(*window, entry, error))
+            return {};
+    }
+    QStringList lines;
+    for (const QString& name : pictures) {
+        if (const auto* picture = window->findChild<vb::PictureBox*>(name))
+            lines << workedLines(*picture);
+    }
+    return lines;
 }
 
 } // namespace probe

@@ -115,4 +115,11 @@ private:
     bool lastEntryCommitted_ = false;
 };
 
+// The worked lines of the window at contents position `position`, as the check reads them
+// from its pictures named `pictures` ("Calcbox", "Picture1"), after each entry written
+// "index=keys" or "index=keys@unit" in turn, in a session of their own. Nothing, with the
+// reason in `error`, when the window does not open or an entry cannot be made.
+QStringList workedLinesAfterEntries(int position, const QStringList& entries,
+                                    const QStringList& pictures, QString& error);
+
 } // namespace probe

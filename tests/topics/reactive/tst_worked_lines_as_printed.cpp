@@ -2,11 +2,8 @@
 // from its printed operands exactly as printed, gives the next printed value. An earlier result
 // carried into a step shows the figures that make it hold ("0.046834 × 314 = 14.71V", not
 // "0.04683 × 314 = 14.71V", which works out to 14.70).
-#include "platform/forms/form.h"
-#include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tools/probe/window_session.h"
-#include "tools/probe/window_snapshot.h"
 #include "tools/probe/worked_line_check.h"
 
 #include <QTest>
@@ -16,21 +13,12 @@ namespace {
 // The calculation box's worked lines, as the check reads them, after each "index=keys" or
 // "index=keys@unit" entry in turn.
 QStringList workedLinesAt(int position, const QStringList& entries) {
-    probe::WindowSession session;
     QString error;
-    vb::Form* window = session.openPosition(position, error);
-    if (window == nullptr) {
+    const QStringList lines =
+        probe::workedLinesAfterEntries(position, entries, {QStringLiteral("Calcbox")}, error);
+    if (!error.isEmpty())
         qWarning("%s", qPrintable(error));
-        return {};
-    }
-    for (const QString& entry : entries) {
-        if (!session.enterWrittenValue(*window, entry, error)) {
-            qWarning("%s", qPrintable(error));
-            return {};
-        }
-    }
-    const auto* calcbox = window->findChild<vb::PictureBox*>(QStringLiteral("Calcbox"));
-    return calcbox == nullptr ? QStringList{} : probe::workedLines(*calcbox);
+    return lines;
 }
 
 } // namespace

@@ -2,12 +2,9 @@
 // step, worked from its printed operands exactly as printed, gives the next printed value.
 // Entries print as typed, and an earlier result carried into a step shows the figures that
 // make it hold ("4.6834² - 4² = 5.93", not "4.68² - 4² = 5.93", which works out to 5.90).
-#include "platform/forms/form.h"
-#include "platform/graphics/picture_box.h"
 #include "platform/values/random.h"
 #include "tests/support/korvane_test_main.h"
 #include "tools/probe/window_session.h"
-#include "tools/probe/window_snapshot.h"
 #include "tools/probe/worked_line_check.h"
 
 #include <QTest>
@@ -17,25 +14,12 @@ namespace {
 // The worked lines of the calculation box and the picture, as the check reads them, after
 // each "index=keys" entry in turn, with the program's random generator seeded first.
 QStringList workedLinesAt(int position, const QStringList& entries, int seed) {
-    probe::WindowSession session;
-    QString error;
     vb::seedRandomForTests(static_cast<std::uint64_t>(seed));
-    vb::Form* window = session.openPosition(position, error);
-    if (window == nullptr) {
+    QString error;
+    const QStringList lines = probe::workedLinesAfterEntries(
+        position, entries, {QStringLiteral("Calcbox"), QStringLiteral("Picture1")}, error);
+    if (!error.isEmpty())
         qWarning("%s", qPrintable(error));
-        return {};
-    }
-    for (const QString& entry : entries) {
-        if (!session.enterWrittenValue(*window, entry, error)) {
-            qWarning("%s", qPrintable(error));
-            return {};
-        }
-    }
-    QStringList lines;
-    for (const QString& name : {QStringLiteral("Calcbox"), QStringLiteral("Picture1")}) {
-        if (const auto* picture = window->findChild<vb::PictureBox*>(name))
-            lines << probe::workedLines(*picture);
-    }
     return lines;
 }
 
