@@ -20,6 +20,7 @@
 #include "topics/mensuration/AreaOccupiedNotes.h"
 #include "topics/mensuration/area_calculations.h"
 #include "topics/mensuration/mensuration_page_text.h"
+#include "topics/mensuration/printed_number.h"
 #include "topics/mensuration/volume_calculations.h"
 
 #include <QPointF>
@@ -721,19 +722,19 @@ void AreaOccupied::DrawAnnulusArea() {
 
     boldLine(20, 300, QStringLiteral("Area bounded by two concentric circles."), Grey);
     boldLine(20, 320,
-             QStringLiteral("Area enclosed within A = pi ") + Times + QStringLiteral(" Ra") +
-                 Squared,
+             QStringLiteral("Area enclosed within A = ") + PrintedPi + u' ' + Times +
+                 QStringLiteral(" Ra") + Squared,
              Green);
     boldLine(20, 340,
-             QStringLiteral("Area enclosed within B = pi ") + Times + QStringLiteral(" Rb") +
-                 Squared,
+             QStringLiteral("Area enclosed within B = ") + PrintedPi + u' ' + Times +
+                 QStringLiteral(" Rb") + Squared,
              Cyan);
     boldLine(20, 360, QStringLiteral("Area of Annulus = Area A - Area B"), Grey);
 
     greyHeading(520, 260, QStringLiteral("Example."));
     greyLine(520, 280, QStringLiteral("Ra (a) = 45cm"));
     greyLine(520, 300, QStringLiteral("Rb (b) = 25cm"));
-    greyLine(520, 320, QStringLiteral("pi (c) = 3.142"));
+    greyLine(520, 320, PiForTheEditor);
     greyHeading(520, 340, QStringLiteral("Equation Editor."));
     greyLine(520, 360,
              QStringLiteral("(c ") + Times + QStringLiteral(" a ^ 2) - (c ") + Times +
@@ -793,11 +794,13 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
     }
 
     boldLine(20, 290, QStringLiteral("Surface Area = outer surface including ends."), Magenta);
-    boldLine(20, 310, QStringLiteral("End area = pi ") + Times + QStringLiteral(" r") + Squared,
+    boldLine(20, 310,
+             QStringLiteral("End area = ") + PrintedPi + u' ' + Times + QStringLiteral(" r") +
+                 Squared,
              Cyan);
     boldLine(20, 330,
-             QStringLiteral("Circumference = 2 ") + Times + QStringLiteral(" pi ") + Times +
-                 QStringLiteral(" r"),
+             QStringLiteral("Circumference = 2 ") + Times + QStringLiteral(" ") + PrintedPi +
+                 QStringLiteral(" ") + Times + QStringLiteral(" r"),
              Red);
     boldLine(20, 350,
              QStringLiteral("Curved surface = circumference ") + Times + QStringLiteral(" length"),
@@ -810,7 +813,7 @@ void AreaOccupied::DrawCylinderSurfaceArea() {
     greyHeading(520, 270, QStringLiteral("Example."));
     greyLine(520, 290, QStringLiteral("radius (a) = 15cm"));
     greyLine(520, 310, QStringLiteral("length (b) = 20cm"));
-    greyLine(520, 330, QStringLiteral("pi (c) = 3.142"));
+    greyLine(520, 330, PiForTheEditor);
     greyHeading(450, 5, QStringLiteral("Equation Editor."));
     greyLine(450, 25,
              QStringLiteral("((2 ") + Times + QStringLiteral(" c ") + Times +

@@ -17,6 +17,7 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/mensuration/VolumeNotes.h"
+#include "topics/mensuration/printed_number.h"
 #include "topics/mensuration/volume_calculations.h"
 
 #include <QLineF>
@@ -172,14 +173,16 @@ void Volume::DrawCylinderVolume() {
     }
 
     valueLine(20, 260, QStringLiteral("Volume is the space occupied by a solid."), Brown);
-    valueLine(20, 278, QStringLiteral("End area =  pi  ") + Times + QStringLiteral(" R") + Squared,
+    valueLine(20, 278,
+              QStringLiteral("End area =  ") + PrintedPi + QStringLiteral("  ") + Times +
+                  QStringLiteral(" R") + Squared,
               LightBlue);
     valueLine(20, 296, QStringLiteral("Volume = End Area ") + Times + QStringLiteral(" length"),
               LightRed);
     exampleBlock({{140, QStringLiteral("Example.")},
                   {160, QStringLiteral("radius (a) = 15cm")},
                   {175, QStringLiteral("length (b) = 12cm")},
-                  {190, QStringLiteral("pi (c) = 3.142")},
+                  {190, PiForTheEditor},
                   {210, QStringLiteral("Equation Editor.")},
                   {230, QStringLiteral("c ") + Times + QStringLiteral(" a ^2 ") + Times +
                             QStringLiteral(" b")}});
@@ -361,7 +364,8 @@ void Volume::DrawConeVolume() {
 
     valueLine(20, 295, QStringLiteral("Volume is the space occupied by a solid cone."), Grey);
     valueLine(20, 335,
-              QStringLiteral("base area = pi ") + Times + QStringLiteral(" base radius") + Squared,
+              QStringLiteral("base area = ") + PrintedPi + u' ' + Times +
+                  QStringLiteral(" base radius") + Squared,
               Brown);
     draw::fraction(20, 375, QStringLiteral("Volume = base area ") + Times + QStringLiteral(" "),
                    QStringLiteral("vertical height"), QStringLiteral("3"), boldText(LightBlue, 9),
@@ -369,7 +373,7 @@ void Volume::DrawConeVolume() {
     exampleBlock({{155, QStringLiteral("Example.")},
                   {175, QStringLiteral("radius (a) = 6cm")},
                   {195, QStringLiteral("height (b) = 9cm")},
-                  {215, QStringLiteral("pi (c) = 3.142")},
+                  {215, PiForTheEditor},
                   {240, QStringLiteral("Equation Editor.")},
                   {260, QStringLiteral("c ") + Times + QStringLiteral(" a^2 ") + Times +
                             QStringLiteral(" b / 3")}});
@@ -414,10 +418,12 @@ void Volume::DrawSphereVolume() {
     draw::fraction(20, 345, QStringLiteral("Volume"), QStringLiteral("4"), QStringLiteral("3"),
                    boldText(Brown, 9));
     valueLine(draw::afterLast(10), 345,
-              Times + QStringLiteral(" pi ") + Times + QStringLiteral(" radius") + Cubed, Brown);
+              Times + QStringLiteral(" ") + PrintedPi + QStringLiteral(" ") + Times +
+                  QStringLiteral(" radius") + Cubed,
+              Brown);
     exampleBlock({{155, QStringLiteral("Example.")},
                   {175, QStringLiteral("diameter (d) = 25cm")},
-                  {195, QStringLiteral("pi (c) = 3.142")},
+                  {195, PiForTheEditor},
                   {220, QStringLiteral("Equation Editor.")},
                   {240, QStringLiteral("4 / 3 ") + Times + QStringLiteral(" c ") + Times +
                             QStringLiteral(" (d / 2) ^3")}});

@@ -21,6 +21,11 @@ inline QString printedNumber(double value) {
 // that printed 3.142 would not give them (3.142 × 2.50² is 19.64, the area 19.63).
 inline const QString PrintedPi = QStringLiteral("π");
 
+// The example beside a page for the equation editor gives π the figures a page's results need
+// (3.142 would not give them), so that the page writes π one way: the symbol, and one number
+// where the editor needs a number.
+inline const QString PiForTheEditor = PrintedPi + QStringLiteral(" (c) = 3.1415927");
+
 // A length typed or halved from one typed, as a worked line prints it: its usual text (2.50,
 // 15), or every figure it holds where that text rounds it (0.125, not 0.13).
 inline QString printedEntry(float value) {

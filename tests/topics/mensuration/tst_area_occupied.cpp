@@ -62,6 +62,8 @@ private Q_SLOTS:
     void aTrapeziumWithoutABaseLettersEachArc();
     void topNamesTheTopSide_data();
     void topNamesTheTopSide();
+    void piIsWrittenOneWay_data();
+    void piIsWrittenOneWay();
     void screenshots();
 };
 
@@ -475,6 +477,47 @@ void TestAreaOccupied::topNamesTheTopSide() {
                               .arg(c->center().x());
     QVERIFY2(b->center().x() <= top->center().x() && top->center().x() <= c->center().x(),
              qPrintable(where));
+}
+
+void TestAreaOccupied::piIsWrittenOneWay_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // "field=value", in the order entered
+    QTest::addColumn<QStringList>("forms");   // the ways the page writes π
+
+    // The sign, in the worked lines and the formulas, and the one number the equation
+    // editor's example gives it.
+    const QStringList sign{QStringLiteral("π"), QStringLiteral("3.1415927")};
+    QTest::newRow("parallelogram") << 0 << QStringList{} << QStringList{};
+    QTest::newRow("trapezium") << 1 << QStringList{} << QStringList{};
+    QTest::newRow("triangle") << 2 << QStringList{} << QStringList{};
+    QTest::newRow("annulus") << 3 << QStringList{} << sign;
+    QTest::newRow("annulus, radii 10 and 4") << 3 << QStringList{"1=4", "0=10"} << sign;
+    QTest::newRow("annulus, a huge outer radius") << 3 << QStringList{"0=99999999999"} << sign;
+    QTest::newRow("cylinder") << 4 << QStringList{} << sign;
+    QTest::newRow("cylinder, a huge radius") << 4 << QStringList{"0=99999999999"} << sign;
+    QTest::newRow("pyramid net") << 5 << QStringList{} << QStringList{};
+}
+
+// A page writes π one way: the sign wherever it works with π in full (formulas and worked
+// lines alike), never the word "pi" beside it nor 3.142 in its example.
+void TestAreaOccupied::piIsWrittenOneWay() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, forms);
+
+    Fixture fixture;
+    AreaOccupied& window = fixture.open(subTopic);
+    for (const QString& entry : entries) {
+        const QStringList fieldAndValue = entry.split(u'=');
+        QVERIFY(korvane::test::enterLimitedValue(window, fieldAndValue[0].toInt(), fieldAndValue[1],
+                                                 QString()));
+    }
+    window.TheoryButton();
+    QStringList found = piForms(printedTexts(*window.Picture1) + printedTexts(*window.Calcbox) +
+                                QStringList{TopicNotes1, TopicNotes2, TopicNotes3, TopicNotes4});
+    found.sort();
+    forms.sort();
+    QCOMPARE(found, forms);
 }
 
 void TestAreaOccupied::screenshots() {

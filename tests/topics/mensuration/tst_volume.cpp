@@ -39,6 +39,8 @@ private Q_SLOTS:
     void namesStandClearOfTheLines_data();
     void namesStandClearOfTheLines();
     void choosingASubTopicRestoresTheDefaults();
+    void piIsWrittenOneWay_data();
+    void piIsWrittenOneWay();
     void screenshots();
 };
 
@@ -215,6 +217,43 @@ void TestVolume::choosingASubTopicRestoresTheDefaults() {
     Volume& cone = fixture.open(3);
     verifyShows(*cone.Picture1, {"base radius = 2.50cm"});
     QCOMPARE(cone.InputLabel[0].Caption(), QStringLiteral("2.50cm"));
+}
+
+void TestVolume::piIsWrittenOneWay_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("radius");    // entered in field 0, if any
+    QTest::addColumn<QStringList>("forms"); // the ways the page writes π
+
+    // The sign, in the worked lines and the formulas, and the one number the equation
+    // editor's example gives it.
+    const QStringList sign{QStringLiteral("π"), QStringLiteral("3.1415927")};
+    QTest::newRow("cylinder") << 0 << QString() << sign;
+    QTest::newRow("cylinder, a radius of 99") << 0 << "99" << sign;
+    QTest::newRow("prism") << 1 << QString() << QStringList{};
+    QTest::newRow("pyramid") << 2 << QString() << QStringList{};
+    QTest::newRow("cone") << 3 << QString() << sign;
+    QTest::newRow("cone, a radius of 0.001") << 3 << "0.001" << sign;
+    QTest::newRow("sphere") << 4 << QString() << sign;
+    QTest::newRow("sphere, a diameter of 99") << 4 << "99" << sign;
+}
+
+// A page writes π one way: the sign wherever it works with π in full (formulas and worked
+// lines alike), never the word "pi" beside it nor 3.142 in its example.
+void TestVolume::piIsWrittenOneWay() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, radius);
+    QFETCH(QStringList, forms);
+
+    Fixture fixture;
+    Volume& window = fixture.open(subTopic);
+    if (!radius.isEmpty())
+        QVERIFY(korvane::test::enterLimitedValue(window, 0, radius, QString()));
+    window.TheoryButton();
+    QStringList found = piForms(printedTexts(*window.Picture1) + printedTexts(*window.Calcbox) +
+                                QStringList{TopicNotes1, TopicNotes2, TopicNotes3, TopicNotes4});
+    found.sort();
+    forms.sort();
+    QCOMPARE(found, forms);
 }
 
 void TestVolume::screenshots() {
