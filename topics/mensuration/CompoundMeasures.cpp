@@ -10,6 +10,7 @@
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
+#include "platform/forms/label.h"
 #include "topics/mensuration/CompoundMeasuresNotes.h"
 
 #include <QPointF>
@@ -60,26 +61,6 @@ const MeasureLayout& layoutOf(MensurationMeasure measure) {
     return layouts[static_cast<int>(measure)];
 }
 
-// The given values' texts, through the formatters of their value fields.
-QString givenText(MensurationMeasure measure, int index, float value) {
-    using M = MensurationMeasure;
-    switch (measure) {
-    case M::Density:
-        return index == 0 ? FormatMass(value) : FormatVolume(value);
-    case M::Mass:
-        return index == 0 ? FormatDensity(value) : FormatVolume(value);
-    case M::Volume:
-        return index == 0 ? FormatMass(value) : FormatDensity(value);
-    case M::Speed:
-        return index == 0 ? FormatMiles(value) : FormatTime(value);
-    case M::Distance:
-        return index == 0 ? FormatSpeedMph(value) : FormatTime(value);
-    case M::Time:
-        break;
-    }
-    return index == 0 ? FormatMiles(value) : FormatSpeedMph(value);
-}
-
 // The formula triangle's mark that draws no disc.
 constexpr std::int16_t NoDisc = 3;
 
@@ -88,23 +69,45 @@ ValuePair givenPair(const QString& caption, Quantity quantity, float& variable,
     return {.caption = caption, .quantity = quantity, .variable = variable, .format = format};
 }
 
+// The value fields' texts, a small value in decimals (0.0001mph, not 1E-04mph).
 QString massText(float value) {
-    return FormatMass(value);
+    return mensurationInDecimals(FormatMass(value));
 }
 QString volumeText(float value) {
-    return FormatVolume(value);
+    return mensurationInDecimals(FormatVolume(value));
 }
 QString densityText(float value) {
-    return FormatDensity(value);
+    return mensurationInDecimals(FormatDensity(value));
 }
 QString milesText(float value) {
-    return FormatMiles(value);
+    return mensurationInDecimals(FormatMiles(value));
 }
 QString timeText(float value) {
-    return FormatTime(value);
+    return mensurationInDecimals(FormatTime(value));
 }
 QString speedText(float value) {
-    return FormatSpeedMph(value);
+    return mensurationInDecimals(FormatSpeedMph(value));
+}
+
+// The given values' texts, through the formatters of their value fields, a small value in
+// decimals (0.0001mph).
+QString givenText(MensurationMeasure measure, int index, float value) {
+    using M = MensurationMeasure;
+    switch (measure) {
+    case M::Density:
+        return index == 0 ? massText(value) : volumeText(value);
+    case M::Mass:
+        return index == 0 ? densityText(value) : volumeText(value);
+    case M::Volume:
+        return index == 0 ? massText(value) : densityText(value);
+    case M::Speed:
+        return index == 0 ? milesText(value) : timeText(value);
+    case M::Distance:
+        return index == 0 ? speedText(value) : timeText(value);
+    case M::Time:
+        break;
+    }
+    return index == 0 ? milesText(value) : speedText(value);
 }
 
 } // namespace
@@ -210,6 +213,7 @@ void CompoundMeasures::TimeFormula() {
 // The formula, the triangle with the sought letter covered, the given values and the result,
 // the examples for the equation editor and the worked line.
 void CompoundMeasures::drawMeasure(MensurationMeasure measure, float first, float second) {
+    showSmallFieldsInDecimals();
     const MeasureLayout& layout = layoutOf(measure);
     draw::text(50, 20, layout.formula, boldText(layout.formulaColour));
     draw::step(DrawDivider, 50, layout.ruleColour);
@@ -257,6 +261,21 @@ void CompoundMeasures::drawMeasure(MensurationMeasure measure, float first, floa
 
     useCalcbox();
     draw::workedLine(10, 30, mensurationCompoundWorking(measure, first, second), CalculationText);
+}
+
+// The value-entry dialog writes an entry into its field in its own form, a small one in
+// exponent form (1E-04mph): the field shows it in decimals, as the page's texts do.
+void CompoundMeasures::showSmallFieldsInDecimals() {
+    for (int index = 0; index < 2; ++index) {
+        const QString shown = InputLabel[index].Caption();
+        const QString decimals = mensurationInDecimals(shown);
+        if (decimals == shown)
+            continue;
+        const std::int16_t ignoring = IgnoreInputChange;
+        IgnoreInputChange = True;
+        InputLabel[index].SetCaption(decimals);
+        IgnoreInputChange = ignoring;
+    }
 }
 
 KORVANE_WINDOW_FACTORY(CompoundMeasures)

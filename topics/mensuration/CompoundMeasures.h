@@ -49,4 +49,5 @@ private:
     void TimeFormula();
 
     void drawMeasure(MensurationMeasure measure, float first, float second);
+    void showSmallFieldsInDecimals();
 };

@@ -1,94 +1,128 @@
 // The compound measures' formulas, result texts and worked lines.
 #include "topics/mensuration/compound_measures_calculations.h"
 
+#include "common/format/digits_in_full.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 #include "topics/mensuration/held_operand.h"
 #include "topics/mensuration/printed_number.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
 
-constexpr float SecondsPerHour = 3600;
+constexpr double SecondsPerHour = 3600;
+
+// The most zeros after the point a number in decimals is written with (0.000000000000001).
+constexpr int MostLeadingZeros = 15;
+
+// A number of a worked line: a result's number, an entry as typed, an operand carried.
+QString resultNumber(double value) {
+    return mensurationInDecimals(FormatResultValue(value));
+}
+QString entryNumber(float value) {
+    return mensurationInDecimals(printedEntry(value));
+}
 
 } // namespace
 
-float mensurationCompoundResult(MensurationMeasure measure, float first, float second) {
+double mensurationCompoundResult(MensurationMeasure measure, float first, float second) {
+    const double a = vb::asShown(first);
+    const double b = vb::asShown(second);
     switch (measure) {
     case MensurationMeasure::Density:
     case MensurationMeasure::Volume:
-        return first / second;
+        return a / b;
     case MensurationMeasure::Mass:
-        return first * second;
+        return a * b;
     case MensurationMeasure::Speed:
-        return first / (second / SecondsPerHour);
+        return a / (b / SecondsPerHour);
     case MensurationMeasure::Distance:
-        return second / SecondsPerHour * first;
+        return b / SecondsPerHour * a;
     case MensurationMeasure::Time:
         break;
     }
     // Divided first, then turned into seconds.
-    return first / second * SecondsPerHour;
+    return a / b * SecondsPerHour;
+}
+
+QString mensurationInDecimals(const QString& text) {
+    static const QRegularExpression smallExponentForm(QStringLiteral("(\\d+(\\.\\d+)?)E-(\\d+)"));
+    const QRegularExpressionMatch match = smallExponentForm.match(text);
+    if (!match.hasMatch())
+        return text;
+    const QString whole = match.captured(1).section(u'.', 0, 0);
+    // The zeros after the point before the first figure: 8.333333E-06 has 5.
+    const int zeros = match.captured(3).toInt() - static_cast<int>(whole.size());
+    if (zeros > MostLeadingZeros)
+        return text;
+    QString decimals = WithoutExponent(match.captured(0));
+    if (decimals.startsWith(u'.'))
+        decimals.prepend(u'0');
+    return text.left(match.capturedStart()) + decimals + text.mid(match.capturedEnd());
 }
 
 QString mensurationCompoundResultText(MensurationMeasure measure, float first, float second) {
-    const float result = mensurationCompoundResult(measure, first, second);
+    const double result = mensurationCompoundResult(measure, first, second);
     switch (measure) {
     case MensurationMeasure::Density:
-        return FormatDensity(result);
+        return mensurationInDecimals(FormatDensity(result));
     case MensurationMeasure::Mass:
-        return FormatMass(result);
+        return mensurationInDecimals(FormatMass(result));
     case MensurationMeasure::Volume:
-        return FormatVolume(result);
+        return mensurationInDecimals(FormatVolume(result));
     case MensurationMeasure::Speed:
-        return FormatSpeedMph(result);
+        return mensurationInDecimals(FormatSpeedMph(result));
     case MensurationMeasure::Distance:
-        return FormatMiles(result);
+        return mensurationInDecimals(FormatMiles(result));
     case MensurationMeasure::Time:
         break;
     }
-    return FormatTime(result);
+    return mensurationInDecimals(FormatTime(result));
 }
 
 WorkedLine mensurationCompoundWorking(MensurationMeasure measure, float first, float second) {
-    const float result = mensurationCompoundResult(measure, first, second);
+    const double result = mensurationCompoundResult(measure, first, second);
     const QString resultText = mensurationCompoundResultText(measure, first, second);
     const QString equalsResult =
-        QStringLiteral("= ") + valueText(result) + QStringLiteral(" = ") + resultText;
+        QStringLiteral("= ") + resultNumber(result) + QStringLiteral(" = ") + resultText;
     switch (measure) {
     case MensurationMeasure::Density:
         return {.label = QStringLiteral("D"),
-                .numerator = printedEntry(first),
-                .denominator = printedEntry(second),
+                .numerator = entryNumber(first),
+                .denominator = entryNumber(second),
                 .text = equalsResult};
     case MensurationMeasure::Mass:
-        return {.text = QStringLiteral("M = ") + printedEntry(first) + QStringLiteral(" × ") +
-                        printedEntry(second) + QStringLiteral(" ") + equalsResult};
+        return {.text = QStringLiteral("M = ") + entryNumber(first) + QStringLiteral(" × ") +
+                        entryNumber(second) + QStringLiteral(" ") + equalsResult};
     case MensurationMeasure::Volume:
         return {.label = QStringLiteral("V"),
-                .numerator = printedEntry(first),
-                .denominator = printedEntry(second),
+                .numerator = entryNumber(first),
+                .denominator = entryNumber(second),
                 .text = equalsResult};
     case MensurationMeasure::Speed:
         // The time in hours keeps the figures the speed needs (2.5s is 0.000694 hours).
         return {.label = QStringLiteral("S"),
-                .numerator = printedEntry(first),
-                .denominator = FormatHeldOperand(
-                    second / SecondsPerHour, FiguresShown(resultText), valueText(result),
-                    [&](double hours) { return ValueAsPrinted(printedEntry(first)) / hours; }),
+                .numerator = entryNumber(first),
+                .denominator = mensurationInDecimals(FormatHeldOperand(
+                    vb::asShown(second) / SecondsPerHour, FiguresShown(resultText),
+                    resultNumber(result),
+                    [&](double hours) { return ValueAsPrinted(entryNumber(first)) / hours; })),
                 .text = equalsResult};
     case MensurationMeasure::Distance:
-        return {.text = QStringLiteral("D = ") + printedEntry(first) + QStringLiteral(" × (") +
-                        printedEntry(second) + QStringLiteral(" / 3600) ") + equalsResult};
+        return {.text = QStringLiteral("D = ") + entryNumber(first) + QStringLiteral(" × (") +
+                        entryNumber(second) + QStringLiteral(" / 3600) ") + equalsResult};
     case MensurationMeasure::Time:
         break;
     }
     // The quotient is in hours. The time text after it may be in minutes or seconds: the
     // quotient then names its unit ("0.5hours = 30mins"), as a bare 0.5 is not 30.
-    const float hours = first / second;
+    const double hours = vb::asShown(first) / vb::asShown(second);
     const bool inHours = resultText.endsWith(QStringLiteral("hours")) ||
                          resultText.endsWith(QStringLiteral("hour")) || !std::isfinite(hours);
     // Restated with the figures of the time after it: 0.007273hours = 26.18s.
@@ -100,12 +134,13 @@ WorkedLine mensurationCompoundWorking(MensurationMeasure measure, float first, f
                                                        {"ns", 1 / 3.6e12},
                                                        {"s", 1.0 / 3600}});
     const QString quotient =
-        (inHours ? valueText(hours)
-                 : FormatHeldOperand(hours, FiguresShown(resultText), resultText, [&](double h) {
-                       return h / unit;
-                   }) + QStringLiteral("hours"));
+        (inHours
+             ? resultNumber(hours)
+             : mensurationInDecimals(FormatHeldOperand(hours, FiguresShown(resultText), resultText,
+                                                       [&](double h) { return h / unit; })) +
+                   QStringLiteral("hours"));
     return {.label = QStringLiteral("T"),
-            .numerator = printedEntry(first),
-            .denominator = printedEntry(second),
+            .numerator = entryNumber(first),
+            .denominator = entryNumber(second),
             .text = QStringLiteral("= ") + quotient + QStringLiteral(" = ") + resultText};
 }

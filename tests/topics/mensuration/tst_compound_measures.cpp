@@ -32,6 +32,8 @@ private Q_SLOTS:
     void subTopicsThroughTheContents();
     void enteredValuesAreTakenAsTheyAre_data();
     void enteredValuesAreTakenAsTheyAre();
+    void smallAndExtremeValuesShowAsNumbers_data();
+    void smallAndExtremeValuesShowAsNumbers();
     void choosingASubTopicRestoresTheDefaults();
     void screenshots();
 };
@@ -155,6 +157,70 @@ void TestCompoundMeasures::enteredValuesAreTakenAsTheyAre() {
     }
     if (!result.isEmpty())
         verifyShows(*window.Picture1, {result});
+}
+
+void TestCompoundMeasures::smallAndExtremeValuesShowAsNumbers_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // by field
+    QTest::addColumn<QStringList>("fields");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("calculation");
+
+    // A small value reads in decimals, in its field, on the picture and in the worked line.
+    QTest::newRow("speed over 30 milliseconds")
+        << 3 << QStringList{"", "0.03"} << QStringList{"125miles", "30ms"} << "= 15000000mph"
+        << "S = 125 0.0000083333333 = 15000000 = 15000000mph";
+    QTest::newRow("time at a ten-thousandth of a mph")
+        << 5 << QStringList{"", "0.0001"} << QStringList{"560miles", "0.0001mph"}
+        << "Speed = 0.0001mph"
+        << "T = 560 0.0001 = 5600000 = 5600000hours";
+    // Entries at the ends of what the dialog takes (typed in full): a result beyond a
+    // Single's range is a number, not "undefined".
+    const QString huge = QStringLiteral("1") + QString(30, u'0');
+    const QString tiny = QStringLiteral("0.") + QString(29, u'0') + u'1';
+    QTest::newRow("density, a huge mass in a tiny volume")
+        << 0 << QStringList{huge, tiny} << QStringList{"1E+30g", "1E-30cm³"} << "= 1E+60g/cm³"
+        << "D = 1E+30 1E-30 = 1E+60 = 1E+60g/cm³";
+    QTest::newRow("mass, a huge density and volume")
+        << 1 << QStringList{huge, huge} << QStringList{"1E+30g/cm³", "1E+30cm³"}
+        << "M = D × V = 1E+60g"
+        << "M = 1E+30 × 1E+30 = 1E+60 = 1E+60g";
+    QTest::newRow("volume, a huge mass at a tiny density")
+        << 2 << QStringList{huge, tiny} << QStringList{"1E+30g", "1E-30g/cm³"} << "= 1E+60cm³"
+        << "V = 1E+30 1E-30 = 1E+60 = 1E+60cm³";
+    QTest::newRow("speed, a huge distance in a tiny time")
+        << 3 << QStringList{huge, tiny} << QStringList{"1E+30miles", "1E-30s"} << "= 3.6E+63mph"
+        << "S = 1E+30 2.777778E-34 = 3.6E+63 = 3.6E+63mph";
+    QTest::newRow("distance, a huge speed and time")
+        << 4 << QStringList{huge, huge} << QStringList{"1E+30mph", "1E+30s"}
+        << "D = S × T = 2.777778E+56miles"
+        << "D = 1E+30 × (1E+30 / 3600) = 2.777778E+56 = 2.777778E+56miles";
+    QTest::newRow("time, a huge distance at a tiny speed")
+        << 5 << QStringList{huge, tiny} << QStringList{"1E+30miles", "1E-30mph"} << "= 3.6E+63s"
+        << "T = 1E+30 1E-30 = 1E+60hours = 3.6E+63s";
+}
+
+void TestCompoundMeasures::smallAndExtremeValuesShowAsNumbers() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, fields);
+    QFETCH(QString, picture);
+    QFETCH(QString, calculation);
+
+    Fixture fixture;
+    CompoundMeasures& window = fixture.open(subTopic);
+    for (int i = 0; i < entries.size(); ++i) {
+        if (!entries[i].isEmpty()) {
+            QVERIFY(vb::test::enterValue(window, i, entries[i]));
+            vb::test::runPendingEvents();
+        }
+    }
+    for (int i = 0; i < fields.size(); ++i)
+        QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
+    verifyShows(*window.Picture1, {picture});
+    QCOMPARE(printedLine(*window.Calcbox), calculation);
+    const QString all = printedLine(*window.Picture1) + printedLine(*window.Calcbox);
+    QVERIFY2(!all.contains(QStringLiteral("undefined")), qPrintable(all));
 }
 
 void TestCompoundMeasures::choosingASubTopicRestoresTheDefaults() {

@@ -1,5 +1,6 @@
-// The compound measures in single precision: results, result texts and worked lines, with
-// the zero divisors and the 0 / 0 that give "undefined".
+// The compound measures: results, result texts and worked lines, with the zero divisors and
+// the 0 / 0 that give "undefined", small numbers in decimals and results beyond a Single's
+// range as numbers.
 #include "topics/mensuration/compound_measures_calculations.h"
 
 #include <QTest>
@@ -57,6 +58,37 @@ void TestCompoundMeasuresCalculations::workedLines_data() {
                                               << "D = 70/0.999 = 70.07 = 70.07g/cm³";
     QTest::newRow("mass of a typed 8.254") << int(M::Mass) << 15.36f << 8.254f << "126.78g"
                                            << "M = 15.36 × 8.254 = 126.78 = 126.78g";
+    // A small number is written in decimals, in the worked line as in its result.
+    QTest::newRow("speed over 30 milliseconds")
+        << int(M::Speed) << 125.0f << 0.03f << "15000000mph"
+        << "S = 125/0.0000083333333 = 15000000 = 15000000mph";
+    QTest::newRow("time at a ten-thousandth of a mph")
+        << int(M::Time) << 560.0f << 0.0001f << "5600000hours"
+        << "T = 560/0.0001 = 5600000 = 5600000hours";
+    QTest::newRow("a distance of a ten-thousandth of a mile")
+        << int(M::Distance) << 0.36f << 1.0f << "0.0001miles"
+        << "D = 0.36 × (1 / 3600) = 0.0001 = 0.0001miles";
+    // Results beyond a Single's range are numbers, worked in double, in exponent form.
+    QTest::newRow("density, a huge mass in a tiny volume")
+        << int(M::Density) << 1e30f << 1e-30f << "1E+60g/cm³"
+        << "D = 1E+30/1E-30 = 1E+60 = 1E+60g/cm³";
+    QTest::newRow("density, a tiny mass in a huge volume")
+        << int(M::Density) << 1e-30f << 1e30f << "1E-60g/cm³"
+        << "D = 1E-30/1E+30 = 1E-60 = 1E-60g/cm³";
+    QTest::newRow("mass, huge density and volume") << int(M::Mass) << 1e30f << 1e30f << "1E+60g"
+                                                   << "M = 1E+30 × 1E+30 = 1E+60 = 1E+60g";
+    QTest::newRow("volume, a huge mass at a tiny density")
+        << int(M::Volume) << 1e30f << 1e-30f << "1E+60cm³"
+        << "V = 1E+30/1E-30 = 1E+60 = 1E+60cm³";
+    QTest::newRow("speed, a huge distance in a tiny time")
+        << int(M::Speed) << 1e30f << 1e-30f << "3.6E+63mph"
+        << "S = 1E+30/2.777778E-34 = 3.6E+63 = 3.6E+63mph";
+    QTest::newRow("distance, huge speed and time")
+        << int(M::Distance) << 1e30f << 1e30f << "2.777778E+56miles"
+        << "D = 1E+30 × (1E+30 / 3600) = 2.777778E+56 = 2.777778E+56miles";
+    QTest::newRow("time, a huge distance at a tiny speed")
+        << int(M::Time) << 1e30f << 1e-30f << "3.6E+63s"
+        << "T = 1E+30/1E-30 = 1E+60hours = 3.6E+63s";
     QTest::newRow("time in seconds") << int(M::Time) << 1e30f << 55.0f << "6.545455E+31s"
                                      << "T = 1E+30/55 = 1.818182E+28hours = 6.545455E+31s";
 }
