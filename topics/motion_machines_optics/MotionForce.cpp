@@ -486,8 +486,7 @@ void MotionForce::DrawDensity() {
     const double grams = motionMassGrams(v.volume, v.density);
     resultLines(30, {QStringLiteral("m = ρ × V"), QStringLiteral("R.D. = ρ / ρ water")},
                 FormulaText);
-    draw::text(380, 110, QStringLiteral("m = ") + FormatMass(static_cast<float>(grams)),
-               ResultText);
+    draw::text(380, 110, QStringLiteral("m = ") + motionMassText(grams), ResultText);
     draw::text(380, 135, QStringLiteral("Relative density = ") + motionNumber(v.density),
                ResultText);
 

@@ -2,6 +2,7 @@
 #include "topics/motion_machines_optics/motion_calculations.h"
 
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/exponent_form.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
@@ -59,6 +60,13 @@ std::optional<MotionChart> chartOver(double seconds, double first, double last,
     return chart;
 }
 
+// Whether a value is written from the double it was worked in: one beyond a Single's range
+// (1E30 × 1E30 is 1E+60, which a Single cannot hold), or one too large for its plain text,
+// which a Single would hold only nearly (1E30cm is 1E+28m, not the Single's 9.999999E+27).
+bool writtenFromDouble(double value) {
+    return std::isfinite(value) && (!fitsSingle(value) || NeedsExponentForm(std::fabs(value)));
+}
+
 } // namespace
 
 double motionQuotient(double numerator, double denominator) {
@@ -73,6 +81,8 @@ QString motionNumber(double value) {
     // 99999997952 it holds.
     if (std::isfinite(value) && static_cast<double>(static_cast<float>(value)) == value)
         value = vb::asShown(static_cast<float>(value));
+    if (writtenFromDouble(value))
+        return FormatValue(value, 0);
     const QString text = FormatValue(static_cast<float>(value), 0);
     // An operand the usual two decimals would round (an entry of 1.001 reads 1) shows every
     // figure it holds, so that a step worked from it gives its result.
@@ -82,9 +92,14 @@ QString motionNumber(double value) {
 }
 
 QString motionResult(double value) {
-    if (!std::isfinite(value) || value >= 0)
-        return FormatValue(static_cast<float>(value), 0);
-    return u'-' + FormatValue(static_cast<float>(-value), 0);
+    const double magnitude = std::fabs(value);
+    const QString text = writtenFromDouble(value) ? FormatValue(magnitude, 0)
+                                                  : FormatValue(static_cast<float>(magnitude), 0);
+    return std::isfinite(value) && value < 0 ? u'-' + text : text;
+}
+
+QString motionMassText(double grams) {
+    return fitsSingle(grams) ? FormatMass(static_cast<float>(grams)) : FormatMass(grams);
 }
 
 QPointF motionDisplacementGraphEnd(double velocity) {
@@ -158,7 +173,7 @@ QList<WorkedLine> motionDensityLines(float volumeCm3, float densityGPerCm3) {
     // The mass in grams, then in kilograms where it reaches them ("1950g = 1.95kg"), never the
     // same text twice ("50g = 50g").
     const QString inGrams = motionResult(grams) + QLatin1Char('g');
-    const QString formatted = FormatMass(static_cast<float>(grams));
+    const QString formatted = motionMassText(grams);
     const QString mass =
         formatted == inGrams ? inGrams : inGrams + QStringLiteral(" = ") + formatted;
     return {

@@ -22,11 +22,16 @@ inline constexpr double MotionGravity = 9.81;
 double motionQuotient(double numerator, double denominator);
 
 // A number as the worked lines write it ("2", "2.50", "0.002", "undefined"); a negative
-// operand is bracketed: "(-2)".
+// operand is bracketed: "(-2)". A finite value beyond a Single's range, or too large for its
+// plain text, is written in exponent form from the double itself (1E+60, 1E+28), so that only
+// a quotient by 0 reads "undefined".
 QString motionNumber(double value);
 // A result as a line ends with it or a label states it: a negative keeps its minus without
 // brackets ("-2"), as a result is not an operand.
 QString motionResult(double value);
+// A mass in grams as its result reads ("1.95kg"); beyond a Single's range in exponent form
+// ("1E+57kg"), not "undefined".
+QString motionMassText(double grams);
 
 // Sub-topic 0: a = (v − u) ÷ t in m/s² and s = ½(u + v)t in m.
 struct MotionUniformAcceleration {

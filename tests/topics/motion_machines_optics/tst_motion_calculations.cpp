@@ -20,6 +20,9 @@ QStringList flattened(const QList<WorkedLine>& lines) {
 
 class TestMotionCalculations : public QObject {
     Q_OBJECT
+private:
+    static void workedLinesColumns();
+
 private slots:
     void init() { ResetSharedState(); }
 
@@ -27,6 +30,8 @@ private slots:
     void zeroDivisorsGiveInfinity();
     void workedLines_data();
     void workedLines();
+    void workedLinesBeyondASingle_data();
+    void workedLinesBeyondASingle();
     void chartsStepTheGraphInTwentieths();
     void aChartBeyondSinglePrecisionIsNone();
     void workAndPowerWithoutTimeOrInput();
@@ -53,10 +58,14 @@ void TestMotionCalculations::zeroDivisorsGiveInfinity() {
 }
 
 // Every sub-topic's worked lines, one under another, for its defaults and one other case.
-void TestMotionCalculations::workedLines_data() {
+void TestMotionCalculations::workedLinesColumns() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<QList<float>>("values");
     QTest::addColumn<QStringList>("lines");
+}
+
+void TestMotionCalculations::workedLines_data() {
+    workedLinesColumns();
 
     QTest::newRow("0 the defaults")
         << 0 << QList<float>{500, 2500, 10}
@@ -149,6 +158,44 @@ void TestMotionCalculations::workedLines_data() {
         << 9 << QList<float>{120, 100, 0.001f, 1000000}
         << QStringList{"Work = F × d = 120 × 1 = 120J", "Power = 120/0.001 = 120000W",
                        "Efficiency = 120000/1000000 × 100 = 12%"};
+}
+
+// Entries of 1E30 against 1E-30 or 1E30 give results beyond a Single's range: each is a number
+// in exponent form, worked in double, and an operand too large for its plain text is written
+// from the double (1E+28, not a Single's 9.999999E+27).
+void TestMotionCalculations::workedLinesBeyondASingle_data() {
+    workedLinesColumns();
+    QTest::newRow("0 u of 1E30m/s in 1E-30s")
+        << 0 << QList<float>{1e32f, 2500, 1e-30f}
+        << QStringList{"a = 25 - 1E+30/1E-30 = -1E+60m/s²", "s = (1E+30 + 25) × 1E-30/2 = 0.50m"};
+    QTest::newRow("0 u of 1E30m/s for 1E30s")
+        << 0 << QList<float>{1e32f, 2500, 1e30f}
+        << QStringList{"a = 25 - 1E+30/1E+30 = -1m/s²", "s = (1E+30 + 25) × 1E+30/2 = 5E+59m"};
+    QTest::newRow("1 1E30cm in 1E-30s")
+        << 1 << QList<float>{1e30f, 1e-30f} << QStringList{"v = 1E+28/1E-30 = 1E+58m/s"};
+    QTest::newRow("2 v of 1E30m/s in 1E-30s")
+        << 2 << QList<float>{0, 1e32f, 1e-30f}
+        << QStringList{"Gradient a = 1E+30 - 0/1E-30 = 1E+60m/s²",
+                       "Area s = (0 + 1E+30) × 1E-30/2 = 0.50m"};
+    QTest::newRow("3 1E30cm³ of 1E30g/cm³")
+        << 3 << QList<float>{1e30f, 1e30f}
+        << QStringList{"m = ρ × V = 1E+30 × 1E+30 = 1E+60g", "Relative density = 1E+30/1 = 1E+30"};
+    QTest::newRow("4 1E30g at 1E30m/s") << 4 << QList<float>{1e30f, 1e32f}
+                                        << QStringList{"p = m × v = 1E+27 × 1E+30 = 1E+57 kg m/s"};
+    QTest::newRow("6 1E30N at a coefficient of 1E30")
+        << 6 << QList<float>{1e30f, 1e30f} << QStringList{"F = μ × R = 1E+30 × 1E+30 = 1E+60N"};
+    QTest::newRow("7 1E30N on 1E-30cm²")
+        << 7 << QList<float>{1e30f, 1e-30f}
+        << QStringList{"A = 1E-30cm² = 1E-28mm²", "Stress = 1E+30/1E-28 = 1E+58N/mm²"};
+    QTest::newRow("8 1E30cm on 1E-30cm")
+        << 8 << QList<float>{1e-30f, 1e30f} << QStringList{"Strain = 1E+30cm/1E-30cm = 1E+60"};
+    // Below a Single's smallest value the result is still a number, not 0.
+    QTest::newRow("8 1E-30cm on 1E30cm")
+        << 8 << QList<float>{1e30f, 1e-30f} << QStringList{"Strain = 1E-30cm/1E+30cm = 1E-60"};
+}
+
+void TestMotionCalculations::workedLinesBeyondASingle() {
+    workedLines();
 }
 
 void TestMotionCalculations::workedLines() {

@@ -73,6 +73,8 @@ private Q_SLOTS:
     void velocityArrowsAreInProportion();
     void longValuesKeepTheirLabelsClear_data();
     void longValuesKeepTheirLabelsClear();
+    void extremeEntriesGiveNumbers_data();
+    void extremeEntriesGiveNumbers();
     void screenshots();
 };
 
@@ -455,6 +457,61 @@ void TestMotionForce::velocityArrowsAreInProportion() {
     QFETCH(double, vLength);
     QCOMPARE(shaftLength(2), uLength);
     QCOMPARE(shaftLength(4), vLength);
+}
+
+void TestMotionForce::extremeEntriesGiveNumbers_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QList<int>>("fields");
+    QTest::addColumn<QStringList>("entries"); // typed in full, as the keypad would
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("calculation");
+    const QString huge = QStringLiteral("1") + QString(30, u'0');
+    const QString tiny = QStringLiteral("0.") + QString(29, u'0') + QStringLiteral("1");
+    QTest::newRow("acceleration, u 1E30 in 1E-30s")
+        << 0 << QList<int>{0, 2} << QStringList{huge, tiny} << "a = -1E+60m/s²"
+        << "= -1E+60m/s²";
+    QTest::newRow("acceleration, u 1E30 for 1E30s")
+        << 0 << QList<int>{0, 2} << QStringList{huge, huge} << "s = 5E+59m in t = 1E+30s"
+        << "= 5E+59m";
+    QTest::newRow("displacement graph")
+        << 1 << QList<int>{0, 1} << QStringList{huge, tiny} << "v = 1E+58m/s"
+        << "= 1E+58m/s";
+    QTest::newRow("velocity graph")
+        << 2 << QList<int>{0, 2} << QStringList{huge, huge} << "s = 5E+59m"
+        << "= 5E+59m";
+    QTest::newRow("density") << 3 << QList<int>{0, 1} << QStringList{huge, huge} << "m = 1E+60g"
+                             << "= 1E+60g";
+    QTest::newRow("momentum") << 4 << QList<int>{0, 1} << QStringList{huge, huge}
+                              << "p = 1E+57 kg m/s"
+                              << "= 1E+57 kg m/s";
+    QTest::newRow("friction") << 6 << QList<int>{0, 1} << QStringList{huge, huge} << "F = 1E+60N"
+                              << "= 1E+60N";
+    QTest::newRow("stress") << 7 << QList<int>{0, 1} << QStringList{huge, tiny}
+                            << "Stress = 1E+58N/mm²"
+                            << "= 1E+58N/mm²";
+    QTest::newRow("strain") << 8 << QList<int>{1, 0} << QStringList{huge, tiny} << "Strain = 1E+60"
+                            << "= 1E+60";
+}
+
+// A result beyond a Single's range is a number in the picture and the worked lines, never
+// "undefined": that word is kept for a division by 0, which the fields refuse.
+void TestMotionForce::extremeEntriesGiveNumbers() {
+    QFETCH(int, subTopic);
+    QFETCH(QList<int>, fields);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, picture);
+    QFETCH(QString, calculation);
+    MotionFixture fixture;
+    MotionForce& window = fixture.openPosition(MotionPosition + subTopic);
+    for (int k = 0; k < fields.size(); ++k)
+        QVERIFY(vb::test::enterValue(window, fields[k], entries[k]));
+    vb::test::runPendingEvents();
+    const QStringList texts = printedTexts(*window.Picture1);
+    QVERIFY2(texts.contains(picture), qPrintable(texts.join('|')));
+    const QString calcs = printedLine(*window.Calcbox);
+    QVERIFY2(calcs.contains(calculation), qPrintable(calcs));
+    const QString shown = texts.join('|') + u'|' + calcs;
+    QVERIFY2(!shown.contains(QStringLiteral("undefined")), qPrintable(shown));
 }
 
 void TestMotionForce::screenshots() {
