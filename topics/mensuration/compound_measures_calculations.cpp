@@ -2,7 +2,6 @@
 #include "topics/mensuration/compound_measures_calculations.h"
 
 #include "common/format/digits_in_full.h"
-#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
@@ -21,9 +20,10 @@ constexpr double SecondsPerHour = 3600;
 // The most zeros after the point a number in decimals is written with (0.000000000000001).
 constexpr int MostLeadingZeros = 15;
 
-// A number of a worked line: a result's number, an entry as typed, an operand carried.
+// A number of a worked line: a result's number, with the double's own figures as its text
+// with the unit has them (450450.45 = 450450.45mph), and an entry as typed.
 QString resultNumber(double value) {
-    return mensurationInDecimals(FormatResultValue(value));
+    return mensurationInDecimals(FormatValue(value, 0));
 }
 QString entryNumber(float value) {
     return mensurationInDecimals(printedEntry(value));

@@ -65,6 +65,10 @@ void TestCompoundMeasuresCalculations::workedLines_data() {
     QTest::newRow("time at a ten-thousandth of a mph")
         << int(M::Time) << 560.0f << 0.0001f << "5600000hours"
         << "T = 560/0.0001 = 5600000 = 5600000hours";
+    // The result's number has the figures of its text with the unit, not a Single's.
+    QTest::newRow("speed over 0.999 seconds")
+        << int(M::Speed) << 125.0f << 0.999f << "450450.45mph"
+        << "S = 125/0.0002775 = 450450.45 = 450450.45mph";
     QTest::newRow("a distance of a ten-thousandth of a mile")
         << int(M::Distance) << 0.36f << 1.0f << "0.0001miles"
         << "D = 0.36 × (1 / 3600) = 0.0001 = 0.0001miles";
