@@ -22,8 +22,8 @@ namespace {
 
 constexpr int NoChartButton = PrintBit | CopyBit | NotesBit | CalcsBit;
 constexpr int ChartButton = NoChartButton | GraphBit;
-// The moving average's table has a row for each week; the picture holds 24.
-constexpr float MostWeeks = 24;
+// The moving average's table has a row for each week: beyond 24 it is set in two columns.
+constexpr float MostWeeks = 50;
 // The "at least one red ball" retry gives up after this many sets and makes one ball red.
 constexpr int BallSetTries = 100;
 

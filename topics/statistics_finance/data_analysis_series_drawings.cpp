@@ -24,8 +24,10 @@
 #include "topics/statistics_finance/DataAnalysis.h"
 #include "topics/statistics_finance/hundredths_text.h"
 
+#include <QPointF>
 #include <QVariant>
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -378,62 +380,163 @@ void DataAnalysis::DrawCorrelationAnalysis() {
 
 // ---- moving average ----
 
+namespace {
+
+// Where the moving average's table stands. Up to 24 weeks fit the picture's height as one
+// column of rows 12 units apart; more weeks are set in two narrower columns side by side, rows
+// closer together.
+struct WeekTable {
+    static constexpr int MostInOneColumn = 24;
+    static constexpr float FirstRowY = 32;
+    static constexpr float LastRowY = 308;
+
+    int rowsInFirstColumn = 0;
+    float step = 12;
+    float secondColumnShift = 0;
+    // x of the headings' left edges, and of the columns' right edges (week, data, sum, average).
+    std::array<float, 4> headingX = {50, 115, 180, 237};
+    std::array<float, 4> rightX = {70, 140, 205, 270};
+    float braceX = 220;
+    float arrowX = 160;
+    float exampleX = 280;
+
+    // The picture position of row `row` (a half row for an even number of points): a row
+    // beyond the first column's last (and its half row) goes to the second column.
+    QPointF place(float row) const {
+        const bool second = row > static_cast<float>(rowsInFirstColumn) + 0.5f;
+        const float inColumn = second ? row - static_cast<float>(rowsInFirstColumn) : row;
+        return {second ? secondColumnShift : 0, FirstRowY + step * (inColumn - 1)};
+    }
+};
+
+WeekTable weekTable(int weeks) {
+    WeekTable table;
+    if (weeks <= WeekTable::MostInOneColumn) {
+        table.rowsInFirstColumn = weeks;
+        return table;
+    }
+    table.rowsInFirstColumn = (weeks + 1) / 2;
+    // The first column's last half row still stands within the picture.
+    table.step = std::min(12.0f, (WeekTable::LastRowY - WeekTable::FirstRowY) /
+                                     (static_cast<float>(table.rowsInFirstColumn) - 0.5f));
+    table.headingX = {30, 80, 145, 190};
+    table.rightX = {52, 105, 170, 225};
+    table.braceX = 175;
+    table.arrowX = 112;
+    table.secondColumnShift = 225;
+    // Right of the second column.
+    table.exampleX = 390;
+    return table;
+}
+
+// The first window, weeks 1 to N: a brace from its first row to its last with its point at the
+// window's average, and an arrow down to the window's sum. A window longer than the first
+// column runs on at the top of the second, where the brace and the arrow end.
+void drawFirstWindow(const WeekTable& layout, int points) {
+    const auto rowY = [&](float row) { return static_cast<float>(layout.place(row).y()); };
+    const float firstRowY = WeekTable::FirstRowY;
+    const float lastRowY = rowY(static_cast<float>(points));
+    const bool runsOn = points > layout.rowsInFirstColumn;
+    const float columnEnd =
+        runsOn ? rowY(static_cast<float>(layout.rowsInFirstColumn)) + 10 : lastRowY;
+    const float braceTop = firstRowY + 2;
+    const float pointY = rowY(static_cast<float>(points + 1) / 2);
+    const auto length = [](float units) {
+        return NumText(std::max(0, static_cast<int>(vb::CInt(units))));
+    };
+    // The brace's pen: a hook of 5 down-right, the upper arm, the point out and back, the lower
+    // arm and a closing hook of 5 down-left.
+    const QString upper = QStringLiteral("c") + NumText(Green) + QStringLiteral(" f5 d") +
+                          length(pointY - braceTop - 10) + QStringLiteral(" f5 g5 d");
+    if (!runsOn) {
+        draw::macro(layout.braceX, braceTop,
+                    upper + length(lastRowY - 2 - pointY - 10) + QStringLiteral(" g5"));
+        draw::step(DrawVerticalLabelArrow, layout.arrowX, lastRowY - 2, (lastRowY - 50) / 2,
+                   LightRed, 0, fv(points) + QStringLiteral(" weeks"), -1, 0);
+    } else {
+        draw::macro(layout.braceX, braceTop, upper + length(columnEnd - pointY - 5));
+        const float shift = layout.secondColumnShift;
+        const float onTop = firstRowY - 6;
+        draw::macro(layout.braceX + shift + 5, onTop,
+                    QStringLiteral("c") + NumText(Green) + QStringLiteral(" d") +
+                        length(lastRowY - 2 - 5 - onTop) + QStringLiteral(" g5"));
+        draw::step(DrawVerticalLabelArrow, layout.arrowX, columnEnd, (columnEnd - 48) / 2, LightRed,
+                   0, fv(points) + QStringLiteral(" weeks"), 0, 0);
+        draw::line(0, layout.arrowX + shift, onTop, 0, 0, lastRowY - 2 - onTop, LightRed);
+        draw::step(DrawArrowDown, vb::CInt(layout.arrowX + shift), vb::CInt(lastRowY - 2), LightRed,
+                   7);
+    }
+    // The weeks' arrow leads to their sum on the last week's row: an arrow, as an equals sign
+    // there would read as that week's data equal to the sum ("5.57 = 54.33").
+    const float sumX = layout.arrowX + (runsOn ? layout.secondColumnShift : 0);
+    draw::text(vb::CInt(sumX - 3), vb::CInt(lastRowY - 3), QStringLiteral("→"), boldText(LightRed));
+}
+
+} // namespace
+
 void DataAnalysis::DrawMovingAverage() {
     const int weeks = static_cast<int>(weeklyData_.size()) - 1;
     const int points = static_cast<int>(vb::CInt(values.PointCount));
     const DataAnalysisMovingAverage ma = dataAnalysisMovingAverage(weeklyData_, points);
+    const WeekTable layout = weekTable(weeks);
     Picture1->SetToolTipText({});
 
-    draw::text(50, 5, QStringLiteral("Week"), boldText(LightBlue));
-    draw::text(115, 5, QStringLiteral("Data"), boldText(Blue));
-    draw::text(180, 5, QStringLiteral("Sum"), boldText(LightRed));
-    draw::text(237, 5, QStringLiteral("Moving"), boldText(Green));
-    draw::text(237, 17, QStringLiteral("average"), boldText(Green));
+    const auto headings = [&](float shift) {
+        const auto x = [&](std::size_t column) {
+            return vb::CInt(layout.headingX[column] + shift);
+        };
+        draw::text(x(0), 5, QStringLiteral("Week"), boldText(LightBlue));
+        draw::text(x(1), 5, QStringLiteral("Data"), boldText(Blue));
+        draw::text(x(2), 5, QStringLiteral("Sum"), boldText(LightRed));
+        draw::text(x(3), 5, QStringLiteral("Moving"), boldText(Green));
+        draw::text(x(3), 17, QStringLiteral("average"), boldText(Green));
+    };
+    headings(0);
+    if (weeks > layout.rowsInFirstColumn)
+        headings(layout.secondColumnShift);
+    const auto cell = [&](std::size_t column, float row, const QString& text, std::int32_t colour) {
+        const QPointF at = layout.place(row);
+        draw::textRight(vb::CInt(layout.rightX[column] + at.x()), vb::CInt(at.y()), text,
+                        plainText(colour));
+    };
     for (int i = 1; i <= weeks; ++i) {
-        draw::textRight(70, vb::CInt(12 * i + 20), fv(i), plainText(LightBlue));
-        draw::textRight(140, vb::CInt(12 * i + 20), twoDecimals(element(weeklyData_, i)),
-                        plainText(Blue));
+        cell(0, static_cast<float>(i), fv(i), LightBlue);
+        cell(1, static_cast<float>(i), twoDecimals(element(weeklyData_, i)), Blue);
     }
     // Each average stands opposite the middle of its weeks: on a row for an odd number of
     // points, between two rows for an even one.
     const float middle = static_cast<float>(points - 1) / 2;
     for (int i = std::max(points, 1); i <= weeks; ++i) {
         const float sum = element(ma.windowSums, i);
-        draw::textRight(205, vb::CInt(12 * i + 20), twoDecimals(sum), plainText(LightRed));
-        draw::textRight(270, vb::CInt(12 * (static_cast<float>(i) - middle) + 20),
-                        twoDecimals(sum / static_cast<float>(points)), plainText(Green));
+        cell(2, static_cast<float>(i), twoDecimals(sum), LightRed);
+        cell(3, static_cast<float>(i) - middle, twoDecimals(sum / static_cast<float>(points)),
+             Green);
     }
-    draw::step(DrawBraceLabels, 220, 34, vb::CInt(6 * points - 18), Green, QString(), QString(),
-               QString(), 0);
-    draw::step(DrawVerticalLabelArrow, 160, static_cast<float>(12 * points + 18),
-               static_cast<float>(6 * points - 15), LightRed, 0,
-               fv(points) + QStringLiteral(" weeks"), -1, 0);
-    // The weeks' arrow leads to their sum on the last week's row: an arrow, as an equals sign
-    // there would read as that week's data equal to the sum ("5.57 = 54.33").
-    draw::text(157, vb::CInt(12 * points + 17), QStringLiteral("→"), boldText(LightRed));
+    drawFirstWindow(layout, points);
 
     const int j = exampleWeek_;
     XOffset = 100;
     const TextStyle example = plainText(Brown);
-    draw::text(280, 105, QStringLiteral("Example."), boldUnderlinedText(Brown, 10));
+    const auto exampleX = vb::CInt(layout.exampleX);
+    draw::text(exampleX, 105, QStringLiteral("Example."), boldUnderlinedText(Brown, 10));
     if (j == 0) {
-        draw::text(280, 130, QStringLiteral("None: with as many points"), example);
-        draw::text(280, 145, QStringLiteral("as weeks there is one sum only."), example);
+        draw::text(exampleX, 130, QStringLiteral("None: with as many points"), example);
+        draw::text(exampleX, 145, QStringLiteral("as weeks there is one sum only."), example);
         useCalcbox();
         draw::text(10, 25,
                    QStringLiteral("No example: with as many points as weeks there is one sum "
                                   "only."),
                    CalculationText);
     } else {
-        draw::text(280, 130,
+        draw::text(exampleX, 130,
                    QStringLiteral("Sum for week ") + fv(j) + QStringLiteral(" = Sum for wk.") +
                        fv(j - 1),
                    example);
-        draw::text(280, 145,
+        draw::text(exampleX, 145,
                    QStringLiteral("+ (Data wk. ") + fv(j) + QStringLiteral(" - Data wk. ") +
                        fv(j - points) + QStringLiteral(")"),
                    example);
-        draw::text(280, 160, QStringLiteral(" = ") + fv(element(ma.windowSums, j)), example);
+        draw::text(exampleX, 160, QStringLiteral(" = ") + fv(element(ma.windowSums, j)), example);
         useCalcbox();
         draw::text(10, 25,
                    QStringLiteral("Sum for week ") + fv(j) + QStringLiteral(" = ") +

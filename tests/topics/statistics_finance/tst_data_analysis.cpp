@@ -119,6 +119,8 @@ private Q_SLOTS:
     void correlationRowsAndScatter();
     void movingAverageFillsTheChartOnce();
     void movingAveragesStandOppositeTheMiddleWeek();
+    void movingAverageTableHoldsEveryWeek_data();
+    void movingAverageTableHoldsEveryWeek();
     void seasonalityLimitsAndChart();
     void sumsWorkOutAsPrinted();
     void tableColumnsReadInOneForm_data();
@@ -688,10 +690,10 @@ void TestDataAnalysis::movingAverageFillsTheChartOnce() {
     click(window, 0);
     QVERIFY(fixture.chart()->MSChart1->model() != before);
 
-    // The picture holds 24 weeks' rows.
+    // Up to 50 weeks, each in the chart.
     QVERIFY(
-        korvane::test::enterLimitedValue(window, 0, QStringLiteral("60"), QStringLiteral("24")));
-    QCOMPARE(int(fixture.chart()->MSChart1->model().rowLabels.size()), 25);
+        korvane::test::enterLimitedValue(window, 0, QStringLiteral("60"), QStringLiteral("50")));
+    QCOMPARE(int(fixture.chart()->MSChart1->model().rowLabels.size()), 51);
     QVERIFY(enterWithBox(window, 0, QStringLiteral("12"), atLeast(QStringLiteral("15"))));
     QVERIFY(enterWithBox(window, 1, QStringLiteral("3"), atLeast(QStringLiteral("5"))));
     QVERIFY(
@@ -743,6 +745,55 @@ void TestDataAnalysis::movingAveragesStandOppositeTheMiddleWeek() {
     QVERIFY(shows(*window.Picture1, QStringLiteral("None: with as many points")));
     QVERIFY(printedLine(*window.Calcbox).startsWith(QStringLiteral("No example")));
     QVERIFY(!printedLine(*window.Calcbox).contains(QStringLiteral("Sum for week")));
+}
+
+// Every week up to the most allowed stands in the picture: each week's number, data and sum
+// inside its height, no two numbers on one another, and the first window's brace and arrow
+// through none of them; beyond 24 weeks in two columns.
+void TestDataAnalysis::movingAverageTableHoldsEveryWeek_data() {
+    QTest::addColumn<int>("weeks");
+    QTest::addColumn<int>("points");
+    QTest::newRow("the defaults, one column") << 20 << 5;
+    QTest::newRow("24 weeks, one column") << 24 << 5;
+    QTest::newRow("25 weeks, two columns") << 25 << 5;
+    QTest::newRow("50 weeks") << 50 << 5;
+    QTest::newRow("50 weeks, an even number of points") << 50 << 6;
+    QTest::newRow("a first window longer than the first column") << 50 << 40;
+    QTest::newRow("30 weeks of 20 points") << 30 << 20;
+}
+
+void TestDataAnalysis::movingAverageTableHoldsEveryWeek() {
+    QFETCH(int, weeks);
+    QFETCH(int, points);
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(11);
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QString::number(weeks), {}));
+    QVERIFY(korvane::test::enterLimitedValue(window, 1, QString::number(points), {}));
+
+    const vb::PictureBox& picture = *window.Picture1;
+    QList<vb::TextShape> numbers;
+    for (const vb::DrawEntry& entry : picture.drawList().entries()) {
+        const auto* text = std::get_if<vb::TextShape>(&entry.shape);
+        bool isNumber = false;
+        if (text != nullptr && (text->text.toDouble(&isNumber), isNumber))
+            numbers.append(*text);
+    }
+    // Each week's number, its data and, from week N on, its sum and average.
+    QCOMPARE(int(numbers.size()), 2 * weeks + 2 * (weeks - points + 1));
+    const auto glyphs = [](const vb::TextShape& text) {
+        return QRectF(text.topLeft, QSizeF(text.width, text.height)).adjusted(1, 1, -1, -1);
+    };
+    for (const vb::TextShape& text : numbers)
+        // A digit's line reaches below its ink by the descent a digit does not use: a unit
+        // of it may pass the picture's edge.
+        QVERIFY2(glyphs(text).bottom() <= picture.ScaleHeight() + 1, qPrintable(text.text));
+    for (qsizetype a = 0; a < numbers.size(); ++a) {
+        for (qsizetype b = a + 1; b < numbers.size(); ++b)
+            QVERIFY2(!glyphs(numbers[a]).intersects(glyphs(numbers[b])),
+                     qPrintable(numbers[a].text + QStringLiteral(" on ") + numbers[b].text));
+    }
+    const QStringList crossed = korvane::test::linesThroughTexts(picture);
+    QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(QStringLiteral("; "))));
 }
 
 void TestDataAnalysis::seasonalityLimitsAndChart() {
