@@ -131,6 +131,21 @@ Q_ALWAYS_INLINE bool quickComparison(const ScriptValue& left, const ScriptValue&
         result = compared<op>(wholeValue(left), wholeValue(right));
         return true;
     }
+    // Two texts, as a scan compares a character with a letter: by their code units.
+    if (leftType == ScriptType::String && rightType == ScriptType::String) {
+        const QString& a = left.stringValue();
+        const QString& b = right.stringValue();
+        if constexpr (op == Operator::Equal || op == Operator::NotEqual) {
+            // Texts of other lengths differ, and one character is its code unit: Qt's
+            // comparison is a call for every character a scan looks at.
+            const qsizetype size = a.size();
+            const bool same =
+                size == b.size() && (size == 1 ? a.front() == b.front() : QStringView(a) == b);
+            result = op == Operator::Equal ? same : !same;
+        } else
+            result = compared<op>(qint64(QString::compare(a, b, Qt::CaseSensitive)), qint64(0));
+        return true;
+    }
     double a = 0;
     double b = 0;
     if (!numberPair(left, right, a, b))

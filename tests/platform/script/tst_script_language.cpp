@@ -595,6 +595,13 @@ void TestScriptLanguage::statements_data() {
     QTest::newRow("single-line If with several statements")
         << "If 1 = 1 Then Show \"a\": Show \"b\""
         << "a|b";
+    QTest::newRow("texts compared as conditions and as values, by code unit and length")
+        << "Sub Main()\nc = \"e\": t = \"ab\"\n"
+           "If c = \"e\" Then Show \"1\"\nIf c <> \"E\" Then Show \"2\"\n"
+           "If t = \"abc\" Then Show \"3\"\nIf t < \"abc\" Then Show \"4\"\n"
+           "If t > \"aB\" Then Show \"5\"\nIf t <= \"a\" Then Show \"6\"\n"
+           "Show (c = \"e\") & (t = \"ab\") & (t <> \"ba\") & (c >= \"f\")\nEnd Sub\nMain"
+        << "1|2|4|5|TrueTrueTrueFalse";
     QTest::newRow(
         "conditions of And and Or of comparisons: every operand worked out in order, Null as False")
         << "Function F(v)\nShow \"F\" & v\nF = v\nEnd Function\nSub Main()\nn = Null\n"
