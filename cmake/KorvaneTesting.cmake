@@ -3,7 +3,10 @@
 #
 # One Qt Test, registered with CTest to run offscreen so that a plain `ctest` works without a
 # display. With XVFB a second entry runs the same test on a virtual X11 display, for behaviour
-# that differs between the two.
+# that differs between the two: the window system's (activation, focus, the contents, the shell
+# and its dialogs, pictures on screen). The topic windows' own tests take the same shared path
+# through the contents and the value-entry dialog as the shell's tests do; their calculations
+# and drawings are the same on both platforms, so they run offscreen only.
 #
 # The tests of a folder (and of its subfolders that have no program of their own) are linked
 # into one program, korvane_tests_<folder>, and each still runs as a process of its own:
