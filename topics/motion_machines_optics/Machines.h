@@ -125,7 +125,7 @@ private:
     void DrawPivot(std::int16_t X, std::int16_t Y, std::int32_t Colour, const QString& Label);
     void DrawWheelRadius(std::int16_t X, std::int16_t Y, float Radius, std::int32_t Colour,
                          std::int16_t Angle, const QString& Label, std::int16_t LabelRight);
-    void drawTorqueWheel(bool wheelA, float drawnRadius, float wheelReach, float forceB,
+    void drawTorqueWheel(bool wheelA, float drawnRadius, float wheelReach, double forceB,
                          bool forceBDefined, std::int16_t formulasRight);
     void labelForceArrow(double arrowX, double arrowY, bool pointsUp, bool toTheRight,
                          float wheelReach, double lowest, const QString& name,

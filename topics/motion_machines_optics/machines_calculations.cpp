@@ -3,6 +3,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/exponent_form.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
@@ -18,12 +19,32 @@
 #include <limits>
 #include <numbers>
 
-QString machinesNewtonCentimetres(float moment) {
+namespace {
+
+// One step of a result worked as the page's Singles work it: rounded to a Single where one holds
+// it, so that within a Single's range it is the Single the page has always shown, and kept in
+// double beyond, where a Single would overflow to "undefined" (1E+30 × 1E+30 is 1E+60).
+double singleStep(double value) {
+    return singleWhereItFits(value);
+}
+
+// A result's number as its line ends with it: a Single's text, or exponent form beyond one.
+QString resultText(double value) {
+    return FormatValueOfResult(value, 0);
+}
+
+} // namespace
+
+QString machinesTorqueText(double torque) {
+    return fitsSingle(torque) ? FormatTorque(static_cast<float>(torque)) : FormatTorque(torque);
+}
+
+QString machinesNewtonCentimetres(double moment) {
     // The number as a torque shows it; only the unit differs. A negative result keeps its minus
     // unbracketed, as a result is not an operand.
     if (moment < 0)
         return u'-' + machinesNewtonCentimetres(-moment);
-    QString text = FormatTorque(moment);
+    QString text = machinesTorqueText(moment);
     if (text.endsWith(QStringLiteral("N m")))
         text.chop(1);
     return text + QStringLiteral("cm");
@@ -33,18 +54,18 @@ QString machinesSumOfComponents(float sum) {
     return (sum < 0 ? u'-' + valueText(-sum) : valueText(sum)) + QLatin1Char('N');
 }
 
-float machinesMoment(float force, float barLengthCm) {
-    return (barLengthCm / 100.0f) * force;
+double machinesMoment(float force, float barLengthCm) {
+    return singleStep(singleStep(barLengthCm / 100.0) * force);
 }
 
 WorkedLine machinesMomentLine(float force, float barLengthCm) {
-    const float moment = machinesMoment(force, barLengthCm);
+    const double moment = machinesMoment(force, barLengthCm);
     return {.label = QStringLiteral("Moment (Newton metres) = ") + machinesEntryText(force) +
                      QLatin1Char(' ') + Times,
             .numerator = machinesEntryText(barLengthCm),
             .denominator = QStringLiteral("100"),
-            .text = QStringLiteral(" = ") + valueText(moment) + QStringLiteral(" = ") +
-                    FormatTorque(moment),
+            .text = QStringLiteral(" = ") + resultText(moment) + QStringLiteral(" = ") +
+                    machinesTorqueText(moment),
             .labelEquals = false};
 }
 
@@ -63,8 +84,9 @@ MachinesEquilibrium machinesEquilibrium(const MachinesBeam& beam) {
         }
     }
     result.f3 = beam.f2 - beam.f1;
-    result.clockwise = beam.f1 * beam.d1 + beam.f2 * beam.d2;
-    result.anticlockwise = (beam.lengthL1 - beam.d1) * result.f3;
+    result.clockwise =
+        singleStep(singleStep(double(beam.f1) * beam.d1) + singleStep(double(beam.f2) * beam.d2));
+    result.anticlockwise = singleStep(singleStep(double(beam.lengthL1) - beam.d1) * result.f3);
     return result;
 }
 
@@ -98,7 +120,7 @@ QList<WorkedLine> machinesEquilibriumLines(const MachinesBeam& beam) {
     const QString d1Text = machinesEntryText(beam.d1);
     // F3 carried into the anticlockwise moment shows the figures the moment needs: (-10) ×
     // (480 - 240) is -2400, where F3 of -9.999 gives -2399.76.
-    const QString anticlockwise = valueText(e.anticlockwise);
+    const QString anticlockwise = resultText(e.anticlockwise);
     const double arm = ValueAsPrinted(lengthText) - ValueAsPrinted(d1Text);
     const QString f3Carried = FormatHeldOperand(f3, FiguresShown(anticlockwise), anticlockwise,
                                                 [&](double force) { return force * arm; });
@@ -124,7 +146,7 @@ QList<WorkedLine> machinesEquilibriumLines(const MachinesBeam& beam) {
                  valueText(e.f3) + equals + FormatForce(e.f3)},
         {.text = QStringLiteral("Clockwise Moment about pivot = ") + f1Text + times + d1Text +
                  QStringLiteral(" + ") + f2Text + times + machinesEntryText(beam.d2) + equals +
-                 valueText(e.clockwise) + equals + machinesNewtonCentimetres(e.clockwise)},
+                 resultText(e.clockwise) + equals + machinesNewtonCentimetres(e.clockwise)},
         {.text = QStringLiteral("Anti-Clockwise Moment = ") + f3Carried + times + QLatin1Char('(') +
                  lengthText + QStringLiteral(" - ") + d1Text + QStringLiteral(") = ") +
                  anticlockwise + equals + machinesNewtonCentimetres(e.anticlockwise)},
@@ -133,9 +155,9 @@ QList<WorkedLine> machinesEquilibriumLines(const MachinesBeam& beam) {
 
 MachinesTorque machinesTorque(float forceA, float radiusACm, float radiusBCm) {
     MachinesTorque result;
-    result.torqueA = (radiusACm / 100.0f) * forceA;
+    result.torqueA = singleStep(singleStep(radiusACm / 100.0) * forceA);
     if (radiusBCm != 0) {
-        result.forceB = result.torqueA / (radiusBCm / 100.0f);
+        result.forceB = singleStep(result.torqueA / singleStep(radiusBCm / 100.0));
         result.forceBDefined = std::isfinite(result.forceB);
         if (!result.forceBDefined)
             result.forceB = 0;
@@ -155,18 +177,20 @@ MachinesTorque machinesTorque(float forceA, float radiusACm, float radiusBCm) {
     return result;
 }
 
-QString machinesForceText(float force, bool defined) {
-    return defined ? FormatForce(force) : QStringLiteral("undefined");
+QString machinesForceText(double force, bool defined) {
+    if (!defined)
+        return QStringLiteral("undefined");
+    return fitsSingle(force) ? FormatForce(static_cast<float>(force)) : FormatForce(force);
 }
 
 QList<WorkedLine> machinesTorqueLines(float forceA, float radiusACm, float radiusBCm) {
     const MachinesTorque t = machinesTorque(forceA, radiusACm, radiusBCm);
-    const QString forceB = t.forceBDefined
-                               ? valueText(t.forceB) + QStringLiteral(" = ") + FormatForce(t.forceB)
-                               : QStringLiteral("undefined");
+    const QString forceB = t.forceBDefined ? resultText(t.forceB) + QStringLiteral(" = ") +
+                                                 machinesForceText(t.forceB, true)
+                                           : QStringLiteral("undefined");
     // A radius in metres shows the figures its product or quotient needs: 6.725cm is 0.06725m,
     // not 0.067, which would make 60 × 0.067 4.02 where the torque is 4.035N m.
-    const QString torqueA = FormatTorque(t.torqueA);
+    const QString torqueA = machinesTorqueText(t.torqueA);
     const double forceShown = ValueAsPrinted(machinesEntryText(forceA));
     // A radius in metres is the entry over 100, with every figure it holds.
     const QString radiusA = FormatCarried(vb::asShown(radiusACm) / 100, 7);
@@ -373,7 +397,7 @@ QList<WorkedLine> machinesScrewJackLines(float pitchCm, float handleRadiusCm, fl
 MachinesDualPulley machinesDualPulley(float load, float radiusACm, float radiusBCm) {
     MachinesDualPulley result;
     if (radiusACm != 0) {
-        result.effort = load * radiusBCm / radiusACm;
+        result.effort = singleStep(singleStep(double(load) * radiusBCm) / radiusACm);
         result.defined = std::isfinite(result.effort);
         if (!result.defined)
             result.effort = 0;
@@ -400,8 +424,8 @@ WorkedLine machinesDualPulleyLine(float load, float radiusACm, float radiusBCm) 
                          machinesEntryText(radiusBCm),
             .denominator = machinesEntryText(radiusACm),
             .text = QStringLiteral(" = ") +
-                    (pulley.defined ? valueText(pulley.effort) + QStringLiteral(" = ") +
-                                          FormatForce(pulley.effort)
+                    (pulley.defined ? resultText(pulley.effort) + QStringLiteral(" = ") +
+                                          machinesForceText(pulley.effort, true)
                                     : QStringLiteral("undefined"))};
 }
 

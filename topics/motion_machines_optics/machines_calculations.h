@@ -14,10 +14,16 @@
 // unbracketed ("-7.16N"), as a result is not an operand.
 QString machinesSumOfComponents(float sum);
 // A moment of forces times centimetres, as its result reads: "9120N cm".
-QString machinesNewtonCentimetres(float moment);
+QString machinesNewtonCentimetres(double moment);
+// A torque as its result reads ("125N m"); beyond a Single's range in exponent form.
+QString machinesTorqueText(double torque);
+
+// The results below are worked step by step as Singles where a Single holds each step, and in
+// double beyond one, so that a finite result beyond a Single's range (1E+30 × 1E+30/100 is
+// 1E+58) is a number, not "undefined".
 
 // The moment of a force at the end of a bar, in newton-metres (the length is in cm).
-float machinesMoment(float force, float barLengthCm);
+double machinesMoment(float force, float barLengthCm);
 // "Moment (Newton metres) = 250 ×" over "50/100", then "= 125 = 125N m".
 WorkedLine machinesMomentLine(float force, float barLengthCm);
 
@@ -35,8 +41,8 @@ struct MachinesEquilibrium {
     std::int16_t loadX = 0;
     bool positionsDrawn = false; // false when L1 is 0 and the positions have no scale
     float f3 = 0;                // the pull at the right end that balances the forces
-    float clockwise = 0;         // F1 d1 + F2 d2
-    float anticlockwise = 0;     // F3 (L1 - d1)
+    double clockwise = 0;        // F1 d1 + F2 d2
+    double anticlockwise = 0;    // F3 (L1 - d1)
     // The two moments compared as the numbers stand: a balance is exact, not approximate.
     bool balanced() const { return clockwise == anticlockwise; }
 };
@@ -46,8 +52,8 @@ QList<WorkedLine> machinesEquilibriumLines(const MachinesBeam& beam);
 
 // Two pulleys on one shaft: force A on radius Ra, and the force B on radius Rb that holds it.
 struct MachinesTorque {
-    float torqueA = 0;          // newton-metres
-    float forceB = 0;           // newtons; only when forceBDefined
+    double torqueA = 0;         // newton-metres
+    double forceB = 0;          // newtons; only when forceBDefined
     bool forceBDefined = false; // false when Rb is 0: no force on the shaft itself holds it
     float drawnA = 0;           // the two drawn radii, together 200 units
     float drawnB = 0;
@@ -55,8 +61,9 @@ struct MachinesTorque {
 MachinesTorque machinesTorque(float forceA, float radiusACm, float radiusBCm);
 // "Continuous Torque on Pulley A = 60 × 0.30 = 18 = 18N m" and the force B fraction.
 QList<WorkedLine> machinesTorqueLines(float forceA, float radiusACm, float radiusBCm);
-// The force B as the picture prints it: FormatForce, or "undefined" when Rb is 0.
-QString machinesForceText(float force, bool defined);
+// The force B as the picture prints it: FormatForce (in exponent form beyond a Single's range),
+// or "undefined" when Rb is 0.
+QString machinesForceText(double force, bool defined);
 
 // A lever with a load (a mass in grams) at one end, the fulcrum d1 from the load and the
 // effort d2 beyond the fulcrum.
@@ -108,7 +115,7 @@ QList<WorkedLine> machinesScrewJackLines(float pitchCm, float handleRadiusCm, fl
 
 // Two wheels on one axle: the load hangs from radius Rb, the effort from radius Ra.
 struct MachinesDualPulley {
-    float effort = 0;     // N; only when defined
+    double effort = 0;    // N; only when defined
     bool defined = false; // false for a radius Ra of 0
     float drawnA = 0;     // the drawn radii, together 200 units
     float drawnB = 0;

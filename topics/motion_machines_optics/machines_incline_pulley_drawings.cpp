@@ -7,6 +7,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
@@ -231,8 +232,9 @@ void Machines::drawDualPulleyGroup(bool wheelA, float drawnRadius, float wheelRe
 void Machines::SimpleDualPulley() {
     Values& v = values;
     const MachinesDualPulley pulley = machinesDualPulley(v.LoadValue, v.RadiusA, v.RadiusB);
-    if (pulley.defined)
-        v.Effort = pulley.effort;
+    // The effort field keeps the effort where a Single holds it.
+    if (pulley.defined && fitsSingle(pulley.effort))
+        v.Effort = static_cast<float>(pulley.effort);
     const QString effortText = machinesForceText(pulley.effort, pulley.defined);
     draw::text(20, 20, QStringLiteral("Load = ") + FormatForce(v.LoadValue), boldText(Red));
     draw::text(20, 40, QStringLiteral("Pulley radius Ra = ") + FormatLength(v.RadiusA),

@@ -27,7 +27,7 @@ using namespace machines_drawing;
 
 void Machines::MomentOfForce() {
     const Values& v = values;
-    const float moment = machinesMoment(v.AppliedForce, v.BarLength);
+    const double moment = machinesMoment(v.AppliedForce, v.BarLength);
     draw::line(0, 110, 100, 0, 350, 10, Cyan, QStringLiteral("BFS"));
     draw::step(&Machines::DrawPivot, this, 110, 112, Black, QStringLiteral("Pivot point"));
     draw::step(DrawForceArrow, 460, 100, LightRed, QStringLiteral("Applied force"),
@@ -40,7 +40,8 @@ void Machines::MomentOfForce() {
     draw::text(360, 200, QStringLiteral("Twisting action applied"), plainText(Black));
     draw::text(360, 215, QStringLiteral("on a fixed pivot point."), plainText(Black));
     draw::text(425, 80, QStringLiteral("90") + DegreeSign, plainText(Brown));
-    draw::text(120, 180, QStringLiteral("Moment = ") + FormatTorque(moment), boldText(Magenta));
+    draw::text(120, 180, QStringLiteral("Moment = ") + machinesTorqueText(moment),
+               boldText(Magenta));
     draw::text(170, 280,
                QStringLiteral("Moment (Newton metres) = Applied force ") + Times +
                    QStringLiteral(" Bar Length"),
@@ -175,7 +176,7 @@ constexpr std::int16_t TorqueFormulasTop = 270;
 // level with the formulas, beyond their right end (formulasRight); where they reach under it
 // (a long torque beside a wheel B of next to no size) its rope is shorter, so that the arrow
 // ends above them.
-void Machines::drawTorqueWheel(bool wheelA, float drawnRadius, float wheelReach, float forceB,
+void Machines::drawTorqueWheel(bool wheelA, float drawnRadius, float wheelReach, double forceB,
                                bool forceBDefined, std::int16_t formulasRight) {
     const Values& v = values;
     draw::step(&Machines::DrawWheelRadius, this, 370, 150, drawnRadius,
@@ -216,7 +217,7 @@ void Machines::Torque() {
     // The formulas first: force B's arrow keeps clear of their right end.
     draw::text(20, TorqueFormulasTop,
                QStringLiteral("Continuous Torque on Pulley A = Force A ") + Times +
-                   QStringLiteral(" Ra = ") + FormatTorque(t.torqueA),
+                   QStringLiteral(" Ra = ") + machinesTorqueText(t.torqueA),
                boldText(LightBlue));
     const std::int16_t torqueRight = afterLastItem(0);
     draw::fraction(20, 295, QStringLiteral("Force required on Pulley B to overcome A"),

@@ -148,6 +148,8 @@ private Q_SLOTS:
     void noResultantHasNoDirection_data();
     void noResultantHasNoDirection();
     void choosingAgainRestoresDefaults();
+    void extremeEntriesGiveNumbers_data();
+    void extremeEntriesGiveNumbers();
     void notes();
     void screenshots();
 };
@@ -1026,6 +1028,47 @@ void TestMachines::choosingAgainRestoresDefaults() {
     // The incline's load is a force, not the lever's mass.
     fixture.openPosition(MomentPosition + 4);
     QCOMPARE(window.values.LoadValue, 256.0f);
+}
+
+void TestMachines::extremeEntriesGiveNumbers_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QString>("calculation");
+    QTest::newRow("moment, 1E30N on 1E30cm")
+        << 0 << QStringList{"0=" + Huge, "1=" + Huge} << "Moment = 1E+58N m"
+        << "Moment (Newton metres) = 1E+30 × 1E+30 100 = 1E+58 = 1E+58N m";
+    QTest::newRow("beam, F3 of -1E30 over L1 of 1E30")
+        << 1 << QStringList{"0=" + Huge, "3=" + Huge}
+        << "Anti-Clockwise Moment = F3 × (L1 - d1) = -1E+60N cm"
+        << "Anti-Clockwise Moment = (-1E+30) × (1E+30 - 240) = (-1E+60) = -1E+60N cm";
+    QTest::newRow("torque, 1E30N on 1E30cm")
+        << 2 << QStringList{"0=" + Huge, "1=" + Huge} << "= 1.666667E+58N"
+        << "Continuous Torque on Pulley A = 1E+30 × 1E+28 = 1E+58 = 1E+58N m";
+    QTest::newRow("torque, Rb of 1E-30cm")
+        << 2 << QStringList{"0=" + Huge, "2=" + Tiny} << "= 3E+61N"
+        << "3E+29 1E-32 = 3E+61 = 3E+61N";
+    QTest::newRow("dual pulley, Ra of 1E-30cm")
+        << 6 << QStringList{"0=" + Huge, "1=" + Tiny} << "= 2.5E+61N"
+        << "Effort = 1E+30 × 25 1E-30 = 2.5E+61 = 2.5E+61N";
+}
+
+// A result beyond a Single's range is a number in the picture and the worked lines, never
+// "undefined", which is kept for a division by 0.
+void TestMachines::extremeEntriesGiveNumbers() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, picture);
+    QFETCH(QString, calculation);
+    MachinesFixture fixture;
+    Machines& window = fixture.openPosition(MomentPosition + subTopic);
+    QVERIFY(enterEach(window, entries));
+    const QStringList texts = printedTexts(*window.Picture1);
+    QVERIFY2(texts.contains(picture), qPrintable(texts.join('|')));
+    const QString calcs = printedLine(*window.Calcbox);
+    QVERIFY2(calcs.contains(calculation), qPrintable(calcs));
+    const QString shown = texts.join('|') + u'|' + calcs;
+    QVERIFY2(!shown.contains(QStringLiteral("undefined")), qPrintable(shown));
 }
 
 void TestMachines::notes() {

@@ -65,6 +65,9 @@ void TestMachinesCalculations::momentLine_data() {
         << 37.0f << 50.0f << "Moment (Newton metres) = 37 × 50/100 = 18.50 = 18.5N m";
     QTest::newRow("no length") << 250.0f << 0.0f
                                << "Moment (Newton metres) = 250 × 0/100 = 0 = 0N m";
+    // Beyond a Single's range the moment is still a number.
+    QTest::newRow("1E30N on 1E30cm")
+        << 1e30f << 1e30f << "Moment (Newton metres) = 1E+30 × 1E+30/100 = 1E+58 = 1E+58N m";
 }
 
 void TestMachinesCalculations::momentLine() {
@@ -83,24 +86,24 @@ void TestMachinesCalculations::beam_data() {
     QTest::addColumn<int>("pivotX");
     QTest::addColumn<int>("loadX");
     QTest::addColumn<float>("f3");
-    QTest::addColumn<float>("clockwise");
-    QTest::addColumn<float>("anticlockwise");
+    QTest::addColumn<double>("clockwise");
+    QTest::addColumn<double>("anticlockwise");
     QTest::addColumn<bool>("balanced");
     QTest::newRow("defaults balance") << 480.0f << 240.0f << 140.0f << 10.0f << 48.0f << 280 << 405
-                                      << 38.0f << 9120.0f << 9120.0f << true;
+                                      << 38.0f << 9120.0 << 9120.0 << true;
     QTest::newRow("d1 moved") << 480.0f << 250.0f << 140.0f << 10.0f << 48.0f << 289 << 414 << 38.0f
-                              << 9220.0f << 8740.0f << false;
+                              << 9220.0 << 8740.0 << false;
     // 65 + 430 × 419 / 860 is 274.5, drawn at the even 274.
     QTest::newRow("half to even") << 860.0f << 419.0f << 0.0f << 10.0f << 48.0f << 274 << 274
-                                  << 38.0f << 4190.0f << 16758.0f << false;
+                                  << 38.0f << 4190.0 << 16758.0 << false;
     QTest::newRow("pull larger than load") << 480.0f << 240.0f << 140.0f << 60.0f << 48.0f << 280
-                                           << 405 << -12.0f << 21120.0f << -2880.0f << false;
+                                           << 405 << -12.0f << 21120.0 << -2880.0 << false;
     // The pivot at either end of L1 stands on the line of the pull there, F1's at x 65, F3's at
     // x 495.
     QTest::newRow("pivot under F1") << 480.0f << 0.0f << 140.0f << 10.0f << 48.0f << 65 << 190
-                                    << 38.0f << 6720.0f << 18240.0f << false;
+                                    << 38.0f << 6720.0 << 18240.0 << false;
     QTest::newRow("pivot under F3") << 480.0f << 480.0f << 0.0f << 10.0f << 48.0f << 495 << 495
-                                    << 38.0f << 4800.0f << 0.0f << false;
+                                    << 38.0f << 4800.0 << 0.0 << false;
 }
 
 void TestMachinesCalculations::beam() {
@@ -142,6 +145,12 @@ void TestMachinesCalculations::beamWorkedLines() {
     // Where F3 can be carried with the figures the step needs, the step stays "=".
     QCOMPARE(machinesEquilibriumLines({480, 240, 140, 1e30f, 48}).at(0).flattened(),
              QStringLiteral("F1 = 48 - (-1E+30) = 1E+30 = 1E+30N"));
+    // Moments beyond a Single's range are still numbers.
+    QCOMPARE(machinesEquilibriumLines({1e30f, 240, 140, 10, 1e30f}).at(4).flattened(),
+             QStringLiteral("Anti-Clockwise Moment = 1E+30 × (1E+30 - 240) = 1E+60 = 1E+60N cm"));
+    QCOMPARE(
+        machinesEquilibriumLines({1e30f, 240, 140, 1e30f, 48}).at(4).flattened(),
+        QStringLiteral("Anti-Clockwise Moment = (-1E+30) × (1E+30 - 240) = (-1E+60) = -1E+60N cm"));
     // A beam of no length has no scale to place the pivot and the load on.
     const MachinesEquilibrium empty = machinesEquilibrium({0, 0, 0, 10, 48});
     QVERIFY(!empty.positionsDrawn);
@@ -197,6 +206,15 @@ void TestMachinesCalculations::torque_data() {
         << "Continuous Torque on Pulley A = 100000000000 × 0.30 = 30000000000 = 30000000000N m"
         << "Force required on Pulley B to overcome A = 30000000000/0.60 = 50000000000 = "
            "50000000kN";
+    // Beyond a Single's range the torque and the force B are still numbers.
+    QTest::newRow("1E30N on 1E30cm")
+        << 1e30f << 1e30f << 60.0f << 150.0f
+        << "Continuous Torque on Pulley A = 1E+30 × 1E+28 = 1E+58 = 1E+58N m"
+        << "Force required on Pulley B to overcome A = 1E+58/0.60 = 1.666667E+58 = 1.666667E+58N";
+    QTest::newRow("1E30N with Rb of 1E-30cm")
+        << 1e30f << 30.0f << 1e-30f << 150.0f
+        << "Continuous Torque on Pulley A = 1E+30 × 0.30 = 3E+29 = 3E+29N m"
+        << "Force required on Pulley B to overcome A = 3E+29/1E-32 = 3E+61 = 3E+61N";
     QTest::newRow("no radius B") << 60.0f << 30.0f << 0.0f << 150.0f
                                  << "Continuous Torque on Pulley A = 60 × 0.30 = 18 = 18N m"
                                  << "Force required on Pulley B to overcome A = 18/0 = undefined";
@@ -392,11 +410,14 @@ void TestMachinesCalculations::screwJack() {
 
 void TestMachinesCalculations::dualPulley() {
     const MachinesDualPulley pulley = machinesDualPulley(120000, 50, 25);
-    QCOMPARE(pulley.effort, 60000.0f);
+    QCOMPARE(pulley.effort, 60000.0);
     QVERIFY(qAbs(pulley.drawnA - 133.333f) < 1e-2f);
     QVERIFY(qAbs(pulley.drawnB - 66.667f) < 1e-2f);
     QCOMPARE(machinesDualPulleyLine(120000, 50, 25).flattened(),
              QStringLiteral("Effort = 120000 × 25/50 = 60000 = 60kN"));
+    // Beyond a Single's range the effort is still a number.
+    QCOMPARE(machinesDualPulleyLine(1e30f, 1e-30f, 25).flattened(),
+             QStringLiteral("Effort = 1E+30 × 25/1E-30 = 2.5E+61 = 2.5E+61N"));
     // Equal radii are drawn at 100 each.
     QCOMPARE(machinesDualPulley(100, 40, 40).drawnA, 100.0f);
     // No radius for the effort: no effort can hold the load.
