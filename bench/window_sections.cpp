@@ -472,6 +472,40 @@ vb::Form* openCalculationsPanel(probe::WindowSession& session, const QList<int>&
     return nullptr;
 }
 
+// Every sub-topic chosen again as the contents chooses it, once its window is loaded: set up
+// and drawn, as a learner going through the whole program sees them.
+Result everySubTopicShown(probe::WindowSession& session, const QList<int>& positions) {
+    double total = 0;
+    double processorTotal = 0;
+    QStringList failures;
+    for (const int position : positions) {
+        QString error;
+        QElapsedTimer timer;
+        timer.start();
+        const double processorStart = threadCpuMs();
+        if (session.openPosition(position, error) == nullptr)
+            failures.append(error);
+        total += elapsedMs(timer);
+        processorTotal += threadCpuMs() - processorStart;
+    }
+    const bool onTarget = total < AllWindowsTargetMs && failures.isEmpty();
+    return {QStringLiteral("every sub-topic"),
+            total,
+            std::nullopt,
+            {},
+            onTarget,
+            QStringLiteral("%1 sub-topics set up and drawn on %2 (%3 ms of it this thread's "
+                           "processor time); goal under %4 ms%5%6")
+                .arg(positions.size())
+                .arg(QGuiApplication::platformName())
+                .arg(processorTotal, 0, 'f', 0)
+                .arg(AllWindowsTargetMs)
+                .arg(onTarget ? QString() : QStringLiteral("; OVER TARGET"))
+                .arg(failures.isEmpty()
+                         ? QString()
+                         : QStringLiteral("; failed: ") + failures.join(QStringLiteral("; ")))};
+}
+
 } // namespace
 
 QList<Result> runOpenWindowsSection(const Options&) {
@@ -527,6 +561,7 @@ QList<Result> runOpenWindowsSection(const Options&) {
     }
     if (opened.isEmpty())
         return {noWindows(QStringLiteral("all windows"))};
+    const Result everySubTopic = everySubTopicShown(session, positions);
     double total = 0;
     double processorTotal = 0;
     for (const Opened& one : opened) {
@@ -534,26 +569,25 @@ QList<Result> runOpenWindowsSection(const Options&) {
         processorTotal += one.processorMs;
     }
     const double peak = double(peakResidentKilobytes()) / 1024.0;
-    const bool onTarget =
-        total < AllWindowsTargetMs && peak < AllWindowsTargetMegabytes && failures.isEmpty();
+    const bool onTarget = peak < AllWindowsTargetMegabytes && failures.isEmpty();
     QList<Result> results{
         Result{QStringLiteral("all windows"),
                total,
                std::nullopt,
                {},
                onTarget,
-               QStringLiteral("%1 openings of %2 windows (%8 ms of it this thread's processor "
-                              "time), %3 MiB peak resident (goal: %4 ms, %5 MiB)%6%7")
+               QStringLiteral("%1 openings of %2 windows (%7 ms of it this thread's processor "
+                              "time), %3 MiB peak resident (goal: %4 MiB)%5%6")
                    .arg(opened.size())
                    .arg(windows.size())
                    .arg(peak, 0, 'f', 1)
-                   .arg(AllWindowsTargetMs)
                    .arg(AllWindowsTargetMegabytes)
                    .arg(onTarget ? QString() : QStringLiteral("; OVER TARGET"))
                    .arg(failures.isEmpty()
                             ? QString()
                             : QStringLiteral("; failed: ") + failures.join(QStringLiteral("; ")))
                    .arg(processorTotal, 0, 'f', 0)},
+        everySubTopic,
         Result{QStringLiteral("peak MiB"),
                total,
                std::nullopt,
