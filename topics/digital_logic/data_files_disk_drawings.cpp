@@ -186,6 +186,11 @@ void DataFiles::DrawBucketRecordLocation() {
     const QString locationText = vb::Format(found.location, QStringLiteral("0.0"));
     const QString factor = vb::CStr(found.recordsPerBucket);
     const int positionDigit = found.position - 1;
+    // The step the arrow points to, from the location's fraction: written with its operand,
+    // so that it reads as a step of its own (".5 × 12 = 6"), not as the location times 12.
+    const QString fractionText = dataFilesFractionText(found.fraction);
+    const QString positionStep = fractionText.trimmed() + " " + Times + " " + factor +
+                                 QStringLiteral(" = ") + str(positionDigit);
 
     draw::text(240, 163, QStringLiteral("Exploded view of Disk Cylinder (track)."),
                plainText(Blue));
@@ -216,8 +221,7 @@ void DataFiles::DrawBucketRecordLocation() {
                plainText(LightRed));
     const std::int16_t arrowX = draw::afterLast(-5);
     draw::macro(arrowX, 275, QStringLiteral("c3 d10 r30"));
-    draw::text(static_cast<std::int16_t>(arrowX + 35), 275,
-               Times + " " + factor + QStringLiteral(" = ") + str(positionDigit), plainText(Cyan));
+    draw::text(static_cast<std::int16_t>(arrowX + 35), 275, positionStep, plainText(Cyan));
     draw::text(20, 278,
                QStringLiteral("Record position in bucket = (fraction ") + Times + " " + factor +
                    QStringLiteral(") + 1 = ") + str(found.position),
@@ -238,11 +242,9 @@ void DataFiles::DrawBucketRecordLocation() {
                CalculationText);
     const std::int16_t calcArrowX = draw::afterLast(-5);
     draw::macro(calcArrowX, 45, QStringLiteral("c9 d10 r30"));
-    draw::text(static_cast<std::int16_t>(calcArrowX + 35), 47,
-               Times + " " + factor + QStringLiteral(" = ") + str(positionDigit), CalculationText);
+    draw::text(static_cast<std::int16_t>(calcArrowX + 35), 47, positionStep, CalculationText);
     draw::text(10, 60,
-               QStringLiteral("Record position in Bucket = (") +
-                   dataFilesFractionText(found.fraction) + " " + Times + " " + factor +
-                   QStringLiteral(") + 1 = ") + str(found.position),
+               QStringLiteral("Record position in Bucket = (") + fractionText + " " + Times + " " +
+                   factor + QStringLiteral(") + 1 = ") + str(found.position),
                CalculationText);
 }

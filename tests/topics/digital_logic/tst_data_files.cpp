@@ -212,6 +212,15 @@ void TestDataFiles::bucketLocation() {
     QVERIFY(texts(window).contains(QStringLiteral("+ Bucket number = 219.5")));
     QVERIFY(calculations(window).contains(
         QStringLiteral("Record position in Bucket = ( .5 × 12) + 1 =  7")));
+    // The arrow's step from the location's fraction names its operand, in the picture and in
+    // the calculations: ".5 × 12", not "× 12" under the location 219.5.
+    QVERIFY(texts(window).contains(QStringLiteral(".5 × 12 =  6")));
+    QVERIFY(calculations(window).contains(QStringLiteral(".5 × 12 =  6")));
+    // 7/12 of a bucket: the fraction with its five decimals gives the position digit 7.
+    QVERIFY(enter(window, 0, QStringLiteral("1211")));
+    QVERIFY(texts(window).contains(QStringLiteral(".58333 × 12 =  7")));
+    QVERIFY(calculations(window).contains(QStringLiteral(".58333 × 12 =  7")));
+    QVERIFY(texts(window).contains(QStringLiteral("Record is No. 8 in Bucket  217")));
 
     // The worked example's values: ten records a bucket.
     QVERIFY(enter(window, 0, QStringLiteral("12764")));
@@ -222,6 +231,7 @@ void TestDataFiles::bucketLocation() {
     QVERIFY(calculations(window).contains(QStringLiteral("+  1200 = 2333.9")));
     QVERIFY(calculations(window).contains(
         QStringLiteral("Record position in Bucket = ( .9 × 10) + 1 =  10")));
+    QVERIFY(calculations(window).contains(QStringLiteral(".9 × 10 =  9")));
 
     // The key of the bucket's first record is the bucket's first place.
     QVERIFY(enter(window, 3, QStringLiteral("12764")));
