@@ -18,6 +18,7 @@
 #include "topics/numbers/NumberSystemsDrawing.h"
 #include "topics/numbers/number_systems_calculations.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -453,7 +454,19 @@ void NumberSystems::DrawDirectedNumbers() {
 
     draw::text(450, 150, addition ? QStringLiteral("Addition") : QStringLiteral("Subtraction"),
                boldUnderlinedText(Brown, 10));
-    draw::text(0, 200, numberSystemsDirectedAnswer(x, y, addition), boldText(LightBlue));
+    // The equation shares its row with the key's last square (from x 250): a long one (an
+    // operand in exponent form) starts further left, in the margin, and where it still reaches
+    // the square the key stands to the right of it, so that no square is drawn over it.
+    const QString equation = numberSystemsDirectedAnswer(x, y, addition);
+    const TextStyle equationStyle = boldText(LightBlue);
+    constexpr int KeyLeft = 250;
+    constexpr int KeyGap = 5;
+    constexpr int MarginLeft = -95;
+    const int equationWidth = draw::textWidth(equation, equationStyle);
+    const int equationX = std::clamp(KeyLeft - KeyGap - equationWidth, MarginLeft, 0);
+    draw::text(static_cast<std::int16_t>(equationX), 200, equation, equationStyle);
+    const auto keyX =
+        static_cast<std::int16_t>(std::max(KeyLeft, equationX + equationWidth + KeyGap));
     draw::text(400, 80, QStringLiteral("Answer = ") + numberSystemsDirectedResultText(answer),
                boldText(LightBlue));
 
@@ -473,8 +486,8 @@ void NumberSystems::DrawDirectedNumbers() {
                                                     {QStringLiteral("Answer"), LightBlue}};
     std::int16_t keyY = 168;
     for (const auto& [label, colour] : key) {
-        draw::line(0, 250, keyY, 0, 10, 10, colour, QStringLiteral("BF"));
-        draw::text(280, keyY, label, plainText(colour));
+        draw::line(0, keyX, keyY, 0, 10, 10, colour, QStringLiteral("BF"));
+        draw::text(static_cast<std::int16_t>(keyX + 30), keyY, label, plainText(colour));
         keyY = static_cast<std::int16_t>(keyY + 15);
     }
 

@@ -78,6 +78,8 @@ private Q_SLOTS:
     void directedNumbersSwitch();
     void directedMarkersCrossNoLabel_data();
     void directedMarkersCrossNoLabel();
+    void directedEquationEndsBeforeTheKey_data();
+    void directedEquationEndsBeforeTheKey();
     void signsStandClearOfTheDigits_data();
     void signsStandClearOfTheDigits();
     void picturesStayWithinTheirEdges_data();
@@ -458,6 +460,53 @@ void TestNumberSystems::directedMarkersCrossNoLabel() {
             QVERIFY2(!crosses, qPrintable(label.text));
         }
     }
+}
+
+void TestNumberSystems::directedEquationEndsBeforeTheKey_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("equation");
+    const QString tiny = QStringLiteral("0.00000000000000000000000000001234568");
+    QTest::newRow("defaults") << ""
+                              << ""
+                              << "Answer = +63.20 - (+51.723) = +11.48";
+    QTest::newRow("x in exponent form") << tiny << ""
+                                        << "Answer = +1.234568E-29 - (+51.723) = (-51.72)";
+    QTest::newRow("both in exponent form, the widest")
+        << u'-' + tiny << tiny << "Answer = (-1.234568E-29) - (+1.234568E-29) = (-2.469136E-29)";
+}
+
+// The equation and the key's squares share a row: a long equation once ran under the last
+// square. No square is drawn over it, and it, the key and its labels stay clear of each other
+// and on the picture.
+void TestNumberSystems::directedEquationEndsBeforeTheKey() {
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, equation);
+    Fixture fixture;
+    NumberSystems& window = fixture.open(9);
+    if (!x.isEmpty())
+        QVERIFY(enter(window, 0, x));
+    if (!y.isEmpty())
+        QVERIFY(enter(window, 1, y));
+    const std::optional<QRectF> ink = korvane::test::textInk(*window.Picture1, equation);
+    QVERIFY2(ink.has_value(), qPrintable(printedTexts(*window.Picture1).join(" | ")));
+    const QSizeF pixels = korvane::test::picturePixels(*window.Picture1);
+    for (const vb::DrawEntry& entry : window.Picture1->drawList().entries()) {
+        const auto* box = std::get_if<vb::BoxShape>(&entry.shape);
+        if (box == nullptr)
+            continue;
+        const vb::ScaleMapping mapping(entry.scale, QRectF(QPointF(0, 0), pixels));
+        const QRectF square =
+            QRectF(mapping.toTarget(box->corner1), mapping.toTarget(box->corner2)).normalized();
+        const QRectF common = ink->intersected(square);
+        QVERIFY2(common.width() <= 1.0 || common.height() <= 1.0,
+                 qPrintable(QStringLiteral("a box at %1,%2").arg(square.x()).arg(square.y())));
+    }
+    const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(" | ")));
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
 }
 
 void TestNumberSystems::signsStandClearOfTheDigits_data() {
