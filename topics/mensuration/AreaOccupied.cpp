@@ -94,29 +94,34 @@ struct Place {
     }
 };
 
+// How far `point` lies from side `i` of the figure, the side from corner i to the next.
+double distanceToSide(const QPointF corners[4], int i, const QPointF& point) {
+    const QPointF from = corners[i];
+    const QPointF side = corners[(i + 1) % 4] - from;
+    const double squared = side.x() * side.x() + side.y() * side.y();
+    const QPointF offset = point - from;
+    const double t =
+        squared > 0
+            ? std::clamp((offset.x() * side.x() + offset.y() * side.y()) / squared, 0.0, 1.0)
+            : 0.0;
+    const QPointF away = point - (from + side * t);
+    return std::hypot(away.x(), away.y());
+}
+
 // How far `point` lies from the nearest of the figure's four sides.
 double nearestSide(const QPointF corners[4], const QPointF& point) {
     double nearest = std::numeric_limits<double>::max();
-    for (int i = 0; i < 4; ++i) {
-        const QPointF from = corners[i];
-        const QPointF side = corners[(i + 1) % 4] - from;
-        const double squared = side.x() * side.x() + side.y() * side.y();
-        const QPointF offset = point - from;
-        const double t =
-            squared > 0
-                ? std::clamp((offset.x() * side.x() + offset.y() * side.y()) / squared, 0.0, 1.0)
-                : 0.0;
-        const QPointF away = point - (from + side * t);
-        nearest = std::min(nearest, std::hypot(away.x(), away.y()));
-    }
+    for (int i = 0; i < 4; ++i)
+        nearest = std::min(nearest, distanceToSide(corners, i, point));
     return nearest;
 }
 
 // A corner's letter, on the line that halves the corner, as far in as keeps the letter off both
-// sides: near the corner where the angle is wide, farther in where it is sharp; `outside`, as
-// far out on that line beyond the corner.
-Place cornerLetter(const QPointF corners[4], int corner, const QString& text,
-                   bool outside = false) {
+// sides and beyond the corner's arc (drawn at `arcShare` of its full size): near the corner
+// where the angle is wide, farther in where it is sharp; `outside`, just beyond the corner on
+// that line, where the two sides run away from it.
+Place cornerLetter(const QPointF corners[4], int corner, const QString& text, bool outside = false,
+                   double arcShare = 1) {
     const QPointF at = corners[corner];
     const auto towards = [&](const QPointF& other) {
         const QPointF d = other - at;
@@ -136,18 +141,44 @@ Place cornerLetter(const QPointF corners[4], int corner, const QString& text,
     const double halfSine = std::sqrt(std::max(0.0, (1 - cosine) / 2));
     constexpr double LetterReach = 7;
     // A letter pushed as far as the corner's arc (25 to 30 from the corner) goes on beyond it.
-    constexpr double BeyondTheArc = 38;
+    const double beyondTheArc = 38 * arcShare;
+    // Beyond the corner the sides run away from the letter: it stands as near as a letter
+    // inside a wide corner does.
+    constexpr double OutsideReach = 12;
     double distance = std::clamp(LetterReach / std::max(halfSine, 0.01), 12.0, 80.0);
     if (distance > 16)
-        distance = std::max(distance, BeyondTheArc);
-    const double along = outside ? -distance : distance;
+        distance = std::max(distance, beyondTheArc);
+    const double along = outside ? -OutsideReach : distance;
     const QPointF centre = length > 0 ? at + inward / length * along : at;
-    // A figure too thin for the letter inside: it stands outside the corner instead.
-    if (!outside && nearestSide(corners, centre) < LetterReach - 1)
-        return cornerLetter(corners, corner, text, true);
+    // A figure too thin for the letter inside, or a side too short for it (it would stand
+    // nearer the next corner than its own): it stands outside the corner instead.
+    const auto sideLength = [&](int other) {
+        const QPointF side = corners[other] - at;
+        return std::hypot(side.x(), side.y());
+    };
+    const double shorterSide = std::min(sideLength((corner + 1) % 4), sideLength((corner + 3) % 4));
+    if (!outside && (nearestSide(corners, centre) < LetterReach - 1 || distance > shorterSide / 2))
+        return cornerLetter(corners, corner, text, true, arcShare);
     Place place{centre.x(), centre.y() - 8, text};
     place.x -= place.width() / 2;
     return place;
+}
+
+// The radius of the arc that marks a corner: `full` in a figure large enough for it, else as
+// large as keeps the arc on the figure: along each of the corner's sides no further than half
+// of it (the arcs at the two ends of a short side stay apart), and short of the two sides that
+// do not meet the corner. Never below a few units, so that the arc still shows.
+double cornerArcRadius(const QPointF corners[4], int corner, double full) {
+    constexpr double Smallest = 6;
+    const auto halfSide = [&](int other) {
+        const QPointF side = corners[other] - corners[corner];
+        return std::hypot(side.x(), side.y()) / 2;
+    };
+    const QPointF at = corners[corner];
+    const double radius = std::min({full, halfSide((corner + 1) % 4), halfSide((corner + 3) % 4),
+                                    distanceToSide(corners, (corner + 1) % 4, at),
+                                    distanceToSide(corners, (corner + 2) % 4, at)});
+    return std::max(radius, Smallest);
 }
 
 // A name centred on `x`, placed by its left edge as the centred drawing places it.
@@ -474,10 +505,18 @@ void AreaOccupied::DrawTrapeziumArea() {
     // A figure of no height (or no width) is a line: it has no corners to mark, and its arcs
     // and names would pile up on one another.
     if (D > 0 && (B > 0 || U > 0)) {
-        arcAround(corners[0], 30, Blue, 1, a);
-        arcAround(corners[1], 25, Green, a + 180, 359);
-        arcAround(corners[2], 25, LightRed, TopSideLeftwards, TopSideLeftwards + angleC);
-        arcAround(corners[3], 25, Magenta, 180 - angleD, 180);
+        // Each arc as large as the figure holds it; its letter stands beyond it.
+        constexpr double FullArcA = 30;
+        constexpr double FullArc = 25;
+        const double arcA = cornerArcRadius(corners, 0, FullArcA);
+        const double arcB = cornerArcRadius(corners, 1, FullArc);
+        const double arcC = cornerArcRadius(corners, 2, FullArc);
+        const double arcD = cornerArcRadius(corners, 3, FullArc);
+        arcAround(corners[0], static_cast<float>(arcA), Blue, 1, a);
+        arcAround(corners[1], static_cast<float>(arcB), Green, a + 180, 359);
+        arcAround(corners[2], static_cast<float>(arcC), LightRed, TopSideLeftwards,
+                  TopSideLeftwards + angleC);
+        arcAround(corners[3], static_cast<float>(arcD), Magenta, 180 - angleD, 180);
 
         const double topY = corners[1].y();
         lineBetween(2, corners[1], {240, topY}, LightCyan);
@@ -492,10 +531,10 @@ void AreaOccupied::DrawTrapeziumArea() {
         // A figure flattened by a top far longer than its base and height brings its corners
         // together; a name that would then stand on a corner's letter moves clear of it: "top"
         // over the middle of the top side, "height" left of "d", "base" below "b".
-        Place letterA = cornerLetter(corners, 0, QStringLiteral("a"));
-        Place letterC = cornerLetter(corners, 2, QStringLiteral("c"));
+        Place letterA = cornerLetter(corners, 0, QStringLiteral("a"), false, arcA / FullArcA);
+        Place letterC = cornerLetter(corners, 2, QStringLiteral("c"), false, arcC / FullArc);
         // A short top brings b and c together: b, the wider corner, then stands outside it.
-        Place letterB = cornerLetter(corners, 1, QStringLiteral("b"));
+        Place letterB = cornerLetter(corners, 1, QStringLiteral("b"), false, arcB / FullArc);
         if (letterB.meets(letterC))
             letterB = cornerLetter(corners, 1, QStringLiteral("b"), true);
         // A top of no length (beside a huge height) makes b and c one corner: b stands above
@@ -514,7 +553,7 @@ void AreaOccupied::DrawTrapeziumArea() {
             if (letterA.y + LetterRow > corners[0].y() - 1)
                 letterA.y = corners[0].y() + 2;
         }
-        Place letterD = cornerLetter(corners, 3, QStringLiteral("d"));
+        Place letterD = cornerLetter(corners, 3, QStringLiteral("d"), false, arcD / FullArc);
         // A base of no length makes a and d one corner: below it, where no side of the figure
         // runs, each letter stands under its own arc, a's rising from the right (the base's
         // direction) and d's from the left, and "base" below them.
@@ -535,15 +574,14 @@ void AreaOccupied::DrawTrapeziumArea() {
         Place height{196, 250 - D / 2 - 10, QStringLiteral("height")};
         // A figure leaning left over its base has its slant side (and the arc at c) where
         // "height" stands: the name then stands left of them.
-        const double figureLeft = std::min({corners[1].x(), corners[2].x() - 25, 240.0});
+        const double figureLeft = std::min({corners[1].x(), corners[2].x() - arcC, 240.0});
         height.x = std::min(height.x, figureLeft - 4 - height.width());
         // The arcs at b and d then ring the corners too: the names stand outside them.
-        constexpr double ArcRadius = 25;
-        if (height.meets(letterD))
-            height.x = std::min(letterD.x, corners[1].x() - ArcRadius) - 3 - height.width();
+        if (height.meets(letterD) || height.meets(letterB))
+            height.x = std::min({letterD.x, letterB.x, corners[1].x() - arcB}) - 3 - height.width();
         double baseY = 255;
         if (centredPlace(240 + B / 2, baseY, QStringLiteral("base")).meets(letterB))
-            baseY = corners[1].y() + ArcRadius + 3;
+            baseY = corners[1].y() + arcB + 3;
         const Place base = centredPlace(240 + B / 2, baseY, QStringLiteral("base"));
         if (base.meets(letterA) || base.meets(letterD))
             baseY = std::max(letterA.y, letterD.y) + LetterRow + 2;

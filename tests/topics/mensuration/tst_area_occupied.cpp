@@ -5,6 +5,7 @@
 #include "common/shared_state.h"
 #include "platform/forms/label.h"
 #include "platform/forms/message_box.h"
+#include "platform/graphics/logical_scale.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
@@ -16,6 +17,8 @@
 #include "topics/mensuration/AreaOccupied.h"
 
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -35,6 +38,33 @@ bool enterRaisedValue(vb::Form& window, int index, const QString& entry, const Q
     const bool entered = vb::test::enterValue(window, index, entry);
     vb::test::runPendingEvents();
     return entered && boxes.allAnswered();
+}
+
+// The arcs that mark a figure's corners, in drawing order, in the picture's pixels.
+struct CornerArc {
+    QPointF corner;
+    double radius = 0;
+    double unit = 1; // pixels for each logical unit
+};
+QList<CornerArc> cornerArcs(const vb::PictureBox& picture) {
+    QList<CornerArc> arcs;
+    const QSizeF pixels = korvane::test::picturePixels(picture);
+    for (const vb::DrawEntry& entry : picture.drawList().entries()) {
+        const auto* circle = std::get_if<vb::CircleShape>(&entry.shape);
+        if (circle == nullptr || !circle->arc.has_value())
+            continue;
+        const vb::ScaleMapping mapping(entry.scale, QRectF(QPointF(), pixels));
+        const double unit = std::abs(mapping.xFactor());
+        arcs.append({mapping.toTarget(circle->centre), circle->radius * unit, unit});
+    }
+    return arcs;
+}
+
+// How far a point lies from the nearest point of a rectangle (0 inside it).
+double distanceTo(const QRectF& box, const QPointF& point) {
+    const double dx = std::max({box.left() - point.x(), 0.0, point.x() - box.right()});
+    const double dy = std::max({box.top() - point.y(), 0.0, point.y() - box.bottom()});
+    return std::hypot(dx, dy);
 }
 
 } // namespace
@@ -62,6 +92,8 @@ private Q_SLOTS:
     void aTrapeziumWithoutABaseLettersEachArc();
     void topNamesTheTopSide_data();
     void topNamesTheTopSide();
+    void trapeziumLettersAndArcsFitTheirCorners_data();
+    void trapeziumLettersAndArcsFitTheirCorners();
     void piIsWrittenOneWay_data();
     void piIsWrittenOneWay();
     void screenshots();
@@ -477,6 +509,52 @@ void TestAreaOccupied::topNamesTheTopSide() {
                               .arg(c->center().x());
     QVERIFY2(b->center().x() <= top->center().x() && top->center().x() <= c->center().x(),
              qPrintable(where));
+}
+
+void TestAreaOccupied::trapeziumLettersAndArcsFitTheirCorners_data() {
+    QTest::addColumn<QStringList>("entries"); // by field; empty ones are left as they are
+
+    QTest::newRow("the page's trapezium") << QStringList{};
+    // A sliver: the corners b and d are sharp, the figure a few units high.
+    QTest::newRow("leaning far back") << QStringList{"", "", "", "170"};
+    QTest::newRow("tall and leaning over its base") << QStringList{"", "80", "", "30"};
+    QTest::newRow("a top of a centimetre") << QStringList{"", "", "1"};
+}
+
+// Each corner's letter stands at its corner, within its arc or just beyond it, and each arc
+// fits the figure: it reaches no further along a side than half of it, so that the arcs at the
+// two ends of a short side stay apart and none is larger than the figure.
+void TestAreaOccupied::trapeziumLettersAndArcsFitTheirCorners() {
+    QFETCH(QStringList, entries);
+
+    Fixture fixture;
+    AreaOccupied& window = fixture.open(1);
+    for (int i = 0; i < entries.size(); ++i)
+        if (!entries[i].isEmpty())
+            QVERIFY(korvane::test::enterLimitedValue(window, i, entries[i], QString()));
+    const QList<CornerArc> arcs = cornerArcs(*window.Picture1);
+    QCOMPARE(arcs.size(), 4);
+    const QStringList letters{"a", "b", "c", "d"};
+    for (int i = 0; i < 4; ++i) {
+        const CornerArc& arc = arcs[i];
+        const std::optional<QRectF> ink = korvane::test::textInk(*window.Picture1, letters[i]);
+        QVERIFY(ink.has_value());
+        const double away = distanceTo(*ink, arc.corner);
+        QVERIFY2(away <= arc.radius + 16 * arc.unit,
+                 qPrintable(QStringLiteral("%1 stands %2 px from its corner, its arc %3 px")
+                                .arg(letters[i])
+                                .arg(away)
+                                .arg(arc.radius)));
+        for (const int next : {(i + 1) % 4, (i + 3) % 4}) {
+            const QPointF side = arcs[next].corner - arc.corner;
+            const double halfSide = std::hypot(side.x(), side.y()) / 2;
+            QVERIFY2(arc.radius <= std::max(halfSide, 6 * arc.unit) + 1,
+                     qPrintable(QStringLiteral("the arc at %1 of %2 px beside a side of %3 px")
+                                    .arg(letters[i])
+                                    .arg(arc.radius)
+                                    .arg(2 * halfSide)));
+        }
+    }
 }
 
 void TestAreaOccupied::piIsWrittenOneWay_data() {
