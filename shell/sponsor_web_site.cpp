@@ -3,6 +3,8 @@
 
 #include "common/framework/tool_form.h"
 #include "platform/files/shipped_file.h"
+#include "platform/forms/convert.h"
+#include "platform/forms/focus_ring.h"
 #include "platform/forms/progress_bar.h"
 #include "platform/forms/status_bar.h"
 #include "platform/forms/toolbar.h"
@@ -92,8 +94,12 @@ void SponsorWebSite::alignBars() {
 void SponsorWebSite::Form_Resize() {
     alignBars();
     vb::skipOnError([&] { WebBrowser1->SetWidth(ScaleWidth() - 2 * WebBrowser1->Left()); });
+    // The browser ends above the status bar, with room for the frame the keyboard focus draws
+    // round it, so that neither the page nor the frame runs across the address the bar shows
+    // (the bar is taller than the margin below the browser would be otherwise).
     vb::skipOnError([&] {
-        WebBrowser1->SetHeight(ScaleHeight() - WebBrowser1->Top() - WebBrowser1->Left() - 10);
+        WebBrowser1->SetHeight(StatusBar1->Top() - WebBrowser1->Top() -
+                               vb::pixelsToTwips(vb::FocusRingWidth + 1));
     });
     vb::skipOnError([&] { StatusBar1->SetPanelWidth(1, WebBrowser1->Width() + 9); });
 }

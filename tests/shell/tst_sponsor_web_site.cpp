@@ -2,6 +2,7 @@
 // the status panel after links, Back, Forward and Home, the buttons' enabled states, the
 // progress bar, and what the page never does (run scripts, follow script or file links).
 #include "platform/forms/convert.h"
+#include "platform/forms/focus_ring.h"
 #include "platform/forms/progress_bar.h"
 #include "platform/forms/status_bar.h"
 #include "platform/forms/toolbar.h"
@@ -409,9 +410,15 @@ private slots:
 
         QCOMPARE(window->WebBrowser1->Left(), 120.0);
         QCOMPARE(window->WebBrowser1->Width(), innerWidth - 240);
-        // 490 twips is not a whole number of pixels: the height lands on the nearest pixel.
-        QCOMPARE(window->WebBrowser1->Height(),
-                 vb::pixelsToTwips(vb::twipsToPixels(innerHeight - 360 - 120 - 10)));
+        // The browser and the focus frame round it end above the status bar, whose address
+        // they would otherwise cross.
+        const QRect browser = window->WebBrowser1->geometry();
+        const QRect statusBar = window->StatusBar1->geometry();
+        QVERIFY2(browser.bottom() + vb::FocusRingWidth < statusBar.top(),
+                 qPrintable(QStringLiteral("browser to %1, status bar from %2")
+                                .arg(browser.bottom())
+                                .arg(statusBar.top())));
+        QVERIFY(browser.bottom() + vb::FocusRingWidth + 2 >= statusBar.top());
         QCOMPARE(window->StatusBar1->PanelWidth(1),
                  vb::pixelsToTwips(vb::twipsToPixels(window->WebBrowser1->Width() + 9)));
         QCOMPARE(window->StatusBar1->Top() + window->StatusBar1->Height(), innerHeight);
