@@ -17,6 +17,7 @@
 #include "platform/values/whole_numbers.h"
 
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -215,19 +216,17 @@ void EquationEditor::createControls() {
 // ---- loading and activation ----
 
 void EquationEditor::Form_Load() {
-    vb::skipOnError([this] {
-        SetWidth(ClientWidth + (Width() - ScaleWidth()));
-        SetHeight(ClientHeight + (Height() - ScaleHeight()));
-    });
+    vb::skipOnError([this] { SetWidth(ClientWidth + (Width() - ScaleWidth())); });
+    vb::skipOnError([this] { SetHeight(ClientHeight + (Height() - ScaleHeight())); });
     if (const vb::MdiForm* main = frame())
         vb::skipOnError([&] { Move(main->Width() / 2 - 4500, main->Height() / 5); });
     CurrentPicture = Picture1;
     IgnoreInputChange = True;
-    vb::skipOnError([this] {
-        ScriptControl1.ExecuteStatement(QStringLiteral("Public a, b, c, d, y, x"));
-        for (const QString& statement : EditorConstantStatements())
-            ScriptControl1.ExecuteStatement(statement);
-    });
+    // Each statement stands on its own: one the engine refuses leaves the others in place.
+    vb::skipOnError(
+        [this] { ScriptControl1.ExecuteStatement(QStringLiteral("Public a, b, c, d, y, x")); });
+    for (const QString& statement : EditorConstantStatements())
+        vb::skipOnError([&] { ScriptControl1.ExecuteStatement(statement); });
     Label1->SetCaption(NotesText);
     Label5->SetCaption(ValidityText);
     for (const Key& key : Keys) {
@@ -344,10 +343,10 @@ void EquationEditor::reportEvaluationError(const QString& reason) {
 
 void EquationEditor::Rounding_Click() {
     // A result beyond the Single range is left as it is.
-    vb::skipOnError([this] {
-        const float result = vb::CSng(vb::Val(Label4->Caption()));
-        Label4->SetCaption(vb::CStr(vb::Round(result, 2)));
-    });
+    std::optional<float> result;
+    vb::skipOnError([&] { result = vb::CSng(vb::Val(Label4->Caption())); });
+    if (result)
+        Label4->SetCaption(vb::CStr(vb::Round(*result, 2)));
 }
 
 // ---- keypad ----

@@ -100,15 +100,14 @@ void drawFrequencyAxes(double left, double top) {
                 QStringLiteral("c0 d%1 r%2").arg(AxisBottom - top).arg(AxisRight - left));
 }
 
-// The height of a value label's text, in picture units.
+// The height of a value label's text, in picture units: none while there is no picture to
+// draw on. A font size the picture refuses (a font step far up) leaves the font it has.
 double valueLabelHeight() {
-    double height = 0;
-    vb::skipOnError([&] {
-        vb::PictureBox& picture = TargetPicture();
-        SetPrinterFont(picture, plainText(Black).size, false);
-        height = picture.TextHeight(QStringLiteral("0"));
-    });
-    return height;
+    if (CurrentPicture.isNull())
+        return 0;
+    vb::PictureBox& picture = *CurrentPicture;
+    vb::skipOnError([&] { SetPrinterFont(picture, plainText(Black).size, false); });
+    return picture.TextHeight(QStringLiteral("0"));
 }
 
 // The top of a value label centred on the level y, so that it reads as that level.

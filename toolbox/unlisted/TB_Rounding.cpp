@@ -65,12 +65,20 @@ void TB_Rounding::fillPlacesBox() {
         Combo1->AddItem(FormatValue(static_cast<float>(places), 0));
 }
 
+// The number the value dialog has just entered; none when there is no dialog to read it from
+// or its text is beyond a Double: the field then keeps no number of its own.
+std::optional<double> TB_Rounding::dialogEntry() {
+    std::optional<double> entry;
+    vb::skipOnError([&] { entry = enteredValue(); });
+    return entry;
+}
+
 // The box gets its items after the square root's set-up; it stays hidden with no text.
 void TB_Rounding::Form_Load() {
     DecimalNumber = 0;
     DecimalPlaces = 1;
     CalculatorWindow::Form_Load();
-    vb::skipOnError([this] { fillPlacesBox(); });
+    fillPlacesBox();
 }
 
 // The result is named before the set-up, from the places last chosen.
@@ -96,24 +104,19 @@ void TB_Rounding::InputLabel_Change(int index) {
     if (SelectedCalculation != 1) {
         // An empty or refused entry leaves no number to take the root of: no result until
         // one is entered, rather than the root of a 0 nobody typed.
-        if (IgnoreInputChange == 0 && index == 0) {
-            NumberEntered = false;
-            vb::skipOnError([this] {
-                enteredValue();
-                NumberEntered = true;
-            });
-        }
+        if (IgnoreInputChange == 0 && index == 0)
+            NumberEntered = dialogEntry().has_value();
         CalculatorWindow::InputLabel_Change(index);
         return;
     }
     if (IgnoreInputChange != 0)
         return;
     if (index == 0) {
-        vb::skipOnError([this] {
-            DecimalNumber = enteredValue();
+        if (const std::optional<double> entry = dialogEntry()) {
+            DecimalNumber = *entry;
             NumberEntered = true;
             InputLabel[0].SetCaption(vb::CStr(DecimalNumber));
-        });
+        }
     }
     Proc_1();
 }

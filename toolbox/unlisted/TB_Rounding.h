@@ -5,6 +5,7 @@
 #include "toolbox/calculator_window.h"
 
 #include <cstdint>
+#include <optional>
 
 class TB_Rounding : public CalculatorWindow {
     Q_OBJECT
@@ -31,6 +32,7 @@ protected:
 
 private:
     void fillPlacesBox();
+    static std::optional<double> dialogEntry();
     void DrawSquareRoot();
     void DrawRounding();
     std::optional<CalculatorResults> squareRoot() const;
