@@ -33,6 +33,17 @@ QString resultText(double value) {
     return FormatValueOfResult(value, 0);
 }
 
+// A result's number restated by a torque or moment text, which shows every figure of the Single
+// ("0.4995N m"): where the page's two decimals would round it (0.50, or 2400.05 for 2400.048N
+// cm), it shows the figures that text shows, so that the two read as one value.
+QString restatedNumber(double value, const QString& unitText) {
+    const QString plain = resultText(value);
+    if (!fitsSingle(value) || WorksOutAs(ValueAsPrinted(plain), unitText))
+        return plain;
+    const QString figures = vb::CStr(static_cast<float>(std::fabs(value))).trimmed();
+    return value < 0 ? QStringLiteral("(-") + figures + u')' : figures;
+}
+
 } // namespace
 
 QString machinesTorqueText(double torque) {
@@ -64,8 +75,8 @@ WorkedLine machinesMomentLine(float force, float barLengthCm) {
                      QLatin1Char(' ') + Times,
             .numerator = machinesEntryText(barLengthCm),
             .denominator = QStringLiteral("100"),
-            .text = QStringLiteral(" = ") + resultText(moment) + QStringLiteral(" = ") +
-                    machinesTorqueText(moment),
+            .text = QStringLiteral(" = ") + restatedNumber(moment, machinesTorqueText(moment)) +
+                    QStringLiteral(" = ") + machinesTorqueText(moment),
             .labelEquals = false};
 }
 
@@ -120,7 +131,8 @@ QList<WorkedLine> machinesEquilibriumLines(const MachinesBeam& beam) {
     const QString d1Text = machinesEntryText(beam.d1);
     // F3 carried into the anticlockwise moment shows the figures the moment needs: (-10) ×
     // (480 - 240) is -2400, where F3 of -9.999 gives -2399.76.
-    const QString anticlockwise = resultText(e.anticlockwise);
+    const QString anticlockwise =
+        restatedNumber(e.anticlockwise, machinesNewtonCentimetres(e.anticlockwise));
     const double arm = ValueAsPrinted(lengthText) - ValueAsPrinted(d1Text);
     const QString f3Carried = FormatHeldOperand(f3, FiguresShown(anticlockwise), anticlockwise,
                                                 [&](double force) { return force * arm; });
@@ -146,7 +158,8 @@ QList<WorkedLine> machinesEquilibriumLines(const MachinesBeam& beam) {
                  valueText(e.f3) + equals + FormatForce(e.f3)},
         {.text = QStringLiteral("Clockwise Moment about pivot = ") + f1Text + times + d1Text +
                  QStringLiteral(" + ") + f2Text + times + machinesEntryText(beam.d2) + equals +
-                 resultText(e.clockwise) + equals + machinesNewtonCentimetres(e.clockwise)},
+                 restatedNumber(e.clockwise, machinesNewtonCentimetres(e.clockwise)) + equals +
+                 machinesNewtonCentimetres(e.clockwise)},
         {.text = QStringLiteral("Anti-Clockwise Moment = ") + f3Carried + times + QLatin1Char('(') +
                  lengthText + QStringLiteral(" - ") + d1Text + QStringLiteral(") = ") +
                  anticlockwise + equals + machinesNewtonCentimetres(e.anticlockwise)},

@@ -65,6 +65,9 @@ void TestMachinesCalculations::momentLine_data() {
         << 37.0f << 50.0f << "Moment (Newton metres) = 37 × 50/100 = 18.50 = 18.5N m";
     QTest::newRow("no length") << 250.0f << 0.0f
                                << "Moment (Newton metres) = 250 × 0/100 = 0 = 0N m";
+    // The number before the torque shows the figures the torque shows: 0.50 is not 0.4995N m.
+    QTest::newRow("a force of 0.999N")
+        << 0.999f << 50.0f << "Moment (Newton metres) = 0.999 × 50/100 = 0.4995 = 0.4995N m";
     // Beyond a Single's range the moment is still a number.
     QTest::newRow("1E30N on 1E30cm")
         << 1e30f << 1e30f << "Moment (Newton metres) = 1E+30 × 1E+30/100 = 1E+58 = 1E+58N m";
@@ -145,6 +148,14 @@ void TestMachinesCalculations::beamWorkedLines() {
     // Where F3 can be carried with the figures the step needs, the step stays "=".
     QCOMPARE(machinesEquilibriumLines({480, 240, 140, 1e30f, 48}).at(0).flattened(),
              QStringLiteral("F1 = 48 - (-1E+30) = 1E+30 = 1E+30N"));
+    // The number before a moment shows the figures the moment shows: 2400.05 is not
+    // 2400.048N cm.
+    QCOMPARE(machinesEquilibriumLines({480, 240, 0.001f, 10, 48}).at(3).flattened(),
+             QStringLiteral("Clockwise Moment about pivot = 10 × 240 + 48 × 0.001 = 2400.048 = "
+                            "2400.048N cm"));
+    QCOMPARE(machinesEquilibriumLines({380, 0.3016f, 171.8f, 0.3347f, 0.02598f}).at(4).flattened(),
+             QStringLiteral("Anti-Clockwise Moment = (-0.30872) × (380 - 0.3016) = (-117.2205) = "
+                            "-117.2205N cm"));
     // Moments beyond a Single's range are still numbers.
     QCOMPARE(machinesEquilibriumLines({1e30f, 240, 140, 10, 1e30f}).at(4).flattened(),
              QStringLiteral("Anti-Clockwise Moment = 1E+30 × (1E+30 - 240) = 1E+60 = 1E+60N cm"));
