@@ -180,7 +180,12 @@ RCLseries::RCLseries()
         {.heading = QStringLiteral("Using Sin and Cos Trigonometric Functions."),
          .draw = procedure(&RCLseries::DrawSinCosVoltages),
          .values = {{QStringLiteral("Applied Voltage"), Q::PositiveVoltage, v.AppliedVoltage},
-                    {QStringLiteral("Resultant ") + PhaseSign, Q::PositiveAngle, v.PhaseAngle}},
+                    // A series RL circuit's voltage leads its current by 0 to 90 degrees: a
+                    // larger angle would make VR negative, which no resistor shows.
+                    {.caption = QStringLiteral("Resultant ") + PhaseSign,
+                     .quantity = Q::PositiveAngle,
+                     .variable = v.PhaseAngle,
+                     .limit = InputLimit{90, -1}}},
          .toolbar = noChart,
          .notes = RCLseriesNotes::SinCos,
          .setUp = setUp},
@@ -353,11 +358,19 @@ void RCLseries::drawSeriesCircuit(Circuit circuit) {
             boldText(Red));
     } else {
         const QString label = QStringLiteral("Resultant");
-        const float length =
-            diagramLengthLeftOfCircuit(230, VR, std::abs(VL) + std::abs(VC) + std::abs(VR), label);
-        draw::step(DrawPhasorDiagram, 50, 160, length, VL, VC, VR, LightRed, Magenta, Green,
-                   LightBlue, QStringLiteral("VL"), QStringLiteral("VC"), QStringLiteral("VR"),
-                   label);
+        const float total = std::abs(VL) + std::abs(VC) + std::abs(VR);
+        const float unitsPerVolt =
+            total > 0 ? diagramLengthLeftOfCircuit(230, VR, total, label) / total : 0;
+        const float up = VL * unitsPerVolt;
+        const float down = VC * unitsPerVolt;
+        // Near resonance VL and VC take nearly all the length, and VR and the resultant would
+        // be one arrowhead with their labels stacked: VR is drawn at least ShortestVR long.
+        constexpr float ShortestVR = 40;
+        const float right =
+            VR != 0 ? std::copysign(std::max(std::abs(VR) * unitsPerVolt, ShortestVR), VR) : 0;
+        draw::step(DrawPhasorDiagram, 50, 160, std::abs(up) + std::abs(down) + std::abs(right), up,
+                   down, right, LightRed, Magenta, Green, LightBlue, QStringLiteral("VL"),
+                   QStringLiteral("VC"), QStringLiteral("VR"), label);
         const std::int16_t fx = lFirst ? 420 : 320;
         const QString difference = lFirst ? QStringLiteral("VL - VC") : QStringLiteral("VC - VL");
         squareRoot(fx, 260, QStringLiteral("Resultant"), LightBlue,

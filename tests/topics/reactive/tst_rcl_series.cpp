@@ -65,6 +65,10 @@ private Q_SLOTS:
     void diagramLabelsStayOffTheLines();
     void longValuesGetRoom_data();
     void longValuesGetRoom();
+    void sinCosAngleIsHeldToARightAngle_data();
+    void sinCosAngleIsHeldToARightAngle();
+    void nearResonanceVrAndTheResultantStandApart_data();
+    void nearResonanceVrAndTheResultantStandApart();
     void screenshots();
 };
 
@@ -425,6 +429,89 @@ void TestRclSeries::longValuesGetRoom() {
     QVERIFY(korvane::test::enterLimitedValue(window, field, keys, {}));
     const QStringList faults = korvane::test::longValueFaults(*window.Picture1, value, beside);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral(" | "))));
+}
+
+void TestRclSeries::sinCosAngleIsHeldToARightAngle_data() {
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("message"); // none where the entry passes
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("calculations");
+    const QString restricted =
+        QStringLiteral("Your input value is out of range and has been restricted to 90°");
+    const QStringList rightAngle{"VR = Cos(90) × 100", "= 0 = 0µV", "VL = Sin(90) × 100",
+                                 "= 100 = 100V"};
+    QTest::newRow("135°") << "135" << restricted << "90°" << rightAngle;
+    QTest::newRow("91°") << "91" << restricted << "90°" << rightAngle;
+    QTest::newRow("360°") << "360" << restricted << "90°" << rightAngle;
+    QTest::newRow("90° passes") << "90" << QString() << "90°" << rightAngle;
+    QTest::newRow("60° passes") << "60" << QString() << "60°"
+                                << QStringList{"VR = Cos(60) × 100", "= 50 = 50V"};
+    QTest::newRow("0° passes") << "0" << QString() << "0°"
+                               << QStringList{"VR = Cos(0) × 100", "= 100 = 100V"};
+}
+
+// A series RL circuit's voltage leads by 0 to 90 degrees: a larger angle would make VR
+// negative, so it is held to 90° with the range message.
+void TestRclSeries::sinCosAngleIsHeldToARightAngle() {
+    QFETCH(QString, angle);
+    QFETCH(QString, message);
+    QFETCH(QString, field);
+    QFETCH(QStringList, calculations);
+    korvane::test::TopicFixture<RCLseries> fixture;
+    RCLseries& window = fixture.openPosition(RclSeriesPosition + 6);
+    vb::test::MessageBoxResponder boxes;
+    if (!message.isEmpty())
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, message);
+    QVERIFY(vb::test::enterValue(window, 1, angle));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[1].Caption(), field);
+    verifyTexts(printedTexts(*window.Calcbox), calculations);
+    QVERIFY(window.values.ResistorVoltage >= 0);
+}
+
+void TestRclSeries::nearResonanceVrAndTheResultantStandApart_data() {
+    QTest::addColumn<QString>("vr");
+    QTest::addColumn<QString>("vc");
+    QTest::addColumn<QString>("vl");
+    QTest::newRow("at resonance") << "1"
+                                  << "10"
+                                  << "10";
+    QTest::newRow("VL a volt above VC") << "1"
+                                        << "10"
+                                        << "11";
+    QTest::newRow("VC a volt above VL") << "1"
+                                        << "11"
+                                        << "10";
+    QTest::newRow("a tiny VR at resonance") << "0.01"
+                                            << "10"
+                                            << "10";
+}
+
+// Near resonance VL and VC take nearly all the diagram: VR is still drawn long enough that its
+// label and the resultant's stand side by side, not stacked over one arrowhead.
+void TestRclSeries::nearResonanceVrAndTheResultantStandApart() {
+    QFETCH(QString, vr);
+    QFETCH(QString, vc);
+    QFETCH(QString, vl);
+    korvane::test::TopicFixture<RCLseries> fixture;
+    RCLseries& window = fixture.openPosition(RclSeriesPosition + 2);
+    QVERIFY(vb::test::enterValue(window, 0, vr));
+    QVERIFY(vb::test::enterValue(window, 1, vc));
+    QVERIFY(vb::test::enterValue(window, 2, vl));
+    vb::test::runPendingEvents();
+    // The diagram's labels are the first printings: the formulas below name VR too.
+    const QList<QRectF> vrInks = korvane::test::textInks(*window.Picture1, "VR");
+    const QList<QRectF> resultantInks = korvane::test::textInks(*window.Picture1, "Resultant");
+    QVERIFY(!vrInks.isEmpty() && !resultantInks.isEmpty());
+    const QRectF* vrInk = &vrInks.first();
+    const QRectF* resultantInk = &resultantInks.first();
+    QVERIFY2(vrInk->right() < resultantInk->left(),
+             qPrintable(QStringLiteral("VR ends at %1, Resultant starts at %2")
+                            .arg(vrInk->right())
+                            .arg(resultantInk->left())));
+    QVERIFY(korvane::test::textsApart(*window.Picture1, "VR", "Resultant"));
+    QVERIFY(korvane::test::shapesOffThePicture(*window.Picture1).isEmpty());
 }
 
 void TestRclSeries::screenshots() {
