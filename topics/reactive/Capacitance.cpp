@@ -15,10 +15,12 @@
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
+#include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/switch_symbols.h"
+#include "platform/forms/message_box.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/reactive/CapacitanceNotes.h"
@@ -27,6 +29,7 @@
 
 #include <QPointF>
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -91,6 +94,7 @@ Capacitance::Capacitance()
     const ValuePair capacitorC1{QStringLiteral("Capacitor C1"), Q::Capacitance, v.CapacitorFarads};
     const ValuePair applied{QStringLiteral("Applied Voltage"), Q::PositiveVoltage,
                             v.BatteryVoltage};
+    const EntryLimitProcedure fullChargeHold = procedure(&Capacitance::holdT1ToFullCharge);
     setSubTopics({
         {.heading = QStringLiteral("Capacitor Charging."),
          .draw = procedure(&Capacitance::CapacitorCharging),
@@ -160,9 +164,18 @@ Capacitance::Capacitance()
         {.heading = QStringLiteral("Calculating RC Time Constant."),
          .draw = procedure(&Capacitance::RCTimeConstant),
          .values = {applied,
-                    {QStringLiteral("Resistor R1"), Q::Resistance, v.ResistorOhms},
-                    capacitorC1,
-                    {QStringLiteral("Time t1"), Q::Time, v.ChargeTime}},
+                    {.caption = QStringLiteral("Resistor R1"),
+                     .quantity = Q::Resistance,
+                     .variable = v.ResistorOhms,
+                     .limitByWindow = fullChargeHold},
+                    {.caption = QStringLiteral("Capacitor C1"),
+                     .quantity = Q::Capacitance,
+                     .variable = v.CapacitorFarads,
+                     .limitByWindow = fullChargeHold},
+                    {.caption = QStringLiteral("Time t1"),
+                     .quantity = Q::Time,
+                     .variable = v.ChargeTime,
+                     .limitByWindow = fullChargeHold}},
          .notes = TimeConstant,
          .calcboxHeight = 167},
     });
@@ -689,6 +702,34 @@ void Capacitance::DrawWaveformStep(std::int16_t chargeOn, std::int16_t position)
 
 // ---- sub-topic 6 ----
 
+// The charge is complete after five time constants, and t1 is worked no later: an entry of t1
+// beyond 5T is held there with the range message, and a new R or C that brings 5T below t1
+// holds t1 too and says so, so that the field always shows the t1 the page works with.
+void Capacitance::holdT1ToFullCharge(int index) {
+    Values& v = values;
+    const double fullCharge = 5.0 * timeConstant(v.ResistorOhms, v.CapacitorFarads);
+    if (index == TimeT1Field) {
+        LimitInput(v.ChargeTime, fullCharge, -1);
+        return;
+    }
+    const std::optional<double> held = LimitedInput(v.ChargeTime, fullCharge, -1);
+    if (!held.has_value())
+        return;
+    v.ChargeTime = static_cast<float>(*held);
+    vb::MsgBox(QStringLiteral("t1 may not exceed five time constants (5T): t1 has been "
+                              "restricted to ") +
+                   FormatTime(v.ChargeTime),
+               vb::vbOKOnly, QStringLiteral("Input range limited."));
+    showT1Field();
+}
+
+void Capacitance::showT1Field() {
+    const std::int16_t ignoring = IgnoreInputChange;
+    IgnoreInputChange = True;
+    vb::skipOnError([this] { InputLabel[TimeT1Field].SetCaption(FormatTime(values.ChargeTime)); });
+    IgnoreInputChange = ignoring;
+}
+
 void Capacitance::RCTimeConstant() {
     Values& v = values;
     draw::macro(180, 75, QStringLiteral("u35 r38 br30 r32 bd102 l100 u38"));
@@ -734,8 +775,13 @@ void Capacitance::RCTimeConstant() {
     std::int16_t cycleX = 120;
     draw::step(&Capacitance::DrawLeakageCycle, this, cycleX, resistanceText);
 
-    // t1 is limited to five time constants; the field keeps what was typed.
-    v.ChargeTime = singleOrInfinity(result.limitedTime);
+    // t1 is worked no later than five time constants. Entries are held there as they are
+    // typed; a t1 still beyond it here is held too, and its field shows the t1 worked with.
+    const float t1InForce = singleOrInfinity(result.limitedTime);
+    if (t1InForce != v.ChargeTime) {
+        v.ChargeTime = t1InForce;
+        showT1Field();
+    }
     const QString t1Text = FormatTime(v.ChargeTime);
     // The marker stands at x 120 + 10 t1/T; without a t1 or a T there is none, and "t1" is
     // placed where the last drawing left the current point.

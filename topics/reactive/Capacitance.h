@@ -37,6 +37,7 @@ protected:
 
 private:
     static constexpr int WaveformSubTopic = 5;
+    static constexpr int TimeT1Field = 3; // of the time constant sub-topic
 
     void toggleSwitch(int index);
     void addWaveformStep(int index);
@@ -51,6 +52,8 @@ private:
     void CapacitorChargeCalculation();
     void ChargingWaveforms();
     void RCTimeConstant();
+    void holdT1ToFullCharge(int index);
+    void showT1Field();
 
     void DrawChangeoverSwitch(std::int16_t position);
     void DrawCycleCurves(std::int16_t chargeOn, std::int16_t polarity);

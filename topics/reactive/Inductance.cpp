@@ -14,10 +14,12 @@
 #include "common/drawing/text_printing.h"
 #include "common/format/double_result.h"
 #include "common/format/unit_format.h"
+#include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/switch_symbols.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/timer.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
@@ -31,6 +33,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <optional>
 
 namespace {
 
@@ -76,6 +79,7 @@ Inductance::Inductance()
     Values& v = values;
     const ValuePair applied{QStringLiteral("Applied Voltage"), Q::PositiveVoltage, v.SupplyVoltage};
     const ValuePair inductance{QStringLiteral("Inductance L"), Q::Inductance, v.CoilInductance};
+    const EntryLimitProcedure steadyStateHold = procedure(&Inductance::holdT1ToSteadyState);
     // The times and resistances below divide the window's sums: none of them can be 0.
     const ValuePair rateOfChange{.caption = QStringLiteral("Rate of Change"),
                                  .quantity = Q::Time,
@@ -121,9 +125,19 @@ Inductance::Inductance()
         {.heading = QStringLiteral("Calculating RL Time Constant."),
          .draw = procedure(&Inductance::DrawRLTimeConstant),
          .values = {applied,
-                    inductance,
-                    divisor(QStringLiteral("Resistor R1"), Q::Resistance, v.SeriesResistance),
-                    {QStringLiteral("Time t1"), Q::Time, v.SwitchTime}},
+                    {.caption = QStringLiteral("Inductance L"),
+                     .quantity = Q::Inductance,
+                     .variable = v.CoilInductance,
+                     .limitByWindow = steadyStateHold},
+                    {.caption = QStringLiteral("Resistor R1"),
+                     .quantity = Q::Resistance,
+                     .variable = v.SeriesResistance,
+                     .limitByWindow = steadyStateHold,
+                     .above = 0},
+                    {.caption = QStringLiteral("Time t1"),
+                     .quantity = Q::Time,
+                     .variable = v.SwitchTime,
+                     .limitByWindow = steadyStateHold}},
          .notes = TimeConstant,
          .calcboxHeight = 200},
     });
@@ -501,6 +515,34 @@ void Inductance::DrawRLSegment(std::int16_t building, std::int16_t x) {
 
 // ---- sub-topic 4 ----
 
+// The current is steady after five time constants, and t1 is worked no later: an entry of t1
+// beyond 5T is held there with the range message, and a new L or R that brings 5T below t1
+// holds t1 too and says so, so that the field always shows the t1 the page works with.
+void Inductance::holdT1ToSteadyState(int index) {
+    Values& v = values;
+    const double steadyState = 5.0 * rlTimeConstant(v.CoilInductance, v.SeriesResistance);
+    if (index == TimeT1Field) {
+        LimitInput(v.SwitchTime, steadyState, -1);
+        return;
+    }
+    const std::optional<double> held = LimitedInput(v.SwitchTime, steadyState, -1);
+    if (!held.has_value())
+        return;
+    v.SwitchTime = static_cast<float>(*held);
+    vb::MsgBox(QStringLiteral("t1 may not exceed five time constants (5T): t1 has been "
+                              "restricted to ") +
+                   FormatTime(v.SwitchTime),
+               vb::vbOKOnly, QStringLiteral("Input range limited."));
+    showT1Field();
+}
+
+void Inductance::showT1Field() {
+    const std::int16_t ignoring = IgnoreInputChange;
+    IgnoreInputChange = True;
+    vb::skipOnError([this] { InputLabel[TimeT1Field].SetCaption(FormatTime(values.SwitchTime)); });
+    IgnoreInputChange = ignoring;
+}
+
 void Inductance::DrawRLTimeConstant() {
     Values& v = values;
     draw::macro(180, 75, QStringLiteral("c0 u35 r38 br30 r32 bd102 l100 u38"));
@@ -544,9 +586,14 @@ void Inductance::DrawRLTimeConstant() {
     const QString resistanceText = FormatResistance(v.SeriesResistance);
     draw::step(&Inductance::DrawRLCycle, this, cycleX, resistanceText);
 
-    // t1 is limited to five time constants; the field keeps what was typed.
+    // t1 is worked no later than five time constants. Entries are held there as they are
+    // typed; a t1 still beyond it here is held too, and its field shows the t1 worked with.
     const TimeConstantResult result = exponentialRiseAt(v.SupplyVoltage, t, v.SwitchTime);
-    v.SwitchTime = singleOrInfinity(result.limitedTime);
+    const float t1InForce = singleOrInfinity(result.limitedTime);
+    if (t1InForce != v.SwitchTime) {
+        v.SwitchTime = t1InForce;
+        showT1Field();
+    }
     // The marker stands at x 120 + 10 t1/T; without a t1 there is none, and "t1" is placed
     // where the last drawing left the current point.
     if (v.SwitchTime != 0 && t != 0)

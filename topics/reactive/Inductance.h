@@ -47,6 +47,7 @@ protected:
 private:
     static constexpr int SwitchedCoilSubTopic = 0;
     static constexpr int WaveformSubTopic = 3;
+    static constexpr int TimeT1Field = 3; // of the time constant sub-topic
 
     void workSwitch(int index);
     void addWaveformSegment(int index);
@@ -59,6 +60,8 @@ private:
     void DrawInductiveEnergy();
     void DrawInductiveWaveforms();
     void DrawRLTimeConstant();
+    void holdT1ToSteadyState(int index);
+    void showT1Field();
 
     void drawSwitchedCurrent();
     void DrawGrowthDecayCurves();

@@ -73,8 +73,11 @@ void TestBeyondSingleRange::resultsKeepTheirValues_data() {
         << 101 << allFields(4, Huge)
         << QStringList{"Time Constant T = 1E+30 × 1E+24 = 1E+54 = 1E+54s", "t1/T = 1E-24"};
     QTest::newRow("101 RC time constant, all 1E-30")
-        << 101 << allFields(4, Tiny)
-        << QStringList{"Time Constant T = 1E-30 × 1E-36 = 1E-66 = 1E-66s", "t1/T = 5"};
+        << 101
+        << allFields(4, Tiny)
+        // 5T is below a Single's range: t1 is held to it with the range message, and the
+        // field and the page both hold it as 0.
+        << QStringList{"Time Constant T = 1E-30 × 1E-36 = 1E-66 = 1E-66s", "t1/T = 0"};
     QTest::newRow("107 back EMF, V 1E30 among 1E-30")
         << 107 << allFields(4, Tiny, 0)
         << QStringList{"Back EMF = -1E-30 × 1E+30 ÷ 1E-30 1E-30 = -1E+60V"};

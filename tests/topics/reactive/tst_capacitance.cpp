@@ -73,7 +73,8 @@ private Q_SLOTS:
     void redrawsRepeatTheStepsSinceTheLastWipe();
     void anEntryRestartsTheWaveforms();
     void axisTextsArePrintedOnceWhateverTheSteps();
-    void t1IsCutToFiveTimeConstants();
+    void t1IsHeldToFiveTimeConstants_data();
+    void t1IsHeldToFiveTimeConstants();
     void theContentsRestoresTheDefaults();
     void screenshots();
 };
@@ -343,20 +344,79 @@ void TestCapacitance::axisTextsArePrintedOnceWhateverTheSteps() {
     }
 }
 
-void TestCapacitance::t1IsCutToFiveTimeConstants() {
+void TestCapacitance::t1IsHeldToFiveTimeConstants_data() {
+    QTest::addColumn<QString>("t1Before"); // entered in msec before the entry, or none
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("message"); // none where the entry passes
+    QTest::addColumn<float>("t1");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("voltageLine");
+    const QString restricted =
+        QStringLiteral("Your input value is out of range and has been restricted to ");
+    const QString heldByRc =
+        QStringLiteral("t1 may not exceed five time constants (5T): t1 has been restricted to ");
+    // T = 10k × 10µF = 100ms: the charge is complete at 500ms.
+    QTest::newRow("t1 5s beyond 5T") << QString() << 3 << "5"
+                                     << "sec" << restricted + "500ms" << 0.5f << "500ms"
+                                     << ") = 9.93 = 9.93V";
+    QTest::newRow("t1 2s beyond 5T") << QString() << 3 << "2"
+                                     << "sec" << restricted + "500ms" << 0.5f << "500ms"
+                                     << ") = 9.93 = 9.93V";
+    QTest::newRow("t1 at 5T passes") << QString() << 3 << "500"
+                                     << "msec" << QString() << 0.5f << "500ms"
+                                     << ") = 9.93 = 9.93V";
+    QTest::newRow("t1 within 5T passes") << QString() << 3 << "200"
+                                         << "msec" << QString() << 0.2f << "200ms"
+                                         << ") = 8.65 = 8.65V";
+    QTest::newRow("R 1k brings 5T below t1 400ms")
+        << "400" << 1 << "1"
+        << "kOhms" << heldByRc + "50ms" << 0.05f << "50ms"
+        << ") = 9.93 = 9.93V";
+    QTest::newRow("C 1µF brings 5T below t1 400ms") << "400" << 2 << "1"
+                                                    << "µF" << heldByRc + "50ms" << 0.05f << "50ms"
+                                                    << ") = 9.93 = 9.93V";
+    QTest::newRow("R 100k leaves t1 400ms") << "400" << 1 << "100"
+                                            << "kOhms" << QString() << 0.4f << "400ms"
+                                            << ") = 3.30 = 3.30V";
+}
+
+// t1 is worked no later than five time constants, and the field shows the t1 worked with:
+// an entry beyond is held with the range message, never replaced unsaid.
+void TestCapacitance::t1IsHeldToFiveTimeConstants() {
+    QFETCH(QString, t1Before);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, unit);
+    QFETCH(QString, message);
+    QFETCH(float, t1);
+    QFETCH(QString, field);
+    QFETCH(QString, voltageLine);
     Fixture fixture;
     Capacitance& window = fixture.open(6);
-    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("2"), QStringLiteral("sec")));
+    if (!t1Before.isEmpty()) {
+        QVERIFY(vb::test::enterValue(window, 3, t1Before, QStringLiteral("msec")));
+        vb::test::runPendingEvents();
+    }
+    vb::test::MessageBoxResponder boxes;
+    if (!message.isEmpty())
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, message);
+    QVERIFY(vb::test::enterValue(window, index, entry, unit));
     vb::test::runPendingEvents();
-    QCOMPARE(window.values.ChargeTime, 0.5f);
-    verifyTexts(printedTexts(*window.Picture1), {"500ms"});
-    verifyTexts(printedTexts(*window.Calcbox), {"t1/T = 5", ") = 9.93 = 9.93V"});
-    // The marker stands at the end of the charge half, x 170.
-    bool marker = false;
-    for (const vb::LineShape& line : window.Picture1->drawList().lines())
-        marker = marker || (qAbs(line.from.x() - 170) < 0.5 && qAbs(line.to.x() - 170) < 0.5 &&
-                            qAbs(line.from.y() - 240 * 1.28) < 1);
-    QVERIFY(marker);
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.values.ChargeTime, t1);
+    QCOMPARE(window.InputLabel[3].Caption(), field);
+    verifyTexts(printedTexts(*window.Picture1), {field});
+    verifyTexts(printedTexts(*window.Calcbox), {voltageLine});
+    if (field == QStringLiteral("500ms")) {
+        // The marker stands at the end of the charge half, x 170.
+        bool marker = false;
+        for (const vb::LineShape& line : window.Picture1->drawList().lines())
+            marker = marker || (qAbs(line.from.x() - 170) < 0.5 && qAbs(line.to.x() - 170) < 0.5 &&
+                                qAbs(line.from.y() - 240 * 1.28) < 1);
+        QVERIFY(marker);
+    }
 }
 
 void TestCapacitance::theContentsRestoresTheDefaults() {

@@ -87,7 +87,8 @@ private Q_SLOTS:
     void theWaveformValuesStayOnThePicture_data();
     void theWaveformValuesStayOnThePicture();
     void axisTextsArePrintedOnceWhateverTheSteps();
-    void t1IsCutToFiveTimeConstants();
+    void t1IsHeldToFiveTimeConstants_data();
+    void t1IsHeldToFiveTimeConstants();
     void screenshots();
 };
 
@@ -300,15 +301,65 @@ void TestInductance::axisTextsArePrintedOnceWhateverTheSteps() {
     }
 }
 
-void TestInductance::t1IsCutToFiveTimeConstants() {
+void TestInductance::t1IsHeldToFiveTimeConstants_data() {
+    QTest::addColumn<QString>("t1Before"); // entered in msec before the entry, or none
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("message"); // none where the entry passes
+    QTest::addColumn<float>("t1");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QStringList>("calculations");
+    const QString restricted =
+        QStringLiteral("Your input value is out of range and has been restricted to ");
+    const QString heldByLr =
+        QStringLiteral("t1 may not exceed five time constants (5T): t1 has been restricted to ");
+    const QStringList atFiveT{"t1/T = 5", "= 673.79mV", ") = 198.65mA"};
+    // T = 250mH / 500R = 500µs: the current is steady at 2.50ms.
+    QTest::newRow("t1 10ms beyond 5T")
+        << QString() << 3 << "10"
+        << "msec" << restricted + "2.50ms" << 0.0025f << "2.50ms" << atFiveT;
+    QTest::newRow("t1 at 5T passes") << QString() << 3 << "2.5"
+                                     << "msec" << QString() << 0.0025f << "2.50ms" << atFiveT;
+    QTest::newRow("t1 within 5T passes")
+        << QString() << 3 << "1"
+        << "msec" << QString() << 0.001f << "1ms" << QStringList{"t1/T = 2", ") = 172.93mA"};
+    QTest::newRow("R 1k brings 5T below t1 2ms")
+        << "2" << 2 << "1"
+        << "kOhms" << heldByLr + "1.25ms" << 0.00125f << "1.25ms"
+        << QStringList{"t1/T = 5", ") = 99.33mA"};
+    QTest::newRow("L 100mH brings 5T below t1 2ms")
+        << "2" << 1 << "100"
+        << "mH" << heldByLr + "1ms" << 0.001f << "1ms" << atFiveT;
+}
+
+// t1 is worked no later than five time constants, and the field shows the t1 worked with:
+// an entry beyond is held with the range message, never replaced unsaid.
+void TestInductance::t1IsHeldToFiveTimeConstants() {
+    QFETCH(QString, t1Before);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, unit);
+    QFETCH(QString, message);
+    QFETCH(float, t1);
+    QFETCH(QString, field);
+    QFETCH(QStringList, calculations);
     Fixture fixture;
     Inductance& window = fixture.open(4);
-    QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("10"), QStringLiteral("msec")));
+    if (!t1Before.isEmpty()) {
+        QVERIFY(vb::test::enterValue(window, 3, t1Before, QStringLiteral("msec")));
+        vb::test::runPendingEvents();
+    }
+    vb::test::MessageBoxResponder boxes;
+    if (!message.isEmpty())
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK, message);
+    QVERIFY(vb::test::enterValue(window, index, entry, unit));
     vb::test::runPendingEvents();
-    QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("10ms"));
-    QCOMPARE(window.values.SwitchTime, 0.0025f);
-    verifyTexts(printedTexts(*window.Calcbox), {"t1/T = 5", "= 673.79mV", ") = 198.65mA"});
-    verifyTexts(printedTexts(*window.Picture1), {"2.50ms"});
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.InputLabel[3].Caption(), field);
+    QCOMPARE(window.values.SwitchTime, t1);
+    verifyTexts(printedTexts(*window.Calcbox), calculations);
+    verifyTexts(printedTexts(*window.Picture1), {field});
 }
 
 void TestInductance::screenshots() {
