@@ -599,7 +599,7 @@ void AnalogueMeter::MeterLoading() {
                        QStringLiteral("Vout(unloaded)"), plainText(Magenta));
         draw::text(draw::afterLast(5), 230, Times + QStringLiteral(" 100"), plainText(Magenta));
         draw::text(290, 253,
-                   QStringLiteral("Percentage error = ") + vb::CStr(loading.percentageError),
+                   QStringLiteral("Percentage error = ") + analogueMeterErrorText(loading),
                    boldText(Magenta));
         draw::text(250, 205,
                    QStringLiteral("Effective meter resistance = ") +

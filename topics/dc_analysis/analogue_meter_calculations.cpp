@@ -10,6 +10,7 @@
 #include "platform/values/val.h"
 #include "topics/dc_analysis/step_figures_calculations.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -31,22 +32,55 @@ double printedNumber(QString text) {
     return vb::Val(text);
 }
 
-// A percentage error as the page shows it, with the figures of its number text: 0.6, 37.5.
-float shownError(double error) {
-    return static_cast<float>(vb::Val(valueText(static_cast<float>(error))));
+// A percentage error as the page shows it: its number text, with the two decimals (three
+// below 0.1) that FormatValue gives it: 0.90, 37.50, 0.012.
+QString errorText(double error) {
+    return valueText(static_cast<float>(error));
 }
 
-// The two voltages the percentage error is worked from, as its line prints them: a figure more
-// than the error shows, and as many more as the voltages are decades above their difference.
-struct ErrorTerms {
+// The percentage error of the unrounded voltages. A meter so large that it changes Vout by
+// less than the sums' own rounding (a millionth of a millionth) loads nothing the page can
+// show: the error is 0, not that rounding's noise.
+double percentageError(double unloaded, double loaded) {
+    const double drop = unloaded - loaded;
+    if (std::fabs(drop) <= std::fabs(unloaded) * 1e-12)
+        return 0;
+    return drop / unloaded * 100;
+}
+
+// The percentage error's line: the two voltages as it prints them and the error it gives.
+// They carry two figures more than the error shows, as many more as the voltages are decades
+// above their difference, and more still until the error worked from them as printed is the
+// error of the unrounded voltages ("(45.4545 - 45.0450)/45.4545 × 100 = 0.90", where 45.45
+// and 45.05 give 0.88). Where no voltages of a sensible length give it (a drop of a millionth,
+// whose error prints seven figures), the error is the one worked from the voltages as
+// printed with the most figures they are given, so that the line holds as it reads.
+struct ErrorLine {
     QString unloaded;
     QString loaded;
+    QString error;
 };
-ErrorTerms percentageErrorTerms(double unloaded, double loaded) {
+ErrorLine percentageErrorLine(double unloaded, double loaded) {
     const double drop = unloaded - loaded;
-    const QString errorText = vb::CStr(shownError(drop / unloaded * 100));
-    return {FormatCarriedTerm(unloaded, drop, errorText),
-            FormatCarriedTerm(loaded, drop, errorText)};
+    const QString shown = errorText(percentageError(unloaded, loaded));
+    constexpr int MostFigures = 12;
+    const auto carried = [&](double term, int extra) {
+        return FormatCarried(
+            term, std::min(FiguresOfCarriedTerm(term, drop, shown) + extra, MostFigures));
+    };
+    ErrorLine line;
+    for (int extra = 1; extra <= MostFigures; ++extra) {
+        line.unloaded = carried(unloaded, extra);
+        line.loaded = carried(loaded, extra);
+        const double printedUnloaded = printedNumber(line.unloaded);
+        const double printedLoaded = printedNumber(line.loaded);
+        line.error = printedLoaded == printedUnloaded
+                         ? errorText(0)
+                         : errorText((printedUnloaded - printedLoaded) / printedUnloaded * 100);
+        if (line.error == shown)
+            break;
+    }
+    return line;
 }
 
 } // namespace
@@ -111,14 +145,10 @@ AnalogueMeterLoading analogueMeterLoading(float vin, float r2, float ohmsPerVolt
     loading.meterResistance = meter;
     loading.r2WithMeter = withMeter;
     loading.voutLoaded = loaded;
-    // The error is worked from the voltages as its line prints them: two voltages closer than
-    // their printed digits tell apart (a meter that hardly loads R2) give an error of 0, not
-    // the double's rounding noise that no printed figure would show. It is shown, and kept,
-    // with the figures its number text has.
-    const ErrorTerms terms = percentageErrorTerms(unloaded, loaded);
-    const double printedUnloaded = printedNumber(terms.unloaded);
+    // The error is worked from the unrounded voltages, its line carrying them with the figures
+    // that give it; it is shown, and kept, with the figures its number text has.
     loading.percentageError =
-        shownError((printedUnloaded - printedNumber(terms.loaded)) / printedUnloaded * 100);
+        static_cast<float>(vb::Val(percentageErrorLine(unloaded, loaded).error));
     return loading;
 }
 
@@ -127,8 +157,7 @@ std::array<WorkedLine, 6> analogueMeterLoadingLines(float vin, float r2, float o
     const QString unloadedText = FormatVoltage(loading.voutUnloaded);
     const QString meterText = FormatResistance(loading.meterResistance);
     const QString loadedText = FormatVoltage(loading.voutLoaded);
-    const QString errorText = vb::CStr(loading.percentageError);
-    const ErrorTerms errorTerms = percentageErrorTerms(loading.voutUnloaded, loading.voutLoaded);
+    const ErrorLine errorLine = percentageErrorLine(loading.voutUnloaded, loading.voutLoaded);
     const auto voutTimes = [vin](const QString& resultText) {
         return QStringLiteral("Vout = ") + operandFor(vin, resultText) + QStringLiteral(" × ");
     };
@@ -149,10 +178,14 @@ std::array<WorkedLine, 6> analogueMeterLoadingLines(float vin, float r2, float o
                         operandFor(loading.r2WithMeter, loadedText),
          .text = FormatRestatedEnding(loading.voutLoaded, loadedText)},
         {.label = QStringLiteral("Percentage error"),
-         .numerator = errorTerms.unloaded + QStringLiteral(" - ") + errorTerms.loaded,
-         .denominator = errorTerms.unloaded,
-         .text = QStringLiteral("× 100 = ") + errorText},
+         .numerator = errorLine.unloaded + QStringLiteral(" - ") + errorLine.loaded,
+         .denominator = errorLine.unloaded,
+         .text = QStringLiteral("× 100 = ") + errorLine.error},
     }};
+}
+
+QString analogueMeterErrorText(const AnalogueMeterLoading& loading) {
+    return errorText(loading.percentageError);
 }
 
 AnalogueMeterOverload analogueMeterOverload(float peakToPeak, float multiplier) {

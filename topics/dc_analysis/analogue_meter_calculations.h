@@ -31,10 +31,14 @@ struct AnalogueMeterLoading {
     double meterResistance = 0;
     double r2WithMeter = 0;
     double voutLoaded = 0;
-    // As the calculations show it: rounded to the figures of its number text.
+    // Worked from the unrounded voltages, as the calculations show it: rounded to the figures
+    // of its number text.
     float percentageError = 0;
 };
 AnalogueMeterLoading analogueMeterLoading(float vin, float r2, float ohmsPerVolt);
+
+// The percentage error's text on the page: "0.90", "37.50", "0.012".
+QString analogueMeterErrorText(const AnalogueMeterLoading& loading);
 
 // The six calculation lines of the loading: both states, the meter's resistance and the
 // error. Lines 1 and 4 have a fraction without " = " (their label ends in " × "); line 5's

@@ -39,7 +39,7 @@ void verifyLacks(const vb::PictureBox& picture, const QStringList& texts) {
 }
 
 const QStringList ConnectedOnly{"Effect of connecting", "a meter across R2.",
-                                "Percentage error = 0.6", "Effective meter resistance = 1M"};
+                                "Percentage error = 0.60", "Effective meter resistance = 1M"};
 const QStringList ClampedOnly{"(clamped to ± 0.6V)", "Diode D1 conducts.", "Diode D2 conducts."};
 
 } // namespace
@@ -93,7 +93,7 @@ void TestAnalogueMeter::subTopicsThroughTheContents_data() {
                              << QStringList{"100V", "15k", "10k"}
                              << QStringList{"With meter disconnected, Vout = 60V",
                                             "Meter Voltage range = 100V"}
-                             << "Percentage error = 60 - 59.64 60 × 100 = 0.6" << true;
+                             << "Percentage error = 60 - 59.6421 60 × 100 = 0.60" << true;
     QTest::newRow("overload") << 4 << "Meter Overload Protection."
                               << QStringList{"Pk-Pk input", "Rm"} << QStringList{"100V", "10k"}
                               << QStringList{"= 9.09V", "(clamped to ± 0.6V)", "Diode D1 conducts.",

@@ -128,7 +128,7 @@ void TestAnalogueMeterCalculations::theLoadingLinesOfTheDefaults() {
                                "Effective meter resistance = 100 × 10000 = 1000000 = 1M",
                                "'Meter connected.'",
                                "Vout = 100 ×  = 14778.33/10000 + 14778.33 = 59.64 = 59.64V",
-                               "Percentage error = 60 - 59.64/60 × 100 = 0.6"};
+                               "Percentage error = 60 - 59.6421/60 × 100 = 0.60"};
     for (std::size_t k = 0; k < lines.size(); ++k)
         QCOMPARE(lines[k].flattened(), expected[qsizetype(k)]);
 }
@@ -140,10 +140,18 @@ void TestAnalogueMeterCalculations::theErrorIsWorkedFromTheVoltagesAsPrinted_dat
     QTest::addColumn<QString>("line");
     QTest::addColumn<float>("error");
     QTest::newRow("a voltage with more figures than the error")
-        << 1.0f << 15000.0f << 10000.0f << "Percentage error = 0.60 - 0.375/0.60 × 100 = 37.5"
+        << 1.0f << 15000.0f << 10000.0f << "Percentage error = 0.60 - 0.375/0.60 × 100 = 37.50"
         << 37.5f;
-    // The two voltages differ by far less than a double holds: worked unprinted, the error
-    // came out as rounding noise (1.368456E-14) that "1E-32 - 1E-32" does not give.
+    // The error is the unrounded voltages' (0.9009%); worked from 45.45 and 45.05 it was 0.88,
+    // so the voltages carry the figures that give it.
+    QTest::newRow("50V, 100k, 20k per volt")
+        << 50.0f << 100000.0f << 20000.0f
+        << "Percentage error = 45.4545 - 45.0450/45.4545 × 100 = 0.90" << 0.9f;
+    QTest::newRow("20V, 33k, 10k per volt")
+        << 20.0f << 33000.0f << 10000.0f
+        << "Percentage error = 15.34884 - 14.78163/15.34884 × 100 = 3.70" << 3.7f;
+    // The two voltages differ by far less than a double holds: the error is 0, not the
+    // rounding noise (1.368456E-14) of the sums.
     QTest::newRow("a meter that hardly loads a tiny R2")
         << 100.0f << 1e-30f << 10000.0f << "Percentage error = 1E-32 - 1E-32/1E-32 × 100 = 0"
         << 0.0f;
@@ -152,6 +160,11 @@ void TestAnalogueMeterCalculations::theErrorIsWorkedFromTheVoltagesAsPrinted_dat
         << "Percentage error = 0.00999900009999 - 0.009998990102/0.00999900009999 × 100 = "
            "9.99899E-05"
         << 9.99899e-05f;
+    // An error of seven printed figures would need voltages of fourteen: it is worked from
+    // the voltages as printed with twelve, and the line holds as it reads.
+    QTest::newRow("a drop of a millionth of a megavolt")
+        << 1.0e6f << 15000.0f << 10000.0f
+        << "Percentage error = 600000 - 599999.64/600000 × 100 = 6E-05" << 6e-05f;
 }
 
 void TestAnalogueMeterCalculations::theErrorIsWorkedFromTheVoltagesAsPrinted() {
