@@ -650,32 +650,34 @@ void SeriesParallelResistors::placePointers() {
 
 // The formula proved by similar triangles, with the names, below the nomogram's baseline: the
 // dotted drop from the R2 scale's end comes down to that baseline at x 135, through the space
-// the derivation would otherwise share with it.
+// the derivation would otherwise share with it. Its rows are close enough that the foot line
+// ends inside the picture at the standard window size too (Scale Down), where the picture is
+// shorter in its units than at the size a window opens with.
 void SeriesParallelResistors::drawTriangleDerivation() {
     const TextStyle style = RemarkText;
     const QString x = QLatin1Char(' ') + Times + QLatin1Char(' ');
-    draw::fraction(3, 292, QString(), QStringLiteral("R1"), QStringLiteral("Requ"), style,
+    draw::fraction(3, 290, QString(), QStringLiteral("R1"), QStringLiteral("Requ"), style,
                    draw::Equals::Hidden);
-    draw::fraction(draw::afterLast(5), 292, QString(),
+    draw::fraction(draw::afterLast(5), 290, QString(),
                    QStringLiteral("(.5") + x + QStringLiteral("R1) + R2"),
                    QStringLiteral("R2 - (.5") + x + QStringLiteral("Requ)"), style);
-    draw::text(10, 320,
+    draw::text(10, 314,
                QStringLiteral("(R1") + x + QStringLiteral("R2) - .5") + x + QStringLiteral("(R1") +
                    x + QStringLiteral("Requ)"),
                style);
-    draw::text(10, 338,
+    draw::text(10, 330,
                QStringLiteral("= .5") + x + QStringLiteral("(R1") + x +
                    QStringLiteral("Requ) + (Requ") + x + QStringLiteral("R2)"),
                style);
-    draw::text(10, 360,
+    draw::text(10, 349,
                QStringLiteral("(R1") + x + QStringLiteral("R2) = (R1") + x +
                    QStringLiteral("Requ) + (Requ") + x + QStringLiteral("R2)"),
                style);
-    draw::fraction(3, 392, QString(), QStringLiteral("1"), QStringLiteral("Requ"), style,
+    draw::fraction(3, 374, QString(), QStringLiteral("1"), QStringLiteral("Requ"), style,
                    draw::Equals::Hidden);
-    draw::fraction(draw::afterLast(5), 392, QString(), QStringLiteral("1"), QStringLiteral("R1"),
+    draw::fraction(draw::afterLast(5), 374, QString(), QStringLiteral("1"), QStringLiteral("R1"),
                    style);
-    draw::fraction(draw::afterLast(5), 392, QStringLiteral("+"), QStringLiteral("1"),
+    draw::fraction(draw::afterLast(5), 374, QStringLiteral("+"), QStringLiteral("1"),
                    QStringLiteral("R2"), style, draw::Equals::Hidden);
 }
 

@@ -1,6 +1,7 @@
 // The series and parallel resistors window opened through the contents and worked through the
 // value-entry dialog: each sub-topic's results, an entered value, the defaults restored, and
 // the triangle method's pointers dragged with the mouse.
+#include "common/framework/toolbar_action.h"
 #include "common/shared_state.h"
 #include "platform/graphics/picture_box.h"
 #include "tests/support/korvane_test_main.h"
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void aDropOutsideThePictureChangesNothing();
     void aPointerAtZeroShortsTheOther_data();
     void aPointerAtZeroShortsTheOther();
+    void theTriangleDerivationFitsTheStandardSize();
     void screenshots();
 };
 
@@ -283,6 +285,24 @@ void TestSeriesParallelResistors::aPointerAtZeroShortsTheOther() {
                                      drop.y());
     vb::test::runPendingEvents();
     QCOMPARE(printedLine(*window.Calcbox), calculations);
+}
+
+// Scale Down takes the window to its standard size, where the picture is shorter in its units:
+// the derivation's foot line (1/Requ = 1/R1 + 1/R2) still ends inside it.
+void TestSeriesParallelResistors::theTriangleDerivationFitsTheStandardSize() {
+    SeriesParallelFixture fixture;
+    SeriesParallelResistors& window = fixture.openPosition(TrianglePosition);
+    CurrentForm = &window;
+    ToolbarAction(6);
+    vb::test::runPendingEvents();
+    QCOMPARE(FontStep, 0.0f);
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral(" | "))));
+    const std::optional<QRectF> foot = korvane::test::textInk(*window.Picture1, "R2");
+    QVERIFY(foot.has_value());
+    QVERIFY(foot->bottom() <= korvane::test::picturePixels(*window.Picture1).height());
+    const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QLatin1Char('\n'))));
 }
 
 void TestSeriesParallelResistors::screenshots() {
