@@ -10,6 +10,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
@@ -29,6 +30,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -57,6 +59,18 @@ QString carried(double value, const QString& resultText) {
 QString carried(float value, const QString& resultText) {
     return operandRoundedToFigures(vb::asShown(value),
                                    FiguresShown(resultText) + FiguresBeyondResult);
+}
+
+// An earlier result carried into a step with those figures, or with as many more as a learner
+// working the step from the numbers as printed needs to arrive at `printedResult`, the number
+// the step ends on: a quotient near a half of its last figure turns on them (16.66375/1785 is
+// 0.009335, yet 16.664/1785 is 0.009336). `step` works the step from the operand as printed.
+QString carriedToHold(double value, const QString& resultText, const QString& printedResult,
+                      const std::function<double(double operandAsPrinted)>& step) {
+    const int figures = figuresThatGive(
+        printedResult, FiguresShown(resultText) + FiguresBeyondResult,
+        [&](int shown) { return step(ValueAsPrinted(operandRoundedToFigures(value, shown))); });
+    return operandRoundedToFigures(value, figures);
 }
 
 // A term of a sum or difference, with as many more figures as it is decades larger than the
@@ -107,11 +121,15 @@ void printShortedSource(std::int16_t y, const ShortedSource& s, TextStyle calc) 
                    carried(s.first, parallelText) + " + " + carried(s.second, parallelText), calc);
     textAfter(static_cast<std::int16_t>(y + 30), restatedEnding(s.parallel, parallelText), calc);
     const QString shareText = FormatVoltage(s.share);
-    draw::fraction(10, static_cast<std::int16_t>(y + 65),
-                   s.shareName + " = " + carried(s.source, shareText) + " ×",
-                   carried(s.parallel, shareText),
-                   carried(s.seriesR, shareText) + " + " + carried(s.parallel, shareText), calc,
-                   draw::Equals::Hidden);
+    const QString sourceText = carried(s.source, shareText);
+    const QString seriesText = carried(s.seriesR, shareText);
+    const QString parallel = carriedToHold(
+        s.parallel, shareText, restatedNumber(s.share, shareText), [&](double inParallel) {
+            return ValueAsPrinted(sourceText) * inParallel /
+                   (ValueAsPrinted(seriesText) + inParallel);
+        });
+    draw::fraction(10, static_cast<std::int16_t>(y + 65), s.shareName + " = " + sourceText + " ×",
+                   parallel, seriesText + " + " + parallel, calc, draw::Equals::Hidden);
     textAfter(static_cast<std::int16_t>(y + 65), restatedEnding(s.share, shareText), calc);
 }
 
@@ -300,8 +318,11 @@ void CircuitTheorems::Superposition1() {
                    restatedEnding(s.acrossR3, acrossText),
                calc);
     const QString throughText = FormatCurrent(s.throughR3);
-    draw::fraction(10, 240, QStringLiteral("Current through R3"), carried(s.acrossR3, throughText),
-                   carried(v.R3, throughText), calc);
+    const QString r3Text = carried(v.R3, throughText);
+    const QString acrossR3 =
+        carriedToHold(s.acrossR3, throughText, restatedNumber(s.throughR3, throughText),
+                      [&](double across) { return across / ValueAsPrinted(r3Text); });
+    draw::fraction(10, 240, QStringLiteral("Current through R3"), acrossR3, r3Text, calc);
     textAfter(240, restatedEnding(s.throughR3, throughText), calc);
 }
 
@@ -430,19 +451,31 @@ void CircuitTheorems::Superposition2() {
     const QString fromV1 = FormatVoltage(c.vrFromV1);
     // The parallel pair is carried for the restated number, which shows more figures than the
     // voltage's unit text.
-    draw::fraction(10, 40, "VR = " + carried(v.V1, fromV1) + " ×", QStringLiteral("5"),
-                   carried(v.Ra, fromV1) + " + 5 + " +
-                       carried(c.r1ParallelRb, restatedNumber(c.vrFromV1, fromV1)),
-                   calc, draw::Equals::Hidden);
+    const QString v1Text = carried(v.V1, fromV1);
+    const QString raText = carried(v.Ra, fromV1);
+    const QString fromV1Number = restatedNumber(c.vrFromV1, fromV1);
+    const QString r1ParallelRb =
+        carriedToHold(c.r1ParallelRb, fromV1Number, fromV1Number, [&](double inParallel) {
+            return ValueAsPrinted(v1Text) * 5 / (ValueAsPrinted(raText) + 5 + inParallel);
+        });
+    draw::fraction(10, 40, "VR = " + v1Text + " ×", QStringLiteral("5"),
+                   raText + " + 5 + " + r1ParallelRb, calc, draw::Equals::Hidden);
     textAfter(40, restatedEnding(c.vrFromV1, fromV1), calc);
     draw::text(10, 70, QStringLiteral("With V1 shorted."), calc);
     const QString fromV2 = FormatVoltage(c.vrFromV2);
-    draw::fraction(10, 100, "VR = " + carried(v.V2, fromV2) + " ×", QStringLiteral("5"),
-                   carried(v.Ra, fromV2) + " +  5", calc, draw::Equals::Hidden);
-    draw::fraction(draw::afterLast(5), 100, QStringLiteral("×"),
-                   carried(c.r1ParallelConductorAndRa, fromV2),
-                   carried(c.r1ParallelConductorAndRa, fromV2) + " + " + carried(v.Rb, fromV2),
+    const QString v2Text = carried(v.V2, fromV2);
+    const QString raShareText = carried(v.Ra, fromV2);
+    const QString rbText = carried(v.Rb, fromV2);
+    const QString parallelText =
+        carriedToHold(c.r1ParallelConductorAndRa, fromV2, restatedNumber(c.vrFromV2, fromV2),
+                      [&](double inParallel) {
+                          return ValueAsPrinted(v2Text) * 5 / (ValueAsPrinted(raShareText) + 5) *
+                                 inParallel / (inParallel + ValueAsPrinted(rbText));
+                      });
+    draw::fraction(10, 100, "VR = " + v2Text + " ×", QStringLiteral("5"), raShareText + " +  5",
                    calc, draw::Equals::Hidden);
+    draw::fraction(draw::afterLast(5), 100, QStringLiteral("×"), parallelText,
+                   parallelText + " + " + rbText, calc, draw::Equals::Hidden);
     textAfter(100, restatedEnding(c.vrFromV2, fromV2), calc);
     draw::text(10, 135, shares + restatedEnding(c.vr, vrText), calc);
 }
@@ -655,10 +688,16 @@ void CircuitTheorems::ConstantVoltageSource() {
                    carried(v.Rs, shortText), calc);
     textAfter(25, restatedEnding(s.shortCircuitCurrent, shortText), calc);
     const QString dividerText = FormatCurrent(s.dividerCurrent);
-    draw::fraction(10, 55, "Iload = " + carried(s.shortCircuitCurrent, dividerText) + " ×",
-                   carried(v.Rs, dividerText),
-                   carried(v.Rs, dividerText) + " + " + carried(v.Rload, dividerText), calc,
-                   draw::Equals::Hidden);
+    const QString rsText = carried(v.Rs, dividerText);
+    const QString rloadText = carried(v.Rload, dividerText);
+    const QString shortCurrent =
+        carriedToHold(s.shortCircuitCurrent, dividerText,
+                      restatedNumber(s.dividerCurrent, dividerText), [&](double current) {
+                          return current * ValueAsPrinted(rsText) /
+                                 (ValueAsPrinted(rsText) + ValueAsPrinted(rloadText));
+                      });
+    draw::fraction(10, 55, "Iload = " + shortCurrent + " ×", rsText, rsText + " + " + rloadText,
+                   calc, draw::Equals::Hidden);
     textAfter(55, restatedEnding(s.dividerCurrent, dividerText), calc);
     draw::text(10, 85, QStringLiteral("or"), calc);
     const QString loadText = FormatCurrent(s.loadCurrent);
@@ -666,9 +705,13 @@ void CircuitTheorems::ConstantVoltageSource() {
                    carried(v.Rs, loadText) + " + " + carried(v.Rload, loadText), calc);
     textAfter(115, restatedEnding(s.loadCurrent, loadText), calc);
     const QString vloadText = FormatVoltage(s.loadVoltage);
+    const QString loadResistance = carried(v.Rload, vloadText);
     draw::text(10, 145,
-               "Vload = " + carried(v.Rload, vloadText) + " × " +
-                   carried(s.loadCurrent, vloadText) + " = " + vloadText,
+               "Vload = " + loadResistance + " × " +
+                   carriedToHold(
+                       s.loadCurrent, vloadText, vloadText,
+                       [&](double current) { return ValueAsPrinted(loadResistance) * current; }) +
+                   " = " + vloadText,
                calc);
     const QString dropText = FormatVoltage(s.sourceDrop);
     draw::text(
@@ -745,13 +788,20 @@ void CircuitTheorems::ConstantCurrentGenerator() {
                    draw::Equals::Hidden);
     textAfter(25, restatedEnding(g.generatorVoltage, vText), calc);
     const QString loadText = FormatCurrent(g.loadCurrent);
+    const QString loadNumber = restatedNumber(g.loadCurrent, loadText);
+    const QString rloadText = carried(v.Rload, loadText);
     draw::fraction(10, 65, QStringLiteral("Iload"),
-                   carried(g.generatorVoltage, restatedNumber(g.loadCurrent, loadText)),
-                   carried(v.Rload, loadText), calc);
+                   carriedToHold(g.generatorVoltage, loadNumber, loadNumber,
+                                 [&](double volts) { return volts / ValueAsPrinted(rloadText); }),
+                   rloadText, calc);
     textAfter(65, restatedEnding(g.loadCurrent, loadText), calc);
     const QString rpText = FormatCurrent(g.rpCurrent);
-    draw::fraction(10, 105, QStringLiteral("IRp"), carried(g.generatorVoltage, rpText),
-                   carried(v.Rp, rpText), calc);
+    const QString rpResistance = carried(v.Rp, rpText);
+    draw::fraction(
+        10, 105, QStringLiteral("IRp"),
+        carriedToHold(g.generatorVoltage, rpText, restatedNumber(g.rpCurrent, rpText),
+                      [&](double volts) { return volts / ValueAsPrinted(rpResistance); }),
+        rpResistance, calc);
     textAfter(105, restatedEnding(g.rpCurrent, rpText), calc);
     const QString totalText = FormatCurrent(g.totalCurrent);
     draw::text(
@@ -852,10 +902,14 @@ void CircuitTheorems::Thevenin1() {
     draw::step(DrawVerticalLabelArrow, 434, 300, 18, Cyan, 0, vth, 0, -1);
     // The load that draws Iload; no current gives an infinite load, and a load that would have
     // to drive current against its own voltage has no value to show.
-    values.Rload = static_cast<float>(t.rload);
+    values.Rload = singleOrInfinity(t.rload);
     const bool loadPossible = !std::isnan(t.rload);
-    draw::step(DrawResistorV, loadX, 248, QStringLiteral("load"), LightBlue,
-               loadPossible ? v.Rload : 0.0f);
+    // A load beyond a Single's range is labelled with its value (2.857143E+59R).
+    if (loadPossible && !fitsSingle(t.rload))
+        draw::step(DrawResistorVDouble, loadX, 248, QStringLiteral("load"), LightBlue, t.rload);
+    else
+        draw::step(DrawResistorV, loadX, 248, QStringLiteral("load"), LightBlue,
+                   loadPossible ? v.Rload : 0.0f);
     draw::text(155, 270, Thev, RemarkText);
     draw::text(155, 282, QStringLiteral("equivalent"), RemarkText);
     draw::text(155, 294, QStringLiteral("circuit."), RemarkText);
@@ -872,8 +926,11 @@ void CircuitTheorems::Thevenin1() {
     richText(30, 255, QStringLiteral("Vsub(TH)"), LightBlue);
     draw::fraction(-20, 265, QStringLiteral("Rload"), QString(), QStringLiteral("Iload"),
                    plainText(LightBlue));
-    // A load too long to show before the equivalent circuit's caption goes on the next row.
-    const QString load = " = " + FormatResistance(t.rload);
+    // A load too long to show before the equivalent circuit's caption goes on the next row. One
+    // that would drive current against its own voltage is said to be no load, as the
+    // calculations say, rather than given as a value.
+    const QString load = loadPossible ? " = " + FormatResistance(t.rload)
+                                      : QStringLiteral(" is no load (negative).");
     if (draw::afterLast(10) + draw::textWidth(load, plainText(LightBlue)) < 150)
         textAfter(265, load, plainText(LightBlue));
     else
@@ -916,8 +973,14 @@ void CircuitTheorems::Thevenin1() {
     // The load's restated number, not its unit text, sets the figures: "= 1428.57 = 1.43k",
     // "= 0.999 = 1R".
     const QString rloadText = restatedNumber(t.rload, FormatResistance(t.rload));
-    draw::fraction(10, 115, QStringLiteral("Rload"), carried(t.vth, rloadText),
-                   carried(v.Iload, rloadText), calc);
+    const QString iloadText = carried(v.Iload, rloadText);
+    // With no load to work out, nothing to hold: Vth as the page carries it.
+    const QString vthOperand =
+        loadPossible
+            ? carriedToHold(t.vth, rloadText, rloadText,
+                            [&](double volts) { return volts / ValueAsPrinted(iloadText); })
+            : carried(t.vth, rloadText);
+    draw::fraction(10, 115, QStringLiteral("Rload"), vthOperand, iloadText, calc);
     // A load that would drive current against its own voltage is no resistor: said in words,
     // not set equal to a value.
     textAfter(115,
@@ -1175,18 +1238,33 @@ void CircuitTheorems::NortonTheorem() {
     // Carried results show the figures of the restated number each line ends on.
     const QString inNumber = restatedNumber(n.in, FormatCurrent(n.in));
     const QString vefNumber = restatedNumber(n.vef, FormatVoltage(n.vef));
-    line(85, "In = " + carried(n.supplyCurrent, inNumber) + " ×", fv(v.R2),
-         fv(v.R2) + " + " + fv(v.R3), hidden, restatedEnding(n.in, FormatCurrent(n.in)));
+    const double r2Share =
+        ValueAsPrinted(fv(v.R2)) / (ValueAsPrinted(fv(v.R2)) + ValueAsPrinted(fv(v.R3)));
+    line(85,
+         "In = " +
+             carriedToHold(n.supplyCurrent, inNumber, inNumber,
+                           [&](double current) { return current * r2Share; }) +
+             " ×",
+         fv(v.R2), fv(v.R2) + " + " + fv(v.R3), hidden, restatedEnding(n.in, FormatCurrent(n.in)));
     line(115, Thev + " Vsub(TH) = " + fv(v.V1) + " ×", fv(v.R2), fv(v.R1) + " + " + fv(v.R2),
          hidden, restatedEnding(n.vth, FormatVoltage(n.vth)));
     line(150, Thev + " Rsub(TH) = ", fv(v.R1) + " × " + fv(v.R2), fv(v.R1) + " + " + fv(v.R2),
          hidden, " + " + fv(v.R3) + restatedEnding(n.rn, FormatResistance(n.rn)));
-    line(185, "V(ef) = " + carried(n.in, vefNumber) + " ×",
-         carried(n.rn, vefNumber) + " × " + fv(v.Rload),
-         carried(n.rn, vefNumber) + " + " + fv(v.Rload), hidden,
+    const QString rnText = carried(n.rn, vefNumber);
+    const double rload = ValueAsPrinted(fv(v.Rload));
+    const double rnParallelLoad = ValueAsPrinted(rnText) * rload / (ValueAsPrinted(rnText) + rload);
+    line(185,
+         "V(ef) = " +
+             carriedToHold(n.in, vefNumber, vefNumber,
+                           [&](double current) { return current * rnParallelLoad; }) +
+             " ×",
+         rnText + " × " + fv(v.Rload), rnText + " + " + fv(v.Rload), hidden,
          restatedEnding(n.vef, FormatVoltage(n.vef)));
-    line(220, "Iload", carried(n.vef, FormatCurrent(n.loadCurrent)), fv(v.Rload), shown,
-         restatedEnding(n.loadCurrent, FormatCurrent(n.loadCurrent)));
+    const QString loadText = FormatCurrent(n.loadCurrent);
+    line(220, "Iload",
+         carriedToHold(n.vef, loadText, restatedNumber(n.loadCurrent, loadText),
+                       [&](double volts) { return volts / rload; }),
+         fv(v.Rload), shown, restatedEnding(n.loadCurrent, loadText));
 }
 
 // ---- maximum power transfer ----

@@ -80,6 +80,8 @@ private Q_SLOTS:
     void noWireRunsThroughALongValue();
     void resultsBeyondSinglePrecisionAreWorkedThrough_data();
     void resultsBeyondSinglePrecisionAreWorkedThrough();
+    void quotientsHoldAsPrinted_data();
+    void quotientsHoldAsPrinted();
 };
 
 void TestCircuitTheorems::subTopicsThroughTheContents_data() {
@@ -240,7 +242,7 @@ void TestCircuitTheorems::magnitudesAreStoredOnlyWhereTheSubTopicAsksForThem() {
     enterNegativeCurrent(window, 3, QStringLiteral("0.003"));
     QCOMPARE(window.values.Iload, -0.003f);
     // Vth = 7.14 + 1428.57 × 0.003 = 11.43V: no resistor draws current against its voltage.
-    verifyShows(*window.Picture1, {"11.43V", "Iload = -3mA", "= undefined"});
+    verifyShows(*window.Picture1, {"11.43V", "Iload = -3mA", "is no load (negative)."});
     QVERIFY(std::isnan(window.values.Rload));
 }
 
@@ -255,7 +257,7 @@ void TestCircuitTheorems::aNegativeTheveninVoltageWarnsOnceAfterTheEntry() {
     QVERIFY(boxes.allAnswered());
     // The drawing is complete with the negative voltage, and no load resistor can draw the
     // current: the load shows no value.
-    verifyShows(*window.Picture1, {"-7.14V", "Thévenin", "circuit.", "= undefined"});
+    verifyShows(*window.Picture1, {"-7.14V", "Thévenin", "circuit.", "is no load (negative)."});
     QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("714.29")));
     verifyCalculation(
         *window.Calcbox,
@@ -267,7 +269,7 @@ void TestCircuitTheorems::aNegativeTheveninVoltageWarnsOnceAfterTheEntry() {
     window.SetWidth(window.Width() + 200);
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
-    verifyShows(*window.Picture1, {"-7.14V", "= undefined"});
+    verifyShows(*window.Picture1, {"-7.14V", "is no load (negative)."});
 }
 
 void TestCircuitTheorems::noLoadCurrentIsRefused() {
@@ -501,6 +503,41 @@ void TestCircuitTheorems::resultsBeyondSinglePrecisionAreWorkedThrough() {
     verifyCalculation(*window.Calcbox, line);
     QVERIFY2(!printedLine(*window.Calcbox).contains(QStringLiteral("undefined")),
              qPrintable(printedLine(*window.Calcbox)));
+}
+
+// A quotient near a half of its result's last figure: the carried numerator shows the figures
+// that a learner dividing the numbers as printed needs to arrive at the result as printed.
+void TestCircuitTheorems::quotientsHoldAsPrinted_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("numerator");
+    QTest::addColumn<QString>("denominator");
+    QTest::addColumn<QString>("result");
+    // Once "16.664/1785 = 0.009335" (0.0093356).
+    QTest::newRow("superposition: current through R3 of 1785") << 0 << 4 << "1785"
+                                                               << "16.6637"
+                                                               << "1785"
+                                                               << "0.009335";
+}
+
+void TestCircuitTheorems::quotientsHoldAsPrinted() {
+    QFETCH(int, subTopic);
+    QFETCH(int, index);
+    QFETCH(QString, entry);
+    QFETCH(QString, numerator);
+    QFETCH(QString, denominator);
+    QFETCH(QString, result);
+    // The row itself: the printed numbers give the printed result to its last figure.
+    const double worked = numerator.toDouble() / denominator.toDouble();
+    const int decimals = static_cast<int>(result.size() - result.indexOf(QLatin1Char('.')) - 1);
+    QCOMPARE(QString::number(worked, 'f', decimals), result);
+    TheoremsFixture fixture;
+    CircuitTheorems& window = fixture.openPosition(TheoremsPosition + subTopic);
+    QVERIFY(vb::test::enterValue(window, index, entry));
+    vb::test::runPendingEvents();
+    verifyCalculation(*window.Calcbox, numerator + QLatin1Char(' ') + denominator +
+                                           QStringLiteral(" = ") + result + QStringLiteral(" = "));
 }
 
 KORVANE_TEST_MAIN(TestCircuitTheorems)
