@@ -320,10 +320,13 @@ void Oscillators::DrawPositiveFeedback() {
                QStringLiteral("Feedback @ ") + FormatDecimal(v.FeedbackPercent, -1) +
                    QStringLiteral("% = +") + resultVoltage(f.feedback) + QStringLiteral("p-p"),
                plainText(Magenta));
+    // With a loop gain of 1 or more there is no new gain: the amplifier oscillates.
     draw::text(250, 303,
                QStringLiteral("Original gain Av was ") + FormatDecimal(v.AmplifierGain, -1) +
-                   QStringLiteral(" now increased to ") +
-                   (f.gainFormed ? FormatDecimal(f.newGain, -1) : vb::UndefinedText),
+                   (f.gainFormed
+                        ? QStringLiteral(" now increased to ") + FormatDecimal(f.newGain, -1)
+                        : QStringLiteral(": Av") + SpacedTimes + Beta +
+                              QStringLiteral(" is 1 or more, it oscillates")),
                plainText(Red));
     // The input voltage is centred on its arrow between the input terminals, so that a long
     // figure stays clear of the input stage.
@@ -335,7 +338,8 @@ void Oscillators::DrawPositiveFeedback() {
         draw::text(static_cast<std::int16_t>(effectiveInputX), 145 - 7 - 13, effectiveInput,
                    plainText(Blue));
     }
-    draw::step(DrawVerticalLabelArrow, 500, 145, 7, LightRed, 0, resultVoltage(f.newOutput), 0, -1);
+    draw::step(DrawVerticalLabelArrow, 500, 145, 7, LightRed, 0,
+               f.gainFormed ? resultVoltage(f.newOutput) : QString(), 0, -1);
     // Centred in its arrow's gap, so that a long figure stays clear of the feedback sine.
     draw::step(DrawVerticalLabelArrow, 160, 250, 12, Magenta, -1, f.feedbackText, 0, -1);
 

@@ -44,17 +44,17 @@ OscillatorFeedback oscillatorFeedback(float input, float gain, float feedbackPer
     // (the double of two Singles would show their residue: 2.50000011249024E+58).
     const float fraction = feedbackPercent / 100;
     const float singleFeedback = input * gain * fraction;
-    f.feedbackText = std::isfinite(singleFeedback)
-                         ? vb::CStr(singleFeedback)
-                         : FormatCarried(f.originalOutput * static_cast<double>(fraction),
-                                         FullFigures);
+    f.feedbackText =
+        std::isfinite(singleFeedback)
+            ? vb::CStr(singleFeedback)
+            : FormatCarried(f.originalOutput * static_cast<double>(fraction), FullFigures);
     f.feedback = singleWhereItFits(vb::Val(f.feedbackText));
     f.effectiveInput = fitsSingle(f.feedback)
                            ? singleWhereItFits(input + static_cast<float>(f.feedback))
                            : singleWhereItFits(input + f.feedback);
     const float loop = 1 - gain * feedbackPercent / 100;
-    // A loop gain of exactly one has no closed-loop gain: the amplifier oscillates on its own.
-    f.gainFormed = loop != 0;
+    // A loop gain of one or more has no closed-loop gain: the amplifier oscillates on its own.
+    f.gainFormed = loop > 0;
     if (f.gainFormed) {
         f.newGain = gain / loop;
         // The output is worked from the gain as its line carries it (40000 × 5.714286).
@@ -71,7 +71,6 @@ QList<WorkedLine> oscillatorFeedbackLines(float input, float gain, float feedbac
     const QString fractionText = valueText(fraction);
     const QString original = resultVoltage(f.originalOutput);
     const QString feedback = resultVoltage(f.feedback);
-    const QString newGain = f.gainFormed ? valueText(f.newGain) : vb::UndefinedText;
     const QString effective = resultVoltage(f.effectiveInput);
     const QString newOutput = resultVoltage(f.newOutput);
     // Each entry shows every figure it was typed with, each result is restated with a Single's
@@ -86,12 +85,25 @@ QList<WorkedLine> oscillatorFeedbackLines(float input, float gain, float feedbac
     // 40000 × 5.714286 as 228571.4.
     const QString carriedGain = FormatCarried(f.newGain, FullFigures);
     const double workedOutput = vb::asShown(input) * ValueAsPrinted(carriedGain);
-    const QString newOutputLine =
-        f.gainFormed
-            ? QStringLiteral("New Output = ") + entered(input) + SpacedTimes + carriedGain +
-                  restated(FormatCarried(workedOutput, FullFigures), newOutput)
-            : QStringLiteral("New Output = ") + entered(input) + SpacedTimes + vb::UndefinedText +
-                  QStringLiteral(" = ") + vb::UndefinedText;
+    const QString fractionCarried = FormatCarried(fraction, FullFigures);
+    WorkedLine newGainLine{.label = QStringLiteral("New Av"),
+                           .numerator = entered(gain),
+                           .denominator = QStringLiteral("1 - (") + entered(gain) + SpacedTimes +
+                                          fractionCarried + QStringLiteral(")"),
+                           .text = QStringLiteral("= ") + valueText(f.newGain)};
+    QString newOutputLine = QStringLiteral("New Output = ") + entered(input) + SpacedTimes +
+                            carriedGain +
+                            restated(FormatCarried(workedOutput, FullFigures), newOutput);
+    if (!f.gainFormed) {
+        // The loop gain as printed (40 × 0.025 = 1): at 1 or more the amplifier oscillates, and
+        // there is no new gain or output to work out.
+        const double loopGain = vb::asShown(gain) * ValueAsPrinted(fractionCarried);
+        newGainLine = {.text = QStringLiteral("Av") + SpacedTimes + Beta + QStringLiteral(" = ") +
+                               entered(gain) + SpacedTimes + fractionCarried +
+                               QStringLiteral(" = ") + FormatCarried(loopGain, FullFigures) +
+                               QStringLiteral(", 1 or more: the amplifier oscillates.")};
+        newOutputLine = QStringLiteral("New Av and New Output: none, as the amplifier oscillates.");
+    }
     return {
         {.text = QStringLiteral("Original Output = ") + entered(input) + SpacedTimes +
                  entered(gain) + restated(full(f.originalOutput), original)},
@@ -100,13 +112,8 @@ QList<WorkedLine> oscillatorFeedbackLines(float input, float gain, float feedbac
          .denominator = QStringLiteral("100"),
          .text = QStringLiteral(" = ") + fractionText},
         {.text = QStringLiteral("Feedback = ") + entered(input) + SpacedTimes + entered(gain) +
-                 SpacedTimes + FormatCarried(fraction, FullFigures) +
-                 restated(full(f.feedback), feedback)},
-        {.label = QStringLiteral("New Av"),
-         .numerator = entered(gain),
-         .denominator = QStringLiteral("1 - (") + entered(gain) + SpacedTimes +
-                        FormatCarried(fraction, FullFigures) + QStringLiteral(")"),
-         .text = QStringLiteral("= ") + newGain},
+                 SpacedTimes + fractionCarried + restated(full(f.feedback), feedback)},
+        newGainLine,
         {.text = QStringLiteral("Effective Input = ") + entered(input) + QStringLiteral(" + ") +
                  full(f.feedback) + restated(full(f.effectiveInput), effective)},
         {.text = newOutputLine},

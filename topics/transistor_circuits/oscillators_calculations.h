@@ -20,10 +20,12 @@ struct OscillatorFeedback {
     double feedback = 0;       // Vf, as its plain number text reads
     QString feedbackText;      // that text
     double effectiveInput = 0; // Vi
-    bool gainFormed = true;    // false when the loop gain is exactly 1
-    float newGain = 0;         // Av', 0 when it is not formed
-    double newOutput = 0;      // Vn, worked from Av' as its line carries it
-    double waveScale = 0;      // units per volt: the original output 40 units high
+    // False when the loop gain Av × ß is 1 or more: the amplifier then oscillates on its own and
+    // the closed-loop formula has no meaning (beyond 1 it would give a negative gain).
+    bool gainFormed = true;
+    float newGain = 0;    // Av', 0 when it is not formed
+    double newOutput = 0; // Vn, worked from Av' as its line carries it
+    double waveScale = 0; // units per volt: the original output 40 units high
 };
 OscillatorFeedback oscillatorFeedback(float input, float gain, float feedbackPercent);
 // The six lines of the calculations picture; the second and fourth are fractions.

@@ -17,6 +17,8 @@ class TestOscillatorsCalculations : public QObject {
 private Q_SLOTS:
     void positiveFeedbackDefaults();
     void positiveFeedbackAtALoopGainOfOne();
+    void aLoopGainOfOneOrMoreOscillates_data();
+    void aLoopGainOfOneOrMoreOscillates();
     void feedbackStepsHoldAsPrinted_data();
     void feedbackStepsHoldAsPrinted();
     void tunedAndPhaseShiftFrequencies();
@@ -50,11 +52,8 @@ void TestOscillatorsCalculations::positiveFeedbackAtALoopGainOfOne() {
     QCOMPARE(f.newGain, 0.0f);
     QCOMPARE(f.newOutput, 0.0);
     // 40/(1 - (40 × 0.025)) divides by 0: the gain and the output have no value, and no number
-    // follows them.
+    // stands for them.
     QVERIFY(!f.gainFormed);
-    const QList<WorkedLine> loopOfOne = oscillatorFeedbackLines(0.2f, 40, 2.5f, f);
-    QCOMPARE(loopOfOne[3].text, QStringLiteral("= undefined"));
-    QCOMPARE(loopOfOne[5].text, QStringLiteral("New Output = 0.20 × undefined = undefined"));
     // No output at all is taken as 1 V for the wave scale, but the worked line still shows
     // the output it works out, not the scale's 1.
     const OscillatorFeedback none = oscillatorFeedback(0.2f, 0, 2.5f);
@@ -62,6 +61,39 @@ void TestOscillatorsCalculations::positiveFeedbackAtALoopGainOfOne() {
     const QString original = oscillatorFeedbackLines(0.2f, 0, 2.5f, none)[0].text;
     QVERIFY2(original.startsWith(QStringLiteral("Original Output = 0.20 × 0 = 0 = ")),
              qPrintable(original));
+}
+
+// With the loop gain Av × ß at 1 or more the amplifier oscillates: the closed-loop formula has
+// no meaning (beyond 1 it would give a negative gain, -40 for a gain of 1E+30 at 2.5%), so the
+// page works the loop gain and says so, and gives no new gain or output.
+void TestOscillatorsCalculations::aLoopGainOfOneOrMoreOscillates_data() {
+    QTest::addColumn<float>("gain");
+    QTest::addColumn<bool>("oscillates");
+    QTest::addColumn<QString>("gainLine"); // the fourth line's text
+    QTest::newRow("gain 5: a new gain of 5.71") << 5.0f << false << "= 5.71";
+    QTest::newRow("gain 40: a loop gain of 1")
+        << 40.0f << true << "Av × ß = 40 × 0.025 = 1, 1 or more: the amplifier oscillates.";
+    QTest::newRow("gain 1E+30: a loop gain far above 1")
+        << 1E30f << true
+        << "Av × ß = 1E+30 × 0.025 = 2.5E+28, 1 or more: the amplifier oscillates.";
+}
+
+void TestOscillatorsCalculations::aLoopGainOfOneOrMoreOscillates() {
+    QFETCH(float, gain);
+    QFETCH(bool, oscillates);
+    QFETCH(QString, gainLine);
+    const OscillatorFeedback f = oscillatorFeedback(0.2f, gain, 2.5f);
+    QCOMPARE(!f.gainFormed, oscillates);
+    const QList<WorkedLine> lines = oscillatorFeedbackLines(0.2f, gain, 2.5f, f);
+    QCOMPARE(lines[3].text, gainLine);
+    QCOMPARE(lines[3].hasFraction(), !oscillates);
+    if (oscillates) {
+        QCOMPARE(lines[5].text,
+                 QStringLiteral("New Av and New Output: none, as the amplifier oscillates."));
+        QCOMPARE(f.newOutput, 0.0);
+    } else {
+        QVERIFY(lines[5].text.startsWith(QStringLiteral("New Output = 0.20 × 5.714286 = ")));
+    }
 }
 
 // Each entry prints as typed and each result with a Single's figures, so that every step works
