@@ -18,6 +18,7 @@
 #include "platform/graphics/chart_model.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/electrical_fundamentals/OhmsLawNotes.h"
+#include "topics/semiconductor_devices/result_unit_text.h"
 
 #include <algorithm>
 
@@ -289,7 +290,11 @@ void OhmsLaw::drawSolvedCircuit(OhmsLawUnknown unknown) {
         draw::text(360, y, value.text, boldText(value.colour, 10));
         y += 20;
     }
-    draw::step(DrawResistorV, 250, 55, QString(), Green, values.R);
+    // A resistance worked out beyond a Single's range is labelled with its value (1E+60R).
+    if (unknown == OhmsLawUnknown::Resistance && !fitsSingle(worked))
+        draw::step(DrawResistorVDouble, 250, 55, QString(), Green, worked);
+    else
+        draw::step(DrawResistorV, 250, 55, QString(), Green, values.R);
     draw::text(vb::CInt(150 - widening), 50, i.text, plainText(Blue));
     draw::text(vb::CInt(160 - widening), 95, v.text, plainText(Red));
 
@@ -340,6 +345,12 @@ void OhmsLaw::fillChart(const OhmsLawChart& chart) {
     SetupChart(table, seriesColours, 9, 2, chart.rowTitle, chart.valueTitle);
 }
 
+// The transposition's current, worked in double from V and R as its calculations print it: a
+// current beyond a Single's range (1E+30 V over 1E-30 R) keeps its value.
+QString OhmsLaw::transposedCurrent() const {
+    return resultCurrent(ohmsLawResult(values, OhmsLawUnknown::Current));
+}
+
 void OhmsLaw::DrawFormulaTransformation() {
     drawFirstTransposition();
     draw::line(12, -30, 170, 0, 620, 0, Green);
@@ -376,7 +387,7 @@ void OhmsLaw::drawFirstTransposition() {
     draw::text(220, 150, QStringLiteral("Voltage = ") + FormatVoltage(values.V), plainText(Blue));
     drawAfterLast(QStringLiteral("Resistance = ") + FormatResistance(values.R), 150, Grey);
     solveOhmsLaw(values, OhmsLawUnknown::Current);
-    drawAfterLast(QStringLiteral("Current = ") + FormatCurrent(values.I), 150, Grey);
+    drawAfterLast(QStringLiteral("Current = ") + transposedCurrent(), 150, Grey);
 }
 
 // Example 2: from I x R = V to R = V / I.
@@ -395,7 +406,7 @@ void OhmsLaw::drawSecondTransposition() {
     draw::text(220, 270, QStringLiteral("Resistance = ") + FormatResistance(values.R),
                plainText(Red));
     drawAfterLast(QStringLiteral("Voltage = ") + FormatVoltage(values.V), 270, Grey);
-    drawAfterLast(QStringLiteral("Current = ") + FormatCurrent(values.I), 270, Grey);
+    drawAfterLast(QStringLiteral("Current = ") + transposedCurrent(), 270, Grey);
 }
 
 // The two transpositions again, with the window's numbers.

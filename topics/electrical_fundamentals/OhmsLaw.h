@@ -35,5 +35,6 @@ private:
     void fillChart(const OhmsLawChart& chart);
     void drawFirstTransposition();
     void drawSecondTransposition();
+    QString transposedCurrent() const;
     void printTranspositionCalculations();
 };

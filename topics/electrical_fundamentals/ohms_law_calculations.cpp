@@ -3,6 +3,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
@@ -141,7 +142,9 @@ WorkedLine ohmsLawWorkedLine(const OhmsLawCircuit& circuit, OhmsLawUnknown unkno
 }
 
 OhmsLawTerms ohmsLawTerms(const OhmsLawCircuit& circuit) {
-    const QString In = FormatValue(circuit.I, 0);
+    // The current worked in double from V and R: 1E+30 V over 1E-30 R is 1E+60 A and 1E-30 V
+    // over 1E+30 R 1E-60 A, which a Single would hold as undefined and 0.
+    const QString In = FormatResultValue(ohmsLawResult(circuit, OhmsLawUnknown::Current));
     const QString Rn = FormatValue(circuit.R, 0);
     return {.current = In,
             .voltage = FormatValue(circuit.V, 0),

@@ -37,7 +37,8 @@ double ohmsLawResult(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown);
 WorkedLine ohmsLawWorkedLine(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown);
 
 // The numbers the transposition's calculations print, as the worked lines write them, and the
-// product I × R: {"1.25", "125", "100", "1.25 × 100"} for the defaults with I worked out.
+// product I × R: {"1.25", "125", "100", "1.25 × 100"} for the defaults. The current is worked
+// out from V and R in double, so that it keeps its value beyond a Single's range.
 struct OhmsLawTerms {
     QString current;
     QString voltage;

@@ -74,6 +74,8 @@ private Q_SLOTS:
     void anEnteredValueRecalculatesAtOnce();
     void longValuesWidenTheCircuit_data();
     void longValuesWidenTheCircuit();
+    void resultsBeyondASingleAreNumbers_data();
+    void resultsBeyondASingleAreNumbers();
     void redrawsLeaveTheClipboardAndCopyGivesTheChart();
     void noCurrentIsRefused();
     void choosingTheSubTopicAgainRestoresTheDefaults();
@@ -446,6 +448,38 @@ void TestOhmsLaw::screenshots() {
             QVERIFY(saveScreenshot(*plot, name + QStringLiteral("_chart")));
         }
     }
+}
+
+// 1E30 and 1E-30 typed in full: a result beyond a Single's range is a number in exponent form in
+// the picture (the resistor's label, the transposition's current), never "undefined".
+void TestOhmsLaw::resultsBeyondASingleAreNumbers_data() {
+    const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    const QString tiny = QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1');
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("resistance: the resistor labelled 1E+60R") << 2 << huge << tiny << "1E+60R";
+    QTest::newRow("transposition: a current of 1E+60A") << 3 << huge << tiny << "Current = 1E+60A";
+    QTest::newRow("transposition: a current of 1E-60A, not 0")
+        << 3 << tiny << huge << "Current = 1E-60A";
+}
+
+void TestOhmsLaw::resultsBeyondASingleAreNumbers() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, shown);
+    OhmsLawFixture fixture;
+    OhmsLaw& window = fixture.openPosition(OhmsLawPosition + subTopic);
+    QVERIFY(vb::test::enterValue(window, 0, first));
+    QVERIFY(vb::test::enterValue(window, 1, second));
+    vb::test::runPendingEvents();
+    const QStringList texts = printedTexts(*window.Picture1);
+    QVERIFY2(texts.contains(shown), qPrintable(texts.join(QLatin1Char('|'))));
+    for (const vb::PictureBox* picture : {window.Picture1, window.Calcbox})
+        QVERIFY2(!printedLine(*picture).contains(QStringLiteral("undefined")),
+                 qPrintable(printedLine(*picture)));
 }
 
 KORVANE_TEST_MAIN(TestOhmsLaw)

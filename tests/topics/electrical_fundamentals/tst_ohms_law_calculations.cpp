@@ -137,6 +137,16 @@ void TestOhmsLawCalculations::transpositionTerms_data() {
                                                              << "(-5)"
                                                              << "10"
                                                              << "(-0.50) × 10";
+    // The current is worked in double from V and R, beyond a Single's range either way.
+    QTest::newRow("1E+30 V over 1E-30 R is 1E+60 A")
+        << 1E-30f << 1E30f << std::numeric_limits<float>::infinity() << "1E+60"
+        << "1E+30"
+        << "1E-30"
+        << "1E+60 × 1E-30";
+    QTest::newRow("1E-30 V over 1E+30 R is 1E-60 A, not 0") << 1E30f << 1E-30f << 0.0f << "1E-60"
+                                                            << "1E-30"
+                                                            << "1E+30"
+                                                            << "1E-60 × 1E+30";
     QTest::newRow("no resistance leaves the current undefined")
         << 0.0f << 125.0f << std::numeric_limits<float>::infinity() << "undefined"
         << "125"
