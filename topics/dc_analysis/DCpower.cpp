@@ -9,6 +9,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
@@ -117,10 +118,10 @@ DCpower::DCpower()
 
 void DCpower::PowerVandI() {
     const DcPowerCircuit circuit = dcPowerFromVoltageAndCurrent(values.V, values.I);
-    values.R = static_cast<float>(circuit.r);
+    values.R = singleOrInfinity(circuit.r);
     draw::text(400, 20, QStringLiteral("V = ") + FormatVoltage(values.V), boldText(Red));
     draw::text(400, 40, QStringLiteral("I = ") + FormatCurrent(values.I), boldText(Blue));
-    values.P = static_cast<float>(circuit.p);
+    values.P = singleOrInfinity(circuit.p);
     draw::text(400, 60, QStringLiteral("P = ") + FormatPower(circuit.p), boldText(Magenta));
     drawOneResistorCircuit(circuit);
     draw::text(50, 200, QStringLiteral("Power P = V ") + Times + QStringLiteral(" I"),
@@ -134,8 +135,8 @@ void DCpower::PowerIandR() {
     draw::text(400, 20, QStringLiteral("I = ") + FormatCurrent(values.I), boldText(Blue));
     draw::text(400, 40, QStringLiteral("R = ") + FormatResistance(values.R), boldText(Green));
     const DcPowerCircuit circuit = dcPowerFromCurrentAndResistance(values.I, values.R);
-    values.V = static_cast<float>(circuit.v);
-    values.P = static_cast<float>(circuit.p);
+    values.V = singleOrInfinity(circuit.v);
+    values.P = singleOrInfinity(circuit.p);
     draw::text(400, 60, QStringLiteral("P = ") + FormatPower(circuit.p), boldText(Magenta));
     drawOneResistorCircuit(circuit);
     draw::text(50, 200,
@@ -151,8 +152,8 @@ void DCpower::PowerVandR() {
     draw::text(400, 20, QStringLiteral("V = ") + FormatVoltage(values.V), boldText(Red));
     draw::text(400, 40, QStringLiteral("R = ") + FormatResistance(values.R), boldText(Green));
     const DcPowerCircuit circuit = dcPowerFromVoltageAndResistance(values.V, values.R);
-    values.I = static_cast<float>(circuit.i);
-    values.P = static_cast<float>(circuit.p);
+    values.I = singleOrInfinity(circuit.i);
+    values.P = singleOrInfinity(circuit.p);
     draw::text(400, 60, QStringLiteral("P = ") + FormatPower(circuit.p), boldText(Magenta));
     drawOneResistorCircuit(circuit);
     draw::fraction(50, 200, QStringLiteral("Power P"), QStringLiteral("V") + Squared,
@@ -165,7 +166,11 @@ void DCpower::PowerVandR() {
 void DCpower::drawOneResistorCircuit(const DcPowerCircuit& circuit) {
     draw::step(DrawBattery, 130, 70, 4, -1);
     draw::macro(130, 70, QStringLiteral("c0 U30 R120 D30"));
-    draw::step(DrawResistorV, 250, 65, QString(), Green, values.R);
+    // A resistance worked out beyond a Single's range is labelled with its value (1E+60R).
+    if (fitsSingle(circuit.r))
+        draw::step(DrawResistorV, 250, 65, QString(), Green, values.R);
+    else
+        draw::step(DrawResistorVDouble, 250, 65, QString(), Green, circuit.r);
     draw::macro(250, 110, QStringLiteral("C0 D35 L120 U35"));
     draw::macro(137, 60, QStringLiteral("C1 U15 R100 D95 L100 U15"));
     drawLoopCurrent(160, QStringLiteral("I = ") + FormatCurrent(circuit.i));

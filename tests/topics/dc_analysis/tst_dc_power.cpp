@@ -49,6 +49,8 @@ private Q_SLOTS:
     void anEnteredValueIsNotCarriedIntoAnotherSubTopic();
     void raisingASeriesResistorRaisesItsPower();
     void resizingKeepsTheEnteredValues();
+    void resultsBeyondASingleAreNumbers_data();
+    void resultsBeyondASingleAreNumbers();
     void screenshots();
     void theVoltageArrowMakesRoomForALongR3();
     void aLongValueStandsClearOfTheCircuit_data();
@@ -313,6 +315,36 @@ void TestDcPower::screenshots() {
         QVERIFY(saveScreenshot(window, name));
         QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
     }
+}
+
+// 1E30 and 1E-30 typed in full: a result beyond a Single's range is a number in exponent form in
+// the picture, never "undefined".
+void TestDcPower::resultsBeyondASingleAreNumbers_data() {
+    const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    const QString tiny = QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1');
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("V and I: the resistor labelled 1E+60R") << 0 << huge << tiny << "1E+60R";
+    QTest::newRow("V and I: the resistor labelled 1E-60R") << 0 << tiny << huge << "1E-60R";
+}
+
+void TestDcPower::resultsBeyondASingleAreNumbers() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    QFETCH(QString, shown);
+    DcPowerFixture fixture;
+    DCpower& window = fixture.openPosition(PowerPosition + subTopic);
+    QVERIFY(vb::test::enterValue(window, 0, first));
+    QVERIFY(vb::test::enterValue(window, 1, second));
+    vb::test::runPendingEvents();
+    const QStringList texts = printedTexts(*window.Picture1);
+    QVERIFY2(texts.contains(shown), qPrintable(texts.join(QLatin1Char('|'))));
+    for (const vb::PictureBox* picture : {window.Picture1, window.Calcbox})
+        QVERIFY2(!printedLine(*picture).contains(QStringLiteral("undefined")),
+                 qPrintable(printedLine(*picture)));
 }
 
 KORVANE_TEST_MAIN(TestDcPower)
