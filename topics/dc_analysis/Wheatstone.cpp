@@ -12,6 +12,7 @@
 #include "common/framework/window_factory.h"
 #include "common/symbols/passive_symbols.h"
 #include "topics/dc_analysis/WheatstoneNotes.h"
+#include "topics/semiconductor_devices/result_unit_text.h"
 
 #include <algorithm>
 
@@ -76,9 +77,9 @@ void Wheatstone::DrawWheatstoneBridge() {
 
     bridge = wheatstoneBridge(values);
     draw::text(400, 10, QStringLiteral("Vcc = ") + FormatVoltage(values.vcc), boldText(LightRed));
-    draw::text(400, 30, QStringLiteral("Va = ") + FormatVoltage(bridge.va), boldText(Red));
-    draw::text(400, 50, QStringLiteral("Vb = ") + FormatVoltage(bridge.vb), boldText(Brown));
-    draw::text(40, 20, QStringLiteral("Sense Current = ") + FormatCurrent(bridge.senseCurrent),
+    draw::text(400, 30, QStringLiteral("Va = ") + resultVoltage(bridge.va), boldText(Red));
+    draw::text(400, 50, QStringLiteral("Vb = ") + resultVoltage(bridge.vb), boldText(Brown));
+    draw::text(40, 20, QStringLiteral("Sense Current = ") + resultCurrent(bridge.senseCurrent),
                boldText(Blue));
 
     // The arrow beside R5 shows which way the sense current flows; drawn on R5's body, in

@@ -18,11 +18,13 @@ struct WheatstoneInputs {
 };
 
 // Each divider is worked out on its own, ignoring what R5 draws from it: the sense current is
-// the difference of the two junction voltages over R5, positive from Va to Vb. Single precision.
+// the difference of the two junction voltages over R5, positive from Va to Vb. Single precision
+// where a Single holds the result; beyond that range worked in double, so that it keeps its
+// value (1E+30 V over 1E-30 + 1E-30 ohms × 1E-30 ohms is 5E+29 V, not undefined).
 struct WheatstoneBridge {
-    float va = 0;
-    float vb = 0;
-    float senseCurrent = 0;
+    double va = 0;
+    double vb = 0;
+    double senseCurrent = 0;
 };
 WheatstoneBridge wheatstoneBridge(const WheatstoneInputs& inputs);
 

@@ -3,6 +3,7 @@
 #include "topics/dc_analysis/wheatstone_calculations.h"
 
 #include <QTest>
+#include <cmath>
 
 class TestWheatstoneCalculations : public QObject {
     Q_OBJECT
@@ -12,6 +13,8 @@ private Q_SLOTS:
     void theUpperJunctionIsAlwaysHalfTheSupply_data();
     void theUpperJunctionIsAlwaysHalfTheSupply();
     void theBalancingArmIsR4();
+    void resultsBeyondASingle_data();
+    void resultsBeyondASingle();
     void workedLines_data();
     void workedLines();
 };
@@ -39,9 +42,9 @@ void TestWheatstoneCalculations::bridge() {
     QFETCH(float, vb);
     QFETCH(float, senseCurrent);
     const WheatstoneBridge bridge = wheatstoneBridge(inputs);
-    QCOMPARE(bridge.va, va);
-    QCOMPARE(bridge.vb, vb);
-    QCOMPARE(bridge.senseCurrent, senseCurrent);
+    QCOMPARE(bridge.va, static_cast<double>(va));
+    QCOMPARE(bridge.vb, static_cast<double>(vb));
+    QCOMPARE(bridge.senseCurrent, static_cast<double>(senseCurrent));
 }
 
 void TestWheatstoneCalculations::theUpperJunctionIsAlwaysHalfTheSupply_data() {
@@ -52,12 +55,38 @@ void TestWheatstoneCalculations::theUpperJunctionIsAlwaysHalfTheSupply_data() {
 
 void TestWheatstoneCalculations::theUpperJunctionIsAlwaysHalfTheSupply() {
     QFETCH(float, r1r2);
-    QCOMPARE(wheatstoneBridge(WheatstoneInputs{.r1r2 = r1r2}).va, 5.0f);
+    QCOMPARE(wheatstoneBridge(WheatstoneInputs{.r1r2 = r1r2}).va, 5.0);
 }
 
 void TestWheatstoneCalculations::theBalancingArmIsR4() {
     QCOMPARE(wheatstoneBalancingR3(WheatstoneInputs{}), 2500.0f);
     QCOMPARE(wheatstoneBalancingR3(WheatstoneInputs{.r1r2 = 47, .r4 = 1200}), 1200.0f);
+}
+
+// A supply of 1E+30 V over arms of 1E-30 ohms overflows a Single on its way (1E+30/2E-30), and
+// a sense resistor of 1E-30 ohms gives a current beyond a Single's range: both are worked in
+// double, so that each is the number it is, not undefined.
+void TestWheatstoneCalculations::resultsBeyondASingle_data() {
+    QTest::addColumn<WheatstoneInputs>("inputs");
+    QTest::addColumn<double>("va");
+    QTest::addColumn<double>("senseCurrent");
+    QTest::addColumn<QString>("senseLine"); // the third worked line's text
+    QTest::newRow("1E+30 V over arms of 1E-30") << WheatstoneInputs{.vcc = 1E30f, .r1r2 = 1E-30f}
+                                                << 5E29 << -2.5E25 << "= (-2.5E+25) = -2.5E+25A";
+    QTest::newRow("1E+30 V through a sense resistor of 1E-30")
+        << WheatstoneInputs{.vcc = 1E30f, .r5 = 1E-30f} << 5E29 << -1.25E59
+        << "= (-1.25E+59) = -1.25E+59A";
+}
+
+void TestWheatstoneCalculations::resultsBeyondASingle() {
+    QFETCH(WheatstoneInputs, inputs);
+    QFETCH(double, va);
+    QFETCH(double, senseCurrent);
+    QFETCH(QString, senseLine);
+    const WheatstoneBridge bridge = wheatstoneBridge(inputs);
+    QVERIFY(std::fabs(bridge.va - va) <= 1e-6 * va);
+    QVERIFY(std::fabs(bridge.senseCurrent - senseCurrent) <= 1e-6 * std::fabs(senseCurrent));
+    QCOMPARE(wheatstoneWorkedLines(inputs, bridge)[2].text.trimmed(), senseLine);
 }
 
 void TestWheatstoneCalculations::workedLines_data() {
