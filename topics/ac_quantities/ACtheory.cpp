@@ -9,6 +9,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
@@ -21,6 +22,7 @@
 #include "topics/ac_quantities/ac_measurement_calculations.h"
 #include "topics/ac_quantities/ac_page_text.h"
 #include "topics/ac_quantities/combined_waves_drawing.h"
+#include "topics/semiconductor_devices/result_unit_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,8 +182,10 @@ void ACtheory::AcOhmsLaw() {
     draw::text(places.columnX, 50, QStringLiteral("V = ") + voltageText, boldText(LightRed));
     draw::step(DrawResistorV, 330, 41, Empty, Green, R);
     draw::text(places.columnX, 70, QStringLiteral("R = ") + FormatResistance(R), boldText(Green));
-    values.CurrentI = V / R;
-    draw::text(places.columnX, 90, QStringLiteral("I = ") + FormatCurrent(values.CurrentI),
+    // Worked in double: 1E+30 V across 1E-30 ohms is 1E+60 A, beyond what the Single keeps.
+    const double current = static_cast<double>(V) / R;
+    values.CurrentI = singleOrInfinity(current);
+    draw::text(places.columnX, 90, QStringLiteral("I = ") + resultCurrent(current),
                boldText(LightBlue));
     // The waves keep their height whatever the values: they show the phase, not the size.
     const auto wave = [](double amplitude) {

@@ -19,6 +19,7 @@
 #include "topics/ac_quantities/ac_measurement_calculations.h"
 #include "topics/ac_quantities/ac_page_text.h"
 #include "topics/ac_quantities/ac_volts_current_calculations.h"
+#include "topics/semiconductor_devices/result_unit_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -185,9 +186,9 @@ void AcVoltsCurrent::SeriesRCLVoltages() {
     draw::text(430, 100, QStringLiteral("Xc = ") + FormatResistance(values.SeriesXc),
                boldText(Magenta));
     const SeriesVoltages v = seriesVoltages(I, values.SeriesR, values.SeriesXL, values.SeriesXc);
-    draw::text(430, 120, QStringLiteral("VR = ") + FormatVoltage(v.vr), boldText(LightBlue));
-    draw::text(430, 140, QStringLiteral("VL = ") + FormatVoltage(v.vl), boldText(LightRed));
-    draw::text(430, 160, QStringLiteral("VC = ") + FormatVoltage(v.vc), boldText(Magenta));
+    draw::text(430, 120, QStringLiteral("VR = ") + resultVoltage(v.vr), boldText(LightBlue));
+    draw::text(430, 140, QStringLiteral("VL = ") + resultVoltage(v.vl), boldText(LightRed));
+    draw::text(430, 160, QStringLiteral("VC = ") + resultVoltage(v.vc), boldText(Magenta));
     draw::text(50, 305, QStringLiteral("Waveforms are re-scaled for new values."), plainText(Grey));
     draw::text(10, 280, QStringLiteral("VR = I ") + Times + QStringLiteral(" R"),
                boldText(LightBlue));

@@ -2,6 +2,7 @@
 #include "topics/ac_quantities/ac_volts_current_calculations.h"
 
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
@@ -36,7 +37,10 @@ WorkedLine oppositionWorkedLine(const QString& name, float voltage, float curren
 }
 
 SeriesVoltages seriesVoltages(float current, float r, float xl, float xc) {
-    return {current * r, current * xl, current * xc};
+    const auto across = [current](float opposition) {
+        return singleWhereItFits(static_cast<double>(current) * opposition);
+    };
+    return {across(r), across(xl), across(xc)};
 }
 
 namespace {
@@ -46,15 +50,15 @@ constexpr float MaxSeriesWaveHeight = 38;
 } // namespace
 
 SeriesWaveAmplitudes seriesWaveAmplitudes(const SeriesVoltages& voltages) {
-    const float total = std::abs(voltages.vr) + std::abs(voltages.vl) + std::abs(voltages.vc);
-    const float tallest =
+    const double total = std::abs(voltages.vr) + std::abs(voltages.vl) + std::abs(voltages.vc);
+    const double tallest =
         std::max({std::abs(voltages.vr), std::abs(voltages.vl), std::abs(voltages.vc)});
     // The heights share 100 units, the tallest no more than the room between the captions
     // over and under the waves.
-    const float scale = std::min(100 / total, MaxSeriesWaveHeight / tallest);
+    const double scale = std::min(100 / total, MaxSeriesWaveHeight / tallest);
     if (!std::isfinite(scale))
         return {};
-    const auto amplitude = [scale](float voltage) {
+    const auto amplitude = [scale](double voltage) {
         return static_cast<float>(std::floor(voltage * scale));
     };
     return {amplitude(voltages.vr), amplitude(voltages.vl), amplitude(voltages.vc)};

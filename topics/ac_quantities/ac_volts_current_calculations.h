@@ -10,10 +10,12 @@
 // opposition: the line shows the formatters' infinite text.
 WorkedLine oppositionWorkedLine(const QString& name, float voltage, float current);
 
+// Worked in double: a voltage beyond a Single's range (1E+30 A through 1E+30 ohms) keeps its
+// value, and within the range it is the Single the page has always shown.
 struct SeriesVoltages {
-    float vr = 0;
-    float vl = 0;
-    float vc = 0;
+    double vr = 0;
+    double vl = 0;
+    double vc = 0;
 };
 SeriesVoltages seriesVoltages(float current, float r, float xl, float xc);
 

@@ -57,6 +57,8 @@ private Q_SLOTS:
     void thePhasorLabelsStandClearOfEveryLine();
     void ohmsLawLongValuesGetRoom_data();
     void ohmsLawLongValuesGetRoom();
+    void resultsBeyondASingleAreNumbers_data();
+    void resultsBeyondASingleAreNumbers();
     void screenshots();
 };
 
@@ -320,6 +322,37 @@ void TestAcTheory::ohmsLawLongValuesGetRoom() {
     // The column of values moves right with the arrow, and still ends on the picture.
     const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
     QVERIFY2(off.isEmpty(), qPrintable(off.join(QStringLiteral(" | "))));
+}
+
+// 1E30 and 1E-30 typed in full: a result beyond a Single's range is a number in exponent form in
+// the picture, never "undefined".
+void TestAcTheory::resultsBeyondASingleAreNumbers_data() {
+    const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    const QString tiny = QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1');
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("entries"); // "index=keys"
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Ohm's law: 1E+30 V across 1E-30 R")
+        << 74 << QStringList{"0=" + huge, "1=" + tiny} << "I = 1E+60A";
+    QTest::newRow("Ohm's law: 1E-30 V across 1E+30 R, not 0")
+        << 74 << QStringList{"0=" + tiny, "1=" + huge} << "I = 1E-60A";
+}
+
+void TestAcTheory::resultsBeyondASingleAreNumbers() {
+    QFETCH(int, position);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, shown);
+    Fixture fixture;
+    ACtheory& window = fixture.openPosition(position);
+    for (const QString& entry : entries)
+        QVERIFY(vb::test::enterValue(window, entry.section(QLatin1Char('='), 0, 0).toInt(),
+                                     entry.section(QLatin1Char('='), 1)));
+    vb::test::runPendingEvents();
+    const QStringList texts = printedTexts(*window.Picture1);
+    QVERIFY2(texts.contains(shown), qPrintable(texts.join(QLatin1Char('|'))));
+    for (const vb::PictureBox* picture : {window.Picture1, window.Calcbox})
+        QVERIFY2(!printedLine(*picture).contains(QStringLiteral("undefined")),
+                 qPrintable(printedLine(*picture)));
 }
 
 KORVANE_TEST_MAIN(TestAcTheory)

@@ -37,6 +37,8 @@ private Q_SLOTS:
     void theRotationMarksStandClearOfThePhasor();
     void theParallelogramLabelsStandClearOfEveryLine_data();
     void theParallelogramLabelsStandClearOfEveryLine();
+    void resultsBeyondASingleAreNumbers_data();
+    void resultsBeyondASingleAreNumbers();
     void screenshots();
 };
 
@@ -252,6 +254,41 @@ void TestAcVoltsCurrent::screenshots() {
         QVERIFY(saveScreenshot(window, name));
         QVERIFY(saveScreenshot(*window.Calcbox, name + QStringLiteral("_calcs")));
     }
+}
+
+// 1E30 and 1E-30 typed in full: a result beyond a Single's range is a number in exponent form in
+// the picture, never "undefined".
+void TestAcVoltsCurrent::resultsBeyondASingleAreNumbers_data() {
+    const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
+    const QString tiny = QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1');
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QStringList>("entries"); // "index=keys"
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("series: VR of 1E+30 A through 1E+30 R")
+        << 70 << QStringList{"0=" + huge, "1=" + huge} << "VR = 1E+60V";
+    QTest::newRow("series: VL of 1E+30 A through 1E+30 R")
+        << 70 << QStringList{"0=" + huge, "2=" + huge} << "VL = 1E+60V";
+    QTest::newRow("series: VC of 1E+30 A through 1E+30 R")
+        << 70 << QStringList{"0=" + huge, "3=" + huge} << "VC = 1E+60V";
+    QTest::newRow("series: VR of 1E-30 A through 1E-30 R, not 0")
+        << 70 << QStringList{"0=" + tiny, "1=" + tiny} << "VR = 1E-60V";
+}
+
+void TestAcVoltsCurrent::resultsBeyondASingleAreNumbers() {
+    QFETCH(int, position);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, shown);
+    Fixture fixture;
+    AcVoltsCurrent& window = fixture.openPosition(position);
+    for (const QString& entry : entries)
+        QVERIFY(vb::test::enterValue(window, entry.section(QLatin1Char('='), 0, 0).toInt(),
+                                     entry.section(QLatin1Char('='), 1)));
+    vb::test::runPendingEvents();
+    const QStringList texts = printedTexts(*window.Picture1);
+    QVERIFY2(texts.contains(shown), qPrintable(texts.join(QLatin1Char('|'))));
+    for (const vb::PictureBox* picture : {window.Picture1, window.Calcbox})
+        QVERIFY2(!printedLine(*picture).contains(QStringLiteral("undefined")),
+                 qPrintable(printedLine(*picture)));
 }
 
 KORVANE_TEST_MAIN(TestAcVoltsCurrent)
