@@ -487,6 +487,9 @@ void TestCircuitTheorems::resultsBeyondSinglePrecisionAreWorkedThrough_data() {
         << 3 << QStringList{huge, huge, huge} << "= 5E+59 = 5E+59V";
     QTest::newRow("Thévenin: Rload = 5E29/1E-30")
         << 4 << QStringList{huge, tiny, tiny, tiny} << "= 5E+59 = 5E+59R";
+    // The load resistor in the picture is labelled with the load's value, not "undefined".
+    QTest::newRow("Thévenin: Rload = 2.857143E+29/1E-30")
+        << 4 << QStringList{huge, QString(), QString(), tiny} << "= 2.857143E+59 = 2.857143E+59R";
     QTest::newRow("Norton: Iload = 2E29/1E-30")
         << 6 << QStringList{huge, tiny, tiny, tiny, tiny} << "= 2E+59 = 2E+59A";
 }
@@ -497,12 +500,15 @@ void TestCircuitTheorems::resultsBeyondSinglePrecisionAreWorkedThrough() {
     QFETCH(QString, line);
     TheoremsFixture fixture;
     CircuitTheorems& window = fixture.openPosition(TheoremsPosition + subTopic);
+    // An empty entry leaves its field at the default.
     for (int index = 0; index < entries.size(); ++index)
-        QVERIFY(vb::test::enterValue(window, index, entries[index]));
+        if (!entries[index].isEmpty())
+            QVERIFY(vb::test::enterValue(window, index, entries[index]));
     vb::test::runPendingEvents();
     verifyCalculation(*window.Calcbox, line);
-    QVERIFY2(!printedLine(*window.Calcbox).contains(QStringLiteral("undefined")),
-             qPrintable(printedLine(*window.Calcbox)));
+    for (const vb::PictureBox* picture : {window.Picture1, window.Calcbox})
+        QVERIFY2(!printedLine(*picture).contains(QStringLiteral("undefined")),
+                 qPrintable(printedLine(*picture)));
 }
 
 // A quotient near a half of its result's last figure: the carried numerator shows the figures
