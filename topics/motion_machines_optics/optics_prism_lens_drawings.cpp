@@ -26,6 +26,8 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 using namespace optics_drawing;
 
@@ -289,8 +291,11 @@ constexpr float AxisY = 300;
 constexpr QRectF LensFigure(50, 228, 600, 212);
 // The focal marks' labels stand under the axis, from here to 12 units lower.
 constexpr float MarkLabelY = 310;
-// Above the axis they stand as far clear of it, ending 10 units over it.
-constexpr float MarkLabelAboveY = AxisY - 10 - 12;
+constexpr float LensMarkLabelHeight = 12;
+// The lens is 26 units thick at the axis.
+constexpr float LensHalfWidthAtAxis = 13;
+// Between a label and the lens, another label or an image's upright.
+constexpr float LensMarkGap = 4;
 
 // Where the ray from `from` through `through` leaves the figure's band.
 QPointF toFigureEdge(QPointF from, QPointF through) {
@@ -309,34 +314,106 @@ QPointF toFigureEdge(QPointF from, QPointF through) {
     return from + direction * reach;
 }
 
-void lensLine(QPointF from, QPointF to, std::int32_t colour, std::int16_t style = 0) {
-    draw::line(style, static_cast<float>(from.x()), static_cast<float>(from.y()), -1,
-               static_cast<float>(to.x()), static_cast<float>(to.y()), colour);
+// The stretches of the line from `from` to `to` (as shares of it, 0 to 1) that run through
+// `box`: none, or one.
+std::optional<std::pair<double, double>> stretchThrough(QPointF from, QPointF to,
+                                                        const QRectF& box) {
+    double enter = 0;
+    double leave = 1;
+    const QPointF along = to - from;
+    const auto clip = [&](double step, double room) {
+        if (step == 0)
+            return room >= 0;
+        const double share = room / step;
+        if (step < 0)
+            enter = std::max(enter, share);
+        else
+            leave = std::min(leave, share);
+        return true;
+    };
+    if (!clip(-along.x(), from.x() - box.left()) || !clip(along.x(), box.right() - from.x()) ||
+        !clip(-along.y(), from.y() - box.top()) || !clip(along.y(), box.bottom() - from.y()) ||
+        enter >= leave)
+        return std::nullopt;
+    return std::pair{enter, leave};
 }
 
-// The focal points and twice the focal length either side of the lens, each label left out
-// where it would stand on the lens, on another label or off the axis. Where a real image hangs
-// below the axis, its rays run below the axis beyond the lens: the labels on that side stand
-// above it, where only the parallel ray's last stretch before F1 runs, well left of the label.
-void drawFocalMarks(float focalLength, bool realImage) {
-    const struct {
-        float offset;
-        const char* label;
-    } marks[] = {{-2, "2f"}, {-1, "F2"}, {1, "F1"}, {2, "2f"}};
-    QList<float> placed{LensX};
-    for (const auto& mark : marks) {
-        const float x = LensX + mark.offset * focalLength;
-        if (x < LensFigure.left() + 10 || x > LensFigure.right() - 10)
-            continue;
-        const bool crowded = std::any_of(placed.begin(), placed.end(),
-                                         [&](float other) { return std::abs(other - x) < 24; });
-        if (crowded)
-            continue;
-        placed.append(x);
-        const float y = realImage && mark.offset > 0 ? MarkLabelAboveY : MarkLabelY;
-        draw::textCentred(whole(x), whole(y), QString::fromLatin1(mark.label),
-                          plainText(LightCyan));
+// A line of the lens figure, left out where it runs through one of `gaps` (a focal mark's
+// label), so that the label reads whole on it.
+void lensLine(QPointF from, QPointF to, std::int32_t colour, std::int16_t style = 0,
+              const QList<QRectF>& gaps = {}) {
+    QList<std::pair<double, double>> left;
+    for (const QRectF& gap : gaps)
+        if (const auto stretch = stretchThrough(from, to, gap))
+            left.append(*stretch);
+    std::sort(left.begin(), left.end());
+    double drawnTo = 0;
+    const auto piece = [&](double start, double end) {
+        if (end <= start)
+            return;
+        const QPointF a = from + (to - from) * start;
+        const QPointF b = from + (to - from) * end;
+        draw::line(style, static_cast<float>(a.x()), static_cast<float>(a.y()), -1,
+                   static_cast<float>(b.x()), static_cast<float>(b.y()), colour);
+    };
+    for (const auto& [start, end] : left) {
+        piece(drawnTo, start);
+        drawnTo = std::max(drawnTo, end);
     }
+    piece(drawnTo, 1);
+}
+
+// A focal mark's label and the box it fills.
+struct MarkLabel {
+    QString text;
+    QRectF box;
+};
+
+// The focal points and twice the focal length either side of the lens, all labelled on one side,
+// under the axis; a mark beyond the drawn axis has none. Each label stands centred under its
+// point where there is room, else as near it as keeps it off the lens and the label nearer the
+// lens: a short focal length keeps F1 and F2 beside the lens rather than leaving them out. A
+// real image whose upright reaches down into the labels' row has the label it meets just
+// beyond it. The rays beyond the lens that cross the row leave a gap for the labels.
+QList<MarkLabel> placeFocalMarks(float focalLength, std::optional<QPointF> realImage) {
+    const TextStyle style = plainText(LightCyan);
+    QList<MarkLabel> labels;
+    for (const float side : {-1.0f, 1.0f}) {
+        // The nearest to the lens a label on this side may reach, nearest marks first.
+        float reached = LensX + side * (LensHalfWidthAtAxis + LensMarkGap);
+        const std::pair<float, QString> marks[] = {
+            {1, side > 0 ? QStringLiteral("F1") : QStringLiteral("F2")}, {2, QStringLiteral("2f")}};
+        for (const auto& [multiple, label] : marks) {
+            const float x = LensX + side * multiple * focalLength;
+            if (x < LensFigure.left() + 10 || x > LensFigure.right() - 10)
+                continue;
+            const float width = draw::textWidth(label, style);
+            float left = x - width / 2;
+            left = side > 0 ? std::max(left, reached) : std::min(left, reached - width);
+            if (realImage.has_value() && side > 0 &&
+                realImage->y() > MarkLabelY - LensMarkGap / 2 &&
+                left < realImage->x() + LensMarkGap && left + width > realImage->x() - LensMarkGap)
+                left = static_cast<float>(realImage->x()) + LensMarkGap;
+            labels.append(
+                {label, QRectF(whole(left), whole(MarkLabelY), width, LensMarkLabelHeight)});
+            reached = side > 0 ? left + width + LensMarkGap : left - LensMarkGap;
+        }
+    }
+    return labels;
+}
+
+void drawFocalMarks(const QList<MarkLabel>& labels) {
+    for (const MarkLabel& label : labels)
+        draw::text(whole(label.box.left()), whole(label.box.top()), label.text,
+                   plainText(LightCyan));
+}
+
+// The labels' boxes with a unit's room around them, for the rays to leave out.
+QList<QRectF> gapsFor(const QList<MarkLabel>& labels) {
+    QList<QRectF> gaps;
+    for (const MarkLabel& label : labels)
+        gaps.append(label.box.adjusted(-1, -1, 1, 1));
+    return gaps;
 }
 
 } // namespace
@@ -369,13 +446,16 @@ void Optics::DrawLenses() {
     const QPointF image(LensX + lens.imageDistance, AxisY - lens.objectHeight * lens.magnification);
     const bool imageShown = lens.imageFormed && LensFigure.contains(image);
     const bool realShown = imageShown && !lens.isVirtual();
-    drawFocalMarks(lens.focalLength, realShown);
+    const QList<MarkLabel> marks = placeFocalMarks(
+        lens.focalLength, realShown ? std::optional<QPointF>(image) : std::optional<QPointF>());
+    drawFocalMarks(marks);
+    const QList<QRectF> gaps = gapsFor(marks);
     if (realShown) {
-        lensLine(atLens, image, LightMagenta);
-        lensLine(object, image, Yellow);
+        lensLine(atLens, image, LightMagenta, 0, gaps);
+        lensLine(object, image, Yellow, 0, gaps);
     } else {
-        lensLine(atLens, toFigureEdge(atLens, farFocus), LightMagenta);
-        lensLine(centre, toFigureEdge(object, centre), Yellow);
+        lensLine(atLens, toFigureEdge(atLens, farFocus), LightMagenta, 0, gaps);
+        lensLine(centre, toFigureEdge(object, centre), Yellow, 0, gaps);
         lensLine(object, centre, Yellow);
     }
     if (!lens.imageFormed) {
@@ -398,10 +478,16 @@ void Optics::DrawLenses() {
     } else {
         lensLine(image, QPointF(image.x(), AxisY), LightGreen);
         draw::step(DrawArrowDown, whole(image.x()), whole(image.y()), LightGreen, std::int16_t{6});
-        // Under its tip, and under the focal marks' labels for a small image.
-        const float labelY = std::max(static_cast<float>(image.y()) + 5, MarkLabelY + 14);
-        draw::textCentred(whole(image.x()), whole(labelY), QStringLiteral("Image"),
-                          plainText(LightGreen));
+        // Under its tip, and under the focal marks' labels for a small image; beside the lens,
+        // not on its rim, for an image formed close behind it.
+        const float labelY =
+            std::max(static_cast<float>(image.y()) + 5, MarkLabelY + LensMarkLabelHeight + 2);
+        const TextStyle imageStyle = plainText(LightGreen);
+        const QString name = QStringLiteral("Image");
+        const float nameLeft =
+            std::max(static_cast<float>(image.x()) - draw::textWidth(name, imageStyle) / 2.0f,
+                     LensX + LensHalfWidthAtAxis + LensMarkGap);
+        draw::text(whole(nameLeft), whole(labelY), name, imageStyle);
     }
     useCalcbox();
 }

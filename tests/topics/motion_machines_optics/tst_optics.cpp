@@ -128,6 +128,8 @@ private Q_SLOTS:
     void lampNameStandsClear_data();
     void lampNameStandsClear();
     void lenses();
+    void focalMarksStandOnOneSide_data();
+    void focalMarksStandOnOneSide();
     void slidersKeepTheirPlaces();
     void notes();
     void screenshots();
@@ -605,15 +607,11 @@ void TestOptics::lenses() {
     QVERIFY(shows(window, QStringLiteral("Image")));
     QVERIFY(shows(window, QStringLiteral("F1")));
     QVERIFY(shows(window, QStringLiteral("focal length lens A")));
-    // The rays to the inverted image run below the axis beyond the lens: the labels there
-    // stand above it, those before the lens below it.
+    // The focal marks' labels all stand under the axis (focalMarksStandOnOneSide).
     for (const vb::TextShape& shape : window.Picture1->drawList().texts()) {
-        if (shape.text != QLatin1String("2f") && shape.text != QLatin1String("F1") &&
-            shape.text != QLatin1String("F2"))
-            continue;
-        const bool beyondLens = shape.topLeft.x() > 340;
-        QVERIFY2(beyondLens ? shape.topLeft.y() + shape.height < 300 : shape.topLeft.y() > 300,
-                 qPrintable(shape.text));
+        if (shape.text == QLatin1String("2f") || shape.text == QLatin1String("F1") ||
+            shape.text == QLatin1String("F2"))
+            QVERIFY2(shape.topLeft.y() > 300, qPrintable(shape.text));
     }
     // The slider moves the focal points: at 100 the focal length is 25, so F1 is at 365 and
     // the image a third the size at 33.33 beyond the lens.
@@ -639,6 +637,49 @@ void TestOptics::lenses() {
     QCOMPARE(window.Slider1->Min(), 50);
     QCOMPARE(window.Slider1->Max(), 255);
     QCOMPARE(window.Slider1->Value(), 150);
+}
+
+void TestOptics::focalMarksStandOnOneSide_data() {
+    QTest::addColumn<int>("focalSetting"); // Slider1
+
+    // The shortest focal length (12.5) once left F1 and F2 out beside the lens; a real image
+    // once sent the labels beyond the lens above the axis.
+    QTest::newRow("the shortest focal length") << 0;
+    QTest::newRow("a real image close behind the lens") << 50;
+    QTest::newRow("the object at 2f") << 200;
+    QTest::newRow("a real image beyond the picture's 2f") << 250;
+    QTest::newRow("no image") << 300;
+    QTest::newRow("a virtual image") << 400;
+}
+
+// Every focal mark on the drawn axis is labelled, all labels on one side of the axis, under it,
+// none on another label, on the image or its name, and no ray runs through one.
+void TestOptics::focalMarksStandOnOneSide() {
+    QFETCH(int, focalSetting);
+
+    OpticsFixture fixture;
+    Optics& window = fixture.openPosition(LensesPosition);
+    moveSlider(*window.Slider1, focalSetting);
+    const QStringList marks{QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("2f")};
+    QList<double> rows;
+    for (const vb::TextShape& shape : window.Picture1->drawList().texts()) {
+        if (marks.contains(shape.text))
+            rows.append(shape.topLeft.y());
+    }
+    QVERIFY(shows(window, QStringLiteral("F1")));
+    QVERIFY(shows(window, QStringLiteral("F2")));
+    for (const double row : rows) {
+        QCOMPARE(row, rows.first());
+        QVERIFY(row > 300);
+    }
+    for (const QString& mark : marks)
+        QCOMPARE(korvane::test::linesThroughText(*window.Picture1, mark), 0);
+    QStringList overlaps;
+    for (const QString& fault : korvane::test::pictureLayoutFaults(
+             *window.Picture1, marks + QStringList{QStringLiteral("Image")}))
+        if (fault.contains(QStringLiteral(" over ")))
+            overlaps << fault;
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(" | "))));
 }
 
 void TestOptics::slidersKeepTheirPlaces() {
