@@ -8,6 +8,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/drawing/text_placement.h"
 #include "common/format/carried_operand.h"
 #include "common/format/entered_figures.h"
 #include "common/format/number_format.h"
@@ -22,6 +23,8 @@
 #include "topics/graphs/grid_gaps.h"
 #include "topics/graphs/slope_translation_calculations.h"
 
+#include <QPointF>
+#include <QRectF>
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -131,21 +134,26 @@ QRectF nameRoom(GridPoint place, const QString& name) {
 
 // Where the name of a box too small for it stands: beside the box on its corner's row, right
 // of it, or left of the corner's mark where the grid's edge leaves no room there; failing
-// both, on a row of its own under the box, or above the corner's mark. The first of these
+// both, on a row of its own under the box, or above the corner's mark (`belowFirst`: under the
+// box before beside it, for a box whose named point is its bottom-left corner). The first of these
 // that stays within `area` and clear of `taken` (the other boxes, their marks, the other
 // names' rooms and the axes' names) is taken; with none clear, the first within `area`.
 GridPoint besideBox(const QRectF& box, const QString& name, const QRectF& area,
-                    std::span<const QRectF> taken) {
+                    std::span<const QRectF> taken, bool belowFirst = false) {
     constexpr float Gap = 4;
     constexpr float CrossReach = 5;
     constexpr float NameHeight = 12;
     const auto top = static_cast<float>(box.top());
     const auto left = static_cast<float>(box.left());
     const float nameWidth = draw::textWidth(name, plainText(Yellow));
+    const GridPoint right{static_cast<float>(box.right()) + Gap, top};
+    // Under a box named by its bottom-left corner, the name starts right of that corner's mark.
+    const GridPoint below{belowFirst ? left + CrossReach + 1 : left,
+                          static_cast<float>(box.bottom()) + 2};
     const GridPoint places[] = {
-        {static_cast<float>(box.right()) + Gap, top},
+        belowFirst ? below : right,
         {left - CrossReach - Gap - nameWidth, top},
-        {left, static_cast<float>(box.bottom()) + 2},
+        belowFirst ? right : below,
         {left, top - NameHeight - CrossReach},
     };
     const auto within = [&](const GridPoint& place) {
@@ -160,15 +168,6 @@ GridPoint besideBox(const QRectF& box, const QString& name, const QRectF& area,
     }
     const auto inside = std::find_if(std::begin(places), std::end(places), within);
     return inside != std::end(places) ? *inside : GridPoint{left, top};
-}
-
-// A box's name: hanging in it from its top-left corner, or beside the box (besideBox) where
-// the box's sides would run through it there.
-GridPoint boxNamePlace(const QRectF& box, const QString& name, const QRectF& area,
-                       std::span<const QRectF> taken) {
-    const GridPoint inCorner =
-        nameInCorner({static_cast<float>(box.left()), static_cast<float>(box.top())});
-    return sidesThroughName(box, inCorner, name) ? besideBox(box, name, area, taken) : inCorner;
 }
 
 // A box's name hangs below and right of its corner (nameInCorner). Moved by less than the names'
@@ -193,6 +192,58 @@ GridPoint translatedNamePlace(GridPoint start, const QString& startName, GridPoi
         return {moved.x, moved.y - NameHeight - CrossReach};
     const float below = std::max(GridUnit * boxHeight / YScale, start.y + NameHeight - moved.y);
     return {moved.x, moved.y + below + 2};
+}
+
+// The triangle of the gradient pages in the drawing's frame: A at (ax, ay), B `width` right of
+// it and C `rise` above B (below it for a negative rise).
+struct GradientTriangle {
+    float ax = 0;
+    float ay = 0;
+    float width = 0;
+    float rise = 0;
+};
+
+// Whether a text's ink (in the picture's frame, as TextInkBox gives it) lies inside the
+// triangle, clear of its sides by a unit.
+bool insideTriangle(const QRectF& ink, const GradientTriangle& t) {
+    if (t.width <= 0 || t.rise == 0)
+        return false;
+    const double left = ink.left() - XOffset;
+    const double right = ink.right() - XOffset;
+    const double top = ink.top() / YScale;
+    const double bottom = ink.bottom() / YScale;
+    // The hypotenuse is nearest the base at the ink's left edge.
+    const double hypotenuseAtLeft = t.ay - t.rise * (left - t.ax) / t.width;
+    const bool across = left > t.ax + 1 && right < t.ax + t.width - 1;
+    return across && (t.rise > 0 ? bottom < t.ay - 1 && top > hypotenuseAtLeft + 1
+                                 : top > t.ay + 1 && bottom < hypotenuseAtLeft - 1);
+}
+
+// Where the angle's sign ø stands: 20 units out on the bisector of the angle at A, or nearer or
+// further along it where that leaves it inside the triangle. A triangle too narrow to hold it
+// anywhere has it beside BC, just off the base: still inside the angle, clear of the height's
+// arrow 20 units out.
+QPointF angleSignPlace(const GradientTriangle& t, float angle) {
+    const QString sign = QStringLiteral("ø");
+    const auto along = [&](float out, float dx, float dy) {
+        return QPointF(t.ax + out * static_cast<float>(vb::cosDegrees(angle / 2)) + dx,
+                       t.ay - out * static_cast<float>(vb::sinDegrees(angle / 2)) / YScale + dy);
+    };
+    const auto fits = [&](QPointF at) {
+        return insideTriangle(TextInkBox(vb::CInt(at.x()), vb::CInt(at.y()), sign, 8, false, 0), t);
+    };
+    const QPointF usual = along(20, 10, -7);
+    if (fits(usual))
+        return usual;
+    constexpr float Step = 2;
+    for (float out = Step; out < t.width; out += Step) {
+        const QPointF at = along(out, -3, -7);
+        if (fits(at))
+            return at;
+    }
+    if (std::abs(t.rise) < t.width)
+        return usual; // a flat triangle: its narrow angle holds no sign anywhere
+    return {t.ax + t.width + 4, t.rise > 0 ? t.ay - 13 : t.ay + 1};
 }
 
 // A grid of 24 x 24 squares of 12 picture units in light grey, its axes in grey through the
@@ -387,22 +438,28 @@ void SlopeTranslation::drawGradient(bool falling) {
         draw::step(DrawVerticalLabelArrow, cx + HeightArrowGap, falling ? ay + h / YScale + 5 : ay,
                    h / YScale / 2 - 6, LightBlue, 0, heightLabel, -1, -1);
     draw::line(0, cx, cy / YScale, -1, ax, ay, slope);
-    draw::text(vb::CInt(cx + 7), vb::CInt(cy / YScale), QStringLiteral("C"), boldText(Red));
+    // C keeps clear of B's letter where the height is too short to part them: above it on a
+    // rising slope, below it on a falling one (with no sides at all, A, B and C share a point).
+    constexpr float LetterHeight = 13;
+    const float cLabelY = falling ? std::max(cy / YScale, bLabelY + LetterHeight)
+                                  : std::min(cy / YScale, bLabelY - LetterHeight);
+    draw::text(vb::CInt(cx + 7), vb::CInt(cLabelY), QStringLiteral("C"), boldText(Red));
 
     // The angle at A and its sign ø beside the arc, on the bisector; an angle that cannot be
     // formed has neither.
     // A level slope (0°) has no angle to mark.
     if (!std::isnan(result.angle) && result.angleText != vb::UndefinedText && result.angle != 0) {
         const float theta = std::abs(result.angle);
+        // The arc stays inside the triangle: no longer than AB, the shorter side at A.
+        const float radius = std::min(40.0f, 0.75f * w);
         if (falling)
-            draw::angleMark(ax, ay, 40, Brown, -theta, 0);
+            draw::angleMark(ax, ay, radius, Brown, -theta, 0);
         else
-            draw::angleMark(ax, ay, 40, Brown, 0, theta);
+            draw::angleMark(ax, ay, radius, Brown, 0, theta);
         draw::step([&] {
-            DrawPhasor(0, static_cast<std::int16_t>(ax), static_cast<std::int16_t>(ay), 20,
-                       result.angle / 2, White, 0);
-            draw::text(vb::CInt(TargetPicture().CurrentX() + 10),
-                       vb::CInt(TargetPicture().CurrentY() - 7), QStringLiteral("ø"),
+            const GradientTriangle triangle{ax, ay, w, -down * h / YScale};
+            const QPointF sign = angleSignPlace(triangle, result.angle);
+            draw::text(vb::CInt(sign.x()), vb::CInt(sign.y()), QStringLiteral("ø"),
                        plainText(Brown));
         });
     }
@@ -736,17 +793,37 @@ void SlopeTranslation::DrawReflection() {
     const QRectF area = nameArea(50);
     std::vector<QRectF> taken{crossArea(start), crossArea(acrossY), crossArea(acrossX, 3),
                               axisNamePlace(50, AxisNames[1])};
+    // A name hangs in its box from the corner unless a side of any box runs through it there,
+    // or, for an outlined image, another box or name covers that corner, where it would read
+    // as the other's: it then stands beside its own box.
+    std::vector<QRectF> namesPlaced;
     const auto placeName = [&](const QRectF& box, const QString& name, const QRectF& otherBox,
-                               const QRectF& anotherBox) {
+                               const QRectF& anotherBox, bool outlined, bool belowFirst) {
         std::vector<QRectF> around = taken;
         around.insert(around.end(), {otherBox, anotherBox});
-        const GridPoint at = boxNamePlace(box, name, area, around);
+        const GridPoint inCorner =
+            nameInCorner({static_cast<float>(box.left()), static_cast<float>(box.top())});
+        const QRectF there = labelPlace(inCorner, name);
+        const bool crossed = sidesThroughName(box, inCorner, name) ||
+                             sidesThroughName(otherBox, inCorner, name) ||
+                             sidesThroughName(anotherBox, inCorner, name);
+        const bool covered =
+            outlined && (there.intersects(otherBox) || there.intersects(anotherBox) ||
+                         std::any_of(namesPlaced.begin(), namesPlaced.end(),
+                                     [&](const QRectF& room) { return there.intersects(room); }));
+        const GridPoint at =
+            crossed || covered ? besideBox(box, name, area, around, belowFirst) : inCorner;
         taken.push_back(nameRoom(at, name));
+        namesPlaced.push_back(nameRoom(at, name));
         return at;
     };
-    const GridPoint startNameAt = placeName(startBox, startName, acrossYBox, acrossXBox);
-    const GridPoint acrossYNameAt = placeName(acrossYBox, acrossYName, startBox, acrossXBox);
-    const GridPoint acrossXNameAt = placeName(acrossXBox, acrossXName, startBox, acrossYBox);
+    const GridPoint startNameAt =
+        placeName(startBox, startName, acrossYBox, acrossXBox, false, false);
+    const GridPoint acrossYNameAt =
+        placeName(acrossYBox, acrossYName, startBox, acrossXBox, true, false);
+    // The image in the x axis is named by its bottom-left corner, where its mark stands.
+    const GridPoint acrossXNameAt =
+        placeName(acrossXBox, acrossXName, startBox, acrossYBox, true, true);
     const QRectF names[] = {labelPlace(startNameAt, startName),
                             labelPlace(acrossYNameAt, acrossYName),
                             labelPlace(acrossXNameAt, acrossXName)};

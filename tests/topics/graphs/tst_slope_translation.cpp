@@ -39,6 +39,8 @@ private Q_SLOTS:
     void translatedNamesStandApart();
     void aBoxesSidesKeepOffTheNames_data();
     void aBoxesSidesKeepOffTheNames();
+    void aMirrorImageIsNamedByItsOwnBox_data();
+    void aMirrorImageIsNamedByItsOwnBox();
     void subTopics_data();
     void subTopics();
     void entriesAreHeldToTheGrid_data();
@@ -50,6 +52,8 @@ private Q_SLOTS:
     void theTriangleFitsThePicture();
     void anUprightLine();
     void namesKeepOffANarrowTriangle();
+    void aDegenerateTriangleKeepsItsMarksApart_data();
+    void aDegenerateTriangleKeepsItsMarksApart();
     void noLineRunsThroughAPointsName_data();
     void noLineRunsThroughAPointsName();
     void theContentsRestoresTheDefaults();
@@ -332,6 +336,59 @@ void TestSlopeTranslation::namesKeepOffANarrowTriangle() {
     QVERIFY(korvane::test::textsApart(*window.Picture1, QStringLiteral("A"), QStringLiteral("B")));
 }
 
+void TestSlopeTranslation::aDegenerateTriangleKeepsItsMarksApart_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("distance");
+    QTest::addColumn<QString>("height");
+    QTest::newRow("rising, no sides") << 0 << "0"
+                                      << "0";
+    QTest::newRow("falling, no sides") << 1 << "0"
+                                       << "0";
+    QTest::newRow("rising, 1 by 100") << 0 << "1"
+                                      << "100";
+    QTest::newRow("falling, 1 by 100") << 1 << "1"
+                                       << "100";
+    QTest::newRow("rising, 10 by 100") << 0 << "10"
+                                       << "100";
+    QTest::newRow("rising, the example") << 0 << "100"
+                                         << "30";
+    QTest::newRow("falling, 40 by 10") << 1 << "40"
+                                       << "10";
+}
+
+// Corners that meet keep their letters apart, and the angle's arc at A stays within AB, the
+// shorter of its sides, with ø clear of every line and letter.
+void TestSlopeTranslation::aDegenerateTriangleKeepsItsMarksApart() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, distance);
+    QFETCH(QString, height);
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    SlopeTranslation& window = fixture.openPosition(GradientPosition + subTopic);
+    QVERIFY(vb::test::enterValue(window, 0, distance));
+    QVERIFY(vb::test::enterValue(window, 1, height));
+    vb::test::runPendingEvents();
+    const vb::PictureBox& picture = *window.Picture1;
+    const QStringList marks{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+    const bool angled = korvane::test::textInk(picture, QStringLiteral("ø")).has_value();
+    const QStringList signs = angled ? marks + QStringList{QStringLiteral("ø")} : marks;
+    for (qsizetype a = 0; a < signs.size(); ++a)
+        for (qsizetype b = a + 1; b < signs.size(); ++b)
+            QVERIFY2(korvane::test::textsApart(picture, signs[a], signs[b]),
+                     qPrintable(signs[a] + QStringLiteral(" on ") + signs[b]));
+    const QStringList crossed = korvane::test::linesThroughTexts(picture, {QStringLiteral("ø")});
+    QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(QStringLiteral(" | "))));
+    // B's letter stands 7 units right of B: the arc about A ends left of B.
+    std::optional<double> letterB;
+    for (const vb::TextShape& text : picture.drawList().texts())
+        if (text.text == QStringLiteral("B"))
+            letterB = text.topLeft.x();
+    QVERIFY(letterB.has_value());
+    for (const vb::CircleShape& circle : picture.drawList().circles())
+        // The arrowheads are filled pies; the angle's mark is an open arc.
+        QVERIFY2(circle.isClosed() || circle.centre.x() + circle.radius <= *letterB - 6,
+                 qPrintable(QString::number(circle.radius)));
+}
+
 void TestSlopeTranslation::anUprightLine() {
     korvane::test::TopicFixture<SlopeTranslation> fixture;
     SlopeTranslation& window = fixture.openPosition(GradientPosition + 3);
@@ -484,6 +541,54 @@ void TestSlopeTranslation::aBoxesSidesKeepOffTheNames() {
     }
     const QStringList faults =
         korvane::test::pictureLayoutFaults(picture, names + QStringList{"-y"});
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(" | ")));
+}
+
+void TestSlopeTranslation::aMirrorImageIsNamedByItsOwnBox_data() {
+    QTest::addColumn<QStringList>("entries"); // (field, entry) pairs, entered in turn
+    QTest::addColumn<QStringList>("names");   // the images' names
+    QTest::newRow("across the x axis, over the original")
+        << QStringList{"0", "2", "1", "3", "2", "3", "3", "4"} << QStringList{"(-2),3", "2,(-3)"};
+    QTest::newRow("across the y axis, over the original")
+        << QStringList{"0", "-1", "1", "5", "2", "3", "3", "2"} << QStringList{"1,5", "(-1),(-5)"};
+    QTest::newRow("the defaults") << QStringList{} << QStringList{"9,(-7)", "(-9),7"};
+}
+
+// Where the mirror images overlap the original, each image's name stands by its own box, in
+// its colour, and on no other box.
+void TestSlopeTranslation::aMirrorImageIsNamedByItsOwnBox() {
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, names);
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    SlopeTranslation& window = fixture.openPosition(GradientPosition + 5);
+    for (int i = 0; i + 1 < entries.size(); i += 2) {
+        QVERIFY(vb::test::enterValue(window, entries[i].toInt(), entries[i + 1]));
+        vb::test::runPendingEvents();
+    }
+    const vb::PictureBox& picture = *window.Picture1;
+    const QSizeF pixels = korvane::test::picturePixels(picture);
+    for (const QString& name : names) {
+        std::optional<vb::ColourValue> colour;
+        for (const vb::TextShape& text : picture.drawList().texts())
+            if (text.text == name)
+                colour = text.colour;
+        const std::optional<QRectF> ink = korvane::test::textInk(picture, name);
+        QVERIFY2(colour.has_value() && ink.has_value(), qPrintable(name));
+        bool ownBox = false;
+        for (const vb::DrawEntry& entry : picture.drawList().entries()) {
+            const auto* box = std::get_if<vb::BoxShape>(&entry.shape);
+            if (box == nullptr)
+                continue;
+            if (box->colour == *colour) {
+                ownBox = true;
+                continue;
+            }
+            QVERIFY2(!ink->adjusted(1, 1, -1, -1).intersects(vb::pixelBounds(entry, pixels)),
+                     qPrintable(name + QStringLiteral(" on another box")));
+        }
+        QVERIFY2(ownBox, qPrintable(name + QStringLiteral(" not in its box's colour")));
+    }
+    const QStringList faults = korvane::test::pictureLayoutFaults(picture, names);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(" | ")));
 }
 
