@@ -131,8 +131,7 @@ void ACmeasurement::RmsVoltage() {
     const SineLevels levels = levelsFromRms(V);
     draw::text(400, 50, QStringLiteral("RMS = ") + FormatVoltage(V), boldText(Magenta));
     draw::text(400, 70, QStringLiteral("Peak = ") + FormatVoltage(levels.peak), boldText(LightRed));
-    draw::text(400, 90, QStringLiteral("Peak-to-Peak = ") + FormatVoltage(levels.peakToPeak),
-               boldText(Brown));
+    draw::text(400, 90, QStringLiteral("Peak-to-Peak = ") + rmsPeakToPeakText(V), boldText(Brown));
     useCalcbox();
     const std::vector<WorkedLine> lines = rmsWorkedLines(V);
     draw::workedLine(10, 25, lines[0], CalculationText);
@@ -196,11 +195,9 @@ void ACmeasurement::CombiningAcVoltages() {
     draw::text(400, 60, QStringLiteral("Voltage V1 = ") + FormatVoltage(V1), boldText(LightRed));
     draw::text(400, 80, QStringLiteral("Voltage V2 = ") + FormatVoltage(V2), boldText(Magenta));
     draw::text(400, 100, QStringLiteral("Phase diff. ø = ") + FormatAngle(phase), boldText(Black));
-    const CombinedVoltages sum = combineVoltages(V1, V2, phase);
-    draw::text(400, 140, QStringLiteral("Resultant Phase = ") + FormatAngle(sum.resultantPhase),
-               boldText(Brown));
-    draw::text(400, 120, QStringLiteral("Combined V = ") + FormatVoltage(sum.combined),
-               boldText(Green));
+    const CombiningWorkedLines lines = combiningWorkedLines(V1, V2, phase);
+    draw::text(400, 140, QStringLiteral("Resultant Phase = ") + lines.phaseText, boldText(Brown));
+    draw::text(400, 120, QStringLiteral("Combined V = ") + lines.combinedText, boldText(Green));
     draw::text(0, 200, QStringLiteral("Va = V2 ") + Times + QStringLiteral(" Sin ø"),
                boldText(Grey));
     draw::text(0, 230, QStringLiteral("Vb = V1 + V2 ") + Times + QStringLiteral(" Cos ø"),
@@ -213,7 +210,6 @@ void ACmeasurement::CombiningAcVoltages() {
     drawCombinedWaves(combinedWaves(V1, V2, phase), LightRed);
 
     useCalcbox();
-    const CombiningWorkedLines lines = combiningWorkedLines(V1, V2, phase);
     draw::workedLine(10, 25, lines.va, CalculationText);
     draw::workedLine(10, 50, lines.vb, CalculationText);
     draw::step(PrintSquareRoot, 10, 85, 8, QStringLiteral("Combined V"), LightBlue, -1,
@@ -244,8 +240,8 @@ void ACmeasurement::AngularValues() {
     values.WavePeriod = angular.period;
     draw::text(400, 100, QStringLiteral("Phase Angle ø = ") + FormatAngle(phase), boldText(Red));
     const double height = angular.value / V * 50;
-    draw::text(400, 120, QStringLiteral("V(ø) = ") + FormatVoltage(angular.value),
-               boldText(Magenta));
+    const AngularWork work = angularWork(V, F, phase);
+    draw::text(400, 120, QStringLiteral("V(ø) = ") + work.value, boldText(Magenta));
     // The marker runs along the axis from the 90-degree mark to the phase, then up to the wave.
     draw::line(0, 145, 120, 0, phase / 2 - 45, 0, Magenta);
     draw::line(-2, 0, 0, 0, 0, static_cast<float>(-height), Magenta);
@@ -255,9 +251,8 @@ void ACmeasurement::AngularValues() {
     vb::skipOnError([&] {
         draw::text(vb::CInt(phase / 4.0 + 100), 125, QStringLiteral("t1"), plainText(LightBlue));
     });
-    draw::text(400, 140, QStringLiteral("t = ") + FormatTime(angular.period), boldText(Blue));
-    draw::text(400, 160, QStringLiteral("t1 = ") + FormatTime(angular.timeToAngle),
-               boldText(LightBlue));
+    draw::text(400, 140, QStringLiteral("t = ") + work.period, boldText(Blue));
+    draw::text(400, 160, QStringLiteral("t1 = ") + work.timeToAngle, boldText(LightBlue));
     draw::fraction(0, 243, QStringLiteral("t"), QStringLiteral("1"), QStringLiteral("freq"),
                    boldText(Blue));
     draw::fraction(0, 277, QStringLiteral("t1 = t ") + Times + QLatin1Char(' '),
@@ -267,10 +262,9 @@ void ACmeasurement::AngularValues() {
                boldText(Magenta));
 
     useCalcbox();
-    const std::vector<WorkedLine> lines = angularWorkedLines(V, F, phase);
-    draw::workedLine(10, 25, lines[0], CalculationText);
-    draw::workedLine(10, 50, lines[1], CalculationText);
-    draw::workedLine(10, 75, lines[2], CalculationText);
+    draw::workedLine(10, 25, work.lines[0], CalculationText);
+    draw::workedLine(10, 50, work.lines[1], CalculationText);
+    draw::workedLine(10, 75, work.lines[2], CalculationText);
 }
 
 void ACmeasurement::FrequencyMeasurement() {

@@ -9,6 +9,7 @@
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
+#include "topics/ac_quantities/ac_measurement_restated.h"
 #include "topics/ac_quantities/ac_printed_operand.h"
 
 #include <cmath>
@@ -56,21 +57,43 @@ SineLevels levelsFromPeakToPeak(float peakToPeak) {
             peakToPeak};
 }
 
+namespace {
+
+// The peak worked from an RMS, and the peak-to-peak worked from the peak as printed.
+struct RmsWork {
+    PrintedOperand entry;
+    double peak = 0;
+    QString peakText;
+    one_text::Shown peakShown;
+    double peakToPeak = 0;
+};
+RmsWork rmsWork(float rms) {
+    RmsWork work;
+    work.entry = entryOperand(rms);
+    work.peak = work.entry.value / 0.707;
+    work.peakText = FormatVoltage(work.peak);
+    work.peakShown = one_text::shown(work.peak, work.peakText);
+    work.peakToPeak = work.peakShown.value * 2;
+    return work;
+}
+
+} // namespace
+
+QString rmsPeakToPeakText(float rms) {
+    return FormatVoltage(rmsWork(rms).peakToPeak);
+}
+
 std::vector<WorkedLine> rmsWorkedLines(float rms) {
-    // Each step is worked from its operands as printed; the peak is carried into the second
-    // with a figure more than the peak-to-peak shows.
-    const PrintedOperand entry = entryOperand(rms);
-    const double peak = entry.value / 0.707;
-    const QString peakToPeakText = FormatVoltage(peak * 2);
-    const PrintedOperand carriedPeak = carriedOperand(peak, peakToPeakText);
-    const double peakToPeak = carriedPeak.value * 2;
+    // The peak is one text: the peak-to-peak is worked from it as the first line prints it.
+    const RmsWork work = rmsWork(rms);
     return {
         {.label = QStringLiteral("Peak"),
-         .numerator = entry.text,
+         .numerator = work.entry.text,
          .denominator = QStringLiteral("0.707"),
-         .text = FormatRestated(peak, FormatVoltage(peak))},
-        {.text = QStringLiteral("Peak-to-Peak = ") + carriedPeak.text + SpacedTimes +
-                 QStringLiteral("2") + FormatRestated(peakToPeak, FormatVoltage(peakToPeak))},
+         .text = one_text::restated(work.peak, work.peakText)},
+        {.text = QStringLiteral("Peak-to-Peak = ") + work.peakShown.number + SpacedTimes +
+                 QStringLiteral("2") +
+                 one_text::restated(work.peakToPeak, FormatVoltage(work.peakToPeak))},
     };
 }
 
@@ -85,9 +108,9 @@ std::vector<WorkedLine> peakWorkedLines(float peak) {
     const double rms = entry.value * factor.value;
     return {
         {.text = QStringLiteral("Peak-to-Peak = ") + entry.text + SpacedTimes +
-                 QStringLiteral("2") + FormatRestated(peakToPeak, FormatVoltage(peakToPeak))},
+                 QStringLiteral("2") + one_text::restated(peakToPeak, FormatVoltage(peakToPeak))},
         {.text = QStringLiteral("RMS = ") + entry.text + SpacedTimes + factor.text +
-                 FormatRestated(rms, FormatVoltage(rms))},
+                 one_text::restated(rms, FormatVoltage(rms))},
     };
 }
 
@@ -99,11 +122,11 @@ std::vector<WorkedLine> peakToPeakWorkedLines(float peakToPeak) {
         {.label = QStringLiteral("Peak"),
          .numerator = entry.text,
          .denominator = QStringLiteral("2"),
-         .text = FormatRestatedEnding(peak, FormatVoltage(peak))},
+         .text = one_text::restatedEnding(peak, FormatVoltage(peak))},
         {.label = QStringLiteral("RMS"),
          .numerator = entry.text + SpacedTimes + QStringLiteral("0.5"),
          .denominator = QStringLiteral("1.414"),
-         .text = FormatRestated(rms, FormatVoltage(rms))},
+         .text = one_text::restated(rms, FormatVoltage(rms))},
     };
 }
 
@@ -183,51 +206,59 @@ CombiningWorkedLines combiningWorkedLines(float v1, float v2, float phaseDegrees
                     vbPart.text;
     lines.rootTerm = va.text + squared + QStringLiteral(" + ") + vbPart.text + squared;
     lines.rootResult = QStringLiteral(" = ") + FormatValue(combined, 0);
+    lines.combinedText = FormatVoltage(combined);
+    lines.phaseText = FormatAngle(static_cast<float>(phasorAngle(va.value, vbPart.value)));
     lines.phase = {.label = resultantPhaseLabel(va.value, vbPart.value),
                    .numerator = va.text,
                    .denominator = vbPart.text,
-                   .text = QStringLiteral(" = ") +
-                           FormatAngle(static_cast<float>(phasorAngle(va.value, vbPart.value))),
+                   .text = QStringLiteral(" = ") + lines.phaseText,
                    .labelEquals = false};
     return lines;
 }
 
-std::vector<WorkedLine> angularWorkedLines(float peak, float frequency, float phaseDegrees) {
+AngularWork angularWork(float peak, float frequency, float phaseDegrees) {
     const PrintedOperand frequencyEntry = entryOperand(frequency);
     const PrintedOperand peakEntry = entryOperand(peak);
     const PrintedOperand phaseEntry = entryOperand(phaseDegrees);
+    // The period is one text: t1 is worked from its number as the first line prints it.
     const double period = 1 / frequencyEntry.value;
-    // The period is carried into t1 with a figure more than t1 shows.
-    const PrintedOperand carriedPeriod =
-        carriedOperand(period, FormatTime(phaseEntry.value / 360 * period));
-    const double timeToAngle = carriedPeriod.value * phaseEntry.value / 360;
+    AngularWork work;
+    work.period = FormatTime(period);
+    const one_text::Shown periodShown = one_text::shown(period, work.period);
+    const double timeToAngle = periodShown.value * phaseEntry.value / 360;
+    work.timeToAngle = FormatTime(timeToAngle);
     const double value = peakEntry.value * vb::sinDegrees(phaseEntry.value);
-    return {
+    work.value = FormatVoltage(value);
+    work.lines = {
         {.label = QStringLiteral("t"),
          .numerator = QStringLiteral("1"),
          .denominator = frequencyEntry.text,
-         .text = FormatRestated(period, FormatTime(period))},
-        {.label = QStringLiteral("t1 = ") + carriedPeriod.text + SpacedTimes,
+         .text = one_text::restated(period, work.period)},
+        {.label = QStringLiteral("t1 = ") + periodShown.number + SpacedTimes,
          .numerator = phaseEntry.text,
          .denominator = QStringLiteral("360"),
-         .text = FormatRestated(timeToAngle, FormatTime(timeToAngle)),
+         .text = one_text::restated(timeToAngle, work.timeToAngle),
          .labelEquals = false},
         {.text = QStringLiteral("V(ø) = ") + peakEntry.text + SpacedTimes + QStringLiteral("Sin(") +
                  functionArgumentText(phaseDegrees) + QLatin1Char(')') +
-                 FormatRestated(value, FormatVoltage(value))},
+                 one_text::restated(value, work.value)},
     };
+    return work;
+}
+
+std::vector<WorkedLine> angularWorkedLines(float peak, float frequency, float phaseDegrees) {
+    return angularWork(peak, frequency, phaseDegrees).lines;
 }
 
 WorkedLine frequencyWorkedLine(float period) {
-    // The period is an entry, or the period the angular page worked out: carried with a figure
-    // more than the frequency shows, and the frequency worked from it as printed.
-    const PrintedOperand carriedPeriod =
-        carriedOperand(period, FormatFrequency(frequencyOfPeriod(period), 0));
-    const double frequency = 1 / carriedPeriod.value;
+    // The period is an entry, or the period the angular page worked out: the frequency is worked
+    // from it with every figure it holds, so that the picture's frequency is the one worked here.
+    const PrintedOperand entry = entryOperand(period);
+    const double frequency = 1 / entry.value;
     return {.label = QStringLiteral("f"),
             .numerator = QStringLiteral("1"),
-            .denominator = carriedPeriod.text,
-            .text = FormatRestated(frequency, FormatFrequency(frequency, 0))};
+            .denominator = entry.text,
+            .text = one_text::restated(frequency, FormatFrequency(frequency, 0))};
 }
 
 std::vector<WorkedLine> periodWorkedLines(float frequency) {
@@ -238,10 +269,10 @@ std::vector<WorkedLine> periodWorkedLines(float frequency) {
         {.label = QStringLiteral("Period of Half Cycle"),
          .numerator = QStringLiteral("1"),
          .denominator = entry.text + SpacedTimes + QStringLiteral("2"),
-         .text = FormatRestated(halfPeriod, FormatTime(halfPeriod))},
+         .text = one_text::restated(halfPeriod, FormatTime(halfPeriod))},
         {.label = QStringLiteral("Period of Sine Wave"),
          .numerator = QStringLiteral("1"),
          .denominator = entry.text,
-         .text = FormatRestated(period, FormatTime(period))},
+         .text = one_text::restated(period, FormatTime(period))},
     };
 }

@@ -40,6 +40,8 @@ SineLevels levelsFromPeakToPeak(float peakToPeak);
 
 // "Peak = 100/.707 = 141.44 = 141.44V", "Peak-to-Peak = 141.44 × 2 = 282.89 = 282.89V".
 std::vector<WorkedLine> rmsWorkedLines(float rms);
+// The peak-to-peak those lines end on, worked from the peak as they print it.
+QString rmsPeakToPeakText(float rms);
 // "Peak-to-Peak = 100 × 2 = 200 = 200V", "RMS = 100 × .707 = 70.70 = 70.72V".
 std::vector<WorkedLine> peakWorkedLines(float peak);
 // "Peak = 100/2 = 50 = 50V", "RMS = 100 × 0.5/1.414 = 35.36 = 35.36V".
@@ -89,12 +91,24 @@ struct CombiningWorkedLines {
     QString rootTerm;   // "173.21² + 200²"
     QString rootResult; // " = 264.58"
     WorkedLine phase;   // "Resultant Phase = tansup(-1)" 173.21 over 200, " = 40.89°"
+    // The resultant as these lines work it out, for the picture to print alike.
+    QString combinedText; // "264.58V"
+    QString phaseText;    // "40.89°"
 };
 CombiningWorkedLines combiningWorkedLines(float v1, float v2, float phaseDegrees);
 
 // "t = 1/50 = 0.02 = 20ms"; "t1 = 0.02 × " 60 over 360 " = 0.003 = 3.33ms" (its label
 // printed without " = "); "V(ø) = 100 × Sin(60) = 86.60 = 86.60V".
 std::vector<WorkedLine> angularWorkedLines(float peak, float frequency, float phaseDegrees);
+// The same lines with the texts of the period, t1 and V(ø) they end on, which the picture
+// prints as well: t1 is worked from the period as printed, so both show it alike.
+struct AngularWork {
+    std::vector<WorkedLine> lines;
+    QString period;
+    QString timeToAngle;
+    QString value;
+};
+AngularWork angularWork(float peak, float frequency, float phaseDegrees);
 
 // "f = 1/0.002 = 500 = 500Hz".
 WorkedLine frequencyWorkedLine(float period);

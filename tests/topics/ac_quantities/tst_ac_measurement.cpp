@@ -41,9 +41,9 @@ void TestAcMeasurement::subTopicResults_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("calcs");
     QTest::newRow("rms") << 59 << "RMS Voltage."
-                         << QStringList{"RMS = 100V", "Peak = 141.44V", "Peak-to-Peak = 282.89V"}
+                         << QStringList{"RMS = 100V", "Peak = 141.44V", "Peak-to-Peak = 282.88V"}
                          << QStringList{"= 141.44 = 141.44V",
-                                        "Peak-to-Peak = 141.443 × 2 = 282.89 = 282.89V"};
+                                        "Peak-to-Peak = 141.44 × 2 = 282.88 = 282.88V"};
     QTest::newRow("peak") << 60 << "Peak Voltage."
                           << QStringList{"Peak = 100V", "Peak-to-Peak = 200V", "RMS = 70.72V"}
                           << QStringList{"RMS = 100 × 0.70721 = 70.72 = 70.72V"};

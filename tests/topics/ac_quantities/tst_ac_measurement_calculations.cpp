@@ -20,6 +20,8 @@ QStringList flattened(const std::vector<WorkedLine>& lines) {
 class TestAcMeasurementCalculations : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void periodIsOneText_data();
+    void periodIsOneText();
     void angleOnOneCycle_data();
     void angleOnOneCycle();
     void levelLines_data();
@@ -59,7 +61,7 @@ void TestAcMeasurementCalculations::levelLines_data() {
     QTest::addColumn<QStringList>("expected");
     QTest::newRow("rms 100") << "rms" << 100.0f
                              << QStringList{"Peak = 100/0.707 = 141.44 = 141.44V",
-                                            "Peak-to-Peak = 141.443 × 2 = 282.89 = 282.89V"};
+                                            "Peak-to-Peak = 141.44 × 2 = 282.88 = 282.88V"};
     // The peak is multiplied by 1/1.414 with the figures the result shows.
     QTest::newRow("peak 100") << "peak" << 100.0f
                               << QStringList{"Peak-to-Peak = 100 × 2 = 200 = 200V",
@@ -70,7 +72,7 @@ void TestAcMeasurementCalculations::levelLines_data() {
     QTest::newRow("rms below a volt")
         << "rms" << 0.05f
         << QStringList{"Peak = 0.05/0.707 = 0.07072 = 70.72mV",
-                       "Peak-to-Peak = 0.0707214 × 2 = 0.14144 = 141.44mV"};
+                       "Peak-to-Peak = 0.07072 × 2 = 0.14144 = 141.44mV"};
 }
 
 void TestAcMeasurementCalculations::levelLines() {
@@ -188,7 +190,7 @@ void TestAcMeasurementCalculations::frequencyAndPeriod_data() {
     // A period entered to more figures than two decimals show is worked with all of them.
     QTest::newRow("4.754ms") << 0.004754f << "f = 1/0.004754 = 210.35 = 210.35Hz";
     // A zero period has no frequency: the line shows the infinite result, not a kept one.
-    QTest::newRow("zero period") << 0.0f << "f = 1/0 = undefined = undefined";
+    QTest::newRow("zero period") << 0.0f << "f = 1/0 = undefined";
 }
 
 void TestAcMeasurementCalculations::frequencyAndPeriod() {
@@ -201,6 +203,39 @@ void TestAcMeasurementCalculations::frequencyAndPeriod() {
     const SinePeriods limit = periodsOfFrequency(10000);
     QVERIFY(std::abs(limit.period - 1e-4f) < 1e-9f);
     QVERIFY(std::abs(limit.halfPeriod - 5e-5f) < 1e-9f);
+}
+
+// The angular page's period is one text: t1 carries the number the period's line restates it
+// with, and each restatement shows its result's figures in plain digits. Once "0.33333" beside
+// "0.333333", "0.0001666667 = 166.67µs" and "2.777778E-06 = 2.78µs".
+void TestAcMeasurementCalculations::periodIsOneText_data() {
+    QTest::addColumn<float>("frequency");
+    QTest::addColumn<float>("phase");
+    QTest::addColumn<QString>("periodLine");
+    QTest::addColumn<QString>("t1Line");
+    QTest::newRow("60Hz, 30°") << 60.0f << 30.0f << "t = 1/60 = 0.01667 = 16.67ms"
+                               << "t1 = 0.01667 ×  30/360 = 0.00139 = 1.39ms";
+    QTest::newRow("3Hz, 180°") << 3.0f << 180.0f << "t = 1/3 = 0.33333 = 333.33ms"
+                               << "t1 = 0.33333 ×  180/360 = 0.16667 = 166.67ms";
+    QTest::newRow("50Hz, 3°") << 50.0f << 3.0f << "t = 1/50 = 0.02 = 20ms"
+                              << "t1 = 0.02 ×  3/360 = 0.00016667 = 166.67µs";
+    QTest::newRow("1kHz, 1°") << 1000.0f << 1.0f << "t = 1/1000 = 0.001 = 1ms"
+                              << "t1 = 0.001 ×  1/360 = 0.00000278 = 2.78µs";
+}
+
+void TestAcMeasurementCalculations::periodIsOneText() {
+    QFETCH(float, frequency);
+    QFETCH(float, phase);
+    QFETCH(QString, periodLine);
+    QFETCH(QString, t1Line);
+    const AngularWork work = angularWork(100, frequency, phase);
+    QCOMPARE(work.lines[0].flattened(), periodLine);
+    QCOMPARE(work.lines[1].flattened(), t1Line);
+    QVERIFY(periodLine.endsWith(work.period));
+    QVERIFY(t1Line.endsWith(work.timeToAngle));
+    // Half a period in plain digits, not 5E-05.
+    QCOMPARE(periodWorkedLines(10000)[0].flattened(),
+             QStringLiteral("Period of Half Cycle = 1/10000 × 2 = 0.00005 = 50µs"));
 }
 
 QTEST_GUILESS_MAIN(TestAcMeasurementCalculations)
