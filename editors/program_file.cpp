@@ -9,8 +9,6 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <algorithm>
-#include <array>
-#include <csignal>
 #include <unistd.h>
 
 namespace {
@@ -133,47 +131,6 @@ std::optional<QString> temporaryNameTooLong(const QString& path) {
         .arg(nameBytes + TemporaryNameExtra - longest);
 }
 
-// The signals that end the program by default, held back while a file is written: one that
-// comes then ends the program once the file is whole, with no temporary file left beside it.
-constexpr std::array<int, 3> EndingSignals = {SIGTERM, SIGINT, SIGHUP};
-volatile std::sig_atomic_t heldSignal = 0;
-
-extern "C" void holdSignal(int signal) {
-    heldSignal = signal;
-}
-
-class SignalsHeldWhileWriting {
-public:
-    SignalsHeldWhileWriting() {
-        heldSignal = 0;
-        struct sigaction hold {};
-        hold.sa_handler = holdSignal;
-        sigemptyset(&hold.sa_mask);
-        hold.sa_flags = SA_RESTART;
-        for (std::size_t i = 0; i < EndingSignals.size(); ++i)
-            kept_[i] = ::sigaction(EndingSignals[i], &hold, &previous_[i]) == 0;
-    }
-
-    ~SignalsHeldWhileWriting() {
-        for (std::size_t i = 0; i < EndingSignals.size(); ++i) {
-            if (kept_[i])
-                ::sigaction(EndingSignals[i], &previous_[i], nullptr);
-        }
-        // The signal now does what it would have done when it came.
-        if (const int signal = heldSignal; signal != 0) {
-            heldSignal = 0;
-            std::raise(signal);
-        }
-    }
-
-    SignalsHeldWhileWriting(const SignalsHeldWhileWriting&) = delete;
-    SignalsHeldWhileWriting& operator=(const SignalsHeldWhileWriting&) = delete;
-
-private:
-    std::array<struct sigaction, EndingSignals.size()> previous_{};
-    std::array<bool, EndingSignals.size()> kept_{};
-};
-
 } // namespace
 
 QString QuoteProgram(const QString& text) {
@@ -204,7 +161,6 @@ std::optional<QString> WriteProgramFile(const QString& path, const QString& text
     if (bytes->size() > LongestProgramFile)
         return QStringLiteral("The program is larger than the %1 bytes a program file may hold.")
             .arg(LongestProgramFile);
-    const SignalsHeldWhileWriting held;
     const std::optional<QString> failure = vb::writeWholeFile(path, *bytes);
     // The system's own word for a temporary name that is too long is "Unknown error".
     if (failure)

@@ -5,10 +5,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <array>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -75,6 +78,56 @@ std::optional<QString> nameTooLong(const QString& path) {
         .arg(longest);
 }
 
+// The signals that end the program by default, held back while a file is written: one that
+// comes then acts once the new file is in place or its temporary file removed, so that no
+// temporary file is left beside the file and the file is either the old one or the new one.
+constexpr std::array<int, 3> EndingSignals = {SIGTERM, SIGINT, SIGHUP};
+volatile std::sig_atomic_t heldSignal = 0;
+
+extern "C" void holdSignal(int signal) {
+    heldSignal = signal;
+}
+
+// One writing at a time holds the signals: the handlers are the whole program's.
+std::mutex& signalHoldingLock() {
+    static std::mutex lock;
+    return lock;
+}
+
+class EndingSignalsHeld {
+public:
+    EndingSignalsHeld()
+        : lock_(signalHoldingLock()) {
+        heldSignal = 0;
+        struct sigaction hold {};
+        hold.sa_handler = holdSignal;
+        sigemptyset(&hold.sa_mask);
+        hold.sa_flags = SA_RESTART;
+        for (std::size_t i = 0; i < EndingSignals.size(); ++i)
+            kept_[i] = ::sigaction(EndingSignals[i], &hold, &previous_[i]) == 0;
+    }
+
+    ~EndingSignalsHeld() {
+        for (std::size_t i = 0; i < EndingSignals.size(); ++i) {
+            if (kept_[i])
+                ::sigaction(EndingSignals[i], &previous_[i], nullptr);
+        }
+        // The signal now does what it would have done when it came.
+        if (const int signal = heldSignal; signal != 0) {
+            heldSignal = 0;
+            std::raise(signal);
+        }
+    }
+
+    EndingSignalsHeld(const EndingSignalsHeld&) = delete;
+    EndingSignalsHeld& operator=(const EndingSignalsHeld&) = delete;
+
+private:
+    std::lock_guard<std::mutex> lock_;
+    std::array<struct sigaction, EndingSignals.size()> previous_{};
+    std::array<bool, EndingSignals.size()> kept_{};
+};
+
 } // namespace
 
 std::optional<QByteArray> readBoundedFile(const QString& path, qint64 maxBytes, QString& failure) {
@@ -138,6 +191,9 @@ std::optional<QString> writeWholeFile(const QString& path, const QByteArray& byt
         return QStringLiteral("\"%1\" is %2: only a file can be saved over.")
             .arg(shown(path), kindOf(status.st_mode));
 
+    // Made before the file, so that it ends after it: the temporary file is in place or gone
+    // before a signal that came meanwhile acts.
+    const EndingSignalsHeld held;
     // Unbuffered, so that a write that fails (a full disk) says why at once.
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))

@@ -17,8 +17,10 @@ std::optional<QByteArray> readBoundedFile(const QString& path, qint64 maxBytes, 
 
 // Writes `bytes` as the whole of the file at `path`, the old file staying as it was until the
 // new one is complete. Only a new name or an existing regular file is written (a link to one
-// writes the file it leads to); anything else is refused. The reason it failed, naming the
-// file, or nothing when it was written.
+// writes the file it leads to); anything else is refused. A signal that would end the program
+// (SIGTERM, SIGINT, SIGHUP) while the file is written acts once the writing is over, so that it
+// leaves no temporary file beside the file. The reason it failed, naming the file, or nothing
+// when it was written.
 std::optional<QString> writeWholeFile(const QString& path, const QByteArray& bytes);
 
 } // namespace vb

@@ -3,11 +3,15 @@
 #include "platform/files/bounded_file.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <csignal>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -45,6 +49,8 @@ private slots:
     void refusesToSaveOverWhatIsNoFile();
     void namesTheLengthOfALongFileName_data();
     void namesTheLengthOfALongFileName();
+    void anEndingSignalActsOnceTheFileIsSaved_data();
+    void anEndingSignalActsOnceTheFileIsSaved();
 };
 
 void TestBoundedFile::readsRegularFilesWithinTheBound_data() {
@@ -179,6 +185,75 @@ void TestBoundedFile::namesTheLengthOfALongFileName() {
              qPrintable(*failure));
     QVERIFY2(!failure->contains(QStringLiteral("Unknown error")), qPrintable(*failure));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void TestBoundedFile::anEndingSignalActsOnceTheFileIsSaved_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+namespace {
+
+// What the test's own handler saw when an ending signal acted: whether the save had returned
+// and the size the saved file then had. stat() may be called in a handler.
+std::atomic<bool> saveReturned{false};
+std::atomic<int> signalsActed{0};
+std::atomic<bool> actedBeforeReturn{false};
+std::atomic<long long> sizeWhenActed{-1};
+char watchedFile[4096] = {};
+
+void noteEndingSignal(int) {
+    struct stat status {};
+    sizeWhenActed = ::stat(watchedFile, &status) == 0 ? status.st_size : -1;
+    actedBeforeReturn = !saveReturned;
+    ++signalsActed;
+}
+
+} // namespace
+
+// A signal that would end the program while a file is saved acts once the save is over: the
+// new file is then in place, and no temporary file is left beside it (a signal that ended the
+// program in the middle left one). The signal comes from another thread while a large file is
+// written; the test's handler stands for the signal's action and notes what it found.
+void TestBoundedFile::anEndingSignalActsOnceTheFileIsSaved() {
+    QFETCH(int, signal);
+    QTemporaryDir folder;
+    const QByteArray old(1024, 'o');
+    const QByteArray fresh(64 * 1024 * 1024, 'n');
+    const QString path = makeFile(folder, QStringLiteral("program.qbk"), old);
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(name.size() < qsizetype(sizeof watchedFile));
+    std::memcpy(watchedFile, name.constData(), size_t(name.size()) + 1);
+
+    struct sigaction noting {};
+    noting.sa_handler = noteEndingSignal;
+    sigemptyset(&noting.sa_mask);
+    struct sigaction previous {};
+    QCOMPARE(::sigaction(signal, &noting, &previous), 0);
+    saveReturned = false;
+    signalsActed = 0;
+    std::atomic<bool> saving{false};
+    std::thread sender([&] {
+        while (!saving)
+            std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        ::kill(::getpid(), signal);
+    });
+    saving = true;
+    const std::optional<QString> failure = vb::writeWholeFile(path, fresh);
+    saveReturned = true;
+    sender.join();
+    QTRY_COMPARE(signalsActed.load(), 1);
+    ::sigaction(signal, &previous, nullptr);
+
+    QCOMPARE(failure, std::nullopt);
+    if (!actedBeforeReturn)
+        QSKIP("the signal came after the save: this machine wrote 64 MB within 5 ms");
+    QCOMPARE(sizeWhenActed.load(), static_cast<long long>(fresh.size()));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("program.qbk")});
 }
 
 QTEST_GUILESS_MAIN(TestBoundedFile)
