@@ -517,6 +517,7 @@ void ACpower::PowerFactorCorrection() {
     const float L = values.InductanceL;
     const float C = values.CapacitanceC;
     const AcPowerFactor pf = acPowerFactorCorrection(V, F, R, L, C);
+    const AcPowerFactorWorkedLines lines = acPowerFactorWorkedLines(V, F, R, L, C);
     // Each current stands over its component; one pushed on by a long current before it keeps
     // a space's gap (texts are measured trimmed, so a space is measured between two letters).
     const int space = draw::textWidth(QStringLiteral("a a"), boldText(Green)) -
@@ -524,18 +525,17 @@ void ACpower::PowerFactorCorrection() {
     const auto afterCurrent = [&](int x) {
         return static_cast<std::int16_t>(std::max<int>(x, draw::afterLast(space)));
     };
-    draw::text(210, 10, QStringLiteral("IR = ") + FormatCurrent(pf.ir), boldText(Green));
-    draw::text(afterCurrent(320), 10, QStringLiteral("IL = ") + FormatCurrent(pf.il),
-               boldText(LightRed));
+    draw::text(210, 10, QStringLiteral("IR = ") + lines.irText, boldText(Green));
+    draw::text(afterCurrent(320), 10, QStringLiteral("IL = ") + lines.ilText, boldText(LightRed));
     const CorrectionLayout layout = correctionLayout(R, L, C);
-    draw::text(afterCurrent(layout.capacitorX), 10, QStringLiteral("IC = ") + FormatCurrent(pf.ic),
+    draw::text(afterCurrent(layout.capacitorX), 10, QStringLiteral("IC = ") + lines.icText,
                boldText(LightBlue));
     draw::text(50, 135, QStringLiteral("V = ") + FormatVoltage(V), boldText(Brown));
-    const QString itText = FormatCurrent(pf.it);
+    const QString& itText = lines.itText;
     draw::text(300, 240, QStringLiteral("Resultant IT = ") + itText, boldText(Blue));
     // The IT arrow's head stays short of the wattmeter, whatever the current's length.
     draw::step(DrawHorizontalLabelArrow, 10, 30, 60, Blue, QStringLiteral("IT = ") + itText, 0, -1);
-    draw::text(300, 260, QStringLiteral("Phase Angle = ") + FormatAngle(pf.angle), boldText(Blue));
+    draw::text(300, 260, QStringLiteral("Phase Angle = ") + lines.angleText, boldText(Blue));
     draw::step(DrawPhasorDiagram, 50, 230, correctionDiagramLength(pf.ic, pf.il, pf.ir), pf.ic,
                pf.il, pf.ir, LightBlue, LightRed, Green, Blue, QStringLiteral("IC"),
                QStringLiteral("IL"), QStringLiteral("IR"), QStringLiteral("IT"));
@@ -576,11 +576,10 @@ void ACpower::PowerFactorCorrection() {
                    QStringLiteral("V ") + Times + " IT", formulaStyle);
     draw::fraction(draw::afterLast(5), 290, Empty, QStringLiteral("IR"), QStringLiteral("IT"),
                    formulaStyle);
-    draw::text(draw::afterLast(10), 290, QStringLiteral(" = ") + FormatValue(pf.powerFactor, 0),
+    draw::text(draw::afterLast(10), 290, QStringLiteral(" = ") + lines.powerFactorText,
                formulaStyle);
 
     useCalcbox();
-    const AcPowerFactorWorkedLines lines = acPowerFactorWorkedLines(V, F, R, L, C);
     draw::text(10, 25, lines.xl, CalculationText);
     const std::int16_t fractionRows[] = {55, 90, 120, 150};
     for (std::size_t k = 0; k < lines.fractions.size(); ++k)

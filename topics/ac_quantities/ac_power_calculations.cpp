@@ -15,6 +15,7 @@
 #include "platform/values/single_pi.h"
 #include "platform/values/val.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
+#include "topics/ac_quantities/ac_measurement_restated.h"
 #include "topics/ac_quantities/ac_printed_operand.h"
 
 #include <algorithm>
@@ -256,8 +257,7 @@ AcPowerFactorWorkedLines acPowerFactorWorkedLines(float voltage, float frequency
                                                   float inductance, float capacitance) {
     const AcPowerFactor pf =
         acPowerFactorCorrection(voltage, frequency, resistance, inductance, capacitance);
-    // The entries as typed and pi in full ("pi"); each worked value is carried with a figure more
-    // than the result it is worked into shows, and every result is worked from the numbers its
+    // The entries as typed and pi in full ("pi"); every result is worked from the numbers its
     // line prints.
     const PrintedOperand volts = entryOperand(voltage);
     const PrintedOperand hertz = entryOperand(frequency);
@@ -268,64 +268,80 @@ AcPowerFactorWorkedLines acPowerFactorWorkedLines(float voltage, float frequency
     const double xl = twoPiF * henries.value;
     const double xc = 1 / (twoPiF * farads.value);
     AcPowerFactorWorkedLines lines;
+    // Every current is one text: each later step is worked from the currents and reactances as
+    // their own lines print them, and the picture prints the same texts.
+    // A reactance keeps its ohms in full before the kilohms its own line may round it to
+    // ("3183.10 = 3.18k"): the currents are worked from those ohms as printed.
+    const auto reactanceNumber = [](double ohms) {
+        const QString number = one_text::plainNumber(ohms, FormatResistance(ohms));
+        return number.isEmpty() ? FormatCarried(ohms, FiguresShown(FormatResistance(ohms)))
+                                : number;
+    };
+    const auto reactanceResult = [](const QString& number, double ohms) {
+        const QString text = FormatResistance(ohms);
+        return QLatin1Char(' ') +
+               (number == text ? QStringLiteral("= ") + number
+                               : QStringLiteral("= ") + number + QStringLiteral(" = ") + text);
+    };
+    const QString xlNumber = reactanceNumber(xl);
+    const double xlShown = std::isfinite(xl) ? ValueAsPrinted(xlNumber) : xl;
+    const QString xcNumber = reactanceNumber(xc);
+    const double xcShown = std::isfinite(xc) ? ValueAsPrinted(xcNumber) : xc;
     lines.xl = QStringLiteral("XL = 2 × pi × ") + hertz.text + SpacedTimes + henries.text +
-               FormatRestated(xl, FormatResistance(xl));
+               reactanceResult(xlNumber, xl);
     struct Branch {
         WorkedLine line;
-        double current = 0;
+        QString text;
+        one_text::Shown shown;
     };
-    const auto currentLine = [&](const QString& name, const PrintedOperand& reactance) {
-        const double current = volts.value / reactance.value;
+    const auto currentLine = [&](const QString& name, const QString& reactanceText,
+                                 double reactance) {
+        const double current = volts.value / reactance;
+        const QString text = FormatCurrent(current);
         return Branch{{.label = name,
                        .numerator = volts.text,
-                       .denominator = reactance.text,
-                       .text = FormatRestated(current, FormatCurrent(current))},
-                      current};
+                       .denominator = reactanceText,
+                       .text = one_text::restated(current, text)},
+                      text,
+                      one_text::shown(current, text)};
     };
-    const Branch ir = currentLine(QStringLiteral("IR"), ohms);
-    const Branch il = currentLine(QStringLiteral("IL"), carriedOperand(xl, FormatCurrent(pf.il)));
-    const Branch ic = currentLine(QStringLiteral("IC"), carriedOperand(xc, FormatCurrent(pf.ic)));
+    const Branch ir = currentLine(QStringLiteral("IR"), ohms.text, ohms.value);
+    const Branch il = currentLine(QStringLiteral("IL"), xlNumber, xlShown);
+    const Branch ic = currentLine(QStringLiteral("IC"), xcNumber, xcShown);
+    lines.irText = ir.text;
+    lines.ilText = il.text;
+    lines.icText = ic.text;
     lines.fractions = {
         {.label = QStringLiteral("Xc"),
          .numerator = QStringLiteral("1"),
          .denominator = QStringLiteral("2 × pi × ") + hertz.text + SpacedTimes + farads.text,
-         .text = FormatRestated(xc, FormatResistance(xc))},
+         .text = reactanceResult(xcNumber, xc)},
         ir.line,
         il.line,
         ic.line,
     };
-    const QString itShown = FormatCurrent(pf.it);
-    const double reactive = il.current - ic.current;
-    const auto term = [](double value, double total, const QString& resultText) {
-        return carriedWithFigures(value, FiguresOfCarriedTerm(value, total, resultText));
-    };
-    const PrintedOperand ilInIt = term(il.current, reactive, itShown);
-    const PrintedOperand icInIt = term(ic.current, reactive, itShown);
-    const PrintedOperand irInIt = carriedOperand(ir.current, itShown);
-    const double it = std::hypot(ilInIt.value - icInIt.value, irInIt.value);
-    lines.itTerm = QStringLiteral("(") + ilInIt.text + QStringLiteral(" - ") + icInIt.text +
-                   QStringLiteral(")") + Squared + QStringLiteral(" + ") + irInIt.text + Squared;
-    lines.itResult = FormatRestated(it, FormatCurrent(it));
+    const double it = std::hypot(il.shown.value - ic.shown.value, ir.shown.value);
+    lines.itText = FormatCurrent(it);
+    const one_text::Shown itShown = one_text::shown(it, lines.itText);
+    lines.itTerm = QStringLiteral("(") + il.shown.number + QStringLiteral(" - ") + ic.shown.number +
+                   QStringLiteral(")") + Squared + QStringLiteral(" + ") + ir.shown.number +
+                   Squared;
+    lines.itResult = one_text::restated(it, lines.itText);
     // IC - IL carries the angle's sign: the current leads where the capacitor's is the larger.
-    const QString angleShown = FormatAngle(pf.angle);
-    const PrintedOperand icInAngle = term(ic.current, -reactive, angleShown);
-    const PrintedOperand ilInAngle = term(il.current, -reactive, angleShown);
-    const PrintedOperand irInAngle = carriedOperand(ir.current, angleShown);
     const double phase =
-        vb::atan2Degrees(std::abs(icInAngle.value - ilInAngle.value), irInAngle.value);
+        vb::atan2Degrees(std::abs(ic.shown.value - il.shown.value), ir.shown.value);
     const double angle = pf.capacitive ? phase : -phase;
-    lines.angle = phaseAngleLine(
-        QStringLiteral("Phase Angle ø"), icInAngle.text + QStringLiteral(" - ") + ilInAngle.text,
-        irInAngle.text, false, QStringLiteral("= ") + FormatAngle(static_cast<float>(angle)));
-    // The ratio of the currents shows three figures, so that it holds as printed.
-    const QString ratioShown = FormatCarried(pf.powerFactor);
-    const PrintedOperand irInRatio = carriedOperand(ir.current, ratioShown);
-    const PrintedOperand itInRatio = carriedOperand(it, ratioShown);
+    lines.angleText = FormatAngle(static_cast<float>(angle));
+    lines.angle = phaseAngleLine(QStringLiteral("Phase Angle ø"),
+                                 ic.shown.number + QStringLiteral(" - ") + il.shown.number,
+                                 ir.shown.number, false, QStringLiteral("= ") + lines.angleText);
+    // The ratio of the currents shows three figures, worked from them as printed.
+    lines.powerFactorText = FormatCarried(ir.shown.value / itShown.value);
     lines.powerFactor = {.label = QStringLiteral("Power Factor"),
-                         .numerator = volts.text + SpacedTimes + irInRatio.text,
-                         .denominator = volts.text + SpacedTimes + itInRatio.text};
-    lines.currentRatio = {.numerator = irInRatio.text,
-                          .denominator = itInRatio.text,
-                          .text = SpacedEquals + FormatCarried(irInRatio.value / itInRatio.value)};
+                         .numerator = volts.text + SpacedTimes + ir.shown.number,
+                         .denominator = volts.text + SpacedTimes + itShown.number};
+    lines.currentRatio = {.numerator = ir.shown.number,
+                          .denominator = itShown.number,
+                          .text = SpacedEquals + lines.powerFactorText};
     return lines;
 }

@@ -121,6 +121,13 @@ struct AcPowerFactorWorkedLines {
     WorkedLine angle;
     WorkedLine powerFactor;  // "Power Factor = " V × IR over V × IT
     WorkedLine currentRatio; // " = " IR over IT " = 0.90"
+    // The results as these lines work them out, which the picture prints alike.
+    QString irText;
+    QString ilText;
+    QString icText;
+    QString itText;
+    QString angleText;
+    QString powerFactorText;
 };
 AcPowerFactorWorkedLines acPowerFactorWorkedLines(float voltage, float frequency, float resistance,
                                                   float inductance, float capacitance);

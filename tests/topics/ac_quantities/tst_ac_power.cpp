@@ -86,7 +86,7 @@ void TestAcPower::subTopicResults_data() {
                                << QStringList{"Rp = 0.02² × 1405.15 = 0.56206 = 562.06mVA"};
     QTest::newRow("correction") << 155 << 15 << 5
                                 << QStringList{"Resultant IT = 554.52mA", "Phase Angle = -25.62°",
-                                               "125W", "= 0.90"}
+                                               "125W", "= 0.902"}
                                 << QStringList{"= 0.55452 = 554.52mA", "= 0.902"};
 }
 

@@ -9,6 +9,8 @@
 class TestAcPowerCalculations : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void powerFactorCurrentsAreOneText_data();
+    void powerFactorCurrentsAreOneText();
     void decibels_data();
     void decibels();
     void seriesPower_data();
@@ -264,8 +266,42 @@ void TestAcPowerCalculations::powerFactorLines() {
     QCOMPARE(lines.itResult, QStringLiteral(" = 0.55452 = 554.52mA"));
     // IC - IL over IR: the difference carries the angle's sign.
     QCOMPARE(lines.angle.flattened(),
-             QStringLiteral("Phase Angle ø = tansup(-1) 0.078540 - 0.31831/0.50 = -25.62°"));
+             QStringLiteral("Phase Angle ø = tansup(-1) 0.07854 - 0.31831/0.50 = -25.62°"));
     QCOMPARE(lines.currentRatio.text, QStringLiteral(" = 0.902"));
+}
+
+// Each current of the power factor page is one text: the root of IT, the angle and the ratio
+// carry the numbers the currents' own lines restate them with, and the ratio is the text the
+// picture prints. Once "0.07854" beside "0.0785398" and "0.078540", "0.55452" beside "0.5545",
+// and "= 0.90" in the picture beside "= 0.902".
+void TestAcPowerCalculations::powerFactorCurrentsAreOneText_data() {
+    QTest::addColumn<float>("inductance");
+    QTest::addColumn<float>("capacitance");
+    QTest::newRow("defaults") << 2.5f << 1e-6f;
+    QTest::newRow("capacitive") << 2.5f << 5e-6f;
+    QTest::newRow("L 7.269") << 7.269f << 1e-6f;
+}
+
+void TestAcPowerCalculations::powerFactorCurrentsAreOneText() {
+    QFETCH(float, inductance);
+    QFETCH(float, capacitance);
+    const AcPowerFactorWorkedLines l =
+        acPowerFactorWorkedLines(250, 50, 500, inductance, capacitance);
+    // "IL = 250/785.40 = 0.31831 = 318.31mA": the number before the unit text.
+    const auto restatedNumber = [](const WorkedLine& line) {
+        return line.text.section(QStringLiteral(" = "), -2, -2).trimmed();
+    };
+    const QString ir = restatedNumber(l.fractions[1]);
+    const QString il = restatedNumber(l.fractions[2]);
+    const QString ic = restatedNumber(l.fractions[3]);
+    QCOMPARE(l.itTerm, QStringLiteral("(") + il + QStringLiteral(" - ") + ic +
+                           QStringLiteral(")²") + QStringLiteral(" + ") + ir + QStringLiteral("²"));
+    QVERIFY(l.angle.numerator.contains(ic + QStringLiteral(" - ") + il));
+    QCOMPARE(l.currentRatio.numerator, ir);
+    QCOMPARE(l.currentRatio.denominator, l.itResult.section(QStringLiteral(" = "), 1, 1));
+    QVERIFY(l.currentRatio.text.endsWith(l.powerFactorText));
+    QVERIFY(l.fractions[3].text.endsWith(l.icText));
+    QVERIFY(l.itResult.endsWith(l.itText));
 }
 
 QTEST_APPLESS_MAIN(TestAcPowerCalculations)
