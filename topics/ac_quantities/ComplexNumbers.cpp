@@ -644,8 +644,11 @@ void ComplexNumbers::RCSeriesComplexForm() {
                    boldText(LightRed));
     draw::step(PrintSquareRoot, -20, 210, 8, QStringLiteral("Z"), Magenta, -1,
                QStringLiteral("Xc ") + Squared + QStringLiteral(" + R ") + Squared, -1);
-    draw::fraction(-20, 240, PhaseSign + QStringLiteral(" = tansup(-1)"), QStringLiteral("Xc"),
+    // The supply voltage lags the current: the formula gives the angle its minus, as the worked
+    // line does.
+    draw::fraction(-20, 240, PhaseSign + QStringLiteral(" = -(tansup(-1)"), QStringLiteral("Xc"),
                    QStringLiteral("R"), boldText(Blue), draw::Equals::Hidden);
+    draw::text(draw::afterLast(5), 240, QStringLiteral(")"), boldText(Blue));
     draw::fraction(-20, 270, QStringLiteral("I"), QStringLiteral("V"), QStringLiteral("Z"),
                    boldText(Grey));
     draw::text(-20, 295, QStringLiteral("Vr = I ") + Times + QStringLiteral(" R"), boldText(Brown));
@@ -673,10 +676,11 @@ void ComplexNumbers::CircuitValuesFromComplex() {
     const bool capacitive = x < 0;
     const ComplexImpedanceCircuit circuit = complexImpedanceCircuit(V, F, r, x);
     values.CircuitCapacitance = circuit.capacitance;
-    const QString cText = FormatCapacitance(circuit.capacitance);
-    const QString lText = FormatInductance(circuit.inductance);
-    const QString zText = FormatResistance(circuit.z);
-    const QString iText = FormatCurrent(circuit.current);
+    const ComplexImpedanceWorkedLines lines = complexImpedanceWorkedLines(V, F, r, x);
+    const QString& cText = lines.reactiveText;
+    const QString& lText = lines.reactiveText;
+    const QString& zText = lines.impedanceText;
+    const QString& iText = lines.currentText;
     QString realText;
     QString imaginaryText;
     FormatComplexPart(r, realText, RealPartFlag);
@@ -686,9 +690,10 @@ void ComplexNumbers::CircuitValuesFromComplex() {
                boldText(Grey));
     draw::step(DrawResistorH, 200, 50, Empty, LightBlue, r);
     if (capacitive)
-        draw::step(DrawCapacitorH, 297, 50, Empty, Magenta, double(circuit.capacitance), -1);
+        draw::step(DrawCapacitorH, 297, 50, Empty, Magenta, lines.reactiveValue, -1);
     else
-        draw::step(DrawInductorH, 285, 50, QStringLiteral("0"), Magenta, circuit.inductance);
+        draw::step(DrawInductorH, 285, 50, QStringLiteral("0"), Magenta,
+                   static_cast<float>(lines.reactiveValue));
     draw::macro(180, 100, QStringLiteral("c0 u50 r30 br48 r40 br50 r40 d50"));
     draw::dotLarge(180, 100, Red);
     draw::dotLarge(388, 100, Red);
@@ -696,7 +701,7 @@ void ComplexNumbers::CircuitValuesFromComplex() {
                FormatVoltage(V) + QStringLiteral(" @ ") + FormatFrequency(F, 0), -1, -1);
     drawCircuitArgandAxes();
     // The amplitude with the digits "Z = " shows beside it.
-    PrintPolarForm(-20, 130, FormatValue(circuit.z, 0), FormatAngle(circuit.angle), boldText(Cyan));
+    PrintPolarForm(-20, 130, lines.impedanceNumber, FormatAngle(circuit.angle), boldText(Cyan));
     drawVector(430, 220, 100 / std::abs(circuit.z), circuit.z, circuit.angle, realText,
                imaginaryText, Grey);
     draw::text(-20, 160, QStringLiteral("Resistance R = ") + realText, boldText(LightBlue));
@@ -726,7 +731,6 @@ void ComplexNumbers::CircuitValuesFromComplex() {
     draw::text(draw::afterLast(10), 280, QStringLiteral(" = ") + iText, boldText(Blue));
 
     useCalcbox();
-    const ComplexImpedanceWorkedLines lines = complexImpedanceWorkedLines(V, F, r, x);
     draw::workedLine(10, 25, lines.reactive, CalculationText);
     draw::step(PrintSquareRoot, 10, 55, 8, QStringLiteral("Z"), LightBlue, -1, lines.zRootTerm, 0);
     draw::text(draw::afterLast(10), 55, lines.zRootResult, CalculationText);

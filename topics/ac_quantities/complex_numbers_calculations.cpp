@@ -13,6 +13,7 @@
 #include "platform/values/number_text.h"
 #include "platform/values/single_pi.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
+#include "topics/ac_quantities/ac_measurement_restated.h"
 #include "topics/ac_quantities/ac_printed_operand.h"
 
 #include <cmath>
@@ -247,17 +248,17 @@ ComplexRcSeries complexRcSeries(float voltage, float resistance, float capacitan
 
 namespace {
 
-// "2 × 3.14159 × f": pi with a figure more than the result shows, as its rounding would
-// otherwise be the largest in the step; the step is worked with pi as printed.
+// "2 × 3.1416 × f": the circuit pages print pi as one text, 3.1416, at every value, and work
+// each step with pi as printed.
+constexpr double PrintedPi = 3.1416;
 struct TwoPiTimes {
     QString text;
     double value = 0; // 2 × pi as printed × f
 };
-TwoPiTimes twoPiTimes(const PrintedOperand& frequency, const QString& resultText) {
-    const PrintedOperand pi =
-        printedOperand(FormatCarried(SinglePi, FiguresShown(resultText) + 1), SinglePi);
-    return {QStringLiteral("2") + SpacedTimes + pi.text + SpacedTimes + frequency.text,
-            2 * pi.value * frequency.value};
+TwoPiTimes twoPiTimes(const PrintedOperand& frequency) {
+    return {QStringLiteral("2") + SpacedTimes + QStringLiteral("3.1416") + SpacedTimes +
+                frequency.text,
+            2 * PrintedPi * frequency.value};
 }
 
 } // namespace
@@ -270,7 +271,7 @@ ComplexRcWorkedLines complexRcWorkedLines(float voltage, float resistance, float
     const PrintedOperand volts = entryOperand(voltage);
     const PrintedOperand ohms = entryOperand(resistance);
     const PrintedOperand farads = entryOperand(capacitance);
-    const TwoPiTimes twoPiF = twoPiTimes(entryOperand(frequency), FormatResistance(c.xc));
+    const TwoPiTimes twoPiF = twoPiTimes(entryOperand(frequency));
     const double xc = 1 / (twoPiF.value * farads.value);
     const PrintedOperand xcInZ = carriedOperand(xc, FormatResistance(c.z));
     const double z = std::hypot(xcInZ.value, ohms.value);
@@ -321,36 +322,43 @@ ComplexImpedanceCircuit complexImpedanceCircuit(float voltage, float frequency, 
 
 ComplexImpedanceWorkedLines complexImpedanceWorkedLines(float voltage, float frequency, float real,
                                                         float imaginary) {
-    const ComplexImpedanceCircuit c = complexImpedanceCircuit(voltage, frequency, real, imaginary);
+    // Each quantity is one text: C or L, Z and I read the same in these lines and the picture,
+    // and I is worked from Z as printed.
     const PrintedOperand volts = entryOperand(voltage);
     const PrintedOperand hertz = entryOperand(frequency);
     const PrintedOperand resistance = entryOperand(real);
-    const PrintedOperand reactance = entryOperand(c.reactance);
+    const PrintedOperand reactance = entryOperand(std::abs(imaginary));
+    const TwoPiTimes twoPiF = twoPiTimes(hertz);
     ComplexImpedanceWorkedLines lines;
     if (imaginary < 0) {
-        const TwoPiTimes twoPiF = twoPiTimes(hertz, FormatCapacitance(c.capacitance));
         const double farads = 1 / (twoPiF.value * reactance.value);
+        lines.reactiveValue = farads;
+        lines.reactiveText = FormatCapacitance(farads);
         lines.reactive = {.label = QStringLiteral("C"),
                           .numerator = QStringLiteral("1"),
                           .denominator = twoPiF.text + SpacedTimes + reactance.text,
-                          .text = FormatRestated(farads, FormatCapacitance(farads))};
+                          .text = one_text::restated(farads, lines.reactiveText)};
     } else {
-        const TwoPiTimes twoPiF = twoPiTimes(hertz, FormatInductance(c.inductance));
         const double henries = reactance.value / twoPiF.value;
+        lines.reactiveValue = henries;
+        lines.reactiveText = FormatInductance(henries);
         lines.reactive = {.label = QStringLiteral("L"),
                           .numerator = reactance.text,
                           .denominator = twoPiF.text,
-                          .text = FormatRestated(henries, FormatInductance(henries))};
+                          .text = one_text::restated(henries, lines.reactiveText)};
     }
     const double z = std::hypot(resistance.value, reactance.value);
-    const PrintedOperand zInCurrent = carriedOperand(z, FormatCurrent(c.current));
-    const double current = volts.value / zInCurrent.value;
+    lines.impedanceText = FormatResistance(z);
+    const one_text::Shown zShown = one_text::shown(z, lines.impedanceText);
+    lines.impedanceNumber = zShown.number;
+    const double current = volts.value / zShown.value;
+    lines.currentText = FormatCurrent(current);
     lines.zRootTerm = resistance.text + Squared + QStringLiteral(" + ") + reactance.text + Squared;
-    lines.zRootResult = FormatRestated(z, FormatResistance(z));
+    lines.zRootResult = one_text::restated(z, lines.impedanceText);
     lines.current = {.label = QStringLiteral("I"),
                      .numerator = volts.text,
-                     .denominator = zInCurrent.text,
-                     .text = FormatRestated(current, FormatCurrent(current))};
+                     .denominator = zShown.number,
+                     .text = one_text::restated(current, lines.currentText)};
     return lines;
 }
 

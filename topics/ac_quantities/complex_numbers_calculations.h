@@ -127,6 +127,12 @@ struct ComplexImpedanceWorkedLines {
     QString zRootTerm;
     QString zRootResult;
     WorkedLine current;
+    // The results as these lines work them out, which the picture prints alike.
+    double reactiveValue = 0; // farads or henries
+    QString reactiveText;     // "13.26µF" or "71.62mH"
+    QString impedanceText;    // "37.20R"
+    QString impedanceNumber;  // "37.20"
+    QString currentText;      // "6.18A"
 };
 ComplexImpedanceWorkedLines complexImpedanceWorkedLines(float voltage, float frequency, float real,
                                                         float imaginary);

@@ -10,6 +10,8 @@
 class TestComplexNumbersCalculations : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void impedanceCircuitTexts_data();
+    void impedanceCircuitTexts();
     void partTexts_data();
     void partTexts();
     void toPolar_data();
@@ -209,7 +211,7 @@ void TestComplexNumbersCalculations::impedanceCircuit_data() {
     QTest::addColumn<QString>("reactiveLine");
     QTest::newRow("inductive") << 5.4f << 64.29f << "L = 5.40/2 × 3.1416 × 12 = 0.07162 = 71.62mH";
     QTest::newRow("capacitive") << -5.4f << -64.29f
-                                << "C = 1/2 × 3.141593 × 12 × 5.40 = 0.00245609 = 2456.09µF";
+                                << "C = 1/2 × 3.1416 × 12 × 5.40 = 0.00245609 = 2456.09µF";
 }
 
 void TestComplexNumbersCalculations::impedanceCircuit() {
@@ -241,6 +243,45 @@ void TestComplexNumbersCalculations::corrections() {
     const ComplexPartCorrection corrected = correctedReactivePart(entered);
     QCOMPARE(corrected.value, inUse);
     QCOMPARE(corrected.messages.size(), messages);
+}
+
+// The circuit from r + jx: pi is one text (3.1416) at every value, C restates in plain digits,
+// and the current is worked from Z as printed, so that the picture's current is the line's.
+// Once "3.142" at 1kHz and "3.1416" elsewhere, "1.326288E-05 = 13.26µF", and "= 89.44mA" in
+// the picture beside "= 89.45mA" below.
+void TestComplexNumbersCalculations::impedanceCircuitTexts_data() {
+    QTest::addColumn<float>("voltage");
+    QTest::addColumn<float>("frequency");
+    QTest::addColumn<float>("real");
+    QTest::addColumn<float>("imaginary");
+    QTest::addColumn<QString>("reactiveLine");
+    QTest::addColumn<QString>("currentLine");
+    QTest::newRow("230V 400Hz 22-j30") << 230.0f << 400.0f << 22.0f << -30.0f
+                                       << "C = 1/2 × 3.1416 × 400 × 30 = 0.00001326 = 13.26µF"
+                                       << "I = 230/37.20 = 6.18 = 6.18A";
+    QTest::newRow("10V 1kHz 100-j50") << 10.0f << 1000.0f << 100.0f << -50.0f
+                                      << "C = 1/2 × 3.1416 × 1000 × 50 = 0.00000318 = 3.18µF"
+                                      << "I = 10/111.80 = 0.08945 = 89.45mA";
+    QTest::newRow("defaults") << 100.0f << 12.0f << 2.6f << 5.4f
+                              << "L = 5.40/2 × 3.1416 × 12 = 0.07162 = 71.62mH"
+                              << "I = 100/5.99 = 16.69 = 16.69A";
+}
+
+void TestComplexNumbersCalculations::impedanceCircuitTexts() {
+    QFETCH(float, voltage);
+    QFETCH(float, frequency);
+    QFETCH(float, real);
+    QFETCH(float, imaginary);
+    QFETCH(QString, reactiveLine);
+    QFETCH(QString, currentLine);
+    const ComplexImpedanceWorkedLines lines =
+        complexImpedanceWorkedLines(voltage, frequency, real, imaginary);
+    QCOMPARE(lines.reactive.flattened(), reactiveLine);
+    QCOMPARE(lines.current.flattened(), currentLine);
+    QVERIFY(reactiveLine.endsWith(lines.reactiveText));
+    QVERIFY(currentLine.endsWith(lines.currentText));
+    QCOMPARE(lines.current.denominator, lines.impedanceNumber);
+    QVERIFY(lines.zRootResult.endsWith(lines.impedanceText));
 }
 
 QTEST_APPLESS_MAIN(TestComplexNumbersCalculations)
