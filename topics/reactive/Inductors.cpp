@@ -135,13 +135,14 @@ void Inductors::DrawInductorsInSeries() {
     draw::text(500, 170, QStringLiteral("L3 = ") + FormatInductance(v.InductanceL3),
                boldText(LightRed));
     draw::text(500, 185, QStringLiteral("Total L = ") + FormatInductance(c.total), boldText(Brown));
-    draw::text(500, 200, QStringLiteral("Total XL = ") + FormatResistance(c.totalReactance),
-               boldText(Red));
-    draw::text(500, 215, QStringLiteral("I = ") + FormatCurrent(c.current), boldText(Blue));
+    const SeriesInductorWork work = seriesInductorWork(
+        v.SupplyVoltage, v.SupplyFrequency, v.InductanceL1, v.InductanceL2, v.InductanceL3);
+    draw::text(500, 200, QStringLiteral("Total XL = ") + work.totalReactanceText, boldText(Red));
+    draw::text(500, 215, QStringLiteral("I = ") + work.currentText, boldText(Blue));
     const std::int32_t partColours[3] = {Green, Magenta, LightRed};
     for (int k = 0; k < 3; ++k)
         draw::text(500, static_cast<std::int16_t>(230 + 15 * k),
-                   QStringLiteral("V%1 = ").arg(k + 1) + FormatVoltage(c.parts[k]),
+                   QStringLiteral("V%1 = ").arg(k + 1) + work.partTexts[k],
                    boldText(partColours[k]));
     draw::text(50, 195, QStringLiteral("L = L1 + L2 + L3"), boldText(Brown));
     draw::fraction(50, 225, QStringLiteral("I"), QStringLiteral("V"), QStringLiteral("Total XL"),
@@ -153,9 +154,7 @@ void Inductors::DrawInductorsInSeries() {
                    boldText(partColours[k]));
 
     useCalcbox();
-    const QList<WorkedLine> lines = seriesInductorLines(
-        v.SupplyVoltage, v.SupplyFrequency, v.InductanceL1, v.InductanceL2, v.InductanceL3);
-    draw::workedLines(10, 25, lines, CalculationText);
+    draw::workedLines(10, 25, work.lines, CalculationText);
 }
 
 // ---- sub-topic 2 ----
@@ -192,13 +191,14 @@ void Inductors::DrawInductorsInParallel() {
     draw::text(500, 170, QStringLiteral("L3 = ") + FormatInductance(v.InductanceL3),
                boldText(LightRed));
     draw::text(500, 185, QStringLiteral("Total L = ") + FormatInductance(c.total), boldText(Grey));
-    draw::text(500, 200, QStringLiteral("Total XL = ") + FormatResistance(c.totalReactance),
-               boldText(Red));
-    draw::text(500, 215, QStringLiteral("I = ") + FormatCurrent(c.current), boldText(Blue));
+    const ParallelLines lines = parallelInductorLines(
+        v.SupplyVoltage, v.SupplyFrequency, v.InductanceL1, v.InductanceL2, v.InductanceL3);
+    draw::text(500, 200, QStringLiteral("Total XL = ") + lines.totalReactanceText, boldText(Red));
+    draw::text(500, 215, QStringLiteral("I = ") + lines.currentTexts[0], boldText(Blue));
     const std::int32_t branchColours[3] = {Green, Magenta, LightRed};
     for (int k = 0; k < 3; ++k)
         draw::text(500, static_cast<std::int16_t>(230 + 15 * k),
-                   QStringLiteral("I%1 = ").arg(k + 1) + FormatCurrent(c.parts[k]),
+                   QStringLiteral("I%1 = ").arg(k + 1) + lines.currentTexts[k + 1],
                    boldText(branchColours[k]));
     draw::step([] {
         PrintReciprocalSum(50, 220, 8, QStringLiteral("Total L "), Grey, 0, QStringLiteral("L1"),
@@ -213,8 +213,6 @@ void Inductors::DrawInductorsInParallel() {
                        QStringLiteral("XL%1").arg(k + 1), boldText(branchColours[k]));
 
     useCalcbox();
-    const ParallelLines lines = parallelInductorLines(
-        v.SupplyVoltage, v.SupplyFrequency, v.InductanceL1, v.InductanceL2, v.InductanceL3);
     std::int16_t sumEnd = 0;
     draw::step([&] {
         PrintReciprocalSum(10, 40, 8, QStringLiteral("Total L"), LightBlue, 0, lines.partTexts[0],

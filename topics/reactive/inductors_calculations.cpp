@@ -8,6 +8,7 @@
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
+#include "topics/ac_quantities/ac_measurement_restated.h"
 #include "topics/reactive/carried_figures.h"
 
 #include <algorithm>
@@ -21,19 +22,45 @@ double inductiveReactanceAt(double frequency, double inductance) {
     return frequency * 6.28 * inductance;
 }
 
-// "I = V/X = current": the voltage and the reactance with the figures that make the quotient,
-// worked from them as printed, the current as printed.
-WorkedLine currentLine(const QString& label, float voltage, double reactance, double current,
-                       const QString& equals) {
-    const QString currentText = FormatCurrent(current);
+// "I = V/X = current": the voltage as typed over the reactance with a figure more than the
+// current shows (at least the figures of its own picture text), the current worked from them.
+// The picture prints the reactance as this line does: its own text where that reads as the same
+// number ("533.80R") or carries a prefix ("1.10k" beside 1099 in the line), else the ohms the
+// line works with ("0.0011775R", not 0.00118R).
+struct InductorCurrentStep {
+    WorkedLine line;
+    QString reactanceText;
+    QString text;
+    double value = 0;
+};
+InductorCurrentStep inductorCurrentStep(const QString& label, float voltage, double reactance,
+                                        const QString& equals) {
     const double v = entered(voltage);
-    const int figures = figuresForStep(
-        std::array{reactance}, currentText, [&](const auto& x) { return v / x[0]; },
-        [](double i) { return FormatCurrent(i); });
-    return {.label = label,
-            .numerator = enteredText(voltage),
-            .denominator = withFigures(reactance, figures),
-            .text = equals + currentText};
+    const QString ownText = FormatResistance(reactance);
+    const int figures =
+        std::max(FiguresShown(ownText), FiguresShown(FormatCurrent(v / reactance)) + 1);
+    const QString number = withFigures(reactance, figures);
+    const double shown = std::isfinite(reactance) ? ValueAsPrinted(number) : reactance;
+    const double current = v / shown;
+    const QString text = FormatCurrent(current);
+    const QString ownNumber = one_text::plainNumber(reactance, ownText);
+    // A text in kilohms or more keeps its prefix: the line shows its ohms in full beside it.
+    const bool sameNumber =
+        !std::isfinite(reactance) || ownNumber.isEmpty() || ValueAsPrinted(ownNumber) == shown;
+    return {{.label = label,
+             .numerator = enteredText(voltage),
+             .denominator = number,
+             .text = equals + text},
+            sameNumber ? ownText : number + QLatin1Char('R'),
+            text,
+            current};
+}
+
+// A reactance not printed elsewhere, carried into a product with the figures that make it hold
+// for the result its own figures give.
+QString productReactance(double reactance, const QString& resultText) {
+    return withFigures(reactance, std::max(FiguresShown(FormatResistance(reactance)),
+                                           FiguresShown(resultText) + 1));
 }
 
 } // namespace
@@ -88,43 +115,39 @@ InductorsCircuit inductorsInParallel(float enteredVoltage, float enteredFrequenc
     return circuit;
 }
 
-QList<WorkedLine> seriesInductorLines(float voltage, float frequency, float l1, float l2,
+SeriesInductorWork seriesInductorWork(float voltage, float frequency, float l1, float l2,
                                       float l3) {
     const InductorsCircuit c = inductorsInSeries(voltage, frequency, l1, l2, l3);
+    SeriesInductorWork work;
     const QString totalText = FormatInductance(c.total);
     const auto term = [&](float part) { return FormatCarriedTerm(part, c.total, totalText); };
-    QList<WorkedLine> lines{{.text = QStringLiteral("L = ") + term(l1) + QStringLiteral(" + ") +
-                                     term(l2) + QStringLiteral(" + ") + term(l3) +
-                                     FormatRestated(c.total, totalText)},
-                            currentLine(QStringLiteral("I"), voltage, c.totalReactance, c.current,
-                                        QStringLiteral(" = "))};
-    // The current is one text in the three part voltages: the figures that make all three hold.
-    QString partTexts[3];
-    int least = 0;
+    const InductorCurrentStep current =
+        inductorCurrentStep(QStringLiteral("I"), voltage, c.totalReactance, QStringLiteral(" = "));
+    work.lines = {{.text = QStringLiteral("L = ") + term(l1) + QStringLiteral(" + ") + term(l2) +
+                           QStringLiteral(" + ") + term(l3) + FormatRestated(c.total, totalText)},
+                  current.line};
+    work.totalReactanceText = current.reactanceText;
+    work.currentText = current.text;
+    // The current is one text: the part voltages are worked from it and from each reactance as
+    // printed ("V2 = 0.04683 × 314 = 14.70V"), and the picture prints the voltages so worked.
+    const one_text::Shown currentShown = one_text::shown(current.value, current.text);
+    const QString& currentNumber = currentShown.number;
     for (int k = 0; k < 3; ++k) {
-        partTexts[k] = FormatVoltage(c.parts[k]);
-        least = std::max(least, FiguresShown(partTexts[k]));
+        const QString x = productReactance(c.reactances[k], FormatVoltage(c.parts[k]));
+        const double reactance =
+            std::isfinite(c.reactances[k]) ? ValueAsPrinted(x) : c.reactances[k];
+        const double part = currentShown.value * reactance;
+        work.partTexts[k] = FormatVoltage(part);
+        work.lines.append({.text = QStringLiteral("V%1 = ").arg(k + 1) + currentNumber +
+                                   QLatin1Char(' ') + Times + QLatin1Char(' ') + x +
+                                   QStringLiteral(" = ") + work.partTexts[k]});
     }
-    const int figures =
-        std::isfinite(c.current)
-            ? figuresThatHold(least,
-                              [&](int f) {
-                                  for (int k = 0; k < 3; ++k) {
-                                      if (FormatVoltage(carriedValue(c.current, f) *
-                                                        carriedValue(c.reactances[k], f)) !=
-                                          partTexts[k])
-                                          return false;
-                                  }
-                                  return true;
-                              })
-            : std::max(least, LeastCarriedFigures);
-    for (int k = 0; k < 3; ++k) {
-        lines.append({.text = QStringLiteral("V%1 = ").arg(k + 1) +
-                              withFigures(c.current, figures) + QLatin1Char(' ') + Times +
-                              QLatin1Char(' ') + withFigures(c.reactances[k], figures) +
-                              QStringLiteral(" = ") + partTexts[k]});
-    }
-    return lines;
+    return work;
+}
+
+QList<WorkedLine> seriesInductorLines(float voltage, float frequency, float l1, float l2,
+                                      float l3) {
+    return seriesInductorWork(voltage, frequency, l1, l2, l3).lines;
 }
 
 ParallelLines parallelInductorLines(float voltage, float frequency, float l1, float l2, float l3) {
@@ -134,11 +157,17 @@ ParallelLines parallelInductorLines(float voltage, float frequency, float l1, fl
     lines.totalText = FormatRestated(c.total, totalText);
     for (const float part : {l1, l2, l3})
         lines.partTexts.append(enteredText(part));
-    lines.currents.append(currentLine(QStringLiteral("I"), voltage, c.totalReactance, c.current,
-                                      QStringLiteral(" = ")));
-    for (int k = 0; k < 3; ++k)
-        lines.currents.append(currentLine(QStringLiteral("I%1").arg(k + 1), voltage,
-                                          c.reactances[k], c.parts[k],
-                                          k == 2 ? QStringLiteral("= ") : QStringLiteral(" = ")));
+    const InductorCurrentStep current =
+        inductorCurrentStep(QStringLiteral("I"), voltage, c.totalReactance, QStringLiteral(" = "));
+    lines.totalReactanceText = current.reactanceText;
+    lines.currents.append(current.line);
+    lines.currentTexts.append(current.text);
+    for (int k = 0; k < 3; ++k) {
+        const InductorCurrentStep branch =
+            inductorCurrentStep(QStringLiteral("I%1").arg(k + 1), voltage, c.reactances[k],
+                                k == 2 ? QStringLiteral("= ") : QStringLiteral(" = "));
+        lines.currents.append(branch.line);
+        lines.currentTexts.append(branch.text);
+    }
     return lines;
 }

@@ -29,10 +29,23 @@ InductorsCircuit inductorsInParallel(float voltage, float frequency, float l1, f
 
 // "L = 0.0025 + 0.005 + 0.001 = 0.0085 = 8.50mH", "I = 25/533.80  = 46.83mA", "V1 = ...".
 QList<WorkedLine> seriesInductorLines(float voltage, float frequency, float l1, float l2, float l3);
+// The same lines with the texts they end on, which the picture prints alike: each step is worked
+// from the numbers as printed, so that the total reactance, the current and each part voltage
+// read the same in the picture and the worked lines.
+struct SeriesInductorWork {
+    QList<WorkedLine> lines;
+    QString totalReactanceText;
+    QString currentText;
+    QString partTexts[3];
+};
+SeriesInductorWork seriesInductorWork(float voltage, float frequency, float l1, float l2, float l3);
 // The total (its reciprocal sum is the window's), then I and the three branch currents.
 struct ParallelLines {
     QString totalText;     // after the reciprocal sum: " = 0.000625 = 625µH"
     QStringList partTexts; // L1 to L3 in the reciprocal sum, with the figures the total needs
     QList<WorkedLine> currents;
+    // Total XL, then I and I1 to I3 as the current lines work them out, for the picture.
+    QString totalReactanceText;
+    QStringList currentTexts;
 };
 ParallelLines parallelInductorLines(float voltage, float frequency, float l1, float l2, float l3);

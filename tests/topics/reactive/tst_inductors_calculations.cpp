@@ -1,6 +1,7 @@
 // The inductors' sums and worked lines: the reactance line, three inductors in series (the
 // part voltages add up to the supply) and in parallel (the branch currents add up to the
 // total), and the current lines with every entry at its largest or smallest.
+#include "common/format/carried_operand.h"
 #include "common/shared_state.h"
 #include "topics/reactive/inductors_calculations.h"
 
@@ -9,6 +10,8 @@
 class TestInductorsCalculations : public QObject {
     Q_OBJECT
 private slots:
+    void oneTextForTheCurrent_data();
+    void oneTextForTheCurrent();
     void init() { ResetSharedState(); }
 
     void reactance_data();
@@ -52,7 +55,7 @@ void TestInductorsCalculations::series() {
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[0].flattened(), QStringLiteral("L = 0.0025 + 0.005 + 0.001 = 0.0085 = 8.50mH"));
     QCOMPARE(lines[1].flattened(), QStringLiteral("I = 25/533.80 = 46.83mA"));
-    QCOMPARE(lines[2].flattened(), QStringLiteral("V1 = 0.046834 × 157 = 7.35V"));
+    QCOMPARE(lines[2].flattened(), QStringLiteral("V1 = 0.04683 × 157 = 7.35V"));
 }
 
 void TestInductorsCalculations::parallel() {
@@ -104,7 +107,7 @@ void TestInductorsCalculations::linesOfRoundEntries_data() {
     QTest::newRow("series, F 99999999999: I")
         << true << 99999999999.0f << 0.0025f << 1 << "I = 25/5338000000 = 4.68nA";
     QTest::newRow("series, F 99999999999: V1")
-        << true << 99999999999.0f << 0.0025f << 2 << "V1 = 4.683402E-09 × 1570000000 = 7.35V";
+        << true << 99999999999.0f << 0.0025f << 2 << "V1 = 4.68E-09 × 1570000000 = 7.35V";
     QTest::newRow("parallel, F 1000000, L1 0.3: I1")
         << false << 1000000.0f << 0.3f << 1 << "I1 = 25/1884000 = 13.27µA";
     QTest::newRow("parallel, F 99999999999: I1")
@@ -123,6 +126,33 @@ void TestInductorsCalculations::linesOfRoundEntries() {
         inSeries ? seriesInductorLines(25, frequency, l1, 0.005f, 0.001f)[line]
                  : parallelInductorLines(25, frequency, l1, 0.005f, 0.001f).currents[line];
     QCOMPARE(worked.flattened(), text);
+}
+
+// The current is one text on the series page: each part voltage carries it with the figures
+// the current's own text shows, and the picture prints the voltages those lines work out. Once
+// "I = 46.83mA" beside "V1 = 0.046834 × 157".
+void TestInductorsCalculations::oneTextForTheCurrent_data() {
+    QTest::addColumn<float>("voltage");
+    QTest::addColumn<float>("frequency");
+    QTest::addColumn<float>("l1");
+    QTest::newRow("defaults") << 25.0f << 10000.0f << 0.0025f;
+    QTest::newRow("mains") << 230.0f << 50.0f << 1.0f;
+    QTest::newRow("F 99999999999") << 25.0f << 99999999999.0f << 0.0025f;
+    QTest::newRow("small current") << 25.0f << 10000.0f << 2.5f;
+}
+
+void TestInductorsCalculations::oneTextForTheCurrent() {
+    QFETCH(float, voltage);
+    QFETCH(float, frequency);
+    QFETCH(float, l1);
+    const SeriesInductorWork work = seriesInductorWork(voltage, frequency, l1, 0.005f, 0.001f);
+    QVERIFY(work.lines[1].flattened().endsWith(QStringLiteral(" = ") + work.currentText));
+    for (int k = 0; k < 3; ++k) {
+        const QString line = work.lines[k + 2].flattened();
+        const QString operand = line.section(QLatin1Char(' '), 2, 2);
+        QCOMPARE(FiguresShown(operand), FiguresShown(work.currentText));
+        QVERIFY2(line.endsWith(QStringLiteral(" = ") + work.partTexts[k]), qPrintable(line));
+    }
 }
 
 QTEST_APPLESS_MAIN(TestInductorsCalculations)
