@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <algorithm>
+#include <cstdlib>
 #include <optional>
 #include <vector>
 
@@ -185,6 +186,78 @@ void drawBracketRules() {
         draw::text(550, static_cast<std::int16_t>(160 + 15 * k), rules[k], plainText(Black));
 }
 
+// The smallest size a worked line is set in to fit the picture's width.
+constexpr std::int16_t SmallestWorkedSize = 6;
+// The room kept between a worked line's end and the picture's right edge.
+constexpr int RightMargin = 5;
+
+// Where a worked line may break in two: before the " + " or " - " outside any bracket that
+// leaves its two parts most nearly equal; none when it has no such place.
+std::optional<qsizetype> middleBreak(const QString& text) {
+    std::optional<qsizetype> best;
+    int depth = 0;
+    for (qsizetype i = 0; i + 2 < text.size(); ++i) {
+        const QChar ch = text.at(i);
+        if (ch == u'(')
+            ++depth;
+        else if (ch == u')')
+            --depth;
+        const bool sign = text.at(i + 1) == u'+' || text.at(i + 1) == u'-';
+        if (depth != 0 || ch != u' ' || !sign || text.at(i + 2) != u' ')
+            continue;
+        if (!best || std::abs(text.size() - 2 * i) < std::abs(text.size() - 2 * *best))
+            best = i;
+    }
+    return best;
+}
+
+// A worked line with the values written in: a long value (a fraction typed with many
+// figures, a number in exponent form) makes it longer than the room right of its step. It is
+// then set a size smaller, or broken in two before a term, the second part on a row of its own
+// just below, under the first's "=" (at full size, then a size smaller), and only then set in
+// the smallest size, on one row or two.
+void drawWorkedLine(std::int16_t x, std::int16_t y, const QString& text, TextStyle style) {
+    const int room = draw::rightEdge() - RightMargin - x;
+    const std::optional<qsizetype> at = middleBreak(text);
+    const QString first = at ? text.left(*at) : text;
+    const QString second = at ? text.mid(*at + 1) : QString();
+    const auto sized = [&](int smaller) {
+        return TextStyle{style.colour, static_cast<std::int16_t>(style.size - smaller), style.bold,
+                         false};
+    };
+    const auto indent = [](TextStyle fitted) {
+        return draw::textWidth(QStringLiteral("= "), fitted);
+    };
+    const auto oneRowFits = [&](TextStyle fitted) { return draw::textWidth(text, fitted) <= room; };
+    const auto twoRowsFit = [&](TextStyle fitted) {
+        return at && draw::textWidth(first, fitted) <= room &&
+               indent(fitted) + draw::textWidth(second, fitted) <= room;
+    };
+    const auto drawTwoRows = [&](TextStyle fitted) {
+        draw::text(x, y, first, fitted);
+        // A text height lower: the worked steps lie 20 and more apart.
+        draw::text(static_cast<std::int16_t>(x + indent(fitted)),
+                   static_cast<std::int16_t>(y + fitted.size + 3), second, fitted);
+    };
+    const TextStyle smallest = sized(style.size - SmallestWorkedSize);
+    for (const TextStyle fitted : {style, sized(1)}) {
+        if (oneRowFits(fitted)) {
+            draw::text(x, y, text, fitted);
+            return;
+        }
+    }
+    for (const TextStyle fitted : {style, sized(1)}) {
+        if (twoRowsFit(fitted)) {
+            drawTwoRows(fitted);
+            return;
+        }
+    }
+    if (oneRowFits(smallest) || !at)
+        draw::text(x, y, text, smallest);
+    else
+        drawTwoRows(smallest);
+}
+
 } // namespace
 
 Simplifying::Simplifying()
@@ -277,7 +350,11 @@ void Simplifying::drawSubTopic(int subTopic) const {
             .replace(QLatin1String("{a}"), a)
             .replace(QLatin1String("{b}"), b)
             .replace(QLatin1String("{c}"), c);
-        draw::text(line.x, line.y, text, {line.colour, line.size, line.bold, false});
+        const TextStyle style{line.colour, line.size, line.bold, false};
+        if (line.shown == Shown::Worked)
+            drawWorkedLine(line.x, line.y, text, style);
+        else
+            draw::text(line.x, line.y, text, style);
     }
     if (drawing.bracketRules)
         draw::step(drawBracketRules);

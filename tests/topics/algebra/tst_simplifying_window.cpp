@@ -34,6 +34,8 @@ private Q_SLOTS:
     void negativeFractionalAndZeroValues();
     void longValuesKeepTheLegendApart_data();
     void longValuesKeepTheLegendApart();
+    void longWorkedLinesStayOnThePicture_data();
+    void longWorkedLinesStayOnThePicture();
     void screenshots();
 };
 
@@ -196,6 +198,52 @@ void TestSimplifyingWindow::longValuesKeepTheLegendApart() {
     for (int k = 0; k + 1 < legend.size(); ++k)
         QVERIFY2(korvane::test::textsApart(*window.Picture1, legend[k], legend[k + 1]),
                  qPrintable(legend[k] + QStringLiteral(" meets ") + legend[k + 1]));
+}
+
+// Values printed with many figures make the worked lines longer than the room right of their
+// steps: each is set smaller or broken in two before a term, and every line stays on the
+// picture, clear of the others, with all its terms.
+void TestSimplifyingWindow::longWorkedLinesStayOnThePicture_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QString>("term"); // a term of the longest line, the last or near it
+    const QString huge = QStringLiteral("123456789012345678901234567890");
+    const QString tiny = QStringLiteral("-0.0000000000000000000000000000123456789");
+    QTest::newRow("decimals typed by the learner")
+        << 0 << QStringList{QStringLiteral("-12.345"), QStringLiteral("98.765")}
+        << "- 5 × 98.765 × 98.765";
+    QTest::newRow("a huge, c tiny")
+        << 0 << QStringList{huge, tiny} << "- 5 × (-1.234568E-29) × (-1.234568E-29)";
+    QTest::newRow("c tiny, the most steps")
+        << 2 << QStringList{tiny} << "+ (4 × (-1.234568E-29) × 3) - 6";
+    QTest::newRow("a huge and negative, b tiny")
+        << 1 << QStringList{u'-' + huge, tiny} << "+ 4 × (-1.234568E+29) × (-1.234568E+29)";
+}
+
+void TestSimplifyingWindow::longWorkedLinesStayOnThePicture() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, term);
+    Fixture fixture;
+    Simplifying& window = fixture.open(subTopic);
+    for (int k = 0; k < entries.size(); ++k) {
+        if (!entries[k].startsWith(u'-')) {
+            QVERIFY(vb::test::enterValue(window, k, entries[k]));
+            continue;
+        }
+        QVERIFY(vb::test::clickValueButton(window, k) != nullptr);
+        vb::test::typeKeys(entries[k].mid(1));
+        QVERIFY(vb::test::pressKeypad(QStringLiteral("-")));
+        QVERIFY(vb::test::confirm());
+    }
+    vb::test::runPendingEvents();
+    algebra_test::showCalculations();
+    QVERIFY2(printedLine(*window.Picture1).contains(term),
+             qPrintable(printedTexts(*window.Picture1).join(" | ")));
+    const QStringList off = korvane::test::shapesOffThePicture(*window.Picture1);
+    QVERIFY2(off.isEmpty(), qPrintable(off.join(" | ")));
+    const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(" | ")));
 }
 
 void TestSimplifyingWindow::screenshots() {
