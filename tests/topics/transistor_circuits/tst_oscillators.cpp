@@ -57,6 +57,14 @@ void TestOscillators::feedbackAndItsLimit() {
     QVERIFY(shows(window, QStringLiteral("Original gain Av was 5 now increased to 5.71")));
     QVERIFY(calcsShow(window, QStringLiteral("New Output = 0.20 × 5.714286 = 1.142857 = 1.14V")));
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("2.50%"));
+    // A gain of 40 at 2.5% makes the loop gain 1: the amplifier oscillates, with no new gain.
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("40")));
+    vb::test::runPendingEvents();
+    QVERIFY(shows(window,
+                  QStringLiteral("Original gain Av was 40: Av × ß is 1 or more, it oscillates")));
+    QVERIFY(!calcsShow(window, QStringLiteral("undefined")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("5")));
+    vb::test::runPendingEvents();
     QVERIFY(
         korvane::test::enterLimitedValue(window, 2, QStringLiteral("150"), QStringLiteral("100")));
     QCOMPARE(window.values.FeedbackPercent, 100.0f);
