@@ -11,6 +11,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/value_entry.h"
@@ -30,6 +31,13 @@
 #include <limits>
 
 namespace {
+
+// The multiplier's value under its resistor: one beyond a Single's range (1E+60R) has no
+// Single text there, so the resistor shows its name alone and the value stands in the line
+// beside the formula.
+float symbolValue(double multiplier) {
+    return fitsSingle(multiplier) ? static_cast<float>(multiplier) : 0.0f;
+}
 
 constexpr std::int16_t VoltmeterSubTopic = 0;
 constexpr std::int16_t AmmeterSubTopic = 1;
@@ -407,9 +415,10 @@ void AnalogueMeter::MeasuringVoltage() {
                plainText(Blue));
     draw::text(10, 70, QStringLiteral("V = Meter voltage range."), plainText(Red));
 
-    values.rm = analogueMeterMultiplier(values.range, values.fsdCurrent, values.ra);
-    draw::text(410, 180, QStringLiteral("= ") + FormatResistance(values.rm), boldText(Brown));
-    draw::step(DrawResistorH, 220, 75, QStringLiteral("m"), Brown, values.rm);
+    const double rm = analogueMeterMultiplier(values.range, values.fsdCurrent, values.ra);
+    values.rm = singleOrInfinity(rm);
+    draw::text(410, 180, QStringLiteral("= ") + FormatResistance(rm), boldText(Brown));
+    draw::step(DrawResistorH, 220, 75, QStringLiteral("m"), Brown, symbolValue(rm));
     draw::step(DrawHorizontalLabelArrow, 190, 140, 138, Red,
                QStringLiteral("Voltage range ") + FormatVoltage(values.range), -1, -1);
     drawMovementCurrent(at, values.fsdCurrent);
@@ -419,8 +428,7 @@ void AnalogueMeter::MeasuringVoltage() {
     useCalcbox();
     draw::workedLine(10, 25,
                      analogueMeterMultiplierLine(QStringLiteral("Resistance multiplier Rm"),
-                                                 values.range, values.fsdCurrent, values.ra,
-                                                 values.rm),
+                                                 values.range, values.fsdCurrent, values.ra, rm),
                      CalculationText);
 }
 
@@ -542,9 +550,10 @@ void AnalogueMeter::MeasuringResistance() {
     draw::text(420, 60, QStringLiteral("FSD = Full scale deflection"), plainText(Blue));
     draw::text(455, 75, QStringLiteral("current."), plainText(Blue));
 
-    values.rm = analogueMeterMultiplier(values.range, values.fsdCurrent, values.ra);
-    draw::text(350, 170, QStringLiteral("= ") + FormatResistance(values.rm), boldText(Red));
-    draw::step(DrawResistorH, 160, 87, QStringLiteral("m"), Red, values.rm);
+    const double rm = analogueMeterMultiplier(values.range, values.fsdCurrent, values.ra);
+    values.rm = singleOrInfinity(rm);
+    draw::text(350, 170, QStringLiteral("= ") + FormatResistance(rm), boldText(Red));
+    draw::step(DrawResistorH, 160, 87, QStringLiteral("m"), Red, symbolValue(rm));
     const QString supply = FormatVoltage(values.range);
     draw::step(DrawVerticalLabelArrow, 114, 305, 22, Red, -1, supply, 0, -1);
     draw::step(DrawVerticalLabelArrow, 155, 146, 22, Red, 0, supply, 0, -1);
@@ -559,7 +568,7 @@ void AnalogueMeter::MeasuringResistance() {
     useCalcbox();
     draw::workedLine(10, 25,
                      analogueMeterMultiplierLine(QStringLiteral("Rm"), values.range,
-                                                 values.fsdCurrent, values.ra, values.rm),
+                                                 values.fsdCurrent, values.ra, rm),
                      CalculationText);
 }
 

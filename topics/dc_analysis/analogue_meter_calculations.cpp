@@ -1,6 +1,7 @@
 // The analogue multimeter's multiplier, shunt, loading and overload calculations.
 #include "topics/dc_analysis/analogue_meter_calculations.h"
 
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
@@ -85,9 +86,14 @@ ErrorLine percentageErrorLine(double unloaded, double loaded) {
 
 } // namespace
 
-float analogueMeterMultiplier(float range, float fsdCurrent, float coilResistance) {
+double analogueMeterMultiplier(float range, float fsdCurrent, float coilResistance) {
     if (fsdCurrent == 0)
-        return std::numeric_limits<float>::infinity();
+        return std::numeric_limits<double>::infinity();
+    // Beyond a Single's range: the sum in double, from the entries as shown.
+    const double worked =
+        vb::asShown(range) / vb::asShown(fsdCurrent) - vb::asShown(coilResistance);
+    if (!fitsSingle(worked))
+        return worked;
     const float multiplier = range / fsdCurrent - coilResistance;
     // A range equal to the movement's own full-scale voltage needs no multiplier; what single
     // precision leaves of the difference is rounding, not a resistance.
@@ -104,13 +110,18 @@ float analogueMeterShunt(float currentRange, float fsdCurrent, float coilResista
 }
 
 WorkedLine analogueMeterMultiplierLine(const QString& label, float range, float fsdCurrent,
-                                       float coilResistance, float multiplier) {
-    const QString result = FormatResistance(multiplier);
+                                       float coilResistance, double multiplier) {
+    // Within a Single's range the multiplier is the Single it was worked as, restated as the
+    // number it stands for (9999999000, not its binary 9999998976).
+    const bool single = fitsSingle(multiplier);
+    const QString result =
+        single ? FormatResistance(static_cast<float>(multiplier)) : FormatResistance(multiplier);
+    const QString restated = single ? FormatRestated(static_cast<float>(multiplier), result)
+                                    : FormatRestated(multiplier, result);
     return {.label = label,
             .numerator = operandFor(range, result),
             .denominator = operandFor(fsdCurrent, result),
-            .text = QStringLiteral("- ") + operandFor(coilResistance, result) +
-                    FormatRestated(multiplier, result)};
+            .text = QStringLiteral("- ") + operandFor(coilResistance, result) + restated};
 }
 
 WorkedLine analogueMeterShuntLine(float currentRange, float fsdCurrent, float coilResistance,

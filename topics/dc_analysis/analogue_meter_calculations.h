@@ -8,8 +8,10 @@
 #include <array>
 
 // The series multiplier for a range: range / FSD current - coil resistance, 0 for a range
-// equal to the movement's own Ra × FSD. An FSD current of 0 gives an infinite multiplier.
-float analogueMeterMultiplier(float range, float fsdCurrent, float coilResistance);
+// equal to the movement's own Ra × FSD. An FSD current of 0 gives an infinite multiplier. A
+// multiplier beyond a Single's range (1E+30 V over 1E-30 A) is worked in double and stays a
+// number; within it, it is the Single it has always been.
+double analogueMeterMultiplier(float range, float fsdCurrent, float coilResistance);
 
 // The shunt for a current range: FSD current / (range - FSD current) × coil resistance. A
 // range equal to the FSD current needs no shunt at all: the result is infinite.
@@ -17,7 +19,7 @@ float analogueMeterShunt(float currentRange, float fsdCurrent, float coilResista
 
 // "label = range over FSD", then "- Ra = Rm = Rm with its unit".
 WorkedLine analogueMeterMultiplierLine(const QString& label, float range, float fsdCurrent,
-                                       float coilResistance, float multiplier);
+                                       float coilResistance, double multiplier);
 // "Resistance shunt Rs = FSD over (range - FSD)", then "× Ra = Rs = Rs with its unit".
 WorkedLine analogueMeterShuntLine(float currentRange, float fsdCurrent, float coilResistance,
                                   float shunt);

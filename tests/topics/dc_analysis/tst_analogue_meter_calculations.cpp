@@ -42,6 +42,11 @@ void TestAnalogueMeterCalculations::multiplier_data() {
         << 0.05f << 0.0001f << 1000.0f << "Rm = 0.05/0.0001 - 1000 = (-500) = 500R";
     QTest::newRow("an FSD current of 0 is infinite")
         << 100.0f << 0.0f << 1000.0f << "Rm = 100/0 - 1000 = undefined = undefined";
+    // 1E60 ohms is beyond a Single: worked in double, it stays a number.
+    QTest::newRow("1E30 V over 1E-30 A")
+        << 1e30f << 1e-30f << 1000.0f << "Rm = 1E+30/1E-30 - 1000 = 1E+60 = 1E+60R";
+    QTest::newRow("1E-30 V over 1E30 A, Ra 1E-90 below a Single")
+        << 1e-30f << 1e30f << 0.0f << "Rm = 1E-30/1E+30 - 0 = 1E-60 = 1E-60R";
 }
 
 void TestAnalogueMeterCalculations::multiplier() {
@@ -49,11 +54,13 @@ void TestAnalogueMeterCalculations::multiplier() {
     QFETCH(float, fsd);
     QFETCH(float, ra);
     QFETCH(QString, line);
-    const float rm = analogueMeterMultiplier(range, fsd, ra);
-    if (fsd != 0)
-        QVERIFY(std::fabs(rm - (range / fsd - ra)) <= ra * 1e-6f);
-    else
+    const double rm = analogueMeterMultiplier(range, fsd, ra);
+    if (fsd == 0)
         QVERIFY(std::isinf(rm) && rm > 0);
+    else if (std::isfinite(range / fsd - ra))
+        QVERIFY(std::fabs(static_cast<float>(rm) - (range / fsd - ra)) <= ra * 1e-6f);
+    else
+        QVERIFY(std::fabs(rm / (double(range) / double(fsd) - ra) - 1) < 1e-6);
     QCOMPARE(analogueMeterMultiplierLine(QStringLiteral("Rm"), range, fsd, ra, rm).flattened(),
              line);
 }
