@@ -17,6 +17,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -51,6 +52,8 @@ private Q_SLOTS:
     void sideNamesStandApartOnFlatTriangles_data();
     void sideNamesStandApartOnFlatTriangles();
     void anUprightTriangleStaysOnThePicture();
+    void theAngleSignStandsInsideItsAngle_data();
+    void theAngleSignStandsInsideItsAngle();
     void eachLessonWithItsDefaults_data();
     void eachLessonWithItsDefaults();
     void aRoundedHypotenuseShowsItsFigures_data();
@@ -429,6 +432,71 @@ void TestTriangleRatios::sideNamesStandApartOnFlatTriangles() {
     vb::test::runPendingEvents();
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("hypotenuse")));
     QVERIFY(!korvane::test::textsOverlap(*window.Picture1, QStringLiteral("hypotenuse"), other));
+}
+
+void TestTriangleRatios::theAngleSignStandsInsideItsAngle_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QString>("side"); // opposite (sine) or adjacent (cosine)
+    QTest::addColumn<QString>("hypotenuse");
+    QTest::newRow("sine, the defaults") << 1 << "3"
+                                        << "5";
+    QTest::newRow("sine, 7 over 25") << 1 << "7"
+                                     << "25";
+    QTest::newRow("sine, 5 over 25") << 1 << "5"
+                                     << "25";
+    QTest::newRow("cosine, 24 over 25") << 2 << "24"
+                                        << "25";
+    QTest::newRow("cosine, 20 over 25") << 2 << "20"
+                                        << "25";
+}
+
+// The sign ø stands inside the angle it names: right of the corner, above the adjacent side and
+// below the hypotenuse, also where the angle is narrow.
+void TestTriangleRatios::theAngleSignStandsInsideItsAngle() {
+    QFETCH(int, subTopic);
+    QFETCH(QString, side);
+    QFETCH(QString, hypotenuse);
+    TriangleRatiosFixture fixture;
+    TriangleRatios& window = fixture.openPosition(PythagorasPosition + subTopic);
+    QVERIFY(vb::test::enterValue(window, 1, hypotenuse));
+    QVERIFY(vb::test::enterValue(window, 0, side));
+    vb::test::runPendingEvents();
+    const vb::DrawList& drawing = window.Picture1->drawList();
+    // The corner is the figure's leftmost point; the hypotenuse rises from it to the right.
+    std::optional<QPointF> corner;
+    for (const vb::LineShape& line : drawing.lines())
+        for (const QPointF& end : {line.from, line.to})
+            if (!corner || end.x() < corner->x())
+                corner = end;
+    QVERIFY(corner.has_value());
+    std::optional<QPointF> hypotenuseEnd;
+    for (const vb::LineShape& line : drawing.lines()) {
+        const QPointF other = line.from == *corner ? line.to : line.from;
+        if ((line.from == *corner || line.to == *corner) && other.y() < corner->y() &&
+            (!hypotenuseEnd || other.y() < hypotenuseEnd->y()))
+            hypotenuseEnd = other;
+    }
+    QVERIFY(hypotenuseEnd.has_value());
+    // The sign's ink, in the picture's logical units as the lines are.
+    const vb::PictureBox& picture = *window.Picture1;
+    const std::optional<QRectF> ink = korvane::test::textInk(picture, QStringLiteral("ø"));
+    QVERIFY(ink.has_value());
+    const QSizeF pixels = korvane::test::picturePixels(picture);
+    const double across = picture.ScaleWidth() / pixels.width();
+    const double down = picture.ScaleHeight() / pixels.height();
+    const std::optional<QRectF> sign =
+        QRectF(picture.ScaleLeft() + ink->left() * across, picture.ScaleTop() + ink->top() * down,
+               ink->width() * across, ink->height() * down);
+    const double rise = (hypotenuseEnd->y() - corner->y()) / (hypotenuseEnd->x() - corner->x());
+    const double hypotenuseAtLeft = corner->y() + rise * (sign->left() - corner->x());
+    const QString where = QStringLiteral("ø at %1,%2, corner at %3,%4")
+                              .arg(sign->left())
+                              .arg(sign->top())
+                              .arg(corner->x())
+                              .arg(corner->y());
+    QVERIFY2(sign->left() > corner->x(), qPrintable(where));
+    QVERIFY2(sign->bottom() <= corner->y() + 1, qPrintable(where));
+    QVERIFY2(sign->top() >= hypotenuseAtLeft - 1, qPrintable(where));
 }
 
 // An adjacent side of almost nothing leaves the cosine's triangle upright, within the picture.
