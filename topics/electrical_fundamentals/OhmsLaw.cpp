@@ -326,9 +326,21 @@ void OhmsLaw::drawChart(OhmsLawUnknown unknown) {
     // The strip above the chart is printed at the standard text size whatever the scaling.
     const float keptFontStep = FontStep;
     FontStep = 0;
-    draw::text(100, 2, QStringLiteral("V = ") + FormatVoltage(values.V), plainText(Red));
-    draw::text(250, 2, QStringLiteral("I = ") + FormatCurrent(values.I), plainText(Blue));
-    draw::text(400, 2, QStringLiteral("R = ") + FormatResistance(values.R), plainText(Green));
+    // The unknown as worked out in double: a resistance beyond a Single's range shows its value.
+    const double worked = ohmsLawResult(values, unknown);
+    const auto shown = [&](OhmsLawUnknown quantity, float entered, QString (*single)(double)) {
+        return quantity == unknown ? single(worked) : single(entered);
+    };
+    draw::text(100, 2,
+               QStringLiteral("V = ") + shown(OhmsLawUnknown::Voltage, values.V, resultVoltage),
+               plainText(Red));
+    draw::text(250, 2,
+               QStringLiteral("I = ") + shown(OhmsLawUnknown::Current, values.I, resultCurrent),
+               plainText(Blue));
+    draw::text(400, 2,
+               QStringLiteral("R = ") +
+                   shown(OhmsLawUnknown::Resistance, values.R, resultResistance),
+               plainText(Green));
     FontStep = keptFontStep;
 
     CurrentForm = plotform;

@@ -161,9 +161,13 @@ PlotUnit voltagePlotUnit(float volts) {
 }
 
 std::optional<OhmsLawChart> ohmsLawChart(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown) {
-    if (!std::isfinite(circuit.R) || !std::isfinite(circuit.V) || !std::isfinite(circuit.I))
-        return std::nullopt;
+    // The quantity worked out must have a value (a current of 0 gives no resistance), and the
+    // two the chart plots must be Singles; the third may lie beyond a Single's range (a
+    // resistance of 1E+60 ohms), as the chart does not show it.
     const ChartAxes axes = chartAxes(circuit, unknown);
+    if (!std::isfinite(ohmsLawResult(circuit, unknown)) || !std::isfinite(axes.rowQuantity) ||
+        !std::isfinite(axes.plotted))
+        return std::nullopt;
     OhmsLawChart chart;
     chart.rowTitle = axes.rowTitle;
     chart.unit = axes.unit.text;

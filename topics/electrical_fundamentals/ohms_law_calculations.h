@@ -69,6 +69,6 @@ inline constexpr int OhmsLawChartRows = 10;
 
 // The chart of the unknown's sub-topic: the current sub-topic plots the voltage against the
 // resistance; the voltage and resistance sub-topics plot the voltage against the current. Rows and
-// values are running sums of tenths, as a student would step them. None when a value it shows is
-// not finite (a resistance worked out from a current of 0).
+// values are running sums of tenths, as a student would step them. None when the unknown has no
+// value (a resistance worked out from a current of 0) or a value it plots is not finite.
 std::optional<OhmsLawChart> ohmsLawChart(const OhmsLawCircuit& circuit, OhmsLawUnknown unknown);

@@ -21,6 +21,7 @@ private slots:
     void chartTable();
     void chartOfDefaultsRowByRow();
     void noChartForInfiniteResistance();
+    void aChartForAResistanceBeyondASingle();
 };
 
 void TestOhmsLawCalculations::workedLine_data() {
@@ -262,6 +263,17 @@ void TestOhmsLawCalculations::noChartForInfiniteResistance() {
     OhmsLawCircuit circuit{100, 125, 0};
     solveOhmsLaw(circuit, OhmsLawUnknown::Resistance);
     QVERIFY(!ohmsLawChart(circuit, OhmsLawUnknown::Resistance).has_value());
+}
+
+// 1E+30 V over 1E-30 A is 1E+60 ohms, beyond a Single but a value: the chart of the voltage
+// against the current it plots is drawn.
+void TestOhmsLawCalculations::aChartForAResistanceBeyondASingle() {
+    OhmsLawCircuit circuit{100, 1E30f, 1E-30f};
+    solveOhmsLaw(circuit, OhmsLawUnknown::Resistance);
+    const std::optional<OhmsLawChart> chart = ohmsLawChart(circuit, OhmsLawUnknown::Resistance);
+    QVERIFY(chart.has_value());
+    QCOMPARE(chart->values.size(), OhmsLawChartRows);
+    QVERIFY(std::isfinite(chart->values.last()));
 }
 
 QTEST_GUILESS_MAIN(TestOhmsLawCalculations)
