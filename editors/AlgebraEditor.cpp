@@ -615,23 +615,19 @@ void AlgebraEditor::Digits_Click(int index) {
 }
 
 void AlgebraEditor::CutSelection() {
-    vb::skipOnError([this] {
-        const QString text = TextInputBox->Text();
-        const int start = TextInputBox->SelStart();
-        const int length = TextInputBox->SelLength();
-        CutText = text.mid(start, length);
-        vb::Clipboard::SetText(CutText);
-        TextInputBox->SetText(text.left(start) + text.mid(start + length));
-    });
+    const QString text = TextInputBox->Text();
+    const int start = TextInputBox->SelStart();
+    const int length = TextInputBox->SelLength();
+    CutText = text.mid(start, length);
+    vb::Clipboard::SetText(CutText);
+    TextInputBox->SetText(text.left(start) + text.mid(start + length));
 }
 
 void AlgebraEditor::InsertCutText(const QString& text) {
-    vb::skipOnError([&] {
-        const QString current = TextInputBox->Text();
-        const int caret = TextInputBox->SelStart();
-        TextInputBox->SetText(current.left(caret) + text + current.mid(caret));
-        TextInputBox->SetSelStart(caret + static_cast<int>(text.size()));
-    });
+    const QString current = TextInputBox->Text();
+    const int caret = TextInputBox->SelStart();
+    TextInputBox->SetText(current.left(caret) + text + current.mid(caret));
+    TextInputBox->SetSelStart(caret + static_cast<int>(text.size()));
 }
 
 void AlgebraEditor::MoveTo_Click() {

@@ -993,23 +993,19 @@ void GraphEditor::Digits_Click(int index) {
 }
 
 void GraphEditor::CutSelection() {
-    vb::skipOnError([this] {
-        const QString text = TextInputBox->Text();
-        const int start = TextInputBox->SelStart();
-        const int length = TextInputBox->SelLength();
-        CutText = text.mid(start, length);
-        vb::Clipboard::SetText(CutText);
-        TextInputBox->SetText(text.left(start) + text.mid(start + length));
-    });
+    const QString text = TextInputBox->Text();
+    const int start = TextInputBox->SelStart();
+    const int length = TextInputBox->SelLength();
+    CutText = text.mid(start, length);
+    vb::Clipboard::SetText(CutText);
+    TextInputBox->SetText(text.left(start) + text.mid(start + length));
 }
 
 void GraphEditor::InsertCutText() {
-    vb::skipOnError([this] {
-        const QString current = TextInputBox->Text();
-        const int caret = TextInputBox->SelStart();
-        TextInputBox->SetText(current.left(caret) + CutText + current.mid(caret));
-        TextInputBox->SetSelStart(caret + static_cast<int>(CutText.size()));
-    });
+    const QString current = TextInputBox->Text();
+    const int caret = TextInputBox->SelStart();
+    TextInputBox->SetText(current.left(caret) + CutText + current.mid(caret));
+    TextInputBox->SetSelStart(caret + static_cast<int>(CutText.size()));
 }
 
 void GraphEditor::MoveTo_Click() {

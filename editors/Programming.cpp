@@ -392,11 +392,9 @@ void Programming::showErrorRow(int row) {
         return;
     const PaneRow found = RowOfPane(Program->Text(), row);
     showPanes(true);
-    vb::skipOnError([&] {
-        Program->SetSelStart(found.start);
-        Program->SetSelLength(found.length);
-        Program->SetFocus();
-    });
+    Program->SetSelStart(found.start);
+    Program->SetSelLength(found.length);
+    Program->SetFocus();
 }
 
 // ---- samples, notes and panes ----
