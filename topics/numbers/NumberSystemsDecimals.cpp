@@ -195,14 +195,18 @@ void NumberSystems::DrawCounting(bool upwards) {
 void NumberSystems::DrawFurtherAddition() {
     const float x = values.ValueX;
     const float y = values.ValueY;
-    const float sum = x + y;
-    const QString xText = plainDecimal(x);
-    const QString yText = plainDecimal(y);
+    // The entries with every figure typed ((-0.09925), not (-0.10)), summed in double, so that
+    // the sum reads true with the numbers printed.
+    const double sumWorked = numberSystemsDirectedResult(x, y, true);
+    const auto sum = static_cast<float>(sumWorked);
+    const QString xText = numberSystemsDirectedOperand(x);
+    const QString yText = numberSystemsDirectedOperand(y);
     draw::text(50, 10, QStringLiteral("Value x = ") + xText, boldText(LightBlue, 10));
     draw::text(50, 30, QStringLiteral("Value y = ") + yText, boldText(LightRed, 10));
     draw::text(50, 50, QStringLiteral("Sum = ") + xText + QStringLiteral(" + ") + yText,
                boldText(Green, 10));
-    draw::text(50, 70, QStringLiteral("= ") + plainDecimal(sum), boldText(Green, 10));
+    draw::text(50, 70, QStringLiteral("= ") + numberSystemsDirectedResultText(sumWorked),
+               boldText(Green, 10));
 
     const float scale = barScale(80, std::abs(x) + std::abs(y));
     draw::line(0, 275, 175, 0, 200, 0, Grey);
@@ -246,10 +250,13 @@ void NumberSystems::DrawFurtherAddition() {
 void NumberSystems::DrawFurtherSubtraction() {
     const float x = values.ValueX;
     const float y = values.ValueY;
-    const float difference = x - y;
-    const QString xText = plainDecimal(x);
-    const QString yText = plainDecimal(y);
-    const QString dText = plainDecimal(difference);
+    // The entries with every figure typed, and their difference with every decimal they give
+    // it: the check adds it back to y and must come to x as printed.
+    const double differenceWorked = numberSystemsDirectedResult(x, y, false);
+    const auto difference = static_cast<float>(differenceWorked);
+    const QString xText = numberSystemsDirectedOperand(x);
+    const QString yText = numberSystemsDirectedOperand(y);
+    const QString dText = numberSystemsExactDifferenceText(differenceWorked);
 
     draw::line(2, 195, 70, 0, 0, 40, Grey);
     draw::line(0, 50, 110, 0, 300, 0, Grey);

@@ -271,6 +271,13 @@ QString numberSystemsSequenceNumber(double value) {
     return value < 0 ? QStringLiteral("(-") + text + QLatin1Char(')') : text;
 }
 
+QString numberSystemsExactDifferenceText(double difference) {
+    constexpr int MostDecimals = 8;
+    if (decimalsOf(difference) > MostDecimals)
+        return FormatDecimal(difference, -1);
+    return numberSystemsSequenceNumber(difference);
+}
+
 SequenceTerms numberSystemsSequence(float firstTerm, float difference, int count) {
     SequenceTerms sequence;
     const double first = vb::asShown(firstTerm);

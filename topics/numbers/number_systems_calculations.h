@@ -102,6 +102,12 @@ double numberSystemsDirectedResult(float x, float y, bool addition);
 // The answer's text: FormatDecimal's plain text of the result (+11.48, 0.002).
 QString numberSystemsDirectedResultText(double result);
 
+// A difference x - y as the subtraction's check adds it back (d + y = x): every decimal the
+// two entries give it ((-0.13065), 10.10), so that the check reads true with the numbers
+// printed; FormatDecimal's text where the entries have more decimals than that can show (an
+// entry in exponent form).
+QString numberSystemsExactDifferenceText(double difference);
+
 // The answer line of directed numbers: "Answer = +5 - (-3) = +8".
 QString numberSystemsDirectedAnswer(float x, float y, bool addition);
 

@@ -227,8 +227,19 @@ void TestNumberSystems::enteredValues_data() {
         << QStringList{"173 ÷ 17 = 10 remainder 3", "34 ÷ 17 = 2 remainder 0"} << "1734 ÷ 17 = 102";
     QTest::newRow("whole numbers")
         << 5 << QStringList{"5", "-5"} << QStringList{"Sum = 5 + (-5)", "= 0"} << "";
+    // Entries of more than two decimals: the sum is worked from them as printed, not from
+    // (-0.10) + 0.03.
+    QTest::newRow("sum of entries with many decimals")
+        << 5 << QStringList{"-0.09925", "0.0314"}
+        << QStringList{"Value x = (-0.09925)", "Sum = (-0.09925) + 0.0314", "= (-0.068)"} << "";
     QTest::newRow("negative difference")
         << 6 << QStringList{"-3", "7"} << QStringList{"= (-10)", "Check   (-10) + 7 = (-3)"} << "";
+    // The difference keeps every decimal the entries give it, so that the check adds back to x.
+    QTest::newRow("difference of entries with many decimals")
+        << 6 << QStringList{"-0.09925", "0.0314"}
+        << QStringList{"Sum = (-0.09925) - 0.0314", "= (-0.13065)",
+                       "Check   (-0.13065) + 0.0314 = (-0.09925)"}
+        << "";
     QTest::newRow("whole numbers have no check")
         << 7 << QStringList{"5", "2"} << QStringList{"5 × 2 = 10", "(-5) × (-2) = 10"} << "";
     QTest::newRow("simplified by a hundred")
