@@ -629,7 +629,13 @@ void RCLseries::DrawSinCosVoltages() {
     const double amplitudeV = double(s.scale) * V;
     const double amplitudeL = double(s.scale) * s.VL;
     const double amplitudeR = double(s.scale) * s.VR;
-    draw::step(DrawVectorTriangle, 380, 250, 190, s.VR, s.VL, LightBlue, LightRed, Green,
+    // The triangle stands on y 250 below the circuit, whose lowest lead is at y 140: a steep
+    // one (up to 90°, where VR is 0) is drawn short enough that its upright side stays below
+    // the circuit and VL's value beside it.
+    constexpr float RoomBelowCircuit = 100;
+    const float triangleLength =
+        PhasorLengthWithin(190, s.VL, std::abs(s.VR) + std::abs(s.VL), RoomBelowCircuit * YScale);
+    draw::step(DrawVectorTriangle, 380, 250, triangleLength, s.VR, s.VL, LightBlue, LightRed, Green,
                QStringLiteral("VR"), QStringLiteral("VL"), QStringLiteral("V"), TriangleUp);
     draw::line(0, 49, 120, 0, 160, 0, Black);
     draw::line(0, 49, 40, 0, 0, 160, Black);

@@ -468,6 +468,11 @@ void TestRclSeries::sinCosAngleIsHeldToARightAngle() {
     QCOMPARE(window.InputLabel[1].Caption(), field);
     verifyTexts(printedTexts(*window.Calcbox), calculations);
     QVERIFY(window.values.ResistorVoltage >= 0);
+    // At 90° the triangle is all upright side: it stays below the circuit, clear of VL's
+    // value (100V) beside it.
+    if (field == QStringLiteral("90°"))
+        QCOMPARE(korvane::test::linesThroughText(*window.Picture1, QStringLiteral("100V")), 0);
+    QVERIFY(korvane::test::shapesOffThePicture(*window.Picture1).isEmpty());
 }
 
 void TestRclSeries::nearResonanceVrAndTheResultantStandApart_data() {
