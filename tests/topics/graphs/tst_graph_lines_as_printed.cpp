@@ -69,6 +69,16 @@ void TestGraphLinesAsPrinted::everyStepHolds_data() {
     // The distances between the points carry every figure they have.
     QTest::newRow("526 three decimals")
         << 526 << QStringList{"0=0.024"} << 1 << "Slope = - {(12)/(3.024)} = -3.97";
+    // Both x entries far past the grid are held to its edge, 12: the line through the points is
+    // upright, its rise over no run has no value, and the step stops there.
+    QTest::newRow("520 both x beyond the grid")
+        << 520
+        << QStringList{"0=1000000000000000000000000000000", "2=1000000000000000000000000000000"}
+        << 1 << "Gradient of the line = tan^{-1} {((-1) - (-5))/(12 - 12)} = undefined";
+    QTest::newRow("526 both x beyond the grid")
+        << 526
+        << QStringList{"0=1000000000000000000000000000000", "2=1000000000000000000000000000000"}
+        << 1 << "Slope = {(12)/(0)} = undefined";
     // The amplitude in one form on the sine and cosine pages.
     QTest::newRow("530 amplitude") << 530 << QStringList{} << 1 << "= 0.7071 × 75";
     QTest::newRow("532 amplitude") << 532 << QStringList{} << 1 << "= 0.7071 × 75";
