@@ -422,6 +422,9 @@ void TestEquationEditor::rounding_data() {
                               << "-2.68";
     QTest::newRow("beyond seven digits") << "1234567.891"
                                          << "1234568";
+    // A result no Single can hold is left as it is.
+    QTest::newRow("beyond a Single") << "10 ^ 300"
+                                     << "1E+300";
     QTest::newRow("true") << "1 = 1"
                           << "0";
     QTest::newRow("empty") << ""
