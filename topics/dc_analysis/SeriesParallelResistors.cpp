@@ -223,7 +223,7 @@ void SeriesParallelResistors::SeriesResistors() {
     const double vAsPrinted = ValueAsPrinted(vText);
     draw::text(10, 50,
                QStringLiteral("V = ") +
-                   carriedSingleToGive(circuit.current, vText,
+                   seriesCarriedToGive(circuit.current, vText,
                                        [&](double i) { return i * totalAsPrinted; }) +
                    QLatin1Char(' ') + Times + QLatin1Char(' ') + totalText + QStringLiteral(" = ") +
                    vText + QStringLiteral(" = ") + FormatVoltage(values.V),
@@ -238,7 +238,7 @@ void SeriesParallelResistors::SeriesResistors() {
     const QString totalRestated =
         FormatCarried(circuit.total, FiguresShown(FormatResistance(circuit.total)));
     draw::fraction(10, 100, QStringLiteral("Total R"), vText,
-                   carriedSingleToGive(circuit.current, totalRestated,
+                   seriesCarriedToGive(circuit.current, totalRestated,
                                        [&](double i) { return vAsPrinted / i; }),
                    style);
     draw::text(draw::afterLast(10), 100, resistanceEnding(circuit.total), style);

@@ -3,6 +3,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
@@ -12,15 +13,39 @@
 #include <algorithm>
 #include <cmath>
 
+namespace {
+
+// A Single where one holds the value, else the double itself.
+double singleWhereItHolds(double value) {
+    return fitsSingle(value) ? static_cast<double>(static_cast<float>(value)) : value;
+}
+
+// The drop across r: the Single product the page has always shown, or the double one where a
+// Single cannot hold it.
+double dropAcross(float r, double current) {
+    const double drop = current * r;
+    if (!fitsSingle(current) || !fitsSingle(drop))
+        return drop;
+    return static_cast<float>(current) * r;
+}
+
+} // namespace
+
 SeriesResistorsCircuit seriesResistorsCircuit(float v, float r1, float r2, float r3) {
     SeriesResistorsCircuit circuit;
     circuit.total = r1 + r2 + r3;
-    circuit.current = static_cast<float>(static_cast<double>(v) /
+    circuit.current = singleWhereItHolds(static_cast<double>(v) /
                                          (static_cast<double>(r1) + r2 + static_cast<double>(r3)));
-    circuit.v1 = circuit.current * r1;
-    circuit.v2 = circuit.current * r2;
-    circuit.v3 = circuit.current * r3;
+    circuit.v1 = dropAcross(r1, circuit.current);
+    circuit.v2 = dropAcross(r2, circuit.current);
+    circuit.v3 = dropAcross(r3, circuit.current);
     return circuit;
+}
+
+QString seriesCarriedToGive(double value, const QString& printedResult,
+                            const std::function<double(double operandAsPrinted)>& step) {
+    return fitsSingle(value) ? carriedSingleToGive(static_cast<float>(value), printedResult, step)
+                             : carriedToGive(value, printedResult, step);
 }
 
 QString seriesTotalLine(float r1, float r2, float r3, float total) {
@@ -29,14 +54,19 @@ QString seriesTotalLine(float r1, float r2, float r3, float total) {
            FormatValue(r1 + r2 + r3, 0) + QStringLiteral(" = ") + FormatResistance(total);
 }
 
-QString seriesDropLine(int index, float r, float current, float drop) {
-    const QString dropText = FormatCarried(drop, FiguresShown(FormatVoltage(drop)));
+QString seriesDropLine(int index, float r, double current, double drop) {
+    const bool single = fitsSingle(drop);
+    const QString dropResult =
+        single ? FormatVoltage(static_cast<float>(drop)) : FormatVoltage(drop);
+    const QString dropText = single
+                                 ? FormatCarried(static_cast<float>(drop), FiguresShown(dropResult))
+                                 : FormatCarried(drop, FiguresShown(dropResult));
     const QString rText = entryText(r);
     const QString currentText =
-        carriedSingleToGive(current, dropText, [&](double i) { return ValueAsPrinted(rText) * i; });
+        seriesCarriedToGive(current, dropText, [&](double i) { return ValueAsPrinted(rText) * i; });
     return QStringLiteral("V%1 = ").arg(index) + rText + QLatin1Char(' ') + Times +
            QLatin1Char(' ') + currentText + QStringLiteral(" = ") + dropText +
-           QStringLiteral(" = ") + FormatVoltage(drop);
+           QStringLiteral(" = ") + dropResult;
 }
 
 float pairInParallel(float a, float b) {

@@ -5,18 +5,25 @@
 
 #include <QPointF>
 #include <QString>
+#include <functional>
 
 // Three resistors in series across a battery.
+// The current and the drops are the Singles the page has always worked with, except where a
+// Single cannot hold them: 1E-30 V across 1E+30 ohms drives 1E-60 A, kept in double.
 struct SeriesResistorsCircuit {
-    float total = 0;   // R1 + R2 + R3
-    float current = 0; // V / (R1 + R2 + R3)
-    float v1 = 0, v2 = 0, v3 = 0;
+    float total = 0;    // R1 + R2 + R3
+    double current = 0; // V / (R1 + R2 + R3)
+    double v1 = 0, v2 = 0, v3 = 0;
 };
 SeriesResistorsCircuit seriesResistorsCircuit(float v, float r1, float r2, float r3);
 // "Total R = 4700 + 2500 + 100 = 7300 = 7.30k".
 QString seriesTotalLine(float r1, float r2, float r3, float total);
 // "V1 = 4700 × 0.003 = 16.10 = 16.10V".
-QString seriesDropLine(int index, float r, float current, float drop);
+QString seriesDropLine(int index, float r, double current, double drop);
+// An earlier result carried into a step to give `printedResult`: as the Single it is where one
+// holds it, else as the double.
+QString seriesCarriedToGive(double value, const QString& printedResult,
+                            const std::function<double(double operandAsPrinted)>& step);
 
 // A × B / (A + B) in single precision.
 float pairInParallel(float a, float b);

@@ -16,6 +16,7 @@ private Q_SLOTS:
     void branchCurrentsOfTheSeriesParallelCircuit();
     void triangleReadings_data();
     void triangleReadings();
+    void aCurrentBelowASingleStaysANumber();
 };
 
 void TestSeriesParallelCalculations::seriesDropsAddUpToTheSupply_data() {
@@ -49,6 +50,18 @@ void TestSeriesParallelCalculations::workedLinesOfTheDefaults() {
     QCOMPARE(seriesDropLine(3, 100, circuit.current, circuit.v3),
              QStringLiteral("V3 = 100 × 0.0034247 = 0.34247 = 342.47mV"));
     QCOMPARE(resistanceEnding(pairInParallel(4700, 2500)), QStringLiteral(" = 1631.94 = 1.63k"));
+}
+
+// 1E-30 V across 1E+30 ohms drives 1E-60 A, below a Single: it stays a number, and the lines
+// that carry it hold (before, it read 0 and "Total R = 1E-30/0 = 1E+30" followed).
+void TestSeriesParallelCalculations::aCurrentBelowASingleStaysANumber() {
+    const SeriesResistorsCircuit circuit = seriesResistorsCircuit(1e-30f, 1e30f, 2500, 100);
+    QVERIFY(circuit.current > 0);
+    QVERIFY(qAbs(circuit.current / 1e-60 - 1) < 1e-6);
+    QCOMPARE(seriesDropLine(1, 1e30f, circuit.current, circuit.v1),
+             QStringLiteral("V1 = 1E+30 × 1E-60 = 1E-30 = 1E-30V"));
+    QCOMPARE(seriesDropLine(2, 2500, circuit.current, circuit.v2),
+             QStringLiteral("V2 = 2500 × 1E-60 = 2.5E-57 = 2.5E-57V"));
 }
 
 void TestSeriesParallelCalculations::workedLinesHoldForThePrintedNumbers_data() {
