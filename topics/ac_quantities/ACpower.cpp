@@ -9,6 +9,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
+#include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
@@ -278,7 +279,7 @@ void ACpower::PowerLevelsInDecibels() {
                    levels.decibelsShown + QStringLiteral("dB"),
                decibelStyle);
     draw::textRight(500, 235,
-                    QStringLiteral("Note : Log(") + FormatValue(levels.ratio, 0) +
+                    QStringLiteral("Note : Log(") + FormatResultValue(levels.ratio) +
                         QStringLiteral(") is in bels, multiplied by 10 and called decibels."),
                     plainText(Black));
     draw::fraction(120, 265,
@@ -360,8 +361,8 @@ void ACpower::drawSeriesPower(bool inductive) {
                (inductive ? QStringLiteral("Angle = ") : QStringLiteral("Angle ø = ")) +
                    FormatAngle(power.angle),
                boldText(Grey));
-    values.Vrms = power.supplyVoltage;
-    draw::text(400, 40, QStringLiteral("Vrms = ") + FormatVoltage(values.Vrms),
+    values.Vrms = singleOrInfinity(power.supplyVoltage);
+    draw::text(400, 40, QStringLiteral("Vrms = ") + FormatVoltage(power.supplyVoltage),
                boldText(sourceColour));
     draw::text(400, 130, QStringLiteral("True = ") + FormatPower(power.truePower), boldText(Brown));
     draw::text(400, 145, QStringLiteral("Appar = ") + FormatApparentPower(power.apparentPower),
@@ -376,8 +377,9 @@ void ACpower::drawSeriesPower(bool inductive) {
                    FormatResistance(power.reactance),
                boldText(reactanceColour));
     draw::step(DrawVectorTriangle, 220, inductive ? 230 : 180,
-               inductive ? inductiveTriangleLength(R, power.reactance) : 180.0f, R, power.reactance,
-               Brown, reactiveColour, inductive ? Red : LightBlue, QStringLiteral("VR(True)"),
+               inductive ? inductiveTriangleLength(R, singleOrInfinity(power.reactance)) : 180.0f,
+               R, singleOrInfinity(power.reactance), Brown, reactiveColour,
+               inductive ? Red : LightBlue, QStringLiteral("VR(True)"),
                inductive ? QStringLiteral("VL(Reactive)") : QStringLiteral("VC(Reactive)"),
                QStringLiteral("V(Apparent)"), inductive ? -1 : 0);
     const QString reactiveName = inductive ? QStringLiteral("VL") : QStringLiteral("VC");
@@ -427,8 +429,10 @@ void ACpower::drawReactivePower(bool inductive) {
     draw::text(250, 35, QStringLiteral("I"), plainText(Blue));
     draw::text(145, 45, QStringLiteral("V"), plainText(sourceColour));
     draw::step(DrawSineSymbol, 165, 60, 12.0f, sourceColour, 0);
-    const QString voltageLine = QStringLiteral("Vrms = ") + FormatVoltage(power.voltage);
-    const QString currentLine = QStringLiteral("Irms = ") + FormatCurrent(power.current);
+    // The values in double, as the worked lines take them: beyond a Single's range they read in
+    // exponent form rather than "undefined".
+    const QString voltageLine = QStringLiteral("Vrms = ") + FormatVoltage(power.workedVoltage);
+    const QString currentLine = QStringLiteral("Irms = ") + FormatCurrent(power.workedCurrent);
     struct ValueLine {
         std::int16_t y;
         QString text;
@@ -451,7 +455,7 @@ void ACpower::drawReactivePower(bool inductive) {
     valueLines.push_back(
         {110,
          (inductive ? QStringLiteral("Reactance L = ") : QStringLiteral("Reactance C = ")) +
-             FormatResistance(power.reactance),
+             FormatResistance(power.workedReactance),
          LightRed});
     if (inductive)
         valueLines.push_back({130, voltageLine, LightBlue});

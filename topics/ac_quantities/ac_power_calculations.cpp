@@ -3,6 +3,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
+#include "common/format/double_result.h"
 #include "common/format/entered_figures.h"
 #include "common/format/number_format.h"
 #include "common/format/phase_angle_line.h"
@@ -33,20 +34,19 @@ double decibelsOf(double ratio) {
     return 10 * std::log10(ratio);
 }
 
-AcSeriesPower seriesPower(float current, float resistance, float reactance, float angleSign) {
+AcSeriesPower seriesPower(float current, float resistance, double reactance, float angleSign) {
+    // In double from the numbers the Singles show (0.02, not 0.0199999996): a current or a
+    // reactance near 1E+30 gives voltages and powers past a Single, which stay numbers.
+    const double amperes = vb::asShown(current);
+    const double ohms = vb::asShown(resistance);
     AcSeriesPower power;
     power.reactance = reactance;
-    power.vr = resistance * current;
-    power.reactiveVoltage = reactance * current;
-    power.angle =
-        angleSign * static_cast<float>(vb::atan2Degrees(double(reactance), double(resistance)));
-    // Squared and multiplied in double: a current near 1E+30 gives powers past a Single. The
-    // powers are worked from the numbers the Singles show (0.02, not 0.0199999996).
-    power.supplyVoltage =
-        static_cast<float>(std::hypot(double(power.reactiveVoltage), double(power.vr)));
-    const double amperes = vb::asShown(current);
-    const double supplyVolts = vb::asShown(power.supplyVoltage);
-    power.truePower = amperes * amperes * vb::asShown(resistance);
+    power.vr = ohms * amperes;
+    power.reactiveVoltage = reactance * amperes;
+    power.angle = angleSign * static_cast<float>(vb::atan2Degrees(reactance, ohms));
+    power.supplyVoltage = std::hypot(power.reactiveVoltage, power.vr);
+    const double supplyVolts = asShownResult(power.supplyVoltage);
+    power.truePower = amperes * amperes * ohms;
     power.apparentPower = supplyVolts * amperes;
     power.reactivePower = vb::sinDegrees(std::abs(power.angle)) * supplyVolts * amperes;
     return power;
@@ -87,14 +87,19 @@ AcPowerLevels acPowerLevels(float powerIn, float powerOut) {
     const PrintedOperand out = entryOperand(powerOut);
     const PrintedOperand in = entryOperand(powerIn);
     const double ratio = out.value / in.value;
-    levels.ratio = static_cast<float>(ratio);
+    levels.ratio = ratio;
+    const auto single = static_cast<float>(ratio);
     // A ratio below 1 keeps three figures: two decimals would round a large loss to 0, whose
     // logarithm has no value.
-    const float rounded = acPowerRounded(levels.ratio);
+    const float rounded = acPowerRounded(single);
     const bool roundingLosesFigures =
-        std::abs(levels.ratio) < 1 &&
-        std::abs(rounded - levels.ratio) > 1e-6f * std::abs(levels.ratio);
-    levels.ratioShown = roundingLosesFigures ? FormatCarried(levels.ratio) : vb::CStr(rounded);
+        std::abs(single) < 1 && std::abs(rounded - single) > 1e-6f * std::abs(single);
+    // A ratio beyond a Single's range (1E+30 W over 1E-30 W) is still a number: it reads in
+    // exponent form.
+    if (std::isfinite(ratio) && !fitsSingle(ratio))
+        levels.ratioShown = FormatResultValue(ratio);
+    else
+        levels.ratioShown = roundingLosesFigures ? FormatCarried(single) : vb::CStr(rounded);
     // The logarithms take the ratio itself: where its shown form is rounded, they print it with
     // seven figures, as the logarithm of the rounded ratio is another number, and a figure more
     // for each decade its logarithm lies below 1 (a ratio near 1 has a logarithm near 0, which
@@ -133,11 +138,13 @@ WorkedLine acPowerGainWorkedLine(float powerIn, float powerOut) {
 
 AcSeriesPower acPowerRcSeries(float current, float resistance, float capacitance, float frequency) {
     // The supply voltage lags the current: its angle is negative.
-    return seriesPower(current, resistance, 1 / (frequency * TwoPiShort * capacitance), -1);
+    return seriesPower(current, resistance,
+                       1 / (vb::asShown(frequency) * TwoPiShown * vb::asShown(capacitance)), -1);
 }
 
 AcSeriesPower acPowerRlSeries(float current, float resistance, float inductance, float frequency) {
-    return seriesPower(current, resistance, frequency * TwoPiShort * inductance, 1);
+    return seriesPower(current, resistance,
+                       vb::asShown(frequency) * TwoPiShown * vb::asShown(inductance), 1);
 }
 
 AcSeriesPowerWorkedLines acPowerSeriesWorkedLines(float current, float resistance,

@@ -28,7 +28,7 @@ QString acPowerText(float power);
 // and written as the shortest text of its value: "10000", "4", "40"; a ratio below 1 shows
 // three significant figures ("0.00123", "1E-29").
 struct AcPowerLevels {
-    float ratio = 0; // out / in, unrounded
+    double ratio = 0; // out / in, unrounded
     QString ratioShown;
     QString ratioInLogarithm; // the ratio the logarithms take: ratioShown, or seven figures
     QString logShown;
@@ -43,11 +43,12 @@ WorkedLine acPowerGainWorkedLine(float powerIn, float powerOut);
 // A series circuit of R with C or L carrying I: the reactance, the two voltages, the phase
 // angle of the supply voltage (negative for C), the supply voltage and the three powers.
 struct AcSeriesPower {
-    float vr = 0;
-    float reactance = 0;
-    float reactiveVoltage = 0;
+    // In double: beyond a Single's range each stays a number, read in exponent form.
+    double vr = 0;
+    double reactance = 0;
+    double reactiveVoltage = 0;
     float angle = 0; // degrees
-    float supplyVoltage = 0;
+    double supplyVoltage = 0;
     double truePower = 0; // the powers in double: they may lie past a Single
     double apparentPower = 0;
     double reactivePower = 0;

@@ -326,10 +326,10 @@ void TestAcPower::longValuesGetRoom_data() {
         << QStringLiteral("2.469136E-31V");
     QTest::newRow("RC series, long C")
         << RcPosition << 2 << longEntry << QString() << QStringLiteral("1.234568E+23F")
-        << QStringLiteral("2.882255E-29V");
+        << QStringLiteral("2.882254E-29V");
     QTest::newRow("RL series, long L")
         << 152 << 2 << longEntry << QString() << QStringLiteral("1.234568E+29H")
-        << QStringLiteral("1.387802E+31V");
+        << QStringLiteral("1.387803E+31V");
     QTest::newRow("correction, long R")
         << CorrectionPosition << 2 << longEntry << QString() << QStringLiteral("1.234568E+29R")
         << QStringLiteral("2.50H");

@@ -1,6 +1,7 @@
 // AC power formulas as tables: decibels rounded (and without a finite value for a power of 0),
 // power levels, series RC and RL power, reactive power with its wave scale, and power factor
 // correction on both sides of full correction.
+#include "common/format/unit_format.h"
 #include "topics/ac_quantities/ac_power_calculations.h"
 
 #include <QTest>
@@ -9,6 +10,8 @@
 class TestAcPowerCalculations : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void extremeEntriesGiveNumbers_data();
+    void extremeEntriesGiveNumbers();
     void powerFactorCurrentsAreOneText_data();
     void powerFactorCurrentsAreOneText();
     void decibels_data();
@@ -302,6 +305,31 @@ void TestAcPowerCalculations::powerFactorCurrentsAreOneText() {
     QVERIFY(l.currentRatio.text.endsWith(l.powerFactorText));
     QVERIFY(l.fractions[3].text.endsWith(l.icText));
     QVERIFY(l.itResult.endsWith(l.itText));
+}
+
+// Entries of 1E+30 and 1E-30 give finite results beyond a Single's range: each reads as a
+// number in exponent form, never "undefined" (once "= undefined" for a gain of 1E+60, and
+// "Vrms = undefined", "Irms = undefined" for voltages and currents past a Single).
+void TestAcPowerCalculations::extremeEntriesGiveNumbers_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("150 gain of 1E+30 over 1E-30")
+        << acPowerLevels(1e-30f, 1e30f).ratioShown << "1E+60";
+    QTest::newRow("151 RC, I and R 1E+30")
+        << FormatVoltage(acPowerRcSeries(1e30f, 1e30f, 1e-7f, 895).supplyVoltage) << "1E+60V";
+    QTest::newRow("152 RL, I and L 1E+30")
+        << FormatApparentPower(acPowerRlSeries(1e30f, 1000, 1e30f, 895).apparentPower)
+        << "5.6206E+93VA";
+    QTest::newRow("153 capacitive, V 1E+30 and C 1E+24")
+        << FormatCurrent(acPowerCapacitive(1e30f, 1e24f, 895).workedCurrent) << "5.6206E+57A";
+    QTest::newRow("154 inductive, I and L 1E+30")
+        << FormatVoltage(acPowerInductive(1e30f, 1e30f, 895).workedVoltage) << "5.6206E+63V";
+}
+
+void TestAcPowerCalculations::extremeEntriesGiveNumbers() {
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
 }
 
 QTEST_APPLESS_MAIN(TestAcPowerCalculations)
