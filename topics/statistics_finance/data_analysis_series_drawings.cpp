@@ -424,8 +424,8 @@ WeekTable weekTable(int weeks) {
     table.braceX = 175;
     table.arrowX = 112;
     table.secondColumnShift = 225;
-    // Right of the second column.
-    table.exampleX = 390;
+    // Right of the second column, far enough from it to read as a text of its own.
+    table.exampleX = 410;
     return table;
 }
 
