@@ -270,8 +270,8 @@ void NumberSystems::DrawFurtherSubtraction() {
                boldText(LightBlue, 10));
     draw::text(300, 270, QStringLiteral("= ") + dText, boldText(LightBlue, 10));
     draw::text(350, 295,
-               QStringLiteral("Check   ") + dText + QStringLiteral(" + ") + yText +
-                   QStringLiteral(" = ") + xText,
+               QStringLiteral("Check   ") + dText + QStringLiteral(" + ") + yText + u' ' +
+                   numberSystemsCheckSign(dText, yText, xText) + u' ' + xText,
                plainText(Blue));
 
     const float scale = barScale(220, std::abs(x) + std::abs(y) + std::abs(difference));

@@ -278,6 +278,53 @@ QString numberSystemsExactDifferenceText(double difference) {
     return numberSystemsSequenceNumber(difference);
 }
 
+namespace {
+
+// The decimals a printed number shows, its exponent counted ("(-0.13065)" 5, "13.50" 2, "7" 0,
+// "1E-04" 4, "1.5E-30" 31).
+int printedDecimals(const QString& text) {
+    const qsizetype exponentAt = text.indexOf(u'E');
+    const QString mantissa = exponentAt < 0 ? text : text.left(exponentAt);
+    int decimals = 0;
+    if (const qsizetype point = mantissa.indexOf(u'.'); point >= 0) {
+        qsizetype end = point + 1;
+        while (end < mantissa.size() && mantissa.at(end).isDigit())
+            ++end;
+        decimals = static_cast<int>(end - point - 1);
+    }
+    if (exponentAt >= 0) {
+        QString exponent = text.mid(exponentAt + 1);
+        exponent.remove(u')');
+        decimals -= exponent.toInt();
+    }
+    return std::max(decimals, 0);
+}
+
+} // namespace
+
+QString numberSystemsCheckSign(const QString& differenceText, const QString& yText,
+                               const QString& xText) {
+    // Added in whole units of the last decimal any of them shows: exact, as a learner adds.
+    // Beyond ten decimals (an entry of 1E-30 beside 13.50) the difference could not be printed
+    // with every decimal the entries give it.
+    constexpr int MostDecimals = 10;
+    const int places =
+        std::max({printedDecimals(differenceText), printedDecimals(yText), printedDecimals(xText)});
+    const double unit = std::pow(10.0, places);
+    // Whole units a double holds exactly.
+    constexpr double MostUnits = 1e15;
+    const double largest =
+        std::max({std::fabs(ValueAsPrinted(differenceText)), std::fabs(ValueAsPrinted(yText)),
+                  std::fabs(ValueAsPrinted(xText))});
+    if (places > MostDecimals || largest * unit > MostUnits)
+        return QStringLiteral("≈");
+    const auto units = [&](const QString& text) {
+        return std::llround(ValueAsPrinted(text) * unit);
+    };
+    return units(differenceText) + units(yText) == units(xText) ? QStringLiteral("=")
+                                                                : QStringLiteral("≈");
+}
+
 SequenceTerms numberSystemsSequence(float firstTerm, float difference, int count) {
     SequenceTerms sequence;
     const double first = vb::asShown(firstTerm);

@@ -108,6 +108,12 @@ QString numberSystemsDirectedResultText(double result);
 // entry in exponent form).
 QString numberSystemsExactDifferenceText(double difference);
 
+// The sign of the subtraction's check "d + y = x" as printed: "=" where the printed difference
+// and y add up to the printed x, "≈" where the difference could not be printed with every
+// decimal (1E-30 - 13.50 shows as (-13.50), and (-13.50) + 13.50 is 0, not 1E-30).
+QString numberSystemsCheckSign(const QString& differenceText, const QString& yText,
+                               const QString& xText);
+
 // The answer line of directed numbers: "Answer = +5 - (-3) = +8".
 QString numberSystemsDirectedAnswer(float x, float y, bool addition);
 

@@ -240,6 +240,13 @@ void TestNumberSystems::enteredValues_data() {
         << QStringList{"Sum = (-0.09925) - 0.0314", "= (-0.13065)",
                        "Check   (-0.13065) + 0.0314 = (-0.09925)"}
         << "";
+    // 1E-30 - 13.50 cannot be printed with its thirty decimals: the check says it is near.
+    QTest::newRow("difference of a tiny x and y")
+        << 6 << QStringList{"0.000000000000000000000000000001", "13.5"}
+        << QStringList{"= (-13.50)", "Check   (-13.50) + 13.50 ≈ 1E-30"} << "";
+    QTest::newRow("difference of a small x in exponent form")
+        << 6 << QStringList{"0.0001", "13.5"}
+        << QStringList{"= (-13.4999)", "Check   (-13.4999) + 13.50 = 1E-04"} << "";
     QTest::newRow("whole numbers have no check")
         << 7 << QStringList{"5", "2"} << QStringList{"5 × 2 = 10", "(-5) × (-2) = 10"} << "";
     QTest::newRow("simplified by a hundred")
