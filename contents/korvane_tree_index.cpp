@@ -81,10 +81,8 @@ void KorvaneTreeIndex::Form_Load() {
                             Qt::WindowCloseButtonHint);
     vb::skipOnError([this] { FixContentsSize(); });
 
-    vb::skipOnError([] {
-        FirstPosition = contents::FirstIndexPosition;
-        LastPosition = contents::LastIndexPosition;
-    });
+    FirstPosition = contents::FirstIndexPosition;
+    LastPosition = contents::LastIndexPosition;
     vb::skipOnError([this] { BuildContentsTree(*treeView1_); });
     vb::skipOnError([this] { list1_->Clear(); });
     if (!index_->IndexLoaded) {
@@ -194,11 +192,9 @@ void KorvaneTreeIndex::List1_Chosen() {
     // topic's entry opens its node in the tree instead, as if the user had gone there.
     if (blank == False)
         contents::raiseAndSetUpCurrentForm();
-    vb::skipOnError([&] {
-        showPosition(chosen);
-        if (blank != False && chosen >= 1 && chosen <= treeView1_->NodeCount())
-            treeView1_->Node(chosen).SetExpanded(true);
-    });
+    showPosition(chosen);
+    if (blank != False && chosen >= 1 && chosen <= treeView1_->NodeCount())
+        treeView1_->Node(chosen).SetExpanded(true);
     vb::skipOnError([this] { FixContentsSize(); });
 }
 
@@ -209,12 +205,10 @@ void KorvaneTreeIndex::showPosition(int position) {
 }
 
 void ShowPositionInOpenContents(int position) {
-    vb::skipOnError([position] {
-        auto* window = qobject_cast<KorvaneTreeIndex*>(
-            vb::forms().loaded(QString::fromLatin1(KorvaneTreeIndex::FormName)));
-        if (window != nullptr)
-            window->showPosition(position);
-    });
+    auto* window = qobject_cast<KorvaneTreeIndex*>(
+        vb::forms().loaded(QString::fromLatin1(KorvaneTreeIndex::FormName)));
+    if (window != nullptr)
+        window->showPosition(position);
 }
 
 void KorvaneTreeIndex::TreeView1_NodeClick(vb::TreeNode* node) {
