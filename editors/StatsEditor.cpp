@@ -25,6 +25,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -479,14 +480,17 @@ void StatsEditor::Freq_Change(int index) {
     if (IgnoreInputChange != False)
         return;
     Label9->SetVisible(false);
-    vb::skipOnError([&] {
+    // An entry beyond a Double is no frequency: the table keeps the one it had.
+    std::optional<double> entered;
+    vb::skipOnError([&] { entered = InputFormValue(); });
+    if (entered) {
         // A frequency beyond 32 bits is limited, with the range message, so that the cell
         // shows the frequency the chart is drawn with.
-        double frequency = InputFormValue();
+        double frequency = *entered;
         LimitInput(frequency, LargestFrequency, -1);
         writeCell(Freq[index], vb::CStr(frequency));
         FreqValues[static_cast<std::size_t>(index)] = vb::CLng(frequency);
-    });
+    }
     vb::skipOnError([this] { DrawStatsChart(); });
 }
 
