@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -666,12 +667,14 @@ void GraphEditor::InputLabel_Change(int index) {
         return;
     if (index == X1Field || index == X2Field) {
         std::int32_t& end = index == X1Field ? RangeX1 : RangeX2;
-        vb::skipOnError([&] {
+        // An entry beyond a Double leaves the end as it was.
+        std::optional<double> entered;
+        vb::skipOnError([&] { entered = InputFormValue(); });
+        if (entered) {
             // Rounded in double: a value far beyond the range is limited, not an overflow.
-            const double entered = std::nearbyint(InputFormValue());
-            end = static_cast<std::int32_t>(std::clamp(entered, -1e9, 1e9));
+            end = static_cast<std::int32_t>(std::clamp(std::nearbyint(*entered), -1e9, 1e9));
             LimitInput(end, RangeLimit, -1);
-        });
+        }
     } else {
         // A value the engine refuses leaves the variable as it was; the redraw follows.
         sendStatement(QString::fromLatin1(Values[static_cast<std::size_t>(index)].statement) +
