@@ -428,6 +428,10 @@ void SlopeTranslation::drawGradient(bool falling) {
         draw::step(DrawHorizontalLabelArrow, ax, ay - 10 * down, vb::CInt(w / 2), Red,
                    distanceLabel, -1, -1);
     const float bLabelY = distanceArrow ? ay - 10 : (falling ? ay - 14 : ay + 3);
+    // Without its arrow a short side is still named: centred on it, beyond B's letter.
+    if (!distanceArrow && w > 0)
+        draw::textCentred(vb::CInt(ax + w / 2), vb::CInt(falling ? ay - 30 : ay + 18),
+                          distanceLabel, plainText(Red));
     draw::text(vb::CInt(ax + w + 7), vb::CInt(bLabelY), QStringLiteral("B"), boldText(Red));
     draw::line(0, ax + w, ay, 0, 0, down * h / YScale, sideBC);
     const float cx = static_cast<float>(TargetPicture().CurrentX());

@@ -356,8 +356,8 @@ void TestSlopeTranslation::aDegenerateTriangleKeepsItsMarksApart_data() {
                                        << "10";
 }
 
-// Corners that meet keep their letters apart, and the angle's arc at A stays within AB, the
-// shorter of its sides, with ø clear of every line and letter.
+// Corners that meet keep their letters apart, a short AB keeps its name, and the angle's arc at
+// A stays within AB, the shorter of its sides, with ø clear of every line and letter.
 void TestSlopeTranslation::aDegenerateTriangleKeepsItsMarksApart() {
     QFETCH(int, subTopic);
     QFETCH(QString, distance);
@@ -370,7 +370,10 @@ void TestSlopeTranslation::aDegenerateTriangleKeepsItsMarksApart() {
     const vb::PictureBox& picture = *window.Picture1;
     const QStringList marks{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
     const bool angled = korvane::test::textInk(picture, QStringLiteral("ø")).has_value();
-    const QStringList signs = angled ? marks + QStringList{QStringLiteral("ø")} : marks;
+    QStringList signs = angled ? marks + QStringList{QStringLiteral("ø")} : marks;
+    // A side of some length is named, with or without its arrow.
+    if (distance != QStringLiteral("0"))
+        signs << QStringLiteral("distance");
     for (qsizetype a = 0; a < signs.size(); ++a)
         for (qsizetype b = a + 1; b < signs.size(); ++b)
             QVERIFY2(korvane::test::textsApart(picture, signs[a], signs[b]),
