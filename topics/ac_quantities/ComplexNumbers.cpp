@@ -518,16 +518,14 @@ void ComplexNumbers::drawPolarProduct(bool divide) {
     DrawArgandAxes();
     std::vector<ArgandVector> vectors;
     // One number's lines from y, its polar form in brown, and its vector.
+    // The amplitude in double: a result beyond a Single's range reads in exponent form.
     const auto drawNumber = [&](std::int16_t y, const QString& amplitudeLabel,
-                                const QString& angleLabel, float amplitude, float angle,
+                                const QString& angleLabel, double amplitude, float angle,
                                 const std::int32_t(&colour)[4]) {
-        QString amplitudeText;
-        QString realText;
-        QString imaginaryText;
-        FormatComplexPart(amplitude, amplitudeText, RealPartFlag);
-        const ComplexRectangular parts = complexFromPolar(amplitude, angle);
-        FormatComplexPart(parts.real, realText, RealPartFlag);
-        FormatComplexPart(parts.imaginary, imaginaryText, ImaginaryPartFlag);
+        const QString amplitudeText = complexRealTextOfResult(amplitude);
+        const QString realText = complexRealTextOfResult(amplitude * vb::cosDegrees(angle));
+        const QString imaginaryText =
+            complexImaginaryTextOfResult(amplitude * vb::sinDegrees(angle));
         draw::text(400, y, amplitudeLabel + amplitudeText, boldText(colour[0]));
         draw::text(400, static_cast<std::int16_t>(y + 20), angleLabel + FormatAngle(angle),
                    boldText(colour[1]));
@@ -536,7 +534,8 @@ void ComplexNumbers::drawPolarProduct(bool divide) {
         textWithinRightEdge(400, static_cast<std::int16_t>(y + 60),
                             QStringLiteral("Rectangular form ") + realText + imaginaryText,
                             boldText(colour[2]));
-        vectors.push_back({scale, amplitude, angle, realText, imaginaryText, colour[3]});
+        vectors.push_back(
+            {scale, static_cast<float>(amplitude), angle, realText, imaginaryText, colour[3]});
         return amplitudeText;
     };
     drawNumber(20, QStringLiteral("Polar Amplitude A = "), QStringLiteral("Phase Angle A = "), A, a,
@@ -546,7 +545,7 @@ void ComplexNumbers::drawPolarProduct(bool divide) {
                b, colours.b);
     draw::line(2, 400, 176, 0, 175, 0, Grey);
     const QString art = drawNumber(180, QStringLiteral("Resultant Amplitude = "),
-                                   QStringLiteral("Resultant Phase = "), product.amplitude,
+                                   QStringLiteral("Resultant Phase = "), product.exactAmplitude,
                                    product.angle, colours.result);
     // The formulas under the diagram first, so that the parts' labels keep clear of them.
     if (divide) {

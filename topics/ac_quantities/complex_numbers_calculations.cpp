@@ -3,6 +3,7 @@
 #include "topics/ac_quantities/complex_numbers_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/double_result.h"
 #include "common/format/exponent_form.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
@@ -45,6 +46,20 @@ QString complexImaginaryText(float value) {
     if (!std::isfinite(value))
         return vb::UndefinedText;
     return (value < 0 ? QStringLiteral("-j") : QStringLiteral("+j")) + partMagnitude(value);
+}
+
+QString complexRealTextOfResult(double value) {
+    if (!std::isfinite(value) || fitsSingle(value))
+        return complexRealText(static_cast<float>(value));
+    const QString magnitude = FormatResultValue(std::fabs(value));
+    return value < 0 ? QStringLiteral("(-") + magnitude + QLatin1Char(')') : magnitude;
+}
+
+QString complexImaginaryTextOfResult(double value) {
+    if (!std::isfinite(value) || fitsSingle(value))
+        return complexImaginaryText(static_cast<float>(value));
+    return (value < 0 ? QStringLiteral("-j") : QStringLiteral("+j")) +
+           FormatResultValue(std::fabs(value));
 }
 
 QString complexRectangularText(float real, float imaginary) {
@@ -202,7 +217,9 @@ std::vector<QString> complexSumWorkedLines(float r1, float j1, float r2, float j
 ComplexProduct complexProduct(float amplitudeA, float angleA, float amplitudeB, float angleB,
                               bool divide) {
     ComplexProduct product;
-    product.amplitude = divide ? amplitudeA / amplitudeB : amplitudeA * amplitudeB;
+    product.exactAmplitude =
+        divide ? double(amplitudeA) / double(amplitudeB) : double(amplitudeA) * double(amplitudeB);
+    product.amplitude = static_cast<float>(product.exactAmplitude);
     product.angle = divide ? angleA - angleB : angleA + angleB;
     product.scale = sharedScale(amplitudeA, amplitudeB, product.amplitude);
     return product;
@@ -218,8 +235,9 @@ std::vector<WorkedLine> complexProductWorkedLines(float amplitudeA, float angleA
     const double a = std::isfinite(amplitudeA) ? ValueAsPrinted(at) : amplitudeA;
     const double b = std::isfinite(amplitudeB) ? ValueAsPrinted(bt) : amplitudeB;
     const ComplexProduct product = complexProduct(amplitudeA, angleA, amplitudeB, angleB, divide);
-    const float amplitude = static_cast<float>(divide ? a / b : a * b);
-    const QString art = complexRealText(amplitude);
+    // In double: a product or quotient beyond a Single's range reads in exponent form.
+    const double amplitude = divide ? a / b : a * b;
+    const QString art = complexRealTextOfResult(amplitude);
     WorkedLine amplitudeLine = divide
                                    ? WorkedLine{.label = QStringLiteral("Resultant Amplitude"),
                                                 .numerator = at,

@@ -16,6 +16,10 @@
 QString complexRealText(float value);
 // The imaginary part's text: "+j" or "-j" and the magnitude as above: +j5.4, -j2.5, +j.0.
 QString complexImaginaryText(float value);
+// The same of a part worked in double: beyond a Single's range it reads in exponent form
+// (1E+60, (-1E+60), +j1E+60), not "undefined".
+QString complexRealTextOfResult(double value);
+QString complexImaginaryTextOfResult(double value);
 // Real part, a blank, imaginary part: "(-2.6) +j5.4".
 QString complexRectangularText(float real, float imaginary);
 
@@ -71,6 +75,7 @@ std::vector<QString> complexSumWorkedLines(float r1, float j1, float r2, float j
 // is not brought into any range: 45 + 250 is 295).
 struct ComplexProduct {
     float amplitude = 0;
+    double exactAmplitude = 0; // in double, where it lies beyond a Single
     float angle = 0;
     float scale = 0; // three vectors 300 units long together; 0 without a finite scale
 };

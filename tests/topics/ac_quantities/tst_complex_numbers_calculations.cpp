@@ -10,6 +10,8 @@
 class TestComplexNumbersCalculations : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void productsBeyondTheSingleRange_data();
+    void productsBeyondTheSingleRange();
     void impedanceCircuitTexts_data();
     void impedanceCircuitTexts();
     void partTexts_data();
@@ -282,6 +284,29 @@ void TestComplexNumbersCalculations::impedanceCircuitTexts() {
     QVERIFY(currentLine.endsWith(lines.currentText));
     QCOMPARE(lines.current.denominator, lines.impedanceNumber);
     QVERIFY(lines.zRootResult.endsWith(lines.impedanceText));
+}
+
+// A product or quotient of amplitudes beyond a Single's range is a number in exponent form:
+// once "Resultant Amplitude = 1E+30 × 1E+30 = undefined".
+void TestComplexNumbersCalculations::productsBeyondTheSingleRange_data() {
+    QTest::addColumn<float>("a");
+    QTest::addColumn<float>("b");
+    QTest::addColumn<bool>("divide");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("138 1E+30 × 1E+30")
+        << 1e30f << 1e30f << false << "Resultant Amplitude = 1E+30 × 1E+30 = 1E+60";
+    QTest::newRow("139 1E+30 / 1E-30")
+        << 1e30f << 1e-30f << true << "Resultant Amplitude = 1E+30/1E-30 = 1E+60";
+}
+
+void TestComplexNumbersCalculations::productsBeyondTheSingleRange() {
+    QFETCH(float, a);
+    QFETCH(float, b);
+    QFETCH(bool, divide);
+    QFETCH(QString, line);
+    QCOMPARE(complexProductWorkedLines(a, 45, b, 250, divide)[0].flattened(), line);
+    QCOMPARE(complexRealTextOfResult(-1e60), QStringLiteral("(-1E+60)"));
+    QCOMPARE(complexImaginaryTextOfResult(1e60), QStringLiteral("+j1E+60"));
 }
 
 QTEST_APPLESS_MAIN(TestComplexNumbersCalculations)
