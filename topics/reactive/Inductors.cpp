@@ -72,7 +72,8 @@ void Inductors::DrawInductiveReactance() {
                boldText(Blue));
     draw::text(400, 100, QStringLiteral("XL = ") + FormatResistance(reactance),
                boldText(LightBlue));
-    draw::text(50, 260, QStringLiteral("pi = 3.142"), boldText(Red, 10));
+    // pi as the worked line takes it: one text of it on the page.
+    draw::text(50, 260, QStringLiteral("pi = 3.1416"), boldText(Red, 10));
     draw::text(50, 290,
                QStringLiteral("XL = 2 ") + Times + QStringLiteral(" pi ") + Times +
                    QStringLiteral(" freq ") + Times + QStringLiteral(" L"),

@@ -95,7 +95,7 @@ void TestReactors::inductorsSubTopics_data() {
     QTest::addColumn<int>("mask");
 
     QTest::newRow("reactance") << 0 << "Inductive Reactance." << QStringList{"250mH", "10kHz"}
-                               << QStringList{"XL = 15.71k", "pi = 3.142"}
+                               << QStringList{"XL = 15.71k", "pi = 3.1416"}
                                << QStringList{"XL = 2 × 3.1416 × 10000 × 0.25 = 15.71k"} << 31;
     QTest::newRow("series") << 1 << "Inductors in Series."
                             << QStringList{"25V", "10kHz", "2.50mH", "5mH", "1mH"}
