@@ -324,6 +324,9 @@ void TestAcPowerCalculations::extremeEntriesGiveNumbers_data() {
         << FormatCurrent(acPowerCapacitive(1e30f, 1e24f, 895).workedCurrent) << "5.6206E+57A";
     QTest::newRow("154 inductive, I and L 1E+30")
         << FormatVoltage(acPowerInductive(1e30f, 1e30f, 895).workedVoltage) << "5.6206E+63V";
+    // The picture prints the currents the lines work out.
+    QTest::newRow("155 correction, V 1E+30 and R 1E-30")
+        << acPowerFactorWorkedLines(1e30f, 50, 1e-30f, 2.5f, 1e-6f).irText << "1E+60A";
 }
 
 void TestAcPowerCalculations::extremeEntriesGiveNumbers() {
