@@ -1,5 +1,5 @@
 // How many figures an operand carried into a worked line needs.
-#include "topics/triangles/carried_figures_calculations.h"
+#include "common/format/carried_figures.h"
 
 #include "common/format/carried_operand.h"
 
@@ -10,7 +10,7 @@
 namespace {
 
 // The significant figures a Single holds.
-constexpr int SingleFigures = 7;
+constexpr int FiguresOfASingle = 7;
 
 // Half a unit of the printed number's last digit: "4.68" 0.005, "7300" 0.5, "1.5E-08" 5E-10.
 double halfUnitOfLastDigit(const QString& printed) {
@@ -32,7 +32,7 @@ double halfUnitOfLastDigit(const QString& printed) {
 // squares needs the figures beyond it.
 QString textWithFigures(double value, int figures) {
     const double magnitude = std::fabs(value);
-    if (figures < SingleFigures || magnitude == 0 || !std::isfinite(value))
+    if (figures < FiguresOfASingle || magnitude == 0 || !std::isfinite(value))
         return FormatCarried(value, figures);
     const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
     const bool exponentForm = exponent >= 15 || exponent < -15;
@@ -75,9 +75,9 @@ std::optional<QString> carriedWhere(double value, int fewest, int most,
 
 QString carriedWhere(double value, int fewest, const std::function<bool(const QString&)>& holds) {
     constexpr int MostFigures = 17;
-    if (const auto text = carriedWhere(value, fewest, SingleFigures, holds))
+    if (const auto text = carriedWhere(value, fewest, FiguresOfASingle, holds))
         return *text;
-    if (const auto text = carriedWhere(value, SingleFigures + 1, MostFigures, holds))
+    if (const auto text = carriedWhere(value, FiguresOfASingle + 1, MostFigures, holds))
         return *text;
     return textWithFigures(value, MostFigures);
 }

@@ -6,7 +6,7 @@
 #include "common/format/single_text.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
-#include "topics/triangles/carried_figures_calculations.h"
+#include "common/format/carried_figures.h"
 
 #include <algorithm>
 #include <cmath>

@@ -25,7 +25,7 @@
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/triangles/TriangleRatiosNotes.h"
-#include "topics/triangles/carried_figures_calculations.h"
+#include "common/format/carried_figures.h"
 #include "topics/triangles/pen_point.h"
 #include "topics/triangles/triangle_ratios_calculations.h"
 

@@ -5,7 +5,7 @@
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "platform/values/degree_trigonometry.h"
-#include "topics/triangles/carried_figures_calculations.h"
+#include "common/format/carried_figures.h"
 
 #include <algorithm>
 #include <cmath>
