@@ -139,6 +139,8 @@ void TestWorkedLineCheck::falseSteps_data() {
                                                                  << "precision";
     QTest::newRow("a momentum in kilogram metres a second") << "p = 2 × 3 = 7 kg m/s"
                                                             << "precision";
+    QTest::newRow("a value past the letters' form, off") << "x = 0.7 × 0.2 = 7a - b = 0.15"
+                                                         << "precision";
 }
 
 void TestWorkedLineCheck::falseSteps() {
@@ -210,6 +212,7 @@ void TestWorkedLineCheck::trueSteps_data() {
         << "Rtotal = 10000 + 4700 or = {(30)/(0.0020408)} = 14700";
     QTest::newRow("units side by side") << "Torque = 60 × 0.30 = 18 = 18N m = 0.018kN m";
     QTest::newRow("units side by side after a blank") << "p = 2 × 3 = 6 kg m/s";
+    QTest::newRow("a value past the letters' form") << "x = 0.7 × 0.2 = 7a - b = 0.14";
     QTest::newRow("two ways to one value, a wider gap before the second")
         << "Rtotal = 10000 + 4700 or  = {(30)/(0.0020408)} = 14700 = 14.70k";
 }
@@ -274,11 +277,15 @@ void TestWorkedLineCheck::namesTheStepsItCannotWork_data() {
     QTest::newRow("a symbol of another alphabet is no unit") << "Sin 52 ø = 49°" << QStringList{};
     QTest::newRow("a one-letter symbol is no unit") << "s = 150m in t = 10s" << QStringList{};
     QTest::newRow("a unit and then the next label") << "P = 2000000kW V = 5000" << QStringList{};
+    QTest::newRow("a unit and then the next label after a blank")
+        << "P = 1500 × 1.333333E-05 = 0.02W V = 1500" << QStringList{};
     QTest::newRow("the next statement's label after a number")
         << "base = 28cm; height = 10.01m top = 13cm" << QStringList{};
     QTest::newRow("a sentence after a number")
         << "3 sided polygon angles added = 180°" << QStringList{};
     QTest::newRow("a count in words is worked") << "135° × 8 sides = 1080°" << QStringList{};
+    QTest::newRow("a symbol's name between two values is no step")
+        << "{(2)/(5)} + {(1)/(8)} = n1 = 2" << QStringList{};
 }
 
 void TestWorkedLineCheck::namesTheStepsItCannotWork() {

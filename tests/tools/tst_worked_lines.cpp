@@ -9,12 +9,15 @@
 // command that shows it, and each row says how many of its printed steps the check could work
 // out. The faults still found are listed per area in tests/tools/known_faults/; a fault not
 // listed fails the sweep, and so does a listed one that is no longer found.
+#include "common/framework/activation.h"
+#include "common/shared_state.h"
 #include "contents/contents_dispatch.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/random.h"
 #include "platform/values/vb_error.h"
+#include "shell/mdi_form1.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/tools/known_faults.h"
 #include "tests/tools/sweep_rows.h"
@@ -26,6 +29,7 @@
 #include "tools/probe/window_session.h"
 #include "tools/probe/window_snapshot.h"
 #include "tools/probe/worked_line_check.h"
+#include "tools/ui_driver/pending_events.h"
 
 #include <QRegularExpression>
 #include <QTest>
@@ -385,9 +389,15 @@ private:
     // each end the field showed.
     QList<sweep::FieldRange> sweepFields(Findings& findings, const Place& place,
                                          const QList<probe::ValueField>& fields);
-    // The lines with each shown action button clicked in turn, from the state the window is in.
-    void clickEveryTrigger(Findings& findings, const Place& place, vb::Form& window,
-                           const QString& reproduction);
+    // The lines with each shown action button clicked in turn, from the state the window is in;
+    // the reproduction with the clicks.
+    QString clickEveryTrigger(Findings& findings, const Place& place, vb::Form& window,
+                              const QString& reproduction);
+    // The lines the toolbar's calculations button brings into the window itself: the algebra
+    // windows draw their working only once it is pressed (other windows show a panel of the
+    // lines already checked, which adds nothing).
+    void showCalculations(Findings& findings, const Place& place, vb::Form& window,
+                          const QString& reproduction);
     // The seeded sets of values for every field at once, each with every action button.
     void sweepValueSets(Findings& findings, const Place& place,
                         const QList<sweep::FieldRange>& ranges);
@@ -514,8 +524,8 @@ QList<sweep::FieldRange> WorkedLines::sweepFields(Findings& findings, const Plac
     return ranges;
 }
 
-void WorkedLines::clickEveryTrigger(Findings& findings, const Place& place, vb::Form& window,
-                                    const QString& reproduction) {
+QString WorkedLines::clickEveryTrigger(Findings& findings, const Place& place, vb::Form& window,
+                                       const QString& reproduction) {
     const probe::WindowSnapshot shown = probe::takeSnapshot(window, place.position);
     QString clicked;
     for (const probe::ActionButton& trigger : shown.triggers) {
@@ -531,6 +541,42 @@ void WorkedLines::clickEveryTrigger(Findings& findings, const Place& place, vb::
         findings.setReproduction(reproduction + clicked);
         findings.checkLines(place.where, window);
     }
+    return reproduction + clicked;
+}
+
+namespace {
+
+constexpr int CalculationsToolbarButton = 4;
+
+QStringList windowWorkedLines(vb::Form& window) {
+    QStringList lines;
+    for (const QString& name : {QStringLiteral("Picture1"), QStringLiteral("Calcbox")}) {
+        if (const auto* picture = window.findChild<vb::PictureBox*>(name))
+            lines << probe::workedLines(*picture);
+    }
+    return lines;
+}
+
+} // namespace
+
+void WorkedLines::showCalculations(Findings& findings, const Place& place, vb::Form& window,
+                                   const QString& reproduction) {
+    // The button's own window: the one a click on it acts on. A window whose toolbar has no
+    // calculations button is left as it is.
+    const auto target = contents::dispatchPosition(place.position);
+    if (!target || (ToolbarMask[target->formNumber] & CalcsBit) == 0)
+        return;
+    const QStringList before = windowWorkedLines(window);
+    // The click's own handler: between the value-entry dialog's openings the sweep's frame may
+    // not have given the toolbar back its buttons, which a user's frame always has by then.
+    session_->frame().Toolbar1_ButtonClick(CalculationsToolbarButton);
+    ui_driver::runPendingEvents();
+    session_->takeShownBoxes();
+    if (windowWorkedLines(window) == before)
+        return;
+    findings.setReproduction(
+        QStringLiteral("%1 --toolbar %2").arg(reproduction).arg(CalculationsToolbarButton));
+    findings.checkLines(place.where, window);
 }
 
 void WorkedLines::sweepValueSets(Findings& findings, const Place& place,
@@ -566,7 +612,8 @@ void WorkedLines::sweepValueSets(Findings& findings, const Place& place,
         findings.countValueSet();
         findings.setReproduction(reproduction);
         findings.checkLines(place.where, *window);
-        clickEveryTrigger(findings, place, *window, reproduction);
+        showCalculations(findings, place, *window,
+                         clickEveryTrigger(findings, place, *window, reproduction));
     }
 }
 
@@ -582,9 +629,10 @@ void WorkedLines::sweepPlace(Findings& findings, const Place& place, vb::Form& o
     // The action buttons last: a button may leave the window in a state of its own. Under the
     // sanitizers the value set's clicks stand for these.
     QString error;
-    if (vb::Form* window = reopenSeeded(place, place.seed, error))
-        clickEveryTrigger(findings, place, *window, atDefaults);
-    else
+    if (vb::Form* window = reopenSeeded(place, place.seed, error)) {
+        showCalculations(findings, place, *window,
+                         clickEveryTrigger(findings, place, *window, atDefaults));
+    } else
         findings.fail(QStringLiteral("%1: %2").arg(place.where, error));
 #endif
     sweepValueSets(findings, place, ranges);

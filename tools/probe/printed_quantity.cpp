@@ -135,6 +135,10 @@ std::optional<UnitMeaning> productUnit(const QString& unit) {
         return std::nullopt;
     UnitMeaning product{QString(), 1};
     for (const QString& part : parts) {
+        // The units written after the first start small ("N m", "kg m/s"): a capital after a
+        // unit is the label of the next statement ("266.67nW V = ...").
+        if (&part != &parts.front() && !part.at(0).isLower())
+            return std::nullopt;
         const auto meaning = simpleUnit(part);
         if (!meaning)
             return std::nullopt;

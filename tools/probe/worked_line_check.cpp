@@ -952,6 +952,19 @@ bool looksNumeric(const QString& text) {
     return number;
 }
 
+// A side written in small letters, numbers and operators, as algebra writes a value
+// ("7ba - 7b² - 4ab + 4a²"): the same value as the numbers written on either side of it. A run
+// of three or more letters is a word ("sin", "and"), a letter with a digit after it a symbol's
+// name ("n1"), and a side without an operator a name, not a value worked in letters.
+bool isAlgebraicForm(const QString& text) {
+    static const QRegularExpression form(
+        QStringLiteral("^[a-z0-9 ()+\\-×/²³.]*[a-z][a-z0-9 ()+\\-×/²³.]*$"));
+    static const QRegularExpression notAForm(QStringLiteral("[a-z]{3,}|[a-z][0-9]"));
+    static const QRegularExpression operation(QStringLiteral("[+×/]| - "));
+    return form.match(text).hasMatch() && !notAForm.match(text).hasMatch() &&
+           operation.match(text).hasMatch();
+}
+
 void checkStatement(const QString& statement, LineCheck& check, QList<double>& workedResults) {
     QStringList texts = sidesOf(statement);
     if (texts.size() < 2)
@@ -971,7 +984,12 @@ void checkStatement(const QString& statement, LineCheck& check, QList<double>& w
         sides.push_back(readSide(text));
     const QString labelUnit = labelUnitOf(texts.first());
     for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
-        const std::size_t next = alternative[i] ? i + 2 : i + 1;
+        std::size_t next = alternative[i] ? i + 2 : i + 1;
+        // "= 7 × 7 × 5 - 7 × 7 × 7 = 3ab - 7b² = 3 × 5 × 7 - 7 × 7 × 7": the numbers on either
+        // side of the letters' form stand for the same value.
+        if (sides[i].workable && next + 1 < sides.size() && !sides[next].workable &&
+            isAlgebraicForm(texts[static_cast<qsizetype>(next)]) && sides[next + 1].workable)
+            ++next;
         if (workedExactly(sides[i], sides[next]))
             workedResults.append(sides[next].lone->value);
         else if (const auto inFull = singleInFull(sides[i], sides[next]))
