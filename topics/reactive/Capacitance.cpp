@@ -726,7 +726,7 @@ void Capacitance::holdT1ToFullCharge(int index) {
 void Capacitance::showT1Field() {
     const std::int16_t ignoring = IgnoreInputChange;
     IgnoreInputChange = True;
-    vb::skipOnError([this] { InputLabel[TimeT1Field].SetCaption(FormatTime(values.ChargeTime)); });
+    InputLabel[TimeT1Field].SetCaption(FormatTime(values.ChargeTime));
     IgnoreInputChange = ignoring;
 }
 

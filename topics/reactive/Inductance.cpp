@@ -539,7 +539,7 @@ void Inductance::holdT1ToSteadyState(int index) {
 void Inductance::showT1Field() {
     const std::int16_t ignoring = IgnoreInputChange;
     IgnoreInputChange = True;
-    vb::skipOnError([this] { InputLabel[TimeT1Field].SetCaption(FormatTime(values.SwitchTime)); });
+    InputLabel[TimeT1Field].SetCaption(FormatTime(values.SwitchTime));
     IgnoreInputChange = ignoring;
 }
 
