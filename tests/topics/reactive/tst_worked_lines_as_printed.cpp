@@ -8,21 +8,6 @@
 
 #include <QTest>
 
-namespace {
-
-// The calculation box's worked lines, as the check reads them, after each "index=keys" or
-// "index=keys@unit" entry in turn.
-QStringList workedLinesAt(int position, const QStringList& entries) {
-    QString error;
-    const QStringList lines =
-        probe::workedLinesAfterEntries(position, entries, {QStringLiteral("Calcbox")}, error);
-    if (!error.isEmpty())
-        qWarning("%s", qPrintable(error));
-    return lines;
-}
-
-} // namespace
-
 class TestWorkedLinesAsPrinted : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -61,7 +46,10 @@ void TestWorkedLinesAsPrinted::everyStepHolds() {
     QFETCH(int, position);
     QFETCH(QStringList, entries);
     QFETCH(QString, line);
-    const QStringList lines = workedLinesAt(position, entries);
+    QString error;
+    const QStringList lines =
+        probe::workedLinesAfterEntries(position, entries, {QStringLiteral("Calcbox")}, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(lines.contains(line), qPrintable(lines.join(QStringLiteral(" | "))));
     for (const QString& printed : lines) {
         const linecheck::LineCheck check = linecheck::checkWorkedLine(printed);

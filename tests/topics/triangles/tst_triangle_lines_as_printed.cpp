@@ -9,22 +9,6 @@
 
 #include <QTest>
 
-namespace {
-
-// The worked lines of the calculation box and the picture, as the check reads them, after
-// each "index=keys" entry in turn, with the program's random generator seeded first.
-QStringList workedLinesAt(int position, const QStringList& entries, int seed) {
-    vb::seedRandomForTests(static_cast<std::uint64_t>(seed));
-    QString error;
-    const QStringList lines = probe::workedLinesAfterEntries(
-        position, entries, {QStringLiteral("Calcbox"), QStringLiteral("Picture1")}, error);
-    if (!error.isEmpty())
-        qWarning("%s", qPrintable(error));
-    return lines;
-}
-
-} // namespace
-
 class TestTriangleLinesAsPrinted : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -66,7 +50,11 @@ void TestTriangleLinesAsPrinted::everyStepHolds() {
     QFETCH(QStringList, entries);
     QFETCH(int, seed);
     QFETCH(QString, line);
-    const QStringList lines = workedLinesAt(position, entries, seed);
+    vb::seedRandomForTests(static_cast<std::uint64_t>(seed));
+    QString error;
+    const QStringList lines = probe::workedLinesAfterEntries(
+        position, entries, {QStringLiteral("Calcbox"), QStringLiteral("Picture1")}, error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
     QVERIFY2(lines.contains(line), qPrintable(lines.join(QStringLiteral(" | "))));
     for (const QString& printed : lines) {
         const linecheck::LineCheck check = linecheck::checkWorkedLine(printed);
