@@ -29,6 +29,7 @@
 #include <QTest>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 namespace korvane::test {
 
@@ -131,6 +132,18 @@ inline QStringList printedTexts(const vb::PictureBox& picture) {
 }
 inline QString printedLine(const vb::PictureBox& picture) {
     return printedTexts(picture).join(QLatin1Char(' '));
+}
+
+// What the first of `pictures` printed where it says "undefined"; nothing where none does. A
+// result that has a value prints as a number.
+inline std::optional<QString>
+printedUndefined(std::initializer_list<const vb::PictureBox*> pictures) {
+    for (const vb::PictureBox* picture : pictures) {
+        const QString line = printedLine(*picture);
+        if (line.contains(QStringLiteral("undefined")))
+            return line;
+    }
+    return std::nullopt;
 }
 
 // The boxes, in logical units, of every text a picture printed exactly as `text`.

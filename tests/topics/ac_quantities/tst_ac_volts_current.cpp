@@ -286,9 +286,8 @@ void TestAcVoltsCurrent::resultsBeyondASingleAreNumbers() {
     vb::test::runPendingEvents();
     const QStringList texts = printedTexts(*window.Picture1);
     QVERIFY2(texts.contains(shown), qPrintable(texts.join(QLatin1Char('|'))));
-    for (const vb::PictureBox* picture : {window.Picture1, window.Calcbox})
-        QVERIFY2(!printedLine(*picture).contains(QStringLiteral("undefined")),
-                 qPrintable(printedLine(*picture)));
+    const std::optional<QString> undefined = printedUndefined({window.Picture1, window.Calcbox});
+    QVERIFY2(!undefined, qPrintable(undefined.value_or(QString())));
 }
 
 KORVANE_TEST_MAIN(TestAcVoltsCurrent)

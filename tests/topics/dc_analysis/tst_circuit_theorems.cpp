@@ -506,9 +506,8 @@ void TestCircuitTheorems::resultsBeyondSinglePrecisionAreWorkedThrough() {
             QVERIFY(vb::test::enterValue(window, index, entries[index]));
     vb::test::runPendingEvents();
     verifyCalculation(*window.Calcbox, line);
-    for (const vb::PictureBox* picture : {window.Picture1, window.Calcbox})
-        QVERIFY2(!printedLine(*picture).contains(QStringLiteral("undefined")),
-                 qPrintable(printedLine(*picture)));
+    const std::optional<QString> undefined = printedUndefined({window.Picture1, window.Calcbox});
+    QVERIFY2(!undefined, qPrintable(undefined.value_or(QString())));
 }
 
 // A quotient near a half of its result's last figure: the carried numerator shows the figures
