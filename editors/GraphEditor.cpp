@@ -801,15 +801,14 @@ bool GraphEditor::plotOrEmptyChart() {
 }
 
 void GraphEditor::emptyChart() {
-    vb::skipOnError([this] {
-        MSChart1->SetRowCount(1);
-        MSChart1->SetRow(1);
-        MSChart1->SetRowLabel(QString());
-        for (int c = 1; c <= ExpressionCount; ++c) {
-            MSChart1->SetColumn(c);
-            MSChart1->SetData(QString());
-        }
-    });
+    // One row in a table of a column per expression: none of these steps can fail.
+    MSChart1->SetRowCount(1);
+    MSChart1->SetRow(1);
+    MSChart1->SetRowLabel(QString());
+    for (int c = 1; c <= ExpressionCount; ++c) {
+        MSChart1->SetColumn(c);
+        MSChart1->SetData(QString());
+    }
 }
 
 QList<FailedExpression> GraphEditor::evaluateResults() {
@@ -865,17 +864,16 @@ void GraphEditor::plotChart() {
     const std::int32_t factor = tenth ? 10 : 1;
     const double divisor = tenth ? 100 : 1;
     const std::int32_t rows = factor * (RangeX2 - RangeX1);
-    vb::skipOnError(
-        [this] { MSChart1->SetAxisTitle(vb::ChartAxis::X, QStringLiteral("Range x = x1 to x2")); });
+    MSChart1->SetAxisTitle(vb::ChartAxis::X, QStringLiteral("Range x = x1 to x2"));
+    // A range of more rows than a chart holds keeps the rows it had.
     vb::skipOnError([&] { MSChart1->SetRowCount(rows); });
     const int shownRows = MSChart1->RowCount();
+    // At least 1, so the category axis takes it.
     const int spacing = shownRows > 10 ? static_cast<int>(vb::CLng(shownRows / 10.0)) : 1;
-    vb::skipOnError([&] {
-        MSChart1->SetCategoryAuto(false);
-        MSChart1->SetDivisionsPerLabel(spacing);
-        MSChart1->SetDivisionsPerTick(spacing);
-        MSChart1->SetLabelTick(true);
-    });
+    MSChart1->SetCategoryAuto(false);
+    MSChart1->SetDivisionsPerLabel(spacing);
+    MSChart1->SetDivisionsPerTick(spacing);
+    MSChart1->SetLabelTick(true);
     for (int c = 1; c <= ExpressionCount; ++c) {
         MSChart1->SetColumn(c);
         const bool plotted = !unplottable_[static_cast<std::size_t>(c - 1)];
@@ -901,11 +899,10 @@ void GraphEditor::plotChart() {
                 MSChart1->SetRowLabel(xText);
         }
         const StatisticPen& pen = StatisticPens[static_cast<std::size_t>(c - 1)];
-        vb::skipOnError([&] {
-            MSChart1->SetStatLineColour(c, pen.colour);
-            MSChart1->SetStatLineFlags(c, GraphStatLines);
-            MSChart1->SetStatLineStyle(c, GraphStatLines, pen.style);
-        });
+        // The series is one of the table's and the flags one of the listed choices.
+        MSChart1->SetStatLineColour(c, pen.colour);
+        MSChart1->SetStatLineFlags(c, GraphStatLines);
+        MSChart1->SetStatLineStyle(c, GraphStatLines, pen.style);
     }
 }
 

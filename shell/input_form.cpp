@@ -330,6 +330,7 @@ void InputForm::Form_Activate() {
     applyFieldSignRule();
 }
 
+// Enabling buttons and focusing the box cannot fail, so callers need no guard around it.
 void InputForm::EnableMultipliers(bool enabled) {
     for (int i = 2; i >= 0; --i)
         multOption_[i]->SetEnabled(enabled);
@@ -360,24 +361,33 @@ void InputForm::previewTypedText(const QString& text) {
     if (previewNothingUnlessOneNumber(text))
         return;
     if (keyword_ == nullptr) {
-        vb::skipOnError([&] {
-            entryValue_ = vb::Val(text);
-            showPreview(vb::CStr(vb::CSng(std::get<double>(entryValue_))), text);
-        });
+        // The text is one number a Double holds; a Single may not, and then the preview stays.
+        const double number = vb::Val(text);
+        entryValue_ = number;
         typedValue_ = entryValue_;
+        std::optional<float> single;
+        vb::skipOnError([&] { single = vb::CSng(number); });
+        if (single)
+            showPreview(vb::CStr(*single), text);
         return;
     }
     const QuantityPreview preview = keyword_->preview;
     vb::skipOnError([&] { entryValue_ = limitAngle(preview, vb::Val(text)); });
-    vb::skipOnError([&] {
-        if (preview == QuantityPreview::Hex)
-            showPreview(FormatHex(text), text);
-        else if (preview == QuantityPreview::Scientific)
-            showPreview(formatQuantity(preview, vb::CDbl(text)), text);
-        else if (const double* number = std::get_if<double>(&entryValue_))
-            showPreview(formatEntry(preview, *number), text);
-    });
+    std::optional<QString> formatted;
+    vb::skipOnError([&] { formatted = typedPreview(preview, text); });
+    if (formatted)
+        showPreview(*formatted, text);
     typedValue_ = entryValue_;
+}
+
+std::optional<QString> InputForm::typedPreview(QuantityPreview preview, const QString& text) const {
+    if (preview == QuantityPreview::Hex)
+        return FormatHex(text);
+    if (preview == QuantityPreview::Scientific)
+        return formatQuantity(preview, vb::CDbl(text));
+    if (const double* number = std::get_if<double>(&entryValue_))
+        return formatEntry(preview, *number);
+    return std::nullopt;
 }
 
 QString InputForm::formatAsWindowReads(const QString& text) const {
@@ -399,28 +409,27 @@ void InputForm::previewKeypadText(const QString& text) {
         if (limitAngle(preview, *number) != *number)
             entryValue_ = limitAngle(preview, *number);
     }
-    vb::skipOnError([&] {
-        switch (preview) {
-        case QuantityPreview::MixedBinary:
-            showPreview(FormatMixedBinary(text), text);
-            break;
-        case QuantityPreview::Hex:
-            showPreview(FormatHex(text), text);
-            break;
-        case QuantityPreview::Binary:
-            showPreview(FormatBinary(vb::CLng(vb::CDbl(text))), text);
-            break;
-        default: {
-            const double* limited = std::get_if<double>(&entryValue_);
-            const double number = limited != nullptr ? *limited : vb::CDbl(text);
-            showPreview(keyword_ != nullptr ? formatEntry(preview, number)
-                                            : vb::CStr(vb::CSng(number)),
-                        text);
-            break;
-        }
-        }
-    });
+    std::optional<QString> formatted;
+    vb::skipOnError([&] { formatted = keypadPreview(preview, text); });
+    if (formatted)
+        showPreview(*formatted, text);
     typedValue_ = entryValue_;
+}
+
+QString InputForm::keypadPreview(QuantityPreview preview, const QString& text) const {
+    switch (preview) {
+    case QuantityPreview::MixedBinary:
+        return FormatMixedBinary(text);
+    case QuantityPreview::Hex:
+        return FormatHex(text);
+    case QuantityPreview::Binary:
+        return FormatBinary(vb::CLng(vb::CDbl(text)));
+    default: {
+        const double* limited = std::get_if<double>(&entryValue_);
+        const double number = limited != nullptr ? *limited : vb::CDbl(text);
+        return keyword_ != nullptr ? formatEntry(preview, number) : vb::CStr(vb::CSng(number));
+    }
+    }
 }
 
 // ---- typing ----
@@ -517,7 +526,7 @@ void InputForm::InputValue_KeyPress(int& keyAscii) {
         CommitInput();
         return;
     }
-    vb::skipOnError([&] { EnableMultipliers(true); });
+    EnableMultipliers(true);
     if (keyAscii != Backspace) {
         const QChar typed(keyAscii);
         if (!acceptsTyped(typed)) {
@@ -584,7 +593,7 @@ void InputForm::InputValue_Change() {
         showPreview({}, normalised);
         return;
     }
-    vb::skipOnError([&] { EnableMultipliers(true); });
+    EnableMultipliers(true);
     previewTypedText(normalised);
 }
 
@@ -597,33 +606,36 @@ void InputForm::setBoxText(const QString& text) {
 // ---- keypad and unit buttons ----
 
 void InputForm::Digits_Click(int index) {
-    vb::skipOnError([&] {
-        if (index != DeleteKey)
-            EnableMultipliers(true);
-    });
-    vb::skipOnError([&] {
-        QString text = InputValue->Text();
-        if (index == MinusKey && keyword_ != nullptr &&
-            keyword_->preview == QuantityPreview::Scientific)
-            text += QStringLiteral("-");
-        else if (index == MinusKey && fieldSignRuleApplies() && text.isEmpty())
-            text = QStringLiteral("-"); // the start of a negative number
-        else if (index == MinusKey && fieldSignRuleApplies() && text == QStringLiteral("-"))
-            text.clear();
-        else if (index == MinusKey)
-            text = negatedText(text);
-        else if (index == DeleteKey)
-            text.chop(1);
-        else
-            text += Digits[index].Caption();
-        setBoxText(text);
-    });
+    if (index != DeleteKey)
+        EnableMultipliers(true);
+    std::optional<QString> keyed;
+    vb::skipOnError([&] { keyed = textAfterKeypadKey(index); });
+    if (keyed)
+        setBoxText(*keyed);
     const QString text = InputValue->Text();
     previewKeypadText(text);
     if (text.isEmpty())
         showPreview({}, text);
     if (multOption_[0]->Enabled())
         InputValue->SetFocus();
+}
+
+QString InputForm::textAfterKeypadKey(int index) const {
+    QString text = InputValue->Text();
+    if (index == MinusKey && keyword_ != nullptr &&
+        keyword_->preview == QuantityPreview::Scientific)
+        return text + QStringLiteral("-");
+    if (index == MinusKey && fieldSignRuleApplies() && text.isEmpty())
+        return QStringLiteral("-"); // the start of a negative number
+    if (index == MinusKey && fieldSignRuleApplies() && text == QStringLiteral("-"))
+        return QString();
+    if (index == MinusKey)
+        return negatedText(text);
+    if (index == DeleteKey) {
+        text.chop(1);
+        return text;
+    }
+    return text + Digits[index].Caption();
 }
 
 void InputForm::MultOption_Click(int index) {
@@ -653,12 +665,13 @@ void InputForm::MultOption_Click(int index) {
                                 : QStringLiteral("This number is too large to calculate with."));
         return;
     }
-    vb::skipOnError([&] {
-        const QString formatted = formatEntry(keyword_->preview, entry);
-        entryValue_ = entry;
-        setBoxText(boxText);
-        showPreview(formatted, InputValue->Text());
-    });
+    std::optional<QString> formatted;
+    vb::skipOnError([&] { formatted = formatEntry(keyword_->preview, entry); });
+    if (!formatted)
+        return;
+    entryValue_ = entry;
+    setBoxText(boxText);
+    showPreview(*formatted, InputValue->Text());
 }
 
 // ---- commit and abandon ----
@@ -829,12 +842,11 @@ void InputForm::CommitInput() {
             vb::skipOnError([this] { formattedText_ = formatAsWindowReads(InputValue->Text()); });
         vb::skipOnError([this] { correctZero(); });
         vb::skipOnError([this] { correctUnits(); });
-        vb::skipOnError([this] {
-            if (CurrentInputLabel.isNull())
-                throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
-            // Raised even when the text reads as before: 4702 ohms shows as 4.70k, as 4700 did.
-            CurrentInputLabel->SetCaptionAndRaiseChange(formattedText_);
-        });
+        // Raised even when the text reads as before: 4702 ohms shows as 4.70k, as 4700 did.
+        // The window's own handling of the change may fail; the dialog still closes.
+        if (!CurrentInputLabel.isNull())
+            vb::skipOnError(
+                [this] { CurrentInputLabel->SetCaptionAndRaiseChange(formattedText_); });
     }
     Unload();
 }

@@ -22,6 +22,7 @@
 #include <variant>
 
 struct QuantityKeyword;
+enum class QuantityPreview;
 
 class InputForm : public vb::Form, public ValueDialog {
     Q_OBJECT
@@ -106,6 +107,12 @@ private:
     void previewTypedText(const QString& text);
     // The preview from the box text read as one number (the keypad's reading).
     void previewKeypadText(const QString& text);
+    // The preview texts of both readings; either may raise the error of a number its format
+    // cannot take. The keyboard's gives none when the entry is no number.
+    std::optional<QString> typedPreview(QuantityPreview preview, const QString& text) const;
+    QString keypadPreview(QuantityPreview preview, const QString& text) const;
+    // The box text once a keypad key has taken effect.
+    QString textAfterKeypadKey(int index) const;
     void showPreview(const QString& formatted, const QString& source);
     // The text of the number the calling window will read from the box.
     QString formatAsWindowReads(const QString& text) const;
