@@ -10,6 +10,7 @@
 #include "script_error.h"
 
 #include <QTime>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -285,14 +286,43 @@ ScriptValue textPart(const QString& value, qsizetype begin, qsizetype count) {
     return ScriptValue::text(value.mid(begin, count));
 }
 
-ScriptValue builtinLCase(Runtime&, Arguments a) {
+// UCase and LCase. A text of ASCII characters, as typed answers and names mostly are, is
+// changed by its letters alone, into one new text, or handed back as it is when no letter
+// changes; any other text goes through the full case mapping.
+ScriptValue caseChanged(const ScriptValue& argument, bool upper) {
+    if (argument.isNull())
+        return argument;
     QString converted;
-    return a[0].isNull() ? a[0] : ScriptValue::text(textIn(a[0], converted).toLower());
+    const QString& value = textIn(argument, converted);
+    const auto* units = reinterpret_cast<const char16_t*>(value.constData());
+    const qsizetype size = value.size();
+    const char16_t firstChanged = upper ? u'a' : u'A';
+    const auto changes = [firstChanged](char16_t unit) {
+        return unsigned(unit - firstChanged) < 26u;
+    };
+    qsizetype first = 0;
+    while (first < size && units[first] < 128 && !changes(units[first]))
+        ++first;
+    if (first == size)
+        return ScriptValue::text(value);
+    for (qsizetype i = first; i < size; ++i) {
+        if (units[i] >= 128)
+            return ScriptValue::text(upper ? value.toUpper() : value.toLower());
+    }
+    QString result(size, Qt::Uninitialized);
+    auto* out = reinterpret_cast<char16_t*>(result.data());
+    std::copy(units, units + first, out);
+    for (qsizetype i = first; i < size; ++i)
+        out[i] = changes(units[i]) ? char16_t(units[i] ^ 0x20) : units[i];
+    return ScriptValue::text(std::move(result));
+}
+
+ScriptValue builtinLCase(Runtime&, Arguments a) {
+    return caseChanged(a[0], false);
 }
 
 ScriptValue builtinUCase(Runtime&, Arguments a) {
-    QString converted;
-    return a[0].isNull() ? a[0] : ScriptValue::text(textIn(a[0], converted).toUpper());
+    return caseChanged(a[0], true);
 }
 
 ScriptValue builtinLeft(Runtime&, Arguments a) {

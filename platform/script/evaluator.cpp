@@ -1217,6 +1217,26 @@ Q_ALWAYS_INLINE bool addToLongInPlace(ScriptValue& total, qint64 amount) {
     return true;
 }
 
+// A whole-number total plus or minus a whole-number amount, of the type the operator gives
+// (an Integer while both are Integers and the sum fits one, a Long otherwise), changed where
+// it is stored. False, having changed nothing, for a total of another type or a sum past the
+// Long range.
+template <Operator op>
+Q_ALWAYS_INLINE bool addWholeInPlace(ScriptValue& total, TypedWhole amount) {
+    const ScriptType type = total.type();
+    if (!isWholeType(type))
+        return false;
+    const qint64 sum =
+        op == Operator::Add ? wholeValue(total) + amount.value : wholeValue(total) - amount.value;
+    if (sum < -2147483648LL || sum > 2147483647LL)
+        return false;
+    if (type == ScriptType::Long || amount.atLeastLong || sum < -32768 || sum > 32767)
+        total.setLong(qint32(sum));
+    else
+        total = ScriptValue::integer(qint16(sum));
+    return true;
+}
+
 template <Operator op>
 class RunningTotalStatement final : public Statement {
 public:
@@ -1240,6 +1260,13 @@ public:
         if (variable && (sumStartsWithTarget_ || sum_->leftOperand().inPlace(frame) == variable)) {
             if (wholeAmount_ && addToLongInPlace<op>(*variable, amount_))
                 return Flow::Next;
+            // total = total + n Mod 10: the amount worked as a whole number, without making
+            // its value or the sum's.
+            if (arithmeticAmount_) {
+                if (const TypedWhole amount = sum_->rightOperand().wholeNumberTyped(frame);
+                    amount.found && addWholeInPlace<op>(*variable, amount))
+                    return Flow::Next;
+            }
             if (const ScriptValue* operand = sum_->rightOperand().inPlace(frame)) {
                 if (isWholeType(operand->type()) &&
                     addToLongInPlace<op>(*variable, operand->type() == ScriptType::Long
@@ -1270,6 +1297,8 @@ private:
     // What is added is a whole-number constant (count = count + 1), and its value.
     bool wholeAmount_ = false;
     qint64 amount_ = 0;
+    // What is added is whole-number arithmetic on variables and constants (n Mod 10).
+    const bool arithmeticAmount_ = sum_->rightOperand().isWholeArithmetic();
 };
 
 } // namespace

@@ -416,6 +416,22 @@ void TestScriptLanguage::builtins_data() {
                                                          << "String:aba";
     QTest::newRow("UCase and LCase of a number") << "UCase(1E+20) & LCase(True)"
                                                  << "String:1E+20true";
+    QTest::newRow("UCase and LCase change letters alone")
+        << "UCase(\"az@[`{AZ 09\") & LCase(\"AZ@[`{az 09\")"
+        << "String:AZ@[`{AZ 09az@[`{az 09";
+    QTest::newRow("UCase and LCase of a text already so") << "UCase(\"OHM\") & LCase(\"ohm\")"
+                                                          << "String:OHMohm";
+    QTest::newRow("UCase and LCase of a one-character text")
+        << "UCase(Chr(97)) & LCase(Mid(\"XY\", 2, 1)) & UCase(\"\")"
+        << "String:Ay";
+    QTest::newRow("UCase past ASCII after a letter that changes")
+        << "UCase(\"a\" & ChrW(233) & ChrW(255)) = \"A\" & ChrW(201) & ChrW(376)"
+        << "Boolean:True";
+    QTest::newRow("LCase past ASCII before a letter that changes")
+        << "LCase(ChrW(201) & \"B\") = ChrW(233) & \"b\""
+        << "Boolean:True";
+    QTest::newRow("UCase of a sharp s") << "UCase(\"stra\" & ChrW(223) & \"e\")"
+                                        << "String:STRASSE";
     QTest::newRow("Len") << "Len(\"abc\")"
                          << "Long:3";
     QTest::newRow("Len of a number") << "Len(123)"
@@ -1223,6 +1239,25 @@ void TestScriptLanguage::procedures_data() {
                "Show Less(CLng(2147483647), -1)\nShow Less(CLng(7), 1.5)"
         << "Long 12 True|Double -2147483649 True|Long 2147483647 True|Long 40003 True|"
            "Long 39998 True|Double -2147483649 True|Double 2147483648 True|Double 5.5 True";
+    // x = x + a Mod b adds the amount as a whole number without making its value; the total
+    // must still take the type the operators give.
+    QTest::newRow("running totals of whole-number arithmetic")
+        << "Function Sum(start, a, b)\nx = start\nx = x + a Mod b\ny = start + (a Mod b)\n"
+           "Sum = TypeName(x) & \" \" & x & \" \" & (TypeName(x) = TypeName(y) And x = y)\n"
+           "End Function\n"
+           "Function Less(start, a, b)\nx = start\nx = x - a \\ b\ny = start - (a \\ b)\n"
+           "Less = TypeName(x) & \" \" & x & \" \" & (TypeName(x) = TypeName(y) And x = y)\n"
+           "End Function\n"
+           "Show Sum(32760, 17, 10)\nShow Sum(32760, 18, 10)\nShow Sum(5, CLng(17), 10)\n"
+           "Show Sum(CLng(5), 7, 10)\nShow Sum(2147483647, 1, 10)\nShow Sum(1.5, 7, 10)\n"
+           "Show Less(-32768, 1, 1)\nShow Less(CLng(-2147483647) - 1, 10, 3)\n"
+           "Show Less(7, 9, -1)\nShow Less(\"4\", 8, 2)"
+        << "Integer 32767 True|Long 32768 True|Long 12 True|Long 12 True|"
+           "Double 2147483648 True|Double 8.5 True|Long -32769 True|Double -2147483651 True|"
+           "Integer 16 True|Double 0 True";
+    QTest::newRow("a running total of a whole-number division by zero fails on its line")
+        << "Sub Main()\nt = 1\nz = 0\nt = t + 5 Mod z\nEnd Sub\nMain"
+        << "Error 11 at 4";
     QTest::newRow("running totals of parameters, elements and calls")
         << "Sub AddTo(total, n)\ntotal = total + n\nEnd Sub\n"
            "Function Twice(n)\nTwice = 2 * n\nEnd Function\n"
