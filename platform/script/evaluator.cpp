@@ -119,6 +119,13 @@ Q_ALWAYS_INLINE bool numberPair(const ScriptValue& left, const ScriptValue& righ
     return true;
 }
 
+// Two texts are the same, code unit by code unit. Texts of other lengths differ, and one
+// character is its code unit: Qt's comparison is a call for every character a scan looks at.
+Q_ALWAYS_INLINE bool sameText(const QString& a, const QString& b) {
+    const qsizetype size = a.size();
+    return size == b.size() && (size == 1 ? a.front() == b.front() : QStringView(a) == b);
+}
+
 // A comparison of whole numbers or Doubles without the general rules; false when they must
 // decide (other types).
 template <Operator op>
@@ -136,11 +143,7 @@ Q_ALWAYS_INLINE bool quickComparison(const ScriptValue& left, const ScriptValue&
         const QString& a = left.stringValue();
         const QString& b = right.stringValue();
         if constexpr (op == Operator::Equal || op == Operator::NotEqual) {
-            // Texts of other lengths differ, and one character is its code unit: Qt's
-            // comparison is a call for every character a scan looks at.
-            const qsizetype size = a.size();
-            const bool same =
-                size == b.size() && (size == 1 ? a.front() == b.front() : QStringView(a) == b);
+            const bool same = sameText(a, b);
             result = op == Operator::Equal ? same : !same;
         } else
             result = compared<op>(qint64(QString::compare(a, b, Qt::CaseSensitive)), qint64(0));
@@ -736,6 +739,16 @@ const Expression* BuiltinCallExpression::textConversionArgument() const {
 }
 
 ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
+    // Most calls in a loop have one argument (Len(s), UCase(t), Chr(n)): read where it is
+    // stored, or evaluated here, with nothing to set up for more.
+    if (arguments_.size() == 1) {
+        const Expression& argument = *arguments_.front();
+        if (const ScriptValue* stored = argument.inPlace(frame))
+            return builtin_->function(frame.runtime, BuiltinArguments(&stored, 1));
+        const ScriptValue value = argument.evaluate(frame);
+        const ScriptValue* evaluated = &value;
+        return builtin_->function(frame.runtime, BuiltinArguments(&evaluated, 1));
+    }
     // Each argument is read where it is stored (Len(s), Mid(t, i, 1)) unless a later argument
     // has to be evaluated: that could assign to the variable, so an earlier one is copied
     // first, as the language passes it.
@@ -747,19 +760,29 @@ ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
             break;
         }
     }
-    QVarLengthArray<ScriptValue, 4> evaluated(static_cast<qsizetype>(count));
-    QVarLengthArray<const ScriptValue*, 4> values(static_cast<qsizetype>(count));
-    for (size_t i = 0; i < count; ++i) {
-        const Expression& argument = *arguments_[i];
-        const ScriptValue* stored = argument.inPlace(frame);
-        if (stored && i >= firstInPlace) {
-            values[qsizetype(i)] = stored;
-            continue;
+    const auto call = [&](ScriptValue* evaluated, const ScriptValue** values) {
+        for (size_t i = 0; i < count; ++i) {
+            const Expression& argument = *arguments_[i];
+            const ScriptValue* stored = argument.inPlace(frame);
+            if (stored && i >= firstInPlace) {
+                values[i] = stored;
+                continue;
+            }
+            evaluated[i] = stored ? *stored : argument.evaluate(frame);
+            values[i] = &evaluated[i];
         }
-        evaluated[qsizetype(i)] = stored ? *stored : argument.evaluate(frame);
-        values[qsizetype(i)] = &evaluated[qsizetype(i)];
+        return builtin_->function(frame.runtime, BuiltinArguments(values, count));
+    };
+    // A few arguments (Mid, InStr) are held on the stack as they are.
+    constexpr size_t Few = 4;
+    if (count <= Few) {
+        ScriptValue evaluated[Few];
+        const ScriptValue* values[Few];
+        return call(evaluated, values);
     }
-    return builtin_->function(frame.runtime, BuiltinArguments(values.data(), count));
+    QVarLengthArray<ScriptValue, Few> evaluated(static_cast<qsizetype>(count));
+    QVarLengthArray<const ScriptValue*, Few> values(static_cast<qsizetype>(count));
+    return call(evaluated.data(), values.data());
 }
 
 std::pair<std::shared_ptr<ScriptObject>, int> MemberExpression::resolve(Frame& frame) const {
@@ -937,6 +960,9 @@ public:
             rightLong_ = constant->type() == ScriptType::Long;
             rightValue_ = wholeValue(*constant);
         }
+        if (const ScriptValue* constant = right_->constantValue();
+            constant && constant->isString() && (op == Operator::Equal || op == Operator::NotEqual))
+            rightText_ = &constant->stringValue();
     }
     static bool nestsWholeArithmetic(const Expression& left, const Expression& right) {
         return wholeArithmetic && left.mayBeWholeInPlace() && right.mayBeWholeInPlace() &&
@@ -1027,6 +1053,34 @@ public:
                 left && withWholeConstant(*left, result))
                 return result;
         }
+        return evaluateOperands(frame);
+    }
+    // A comparison as a condition: true or false without making a Boolean value.
+    bool truth(Frame& frame) const override {
+        if constexpr (isComparison(op)) {
+            if (rightWhole_) {
+                const ScriptValue* left = leftBesideConstant(frame);
+                if (left && isWholeType(left->type()))
+                    return compared<op>(wholeValue(*left), rightValue_);
+            }
+            // c = "a", as a scan tests a character.
+            if (rightText_) {
+                const ScriptValue* left = leftBesideConstant(frame);
+                if (left && left->isString()) {
+                    const bool same = sameText(left->stringValue(), *rightText_);
+                    return op == Operator::Equal ? same : !same;
+                }
+            }
+            return truthOfOperands(frame);
+        } else {
+            return Expression::truth(frame);
+        }
+    }
+
+private:
+    // The operator on its operands as found or evaluated, past the quick paths above: kept
+    // out of line so that those paths set up nothing for the values this one makes.
+    Q_NEVER_INLINE ScriptValue evaluateOperands(Frame& frame) const {
         const auto operation = [&](const ScriptValue& left, const ScriptValue& right) {
             ScriptValue result;
             if (quickOperation<op>(left, right, result)) {
@@ -1043,30 +1097,18 @@ public:
         else
             return withOperands(frame, operation, operands == Operands::LeftEvaluated);
     }
-    // A comparison as a condition: true or false without making a Boolean value.
-    bool truth(Frame& frame) const override {
-        if constexpr (isComparison(op)) {
-            if (rightWhole_) {
-                const ScriptValue* left = leftBesideConstant(frame);
-                if (left && isWholeType(left->type()))
-                    return compared<op>(wholeValue(*left), rightValue_);
-            }
-            const auto operation = [&](const ScriptValue& left, const ScriptValue& right) {
-                bool result = false;
-                if (quickComparison<op>(left, right, result))
-                    return result;
-                return truthOf(general(frame, left, right));
-            };
-            if constexpr (operands == Operands::BothStored)
-                return operation(left_->storedValue(frame), right_->storedValue(frame));
-            else
-                return withOperands(frame, operation, operands == Operands::LeftEvaluated);
-        } else {
-            return Expression::truth(frame);
-        }
+    Q_NEVER_INLINE bool truthOfOperands(Frame& frame) const {
+        const auto operation = [&](const ScriptValue& left, const ScriptValue& right) {
+            bool result = false;
+            if (quickComparison<op>(left, right, result))
+                return result;
+            return truthOf(general(frame, left, right));
+        };
+        if constexpr (operands == Operands::BothStored)
+            return operation(left_->storedValue(frame), right_->storedValue(frame));
+        else
+            return withOperands(frame, operation, operands == Operands::LeftEvaluated);
     }
-
-private:
     // Where the left operand is stored, beside a right operand that is a constant; null when
     // it must be evaluated.
     Q_ALWAYS_INLINE const ScriptValue* leftBesideConstant(Frame& frame) const {
@@ -1107,6 +1149,9 @@ private:
     bool rightWhole_ = false;
     bool rightLong_ = false;
     qint64 rightValue_ = 0;
+    // The right operand of = or <> is a text constant: a text on the left is compared with it
+    // directly.
+    const QString* rightText_ = nullptr;
     mutable bool tryWhole_ = nested;
 };
 

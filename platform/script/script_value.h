@@ -52,6 +52,11 @@ public:
             fixedArray_ = false;
             return *this;
         }
+        // A text over a text, as a loop gives a variable one character after another.
+        if (type_ == ScriptType::String && other.type_ == ScriptType::String) {
+            string_ = other.string_;
+            return *this;
+        }
         assignShared(other);
         return *this;
     }
@@ -60,6 +65,13 @@ public:
             bits_ = other.bits_;
             type_ = other.type_;
             fixedArray_ = other.fixedArray_;
+            return *this;
+        }
+        if (type_ == ScriptType::String && other.type_ == ScriptType::String && this != &other) {
+            string_ = std::move(other.string_);
+            other.string_.~QString();
+            other.bits_ = 0;
+            other.type_ = ScriptType::Empty;
             return *this;
         }
         assignShared(std::move(other));

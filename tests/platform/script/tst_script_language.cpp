@@ -1258,6 +1258,18 @@ void TestScriptLanguage::procedures_data() {
     QTest::newRow("a running total of a whole-number division by zero fails on its line")
         << "Sub Main()\nt = 1\nz = 0\nt = t + 5 Mod z\nEnd Sub\nMain"
         << "Error 11 at 4";
+    // A variable compared with a text constant is compared directly while it holds a text,
+    // by the general rules otherwise; texts assigned over texts keep their own values.
+    QTest::newRow("a variable compared with a text constant")
+        << "Sub Main()\nc = \"a\": s = \"\"\nIf c = \"a\" Then s = s & 1\n"
+           "If c <> \"ab\" Then s = s & 2\nc = \"ab\"\nIf c = \"ab\" Then s = s & 3\n"
+           "If c = \"aB\" Then s = s & 4\nIf c <> \"aB\" Then s = s & 5\n"
+           "c = Empty\nIf c = \"\" Then s = s & 6\nc = Null\nIf c = \"a\" Then s = s & 7\n"
+           "If c <> \"a\" Then s = s & 8\nc = 1\nIf c = \"1\" Then s = s & 9\n"
+           "c = \"\"\nIf c <> \"\" Then s = s & 10\n"
+           "t = \"b\": t = Mid(t, 1, 1): d = t: d = \"x\" & d: t = t\n"
+           "Show s & t & d\nEnd Sub\nMain"
+        << "123569bxb";
     QTest::newRow("running totals of parameters, elements and calls")
         << "Sub AddTo(total, n)\ntotal = total + n\nEnd Sub\n"
            "Function Twice(n)\nTwice = 2 * n\nEnd Function\n"
