@@ -26,6 +26,10 @@ private Q_SLOTS:
     void layoutLeavesADividerAlone();
     void layoutJoinsAValueSetApart_data();
     void layoutJoinsAValueSetApart();
+    void layoutReadsStepsWrittenOneUnderTheOther_data();
+    void layoutReadsStepsWrittenOneUnderTheOther();
+    void layoutLeavesRowsStartingEqualsThatAreNoChain_data();
+    void layoutLeavesRowsStartingEqualsThatAreNoChain();
 };
 
 namespace {
@@ -141,6 +145,11 @@ void TestWorkedLineCheck::falseSteps_data() {
                                                             << "precision";
     QTest::newRow("a value past the letters' form, off") << "x = 0.7 × 0.2 = 7a - b = 0.15"
                                                          << "precision";
+    QTest::newRow("a row of two matrices added, one place off by one") << "3 5 5 + 7 2 1 = 10 7 7"
+                                                                       << "precision";
+    QTest::newRow("a row of matrices taken apart, a sign lost in one place")
+        << "8 1 7 - 0 3 3 = 8 2 4"
+        << "sign";
 }
 
 void TestWorkedLineCheck::falseSteps() {
@@ -213,6 +222,8 @@ void TestWorkedLineCheck::trueSteps_data() {
     QTest::newRow("units side by side") << "Torque = 60 × 0.30 = 18 = 18N m = 0.018kN m";
     QTest::newRow("units side by side after a blank") << "p = 2 × 3 = 6 kg m/s";
     QTest::newRow("a value past the letters' form") << "x = 0.7 × 0.2 = 7a - b = 0.14";
+    QTest::newRow("a row of two matrices added place by place") << "3 5 5 + 7 2 1 = 10 7 6";
+    QTest::newRow("a row of three matrices with negatives") << "(-3) 5 + 2 (-1) - 1 1 = (-2) 3";
     QTest::newRow("two ways to one value, a wider gap before the second")
         << "Rtotal = 10000 + 4700 or  = {(30)/(0.0020408)} = 14700 = 14.70k";
 }
@@ -284,6 +295,10 @@ void TestWorkedLineCheck::namesTheStepsItCannotWork_data() {
     QTest::newRow("a sentence after a number")
         << "3 sided polygon angles added = 180°" << QStringList{};
     QTest::newRow("a count in words is worked") << "135° × 8 sides = 1080°" << QStringList{};
+    QTest::newRow("matrices of different sizes")
+        << "3 5 + 7 2 1 = 10 7 6" << QStringList{QStringLiteral("3 5 + 7 2 1 = 10 7 6")};
+    QTest::newRow("a result of another size than the matrices")
+        << "3 5 5 + 7 2 1 = 10 7" << QStringList{QStringLiteral("3 5 5 + 7 2 1 = 10 7")};
     QTest::newRow("a symbol's name between two values is no step")
         << "{(2)/(5)} + {(1)/(8)} = n1 = 2" << QStringList{};
 }
@@ -437,6 +452,116 @@ void TestWorkedLineCheck::layoutJoinsAValueSetApart() {
     const linecheck::LineCheck check = linecheck::checkWorkedLine(rows.first());
     QCOMPARE(check.stepsChecked, 1);
     QCOMPARE(check.problems.isEmpty(), holds);
+}
+
+void TestWorkedLineCheck::layoutReadsStepsWrittenOneUnderTheOther_data() {
+    // An expression in letters worked down the page: each step under it starts with "=", its
+    // values written in beside it in a column of their own, and the value last. The rows are
+    // one statement; parted, no step of it would be worked.
+    QTest::addColumn<QList<linecheck::LaidText>>("texts");
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<bool>("holds");
+    const auto bracketsRemoved = [](const QString& value) {
+        return QList<linecheck::LaidText>{
+            piece("8a(a + c) + 5c(a - c)", 20, 90, 107, 13),
+            piece("= 8 × 5 × (5 + 3) + 5 × 3 × (5 - 3)", 180, 90, 170, 13),
+            piece("= 8a² + 8ac + 5ca - 5c²", 20, 128, 122, 13),
+            piece("= 8 × 5 × 5 + 8 × 5 × 3 + 5 × 3 × 5 - 5 × 3 × 3", 180, 128, 233, 13),
+            piece("= 8a² + 13ca - 5c²", 20, 166, 95, 13),
+            piece("= 8 × 5 × 5 + 13 × 3 × 5 - 5 × 3 × 3", 180, 166, 180, 13),
+            piece(value, 20, 205, 30, 13),
+            piece("Rules for removing brackets.", 320, 205, 163, 13)};
+    };
+    const QString chain = QStringLiteral(
+        "8a(a + c) + 5c(a - c) = 8 × 5 × (5 + 3) + 5 × 3 × (5 - 3) = 8a² + 8ac + 5ca - 5c² = "
+        "8 × 5 × 5 + 8 × 5 × 3 + 5 × 3 × 5 - 5 × 3 × 3 = 8a² + 13ca - 5c² = "
+        "8 × 5 × 5 + 13 × 3 × 5 - 5 × 3 × 3 = ");
+    QTest::newRow("brackets removed, the value as worked")
+        << bracketsRemoved("= 350")
+        << QStringList{chain + "350", QStringLiteral("Rules for removing brackets.")} << 3 << true;
+    QTest::newRow("brackets removed, the value off by one")
+        << bracketsRemoved("= 351")
+        << QStringList{chain + "351", QStringLiteral("Rules for removing brackets.")} << 3 << false;
+    // A note beside the column between two steps, and the value in a larger size.
+    QTest::newRow("a factor taken out, a note beside the column")
+        << QList<linecheck::LaidText>{piece("3a + 9b", 150, 90, 45, 16),
+                                      piece("= 3 × 5 + 9 × 7", 250, 90, 76, 13),
+                                      piece("= 3(a + 3b)", 150, 128, 66, 16),
+                                      piece("= 3 × (5 + 3 × 7)", 250, 128, 84, 13),
+                                      piece("3 is a factor of both 3 and 9.", 250, 147, 147, 13),
+                                      piece("= 77", 150, 166, 25, 16)}
+        << QStringList{"3a + 9b = 3 × 5 + 9 × 7 = 3(a + 3b) = 3 × (5 + 3 × 7) = 77",
+                       "3 is a factor of both 3 and 9."}
+        << 2 << false;
+    // A step in letters too long for two columns: its values stand alone on the next row, set
+    // right, and the steps go on under the letters.
+    QTest::newRow("the values of a long step on a row of their own")
+        << QList<linecheck::LaidText>{piece("(3c + 3) × (4c - 2)", 20, 90, 94, 13),
+                                      piece("= (3 × 3 + 3) × (4 × 3 - 2)", 230, 90, 130, 13),
+                                      piece("= (3c × 4c) - (3c × 2) + (4c × 3) - (3 × 2)", 20, 128,
+                                            210, 13),
+                                      piece(
+                                          "= (3 × 3 × 4 × 3) - (3 × 3 × 2) + (4 × 3 × 3) - (3 × 2)",
+                                          180, 154, 263, 13),
+                                      piece("= 12c² + 6c - 6", 20, 186, 78, 13),
+                                      piece("= 12 × 3 × 3 + 6 × 3 - 6", 245, 186, 120, 13),
+                                      piece("= 120", 20, 224, 30, 13)}
+        << QStringList{"(3c + 3) × (4c - 2) = (3 × 3 + 3) × (4 × 3 - 2) = (3c × 4c) - (3c × 2) + "
+                       "(4c × 3) - (3 × 2) = (3 × 3 × 4 × 3) - (3 × 3 × 2) + (4 × 3 × 3) - (3 × 2) "
+                       "= 12c² + 6c - 6 = 12 × 3 × 3 + 6 × 3 - 6 = 120"}
+        << 3 << true;
+}
+
+void TestWorkedLineCheck::layoutReadsStepsWrittenOneUnderTheOther() {
+    QFETCH(QList<linecheck::LaidText>, texts);
+    QFETCH(QStringList, rows);
+    QFETCH(int, steps);
+    QFETCH(bool, holds);
+    const QStringList read = linecheck::workedRows(texts, {});
+    QCOMPARE(read, rows);
+    const linecheck::LineCheck check = linecheck::checkWorkedLine(read.first());
+    QCOMPARE(check.stepsChecked, steps);
+    QCOMPARE(check.problems.isEmpty(), holds);
+}
+
+void TestWorkedLineCheck::layoutLeavesRowsStartingEqualsThatAreNoChain_data() {
+    // Rows that start with "=" under another row without being a step of a chain in letters:
+    // joined to the row above, each would be read as a step that is not written.
+    QTest::addColumn<QList<linecheck::LaidText>>("texts");
+    QTest::addColumn<QStringList>("rows");
+    QTest::newRow("a number's digits under its index, set right")
+        << QList<linecheck::LaidText>{piece("Index = 0", 150, 96, 51, 13),
+                                      piece("=  2.123456", 190, 122, 67, 16),
+                                      piece("Ordinary form = 2.123456", 100, 160, 152, 16)}
+        << QStringList{"Index = 0", "=  2.123456", "Ordinary form = 2.123456"};
+    QTest::newRow("a sum of fractions, its value under it a little left")
+        << QList<linecheck::LaidText>{piece("n1 = n1 × 8 : n2 = n2 × 5", 20, 90, 129, 13),
+                                      piece("{(16)/(40)} + {(163835)/(40)}", 209, 84, 94, 16),
+                                      piece("= {(163851)/(40)}", 200, 142, 56, 16),
+                                      piece("= 4096 {(11)/(40)}", 200, 193, 60, 16),
+                                      piece("{(2)/(5)} + 4095 {(7)/(8)} =", 110, 279, 170, 16),
+                                      piece("n1 = 2", 450, 282, 37, 16)}
+        << QStringList{"n1 = n1 × 8 : n2 = n2 × 5; {(16)/(40)} + {(163835)/(40)}",
+                       "= {(163851)/(40)}", "= 4096 {(11)/(40)}",
+                       "{(2)/(5)} + 4095 {(7)/(8)} = n1 = 2"};
+    QTest::newRow("a sum in words beside a table, its value under it")
+        << QList<linecheck::LaidText>{piece("9", 83, 164, 7, 13),
+                                      piece("6.72", 137, 164, 23, 13),
+                                      piece("Sum for week 19 = Sum for wk.18", 380, 166, 177, 13),
+                                      piece("+ (Data wk. 19 - Data wk. 14)", 380, 186, 153, 13),
+                                      piece("= 53.47", 380, 200, 40, 13),
+                                      piece("12", 77, 214, 13, 13),
+                                      piece("5.87", 137, 214, 23, 13),
+                                      piece("53.47", 195, 214, 30, 13)}
+        << QStringList{"9; 6.72; Sum for week 19 = Sum for wk.18", "+ (Data wk. 19 - Data wk. 14)",
+                       "= 53.47", "12; 5.87; 53.47"};
+}
+
+void TestWorkedLineCheck::layoutLeavesRowsStartingEqualsThatAreNoChain() {
+    QFETCH(QList<linecheck::LaidText>, texts);
+    QFETCH(QStringList, rows);
+    QCOMPARE(linecheck::workedRows(texts, {}), rows);
 }
 
 QTEST_GUILESS_MAIN(TestWorkedLineCheck)

@@ -1,6 +1,8 @@
 // Printed pieces and lines read back into worked rows.
 #include "tools/probe/worked_layout.h"
 
+#include "tools/probe/worked_line_check.h"
+
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
@@ -69,8 +71,9 @@ bool indexOfFraction(const Item& fraction, const Item& item, double gap) {
 }
 
 // The pieces of a row joined left to right: a smaller piece set up against the one before it
-// is its index; pieces parted by a gap are parted by a blank.
-QString rowText(std::vector<const Item*> items) {
+// is its index; pieces parted by a gap are parted by a blank, and pieces far apart by "; "
+// unless they are one statement (`oneStatement`: the steps of a chain, each set in its column).
+QString rowText(std::vector<const Item*> items, bool oneStatement = false) {
     std::sort(items.begin(), items.end(),
               [](const Item* a, const Item* b) { return a->box.left() < b->box.left(); });
     QString text;
@@ -87,7 +90,8 @@ QString rowText(std::vector<const Item*> items) {
         const bool raised = item->box.top() < previous->box.top() - 0.1 * previous->box.height();
         if ((against && smaller && raised) || indexOfFraction(*previous, *item, gap))
             text += QStringLiteral("^{") + item->text + u'}';
-        else if (gap > ColumnGap * item->box.height() && !continuesAcross(*previous, *item))
+        else if (!oneStatement && gap > ColumnGap * item->box.height() &&
+                 !continuesAcross(*previous, *item))
             text += QStringLiteral("; ") + item->text;
         else if (gap > std::max(EndsMeet, 0.15 * item->box.height()))
             text += u' ' + item->text;
@@ -272,6 +276,158 @@ bool sameRow(const Item& a, const Item& b) {
     return shared > 0.3 * height;
 }
 
+// ---- steps written one under the other ----
+//
+// Algebra works an expression down the page: the expression in letters at the head, each step
+// under it starting with "=", and the step's values written in beside it in a column of their
+// own; the last row is the value:
+//
+//     8a(a + c) + 5c(a - c)      = 8 × 5 × (5 + 3) + 5 × 3 × (5 - 3)
+//     = 8a² + 13ca - 5c²         = 8 × 5 × 5 + 13 × 3 × 5 - 5 × 3 × 3
+//     = 350
+//
+// That is one statement, read row after row: "8a(a + c) + 5c(a - c) = 8 × 5 × (5 + 3) + ... =
+// 8a² + 13ca - 5c² = 8 × 5 × 5 + ... = 350". A row joins a chain only as a step of it: its first
+// piece starts with "=" at the x where the letters' form at the chain's head starts, and the
+// chain's last piece in that column is the nearest piece above it, a few lines up at most. A
+// row starting "=" under a label, a table's row or a value that heads no chain in letters stands
+// alone. One shape more: the values of a step in letters that has none beside it may stand on
+// the next row alone, set right of the column where the line is too long for two columns; they
+// are that step's values.
+
+// How many line heights may part two rows of one chain.
+constexpr double ChainRowGap = 4;
+
+struct Row {
+    std::vector<const Item*> items; // left to right
+};
+
+bool startsAStep(const Item& item) {
+    return item.text.startsWith(u'=');
+}
+
+bool overlapAcross(const Item& a, const Item& b) {
+    return std::min(a.box.right(), b.box.right()) - std::max(a.box.left(), b.box.left()) > EndsMeet;
+}
+
+// The end of the statement that starts at the row's first piece: each next piece set close to
+// the one before, continuing it, or a step of its own in the next column.
+std::size_t statementEnd(const Row& row) {
+    std::size_t end = 1;
+    while (end < row.items.size()) {
+        const Item& previous = *row.items[end - 1];
+        const Item& item = *row.items[end];
+        const double gap = item.box.left() - previous.box.right();
+        if (gap > ColumnGap * item.box.height() && !continuesAcross(previous, item) &&
+            !startsAStep(item))
+            break;
+        ++end;
+    }
+    return end;
+}
+
+struct Chain {
+    std::size_t headRow = 0;
+    std::size_t headEnd = 0;           // the head row's pieces that the chain holds
+    const Item* columnPiece = nullptr; // the chain's last piece in its column
+    const Item* lastPiece = nullptr;   // the chain's last piece
+    QString text;
+    bool joined = false;
+};
+
+QString statementText(const Row& row, std::size_t end) {
+    return rowText({row.items.begin(), row.items.begin() + static_cast<std::ptrdiff_t>(end)}, true);
+}
+
+// The pieces of the nearest row above `row` that stand over its first piece.
+std::vector<const Item*> piecesAbove(const std::vector<Row>& rows, std::size_t row) {
+    const Item& first = *rows[row].items.front();
+    for (std::size_t k = row; k-- > 0;) {
+        std::vector<const Item*> over;
+        for (const Item* item : rows[k].items) {
+            if (overlapAcross(*item, first))
+                over.push_back(item);
+        }
+        if (!over.empty())
+            return over;
+    }
+    return {};
+}
+
+bool near(const Item& above, const Item& below) {
+    return below.box.top() - above.box.bottom() <= ChainRowGap * below.box.height();
+}
+
+// Joins row `r` to a chain it continues, if any; the pieces it gave the chain.
+std::size_t joinToChain(std::vector<Chain>& chains, const std::vector<Row>& rows, std::size_t r) {
+    const Row& row = rows[r];
+    const Item& first = *row.items.front();
+    const std::vector<const Item*> above = piecesAbove(rows, r);
+    const auto isAbove = [&](const Item* item) {
+        return std::find(above.begin(), above.end(), item) != above.end();
+    };
+    for (Chain& chain : chains) {
+        const Item& column = *chain.columnPiece;
+        if (!near(column, first))
+            continue;
+        if (isAbove(&column) && std::fabs(first.box.left() - column.box.left()) <= EndsMeet) {
+            const std::size_t end = statementEnd(row);
+            chain.text += u' ' + statementText(row, end);
+            chain.columnPiece = &first;
+            chain.lastPiece = row.items[end - 1];
+            chain.joined = true;
+            return end;
+        }
+        // A step in letters with no values beside it, and its values alone on the next row.
+        const bool valuesOfLetters = chain.lastPiece == &column && startsAStep(column) &&
+                                     isAbove(&column) && row.items.size() == 1 &&
+                                     isLettersForm(column.text.mid(1).trimmed()) &&
+                                     first.box.left() > column.box.left() + EndsMeet;
+        if (valuesOfLetters) {
+            chain.text += u' ' + first.text;
+            chain.lastPiece = &first;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// The rows' texts from the top down, each chain of steps in one row at its head's place.
+QStringList rowsWithChains(const std::vector<Row>& rows) {
+    std::vector<std::size_t> taken(rows.size(), 0);
+    std::vector<Chain> chains;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        const Item& first = *rows[r].items.front();
+        if (startsAStep(first)) {
+            taken[r] = joinToChain(chains, rows, r);
+        } else if (isLettersForm(first.text)) {
+            Chain chain;
+            chain.headRow = r;
+            chain.headEnd = statementEnd(rows[r]);
+            chain.columnPiece = &first;
+            chain.lastPiece = rows[r].items[chain.headEnd - 1];
+            chain.text = statementText(rows[r], chain.headEnd);
+            chains.push_back(chain);
+        }
+    }
+    std::vector<const Chain*> headedAt(rows.size(), nullptr);
+    for (const Chain& chain : chains) {
+        if (chain.joined) {
+            headedAt[chain.headRow] = &chain;
+            taken[chain.headRow] = chain.headEnd;
+        }
+    }
+    QStringList result;
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        if (headedAt[r] != nullptr)
+            result << headedAt[r]->text;
+        const std::vector<const Item*>& items = rows[r].items;
+        if (taken[r] < items.size())
+            result << rowText({items.begin() + static_cast<std::ptrdiff_t>(taken[r]), items.end()});
+    }
+    return result;
+}
+
 } // namespace
 
 QStringList workedRows(const QList<LaidText>& texts, const QList<QLineF>& lines) {
@@ -322,15 +478,18 @@ QStringList workedRows(const QList<LaidText>& texts, const QList<QLineF>& lines)
     std::map<int, std::vector<const Item*>> rows;
     for (int i = 0; i < count; ++i)
         rows[rootOf(parent, i)].push_back(shown[static_cast<std::size_t>(i)]);
-    std::vector<std::pair<double, QString>> ordered;
-    for (const auto& [root, members] : rows)
-        ordered.emplace_back(unitedBoxes(members).top(), rowText(members));
+    std::vector<std::pair<double, Row>> ordered;
+    for (auto& [root, members] : rows) {
+        std::sort(members.begin(), members.end(),
+                  [](const Item* a, const Item* b) { return a->box.left() < b->box.left(); });
+        ordered.emplace_back(unitedBoxes(members).top(), Row{members});
+    }
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    QStringList result;
-    for (const auto& [top, text] : ordered)
-        result << text;
-    return result;
+    std::vector<Row> topDown;
+    for (auto& [top, row] : ordered)
+        topDown.push_back(std::move(row));
+    return rowsWithChains(topDown);
 }
 
 } // namespace linecheck

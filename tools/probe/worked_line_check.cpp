@@ -952,17 +952,74 @@ bool looksNumeric(const QString& text) {
     return number;
 }
 
-// A side written in small letters, numbers and operators, as algebra writes a value
-// ("7ba - 7b² - 4ab + 4a²"): the same value as the numbers written on either side of it. A run
-// of three or more letters is a word ("sin", "and"), a letter with a digit after it a symbol's
-// name ("n1"), and a side without an operator a name, not a value worked in letters.
-bool isAlgebraicForm(const QString& text) {
-    static const QRegularExpression form(
-        QStringLiteral("^[a-z0-9 ()+\\-×/²³.]*[a-z][a-z0-9 ()+\\-×/²³.]*$"));
-    static const QRegularExpression notAForm(QStringLiteral("[a-z]{3,}|[a-z][0-9]"));
-    static const QRegularExpression operation(QStringLiteral("[+×/]| - "));
-    return form.match(text).hasMatch() && !notAForm.match(text).hasMatch() &&
-           operation.match(text).hasMatch();
+// A row of matrices written place by place with blanks between ("3 5 5 + 7 2 1 = 10 7 6", the
+// middle row of two matrices added): each place's terms, joined by the operators between the
+// matrices ("3 + 7", "5 + 2", "5 + 1"); nothing when the side is no such row. Every matrix of
+// the row holds the same count of numbers, two or more; a number is plain or a bracketed
+// negative ("(-4)").
+std::optional<QStringList> placesOfMatrixRow(const QString& text) {
+    const std::vector<Token> tokens = Tokenizer(text).tokens();
+    QList<QStringList> matrices{QStringList{}};
+    QStringList operators;
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        const Token& token = tokens[i];
+        if (token.kind == TokenKind::Number && token.number.unit.isEmpty()) {
+            matrices.last() << token.text;
+        } else if (token.kind == TokenKind::Open && i + 3 < tokens.size() &&
+                   tokens[i + 1].kind == TokenKind::Operator && tokens[i + 1].op == u'-' &&
+                   tokens[i + 2].kind == TokenKind::Number && tokens[i + 2].number.unit.isEmpty() &&
+                   tokens[i + 3].kind == TokenKind::Close) {
+            matrices.last() << QStringLiteral("(-%1)").arg(tokens[i + 2].text);
+            i += 3;
+        } else if (token.kind == TokenKind::Operator && (token.op == u'+' || token.op == u'-') &&
+                   !matrices.last().isEmpty()) {
+            operators << QString(token.op);
+            matrices.append(QStringList{});
+        } else {
+            return std::nullopt;
+        }
+    }
+    const qsizetype count = matrices.first().size();
+    if (count < 2)
+        return std::nullopt;
+    for (const QStringList& matrix : matrices) {
+        if (matrix.size() != count)
+            return std::nullopt;
+    }
+    QStringList places;
+    for (qsizetype place = 0; place < count; ++place) {
+        QString terms = matrices.first().at(place);
+        for (qsizetype m = 1; m < matrices.size(); ++m)
+            terms += u' ' + operators.at(m - 1) + u' ' + matrices.at(m).at(place);
+        places << terms;
+    }
+    return places;
+}
+
+// The step "a = b" between two rows of matrices, worked place by place: one step, that holds
+// when every place holds. False when it is no such step or a place cannot be worked.
+bool checkMatrixStep(const QString& a, const QString& b, const QString& labelUnit,
+                     LineCheck& check) {
+    const std::optional<QStringList> from = placesOfMatrixRow(a);
+    const std::optional<QStringList> next = placesOfMatrixRow(b);
+    if (!from || !next || from->size() != next->size())
+        return false;
+    QList<StepProblem> problems;
+    for (qsizetype place = 0; place < from->size(); ++place) {
+        const StepOutcome outcome =
+            checkStep(readSide(from->at(place)), readSide(next->at(place)), labelUnit);
+        if (!outcome.checked)
+            return false;
+        if (outcome.problem) {
+            StepProblem problem = *outcome.problem;
+            problem.detail =
+                QStringLiteral("place %1 of %2 = %3: %4").arg(place + 1).arg(a, b, problem.detail);
+            problems << problem;
+        }
+    }
+    ++check.stepsChecked;
+    check.problems << problems;
+    return true;
 }
 
 void checkStatement(const QString& statement, LineCheck& check, QList<double>& workedResults) {
@@ -988,7 +1045,7 @@ void checkStatement(const QString& statement, LineCheck& check, QList<double>& w
         // "= 7 × 7 × 5 - 7 × 7 × 7 = 3ab - 7b² = 3 × 5 × 7 - 7 × 7 × 7": the numbers on either
         // side of the letters' form stand for the same value.
         if (sides[i].workable && next + 1 < sides.size() && !sides[next].workable &&
-            isAlgebraicForm(texts[static_cast<qsizetype>(next)]) && sides[next + 1].workable)
+            isLettersForm(texts[static_cast<qsizetype>(next)]) && sides[next + 1].workable)
             ++next;
         if (workedExactly(sides[i], sides[next]))
             workedResults.append(sides[next].lone->value);
@@ -997,7 +1054,8 @@ void checkStatement(const QString& statement, LineCheck& check, QList<double>& w
         const StepOutcome outcome = checkStep(sides[i], sides[next], labelUnit);
         if (outcome.checked)
             ++check.stepsChecked;
-        else if (looksNumeric(texts[i]) && looksNumeric(texts[next]))
+        else if (looksNumeric(texts[i]) && looksNumeric(texts[next]) &&
+                 !checkMatrixStep(sides[i].text, sides[next].text, labelUnit, check))
             check.stepsNotWorked << sides[i].text + QStringLiteral(" = ") + sides[next].text;
         if (outcome.problem)
             check.problems.append(*outcome.problem);
@@ -1013,6 +1071,19 @@ void checkStatement(const QString& statement, LineCheck& check, QList<double>& w
 }
 
 } // namespace
+
+// A side written in small letters, numbers and operators, as algebra writes a value
+// ("7ba - 7b² - 4ab + 4a²"): the same value as the numbers written on either side of it. A run
+// of three or more letters is a word ("sin", "and"), a letter with a digit after it a symbol's
+// name ("n1"), and a side without an operator a name, not a value worked in letters.
+bool isLettersForm(const QString& text) {
+    static const QRegularExpression form(
+        QStringLiteral("^[a-z0-9 ()+\\-×/²³.]*[a-z][a-z0-9 ()+\\-×/²³.]*$"));
+    static const QRegularExpression notAForm(QStringLiteral("[a-z]{3,}|[a-z][0-9]"));
+    static const QRegularExpression operation(QStringLiteral("[+×/]| - "));
+    return form.match(text).hasMatch() && !notAForm.match(text).hasMatch() &&
+           operation.match(text).hasMatch();
+}
 
 LineCheck checkWorkedLine(const QString& line) {
     LineCheck check;

@@ -54,4 +54,8 @@ struct LineCheck {
 
 LineCheck checkWorkedLine(const QString& line);
 
+// Whether a text is a value written in small letters, numbers and operators, as algebra writes
+// it ("7ba - 7b² - 4ab + 4a²"): the numbers written on either side of it stand for one value.
+bool isLettersForm(const QString& text);
+
 } // namespace linecheck
