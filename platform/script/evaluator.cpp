@@ -1262,23 +1262,23 @@ Q_ALWAYS_INLINE bool addToLongInPlace(ScriptValue& total, qint64 amount) {
     return true;
 }
 
-// A whole-number total plus or minus a whole-number amount, of the type the operator gives
-// (an Integer while both are Integers and the sum fits one, a Long otherwise), changed where
-// it is stored. False, having changed nothing, for a total of another type or a sum past the
-// Long range.
+// A whole-number variable and a whole-number amount worked by the operator (+, -, *, Mod or
+// \) into the variable itself, of the type the operator gives (an Integer while both are
+// Integers and the result fits one, a Long otherwise). False, having changed nothing, for a
+// variable of another type, a division by zero or a result past the Long range.
 template <Operator op>
-Q_ALWAYS_INLINE bool addWholeInPlace(ScriptValue& total, TypedWhole amount) {
-    const ScriptType type = total.type();
+Q_ALWAYS_INLINE bool operateWholeInPlace(ScriptValue& variable, TypedWhole amount) {
+    const ScriptType type = variable.type();
     if (!isWholeType(type))
         return false;
-    const qint64 sum =
-        op == Operator::Add ? wholeValue(total) + amount.value : wholeValue(total) - amount.value;
-    if (sum < -2147483648LL || sum > 2147483647LL)
+    qint64 result = 0;
+    if (!wholeOperation<op>(wholeValue(variable), amount.value, result) || result < -2147483648LL ||
+        result > 2147483647LL)
         return false;
-    if (type == ScriptType::Long || amount.atLeastLong || sum < -32768 || sum > 32767)
-        total.setLong(qint32(sum));
+    if (type == ScriptType::Long || amount.atLeastLong || result < -32768 || result > 32767)
+        variable.setLong(qint32(result));
     else
-        total = ScriptValue::integer(qint16(sum));
+        variable = ScriptValue::integer(qint16(result));
     return true;
 }
 
@@ -1295,6 +1295,7 @@ public:
             constant && isWholeType(constant->type())) {
             wholeAmount_ = true;
             amount_ = wholeValue(*constant);
+            amountLong_ = constant->type() == ScriptType::Long;
         }
     }
 
@@ -1303,21 +1304,29 @@ public:
         // The sum's first operand must be the variable itself: inside a Function, its own name
         // on the right is a call, not the result being assigned.
         if (variable && (sumStartsWithTarget_ || sum_->leftOperand().inPlace(frame) == variable)) {
-            if (wholeAmount_ && addToLongInPlace<op>(*variable, amount_))
-                return Flow::Next;
+            if constexpr (isSum) {
+                if (wholeAmount_ && addToLongInPlace<op>(*variable, amount_))
+                    return Flow::Next;
+            } else {
+                if (wholeAmount_ &&
+                    operateWholeInPlace<op>(*variable, TypedWhole{amount_, true, amountLong_}))
+                    return Flow::Next;
+            }
             // total = total + n Mod 10: the amount worked as a whole number, without making
             // its value or the sum's.
             if (arithmeticAmount_) {
                 if (const TypedWhole amount = sum_->rightOperand().wholeNumberTyped(frame);
-                    amount.found && addWholeInPlace<op>(*variable, amount))
+                    amount.found && operateWholeInPlace<op>(*variable, amount))
                     return Flow::Next;
             }
             if (const ScriptValue* operand = sum_->rightOperand().inPlace(frame)) {
-                if (isWholeType(operand->type()) &&
-                    addToLongInPlace<op>(*variable, operand->type() == ScriptType::Long
-                                                        ? operand->longValue()
-                                                        : operand->integerValue()))
-                    return Flow::Next;
+                if constexpr (isSum) {
+                    if (isWholeType(operand->type()) &&
+                        addToLongInPlace<op>(*variable, operand->type() == ScriptType::Long
+                                                            ? operand->longValue()
+                                                            : operand->integerValue()))
+                        return Flow::Next;
+                }
                 ScriptValue result;
                 if (quickOperation<op>(*variable, *operand, result)) {
                     *variable = result;
@@ -1339,9 +1348,12 @@ private:
     // The sum's first operand names the target as the target does (total = total + x), so
     // that finding the target finds it.
     const bool sumStartsWithTarget_;
-    // What is added is a whole-number constant (count = count + 1), and its value.
+    static constexpr bool isSum = op == Operator::Add || op == Operator::Subtract;
+    // What is added is a whole-number constant (count = count + 1), its value and whether it
+    // is a Long.
     bool wholeAmount_ = false;
     qint64 amount_ = 0;
+    bool amountLong_ = false;
     // What is added is whole-number arithmetic on variables and constants (n Mod 10).
     const bool arithmeticAmount_ = sum_->rightOperand().isWholeArithmetic();
 };
@@ -1353,15 +1365,25 @@ StatementPtr makeRunningTotalStatement(SourceLocation location, ExpressionPtr& t
     const auto* sum = dynamic_cast<const BinaryExpression*>(value.get());
     if (!sum || !target->namesVariableInPlace() || !sum->leftOperand().namesVariableInPlace())
         return nullptr;
-    const Operator op = sum->binaryOperator();
-    if (op != Operator::Add && op != Operator::Subtract)
+    const auto made = [&]<Operator op>() -> StatementPtr {
+        std::unique_ptr<BinaryExpression> owned(static_cast<BinaryExpression*>(value.release()));
+        return std::make_unique<RunningTotalStatement<op>>(location, std::move(target),
+                                                           std::move(owned));
+    };
+    switch (sum->binaryOperator()) {
+    case Operator::Add:
+        return made.operator()<Operator::Add>();
+    case Operator::Subtract:
+        return made.operator()<Operator::Subtract>();
+    case Operator::Multiply:
+        return made.operator()<Operator::Multiply>();
+    case Operator::Modulo:
+        return made.operator()<Operator::Modulo>();
+    case Operator::IntegerDivide:
+        return made.operator()<Operator::IntegerDivide>();
+    default:
         return nullptr;
-    std::unique_ptr<BinaryExpression> owned(static_cast<BinaryExpression*>(value.release()));
-    if (op == Operator::Add)
-        return std::make_unique<RunningTotalStatement<Operator::Add>>(location, std::move(target),
-                                                                      std::move(owned));
-    return std::make_unique<RunningTotalStatement<Operator::Subtract>>(location, std::move(target),
-                                                                       std::move(owned));
+    }
 }
 
 Flow AssignLocalElementStatement::execute(Frame& frame) const {

@@ -797,10 +797,11 @@ private:
     mutable bool tryWhole_ = wholeArithmetic_;
 };
 
-// x = x + e or x = x - e, a learner's running total or count, when x is a variable found in
-// place: the sum is worked on the variable itself where x and e are stored whole numbers or
-// Doubles, and assigned as any other value otherwise. Null, leaving `target` and `value` as
-// they are, for any other assignment.
+// x = x + e or x = x - e, a learner's running total or count, and x = x * e, x = x Mod e and
+// x = x \ e (a number taken apart digit by digit), when x is a variable found in place: the
+// operator is worked on the variable itself where x and e are whole numbers or Doubles read
+// in place, or e is whole-number arithmetic, and the value is assigned as any other value
+// otherwise. Null, leaving `target` and `value` as they are, for any other assignment.
 StatementPtr makeRunningTotalStatement(SourceLocation location, ExpressionPtr& target,
                                        ExpressionPtr& value);
 

@@ -1270,6 +1270,45 @@ void TestScriptLanguage::procedures_data() {
            "t = \"b\": t = Mid(t, 1, 1): d = t: d = \"x\" & d: t = t\n"
            "Show s & t & d\nEnd Sub\nMain"
         << "123569bxb";
+    // x = x * e, x = x Mod e and x = x \\ e are worked on x in place too; each must give what
+    // the operator gives anywhere else.
+    QTest::newRow("a variable multiplied or divided in place")
+        << QString("Function Check(x, y)\n"
+                   "Check = TypeName(x) & \" \" & x & \" \" & (TypeName(x) = TypeName(y) And x = "
+                   "y) & \", \"\n"
+                   "End Function\n"
+                   "Function T(start, s)\n"
+                   "x = start: x = x * s: r = Check(x, start * s)\n"
+                   "x = start: x = x \\ s: r = r & Check(x, start \\ s)\n"
+                   "x = start: x = x Mod s: r = r & Check(x, start Mod s)\n"
+                   "x = start: x = x \\ (s + 0): r = r & Check(x, start \\ (s + 0))\n"
+                   "T = r\n"
+                   "End Function\n"
+                   "Function C(start)\n"
+                   "x = start: x = x * 3: r = Check(x, start * 3)\n"
+                   "x = start: x = x \\ -1: r = r & Check(x, start \\ -1)\n"
+                   "x = start: x = x Mod 7: r = r & Check(x, start Mod 7)\n"
+                   "x = start: x = x \\ 10: r = r & Check(x, start \\ 10)\n"
+                   "C = r\n"
+                   "End Function\n"
+                   "Show T(20000, 2)\n"
+                   "Show T(-32768, -1)\n"
+                   "Show T(CLng(1073741824), 4)\n"
+                   "Show T(7.5, 2)\n"
+                   "Show C(11000)\n"
+                   "Show C(-32768)\n"
+                   "Show C(1234.5)\n"
+                   "Show C(\"47\")\n")
+        << "Long 40000 True, Integer 10000 True, Integer 0 True, Integer 10000 True, |Long 32768 "
+           "True, Long 32768 True, Long 0 True, Long 32768 True, |Double 4294967296 True, Long "
+           "268435456 True, Long 0 True, Long 268435456 True, |Double 15 True, Long 4 True, Long 0 "
+           "True, Long 4 True, |Long 33000 True, Integer -11000 True, Integer 3 True, Integer 1100 "
+           "True, |Long -98304 True, Long 32768 True, Long -1 True, Long -3276 True, |Double "
+           "3703.5 True, Long -1234 True, Long 2 True, Long 123 True, |Double 141 True, Long -47 "
+           "True, Long 5 True, Long 4 True, ";
+    QTest::newRow("a variable divided in place by zero fails on its line")
+        << "Sub Main()\nn = 7\nn = n \\ 2\nn = n Mod 0\nEnd Sub\nMain"
+        << "Error 11 at 4";
     QTest::newRow("running totals of parameters, elements and calls")
         << "Sub AddTo(total, n)\ntotal = total + n\nEnd Sub\n"
            "Function Twice(n)\nTwice = 2 * n\nEnd Function\n"
