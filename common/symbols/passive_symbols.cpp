@@ -41,11 +41,16 @@ QString valueText(float value, QString (*formatter)(float)) {
     return value == 0 ? QString() : formatter(value);
 }
 
-// A double held as a Single, error 6 when it is too large for one.
-float toSingle(double value) {
-    if (std::isfinite(value) && std::abs(value) > std::numeric_limits<float>::max())
-        throw vb::Error(vb::ErrorNumber::Overflow);
-    return static_cast<float>(value);
+// A capacitance worked in double reads as the Single it is held as where a Single can hold it,
+// and in exponent form beyond or below a Single's range (1.591549E+59F), never as undefined.
+QString capacitanceText(double value) {
+    if (value == 0)
+        return {};
+    const double size = std::abs(value);
+    if (std::isfinite(value) &&
+        (size > std::numeric_limits<float>::max() || size < std::numeric_limits<float>::min()))
+        return FormatCapacitance(value);
+    return FormatCapacitance(static_cast<float>(value));
 }
 
 // The resistor body is held as a 16-bit colour number: black and grey resistors get the
@@ -145,7 +150,7 @@ std::int16_t StandingResistorLabelWidth(const QString& Name, float Value) {
 void DrawCapacitorH(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
                     double Value, std::int16_t Reversed) {
     const Anchor at(X, Y);
-    const QString value = Value == 0 ? QString() : FormatCapacitance(toSingle(Value));
+    const QString value = capacitanceText(Value);
     const std::int32_t plate = Colour == 0 ? Grey : Colour;
     // The gap between the plates is painted white, where the caller's wire may pass.
     at.fill(22, -7, 10, 15, White);
@@ -209,19 +214,33 @@ void DrawCapacitorVLabelsLeft(std::int16_t X, std::int16_t Y, const QString& Nam
     PrintTextRight(at.x(-15), at.y(28), value, Colour, LabelSize, std::int16_t{0});
 }
 
-void DrawInductorH(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
-                   float Value) {
-    const Anchor at(X, Y);
-    const QString value = valueText(Value, FormatInductance);
+namespace {
+
+// The three loops of a lying inductor, its label above and its value text on the loops.
+void lyingInductor(const Anchor& at, const QString& name, std::int32_t colour,
+                   const QString& value) {
     at.line(0, 0, 15, 0, Black);
     moveCurrentPoint(-8, 0);
     for (int loop = 0; loop < 3; ++loop)
-        steppedThickArc(16, 0, 8, Colour, 1, 185);
+        steppedThickArc(16, 0, 8, colour, 1, 185);
     moveCurrentPoint(9, 0);
     lineFromCurrentPoint(12, 0);
-    const QString label = vb::Val(Name) == 0 ? QStringLiteral("L") : "L" + Name;
-    centredLabel(at, 40, -17, label, Colour);
-    centredValue(at, 40, 0, value, Colour);
+    const QString label = vb::Val(name) == 0 ? QStringLiteral("L") : "L" + name;
+    centredLabel(at, 40, -17, label, colour);
+    centredValue(at, 40, 0, value, colour);
+}
+
+} // namespace
+
+void DrawInductorH(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
+                   float Value) {
+    lyingInductor(Anchor(X, Y), Name, Colour, valueText(Value, FormatInductance));
+}
+
+void DrawInductorHDouble(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
+                         double Value) {
+    const QString value = Value == 0 ? QString() : FormatInductance(Value);
+    lyingInductor(Anchor(X, Y), Name, Colour, value);
 }
 
 void DrawInductorV(std::int16_t X, std::int16_t Y, std::int16_t LabelLeft, const QString& Name,
@@ -316,6 +335,12 @@ void DrawTransformer(std::int16_t X, std::int16_t Y, const QString& Name, std::i
 }
 
 void DrawWattmeter(std::int16_t X, std::int16_t Y, float Current, float Voltage) {
+    // The values as their fields show them: 99999999999 A is 100000000000, not the 99999997952
+    // its Single holds.
+    DrawWattmeterDouble(X, Y, vb::asShown(Current), vb::asShown(Voltage));
+}
+
+void DrawWattmeterDouble(std::int16_t X, std::int16_t Y, double Current, double Voltage) {
     const Anchor at(X, Y);
     at.outlinedDisc(0, 0, 50, vb::rgb(240, 161, 243));
     // A coil on the line y: a lead in, three half-loops standing above the line, a lead out
@@ -329,10 +354,8 @@ void DrawWattmeter(std::int16_t X, std::int16_t Y, float Current, float Voltage)
         DrawLine(SolidLine, leadX, at.y(y), RelativeEnd, 21, 0, Black, QString());
     };
     coil(-14);
-    // The reading is worked in double, from the values as their fields show them: a product of
-    // two Singles can overflow a Single while it is finite, and 99999999999 A is 100000000000,
-    // not the 99999997952 its Single holds.
-    const double reading = vb::asShown(Current) * vb::asShown(Voltage);
+    // In double: a product of two Singles can overflow a Single while it is finite.
+    const double reading = Current * Voltage;
     // Midway between the upper coil's line and the lower coil's loops, a visible gap from each.
     centredValue(at, 0, -10, FormatPower(reading), Magenta, 8);
     at.line(-46, -14, 0, 27, Black);

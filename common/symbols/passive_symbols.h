@@ -47,6 +47,10 @@ void DrawCapacitorVLabelsLeft(std::int16_t X, std::int16_t Y, const QString& Nam
 // Name reads as the number 0.
 void DrawInductorH(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
                    float Value);
+// The same inductor for a value worked in double: a finite value beyond a Single's range shows
+// in exponent form (1.591546E+59H); within it, the text is DrawInductorH's.
+void DrawInductorHDouble(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
+                         double Value);
 // An inductor of Turns loops standing from (X, Y), its label on the left when LabelLeft is
 // true.
 void DrawInductorV(std::int16_t X, std::int16_t Y, std::int16_t LabelLeft, const QString& Name,
@@ -70,8 +74,12 @@ void DrawLamp(std::int16_t X, std::int16_t Y, std::int32_t Colour);
 void DrawTransformer(std::int16_t X, std::int16_t Y, const QString& Name, std::int16_t Turns,
                      std::int32_t LabelColour);
 
-// A wattmeter centred on (X, Y) showing the power Current x Voltage.
+// A wattmeter centred on (X, Y) showing the power Current x Voltage, worked in double from the
+// values as their fields show them.
 void DrawWattmeter(std::int16_t X, std::int16_t Y, float Current, float Voltage);
+// The same wattmeter for a current or voltage worked in double (1E+30 V across 1E-30 ohms
+// drives 1E+60 A, past a Single): the reading is Current x Voltage as given.
+void DrawWattmeterDouble(std::int16_t X, std::int16_t Y, double Current, double Voltage);
 
 // The buzzer "WD1": leads from (X, Y) into a red body.
 void DrawBuzzer(std::int16_t X, std::int16_t Y);

@@ -64,6 +64,8 @@ private Q_SLOTS:
     void anchorOverflowEndsTheSymbolAtThatStep();
     void capacitorHorizontal_data();
     void capacitorHorizontal();
+    void capacitorHorizontalValue_data();
+    void capacitorHorizontalValue();
     void capacitorVertical_data();
     void capacitorVertical();
     void capacitorVerticalLabelsLeft_data();
@@ -71,6 +73,8 @@ private Q_SLOTS:
     void inductorHorizontalLabel_data();
     void inductorHorizontalLabel();
     void inductorHorizontalLoops();
+    void inductorHorizontalDoubleValue_data();
+    void inductorHorizontalDoubleValue();
     void inductorVertical_data();
     void inductorVertical();
     void battery_data();
@@ -80,6 +84,8 @@ private Q_SLOTS:
     void wattmeterShowsThePower();
     void wattmeterReadingPastASingle_data();
     void wattmeterReadingPastASingle();
+    void wattmeterReadingInDouble_data();
+    void wattmeterReadingInDouble();
     void smallSymbols();
 };
 
@@ -374,6 +380,30 @@ void TestPassiveSymbols::capacitorHorizontal() {
     QVERIFY(std::abs(centreOf(*label) - 127) <= 1);
 }
 
+void TestPassiveSymbols::capacitorHorizontalValue_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("within a single") << 0.0000022 << "2.20µF";
+    QTest::newRow("past a single") << 1.5915494309189535e59 << "1.591549E+59F";
+    QTest::newRow("below a single") << 1.5915494309189535e-61 << "1.591549E-61F";
+}
+
+// The capacitor's value, worked in double, reads in exponent form where a Single cannot hold
+// it: the capacitor is still drawn, its value neither undefined nor missing.
+void TestPassiveSymbols::capacitorHorizontalValue() {
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    DrawingFixture fixture;
+    DrawCapacitorH(100, 100, "1", 4, value, 0);
+    const vb::PictureBox& picture = fixture.picture();
+    QCOMPARE(lines(picture),
+             QStringList({"L(100,100)-(119,100) #000000", "L(132,100)-(151,100) #000000"}));
+    const vb::TextShape* text = findText(picture, shown);
+    QVERIFY2(text, qPrintable(placedTexts(picture).join(' ')));
+    QCOMPARE(text->topLeft.y(), 110.0);
+    QVERIFY(std::abs(centreOf(*text) - 127) <= 1);
+}
+
 void TestPassiveSymbols::capacitorVertical_data() {
     QTest::addColumn<float>("value");
     QTest::addColumn<QStringList>("expected");
@@ -465,6 +495,39 @@ void TestPassiveSymbols::inductorHorizontalLoops() {
     QCOMPARE(value->topLeft.y(), 100.0);
     QVERIFY(std::abs(centreOf(*value) - 140) <= 1);
     QCOMPARE(pen(picture), StandardPen);
+}
+
+void TestPassiveSymbols::inductorHorizontalDoubleValue_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("within a single") << 0.01 << "10mH";
+    QTest::newRow("a single's fraction") << 2.5 << "2.50H";
+    QTest::newRow("past a single") << 1.5915494309189535e59 << "1.591549E+59H";
+    QTest::newRow("below a single") << 1.5915494309189535e-61 << "1.591549E-61H";
+    QTest::newRow("negative past a single") << -4.2e45 << "(-4.2E+45)H";
+}
+
+// The double-valued inductor is DrawInductorH's drawing, its value shown in exponent form where
+// a Single cannot hold it rather than as undefined or no value at all.
+void TestPassiveSymbols::inductorHorizontalDoubleValue() {
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    DrawingFixture fixture;
+    DrawInductorHDouble(100, 100, "1", 1, value);
+    const vb::PictureBox& picture = fixture.picture();
+    QCOMPARE(lines(picture),
+             QStringList({"L(100,100)-(115,100) #000000", "L(164,100)-(176,100) #000000"}));
+    const vb::TextShape* text = findText(picture, shown);
+    QVERIFY2(text, qPrintable(placedTexts(picture).join(' ')));
+    QCOMPARE(text->topLeft.y(), 100.0);
+    QVERIFY(std::abs(centreOf(*text) - 140) <= 1);
+    QVERIFY(findText(picture, "L1"));
+    if (std::abs(value) <= std::numeric_limits<float>::max() &&
+        std::abs(value) >= std::numeric_limits<float>::min()) {
+        DrawingFixture single;
+        DrawInductorH(100, 100, "1", 1, static_cast<float>(value));
+        QCOMPARE(placedTexts(single.picture()), placedTexts(picture));
+    }
 }
 
 void TestPassiveSymbols::inductorVertical_data() {
@@ -644,6 +707,31 @@ void TestPassiveSymbols::wattmeterReadingPastASingle() {
     QVERIFY2(ink.top() - upperLine >= 5, qPrintable(QString::number(ink.top() - upperLine)));
     QVERIFY2(lowerLoopsTop - ink.bottom() >= 5,
              qPrintable(QString::number(lowerLoopsTop - ink.bottom())));
+}
+
+void TestPassiveSymbols::wattmeterReadingInDouble_data() {
+    QTest::addColumn<double>("current");
+    QTest::addColumn<double>("voltage");
+    QTest::addColumn<QString>("reading");
+    QTest::newRow("within a single") << 0.5 << 250.0 << QString("125W");
+    QTest::newRow("current past a single") << 1e60 << 1e30 << QString("1E+90W");
+    QTest::newRow("current below a single") << 1e-60 << 1e-30 << QString("1E-90W");
+    QTest::newRow("no current") << 0.0 << 250.0 << QString("0µW");
+}
+
+// A current worked in double beyond a Single's range still gives a reading, in exponent form.
+void TestPassiveSymbols::wattmeterReadingInDouble() {
+    QFETCH(double, current);
+    QFETCH(double, voltage);
+    QFETCH(QString, reading);
+    DrawingFixture fixture;
+    DrawWattmeterDouble(300, 200, current, voltage);
+    const vb::PictureBox& picture = fixture.picture();
+    const vb::TextShape* power = findText(picture, reading);
+    QVERIFY2(power, qPrintable(placedTexts(picture).join(" ")));
+    QCOMPARE(power->topLeft.y(), 190.0);
+    QVERIFY(std::abs(centreOf(*power) - 300) <= 1);
+    QVERIFY(findText(picture, "Wattmeter"));
 }
 
 void TestPassiveSymbols::smallSymbols() {
