@@ -14,13 +14,22 @@ const vb::ColourValue White = vb::rgb(255, 255, 255);
 const vb::ColourValue Yellow = vb::rgb(255, 255, 0);
 const QString AboutFont = QStringLiteral("Comic Sans MS");
 
+enum class Slant { Upright, Italic };
+
+// A label is given its whole font in one step: a label measures its caption in every font it
+// is given, and each of those is loaded from the font system, so a font set one property at a
+// time would load sizes and styles the window never shows (on the program's start-up path).
 vb::Label* addLabel(vb::Panel3D* panel, const QString& name, double left, double top, double width,
-                    double height, double points) {
+                    double height, double points, Slant slant = Slant::Upright) {
     auto* label = new vb::Label(panel);
     label->SetName(name);
     label->Move(left, top, width, height);
-    label->SetFontName(AboutFont);
-    label->SetFontSize(points);
+    QFont font = label->font();
+    font.setFamily(AboutFont);
+    font.setPointSizeF(points);
+    if (slant == Slant::Italic)
+        font.setItalic(true);
+    label->setFont(font);
     label->SetBackColor(Purple);
     label->SetForeColor(White);
     label->SetWordWrap(true);
@@ -45,8 +54,8 @@ Copy_right::Copy_right()
     SSPanel1->SetBackColor(Purple);
     SSPanel1->SetBevelWidth(2);
 
-    Label0 = addLabel(SSPanel1, QStringLiteral("Label0"), 240, 240, 7815, 1575, 27.75);
-    Label0->SetFontItalic(true);
+    Label0 =
+        addLabel(SSPanel1, QStringLiteral("Label0"), 240, 240, 7815, 1575, 27.75, Slant::Italic);
     Label0->SetForeColor(Yellow);
     Label0->SetAlignment(vb::Label::Center);
     Label0->SetCaption(QStringLiteral("'Korvane\nV9.2'"));
