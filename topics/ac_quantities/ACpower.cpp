@@ -21,6 +21,7 @@
 #include "topics/ac_quantities/ac_measurement_calculations.h"
 #include "topics/ac_quantities/ac_page_text.h"
 #include "topics/ac_quantities/ac_power_calculations.h"
+#include "topics/ac_quantities/ac_printed_operand.h"
 
 #include <algorithm>
 #include <cmath>
@@ -567,7 +568,10 @@ void ACpower::PowerFactorCorrection() {
                 QStringLiteral("c0 u44 r294 d37 l34 r%1 bd55 l%1 r34 d37 l119 nu129 l175 u44")
                     .arg(loadSpan));
     draw::step(DrawSineSymbol, 27, 110, 12.0f, Brown, 0);
-    draw::step(DrawWattmeter, 170, 60, pf.ir, V);
+    // The wattmeter's current is IR as its line works it, in double: 1E+30 V across 1E-30 ohms
+    // drives 1E+60 A, past a Single.
+    const double volts = entryOperand(V).value;
+    draw::step(DrawWattmeterDouble, 170, 60, volts / entryOperand(R).value, volts);
     draw::dot(336, 46, Black);
     draw::dot(336, 83, Black);
     draw::dot(336, 138, Black);

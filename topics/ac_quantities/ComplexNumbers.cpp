@@ -691,8 +691,7 @@ void ComplexNumbers::CircuitValuesFromComplex() {
     if (capacitive)
         draw::step(DrawCapacitorH, 297, 50, Empty, Magenta, lines.reactiveValue, -1);
     else
-        draw::step(DrawInductorH, 285, 50, QStringLiteral("0"), Magenta,
-                   static_cast<float>(lines.reactiveValue));
+        draw::step(DrawInductorHDouble, 285, 50, QStringLiteral("0"), Magenta, lines.reactiveValue);
     draw::macro(180, 100, QStringLiteral("c0 u50 r30 br48 r40 br50 r40 d50"));
     draw::dotLarge(180, 100, Red);
     draw::dotLarge(388, 100, Red);
