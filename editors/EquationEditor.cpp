@@ -326,10 +326,10 @@ QStringList EquationEditor::variablesWithoutValue(const QString& expression) {
     for (const QString& name : NamesRead(expression)) {
         if (!Variables.contains(name, Qt::CaseInsensitive))
             continue;
-        vb::skipOnError([&] {
-            if (ScriptControl1.Eval(name).isEmpty())
-                empty.append(name);
-        });
+        bool valueless = false;
+        vb::skipOnError([&] { valueless = ScriptControl1.Eval(name).isEmpty(); });
+        if (valueless)
+            empty.append(name);
     }
     return empty;
 }

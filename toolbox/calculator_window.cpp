@@ -24,6 +24,7 @@
 #include "toolbox/plain_number_text.h"
 
 #include <QFontMetricsF>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -218,18 +219,27 @@ void CalculatorWindow::setOptions(std::vector<CalculatorOption> options) {
     }
 }
 
+namespace {
+
+// The width of the widest of the lines, each without its blanks, in the printers' font of the
+// style.
+int widestLine(vb::PictureBox& picture, const QStringList& lines, TextStyle style) {
+    SetPrinterFont(picture, style.size, style.bold);
+    int widest = 0;
+    for (const QString& line : lines)
+        widest = std::max<int>(widest, RoundedTextWidth(picture, line.trimmed()));
+    return widest;
+}
+
+} // namespace
+
 std::int16_t CalculatorWindow::noteColumn(std::int16_t x, const QStringList& lines,
                                           TextStyle style) {
     // The widest line ends a margin inside the edge, as wide as the note area's left one, so
     // that it reads as laid out rather than cut ("(if fitted)", "°C/W").
     constexpr int Margin = 4;
     int widest = 0;
-    vb::skipOnError([&] {
-        vb::PictureBox& picture = TargetPicture();
-        SetPrinterFont(picture, style.size, style.bold);
-        for (const QString& line : lines)
-            widest = std::max<int>(widest, RoundedTextWidth(picture, line.trimmed()));
-    });
+    vb::skipOnError([&] { widest = widestLine(TargetPicture(), lines, style); });
     const int rightEdge = static_cast<int>(NoteWidthUnits) - Margin;
     return static_cast<std::int16_t>(std::clamp(rightEdge - widest, 0, static_cast<int>(x)));
 }
@@ -418,13 +428,12 @@ void CalculatorWindow::loadOptionMember() {
     CurrentForm = this;
     CurrentPicture = Picture1;
     SelectedCalculation = 0;
-    vb::skipOnError([this] {
+    {
         // Option 0 shows as chosen from the start, without a second set-up.
-        choosingSilently_ = true;
-        SelectOption[0].SetValue(true);
-        choosingSilently_ = false;
-        SelectOption[0].SetFocus();
-    });
+        const QScopedValueRollback<bool> silently(choosingSilently_, true);
+        vb::skipOnError([this] { SelectOption[0].SetValue(true); });
+    }
+    vb::skipOnError([this] { SelectOption[0].SetFocus(); });
     vb::skipOnError([this] { SetupCalculation(0); });
 }
 
@@ -441,11 +450,10 @@ void CalculatorWindow::loadListMember() {
     for (bool& entered : ListEntered)
         entered = false;
     vb::skipOnError([this] { setUpList(); });
-    vb::skipOnError([this] {
-        for (int count = settings_.list->fewestValues; count <= settings_.list->mostValues; ++count)
-            Combo1->AddItem(FormatValue(static_cast<float>(count), 0));
-        Combo1->SetListIndex(0); // raises Click: two pairs shown, the results computed
-    });
+    for (int count = settings_.list->fewestValues; count <= settings_.list->mostValues; ++count)
+        Combo1->AddItem(FormatValue(static_cast<float>(count), 0));
+    // Raises Click: two pairs shown, the results computed.
+    vb::skipOnError([this] { Combo1->SetListIndex(0); });
     vb::skipOnError([this] { SelectButton[1].SetFocus(); });
     XOffset = 0;
     YScale = 1;
@@ -583,27 +591,22 @@ void CalculatorWindow::InputLabel_Change(int index) {
         // The list members' value labels change only by the dialog: the flag is not read.
         const CalculatorList& list = *settings_.list;
         if (const CalculatorInput* pair = listPairOf(index + 1)) {
-            bool taken = false;
-            vb::skipOnError([&] {
-                const double entered = enteredValue();
-                pair->variable.store(pair->magnitude ? std::abs(entered) : entered);
-                InputLabel[index].SetCaption(pair->fieldText());
-                taken = true;
-            });
-            if (taken)
-                Proc_1();
+            // An entry that cannot be stored or shown is not calculated with.
+            std::optional<QString> shown;
+            vb::skipOnError([&] { shown = storePairEntry(*pair); });
+            if (!shown)
+                return;
+            InputLabel[index].SetCaption(*shown);
+            Proc_1();
             return;
         }
-        double& stored = ListValue[index];
-        bool taken = false;
-        vb::skipOnError([&] {
-            const double entered = enteredValue();
-            stored = list.magnitude ? std::abs(entered) : entered;
-            ListEntered[index] = true;
-            taken = true;
-        });
-        if (!taken)
+        std::optional<double> entered;
+        vb::skipOnError([&] { entered = enteredValue(); });
+        if (!entered)
             return;
+        double& stored = ListValue[index];
+        stored = list.magnitude ? std::abs(*entered) : *entered;
+        ListEntered[index] = true;
         InputLabel[index].SetCaption(list.format != nullptr
                                          ? withEnteredFigures(stored, list.format)
                                          : calculatorFieldText(list.quantity, stored));
@@ -612,16 +615,23 @@ void CalculatorWindow::InputLabel_Change(int index) {
     }
     if (IgnoreInputChange != 0)
         return;
-    if (const CalculatorInput* input = inputOf(index)) {
-        vb::skipOnError([&] {
-            const double entered = enteredValue();
-            // A refused fraction leaves the value in force, which the field shows again.
-            if (!(input->variable.holdsWholeNumber() && RefuseFraction(entered)))
-                input->variable.storeEntry(input->magnitude ? std::abs(entered) : entered);
-            InputLabel[index].SetCaption(input->fieldText());
-        });
-    }
+    if (const CalculatorInput* input = inputOf(index))
+        vb::skipOnError([&] { InputLabel[index].SetCaption(storeFieldEntry(*input)); });
     Proc_1();
+}
+
+QString CalculatorWindow::storePairEntry(const CalculatorInput& pair) {
+    const double entered = enteredValue();
+    pair.variable.store(pair.magnitude ? std::abs(entered) : entered);
+    return pair.fieldText();
+}
+
+QString CalculatorWindow::storeFieldEntry(const CalculatorInput& input) {
+    const double entered = enteredValue();
+    // A refused fraction leaves the value in force, which the field shows again.
+    if (!(input.variable.holdsWholeNumber() && RefuseFraction(entered)))
+        input.variable.storeEntry(input.magnitude ? std::abs(entered) : entered);
+    return input.fieldText();
 }
 
 void CalculatorWindow::refuseEntry(int index, const QString& reason) {
@@ -737,15 +747,22 @@ void CalculatorWindow::drawWorkedLine() {
 }
 
 double CalculatorWindow::rowsHeight(const QStringList& lines, std::int16_t size) const {
-    double height = 0;
-    vb::skipOnError([&] {
-        SetPrinterFont(*Picture1, size, true);
-        double tallest = 0;
-        for (const QString& line : lines)
-            tallest = std::max(tallest, Picture1->TextHeight(line));
-        height = tallest * static_cast<double>(lines.size());
-    });
-    return height;
+    double tallest = 0;
+    vb::skipOnError([&] { tallest = tallestLine(lines, size); });
+    return tallest * static_cast<double>(lines.size());
+}
+
+double CalculatorWindow::tallestLine(const QStringList& lines, std::int16_t size) const {
+    SetPrinterFont(*Picture1, size, true);
+    double tallest = 0;
+    for (const QString& line : lines)
+        tallest = std::max(tallest, Picture1->TextHeight(line));
+    return tallest;
+}
+
+int CalculatorWindow::boldLineWidth(const QString& line, std::int16_t size) const {
+    SetPrinterFont(*Picture1, size, true);
+    return RoundedTextWidth(*Picture1, line);
 }
 
 void CalculatorWindow::drawWorkedLineRow(const QString& line, std::int16_t top,
@@ -757,12 +774,9 @@ void CalculatorWindow::drawWorkedLineRow(const QString& line, std::int16_t top,
     for (std::int16_t size = largestSize; size >= WorkedLineSmallestSize; --size) {
         style.size = size;
         int lineWidth = 0;
-        vb::skipOnError([&] {
-            SetPrinterFont(*Picture1, size, true);
-            lineWidth = RoundedTextWidth(*Picture1, line);
-            if (mayBreak && size == WorkedLineSmallestSize && lineWidth > width - 2 * Margin)
-                rows = brokenInTwo(*Picture1, line, width - 2 * Margin);
-        });
+        vb::skipOnError([&] { lineWidth = boldLineWidth(line, size); });
+        if (mayBreak && size == WorkedLineSmallestSize && lineWidth > width - 2 * Margin)
+            vb::skipOnError([&] { rows = brokenInTwo(*Picture1, line, width - 2 * Margin); });
         if (lineWidth <= width - 2 * Margin)
             break;
     }
@@ -801,15 +815,17 @@ void CalculatorWindow::Combo1_Click() {
         SelectButton[i].SetVisible(false);
         InputLabel[i - 1].SetVisible(false);
     }
-    vb::skipOnError([&] {
-        ValueCount = vb::CInt(vb::Val(Combo1->Text()));
+    std::optional<std::int16_t> count;
+    vb::skipOnError([&] { count = vb::CInt(vb::Val(Combo1->Text())); });
+    if (count) {
+        ValueCount = *count;
         for (int i = 1; i <= buttons; ++i) {
             if (listPairShown(i)) {
                 SelectButton[i].SetVisible(true);
                 InputLabel[i - 1].SetVisible(true);
             }
         }
-    });
+    }
     Proc_1();
 }
 

@@ -249,6 +249,10 @@ protected:
     // anywhere else reads no number (error 91) instead of storing 0.
     static QString enteredText();
     static double enteredValue();
+    // The dialog's entry stored in a value pair's or a field's variable (a field refuses a
+    // fraction in a whole-number variable); the field's text for the value then in force.
+    static QString storePairEntry(const CalculatorInput& pair);
+    static QString storeFieldEntry(const CalculatorInput& input);
     // Refuses the entry that the value-entry dialog has just written into value field `index`
     // (of the option members): the field shows again what it showed before the dialog
     // opened, nothing is stored or recalculated, and a message tells the user why.
@@ -287,6 +291,9 @@ private:
     void drawWorkedLine();
     // The height of the lines' rows at a size (of bold lettering), each as tall as the tallest.
     double rowsHeight(const QStringList& lines, std::int16_t size) const;
+    // Measured in the bold printers' font at the size, which they leave set on Picture1.
+    double tallestLine(const QStringList& lines, std::int16_t size) const;
+    int boldLineWidth(const QString& line, std::int16_t size) const;
     void drawWorkedLineRow(const QString& line, std::int16_t top, std::int16_t largestSize,
                            bool mayBreak);
     // Gives the open value-entry dialog the sign and zero rules of the field it fills.
