@@ -22,6 +22,7 @@
 #include "topics/mensuration/SurfaceAreaSymmetryNotes.h"
 #include "topics/mensuration/area_calculations.h"
 #include "topics/mensuration/mensuration_page_text.h"
+#include "topics/mensuration/printed_number.h"
 #include "topics/mensuration/surface_area_calculations.h"
 
 #include <QPoint>
@@ -284,18 +285,19 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     boldLine(std::max<std::int16_t>(150, draw::afterLast(10)), 250,
              QStringLiteral(" ") + Times + QStringLiteral(" 360"), LightRed);
     boldLine(-25, 300,
-             QStringLiteral("Curved Surface Area = pi ") + Times + QStringLiteral(" Radius ") +
-                 Times + QStringLiteral(" Slant height"),
+             QStringLiteral("Curved Surface Area = ") + PrintedPi + u' ' + Times +
+                 QStringLiteral(" Radius ") + Times + QStringLiteral(" Slant height"),
              LightBlue);
     boldLine(-25, 275,
-             QStringLiteral("Area of Base = pi ") + Times + QStringLiteral(" r") + Squared,
+             QStringLiteral("Area of Base = ") + PrintedPi + u' ' + Times + QStringLiteral(" r") +
+                 Squared,
              Magenta);
 
     // Far enough left that a scaled-up text still ends inside the picture.
     greyHeading(460, 240, QStringLiteral("Example."));
     greyLine(460, 260, QStringLiteral("slant height (a) = 13cm"));
     greyLine(460, 275, QStringLiteral("diameter (d) = 7cm"));
-    greyLine(460, 290, QStringLiteral("pi (c) = 3.142"));
+    greyLine(460, 290, PiForTheEditor);
     greyHeading(-60, 10, QStringLiteral("Equation Editor."));
     greyLine(50, 10,
              QStringLiteral("(c ") + Times + QStringLiteral(" (d / 2)^2) + (c ") + Times +
@@ -348,13 +350,13 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
     draw::line(0, 475 + widen, 135, 0, 0, -93.75f, Magenta);
 
     boldLine(20, 290,
-             QStringLiteral("Surface Area =  4 ") + Times + QStringLiteral(" pi ") + Times +
+             QStringLiteral("Surface Area =  4 ") + Times + u' ' + PrintedPi + u' ' + Times +
                  QStringLiteral(" r") + Squared,
              Blue);
 
     greyHeading(-60, 155, QStringLiteral("Example."));
     greyLine(-60, 175, QStringLiteral("diameter (d) = 12.5cm"));
-    greyLine(-60, 190, QStringLiteral("pi (c) = 3.142"));
+    greyLine(-60, 190, PiForTheEditor);
     greyHeading(-60, 210, QStringLiteral("Equation Editor."));
     greyLine(-60, 230,
              QStringLiteral("4 ") + Times + QStringLiteral(" c ") + Times +

@@ -22,7 +22,7 @@ inline const QStringList Cone{
 inline const QStringList Sphere{
     QStringLiteral("A sphere is a solid whose surface points are all the same distance from its "
                    "centre. A ball bearing is an example from engineering."),
-    QStringLiteral("Its surface area follows from the formula shown: 4 × pi × radius²."),
+    QStringLiteral("Its surface area follows from the formula shown: 4 × π × radius²."),
     QStringLiteral("A sphere has no easy net to lay flat. One practical way of finding its "
                    "surface is to measure how much of a coating covers it."),
 };

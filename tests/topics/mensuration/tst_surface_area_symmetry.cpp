@@ -75,6 +75,8 @@ private Q_SLOTS:
     void sphereDiameterWidensWithTheText();
     void everyTextIsInsideThePicture_data();
     void everyTextIsInsideThePicture();
+    void piIsWrittenOneWay_data();
+    void piIsWrittenOneWay();
     void screenshots();
 };
 
@@ -384,6 +386,44 @@ void TestSurfaceAreaSymmetry::everyTextIsInsideThePicture() {
         }
     }
     FontStep = 0;
+}
+
+void TestSurfaceAreaSymmetry::piIsWrittenOneWay_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries"); // "field=value", in the order entered
+    QTest::addColumn<QStringList>("forms");   // the ways the page writes π
+
+    // The sign, in the worked lines, the formulas and the notes, and the one number the
+    // equation editor's example gives it.
+    const QStringList sign{QStringLiteral("π"), QStringLiteral("3.1415927")};
+    QTest::newRow("cone") << 0 << QStringList{} << sign;
+    QTest::newRow("cone, diameter 7 and slant 13") << 0 << QStringList{"1=7", "0=13"} << sign;
+    QTest::newRow("sphere") << 1 << QStringList{} << sign;
+    QTest::newRow("sphere, a diameter of 12.5") << 1 << QStringList{"0=12.5"} << sign;
+    QTest::newRow("lines of symmetry") << 2 << QStringList{} << QStringList{};
+    QTest::newRow("cube") << 5 << QStringList{} << QStringList{};
+}
+
+// A page writes π one way: the sign wherever it works with π in full (formulas, worked lines
+// and notes alike), never the word "pi" beside it nor 3.142 in its example.
+void TestSurfaceAreaSymmetry::piIsWrittenOneWay() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, forms);
+
+    Fixture fixture;
+    SurfaceAreaSymmetry& window = fixture.open(subTopic);
+    for (const QString& entry : entries) {
+        const QStringList fieldAndValue = entry.split(u'=');
+        QVERIFY(korvane::test::enterLimitedValue(window, fieldAndValue[0].toInt(), fieldAndValue[1],
+                                                 QString()));
+    }
+    window.TheoryButton();
+    QStringList found = piForms(printedTexts(*window.Picture1) + printedTexts(*window.Calcbox) +
+                                QStringList{TopicNotes1, TopicNotes2, TopicNotes3, TopicNotes4});
+    found.sort();
+    forms.sort();
+    QCOMPARE(found, forms);
 }
 
 void TestSurfaceAreaSymmetry::screenshots() {
