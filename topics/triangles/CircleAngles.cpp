@@ -489,7 +489,7 @@ void CircleAngles::DrawCircleArea() {
     draw::text(50, 40, QStringLiteral("Radius = ") + FormatLength(v.Radius), boldText(LightBlue));
     draw::text(50, 60, QStringLiteral("Diameter = ") + FormatLength(v.PositionD),
                boldText(LightRed));
-    draw::text(50, 80, QStringLiteral("pi = ") + str(CirclePi), boldText(Green));
+    draw::text(50, 80, QStringLiteral("π = ") + str(CirclePi), boldText(Green));
     draw::text(50, 100, QStringLiteral("Area = ") + FormatArea(area), boldText(Brown));
     draw::text(20, 235, QStringLiteral("Radius is the distance from the circle centre"),
                boldText(LightBlue));
@@ -498,14 +498,15 @@ void CircleAngles::DrawCircleArea() {
                boldText(LightRed));
     draw::text(20, 280, QStringLiteral("through the centre."), boldText(LightRed));
     draw::text(20, 295,
-               QStringLiteral("Area = pi ") + Times + QStringLiteral(" r") + Squared +
-                   QStringLiteral("  or pi ") + Times + QStringLiteral(" (d ") + Times +
+               QStringLiteral("Area = π ") + Times + QStringLiteral(" r") + Squared +
+                   QStringLiteral("  or π ") + Times + QStringLiteral(" (d ") + Times +
                    QStringLiteral(" .5)") + Squared,
                boldText(Brown));
+    // The example gives π the figures the area line works with: 3.142 would not give its area.
     drawExample(420, {{225, QStringLiteral("Example.")},
                       {245, QStringLiteral("Radius (x) = 23cm")},
                       {260, QStringLiteral("Equation Editor.")},
-                      {280, QStringLiteral("pi (a) = 3.142")},
+                      {280, QStringLiteral("π (a) = ") + str(CirclePi).trimmed()},
                       {295, QStringLiteral("a ") + Times + QStringLiteral(" x ^2")}});
     useCalcbox();
     draw::text(10, 25,
@@ -646,13 +647,13 @@ void CircleAngles::DrawArcLength() {
     const float arc = circleArcLength(r, a);
     draw::text(20, 120, QStringLiteral("Arc length = ") + FormatLength(arc), boldText(LightRed));
     draw::text(20, 260,
-               QStringLiteral("Circumference = 2 ") + Times + QStringLiteral(" pi ") + Times +
+               QStringLiteral("Circumference = 2 ") + Times + QStringLiteral(" π ") + Times +
                    QStringLiteral(" r. where r is the radius."),
                boldText(Cyan));
     draw::fraction(20, 290, QStringLiteral("Arc Length"), QStringLiteral("angle ") + PhaseSign,
                    QStringLiteral("360"), boldText(LightRed));
     draw::text(draw::afterLast(10), 290,
-               Times + QStringLiteral(" 2 ") + Times + QStringLiteral(" pi ") + Times +
+               Times + QStringLiteral(" 2 ") + Times + QStringLiteral(" π ") + Times +
                    QStringLiteral(" r"),
                boldText(LightRed));
     useCalcbox();
@@ -763,7 +764,7 @@ void CircleAngles::DrawSegmentArea() {
     draw::fraction(20, 275, QStringLiteral("Sector Area "), PhaseSign, vb::Str(std::int32_t{360}),
                    boldText(Cyan));
     draw::text(draw::afterLast(1), 275,
-               Times + QStringLiteral(" pi ") + Times + QStringLiteral(" r") + Squared,
+               Times + QStringLiteral(" π ") + Times + QStringLiteral(" r") + Squared,
                boldText(Cyan));
     draw::text(20, 300,
                QStringLiteral("Triangle area = Sin(") + PhaseSign + QStringLiteral(") ") + Times +
@@ -820,12 +821,12 @@ void CircleAngles::DrawSectorArea() {
     draw::text(20, 250, QStringLiteral("Major + minor sectors = total circle area."),
                boldText(Grey));
     draw::text(20, 270,
-               QStringLiteral("Total circle area = pi ") + Times + QStringLiteral(" r") + Squared,
+               QStringLiteral("Total circle area = π ") + Times + QStringLiteral(" r") + Squared,
                boldText(Grey));
     draw::fraction(20, 290, QStringLiteral("Sector Area"), PhaseSign, QStringLiteral("360"),
                    boldText(LightRed));
     draw::text(draw::afterLast(10), 290,
-               Times + QStringLiteral(" pi ") + Times + QStringLiteral(" r") + Squared,
+               Times + QStringLiteral(" π ") + Times + QStringLiteral(" r") + Squared,
                boldText(LightRed));
     // This box keeps its size whatever the font step.
     CurrentPicture = Calcbox;

@@ -14,7 +14,7 @@ inline const QStringList Radius{
 };
 
 inline const QStringList Area{
-    QStringLiteral("The area of a circle is pi (a constant 3.141592654, usually rounded to "
+    QStringLiteral("The area of a circle is π (a constant 3.141592654, usually rounded to "
                    "3.142) times the radius squared. The radius is half the diameter, or the "
                    "diameter × 0.5, hence the two formulae shown, which give the same area."),
     QStringLiteral("As the area is measured in square centimetres then it is necessary to "
@@ -52,7 +52,7 @@ inline const QStringList ArcLength{
     QStringLiteral("We know that 360° refers to the distance all the way round the "
                    "circumference and so if we divide 360 into the angle ø we obtain the decimal "
                    "equivalent of the fractional part."),
-    QStringLiteral("Multiply this decimal number by the circle circumference formulae (2 × pi × "
+    QStringLiteral("Multiply this decimal number by the circle circumference formulae (2 × π × "
                    "r) to find the length of the arc."),
 };
 

@@ -12,6 +12,7 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/mensuration/line_checks.h"
 #include "topics/triangles/CircleAngles.h"
 #include "topics/triangles/circle_angles_calculations.h"
 
@@ -79,6 +80,8 @@ private Q_SLOTS:
     void aHugeAreaIsWorkedFromThePrintedPi();
     void exampleAnglesRoundToTheNearestDegree_data();
     void exampleAnglesRoundToTheNearestDegree();
+    void piIsWrittenOneWay_data();
+    void piIsWrittenOneWay();
     void screenshots();
 };
 
@@ -290,6 +293,45 @@ void TestCircleAngles::theEditorButtonKeepsTheFigure() {
     QCOMPARE(window.example.turn, turn);
     QCOMPARE(printedTexts(*window.Picture1), before);
     fixture.registry.unload(QStringLiteral("EquationEditor"));
+}
+
+void TestCircleAngles::piIsWrittenOneWay_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("forms"); // the ways the picture and the worked lines write π
+
+    // The sign in the formulas, and the figures the worked lines use (the Single π, 3.141593)
+    // wherever a line or the editor's example needs a number.
+    const QStringList figures{QStringLiteral("π"), QStringLiteral("3.141593")};
+    QTest::newRow("circle area") << 1 << figures;
+    QTest::newRow("length of an arc") << 5 << figures;
+    QTest::newRow("area of a segment") << 7 << figures;
+    // Worked with π in full, the sign alone.
+    QTest::newRow("sector area") << 8 << QStringList{QStringLiteral("π")};
+    QTest::newRow("chord") << 2 << QStringList{};
+}
+
+// A page writes π one way: the sign in its formulas and worked lines, and the one number its
+// lines are worked with, never the word "pi" beside them nor 3.142 in the editor's example.
+// The notes say the sign too; the circle area's tells the constant's figures and its usual
+// rounding, which is the lesson, not a value the page works with.
+void TestCircleAngles::piIsWrittenOneWay() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, forms);
+
+    CircleAnglesFixture fixture;
+    CircleAngles& window = fixture.openPosition(RadiusPosition + subTopic);
+    if (subTopic == 8) {
+        vb::scriptRandomForTests({0.4f, 0.0f, 0.533f});
+        korvane::test::clickButton(window.Trigger[0]);
+    }
+    QStringList found = piForms(printedTexts(*window.Picture1) + printedTexts(*window.Calcbox));
+    found.sort();
+    forms.sort();
+    QCOMPARE(found, forms);
+
+    window.TheoryButton();
+    for (const QString& note : {TopicNotes1, TopicNotes2, TopicNotes3, TopicNotes4})
+        QVERIFY2(!note.contains(QRegularExpression(QStringLiteral("\\bpi\\b"))), qPrintable(note));
 }
 
 void TestCircleAngles::screenshots() {
