@@ -339,8 +339,9 @@ QList<QLineF> chordFigureLines(const QList<QLineF>& chord, float p1x, float p1y,
 // below it, then a line further above and below, and so on.
 PointName pointName(float x, float y, float valueX, float valueY, const QList<QLineF>& lines,
                     const QList<QRectF>& taken) {
-    const QString text = QStringLiteral("(") + plainDecimal(valueX) + QStringLiteral(", ") +
-                         plainDecimal(valueY) + QStringLiteral(")");
+    // The values as the worked lines take them, with every figure they were typed with.
+    const QString text = QStringLiteral("(") + plainKeepingFigures(valueX) + QStringLiteral(", ") +
+                         plainKeepingFigures(valueY) + QStringLiteral(")");
     const auto left = vb::CInt(x - 10);
     const auto right = vb::CInt(x + 10);
     QList<PointName> places;
@@ -844,10 +845,15 @@ void Graphing::DrawChordGradient() {
     const PointName name2 = pointName(p2x, p2y, v.GraphX2, v.GraphY2, figure, texts);
     texts.append(nameGap(name2));
     drawGradientGridAndCurve(texts);
-    draw::text(490, 10, QStringLiteral("x1 = ") + plainDecimal(v.GraphX1), boldText(Red, 10));
-    draw::text(490, 35, QStringLiteral("y1 = ") + plainDecimal(v.GraphY1), boldText(Red, 10));
-    draw::text(490, 60, QStringLiteral("x2 = ") + plainDecimal(v.GraphX2), boldText(Green, 10));
-    draw::text(490, 85, QStringLiteral("y2 = ") + plainDecimal(v.GraphY2), boldText(Green, 10));
+    // Each entry as the worked line takes it (x1 = 0.4567, not 0.46 above 7.70 - 0.4567).
+    draw::text(490, 10, QStringLiteral("x1 = ") + plainKeepingFigures(v.GraphX1),
+               boldText(Red, 10));
+    draw::text(490, 35, QStringLiteral("y1 = ") + plainKeepingFigures(v.GraphY1),
+               boldText(Red, 10));
+    draw::text(490, 60, QStringLiteral("x2 = ") + plainKeepingFigures(v.GraphX2),
+               boldText(Green, 10));
+    draw::text(490, 85, QStringLiteral("y2 = ") + plainKeepingFigures(v.GraphY2),
+               boldText(Green, 10));
     if (!graphsPointOnCurve(v.GraphX1, v.GraphY1) || !graphsPointOnCurve(v.GraphX2, v.GraphY2))
         drawOffTheCurve(110, QStringLiteral("A point is not on the curve:"),
                         QStringLiteral("the line is not a chord of it."));

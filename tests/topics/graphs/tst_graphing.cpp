@@ -58,6 +58,8 @@ private Q_SLOTS:
     void aTangentAtTheGridsEdgeStaysOnThePicture_data();
     void aTangentAtTheGridsEdgeStaysOnThePicture();
     void aChordOfTwoEqualPointsHasNoAngle();
+    void chordEntriesShowAsWorked_data();
+    void chordEntriesShowAsWorked();
     void theContentsRestoresTheDefaults();
     void aRedrawChangesNothing();
     void theVerticalLineStandsAtItsValue();
@@ -72,6 +74,35 @@ private Q_SLOTS:
     void noLineRunsThroughAGradientGraphsTexts_data();
     void noLineRunsThroughAGradientGraphsTexts();
 };
+
+void TestGraphing::chordEntriesShowAsWorked_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("picture"); // the values and the points' names
+
+    QTest::newRow("four decimals")
+        << QStringList{"0=0.4567"}
+        << QStringList{"x1 = 0.4567", "(0.4567, (-5))", "x2 = 7.70", "(7.70, (-1))"};
+    QTest::newRow("three decimals, negative")
+        << QStringList{"1=-2.125", "2=3.375"}
+        << QStringList{"y1 = (-2.125)", "x2 = 3.375", "(5, (-2.125))", "(3.375, (-1))"};
+}
+
+// The chord's points read on the picture as the worked line takes them, with every figure
+// they were typed with (x1 = 0.4567 above 7.70 - 0.4567), not rounded to two decimals.
+void TestGraphing::chordEntriesShowAsWorked() {
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, picture);
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + 8);
+    enterAll(window, entries);
+    verifyTexts(printedTexts(*window.Picture1), picture);
+    const QString worked = printedTexts(*window.Calcbox).join(u' ');
+    for (const QString& entry : entries) {
+        const QString typed = entry.section(QLatin1Char('='), 1);
+        const QString shown = typed.startsWith(u'-') ? QStringLiteral("(") + typed + u')' : typed;
+        QVERIFY2(worked.contains(shown), qPrintable(shown + " in " + worked));
+    }
+}
 
 void TestGraphing::subTopics_data() {
     QTest::addColumn<int>("subTopic");
