@@ -349,9 +349,6 @@ void DataAnalysis::makeQuarters() {
 void DataAnalysis::makeCumulativeData() {
     const float range = values.RangeMax;
     vb::Randomize();
-    backgroundValues_.clear();
-    for (int i = 0; i < 300; ++i)
-        backgroundValues_.push_back(vb::CInt(static_cast<double>(range * vb::Rnd())));
     // The thousand values are bell-shaped themselves (the mean of four uniform draws), so that
     // the table counts them as they are and the box plot and the polygon show one data set.
     thousandValues_.clear();
@@ -361,6 +358,9 @@ void DataAnalysis::makeCumulativeData() {
             mean += vb::Rnd() / 4.0;
         thousandValues_.push_back(vb::CInt(static_cast<double>(range) * mean));
     }
+    // The values printed round the polygon are the first 300 of those thousand, as drawn: other
+    // values, spread evenly, would read as the data beside a table that does not count them.
+    backgroundValues_.assign(thousandValues_.begin(), thousandValues_.begin() + 300);
     std::sort(thousandValues_.begin(), thousandValues_.end());
 }
 

@@ -61,7 +61,7 @@ private:
     int successCount_ = 0;
     std::vector<int> quartileValues_;   // 48 values as made
     bool quartileDiagram_ = false;      // the quartile diagram is shown, not the lists
-    std::vector<int> backgroundValues_; // 300 values printed behind the polygon
+    std::vector<int> backgroundValues_; // 300 of the thousand, printed behind the polygon
     std::vector<int> thousandValues_;   // 1000 values, ascending
     std::array<float, 21> randomFractions_ = {};
     bool roundedValuesShown_ = false; // kept while the window stays loaded

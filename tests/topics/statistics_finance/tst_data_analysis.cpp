@@ -110,6 +110,7 @@ private Q_SLOTS:
     void quartileViewsAndTheCalculationsButton();
     void cumulativeClassesFollowTheRange();
     void cumulativeAxisNamesTheWholeCount();
+    void cumulativeValuesShownAreTheCountedData();
     void evenDistributionKeepsItsFractions();
     void evenDistributionRowsWorkOutAsPrinted();
     void pieAnglesWorkOutFromTheSliceFactor();
@@ -470,6 +471,44 @@ void TestDataAnalysis::cumulativeAxisNamesTheWholeCount() {
         }
     QVERIFY(named);
     QVERIFY(!printedTexts(*window.Picture1).contains(QStringLiteral("999")) || total == 999);
+}
+
+// The values printed in grey round the polygon are of the data the table counts: no class holds
+// more of them than its frequency, where an even spread of other values would put dozens in
+// the end classes that count a handful.
+void TestDataAnalysis::cumulativeValuesShownAreTheCountedData() {
+    Fixture fixture;
+    DataAnalysis& window = fixture.open(7);
+    QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("25"), {}));
+    // The table's rows, "3  to 5 21 21 + 2 = 23": the class and its frequency.
+    struct Class {
+        int lower, upper, frequency;
+    };
+    QList<Class> classes;
+    const QRegularExpression row(QStringLiteral("(\\d+)  to (\\d+) (\\d+) \\d+ \\+"));
+    for (const QRegularExpressionMatch& match : row.globalMatch(printedLine(*window.Calcbox)))
+        classes.append(
+            {match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt()});
+    QCOMPARE(classes.size(), 10);
+    QList<int> shown;
+    for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
+        bool isNumber = false;
+        const int value = text.text.toInt(&isNumber);
+        if (isNumber && text.colour == vb::standardColour(8)) // grey
+            shown.append(value);
+    }
+    QVERIFY(shown.size() >= 100); // those the polygon's panel leaves in view
+    for (const Class& c : classes) {
+        const auto inClass = std::count_if(shown.begin(), shown.end(), [&](int value) {
+            return c.lower <= value && value <= c.upper;
+        });
+        QVERIFY2(inClass <= c.frequency, qPrintable(QStringLiteral("%1 values shown from %2 to %3, "
+                                                                   "a frequency of %4")
+                                                        .arg(inClass)
+                                                        .arg(c.lower)
+                                                        .arg(c.upper)
+                                                        .arg(c.frequency)));
+    }
 }
 
 void TestDataAnalysis::evenDistributionKeepsItsFractions() {
