@@ -7,6 +7,7 @@
 #include "common/drawing/primitives.h"
 #include "common/drawing/rich_text.h"
 #include "common/drawing/text_printing.h"
+#include "common/format/double_result.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "common/symbols/symbol_steps.h"
@@ -46,9 +47,7 @@ QString valueText(float value, QString (*formatter)(float)) {
 QString capacitanceText(double value) {
     if (value == 0)
         return {};
-    const double size = std::abs(value);
-    if (std::isfinite(value) &&
-        (size > std::numeric_limits<float>::max() || size < std::numeric_limits<float>::min()))
+    if (std::isfinite(value) && !fitsSingle(value))
         return FormatCapacitance(value);
     return FormatCapacitance(static_cast<float>(value));
 }
@@ -105,19 +104,35 @@ void standingResistorLabelledRight(const Anchor& at, const QString& name, std::i
 
 } // namespace
 
-void DrawResistorH(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
-                   float Value) {
-    const Anchor at(X, Y);
-    const QString value = valueText(Value, FormatResistance);
-    const std::int16_t body = resistorBodyColour(Colour);
+namespace {
+
+// The lying resistor's leads and body, its label above and its value text below.
+void lyingResistor(const Anchor& at, const QString& name, std::int32_t colour,
+                   const QString& value) {
+    const std::int16_t body = resistorBodyColour(colour);
     at.line(0, 0, 14, 0, Black);
     at.fill(14, -6, 42, 12, body);
     at.box(14, -6, 42, 12, Grey);
     at.line(57, 0, 13, 0, Black);
-    if (!labelShows(Colour))
+    if (!labelShows(colour))
         return;
-    centredLabel(at, 37, -18, "R" + Name, Colour);
-    centredValue(at, 37, 7, value, Colour);
+    centredLabel(at, 37, -18, "R" + name, colour);
+    centredValue(at, 37, 7, value, colour);
+}
+
+} // namespace
+
+void DrawResistorH(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
+                   float Value) {
+    lyingResistor(Anchor(X, Y), Name, Colour, valueText(Value, FormatResistance));
+}
+
+void DrawResistorHDouble(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
+                         double Value) {
+    const QString value = Value == 0          ? QString()
+                          : fitsSingle(Value) ? FormatResistance(static_cast<float>(Value))
+                                              : FormatResistance(Value);
+    lyingResistor(Anchor(X, Y), Name, Colour, value);
 }
 
 void DrawResistorV(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,

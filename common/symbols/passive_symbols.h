@@ -14,6 +14,10 @@
 // a Colour beyond 32767 raises error 6.
 void DrawResistorH(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
                    float Value);
+// The same resistor for a value worked in double: a finite value beyond or below a Single's
+// range shows in exponent form (1E-57R); within it, the text is DrawResistorH's.
+void DrawResistorHDouble(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
+                         double Value);
 // A resistor standing from (X, Y) 56 units down, label and value to its right.
 void DrawResistorV(std::int16_t X, std::int16_t Y, const QString& Name, std::int32_t Colour,
                    float Value);

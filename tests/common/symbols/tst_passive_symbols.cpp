@@ -1,6 +1,7 @@
 // Tests of the passive component symbols on the picture's draw list: geometry from the
 // anchor, colours, labels and value texts, the frame shift and stretch, and 16-bit overflow.
 #include "common/drawing/drawing_target.h"
+#include "common/format/double_result.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
@@ -52,6 +53,8 @@ private Q_SLOTS:
     void resistorVerticalWithLabelsLeft();
     void resistorVerticalDoubleValue_data();
     void resistorVerticalDoubleValue();
+    void resistorHorizontalDoubleValue_data();
+    void resistorHorizontalDoubleValue();
     void standingResistorLabelWidth_data();
     void standingResistorLabelWidth();
     void nameOnlyWhenValueIsZero_data();
@@ -171,6 +174,33 @@ void TestPassiveSymbols::resistorVerticalDoubleValue() {
         DrawResistorV(100, 100, "2", 4, static_cast<float>(value));
         QCOMPARE(placedTexts(single.picture()), placedTexts(picture));
     }
+}
+
+void TestPassiveSymbols::resistorHorizontalDoubleValue_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("within a single") << 10.10101 << "10.10R";
+    QTest::newRow("past a single") << 4.2e45 << "4.2E+45R";
+    QTest::newRow("below a single") << 1e-57 << "1E-57R";
+}
+
+// The double-valued lying resistor is DrawResistorH's drawing, its value shown in exponent form
+// where a Single cannot hold it rather than as undefined or as no value at all.
+void TestPassiveSymbols::resistorHorizontalDoubleValue() {
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    DrawingFixture fixture;
+    DrawResistorHDouble(100, 100, "s", 4, value);
+    const vb::PictureBox& picture = fixture.picture();
+    const vb::TextShape* text = findText(picture, shown);
+    QVERIFY2(text, qPrintable(placedTexts(picture).join(' ')));
+    QVERIFY(std::abs(centreOf(*text) - 137) <= 1);
+    DrawingFixture single;
+    DrawResistorH(100, 100, "s", 4, static_cast<float>(value));
+    QCOMPARE(lines(single.picture()), lines(picture));
+    QCOMPARE(boxes(single.picture()), boxes(picture));
+    if (fitsSingle(value))
+        QCOMPARE(placedTexts(single.picture()), placedTexts(picture));
 }
 
 // The left-labelled resistor draws the same leads and body; its label and value end as far
