@@ -403,9 +403,45 @@ private:
                         const QList<sweep::FieldRange>& ranges);
     void sweepPlace(Findings& findings, const Place& place, vb::Form& opened);
 
+    // The entries a place's reopened window still shows: a window that stays loaded keeps the
+    // values entered before (Simplifying's a, b and c), which a probe command must then enter
+    // too. The field texts of the place as first opened, and the last entry each field took.
+    void startCarrying(const probe::WindowSnapshot& opened);
+    void noteEntry(int index, const QString& argument, const QString& before, const QString& after);
+    // The entries, as probe arguments, of the fields that show other than the place first
+    // did, but for field `except`.
+    QString carriedArguments(const probe::WindowSnapshot& shown, int except = -1) const;
+
     std::unique_ptr<probe::WindowSession> session_;
     std::unique_ptr<sweep::KnownFaults> known_;
+    QMap<int, QString> firstShown_;
+    QMap<int, QString> lastTaken_;
 };
+
+void WorkedLines::startCarrying(const probe::WindowSnapshot& opened) {
+    firstShown_.clear();
+    lastTaken_.clear();
+    for (const probe::ValueField& field : opened.values)
+        firstShown_.insert(field.index, field.field);
+}
+
+void WorkedLines::noteEntry(int index, const QString& argument, const QString& before,
+                            const QString& after) {
+    if (after != before)
+        lastTaken_.insert(index, argument);
+}
+
+QString WorkedLines::carriedArguments(const probe::WindowSnapshot& shown, int except) const {
+    QString arguments;
+    for (const probe::ValueField& field : shown.values) {
+        const auto first = firstShown_.constFind(field.index);
+        if (field.index == except || first == firstShown_.cend() || *first == field.field ||
+            !lastTaken_.contains(field.index))
+            continue;
+        arguments += u' ' + lastTaken_.value(field.index);
+    }
+    return arguments;
+}
 
 void WorkedLines::initTestCase() {
     sweep::muteRaiseWarnings();
@@ -476,11 +512,11 @@ std::optional<QString> WorkedLines::tryEntry(Findings& findings, const Place& pl
         findings.fail(QStringLiteral("%1: %2").arg(place.where, error));
         return std::nullopt;
     }
-    findings.setReproduction(QStringLiteral("korvane-probe %1 --seed %2 %3")
+    const probe::WindowSnapshot before = probe::takeSnapshot(*window, place.position);
+    findings.setReproduction(QStringLiteral("korvane-probe %1 --seed %2%3 %4")
                                  .arg(place.probeArguments)
                                  .arg(place.seed)
-                                 .arg(setArgument(entry, index)));
-    const probe::WindowSnapshot before = probe::takeSnapshot(*window, place.position);
+                                 .arg(carriedArguments(before, index), setArgument(entry, index)));
     const bool entered = entry.negateOnKeypad
                              ? session_->enterNegatedValue(*window, index, entry.keys, error)
                              : session_->enterValue(*window, index, entry.keys, {}, error);
@@ -492,6 +528,7 @@ std::optional<QString> WorkedLines::tryEntry(Findings& findings, const Place& pl
     const probe::WindowSnapshot after = probe::takeSnapshot(*window, place.position);
     findings.checkEntry(place.where, entry, index, before, after, boxes,
                         session_->lastEntryCommitted());
+    noteEntry(index, setArgument(entry, index), fieldOf(before, index), fieldOf(after, index));
     findings.checkLines(place.where, *window);
     return fieldOf(after, index);
 }
@@ -592,8 +629,12 @@ void WorkedLines::sweepValueSets(Findings& findings, const Place& place,
             return;
         }
         std::mt19937 generator = sweep::valueSetGenerator(place.where, set);
-        QString reproduction =
-            QStringLiteral("korvane-probe %1 --seed %2").arg(place.probeArguments).arg(seed);
+        const probe::WindowSnapshot reopened = probe::takeSnapshot(*window, place.position);
+        QString reproduction = QStringLiteral("korvane-probe %1 --seed %2%3")
+                                   .arg(place.probeArguments)
+                                   .arg(seed)
+                                   .arg(carriedArguments(reopened));
+        QMap<int, QString> entered;
         for (const sweep::FieldRange& range : ranges) {
             const QString keys = sweep::typedDigits(sweep::drawnValue(range, generator));
             // An entry may hide another field (a byte with its error bit cleared has no bit to
@@ -607,8 +648,13 @@ void WorkedLines::sweepValueSets(Findings& findings, const Place& place,
                 continue;
             }
             session_->takeShownBoxes();
-            reproduction += QStringLiteral(" --set %1=%2").arg(range.index).arg(keys);
+            entered.insert(range.index, QStringLiteral("--set %1=%2").arg(range.index).arg(keys));
+            reproduction += u' ' + entered.value(range.index);
         }
+        const probe::WindowSnapshot afterSet = probe::takeSnapshot(*window, place.position);
+        for (auto entry = entered.cbegin(); entry != entered.cend(); ++entry)
+            noteEntry(entry.key(), entry.value(), fieldOf(reopened, entry.key()),
+                      fieldOf(afterSet, entry.key()));
         findings.countValueSet();
         findings.setReproduction(reproduction);
         findings.checkLines(place.where, *window);
@@ -624,14 +670,17 @@ void WorkedLines::sweepPlace(Findings& findings, const Place& place, vb::Form& o
     findings.setReproduction(atDefaults);
     findings.checkLines(place.where, opened);
     const probe::WindowSnapshot initial = probe::takeSnapshot(opened, place.position);
+    startCarrying(initial);
     const QList<sweep::FieldRange> ranges = sweepFields(findings, place, initial.values);
 #ifndef KORVANE_SWEEP_SHORT
     // The action buttons last: a button may leave the window in a state of its own. Under the
     // sanitizers the value set's clicks stand for these.
     QString error;
     if (vb::Form* window = reopenSeeded(place, place.seed, error)) {
+        const QString reproduction =
+            atDefaults + carriedArguments(probe::takeSnapshot(*window, place.position));
         showCalculations(findings, place, *window,
-                         clickEveryTrigger(findings, place, *window, atDefaults));
+                         clickEveryTrigger(findings, place, *window, reproduction));
     } else
         findings.fail(QStringLiteral("%1: %2").arg(place.where, error));
 #endif
@@ -665,6 +714,12 @@ void WorkedLines::topics() {
                               return opened;
                           },
                           static_cast<std::uint64_t>(position)};
+        // Each place starts from its window as a run of the program first opens it, as its
+        // probe commands do: a window left loaded keeps the values entered at another of its
+        // sub-topics.
+        if (const auto target = contents::dispatchPosition(position))
+            session_->registry().unload(target->window.toString());
+        session_->takeShownBoxes();
         QString error;
         vb::Form* window = reopenSeeded(place, place.seed, error);
         if (window == nullptr) {
@@ -707,6 +762,7 @@ void WorkedLines::calculators() {
         const probe::WindowSnapshot initial = probe::takeSnapshot(*window, 0);
         for (const int index : sweep::shownValueButtons(*window))
             fields << probe::ValueField{index, {}, fieldOf(initial, index)};
+        startCarrying(initial);
         findings.setReproduction(
             QStringLiteral("korvane-probe %1 --seed 1").arg(place.probeArguments));
         findings.checkLines(where, *window);
