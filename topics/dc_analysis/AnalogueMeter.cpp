@@ -18,6 +18,7 @@
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
+#include "platform/forms/message_box.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
@@ -330,9 +331,9 @@ AnalogueMeter::AnalogueMeter()
 }
 
 // A meter cannot read less than its own movement does at full scale: the voltmeter's range and
-// the ohmmeter's cell are at least Ra × FSD (the multiplier no less than 0), the ammeter's
-// range at least the FSD current (no shunt at all). Whichever value is entered is held so that
-// this stays true.
+// the ohmmeter's cell are at least Ra × FSD (the multiplier no less than 0). Whichever value is
+// entered is held so that this stays true. The ammeter's range stays above the FSD current, so
+// that the shunt has a current to carry.
 void AnalogueMeter::limitToMovement(int index) {
     Values& v = values;
     const std::int16_t subTopic = SubTopic[FormNumber];
@@ -348,10 +349,26 @@ void AnalogueMeter::limitToMovement(int index) {
                               std::numeric_limits<float>::max());
     } else if (subTopic == AmmeterSubTopic) {
         if (index == 1)
-            LimitInput(v.fsdCurrent, v.currentRange, -1);
+            refuseFsdNotBelowRange();
         else if (index == 2)
             LimitInput(v.currentRange, v.fsdCurrent, 2);
     }
+}
+
+// A shunt carries the current beyond the movement's own: an FSD current equal to the range
+// leaves it none (Rs = FSD / (I - FSD) × Ra divides by 0) and one above it less than none. Such
+// an entry is refused with the range message naming the range, as a range not above the FSD
+// current is, and the FSD current in force is kept.
+void AnalogueMeter::refuseFsdNotBelowRange() {
+    if (values.fsdCurrent < values.currentRange)
+        return;
+    IgnoreInputChange = True;
+    vb::MsgBox(QStringLiteral("Your input value is out of range and must be less than ") +
+                   FormatCurrent(values.currentRange),
+               vb::vbOKOnly, QStringLiteral("Input range limited."));
+    values.fsdCurrent = fsdInForce_;
+    IgnoreInputChange = True;
+    vb::skipOnError([&] { InputLabel[1].SetCaption(FormatCurrent(values.fsdCurrent)); });
 }
 
 void AnalogueMeter::setUpOhmmeter() {
@@ -433,6 +450,7 @@ void AnalogueMeter::MeasuringVoltage() {
 }
 
 void AnalogueMeter::MeasuringCurrent() {
+    fsdInForce_ = values.fsdCurrent;
     const MovementLayout& at = AmmeterLayout;
     drawMovement(at);
     draw::text(120, 50, QStringLiteral("A"), boldText(Red));

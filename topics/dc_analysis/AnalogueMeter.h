@@ -42,8 +42,12 @@ private:
     void OverloadProtection();
 
     void limitToMovement(int index);
+    void refuseFsdNotBelowRange();
     void setUpOhmmeter();
     void setUpLoading();
     void toggleMeter(int index);
     QStringList meterCaptions() const;
+
+    // The ammeter's FSD current as last drawn: what a refused entry leaves in force.
+    float fsdInForce_ = Values{}.fsdCurrent;
 };

@@ -173,7 +173,8 @@ void TestAnalogueMeter::aRangeNotAboveTheMovementsIsRefused() {
 
 // The 1k, 100µA movement reads 100mV at full scale by itself: no voltage range below that, and
 // no current range below its 100µA, has a multiplier or a shunt. Whichever value would break
-// this is held, with the range message naming the value it is held to.
+// this is held, with the range message naming the value it is held to, or refused where no
+// value would do, with the range message naming the bound.
 void TestAnalogueMeter::noRangeBelowTheMovementsOwn_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<int>("index");
@@ -210,10 +211,19 @@ void TestAnalogueMeter::noRangeBelowTheMovementsOwn_data() {
         << "µA" << QStringLiteral("Your input value is out of range and must be greater than 100µA")
         << "10mA"
         << "10.10R";
+    // An FSD current at or above the current range leaves the shunt nothing to carry (its formula
+    // divides by 0 when they are equal): refused, the 100µA kept.
+    const QString belowRange =
+        QStringLiteral("Your input value is out of range and must be less than 10mA");
     QTest::newRow("FSD of 20mA for the 10mA range") << 1 << 1 << "20"
-                                                    << "mA" << atMost + "10mA"
-                                                    << "10mA"
-                                                    << "undefined";
+                                                    << "mA" << belowRange << "100µA"
+                                                    << "10.10R";
+    QTest::newRow("FSD equal to the 10mA range") << 1 << 1 << "10"
+                                                 << "mA" << belowRange << "100µA"
+                                                 << "10.10R";
+    QTest::newRow("FSD of 9mA for the 10mA range passes") << 1 << 1 << "9"
+                                                          << "mA" << QString() << "9mA"
+                                                          << "9k";
 }
 
 void TestAnalogueMeter::noRangeBelowTheMovementsOwn() {
