@@ -499,8 +499,8 @@ void AnalogueMeter::MeasuringCurrent() {
                plainText(Green));
     draw::text(20, 280, QStringLiteral("I = Meter current range."), plainText(Blue));
 
-    const float shunt = analogueMeterShunt(values.currentRange, values.fsdCurrent, values.ra);
-    draw::step(DrawResistorH, 165, 140, QStringLiteral("s"), LightRed, shunt);
+    const double shunt = analogueMeterShunt(values.currentRange, values.fsdCurrent, values.ra);
+    draw::step(DrawResistorHDouble, 165, 140, QStringLiteral("s"), LightRed, shunt);
     draw::text(30, 83, QStringLiteral("Current range."), plainText(Blue));
     // Ends short of the shunt's wire at x 120, however long the range.
     const QString range = FormatCurrent(values.currentRange);

@@ -102,11 +102,18 @@ double analogueMeterMultiplier(float range, float fsdCurrent, float coilResistan
     return multiplier;
 }
 
-float analogueMeterShunt(float currentRange, float fsdCurrent, float coilResistance) {
+double analogueMeterShunt(float currentRange, float fsdCurrent, float coilResistance) {
     const float difference = currentRange - fsdCurrent;
     if (difference == 0)
-        return std::numeric_limits<float>::infinity();
-    return fsdCurrent / difference * coilResistance;
+        return std::numeric_limits<double>::infinity();
+    const float shunt = fsdCurrent / difference * coilResistance;
+    // Beyond or below a Single's range: worked in double, from the entries as shown.
+    const double worked = vb::asShown(fsdCurrent) /
+                          (vb::asShown(currentRange) - vb::asShown(fsdCurrent)) *
+                          vb::asShown(coilResistance);
+    if (!fitsSingle(worked) || !fitsSingle(shunt))
+        return worked;
+    return shunt;
 }
 
 WorkedLine analogueMeterMultiplierLine(const QString& label, float range, float fsdCurrent,
@@ -125,8 +132,12 @@ WorkedLine analogueMeterMultiplierLine(const QString& label, float range, float 
 }
 
 WorkedLine analogueMeterShuntLine(float currentRange, float fsdCurrent, float coilResistance,
-                                  float shunt) {
-    const QString result = FormatResistance(shunt);
+                                  double shunt) {
+    const bool single = fitsSingle(shunt);
+    const QString result =
+        single ? FormatResistance(static_cast<float>(shunt)) : FormatResistance(shunt);
+    const QString restated =
+        single ? FormatRestated(static_cast<float>(shunt), result) : FormatRestated(shunt, result);
     // The difference below the bar keeps the figures the shunt needs.
     const float difference = currentRange - fsdCurrent;
     return {.label = QStringLiteral("Resistance shunt Rs"),
@@ -136,8 +147,7 @@ WorkedLine analogueMeterShuntLine(float currentRange, float fsdCurrent, float co
                               FiguresOfCarriedTerm(currentRange, difference, result) + 2) +
                 QStringLiteral(" - ") +
                 FormatCarried(fsdCurrent, FiguresOfCarriedTerm(fsdCurrent, difference, result) + 2),
-            .text = QStringLiteral("× ") + operandFor(coilResistance, result) +
-                    FormatRestated(shunt, result)};
+            .text = QStringLiteral("× ") + operandFor(coilResistance, result) + restated};
 }
 
 AnalogueMeterLoading analogueMeterLoading(float vin, float r2, float ohmsPerVolt) {

@@ -14,15 +14,17 @@
 double analogueMeterMultiplier(float range, float fsdCurrent, float coilResistance);
 
 // The shunt for a current range: FSD current / (range - FSD current) × coil resistance. A
-// range equal to the FSD current needs no shunt at all: the result is infinite.
-float analogueMeterShunt(float currentRange, float fsdCurrent, float coilResistance);
+// range equal to the FSD current needs no shunt at all: the result is infinite. A shunt beyond
+// or below a Single's range (1E-30 A of a 1E+30 A range through 1k is 1E-57 ohms) is worked in
+// double and stays a number; within it, it is the Single it has always been.
+double analogueMeterShunt(float currentRange, float fsdCurrent, float coilResistance);
 
 // "label = range over FSD", then "- Ra = Rm = Rm with its unit".
 WorkedLine analogueMeterMultiplierLine(const QString& label, float range, float fsdCurrent,
                                        float coilResistance, double multiplier);
 // "Resistance shunt Rs = FSD over (range - FSD)", then "× Ra = Rs = Rs with its unit".
 WorkedLine analogueMeterShuntLine(float currentRange, float fsdCurrent, float coilResistance,
-                                  float shunt);
+                                  double shunt);
 
 // A divider of the fixed R1 over R2 across Vin, measured across R2 by a voltmeter whose range
 // is Vin and whose sensitivity is given in ohms per volt.

@@ -79,13 +79,16 @@ void TestAnalogueMeterCalculations::shunt_data() {
         << "Resistance shunt Rs = 0.0001/5E-05 - 0.0001 × 1000 = (-2000) = 2k";
     QTest::newRow("an FSD current of 0 needs no current through the coil")
         << 0.01f << 0.0f << "Resistance shunt Rs = 0/0.01 - 0 × 1000 = 0 = 0R";
+    // 1E-30 × 1000 / 1E+30 is 1E-57 ohms, below a Single's range: worked in double, not 0.
+    QTest::newRow("a shunt below a Single's range")
+        << 1e30f << 1e-30f << "Resistance shunt Rs = 1E-30/1E+30 - 1E-30 × 1000 = 1E-57 = 1E-57R";
 }
 
 void TestAnalogueMeterCalculations::shunt() {
     QFETCH(float, range);
     QFETCH(float, fsd);
     QFETCH(QString, line);
-    const float rs = analogueMeterShunt(range, fsd, 1000);
+    const double rs = analogueMeterShunt(range, fsd, 1000);
     QVERIFY(!std::isnan(rs));
     QCOMPARE(analogueMeterShuntLine(range, fsd, 1000, rs).flattened(), line);
 }
