@@ -344,8 +344,9 @@ void ACpower::drawSeriesPower(bool inductive) {
     draw::step(DrawResistorV, 180, 30, Empty, Brown, R);
     const AcSeriesPower power = inductive ? acPowerRlSeries(I, R, values.InductanceL, F)
                                           : acPowerRcSeries(I, R, values.CapacitanceC, F);
+    const AcSeriesPowerWorkedLines lines = acPowerSeriesWorkedLines(I, R, power);
     draw::step(DrawVerticalLabelArrow, arrowX, inductive ? 83 : 85, 18, Brown, 0,
-               FormatVoltage(power.vr), 0, -1);
+               lines.resistiveVoltageText, 0, -1);
     draw::text(400, 70, QStringLiteral("R = ") + FormatResistance(R), boldText(Brown));
     if (inductive) {
         draw::step(DrawInductorV, 180, 85, 0, Empty, 3, Magenta, values.InductanceL);
@@ -357,13 +358,13 @@ void ACpower::drawSeriesPower(bool inductive) {
     const QString frequencyText = FormatFrequency(F, 0);
     draw::text(400, 100, QStringLiteral("Freq = ") + frequencyText, boldText(Red));
     draw::step(DrawVerticalLabelArrow, arrowX, inductive ? 136 : 140, inductive ? 16 : 18,
-               reactiveColour, 0, FormatVoltage(power.reactiveVoltage), 0, -1);
+               reactiveColour, 0, lines.reactiveVoltageText, 0, -1);
     draw::text(400, 115,
                (inductive ? QStringLiteral("Angle = ") : QStringLiteral("Angle ø = ")) +
-                   FormatAngle(power.angle),
+                   lines.angleText,
                boldText(Grey));
     values.Vrms = singleOrInfinity(power.supplyVoltage);
-    draw::text(400, 40, QStringLiteral("Vrms = ") + FormatVoltage(power.supplyVoltage),
+    draw::text(400, 40, QStringLiteral("Vrms = ") + lines.supplyVoltageText,
                boldText(sourceColour));
     draw::text(400, 130, QStringLiteral("True = ") + FormatPower(power.truePower), boldText(Brown));
     draw::text(400, 145, QStringLiteral("Appar = ") + FormatApparentPower(power.apparentPower),
@@ -399,7 +400,6 @@ void ACpower::drawSeriesPower(bool inductive) {
                boldText(reactiveColour));
 
     useCalcbox();
-    const AcSeriesPowerWorkedLines lines = acPowerSeriesWorkedLines(I, R, power);
     draw::text(10, 25, lines.truePower, CalculationText);
     draw::step(PrintSquareRoot, 10, 50, 8, lines.apparentLabel, LightBlue, 0, lines.apparentTerm,
                0);

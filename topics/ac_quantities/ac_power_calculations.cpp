@@ -2,6 +2,7 @@
 #include "topics/ac_quantities/ac_power_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_figures.h"
 #include "common/format/carried_operand.h"
 #include "common/format/double_result.h"
 #include "common/format/entered_figures.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace {
@@ -147,22 +149,108 @@ AcSeriesPower acPowerRlSeries(float current, float resistance, float inductance,
                        vb::asShown(frequency) * TwoPiShown * vb::asShown(inductance), 1);
 }
 
+PrintedOperand carriedKeeping(double value, const QString& ownText,
+                              const std::function<bool(double)>& keepsResult) {
+    if (!std::isfinite(value))
+        return carriedOperand(value, ownText);
+    const QString text = carriedWhere(value, FiguresShown(ownText), [&](const QString& figures) {
+        return keepsResult(ValueAsPrinted(figures));
+    });
+    return printedOperand(text, value);
+}
+
+CarriedPair carriedPairKeeping(double first, const QString& firstOwn, double second,
+                               const QString& secondOwn,
+                               const std::function<bool(double, double)>& keepsResult) {
+    constexpr int MostFigures = 7;
+    const auto always = [](const QString&) { return true; };
+    const auto withFigures = [&](double value, int figures) {
+        return *carriedWhere(value, figures, figures, always);
+    };
+    if (std::isfinite(first) && std::isfinite(second)) {
+        const int firstFewest = std::max(LeastCarriedFigures, FiguresShown(firstOwn));
+        const int secondFewest = std::max(LeastCarriedFigures, FiguresShown(secondOwn));
+        for (int extra = 0; extra <= 2 * MostFigures; ++extra) {
+            for (int firstFigures = firstFewest; firstFigures <= firstFewest + extra;
+                 ++firstFigures) {
+                const int secondFigures = secondFewest + extra - (firstFigures - firstFewest);
+                if (firstFigures > MostFigures || secondFigures > MostFigures)
+                    continue;
+                const QString firstText = withFigures(first, firstFigures);
+                const QString secondText = withFigures(second, secondFigures);
+                if (keepsResult(ValueAsPrinted(firstText), ValueAsPrinted(secondText)))
+                    return {printedOperand(firstText, first), printedOperand(secondText, second)};
+            }
+        }
+    }
+    const PrintedOperand firstCarried =
+        carriedKeeping(first, firstOwn, [&](double value) { return keepsResult(value, second); });
+    return {firstCarried, carriedKeeping(second, secondOwn, [&](double value) {
+                return keepsResult(firstCarried.value, value);
+            })};
+}
+
+QString carriedUnitText(double value, const QString& ownText, const QString& carried) {
+    if (!std::isfinite(value) || ownText.contains(u'E') || carried.contains(u'E'))
+        return ownText;
+    qsizetype start = 0;
+    while (start < ownText.size() && (ownText.at(start) == u'(' || ownText.at(start) == u'-'))
+        ++start;
+    qsizetype end = start;
+    while (end < ownText.size() && (ownText.at(end).isDigit() || ownText.at(end) == u'.'))
+        ++end;
+    const double ownNumber = ValueAsPrinted(ownText.mid(start, end - start));
+    QString figures = carried;
+    figures.remove(u'(').remove(u'-').remove(u')');
+    const double carriedNumber = ValueAsPrinted(figures);
+    if (ownNumber == 0 || carriedNumber == 0)
+        return ownText;
+    const int places = static_cast<int>(std::lround(std::log10(carriedNumber / ownNumber)));
+    if (!(std::fabs(carriedNumber / std::pow(10.0, places) / ownNumber - 1) < 0.01))
+        return ownText;
+    const QString moved = one_text::movedPoint(figures, -places);
+    // A number that reads as the unit text's own keeps that text ("1k", not "1.000k").
+    if (ValueAsPrinted(moved) == ownNumber)
+        return ownText;
+    return ownText.left(start) + moved + ownText.mid(end);
+}
+
 AcSeriesPowerWorkedLines acPowerSeriesWorkedLines(float current, float resistance,
                                                   const AcSeriesPower& power) {
-    // The entries as typed and each worked value carried with a figure more than the line's
-    // result shows; every result is worked from the numbers its line prints.
+    // The entries as typed; every result is worked from the numbers its line prints, and each
+    // voltage and the angle are carried with the fewest figures that keep the powers the circuit
+    // gives (the picture prints them with those figures, so that each reads one way).
     const PrintedOperand amperes = entryOperand(current);
     const PrintedOperand ohms = entryOperand(resistance);
     const double truePower = amperes.value * amperes.value * ohms.value;
     const QString apparentShown = FormatApparentPower(power.apparentPower);
-    const PrintedOperand reactiveVolts = carriedOperand(power.reactiveVoltage, apparentShown);
-    const PrintedOperand resistiveVolts = carriedOperand(power.vr, apparentShown);
-    const double apparentPower =
-        amperes.value * std::hypot(reactiveVolts.value, resistiveVolts.value);
+    const auto apparentFrom = [&](double reactiveVolts, double resistiveVolts) {
+        return amperes.value * std::hypot(reactiveVolts, resistiveVolts);
+    };
+    const QString reactiveVoltsOwn = FormatVoltage(power.reactiveVoltage);
+    const QString resistiveVoltsOwn = FormatVoltage(power.vr);
+    const CarriedPair volts = carriedPairKeeping(
+        power.reactiveVoltage, reactiveVoltsOwn, power.vr, resistiveVoltsOwn,
+        [&](double reactive, double resistive) {
+            return FormatApparentPower(apparentFrom(reactive, resistive)) == apparentShown;
+        });
+    const PrintedOperand& reactiveVolts = volts.first;
+    const PrintedOperand& resistiveVolts = volts.second;
+    const double apparentPower = apparentFrom(reactiveVolts.value, resistiveVolts.value);
     const QString reactiveShown = FormatApparentPower(power.reactivePower);
-    const PrintedOperand angle = carriedOperand(std::abs(power.angle), reactiveShown);
-    const PrintedOperand supplyVolts = carriedOperand(power.supplyVoltage, reactiveShown);
-    const double reactivePower = vb::sinDegrees(angle.value) * supplyVolts.value * amperes.value;
+    const auto reactiveFrom = [&](double degrees, double supplyVolts) {
+        return vb::sinDegrees(degrees) * supplyVolts * amperes.value;
+    };
+    const QString angleOwn = FormatAngle(power.angle);
+    const QString supplyVoltsOwn = FormatVoltage(power.supplyVoltage);
+    const CarriedPair sineTerms = carriedPairKeeping(
+        std::abs(power.angle), angleOwn, power.supplyVoltage, supplyVoltsOwn,
+        [&](double degrees, double supplyVolts) {
+            return FormatApparentPower(reactiveFrom(degrees, supplyVolts)) == reactiveShown;
+        });
+    const PrintedOperand& angle = sineTerms.first;
+    const PrintedOperand& supplyVolts = sineTerms.second;
+    const double reactivePower = reactiveFrom(angle.value, supplyVolts.value);
     AcSeriesPowerWorkedLines lines;
     lines.truePower = QStringLiteral("True = ") + amperes.text + Squared + SpacedTimes + ohms.text +
                       SpacedEquals + FormatPower(truePower);
@@ -173,6 +261,12 @@ AcSeriesPowerWorkedLines acPowerSeriesWorkedLines(float current, float resistanc
     lines.reactivePower = QStringLiteral("Reactive = Sin (") + angle.text + QStringLiteral(")") +
                           SpacedTimes + supplyVolts.text + SpacedTimes + amperes.text +
                           SpacedEquals + FormatApparentPower(reactivePower);
+    lines.resistiveVoltageText = carriedUnitText(power.vr, resistiveVoltsOwn, resistiveVolts.text);
+    lines.reactiveVoltageText =
+        carriedUnitText(power.reactiveVoltage, reactiveVoltsOwn, reactiveVolts.text);
+    lines.angleText = carriedUnitText(power.angle, angleOwn, angle.text);
+    lines.supplyVoltageText =
+        carriedUnitText(power.supplyVoltage, supplyVoltsOwn, supplyVolts.text);
     return lines;
 }
 

@@ -5,8 +5,10 @@
 #pragma once
 
 #include "common/format/worked_line.h"
+#include "topics/ac_quantities/ac_printed_operand.h"
 
 #include <QString>
+#include <functional>
 #include <vector>
 
 // A value rounded to two decimals (halves away from zero); a value without a finite value is
@@ -57,16 +59,46 @@ AcSeriesPower acPowerRcSeries(float current, float resistance, float capacitance
 AcSeriesPower acPowerRlSeries(float current, float resistance, float inductance, float frequency);
 
 // "True = 0.02² × 1000 = 400mW"; the apparent power's root (label, term, result); "Reactive =
-// Sin (60.66) × 40.82 × 0.02 = 711.73mVA".
+// Sin (60.661) × 40.819 × 0.02 = 711.67mVA". VR, the reactive voltage, the angle and the supply
+// voltage are each one text on the page: the picture prints them as these lines carry them
+// ("35.5834V" beside "35.5834²"), each with the fewest figures that keep the powers as the
+// circuit gives them.
 struct AcSeriesPowerWorkedLines {
     QString truePower;
     QString apparentLabel;
     QString apparentTerm;
     QString apparentResult;
     QString reactivePower;
+    QString resistiveVoltageText;
+    QString reactiveVoltageText;
+    QString angleText; // signed, as the picture shows it: "-60.661°"
+    QString supplyVoltageText;
 };
 AcSeriesPowerWorkedLines acPowerSeriesWorkedLines(float current, float resistance,
                                                   const AcSeriesPower& power);
+
+// An earlier result carried into a step with the fewest figures, from those of its own unit
+// text, for which `keepsResult` accepts the step's result; as carriedOperand where it has no
+// finite value.
+PrintedOperand carriedKeeping(double value, const QString& ownText,
+                              const std::function<bool(double)>& keepsResult);
+
+// Two earlier results carried into one step: the fewest figures in all, from those of their own
+// unit texts and at most a Single's seven each, for which `keepsResult` accepts the step's
+// result; else the first with the fewest and the second with as many as then hold.
+struct CarriedPair {
+    PrintedOperand first;
+    PrintedOperand second;
+};
+CarriedPair carriedPairKeeping(double first, const QString& firstOwn, double second,
+                               const QString& secondOwn,
+                               const std::function<bool(double, double)>& keepsResult);
+
+// `ownText`, a unit text such as "35.58mV" or "-60.66°", with its number written as `carried`,
+// the same quantity's magnitude in base units with the figures a worked line carries it with
+// ("0.0355834" gives "35.5834mV"). `ownText` itself where either is in exponent form or the two
+// do not stand for one number.
+QString carriedUnitText(double value, const QString& ownText, const QString& carried);
 
 // A capacitor on V, or an inductor carrying I, at F: the other of voltage and current, the
 // reactance and the reactive power, and the amplitudes of the voltage and current waves

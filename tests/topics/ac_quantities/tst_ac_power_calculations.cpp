@@ -1,7 +1,9 @@
 // AC power formulas as tables: decibels rounded (and without a finite value for a power of 0),
 // power levels, series RC and RL power, reactive power with its wave scale, and power factor
 // correction on both sides of full correction.
+#include "common/format/carried_operand.h"
 #include "common/format/unit_format.h"
+#include "topics/ac_quantities/ac_measurement_restated.h"
 #include "topics/ac_quantities/ac_power_calculations.h"
 
 #include <QTest>
@@ -20,6 +22,8 @@ private Q_SLOTS:
     void seriesPower();
     void powersPastASingle();
     void seriesLines();
+    void seriesQuantitiesAreOneText_data();
+    void seriesQuantitiesAreOneText();
     void reactivePower_data();
     void reactivePower();
     void powersOfRoundEntries_data();
@@ -156,7 +160,59 @@ void TestAcPowerCalculations::seriesLines() {
     QCOMPARE(lines.apparentTerm, QStringLiteral("35.5834² + 20²"));
     QCOMPARE(lines.apparentResult, QStringLiteral(" = 816.38mVA"));
     QCOMPARE(lines.reactivePower,
-             QStringLiteral("Reactive = Sin (60.6614) × 40.8188 × 0.02 = 711.67mVA"));
+             QStringLiteral("Reactive = Sin (60.661) × 40.819 × 0.02 = 711.67mVA"));
+    QCOMPARE(lines.reactiveVoltageText, QStringLiteral("35.5834V"));
+    QCOMPARE(lines.angleText, QStringLiteral("-60.661°"));
+    QCOMPARE(lines.supplyVoltageText, QStringLiteral("40.819V"));
+    QCOMPARE(lines.resistiveVoltageText, QStringLiteral("20V"));
+}
+
+// The series pages' voltages and angle each read one way: the picture's text stands for the
+// number the lines carry, and the powers read as the circuit gives them. Once the picture said
+// "35.58V" and "Vrms = 40.82V" beside "35.5834²" and "× 40.8188".
+void TestAcPowerCalculations::seriesQuantitiesAreOneText_data() {
+    QTest::addColumn<bool>("inductive");
+    QTest::addColumn<float>("current");
+    QTest::addColumn<float>("resistance");
+    QTest::addColumn<float>("component");
+    QTest::addColumn<float>("frequency");
+    QTest::newRow("RC defaults") << false << 0.02f << 1000.0f << 1e-7f << 895.0f;
+    QTest::newRow("RL defaults") << true << 0.02f << 1000.0f << 0.25f << 895.0f;
+    QTest::newRow("RC 1234R") << false << 0.0123f << 1234.0f << 1e-7f << 895.0f;
+    QTest::newRow("RL millivolts") << true << 0.0005f << 2.2f << 0.001f << 50.0f;
+}
+
+void TestAcPowerCalculations::seriesQuantitiesAreOneText() {
+    QFETCH(bool, inductive);
+    QFETCH(float, current);
+    QFETCH(float, resistance);
+    QFETCH(float, component);
+    QFETCH(float, frequency);
+    const AcSeriesPower power = inductive
+                                    ? acPowerRlSeries(current, resistance, component, frequency)
+                                    : acPowerRcSeries(current, resistance, component, frequency);
+    const AcSeriesPowerWorkedLines lines = acPowerSeriesWorkedLines(current, resistance, power);
+    const auto readsAs = [](const QString& unitText, const QString& operand) {
+        const double value = ValueAsPrinted(operand);
+        return ValueAsPrinted(one_text::plainNumber(value, unitText)) == value;
+    };
+    const QString reactiveVolts = lines.apparentTerm.section(u'²', 0, 0);
+    const QString resistiveVolts = lines.apparentTerm.section(QStringLiteral(" + "), 1).chopped(1);
+    const QString angle = lines.reactivePower.section(u'(', 1).section(u')', 0, 0);
+    const QString supplyVolts = lines.reactivePower.section(QLatin1Char(' '), 5, 5);
+    QVERIFY2(readsAs(lines.reactiveVoltageText, reactiveVolts),
+             qPrintable(lines.reactiveVoltageText + " / " + reactiveVolts));
+    QVERIFY2(readsAs(lines.resistiveVoltageText, resistiveVolts),
+             qPrintable(lines.resistiveVoltageText + " / " + resistiveVolts));
+    QVERIFY2(readsAs(lines.angleText.mid(lines.angleText.startsWith(u'-') ? 1 : 0), angle),
+             qPrintable(lines.angleText + " / " + angle));
+    QVERIFY2(readsAs(lines.supplyVoltageText, supplyVolts),
+             qPrintable(lines.supplyVoltageText + " / " + supplyVolts));
+    QCOMPARE(lines.apparentResult,
+             QStringLiteral(" = ") + FormatApparentPower(power.apparentPower));
+    QVERIFY2(lines.reactivePower.endsWith(QStringLiteral(" = ") +
+                                          FormatApparentPower(power.reactivePower)),
+             qPrintable(lines.reactivePower));
 }
 
 void TestAcPowerCalculations::reactivePower_data() {
