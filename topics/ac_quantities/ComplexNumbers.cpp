@@ -591,19 +591,19 @@ void ComplexNumbers::RCSeriesComplexForm() {
     draw::text(400, 30, QStringLiteral("Frequency = ") + FormatFrequency(F, 0), boldText(Green));
     const ComplexRcSeries circuit = complexRcSeries(V, R, C, F);
     values.CircuitCurrent = circuit.current;
-    draw::text(400, 45, QStringLiteral("Xc = ") + FormatResistance(circuit.xc), boldText(LightRed));
-    draw::text(400, 60, QStringLiteral("Impedance Z = ") + FormatResistance(circuit.z),
-               boldText(Magenta));
-    draw::step(DrawHorizontalLabelArrow, 70, 20, 50, Grey, FormatCurrent(circuit.current), 0, -1);
-    const QString vrText = FormatVoltage(circuit.vr);
-    const QString vcText = FormatVoltage(circuit.vc);
+    const ComplexRcWorkedLines lines = complexRcWorkedLines(V, R, C, F);
+    draw::text(400, 45, QStringLiteral("Xc = ") + lines.xcText, boldText(LightRed));
+    draw::text(400, 60, QStringLiteral("Impedance Z = ") + lines.zText, boldText(Magenta));
+    draw::step(DrawHorizontalLabelArrow, 70, 20, 50, Grey, lines.currentText, 0, -1);
+    const QString vrText = lines.vrText;
+    const QString vcText = lines.vcText;
     draw::step(DrawVerticalLabelArrow, 271, 80, 18, Brown,
                arrowLabelCentring(271, vrText, 191, FormatResistance(R)), vrText, 0, -1);
     draw::step(DrawVerticalLabelArrow, 271, 132, 16, LightRed,
                arrowLabelCentring(271, vcText, 195, FormatCapacitance(C)), vcText, 0, -1);
     // The supply voltage lags the current: its angle is negative.
     const float A = circuit.angle;
-    draw::text(400, 75, QStringLiteral("Phase Angle ") + FormatAngle(-A), boldText(Blue));
+    draw::text(400, 75, QStringLiteral("Phase Angle ") + lines.angleText, boldText(Blue));
     // The voltage triangle from (160, 150): Vr along, -jVc down, V the hypotenuse.
     float k = 150 / (std::abs(circuit.xc) + std::abs(R));
     if (!std::isfinite(k))
@@ -633,8 +633,8 @@ void ComplexNumbers::RCSeriesComplexForm() {
     constexpr int LabelGap = 6;
     const auto polarX = static_cast<std::int16_t>(
         std::min<int>(200, imaginaryLabelLeft - LabelGap -
-                               polarFormWidth(vText, FormatAngle(-A), boldText(Cyan))));
-    PrintPolarForm(polarX, 270, vText, FormatAngle(-A), boldText(Cyan));
+                               polarFormWidth(vText, lines.angleText, boldText(Cyan))));
+    PrintPolarForm(polarX, 270, vText, lines.angleText, boldText(Cyan));
     drawCircuitArgandAxes();
     drawVector(430, 220, 100 / std::abs(circuit.z), circuit.z, -A, vrText, vcText, Cyan);
     draw::fraction(-20, 180, QStringLiteral("Xc"), QStringLiteral("1"),
@@ -655,7 +655,6 @@ void ComplexNumbers::RCSeriesComplexForm() {
                boldText(LightRed));
 
     useCalcbox();
-    const ComplexRcWorkedLines lines = complexRcWorkedLines(V, R, C, F);
     draw::workedLine(10, 25, lines.xc, CalculationText);
     draw::step(PrintSquareRoot, 10, 55, 8, QStringLiteral("Z = "), LightBlue, 0, lines.zRootTerm,
                0);

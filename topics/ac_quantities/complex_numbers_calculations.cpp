@@ -3,6 +3,7 @@
 #include "topics/ac_quantities/complex_numbers_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_figures.h"
 #include "common/format/double_result.h"
 #include "common/format/exponent_form.h"
 #include "common/format/number_format.h"
@@ -15,6 +16,7 @@
 #include "platform/values/single_pi.h"
 #include "topics/ac_quantities/ac_measurement_calculations.h"
 #include "topics/ac_quantities/ac_measurement_restated.h"
+#include "topics/ac_quantities/ac_power_calculations.h"
 #include "topics/ac_quantities/ac_printed_operand.h"
 
 #include <cmath>
@@ -281,8 +283,12 @@ TwoPiTimes twoPiTimes(const PrintedOperand& frequency) {
 
 } // namespace
 
-ComplexRcWorkedLines complexRcWorkedLines(float voltage, float resistance, float capacitance,
-                                          float frequency) {
+namespace {
+
+// The lines where a value has no finite size: each earlier result carried with a figure more
+// than the step's result shows.
+ComplexRcWorkedLines rcLinesOfUnboundedValues(float voltage, float resistance, float capacitance,
+                                              float frequency) {
     // Each step is worked from the numbers it prints: the entries as typed, and each earlier
     // result carried with a figure more than the step's result shows.
     const ComplexRcSeries c = complexRcSeries(voltage, resistance, capacitance, frequency);
@@ -321,6 +327,94 @@ ComplexRcWorkedLines complexRcWorkedLines(float voltage, float resistance, float
     lines.vr = QStringLiteral("Vr = ") + currentInVr.text + SpacedTimes + ohms.text +
                FormatRestated(vr, FormatVoltage(vr));
     lines.vc = QStringLiteral("Vc = ") + currentInVc.text + SpacedTimes + xcInVc.text +
+               FormatRestated(vc, FormatVoltage(vc));
+    lines.vrText = FormatVoltage(c.vr);
+    lines.vcText = FormatVoltage(c.vc);
+    lines.angleText = FormatAngle(-c.angle);
+    lines.xcText = FormatResistance(c.xc);
+    lines.zText = FormatResistance(c.z);
+    lines.currentText = FormatCurrent(c.current);
+    return lines;
+}
+
+} // namespace
+
+ComplexRcWorkedLines complexRcWorkedLines(float voltage, float resistance, float capacitance,
+                                          float frequency) {
+    // Xc, Z and I are each one text: the picture and every line print the same figures, the
+    // fewest that keep Z, the angle, Vr and Vc as the circuit gives them, and each step is
+    // worked from the numbers it prints.
+    const PrintedOperand volts = entryOperand(voltage);
+    const PrintedOperand ohms = entryOperand(resistance);
+    const PrintedOperand farads = entryOperand(capacitance);
+    const TwoPiTimes twoPiF = twoPiTimes(entryOperand(frequency));
+    const double xc = 1 / (twoPiF.value * farads.value);
+    const double fullCurrent = volts.value / std::hypot(xc, ohms.value);
+    if (!std::isfinite(xc) || !std::isfinite(fullCurrent) || xc == 0 || fullCurrent == 0)
+        return rcLinesOfUnboundedValues(voltage, resistance, capacitance, frequency);
+    // The results as the entries and pi as printed give them, unrounded.
+    const QString zShown = FormatResistance(std::hypot(xc, ohms.value));
+    const QString angleShown = FormatAngle(static_cast<float>(-vb::atan2Degrees(xc, ohms.value)));
+    const QString vrShown = FormatVoltage(fullCurrent * ohms.value);
+    const QString vcShown = FormatVoltage(fullCurrent * xc);
+    const QString currentOwn = FormatCurrent(fullCurrent);
+    const QString xcOwn = FormatResistance(xc);
+    // A quantity in exponent form shows a Single's seven figures: the lines carry what they
+    // always have.
+    for (const QString& text : {zShown, vrShown, vcShown, currentOwn, xcOwn}) {
+        if (text.contains(u'E'))
+            return rcLinesOfUnboundedValues(voltage, resistance, capacitance, frequency);
+    }
+    const auto angleFrom = [&](double reactance) {
+        return static_cast<float>(-vb::atan2Degrees(reactance, ohms.value));
+    };
+    const PrintedOperand current = carriedKeeping(fullCurrent, currentOwn, [&](double amperes) {
+        return FormatVoltage(amperes * ohms.value) == vrShown &&
+               FormatVoltage(amperes * xc) == vcShown;
+    });
+    // Z with the fewest figures from which V / Z reads as the current printed.
+    const auto impedanceFor = [&](double reactance) {
+        const double z = std::hypot(reactance, ohms.value);
+        return carriedWhere(z, FiguresShown(zShown), 7, [&](const QString& text) {
+            return readsAsWorked(current.text, volts.value / ValueAsPrinted(text));
+        });
+    };
+    const PrintedOperand reactance = carriedKeeping(xc, xcOwn, [&](double ohmsOfXc) {
+        const std::optional<QString> z = impedanceFor(ohmsOfXc);
+        return z.has_value() && FormatResistance(ValueAsPrinted(*z)) == zShown &&
+               FormatAngle(angleFrom(ohmsOfXc)) == angleShown &&
+               FormatVoltage(current.value * ohmsOfXc) == vcShown;
+    });
+    const double z = std::hypot(reactance.value, ohms.value);
+    const PrintedOperand impedance = printedOperand(
+        impedanceFor(reactance.value).value_or(carriedOperand(z, currentOwn).text), z);
+    const double vr = current.value * ohms.value;
+    const double vc = current.value * reactance.value;
+    ComplexRcWorkedLines lines;
+    lines.vrText = FormatVoltage(vr);
+    lines.vcText = FormatVoltage(vc);
+    lines.angleText = FormatAngle(angleFrom(reactance.value));
+    lines.xcText = carriedUnitText(xc, xcOwn, reactance.text);
+    lines.zText = carriedUnitText(z, FormatResistance(z), impedance.text);
+    lines.currentText = carriedUnitText(fullCurrent, currentOwn, current.text);
+    lines.xc = {.label = QStringLiteral("Xc"),
+                .numerator = QStringLiteral("1"),
+                .denominator = twoPiF.text + SpacedTimes + farads.text,
+                .text = one_text::restated(reactance.value, lines.xcText)};
+    lines.zRootTerm = reactance.text + Squared + QStringLiteral(" + ") + ohms.text + Squared;
+    lines.zRootResult = one_text::restated(impedance.value, lines.zText);
+    lines.angle = {.label = QStringLiteral("-(tansup(-1)"),
+                   .numerator = reactance.text,
+                   .denominator = ohms.text,
+                   .text = QStringLiteral(" ) = ") + lines.angleText,
+                   .labelEquals = false};
+    lines.current = {.label = QStringLiteral("I"),
+                     .numerator = volts.text,
+                     .denominator = impedance.text,
+                     .text = one_text::restated(current.value, lines.currentText)};
+    lines.vr = QStringLiteral("Vr = ") + current.text + SpacedTimes + ohms.text +
+               FormatRestated(vr, FormatVoltage(vr));
+    lines.vc = QStringLiteral("Vc = ") + current.text + SpacedTimes + reactance.text +
                FormatRestated(vc, FormatVoltage(vc));
     return lines;
 }

@@ -109,6 +109,15 @@ struct ComplexRcWorkedLines {
     WorkedLine current;
     QString vr;
     QString vc;
+    // Xc, Z and I as the picture prints them: as these lines carry them ("37.894R" beside
+    // "37.894²"), one text each.
+    QString xcText;
+    QString zText;
+    QString currentText;
+    // Vr, Vc and the angle as the lines work them out, for the picture.
+    QString vrText;
+    QString vcText;
+    QString angleText;
 };
 ComplexRcWorkedLines complexRcWorkedLines(float voltage, float resistance, float capacitance,
                                           float frequency);

@@ -76,7 +76,7 @@ void TestComplexNumbers::subTopicResults_data() {
                               << QStringList{"Resultant Phase = 45.0 - 250.0 = -205°"};
     QTest::newRow("RC series") << 140
                                << QStringList{"Impedance Z = 70.96R", "Phase Angle -32.28°",
-                                              "1.41A", "(53.40V)"}
+                                              "1.4092A", "Xc = 37.894R", "(53.40V)"}
                                << QStringList{"Vr = 1.4092 × 60 = 84.55 = 84.55V"};
     QTest::newRow("circuit values")
         << 141 << QStringList{"Rectangular form 2.6+j5.4", "= 71.62mH", "= 5.99R", "= 16.69A"}

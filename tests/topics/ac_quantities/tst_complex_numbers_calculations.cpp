@@ -1,6 +1,10 @@
 // Complex-number formulas as tables: the part texts, polar and rectangular conversion in
 // every quadrant and on the axes, sums and differences, products and quotients, the RC series
 // circuit, the circuit an impedance stands for, and the corrections of an impedance's parts.
+#include "common/format/carried_operand.h"
+#include "common/format/number_format.h"
+#include "common/format/unit_format.h"
+#include "topics/ac_quantities/ac_measurement_restated.h"
 #include "topics/ac_quantities/complex_numbers_calculations.h"
 
 #include <QTest>
@@ -24,6 +28,8 @@ private Q_SLOTS:
     void products_data();
     void products();
     void rcSeries();
+    void rcSeriesQuantitiesAreOneText_data();
+    void rcSeriesQuantitiesAreOneText();
     void impedanceCircuit_data();
     void impedanceCircuit();
     void corrections_data();
@@ -199,12 +205,68 @@ void TestComplexNumbersCalculations::rcSeries() {
     QVERIFY(std::abs(circuit.angle - 32.28f) < 0.01f);
     const ComplexRcWorkedLines lines = complexRcWorkedLines(100, 60, 0.00035f, 12);
     QCOMPARE(lines.xc.flattened(),
-             QStringLiteral("Xc = 1/2 × 3.1416 × 12 × 0.00035 = 37.89 = 37.89R"));
+             QStringLiteral("Xc = 1/2 × 3.1416 × 12 × 0.00035 = 37.894 = 37.894R"));
     QCOMPARE(lines.zRootResult, QStringLiteral(" = 70.96 = 70.96R"));
     QCOMPARE(lines.angle.text, QStringLiteral(" ) = -32.28°"));
-    QCOMPARE(lines.current.text, QStringLiteral(" = 1.41 = 1.41A"));
+    QCOMPARE(lines.current.text, QStringLiteral(" = 1.4092 = 1.4092A"));
     QCOMPARE(lines.vr, QStringLiteral("Vr = 1.4092 × 60 = 84.55 = 84.55V"));
     QCOMPARE(lines.vc, QStringLiteral("Vc = 1.4092 × 37.894 = 53.40 = 53.40V"));
+}
+
+// Xc, Z and I each read one way on the RC page: the picture's texts stand for the numbers every
+// line carries, and Z, the angle, Vr and Vc read as the circuit gives them. Once the picture
+// and Xc's line said "37.89" while Z's line squared 37.894, and I read "1.41" beside "1.4092 ×".
+void TestComplexNumbersCalculations::rcSeriesQuantitiesAreOneText_data() {
+    QTest::addColumn<float>("voltage");
+    QTest::addColumn<float>("resistance");
+    QTest::addColumn<float>("capacitance");
+    QTest::addColumn<float>("frequency");
+    QTest::newRow("defaults") << 100.0f << 60.0f << 0.00035f << 12.0f;
+    QTest::newRow("1k at 1234Hz") << 100.0f << 1000.0f << 0.00035f << 1234.0f;
+    QTest::newRow("milliamperes") << 230.0f << 4700.0f << 1e-7f << 50.0f;
+    QTest::newRow("kilohms of Xc") << 10.0f << 150.0f << 1e-8f << 400.0f;
+}
+
+void TestComplexNumbersCalculations::rcSeriesQuantitiesAreOneText() {
+    QFETCH(float, voltage);
+    QFETCH(float, resistance);
+    QFETCH(float, capacitance);
+    QFETCH(float, frequency);
+    const ComplexRcSeries circuit = complexRcSeries(voltage, resistance, capacitance, frequency);
+    const ComplexRcWorkedLines lines =
+        complexRcWorkedLines(voltage, resistance, capacitance, frequency);
+    const QString currentOperand = lines.vc.section(QLatin1Char(' '), 2, 2);
+    const QString xcOperand = lines.vc.section(QLatin1Char(' '), 4, 4);
+    // The picture's text of a quantity reads as the operand the lines print for it: the same
+    // number, its point moved by its prefix ("100mA" for 0.10).
+    const auto readsAs = [](const QString& unitText, const QString& operand) {
+        const double decades = std::log10(ValueAsPrinted(unitText) / ValueAsPrinted(operand));
+        return std::abs(decades / 3 - std::round(decades / 3)) < 1e-9;
+    };
+    QVERIFY2(readsAs(lines.xcText, xcOperand), qPrintable(lines.xcText + " / " + xcOperand));
+    QVERIFY2(readsAs(lines.currentText, currentOperand),
+             qPrintable(lines.currentText + " / " + currentOperand));
+    QVERIFY2(readsAs(lines.zText, lines.current.denominator),
+             qPrintable(lines.zText + " / " + lines.current.denominator));
+    QVERIFY(lines.zRootTerm.startsWith(xcOperand + QStringLiteral("² + ")));
+    QCOMPARE(lines.angle.numerator, xcOperand);
+    QVERIFY(lines.vr.startsWith(QStringLiteral("Vr = ") + currentOperand + QStringLiteral(" × ")));
+    QVERIFY(lines.xc.text.endsWith(QStringLiteral(" = ") + lines.xcText));
+    QVERIFY(lines.current.text.endsWith(QStringLiteral(" = ") + lines.currentText));
+    QVERIFY(lines.zRootResult.endsWith(QStringLiteral(" = ") + lines.zText));
+    // The other results read as the circuit gives them (pi as printed, 3.1416, and nothing
+    // rounded on the way), and the picture prints them so.
+    const double xc = 1 / (2 * 3.1416 * double(frequency) * double(capacitance));
+    const double current = voltage / std::hypot(xc, double(resistance));
+    QCOMPARE(lines.angleText,
+             FormatAngle(static_cast<float>(-std::atan(xc / resistance) * 180 / M_PI)));
+    QCOMPARE(lines.angle.text, QStringLiteral(" ) = ") + lines.angleText);
+    QCOMPARE(lines.vrText, FormatVoltage(current * resistance));
+    QCOMPARE(lines.vcText, FormatVoltage(current * xc));
+    QVERIFY2(lines.vr.endsWith(QStringLiteral(" = ") + lines.vrText), qPrintable(lines.vr));
+    QVERIFY2(lines.vc.endsWith(QStringLiteral(" = ") + lines.vcText), qPrintable(lines.vc));
+    QCOMPARE(lines.zText.isEmpty(), false);
+    QVERIFY(std::abs(circuit.z / ValueAsPrinted(lines.current.denominator) - 1) < 1e-3);
 }
 
 void TestComplexNumbersCalculations::impedanceCircuit_data() {
