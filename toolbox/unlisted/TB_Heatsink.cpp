@@ -1,7 +1,9 @@
 // The heatsink calculator.
 #include "toolbox/unlisted/TB_Heatsink.h"
 
+#include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "common/framework/activation.h"
 #include "common/framework/shared_windows.h"
@@ -12,6 +14,8 @@
 #include "platform/values/vb_error.h"
 #include "toolbox/calculator_text_styles.h"
 #include "toolbox/unlisted/heatsink_calculations.h"
+
+#include <cmath>
 
 namespace {
 
@@ -28,12 +32,22 @@ struct ButtonPlace {
 constexpr ButtonPlace NotesButtonPlace = {120, 1800, 1095, 375};
 constexpr int NotesToolbarButton = 3;
 
+// Below this a number's plain text would be a row of zeros before its figures: it reads in
+// exponent form, as a value's text does everywhere else.
+constexpr float SmallestPlainTemperature = 0.0001f;
+
+// A temperature's field text: "1E-30°C" for a tiny one, not 0.000...001°C, which is wider
+// than its field and wraps out of it.
 QString celsiusField(double value) {
-    return FormatTemperature(static_cast<float>(value), Celsius);
+    const float single = static_cast<float>(value);
+    if (single == 0 || !std::isfinite(single) || std::fabs(single) >= SmallestPlainTemperature)
+        return FormatTemperature(single, Celsius);
+    const QString number = FormatValue(std::fabs(single), 0);
+    return (single < 0 ? QStringLiteral("(-") + number + u')' : number) + DegreeSign + u'C';
 }
 
 QString thermalResistanceField(double value) {
-    return FormatTemperature(static_cast<float>(value), Celsius) + QStringLiteral("/W");
+    return celsiusField(value) + QStringLiteral("/W");
 }
 
 CalculatorInput temperatureInput(const QString& caption, float& variable) {

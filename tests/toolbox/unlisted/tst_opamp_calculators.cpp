@@ -82,6 +82,8 @@ private Q_SLOTS:
     void rectifier();
     void heatsinkAfterLoading();
     void heatsinkThermalResistance();
+    void heatsinkTinyEntriesReadInExponentForm_data();
+    void heatsinkTinyEntriesReadInExponentForm();
     void heatsinkTemperaturesAndPower();
     void heatsinkNotes();
     void screenshots();
@@ -311,6 +313,35 @@ void TestOpampCalculators::heatsinkThermalResistance() {
     // An ambient as hot as the junction leaves no heat to carry away.
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("150")));
     QCOMPARE(resultValue(window), QStringLiteral("none: Ta is not below Tj"));
+}
+
+// A tiny entry's field reads in exponent form, as a value's text does elsewhere: once 1E-30
+// showed as 0.000000000000000000000000000001°C, wider than the field, and wrapped out of it.
+void TestOpampCalculators::heatsinkTinyEntriesReadInExponentForm_data() {
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("Ta 1E-30") << 1 << "0.000000000000000000000000000001"
+                              << "1E-30°C";
+    QTest::newRow("Ta -5E-05") << 1 << "-0.00005"
+                               << "(-5E-05)°C";
+    QTest::newRow("Øjc 1E-30") << 3 << "0.000000000000000000000000000001"
+                               << "1E-30°C/W";
+    QTest::newRow("Øjc 0.001 stays plain") << 3 << "0.001"
+                                           << "0.001°C/W";
+    QTest::newRow("Øjc 0.0001 stays plain") << 3 << "0.0001"
+                                            << "0.0001°C/W";
+}
+
+void TestOpampCalculators::heatsinkTinyEntriesReadInExponentForm() {
+    QFETCH(int, field);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    korvane::test::CalculatorFixture<TB_Heatsink> fixture;
+    TB_Heatsink& window = fixture.open();
+    QVERIFY(enterAll(window, {{0, "150"}, {1, "40"}, {2, "15"}, {3, "2"}, {4, "0.5"}}));
+    QVERIFY(vb::test::enterValue(window, field, keys));
+    QCOMPARE(fieldText(window, field), shown);
 }
 
 void TestOpampCalculators::heatsinkTemperaturesAndPower() {
