@@ -44,9 +44,11 @@ struct ExtremeValue {
 QList<ExtremeValue> extremeValues() {
 #ifdef KORVANE_SWEEP_SHORT
     // The sanitizers slow every key down several times: the values most likely to break a
-    // calculation stay.
+    // calculation stay, a tiny one among them (a field that writes out every figure typed
+    // cannot show it whole).
     return {{QStringLiteral("0"), QStringLiteral("0")},
             {QStringLiteral("-1"), QStringLiteral("-1")},
+            {QStringLiteral("1E-30"), sweep::powerOfTen(-30)},
             {QStringLiteral("1E300"), sweep::powerOfTen(300)},
             {QStringLiteral("99999999999"), QStringLiteral("99999999999")},
             {QStringLiteral("abc"), QStringLiteral("abc")}};
