@@ -339,9 +339,9 @@ QList<QLineF> chordFigureLines(const QList<QLineF>& chord, float p1x, float p1y,
 // below it, then a line further above and below, and so on.
 PointName pointName(float x, float y, float valueX, float valueY, const QList<QLineF>& lines,
                     const QList<QRectF>& taken) {
-    // The values as the worked lines take them, with every figure they were typed with.
-    const QString text = QStringLiteral("(") + plainKeepingFigures(valueX) + QStringLiteral(", ") +
-                         plainKeepingFigures(valueY) + QStringLiteral(")");
+    // The values as typed, as the worked lines take them.
+    const QString text = QStringLiteral("(") + graphsChordEntryText(valueX) + QStringLiteral(", ") +
+                         graphsChordEntryText(valueY) + QStringLiteral(")");
     const auto left = vb::CInt(x - 10);
     const auto right = vb::CInt(x + 10);
     QList<PointName> places;
@@ -833,8 +833,10 @@ void Graphing::DrawChordGradient() {
     const float p1y = -12 * v.GraphY1 + 164;
     const float p2x = 12 * v.GraphX2 + 295;
     const float p2y = -12 * v.GraphY2 + 164;
-    const QString across = valueText(std::abs(p1x - p2x) / 12);
-    const QString up = valueText(std::abs(p1y - p2y) / 12);
+    // The arrows give the run and rise with the figures the worked line has for them.
+    const GraphsChordSteps steps = graphsChordSteps(v.GraphX1, v.GraphY1, v.GraphX2, v.GraphY2);
+    const QString& across = steps.runSize;
+    const QString& up = steps.riseSize;
     // The points' names keep clear of the figure's lines, the axis names, the arrows' values
     // and each other; the grid and the projections leave them clear.
     const QList<QLineF> chord = chordLine(p1x, p1y, p2x, p2y, GradientGrid);
@@ -845,14 +847,14 @@ void Graphing::DrawChordGradient() {
     const PointName name2 = pointName(p2x, p2y, v.GraphX2, v.GraphY2, figure, texts);
     texts.append(nameGap(name2));
     drawGradientGridAndCurve(texts);
-    // Each entry as the worked line takes it (x1 = 0.4567, not 0.46 above 7.70 - 0.4567).
-    draw::text(490, 10, QStringLiteral("x1 = ") + plainKeepingFigures(v.GraphX1),
+    // Each entry as typed, as its field and the worked line show it (x2 = 7.7, not 7.70).
+    draw::text(490, 10, QStringLiteral("x1 = ") + graphsChordEntryText(v.GraphX1),
                boldText(Red, 10));
-    draw::text(490, 35, QStringLiteral("y1 = ") + plainKeepingFigures(v.GraphY1),
+    draw::text(490, 35, QStringLiteral("y1 = ") + graphsChordEntryText(v.GraphY1),
                boldText(Red, 10));
-    draw::text(490, 60, QStringLiteral("x2 = ") + plainKeepingFigures(v.GraphX2),
+    draw::text(490, 60, QStringLiteral("x2 = ") + graphsChordEntryText(v.GraphX2),
                boldText(Green, 10));
-    draw::text(490, 85, QStringLiteral("y2 = ") + plainKeepingFigures(v.GraphY2),
+    draw::text(490, 85, QStringLiteral("y2 = ") + graphsChordEntryText(v.GraphY2),
                boldText(Green, 10));
     if (!graphsPointOnCurve(v.GraphX1, v.GraphY1) || !graphsPointOnCurve(v.GraphX2, v.GraphY2))
         drawOffTheCurve(110, QStringLiteral("A point is not on the curve:"),
@@ -881,7 +883,6 @@ void Graphing::DrawChordGradient() {
     if (!angleText.isEmpty())
         draw::text(draw::afterLast(10), 350, angleText, plainText(Brown));
     useCalcbox();
-    const GraphsChordSteps steps = graphsChordSteps(v.GraphX1, v.GraphY1, v.GraphX2, v.GraphY2);
     draw::fraction(10, 25, label, steps.rise, steps.run, CalculationText, draw::Equals::Hidden);
     if (!angle.has_value()) {
         // Two equal points: no rise over no run, and no line to take an angle of.

@@ -124,10 +124,14 @@ namespace {
 
 // The change from one typed value to another, worked from them as printed.
 double typedChange(float from, float to) {
-    return ValueAsPrinted(plainKeepingFigures(to)) - ValueAsPrinted(plainKeepingFigures(from));
+    return ValueAsPrinted(graphsChordEntryText(to)) - ValueAsPrinted(graphsChordEntryText(from));
 }
 
 } // namespace
+
+QString graphsChordEntryText(float value) {
+    return FormatDecimalKeepingFigures(value, 0);
+}
 
 std::optional<float> graphsChordAngle(float x1, float y1, float x2, float y2) {
     const double dy = typedChange(y1, y2);
@@ -141,10 +145,16 @@ std::optional<float> graphsChordAngle(float x1, float y1, float x2, float y2) {
 
 GraphsChordSteps graphsChordSteps(float x1, float y1, float x2, float y2) {
     const auto change = [](float from, float to) {
-        return plainKeepingFigures(to) + QStringLiteral(" - ") + plainKeepingFigures(from);
+        return graphsChordEntryText(to) + QStringLiteral(" - ") + graphsChordEntryText(from);
     };
-    return {change(y1, y2), change(x1, x2), FormatCarried(typedChange(y1, y2), 7),
-            FormatCarried(typedChange(x1, x2), 7)};
+    const double rise = typedChange(y1, y2);
+    const double run = typedChange(x1, x2);
+    return {change(y1, y2),
+            change(x1, x2),
+            FormatCarried(rise, 7),
+            FormatCarried(run, 7),
+            FormatCarried(std::abs(rise), 7),
+            FormatCarried(std::abs(run), 7)};
 }
 
 double graphsClockHours(float clockTime) {

@@ -77,31 +77,41 @@ private Q_SLOTS:
 
 void TestGraphing::chordEntriesShowAsWorked_data() {
     QTest::addColumn<QStringList>("entries");
-    QTest::addColumn<QStringList>("picture"); // the values and the points' names
+    QTest::addColumn<QStringList>("picture"); // the values, the points' names, the arrows
+    QTest::addColumn<QStringList>("worked");  // the run and rise as typed, and their values
 
-    QTest::newRow("four decimals")
+    QTest::newRow("four decimals beside the default 7.7")
         << QStringList{"0=0.4567"}
-        << QStringList{"x1 = 0.4567", "(0.4567, (-5))", "x2 = 7.70", "(7.70, (-1))"};
+        << QStringList{"x1 = 0.4567", "(0.4567, (-5))", "x2 = 7.7", "(7.7, (-1))", "7.2433", "4"}
+        << QStringList{"(-1) - (-5)", "7.7 - 0.4567", "4", "7.2433"};
     QTest::newRow("three decimals, negative")
         << QStringList{"1=-2.125", "2=3.375"}
-        << QStringList{"y1 = (-2.125)", "x2 = 3.375", "(5, (-2.125))", "(3.375, (-1))"};
+        << QStringList{"y1 = (-2.125)", "x2 = 3.375", "(5, (-2.125))",
+                       "(3.375, (-1))", "1.625",      "1.125"}
+        << QStringList{"(-1) - (-2.125)", "3.375 - 5", "1.125", "(-1.625)"};
+    QTest::newRow("one decimal each")
+        << QStringList{"0=1.5", "1=2.5", "2=-3.5", "3=0.5"}
+        << QStringList{"x1 = 1.5",   "y1 = 2.5",      "x2 = (-3.5)", "y2 = 0.5",
+                       "(1.5, 2.5)", "((-3.5), 0.5)", "5",           "2"}
+        << QStringList{"0.5 - 2.5", "(-3.5) - 1.5", "(-2)", "(-5)"};
 }
 
-// The chord's points read on the picture as the worked line takes them, with every figure
-// they were typed with (x1 = 0.4567 above 7.70 - 0.4567), not rounded to two decimals.
+// The chord's points read on the picture as they were typed, as their fields show them and as
+// the worked line takes them (x1 = 0.4567 and x2 = 7.7 above 7.7 - 0.4567, not 0.46 or 7.70),
+// and the arrows give the run and rise with the worked values' figures (7.2433, not 7.24).
 void TestGraphing::chordEntriesShowAsWorked() {
     QFETCH(QStringList, entries);
     QFETCH(QStringList, picture);
+    QFETCH(QStringList, worked);
     korvane::test::TopicFixture<Graphing> fixture;
     Graphing& window = fixture.openPosition(HorizontalPosition + 8);
     enterAll(window, entries);
-    verifyTexts(printedTexts(*window.Picture1), picture);
-    const QString worked = printedTexts(*window.Calcbox).join(u' ');
-    for (const QString& entry : entries) {
-        const QString typed = entry.section(QLatin1Char('='), 1);
-        const QString shown = typed.startsWith(u'-') ? QStringLiteral("(") + typed + u')' : typed;
-        QVERIFY2(worked.contains(shown), qPrintable(shown + " in " + worked));
-    }
+    const QStringList drawn = printedTexts(*window.Picture1);
+    verifyTexts(drawn, picture);
+    verifyTexts(printedTexts(*window.Calcbox), worked);
+    const QStringList names{"x1", "y1", "x2", "y2"};
+    for (int i = 0; i < names.size(); ++i)
+        verifyTexts(drawn, {names[i] + QStringLiteral(" = ") + window.InputLabel[i].Caption()});
 }
 
 void TestGraphing::subTopics_data() {
@@ -130,7 +140,7 @@ void TestGraphing::subTopics_data() {
         << QStringList{"4.83", "7", "= +1.45", "y = 0.12x² - 8.08"} << QStringList{"= +1.45"} << 15;
     QTest::newRow("chord") << 8 << QStringList{"5", "(-5)", "7.7", "(-1)"}
                            << QStringList{"2.70", "4", "= 55.98°", "(5, (-5))"}
-                           << QStringList{"(-1) - (-5)", "7.70 - 5", "= 55.98°"} << 15;
+                           << QStringList{"(-1) - (-5)", "7.7 - 5", "= 55.98°"} << 15;
     QTest::newRow("distance time") << 9 << QStringList{"1300", "1400", "125", "163"}
                                    << QStringList{"1", "38", "= 38 m.p.h.", "1700"}
                                    << QStringList{"38 miles", "1 hours", "= 38 m.p.h."} << 15;
