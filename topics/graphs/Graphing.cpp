@@ -340,8 +340,8 @@ QList<QLineF> chordFigureLines(const QList<QLineF>& chord, float p1x, float p1y,
 PointName pointName(float x, float y, float valueX, float valueY, const QList<QLineF>& lines,
                     const QList<QRectF>& taken) {
     // The values as typed, as the worked lines take them.
-    const QString text = QStringLiteral("(") + graphsChordEntryText(valueX) + QStringLiteral(", ") +
-                         graphsChordEntryText(valueY) + QStringLiteral(")");
+    const QString text = QStringLiteral("(") + graphsEntryText(valueX) + QStringLiteral(", ") +
+                         graphsEntryText(valueY) + QStringLiteral(")");
     const auto left = vb::CInt(x - 10);
     const auto right = vb::CInt(x + 10);
     QList<PointName> places;
@@ -770,8 +770,9 @@ void Graphing::DrawPointGradient() {
     Values& v = values;
     v.TangentAngle = graphsWrappedTangentAngle(v.TangentAngle);
     const float angle = v.TangentAngle;
-    draw::text(490, 10, QStringLiteral("x = ") + plainDecimal(v.GraphX1), boldText(Blue, 10));
-    draw::text(490, 35, QStringLiteral("y = ") + plainDecimal(v.GraphY1), boldText(Blue, 10));
+    // The point as typed, as its field shows it (x = 0.4567, not 0.46).
+    draw::text(490, 10, QStringLiteral("x = ") + graphsEntryText(v.GraphX1), boldText(Blue, 10));
+    draw::text(490, 35, QStringLiteral("y = ") + graphsEntryText(v.GraphY1), boldText(Blue, 10));
     if (!graphsPointOnCurve(v.GraphX1, v.GraphY1))
         drawOffTheCurve(60, QStringLiteral("The point is not on the curve:"),
                         QStringLiteral("the gradient is the drawn line's."));
@@ -848,14 +849,10 @@ void Graphing::DrawChordGradient() {
     texts.append(nameGap(name2));
     drawGradientGridAndCurve(texts);
     // Each entry as typed, as its field and the worked line show it (x2 = 7.7, not 7.70).
-    draw::text(490, 10, QStringLiteral("x1 = ") + graphsChordEntryText(v.GraphX1),
-               boldText(Red, 10));
-    draw::text(490, 35, QStringLiteral("y1 = ") + graphsChordEntryText(v.GraphY1),
-               boldText(Red, 10));
-    draw::text(490, 60, QStringLiteral("x2 = ") + graphsChordEntryText(v.GraphX2),
-               boldText(Green, 10));
-    draw::text(490, 85, QStringLiteral("y2 = ") + graphsChordEntryText(v.GraphY2),
-               boldText(Green, 10));
+    draw::text(490, 10, QStringLiteral("x1 = ") + graphsEntryText(v.GraphX1), boldText(Red, 10));
+    draw::text(490, 35, QStringLiteral("y1 = ") + graphsEntryText(v.GraphY1), boldText(Red, 10));
+    draw::text(490, 60, QStringLiteral("x2 = ") + graphsEntryText(v.GraphX2), boldText(Green, 10));
+    draw::text(490, 85, QStringLiteral("y2 = ") + graphsEntryText(v.GraphY2), boldText(Green, 10));
     if (!graphsPointOnCurve(v.GraphX1, v.GraphY1) || !graphsPointOnCurve(v.GraphX2, v.GraphY2))
         drawOffTheCurve(110, QStringLiteral("A point is not on the curve:"),
                         QStringLiteral("the line is not a chord of it."));

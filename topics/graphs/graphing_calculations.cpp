@@ -124,12 +124,12 @@ namespace {
 
 // The change from one typed value to another, worked from them as printed.
 double typedChange(float from, float to) {
-    return ValueAsPrinted(graphsChordEntryText(to)) - ValueAsPrinted(graphsChordEntryText(from));
+    return ValueAsPrinted(graphsEntryText(to)) - ValueAsPrinted(graphsEntryText(from));
 }
 
 } // namespace
 
-QString graphsChordEntryText(float value) {
+QString graphsEntryText(float value) {
     return FormatDecimalKeepingFigures(value, 0);
 }
 
@@ -145,7 +145,7 @@ std::optional<float> graphsChordAngle(float x1, float y1, float x2, float y2) {
 
 GraphsChordSteps graphsChordSteps(float x1, float y1, float x2, float y2) {
     const auto change = [](float from, float to) {
-        return graphsChordEntryText(to) + QStringLiteral(" - ") + graphsChordEntryText(from);
+        return graphsEntryText(to) + QStringLiteral(" - ") + graphsEntryText(from);
     };
     const double rise = typedChange(y1, y2);
     const double run = typedChange(x1, x2);

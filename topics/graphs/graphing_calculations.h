@@ -48,9 +48,9 @@ bool graphsPointOnCurve(float x, float y);
 // its gradient (y2 - y1)/(x2 - x1), negative for a falling chord whichever point is first,
 // worked from the points as typed. An upright chord is 90, two equal points have none.
 std::optional<float> graphsChordAngle(float x1, float y1, float x2, float y2);
-// A chord's end as its field shows it: every figure it was typed with and none added (7.7,
-// 0.4567, (-5)), so that the picture, the points' names and the worked line read as typed.
-QString graphsChordEntryText(float value);
+// A point's coordinate as its field shows it: every figure it was typed with and none added
+// (7.7, 0.4567, (-5)), so that the picture, the points' names and the worked line read as typed.
+QString graphsEntryText(float value);
 // The chord's rise y2 - y1 and run x2 - x1 as typed: "(-6) - 3" and "4 - (-2)", and their
 // values with every figure they have: "(-9)" and "6". The arrows beside the chord give the
 // sizes of those values with the same figures: "9" and "6".

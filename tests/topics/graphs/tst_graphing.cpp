@@ -60,6 +60,8 @@ private Q_SLOTS:
     void aChordOfTwoEqualPointsHasNoAngle();
     void chordEntriesShowAsWorked_data();
     void chordEntriesShowAsWorked();
+    void theTangentsPointShowsAsTyped_data();
+    void theTangentsPointShowsAsTyped();
     void theContentsRestoresTheDefaults();
     void aRedrawChangesNothing();
     void theVerticalLineStandsAtItsValue();
@@ -112,6 +114,30 @@ void TestGraphing::chordEntriesShowAsWorked() {
     const QStringList names{"x1", "y1", "x2", "y2"};
     for (int i = 0; i < names.size(); ++i)
         verifyTexts(drawn, {names[i] + QStringLiteral(" = ") + window.InputLabel[i].Caption()});
+}
+
+void TestGraphing::theTangentsPointShowsAsTyped_data() {
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("picture");
+
+    QTest::newRow("the default 6.5") << QStringList{} << QStringList{"x = 6.5", "y = (-3)"};
+    QTest::newRow("four decimals") << QStringList{"0=0.4567"} << QStringList{"x = 0.4567"};
+    QTest::newRow("three and four decimals, negative")
+        << QStringList{"0=2.125", "1=-0.3333"} << QStringList{"x = 2.125", "y = (-0.3333)"};
+}
+
+// The point the tangent is drawn through reads as typed, as its field shows it (x = 0.4567,
+// not 0.46).
+void TestGraphing::theTangentsPointShowsAsTyped() {
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, picture);
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + 7);
+    enterAll(window, entries);
+    const QStringList drawn = printedTexts(*window.Picture1);
+    verifyTexts(drawn, picture);
+    verifyTexts(drawn, {QStringLiteral("x = ") + window.InputLabel[0].Caption(),
+                        QStringLiteral("y = ") + window.InputLabel[1].Caption()});
 }
 
 void TestGraphing::subTopics_data() {
