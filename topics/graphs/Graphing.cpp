@@ -630,7 +630,8 @@ void Graphing::DrawDiagonals() {
               {LightRed, LightBlue, Black}, range, 3,
               QStringLiteral("Equation 3.    y = x  and  y = Nx"));
     useCalcbox();
-    const QString s = plainDecimal(n);
+    // N as typed, as the chart plots it (N = (-4.5678), not (-4.57)).
+    const QString s = graphsEntryText(n);
     draw::text(10, 25, QStringLiteral("y = x"), CalculationText);
     draw::text(10, 50, QStringLiteral("N = ") + s, CalculationText);
     draw::text(10, 75,
@@ -647,11 +648,12 @@ void Graphing::DrawStraightLine() {
                    [m, c](int x) { return QVariantList{x * vb::asShown(m) + vb::asShown(c)}; }),
         {Brown, Black}, range, 2, QStringLiteral("Equation 4.   y = mx + c"));
     useCalcbox();
-    draw::text(10, 25, QStringLiteral("m = ") + plainDecimal(m), CalculationText);
-    draw::text(10, 50, QStringLiteral("c = ") + plainDecimal(c), CalculationText);
+    // m and c as typed, as the chart plots them (m = 0.4567, not 0.46).
+    draw::text(10, 25, QStringLiteral("m = ") + graphsEntryText(m), CalculationText);
+    draw::text(10, 50, QStringLiteral("c = ") + graphsEntryText(c), CalculationText);
     draw::text(10, 75,
-               QStringLiteral("y = (") + valueText(m) + QStringLiteral(" ") + Times +
-                   QStringLiteral(" x) + ") + plainDecimal(c),
+               QStringLiteral("y = (") + graphsEntryText(m) + QStringLiteral(" ") + Times +
+                   QStringLiteral(" x) + ") + graphsEntryText(c),
                CalculationText);
 }
 

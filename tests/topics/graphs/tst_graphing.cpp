@@ -61,6 +61,8 @@ private Q_SLOTS:
     void chordEntriesShowAsWorked_data();
     void chordEntriesShowAsWorked();
     void theTangentsPointShowsAsTyped_data();
+    void aLinesEquationShowsAsTyped_data();
+    void aLinesEquationShowsAsTyped();
     void theTangentsPointShowsAsTyped();
     void theContentsRestoresTheDefaults();
     void aRedrawChangesNothing();
@@ -140,6 +142,33 @@ void TestGraphing::theTangentsPointShowsAsTyped() {
                         QStringLiteral("y = ") + window.InputLabel[1].Caption()});
 }
 
+void TestGraphing::aLinesEquationShowsAsTyped_data() {
+    QTest::addColumn<int>("subTopic");
+    QTest::addColumn<QStringList>("entries");
+    QTest::addColumn<QStringList>("calculations");
+
+    QTest::newRow("N, four decimals")
+        << 2 << QStringList{"0=-4.5678"} << QStringList{"N = (-4.5678)", "y = (-4.5678) × x"};
+    QTest::newRow("m and c, four and three decimals")
+        << 3 << QStringList{"0=0.4567", "1=-4.125"}
+        << QStringList{"m = 0.4567", "c = (-4.125)", "y = (0.4567 × x) + (-4.125)"};
+    QTest::newRow("m and c, one decimal")
+        << 3 << QStringList{"0=1.5", "1=2.5"}
+        << QStringList{"m = 1.5", "c = 2.5", "y = (1.5 × x) + 2.5"};
+}
+
+// A line's N, m and c read in its equation as typed, as their fields show them and as the
+// chart plots them (m = 0.4567, not 0.46).
+void TestGraphing::aLinesEquationShowsAsTyped() {
+    QFETCH(int, subTopic);
+    QFETCH(QStringList, entries);
+    QFETCH(QStringList, calculations);
+    korvane::test::TopicFixture<Graphing> fixture;
+    Graphing& window = fixture.openPosition(HorizontalPosition + subTopic);
+    enterAll(window, entries);
+    verifyTexts(printedTexts(*window.Calcbox), calculations);
+}
+
 void TestGraphing::subTopics_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<QStringList>("fields");
@@ -152,7 +181,7 @@ void TestGraphing::subTopics_data() {
     QTest::newRow("vertical") << 1 << QStringList{"35"} << QStringList{"x = 35", "Values of n"}
                               << QStringList{"n = 35", "x = 35"} << 15;
     QTest::newRow("diagonals") << 2 << QStringList{"(-4.5)", "100"} << QStringList{}
-                               << QStringList{"y = x", "N = (-4.50)", "y = (-4.50) × x"} << 12;
+                               << QStringList{"y = x", "N = (-4.5)", "y = (-4.5) × x"} << 12;
     QTest::newRow("straight line") << 3 << QStringList{"0.45", "(-4)", "100"} << QStringList{}
                                    << QStringList{"y = (0.45 × x) + (-4)"} << 12;
     QTest::newRow("quadratic") << 4 << QStringList{"5.6", "100"} << QStringList{}
