@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -52,35 +53,35 @@ void TB_Binadd::clearInputs() {
 }
 
 // The digits are read as typed: a Double would drop the low digits of a number above 2^53.
+// With no dialog to read, the operand stays as it was and the results are worked again.
 void TB_Binadd::InputLabel_Change(int index) {
     if (IgnoreInputChange != 0)
         return;
     if (index == 0 || index == 1) {
-        bool refused = false;
-        vb::skipOnError([&] {
-            const BaseNumber number = readDecimalNumber(enteredText());
-            if (number.reading == BaseNumber::Reading::TooLarge) {
-                refuseEntry(index, QStringLiteral("This number is too large to work with exactly. "
-                                                  "The largest whole number is %1.")
-                                       .arg(largestWholeNumberText()));
-                refused = true;
-                return;
-            }
-            if (number.reading != BaseNumber::Reading::Number || number.fraction != 0) {
-                refuseEntry(
-                    index,
-                    QStringLiteral("\"%1\" is not a whole number.").arg(enteredText().trimmed()));
-                refused = true;
-                return;
-            }
-            (index == 0 ? WholeA : WholeB) = number.integer;
-            (index == 0 ? NumberA : NumberB) = static_cast<double>(number.integer);
-            InputLabel[index].SetCaption(decimalNumberText(number));
-        });
-        if (refused)
+        std::optional<QString> typed;
+        vb::skipOnError([&] { typed = enteredText(); });
+        if (typed && !takeOperand(index, *typed))
             return;
     }
     Proc_1();
+}
+
+bool TB_Binadd::takeOperand(int index, const QString& typed) {
+    const BaseNumber number = readDecimalNumber(typed);
+    if (number.reading == BaseNumber::Reading::TooLarge) {
+        refuseEntry(index, QStringLiteral("This number is too large to work with exactly. "
+                                          "The largest whole number is %1.")
+                               .arg(largestWholeNumberText()));
+        return false;
+    }
+    if (number.reading != BaseNumber::Reading::Number || number.fraction != 0) {
+        refuseEntry(index, QStringLiteral("\"%1\" is not a whole number.").arg(typed.trimmed()));
+        return false;
+    }
+    (index == 0 ? WholeA : WholeB) = number.integer;
+    (index == 0 ? NumberA : NumberB) = static_cast<double>(number.integer);
+    InputLabel[index].SetCaption(decimalNumberText(number));
+    return true;
 }
 
 void TB_Binadd::DrawAdditionRules() {

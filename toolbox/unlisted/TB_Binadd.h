@@ -24,6 +24,9 @@ protected:
     void InputLabel_Change(int index) override;
 
 private:
+    // Stores operand A (index 0) or B (1) as typed and shows it; false (refused, with the
+    // message) for a text that is not a whole number of 64 bits at most.
+    bool takeOperand(int index, const QString& typed);
     void DrawAdditionRules();
     void DrawSubtractionRules();
     std::optional<CalculatorResults> sum() const;

@@ -6,9 +6,11 @@
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
 #include "platform/values/vb_error.h"
-#include "toolbox/plain_number_text.h"
 #include "toolbox/calculator_text_styles.h"
+#include "toolbox/plain_number_text.h"
 #include "toolbox/unlisted/number_base_calculations.h"
+
+#include <optional>
 
 namespace {
 
@@ -50,36 +52,39 @@ void TB_Complement::clearInputs() {
 }
 
 // The digits are read as typed: a Double would drop the low digits of a number above 2^53.
+// With no dialog to read, the number stays as it was and the results are worked again.
 void TB_Complement::InputLabel_Change(int index) {
     if (IgnoreInputChange != 0 || index != 0)
         return;
-    bool refused = false;
-    vb::skipOnError([&] {
-        QString typed = enteredText().trimmed();
-        const bool negative = typed.startsWith(u'-');
-        if (negative)
-            typed.remove(0, 1);
-        const BaseNumber number = readDecimalNumber(typed);
-        if (number.reading == BaseNumber::Reading::TooLarge) {
-            refuseEntry(0, QStringLiteral("This number is too large to work with exactly. The "
-                                          "largest whole number is %1.")
-                               .arg(largestWholeNumberText()));
-            refused = true;
-            return;
-        }
-        if (number.reading != BaseNumber::Reading::Number || number.fraction != 0) {
-            refuseEntry(0, QStringLiteral("\"%1\" is not a whole number.").arg(enteredText()));
-            refused = true;
-            return;
-        }
-        Negative = negative && number.integer != 0;
-        Magnitude = number.integer;
-        SignedInteger = Negative ? -static_cast<double>(Magnitude) : static_cast<double>(Magnitude);
-        InputLabel[0].SetCaption(Negative ? QStringLiteral("(-") + decimalNumberText(number) + u')'
-                                          : decimalNumberText(number));
-    });
-    if (!refused)
-        Proc_1();
+    std::optional<QString> entered;
+    vb::skipOnError([&] { entered = enteredText(); });
+    if (entered && !takeSignedNumber(*entered))
+        return;
+    Proc_1();
+}
+
+bool TB_Complement::takeSignedNumber(const QString& entered) {
+    QString typed = entered.trimmed();
+    const bool negative = typed.startsWith(u'-');
+    if (negative)
+        typed.remove(0, 1);
+    const BaseNumber number = readDecimalNumber(typed);
+    if (number.reading == BaseNumber::Reading::TooLarge) {
+        refuseEntry(0, QStringLiteral("This number is too large to work with exactly. The "
+                                      "largest whole number is %1.")
+                           .arg(largestWholeNumberText()));
+        return false;
+    }
+    if (number.reading != BaseNumber::Reading::Number || number.fraction != 0) {
+        refuseEntry(0, QStringLiteral("\"%1\" is not a whole number.").arg(entered));
+        return false;
+    }
+    Negative = negative && number.integer != 0;
+    Magnitude = number.integer;
+    SignedInteger = Negative ? -static_cast<double>(Magnitude) : static_cast<double>(Magnitude);
+    InputLabel[0].SetCaption(Negative ? QStringLiteral("(-") + decimalNumberText(number) + u')'
+                                      : decimalNumberText(number));
+    return true;
 }
 
 void TB_Complement::DrawOnesRule() {

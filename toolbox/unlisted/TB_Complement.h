@@ -23,6 +23,9 @@ protected:
     void InputLabel_Change(int index) override;
 
 private:
+    // Stores the typed number and shows it; false (refused, with the message) for a text that
+    // is not a whole number of 64 bits at most.
+    bool takeSignedNumber(const QString& entered);
     void DrawOnesRule();
     void DrawTwosRule();
     std::optional<CalculatorResults> ones() const;

@@ -13,6 +13,7 @@
 #include "toolbox/unlisted/number_base_calculations.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -104,30 +105,52 @@ void TB_DecimaltoBCD::SetupCalculation(int index) {
 void TB_DecimaltoBCD::InputLabel_Change(int index) {
     if (IgnoreInputChange != 0)
         return;
-    bool refused = false;
-    if (index == 0) {
-        vb::skipOnError([&] {
-            switch (SelectedCalculation) {
-            case 0:
-                DecimalValue = std::floor(std::fabs(enteredValue()));
-                LimitInput(DecimalValue, BcdLimit, -1);
-                InputLabel[0].SetCaption(plainNumberText(DecimalValue, -1));
-                break;
-            case 1:
-                // The digits as typed: a Double would drop the low digits above 2^53.
-                refused = !takeDecimalDigits(enteredText());
-                break;
-            case 2:
-                // The digits as typed: a Double would round long ones.
-                refused = !takeBinaryDigits(enteredText().trimmed());
-                break;
-            default:
-                break;
-            }
-        });
+    if (index == 0 && !takeEntry())
+        return;
+    Proc_1();
+}
+
+std::optional<QString> TB_DecimaltoBCD::dialogText() {
+    std::optional<QString> text;
+    vb::skipOnError([&] { text = enteredText(); });
+    return text;
+}
+
+// An entry that cannot be read (no dialog, or for BCD a number beyond a Double) leaves the
+// number as it was, and the results are worked again.
+bool TB_DecimaltoBCD::takeEntry() {
+    switch (SelectedCalculation) {
+    case 0:
+        takeWholeNumber();
+        return true;
+    case 1: {
+        // The digits as typed: a Double would drop the low digits above 2^53.
+        const std::optional<QString> typed = dialogText();
+        return !typed || takeDecimalDigits(*typed);
     }
-    if (!refused)
-        Proc_1();
+    case 2: {
+        // The digits as typed: a Double would round long ones.
+        const std::optional<QString> typed = dialogText();
+        return !typed || takeBinaryDigits(typed->trimmed());
+    }
+    default:
+        return true;
+    }
+}
+
+void TB_DecimaltoBCD::takeWholeNumber() {
+    std::optional<double> entered;
+    vb::skipOnError([&] { entered = enteredValue(); });
+    if (!entered)
+        return;
+    DecimalValue = std::floor(std::fabs(*entered));
+    // A correction whose field cannot be rewritten leaves the field as it was.
+    vb::skipOnError([this] { limitAndShowWholeNumber(); });
+}
+
+void TB_DecimaltoBCD::limitAndShowWholeNumber() {
+    LimitInput(DecimalValue, BcdLimit, -1);
+    InputLabel[0].SetCaption(plainNumberText(DecimalValue, -1));
 }
 
 bool TB_DecimaltoBCD::takeBinaryDigits(const QString& typed) {

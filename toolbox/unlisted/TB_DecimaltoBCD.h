@@ -21,6 +21,13 @@ protected:
     void InputLabel_Change(int index) override;
 
 private:
+    // The dialog's text; none when there is no dialog to read it from.
+    static std::optional<QString> dialogText();
+    // Stores and shows the entry of the calculation chosen; false when it is refused.
+    bool takeEntry();
+    // The whole number for BCD: a magnitude, limited to the largest the table codes.
+    void takeWholeNumber();
+    void limitAndShowWholeNumber();
     // Stores typed binary digits and shows them; false (refused, with the message) for a text
     // that is no binary number or too long to convert exactly.
     bool takeBinaryDigits(const QString& typed);

@@ -15,6 +15,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -112,35 +113,37 @@ void TB_HextoDec::SetupCalculation(int index) {
     CalculatorWindow::SetupCalculation(index);
 }
 
+// With no dialog to read, the number stays as it was and the results are worked again.
 void TB_HextoDec::InputLabel_Change(int index) {
     if (IgnoreInputChange != 0)
         return;
     if (index == 0) {
-        bool refused = false;
-        vb::skipOnError([&] {
-            switch (SelectedCalculation) {
-            case 0:
-            case 2:
-                refused = !takeDecimal(enteredText(), SelectedCalculation == 0 ? 16 : 8);
-                break;
-            case 1:
-                refused = !takeBaseDigits(enteredText(), 16, HexText);
-                if (!refused)
-                    InputLabel[0].SetCaption(FormatHex(HexText));
-                break;
-            case 3:
-                refused = !takeBaseDigits(enteredText(), 8, OctalText);
-                if (!refused)
-                    InputLabel[0].SetCaption(OctalText.trimmed() + u'o');
-                break;
-            default:
-                break;
-            }
-        });
-        if (refused)
+        std::optional<QString> typed;
+        vb::skipOnError([&] { typed = enteredText(); });
+        if (typed && !takeEntry(*typed))
             return;
     }
     Proc_1();
+}
+
+bool TB_HextoDec::takeEntry(const QString& typed) {
+    switch (SelectedCalculation) {
+    case 0:
+    case 2:
+        return takeDecimal(typed, SelectedCalculation == 0 ? 16 : 8);
+    case 1:
+        if (!takeBaseDigits(typed, 16, HexText))
+            return false;
+        InputLabel[0].SetCaption(FormatHex(HexText));
+        return true;
+    case 3:
+        if (!takeBaseDigits(typed, 8, OctalText))
+            return false;
+        InputLabel[0].SetCaption(OctalText.trimmed() + u'o');
+        return true;
+    default:
+        return true;
+    }
 }
 
 bool TB_HextoDec::takeDecimal(const QString& typed, int base) {
@@ -163,6 +166,7 @@ bool TB_HextoDec::takeDecimal(const QString& typed, int base) {
         return false;
     }
     DecimalText = text;
+    // Decimal digits below 2^64 that converted: reading them as a Double cannot overflow.
     DecimalValue = std::fabs(vb::Val(text));
     // The field shows the digits converted: a Single would round 123456789 to 123456800.
     InputLabel[0].SetCaption(text);

@@ -24,6 +24,8 @@ protected:
     void InputLabel_Change(int index) override;
 
 private:
+    // Stores and shows the typed entry of the calculation chosen; false when it is refused.
+    bool takeEntry(const QString& typed);
     // Stores a typed decimal number for conversion to base 16 or 8 and shows it in the field;
     // false (refused, with the message) when the conversion cannot hold it.
     bool takeDecimal(const QString& typed, int base);

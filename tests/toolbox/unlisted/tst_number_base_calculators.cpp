@@ -2,6 +2,7 @@
 // the digit table they fill, each conversion's example, the digits kept as typed, the
 // operands a subtraction exchanges, and screenshots of every calculation.
 #include "common/framework/activation.h"
+#include "common/framework/shared_windows.h"
 #include "common/shared_state.h"
 #include "tests/support/calculator_fixture.h"
 #include "tests/support/korvane_test_main.h"
@@ -59,6 +60,29 @@ void saveEveryOption(korvane::test::CalculatorFixture<Window>& fixture) {
     }
 }
 
+// Enters the keys in each field in turn, then raises the first field's Change with no value
+// dialog to read (the program rewriting its own field): the number in force, its field and
+// its result stay, with no refusal and no error.
+template <typename Window>
+void checkChangeWithoutDialog(int option, const QStringList& keys) {
+    korvane::test::CalculatorFixture<Window> fixture;
+    Window& window = fixture.open();
+    chooseOption(window, option);
+    for (int i = 0; i < keys.size(); ++i)
+        QVERIFY(enter(window, i, keys[i]));
+    const QString field = fieldText(window, 0);
+    const QString result = resultValue(window);
+    QVERIFY(!result.isEmpty());
+    QVERIFY(LoadedSharedWindow(QStringLiteral("InputForm")) == nullptr);
+    // The dialog's closing set the flag; the window takes the next Change as an entry.
+    IgnoreInputChange = False;
+    vb::test::MessageBoxResponder boxes;
+    window.InputLabel[0].SetCaptionAndRaiseChange(field);
+    QCOMPARE(boxes.shown(), QStringList());
+    QCOMPARE(fieldText(window, 0), field);
+    QCOMPARE(resultValue(window), result);
+}
+
 } // namespace
 
 class TestNumberBaseCalculators : public QObject {
@@ -82,6 +106,8 @@ private Q_SLOTS:
     void subtractionSaysItExchangedTheOperands();
     void longEntriesShowEveryDigit_data();
     void longEntriesShowEveryDigit();
+    void changeWithoutDialogKeepsTheNumber_data();
+    void changeWithoutDialogKeepsTheNumber();
     void screenshots();
 };
 
@@ -455,6 +481,34 @@ void TestNumberBaseCalculators::longEntriesShowEveryDigit() {
         QCOMPARE(fieldText(bcd, 0), digits);
         QVERIFY(bcd.InputLabel[0].TextHeight() <= bcd.InputLabel[0].Height());
     }
+}
+
+void TestNumberBaseCalculators::changeWithoutDialogKeepsTheNumber_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("option");
+    QTest::addColumn<QStringList>("keys");
+    QTest::newRow("ones complement") << TB_Complement::formName() << 0 << QStringList{"-87"};
+    QTest::newRow("BCD") << TB_DecimaltoBCD::formName() << 0 << QStringList{"1234"};
+    QTest::newRow("decimal to binary") << TB_DecimaltoBCD::formName() << 1 << QStringList{"12.625"};
+    QTest::newRow("binary to decimal") << TB_DecimaltoBCD::formName() << 2 << QStringList{"1011.1"};
+    QTest::newRow("decimal to hex") << TB_HextoDec::formName() << 0 << QStringList{"255"};
+    QTest::newRow("hex to decimal") << TB_HextoDec::formName() << 1 << QStringList{"FF.8"};
+    QTest::newRow("octal to decimal") << TB_HextoDec::formName() << 3 << QStringList{"777"};
+    QTest::newRow("binary sum") << TB_Binadd::formName() << 0 << QStringList{"23", "10"};
+}
+
+void TestNumberBaseCalculators::changeWithoutDialogKeepsTheNumber() {
+    QFETCH(QString, window);
+    QFETCH(int, option);
+    QFETCH(QStringList, keys);
+    if (window == TB_Complement::formName())
+        checkChangeWithoutDialog<TB_Complement>(option, keys);
+    else if (window == TB_DecimaltoBCD::formName())
+        checkChangeWithoutDialog<TB_DecimaltoBCD>(option, keys);
+    else if (window == TB_HextoDec::formName())
+        checkChangeWithoutDialog<TB_HextoDec>(option, keys);
+    else
+        checkChangeWithoutDialog<TB_Binadd>(option, keys);
 }
 
 void TestNumberBaseCalculators::screenshots() {
