@@ -593,7 +593,8 @@ void Graphing::DrawHorizontalLine() {
                QStringLiteral("All values of y will be shifted up or down by the amount n."),
                plainText(Red));
     draw::line(0, 50, 164 - 1.2f * n, 0, 480, 0, LightRed);
-    const QString s = plainDecimal(n);
+    // n as typed, as its field shows it (-85.5, not -85.50).
+    const QString s = graphsEntryText(n);
     draw::text(10, 340, QStringLiteral("y = ") + s, boldText(Red, 10));
     useCalcbox();
     draw::text(10, 15, QStringLiteral("n = ") + s, CalculationText);
@@ -613,7 +614,8 @@ void Graphing::DrawVerticalLine() {
                QStringLiteral("All values of x will be shifted right or left by the amount n."),
                plainText(Blue));
     draw::line(0, 291 + 0.6f * n, 308, 0, 0, -290, LightRed);
-    const QString s = plainDecimal(n);
+    // n as typed, as its field shows it (-85.5, not -85.50).
+    const QString s = graphsEntryText(n);
     draw::text(10, 340, QStringLiteral("x = ") + s, boldText(Blue, 10));
     useCalcbox();
     draw::text(10, 15, QStringLiteral("n = ") + s, CalculationText);

@@ -186,8 +186,9 @@ GraphsJourney graphsJourney(float startTime, float endTime, float startMiles, fl
 
 GraphsIntersection graphsIntersection(float m, float c) {
     GraphsIntersection result;
-    result.mText = FormatCarried(m, 7);
-    result.cText = FormatCarried(c, 7);
+    // m and c as typed, as their fields show them (1.5, not 1.50).
+    result.mText = graphsEntryText(m);
+    result.cText = graphsEntryText(c);
     const double divisor = ValueAsPrinted(result.mText) + 1;
     if (divisor == 0) {
         result.xText = vb::UndefinedText;

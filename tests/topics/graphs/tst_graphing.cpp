@@ -152,13 +152,19 @@ void TestGraphing::aLinesEquationShowsAsTyped_data() {
     QTest::newRow("m and c, four and three decimals")
         << 3 << QStringList{"0=0.4567", "1=-4.125"}
         << QStringList{"m = 0.4567", "c = (-4.125)", "y = (0.4567 × x) + (-4.125)"};
+    QTest::newRow("horizontal n, one decimal")
+        << 0 << QStringList{"0=-85.5"} << QStringList{"n = (-85.5)", "y = (-85.5)"};
+    QTest::newRow("vertical n, one decimal")
+        << 1 << QStringList{"0=35.5"} << QStringList{"n = 35.5", "x = 35.5"};
+    QTest::newRow("intersection, one decimal")
+        << 6 << QStringList{"0=1.5", "1=-2.5"} << QStringList{"(-2.5)", "1.5 + 1"};
     QTest::newRow("m and c, one decimal")
         << 3 << QStringList{"0=1.5", "1=2.5"}
         << QStringList{"m = 1.5", "c = 2.5", "y = (1.5 × x) + 2.5"};
 }
 
-// A line's N, m and c read in its equation as typed, as their fields show them and as the
-// chart plots them (m = 0.4567, not 0.46).
+// A line's n, N, m and c read in its equation as typed, as their fields show them and as the
+// picture or chart draws them (m = 0.4567, not 0.46; n = (-85.5), not (-85.50)).
 void TestGraphing::aLinesEquationShowsAsTyped() {
     QFETCH(int, subTopic);
     QFETCH(QStringList, entries);
