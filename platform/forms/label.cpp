@@ -92,7 +92,9 @@ void Label::showCaption() {
         text_->setFont(shown == font() ? QFont() : shown);
     // A shrunk caption stands on the baseline its own size would give it, in line with the
     // captions of the boxes beside it.
-    const double drop = QFontMetricsF(font()).ascent() - QFontMetricsF(shown).ascent();
+    // The label's own font drops nothing; measuring it would load it for nothing.
+    const double drop =
+        shown == font() ? 0.0 : QFontMetricsF(font()).ascent() - QFontMetricsF(shown).ascent();
     text_->setContentsMargins(0, centredVertically_ ? 0 : std::max(0, qRound(drop)), 0, 0);
     if (!text_->wordWrap()) {
         text_->setText(caption_);

@@ -11,6 +11,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <QSharedData>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -84,17 +85,43 @@ struct PictureShape {
 
 using Shape = std::variant<LineShape, BoxShape, CircleShape, PointShape, TextShape, PictureShape>;
 
+// The logical scale an entry was drawn under. A picture draws thousands of shapes under one or
+// two scales, so the entries drawn under one scale share a single copy of it; each holds only
+// a pointer. It reads as the scale itself.
+class EntryScale {
+public:
+    EntryScale() = default;                // the default scale
+    EntryScale(const LogicalScale& scale); // NOLINT: an entry is made from the scale it uses
+
+    operator const LogicalScale&() const { return value(); } // NOLINT: it reads as the scale
+    const LogicalScale& value() const;
+    const LogicalScale* operator->() const { return &value(); }
+
+    friend bool operator==(const EntryScale& a, const EntryScale& b) {
+        return a.shared_ == b.shared_ || a.value() == b.value();
+    }
+    friend bool operator==(const EntryScale& a, const LogicalScale& b) { return a.value() == b; }
+
+private:
+    struct Shared : QSharedData {
+        explicit Shared(const LogicalScale& scale)
+            : scale(scale) {}
+        LogicalScale scale;
+    };
+    QExplicitlySharedDataPointer<Shared> shared_; // none: the default scale
+};
+
 // A shape with the logical scale and the draw mode that were in force when it was drawn.
 struct DrawEntry {
     Shape shape;
-    LogicalScale scale;
+    EntryScale scale;
     DrawMode mode = DrawMode::CopyPen;
 };
 
 class DrawList {
 public:
     void add(Shape shape, const LogicalScale& scale, DrawMode mode = DrawMode::CopyPen);
-    void clear() { entries_.clear(); }
+    void clear();
 
     bool isEmpty() const { return entries_.empty(); }
     int size() const { return static_cast<int>(entries_.size()); }
@@ -125,7 +152,12 @@ private:
         return found;
     }
 
+    EntryScale sharedScale(const LogicalScale& scale);
+
     std::vector<DrawEntry> entries_;
+    // The scales drawn under lately, the latest first: a drawing that goes back and forth
+    // between a few scales shares one copy of each.
+    std::vector<EntryScale> recentScales_;
 };
 
 } // namespace vb

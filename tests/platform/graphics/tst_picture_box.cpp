@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <array>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -105,6 +106,8 @@ private Q_SLOTS:
     void drawWidthInPixels();
     void thinLinesAreCrispAtAnyResolution_data();
     void thinLinesAreCrispAtAnyResolution();
+    void drawListKeepsEachEntrysScale_data();
+    void drawListKeepsEachEntrysScale();
     void hatchedFills_data();
     void hatchedFills();
     void hatchedCurvesOnAnImageAsOnAnyDevice_data();
@@ -378,6 +381,71 @@ void TestPictureBox::thinLinesAreCrispAtAnyResolution() {
     }
     QCOMPARE(full, qRound(ratio));
     QCOMPARE(partial, 0);
+}
+
+void TestPictureBox::drawListKeepsEachEntrysScale_data() {
+    QTest::addColumn<QList<int>>("scaleOrder"); // indices into the scales below, repeated
+    QTest::newRow("one scale") << QList<int>{0};
+    QTest::newRow("two interleaved") << QList<int>{0, 1};
+    QTest::newRow("runs of two") << QList<int>{0, 0, 0, 1, 1};
+    QTest::newRow("six in turn") << QList<int>{0, 1, 2, 3, 4, 5};
+    QTest::newRow("back to an early one") << QList<int>{0, 1, 2, 3, 4, 5, 0, 0, 5, 2};
+}
+
+// Entries drawn under scales that change back and forth keep each its own scale however
+// many there are, and the list draws what the same shapes draw each with its scale alone.
+void TestPictureBox::drawListKeepsEachEntrysScale() {
+    QFETCH(QList<int>, scaleOrder);
+    const std::array<vb::LogicalScale, 6> scales{{{0, 0, 10, 10, false},
+                                                  {0, 0, 20, 10, false},
+                                                  {5, 5, -10, 20, false},
+                                                  {0, 0, 40, 40, true},
+                                                  {-2, 0, 10, 30, false},
+                                                  {0, 10, 10, -10, false}}};
+    constexpr int Count = 3000;
+    const auto scaleOf = [&](int i) { return scales.at(scaleOrder.at(i % scaleOrder.size())); };
+    const auto lineOf = [](int i) {
+        vb::LineShape line;
+        line.from = QPointF(i % 7, i % 5);
+        line.to = QPointF(9 - i % 3, 8);
+        line.colour = vb::rgb(i % 256, 0, 255 - i % 256);
+        return line;
+    };
+    vb::DrawList list;
+    list.add(lineOf(0), scales[3]);
+    list.clear(); // a cleared list starts afresh
+    for (int i = 0; i < Count; ++i)
+        list.add(lineOf(i), scaleOf(i),
+                 i % 11 == 0 ? vb::DrawMode::MergePen : vb::DrawMode::CopyPen);
+    const vb::DrawList copy = list;
+
+    QCOMPARE(list.size(), Count);
+    for (int i = 0; i < Count; ++i) {
+        const vb::DrawEntry& entry = copy.entries().at(i);
+        QVERIFY2(entry.scale == scaleOf(i), qPrintable(QString::number(i)));
+        QVERIFY(static_cast<const vb::LogicalScale&>(entry.scale) == scaleOf(i));
+        QCOMPARE(entry.mode, i % 11 == 0 ? vb::DrawMode::MergePen : vb::DrawMode::CopyPen);
+    }
+
+    const QSizeF pixels(120, 90);
+    const auto rendered = [&](const std::function<void(QPainter&, const vb::RenderTarget&)>& draw) {
+        QImage image(pixels.toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        draw(painter, vb::makeRenderTarget(painter, QRectF(QPointF(0, 0), pixels), pixels));
+        return image;
+    };
+    const QImage fromList = rendered([&](QPainter& painter, const vb::RenderTarget& target) {
+        for (const vb::DrawEntry& entry : list.entries())
+            vb::renderEntry(painter, entry, target);
+    });
+    const QImage alone = rendered([&](QPainter& painter, const vb::RenderTarget& target) {
+        for (int i = 0; i < Count; ++i) {
+            const vb::DrawMode mode = i % 11 == 0 ? vb::DrawMode::MergePen : vb::DrawMode::CopyPen;
+            vb::renderEntry(painter, vb::DrawEntry{lineOf(i), scaleOf(i), mode}, target);
+        }
+    });
+    QCOMPARE(fromList, alone);
 }
 
 void TestPictureBox::hatchedFills_data() {
@@ -991,7 +1059,7 @@ void TestPictureBox::shapesKeepTheScaleTheyWereDrawnIn() {
     const QImage image = p.picture.toImage();
     QVERIFY(near(at(image, 100, 20), Red));
     QVERIFY(near(at(image, 100, 80), Blue));
-    QCOMPARE(p.picture.drawList().entries().at(0).scale.height, 50.0);
+    QCOMPARE(p.picture.drawList().entries().at(0).scale->height, 50.0);
 }
 
 void TestPictureBox::refusedSettingsRaise380_data() {
