@@ -21,6 +21,9 @@ const LogicalScale& EntryScale::value() const {
 }
 
 void DrawList::add(Shape shape, const LogicalScale& scale, DrawMode mode) {
+    // A long drawing grows by half again rather than doubling: less room left unused at its end.
+    if (entries_.size() == entries_.capacity() && entries_.size() >= 64)
+        entries_.reserve(entries_.size() + entries_.size() / 2);
     entries_.push_back(DrawEntry{std::move(shape), sharedScale(scale), mode});
 }
 
