@@ -4,6 +4,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/carried_figures.h"
+#include "common/format/carried_operand.h"
 #include "common/format/double_result.h"
 #include "common/format/exponent_form.h"
 #include "common/format/number_format.h"
@@ -27,7 +28,13 @@ QString partMagnitude(float value) {
     const float magnitude = std::abs(value);
     if (NeedsExponentForm(magnitude))
         return FormatValue(magnitude, 0);
-    return vb::Format(magnitude, QStringLiteral("#.0#"));
+    const QString twoDecimals = vb::Format(magnitude, QStringLiteral("#.0#"));
+    if (magnitude == 0 || ValueAsPrinted(twoDecimals) != 0)
+        return twoDecimals;
+    // A part too small for two decimals would read ".0", as if it were not there: it shows its
+    // own figures instead, in exponent form when tiny (.004, 1E-30), without the page's leading 0.
+    const QString ownFigures = FormatValue(magnitude, 0);
+    return ownFigures.startsWith(QStringLiteral("0.")) ? ownFigures.mid(1) : ownFigures;
 }
 
 // Three vectors drawn together 300 units long; without a finite scale none is drawn.

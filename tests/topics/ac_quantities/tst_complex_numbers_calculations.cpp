@@ -52,8 +52,21 @@ void TestComplexNumbersCalculations::partTexts_data() {
                               << "-j2.6";
     QTest::newRow("two decimals") << 4.3841f << "4.38"
                                   << "+j4.38";
-    QTest::newRow("tiny negative") << -0.004f << "(-.0)"
-                                   << "-j.0";
+    // A non-zero part never reads ".0": it shows its own figures, tiny ones in exponent form.
+    QTest::newRow("small negative") << -0.004f << "(-.004)"
+                                    << "-j.004";
+    QTest::newRow("small positive") << 0.0049f << ".005"
+                                    << "+j.005";
+    QTest::newRow("four decimals") << 0.0004f << ".0004"
+                                   << "+j.0004";
+    QTest::newRow("exponent form") << -2.5e-5f << "(-2.5E-05)"
+                                   << "-j2.5E-05";
+    QTest::newRow("tiny negative") << -1e-30f << "(-1E-30)"
+                                   << "-j1E-30";
+    QTest::newRow("tiny positive") << 1e-30f << "1E-30"
+                                   << "+j1E-30";
+    QTest::newRow("two decimals reach it") << 0.006f << ".01"
+                                           << "+j.01";
     QTest::newRow("infinite is no number") << std::numeric_limits<float>::infinity() << "undefined"
                                            << "undefined";
     QTest::newRow("undefined") << std::numeric_limits<float>::quiet_NaN() << "undefined"
