@@ -104,10 +104,9 @@ void ElectroMagnetism::DrawAttractionRepulsion() {
     const bool attract = Label1[1].Caption() == Label1[3].Caption();
     const double top = 160;
     if (attract) {
-        vb::skipOnError([&] {
-            placeMagnet(*MagnetA, XOffset + 290 - MagnetWidth, top);
-            placeMagnet(*MagnetB, XOffset + 289, top);
-        });
+        // Placing a magnet only sizes and moves its controls: it cannot fail.
+        placeMagnet(*MagnetA, XOffset + 290 - MagnetWidth, top);
+        placeMagnet(*MagnetB, XOffset + 289, top);
         drawFieldLoops(290, 120, 145, 45, Black);
         labelArrowOverField(170, 170, 50, QStringLiteral("Attraction"), 0, -1);
         labelArrowOverField(310, 170, 50, QStringLiteral("Attraction"), -1, 0);
@@ -121,10 +120,8 @@ void ElectroMagnetism::DrawAttractionRepulsion() {
         }
     } else {
         const double d = FontStep != 0 ? MagnetWidth / 4 : 0;
-        vb::skipOnError([&] {
-            placeMagnet(*MagnetA, XOffset + 20 + d, top);
-            placeMagnet(*MagnetB, XOffset + 420 + d, top);
-        });
+        placeMagnet(*MagnetA, XOffset + 20 + d, top);
+        placeMagnet(*MagnetB, XOffset + 420 + d, top);
         const struct {
             float centre;
             std::int16_t rightTip;
