@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <span>
 
 namespace {
@@ -507,10 +508,13 @@ void CurvesAngleConversion::DrawTangentCurve() {
 void CurvesAngleConversion::drawAngleDisc(std::int32_t hatchColour, int hatchStyle,
                                           std::int32_t sectorColour, float degrees) {
     vb::PictureBox& picture = TargetPicture();
-    vb::skipOnError([&] {
-        picture.SetFillColor(vb::standardColour(hatchColour));
-        picture.SetFillStyle(hatchStyle);
-    });
+    // A colour or style number outside the standard ones leaves the fill as it was.
+    std::optional<vb::ColourValue> hatch;
+    vb::skipOnError([&] { hatch = vb::standardColour(hatchColour); });
+    if (hatch) {
+        picture.SetFillColor(*hatch);
+        vb::skipOnError([&] { picture.SetFillStyle(hatchStyle); });
+    }
     draw::circle(0, 250, 150, 100, Black);
     draw::line(0, 145, 150, -1, 355, 150, Black);
     draw::line(0, 250, 68, -1, 250, 232, Black);
@@ -520,10 +524,12 @@ void CurvesAngleConversion::drawAngleDisc(std::int32_t hatchColour, int hatchSty
     draw::text(120, 140, degreesText(QStringLiteral("180")), label);
     draw::text(240, 235, degreesText(QStringLiteral("270")), label);
     if (degrees != 0.0f) {
-        vb::skipOnError([&] {
-            picture.SetFillColor(vb::standardColour(sectorColour));
+        std::optional<vb::ColourValue> sector;
+        vb::skipOnError([&] { sector = vb::standardColour(sectorColour); });
+        if (sector) {
+            picture.SetFillColor(*sector);
             picture.SetFillStyle(vb::FillStyle::Solid);
-        });
+        }
         draw::circle(0, 250, 150, 100, sectorColour, -0.00001f, -vb::radiansFromDegrees(degrees),
                      1);
     }
