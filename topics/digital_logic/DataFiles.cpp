@@ -212,10 +212,8 @@ DataFiles::DataFiles()
 void DataFiles::Proc_1() {
     Timer2->SetEnabled(false);
     UpDown1->SetEnabled(SubTopic[FormNumber] == SequentialSubTopic);
-    vb::skipOnError([this] {
-        SelectButton[1].SetEnabled(true);
-        InputLabel[1].SetEnabled(true);
-    });
+    vb::skipOnError([this] { SelectButton[1].SetEnabled(true); });
+    vb::skipOnError([this] { InputLabel[1].SetEnabled(true); });
     Picture1->SetBackColor(vb::standardColour(White));
     TopicWindow::Proc_1();
 }

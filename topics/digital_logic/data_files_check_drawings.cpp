@@ -173,10 +173,9 @@ void DataFiles::DrawParityCheck() {
     }
     draw::step(DrawArrowRight, 55, 269, Green, 15);
 
-    vb::skipOnError([&] {
-        SelectButton[1].SetEnabled(!cleanLink);
-        InputLabel[1].SetEnabled(!cleanLink);
-    });
+    // A window without the second value pair has nothing to enable.
+    vb::skipOnError([&] { SelectButton[1].SetEnabled(!cleanLink); });
+    vb::skipOnError([&] { InputLabel[1].SetEnabled(!cleanLink); });
     if (!cleanLink) {
         draw::circle(-3, 200, 200, 90, Yellow, 0, 0, 0.3f);
         draw::textCentred(200, 194,
@@ -196,8 +195,7 @@ void DataFiles::DrawParityCheck() {
     const QString verdict =
         sent.correct ? QStringLiteral("Data Correct.") : QStringLiteral("Data Error.");
     vb::skipOnError([&] {
-        std::int16_t bold = -1;
-        DrawVerticalLabelArrowB(630, 260, 50, Brown, -1, verdict, -1, -1, bold);
+        DrawVerticalLabelArrowB(630, 260, 50, Brown, -1, verdict, -1, -1, std::int16_t{-1});
     });
 }
 

@@ -12,12 +12,10 @@ void inputLevel(std::int16_t x, std::int16_t y, std::int32_t colour, std::int16_
 }
 
 void computedLevel(std::int16_t x, std::int16_t y, std::int32_t colour, bool level) {
-    vb::skipOnError([&] {
-        if (level)
-            DrawLogicOne(x, y, colour);
-        else
-            DrawLogicZero(x, y, colour);
-    });
+    if (level)
+        vb::skipOnError([&] { DrawLogicOne(x, y, colour); });
+    else
+        vb::skipOnError([&] { DrawLogicZero(x, y, colour); });
 }
 
 void overbarText(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
