@@ -85,14 +85,17 @@ void lineBetween(std::int16_t style, Point from, Point to, std::int32_t colour) 
     draw::line(style, from.x, from.y, -1, to.x, to.y, colour);
 }
 
+// Where the picture's pen stands, in the drawing's own units.
+Point penPoint() {
+    const vb::PictureBox& picture = TargetPicture();
+    return {vb::CInt(picture.CurrentX() - XOffset), vb::CInt(picture.CurrentY() / YScale)};
+}
+
 // A line from `from` by an offset; returns its end, read back from the picture.
 Point lineBy(std::int16_t style, Point from, float dx, float dy, std::int32_t colour) {
     draw::line(style, from.x, from.y, 0, dx, dy, colour);
     Point end = from;
-    vb::skipOnError([&] {
-        const vb::PictureBox& picture = TargetPicture();
-        end = {vb::CInt(picture.CurrentX() - XOffset), vb::CInt(picture.CurrentY() / YScale)};
-    });
+    vb::skipOnError([&] { end = penPoint(); });
     return end;
 }
 

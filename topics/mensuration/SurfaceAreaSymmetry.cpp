@@ -317,10 +317,9 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
 
     // The sphere is drawn the same size whatever its diameter.
     vb::PictureBox& picture = TargetPicture();
-    vb::skipOnError([&] {
-        picture.SetFillColor(vb::standardColour(LightCyan));
-        picture.SetFillStyle(vb::FillStyle::Solid);
-    });
+    // A standard colour and a named style: neither step can fail.
+    picture.SetFillColor(vb::standardColour(LightCyan));
+    picture.SetFillStyle(vb::FillStyle::Solid);
     draw::circle(0, 400, 135, 75, LightCyan);
     vb::skipOnError([&] { picture.SetFillStyle(vb::FillStyle::Transparent); });
     // The equator: its back half dashed, in short arcs (none may start at exactly 0, which
@@ -379,10 +378,9 @@ void SurfaceAreaSymmetry::DrawLinesOfSymmetry() {
     // A rectangle with a disc painted over it, both centred on (430, 140).
     draw::line(0, 400, 70, -1, 460, 210, LightGreen, QStringLiteral("BF"));
     vb::PictureBox& picture = TargetPicture();
-    vb::skipOnError([&] {
-        picture.SetFillColor(vb::standardColour(LightRed));
-        picture.SetFillStyle(vb::FillStyle::Solid);
-    });
+    // A standard colour and a named style: neither step can fail.
+    picture.SetFillColor(vb::standardColour(LightRed));
+    picture.SetFillStyle(vb::FillStyle::Solid);
     draw::circle(0, 430, 140, 50, LightRed);
     vb::skipOnError([&] { picture.SetFillStyle(vb::FillStyle::Transparent); });
     label(312, 135, QStringLiteral("X"), Magenta);

@@ -393,10 +393,9 @@ void Volume::DrawSphereVolume() {
 
     // The sphere is drawn the same size whatever its diameter.
     vb::PictureBox& picture = TargetPicture();
-    vb::skipOnError([&] {
-        picture.SetFillColor(vb::standardColour(Yellow));
-        picture.SetFillStyle(vb::FillStyle::Solid);
-    });
+    // A standard colour and a named style: neither step can fail.
+    picture.SetFillColor(vb::standardColour(Yellow));
+    picture.SetFillStyle(vb::FillStyle::Solid);
     draw::circle(0, 500, 165, 75, Yellow);
     vb::skipOnError([&] { picture.SetFillStyle(vb::FillStyle::Transparent); });
     draw::circle(2, 500, 165, 75, LightBlue, 0, 0, 0.25f);
