@@ -407,6 +407,28 @@ const std::vector<WholeEntry>& wholeEntries() {
     return entries;
 }
 
+// The value entered, held to the field's limits, stored in its Integer unless it is refused.
+void storeWholeEntry(const WholeEntry& entry, const ValuePair& pair) {
+    double entered = InputFormValue();
+    for (const WholeLimit& limit : entry.limits)
+        LimitInput(entered, limit.limit, limit.mode);
+    // A divisor refused at its bound keeps the value in force.
+    if (pair.above.has_value() && RefuseUnlessAbove(entered, *pair.above))
+        return;
+    // Beyond what the field's whole number can hold, the entry is held to that.
+    LimitInput(entered, std::numeric_limits<std::int16_t>::max(), -1);
+    if (RefuseFraction(entered))
+        return;
+    pair.variable.store(entered);
+}
+
+// A slider at the middle of its full travel, -range to range.
+void setFullTravel(vb::Slider* slider, int range) {
+    slider->SetMin(-range);
+    slider->SetMax(range);
+    slider->SetValue(0);
+}
+
 } // namespace
 
 // A whole-number value is held to its limits as entered before it is stored in its Integer:
@@ -422,19 +444,7 @@ bool Machines::holdWholeEntry(int index) {
     if (entry == wholeEntries().end() || row == nullptr || index >= int(row->values.size()))
         return false;
     const ValuePair& pair = row->values.at(std::size_t(index));
-    vb::skipOnError([&] {
-        double entered = InputFormValue();
-        for (const WholeLimit& limit : entry->limits)
-            LimitInput(entered, limit.limit, limit.mode);
-        // A divisor refused at its bound keeps the value in force.
-        if (pair.above.has_value() && RefuseUnlessAbove(entered, *pair.above))
-            return;
-        // Beyond what the field's whole number can hold, the entry is held to that.
-        LimitInput(entered, std::numeric_limits<std::int16_t>::max(), -1);
-        if (RefuseFraction(entered))
-            return;
-        pair.variable.store(entered);
-    });
+    vb::skipOnError([&] { storeWholeEntry(*entry, pair); });
     IgnoreInputChange = True;
     InputLabel[index].SetCaption(pair.fieldText());
     return true;
@@ -539,11 +549,7 @@ void Machines::Proc_1() {
     settingUp_ = true;
     for (auto [slider, range] :
          {std::pair{Slider1, SliderRangeAcross}, std::pair{Slider2, SliderRangeUpAndDown}})
-        vb::skipOnError([&] {
-            slider->SetMin(-range);
-            slider->SetMax(range);
-            slider->SetValue(0);
-        });
+        vb::skipOnError([&] { setFullTravel(slider, range); });
     settingUp_ = false;
     // The pairs take their widths before the set-up fits the value panel round them, so that
     // the panel holds every pair whole from the first show.

@@ -276,17 +276,32 @@ QPoint vectorTip() {
     return {vb::CInt(TargetPicture().CurrentX()), vb::CInt(TargetPicture().CurrentY())};
 }
 
-// A labelled vector whose label keeps off the texts already shown; a step that fails is
-// skipped.
+// Draws an unlabelled vector and gives its tip, in the caller's frame.
+QPoint drawnVectorTip(std::int16_t style, std::int16_t x, std::int16_t y, std::int16_t length,
+                      float angle, std::int32_t colour, std::int16_t arrow) {
+    DrawVectorLabelled(style, x, y, length, angle, colour, arrow, QString(), std::int16_t(0));
+    return vectorTip();
+}
+
+// Draws an unlabelled vector from `start` and gives where the pen stands at its tip.
+QPointF drawnVectorEnd(QPointF start, std::int16_t length, float angle, std::int32_t colour,
+                       std::int16_t arrow) {
+    DrawVectorLabelled(0, vb::CInt(start.x()), vb::CInt(start.y()), length, angle, colour, arrow,
+                       QString(), std::int16_t(0));
+    return {TargetPicture().CurrentX(), TargetPicture().CurrentY()};
+}
+
+// A labelled vector whose label keeps off the texts already shown; a vector that cannot be
+// drawn has no label either.
 void drawVector(std::int16_t style, std::int16_t x, std::int16_t y, std::int16_t length,
                 float angle, std::int32_t colour, std::int16_t arrow, const QString& label) {
-    vb::skipOnError([&] {
-        DrawVectorLabelled(style, x, y, length, angle, colour, arrow, QString(), std::int16_t(0));
-        const QPoint tip = vectorTip();
-        draw::step(printForceLabel, tip.x(), tip.y(), angle, label, colour);
-        TargetPicture().SetCurrentX(tip.x());
-        TargetPicture().SetCurrentY(tip.y());
-    });
+    std::optional<QPoint> tip;
+    vb::skipOnError([&] { tip = drawnVectorTip(style, x, y, length, angle, colour, arrow); });
+    if (!tip)
+        return;
+    draw::step(printForceLabel, tip->x(), tip->y(), angle, label, colour);
+    TargetPicture().SetCurrentX(tip->x());
+    TargetPicture().SetCurrentY(tip->y());
 }
 
 // Where a force of `length` drawing units at `angle` degrees reaches from its origin, in the
@@ -382,6 +397,45 @@ QString spacedNumber(float value) {
     return (value >= 0 ? QStringLiteral(" ") : QString()) + machinesNumberText(value);
 }
 
+// A slider's range: the whole steps from low to high, or the one nearest their middle when
+// there is none between them.
+void setTravel(vb::Slider* slider, double low, double high) {
+    int lowest = int(std::ceil(low));
+    int highest = int(std::floor(high));
+    if (highest < lowest)
+        lowest = highest = int(std::lround((low + high) / 2));
+    slider->SetMin(lowest);
+    slider->SetMax(highest);
+}
+
+// The sliders' ranges, across and up and down, from how far the figure can reach either way of
+// its base; a range refused for the first slider leaves the second as it was.
+void fitTravel(vb::Slider* across, vb::Slider* upAndDown, const QRectF& reach, QPointF base) {
+    setTravel(across, reach.left() - base.x(), reach.right() - base.x());
+    setTravel(upAndDown, reach.top() - base.y(), reach.bottom() - base.y());
+}
+
+// The resultant from the object at (150, 200) with its label, and the grey lines from its tip
+// to the components' ends; a step that fails leaves the ones after it undrawn.
+void drawResultant(const MachinesResolution& r, float horizontal, float vertical, float length,
+                   const QString& label) {
+    // A resultant along one of the components (the other none, or too small beside it to be
+    // drawn) would print its label over the component's: it is then printed below the arrow's
+    // tip.
+    const bool alongAComponent = vb::CInt(horizontal) == 0 || vb::CInt(vertical) == 0;
+    DrawVectorLabelled(0, 150, 200, vb::CInt(length), r.angle, LightRed, -1, QString(),
+                       std::int16_t(0));
+    const float tipX = float(TargetPicture().CurrentX());
+    const float tipY = float(TargetPicture().CurrentY());
+    if (!alongAComponent)
+        printForceLabel(vb::CInt(tipX), vb::CInt(tipY), r.angle, label, LightRed);
+    else
+        draw::text(vb::CInt(tipX - XOffset + 8), vb::CInt(tipY / YScale + 10), label,
+                   plainText(LightRed));
+    draw::line(2, tipX, tipY, 0, -horizontal, 0, Grey);
+    draw::line(2, tipX, tipY, 0, 0, vertical / YScale, Grey);
+}
+
 } // namespace
 
 // The figure stands at its base point shifted by the sliders, as near to it as it can within
@@ -394,21 +448,10 @@ MachinesPlacement Machines::placeBySliders(const QList<MachinesFigurePoint>& poi
                                    LabelBox);
     };
     const MachinesPlacement reach = placed();
-    const auto travel = [](vb::Slider* slider, double low, double high) {
-        int lowest = int(std::ceil(low));
-        int highest = int(std::floor(high));
-        if (highest < lowest)
-            lowest = highest = int(std::lround((low + high) / 2));
-        slider->SetMin(lowest);
-        slider->SetMax(highest);
-    };
     // A thumb the new range moves raises no redraw of its own: this drawing follows it below.
     const bool wasSettingUp = settingUp_;
     settingUp_ = true;
-    vb::skipOnError([&] {
-        travel(Slider1, reach.reach.left() - base.x(), reach.reach.right() - base.x());
-        travel(Slider2, reach.reach.top() - base.y(), reach.reach.bottom() - base.y());
-    });
+    vb::skipOnError([&] { fitTravel(Slider1, Slider2, reach.reach, base); });
     settingUp_ = wasSettingUp;
     // Placed again from the sliders as the new range holds them, so the figure stands where
     // their thumbs show.
@@ -430,28 +473,13 @@ void Machines::ResolutionOfForces() {
                    QStringLiteral("Vertical Component ") + FormatForce(v.ForceB) +
                        QStringLiteral(" @ ") + FormatAngle(90));
     const QString resultantText = FormatForce(r.resultant) + QStringLiteral(" @ ") + r.angleText();
-    vb::skipOnError([&] {
-        if (!r.hasDirection())
-            return;
-        const float length =
-            std::sqrt((s * v.ForceA) * (s * v.ForceA) + (s * v.ForceB) * (s * v.ForceB));
-        // A resultant along one of the components (the other none, or too small beside it to
-        // be drawn) would print its label over the component's: it is then printed below the
-        // arrow's tip.
-        const bool alongAComponent = vb::CInt(s * v.ForceA) == 0 || vb::CInt(s * v.ForceB) == 0;
+    if (r.hasDirection()) {
+        const float horizontal = s * v.ForceA;
+        const float vertical = s * v.ForceB;
+        const float length = std::sqrt(horizontal * horizontal + vertical * vertical);
         const QString label = QStringLiteral("Resultant ") + resultantText;
-        DrawVectorLabelled(0, 150, 200, vb::CInt(length), r.angle, LightRed, -1, QString(),
-                           std::int16_t(0));
-        const float tipX = float(TargetPicture().CurrentX());
-        const float tipY = float(TargetPicture().CurrentY());
-        if (!alongAComponent)
-            printForceLabel(vb::CInt(tipX), vb::CInt(tipY), r.angle, label, LightRed);
-        else
-            draw::text(vb::CInt(tipX - XOffset + 8), vb::CInt(tipY / YScale + 10), label,
-                       plainText(LightRed));
-        draw::line(2, tipX, tipY, 0, -s * v.ForceA, 0, Grey);
-        draw::line(2, tipX, tipY, 0, 0, s * v.ForceB / YScale, Grey);
-    });
+        vb::skipOnError([&] { drawResultant(r, horizontal, vertical, length, label); });
+    }
     printObjectName(150, 200);
     draw::text(350, 5, ComponentKey, plainText(Grey, 7));
     draw::step(PrintSquareRoot, 380, 275, 7, Resultant, LightRed, -1, QStringLiteral("hc² +  vc²"),
@@ -720,15 +748,16 @@ void Machines::AdditionOfForces() {
     QList<Label> labels;
     const auto arrow = [&](std::int16_t style, float length, float angle, std::int32_t colour,
                            const QString& label) {
-        vb::skipOnError([&] {
-            DrawVectorLabelled(style, X0, Y0, vb::CInt(length), angle, colour, -1, QString(),
-                               std::int16_t(0));
-            const float tipX = float(vb::CInt(TargetPicture().CurrentX()));
-            const float tipY = float(vb::CInt(TargetPicture().CurrentY()));
-            labels.append({QPoint(vb::CInt(tipX), vb::CInt(tipY)), angle, label, colour});
-            draw::line(2, tipX, tipY, -1, X0, tipY, Grey);
-            draw::line(2, tipX, tipY, -1, tipX, Y0, Grey);
-        });
+        std::optional<QPoint> tip;
+        vb::skipOnError(
+            [&] { tip = drawnVectorTip(style, X0, Y0, vb::CInt(length), angle, colour, -1); });
+        if (!tip)
+            return;
+        const float tipX = float(tip->x());
+        const float tipY = float(tip->y());
+        labels.append({*tip, angle, label, colour});
+        draw::line(2, tipX, tipY, -1, X0, tipY, Grey);
+        draw::line(2, tipX, tipY, -1, tipX, Y0, Grey);
     };
     // An unused force (0N) has no arrow, and no label stacked on the others at the anchor.
     for (int i = 0; i < 5; ++i)
@@ -804,17 +833,20 @@ void Machines::TriangleOfForces() {
         drawVector(0, 250, 150, vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], std::int32_t(i), -1,
                    QString());
     QPointF pen(550, 180);
-    for (int i = 1; i <= 3; ++i)
+    for (int i = 1; i <= 3; ++i) {
+        // Each force from where the last one ended, with its arrowhead halfway along.
+        const QPointF start = pen;
+        std::optional<QPointF> end;
         vb::skipOnError([&] {
-            const QPointF start = pen;
-            DrawVectorLabelled(0, vb::CInt(start.x()), vb::CInt(start.y()),
-                               vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], i, 0, QString(),
-                               std::int16_t(0));
-            pen = QPointF(TargetPicture().CurrentX(), TargetPicture().CurrentY());
-            DrawVectorLabelled(0, vb::CInt(start.x()), vb::CInt(start.y()),
-                               vb::CInt(v.ForceSize[i] * 0.5f * s), v.ForceAngle[i], i, -1,
-                               QString(), std::int16_t(0));
+            end = drawnVectorEnd(start, vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], i, 0);
         });
+        if (!end)
+            continue;
+        pen = *end;
+        vb::skipOnError([&] {
+            drawnVectorEnd(start, vb::CInt(v.ForceSize[i] * 0.5f * s), v.ForceAngle[i], i, -1);
+        });
+    }
     draw::line(1, 550, 180, -1, float(pen.x()), float(pen.y()), LightRed);
     printObjectName(250, 150);
     // The forces' labels once every line stands, each where it meets no line or text.
@@ -865,20 +897,23 @@ void Machines::PolygonOfForces() {
     const QPointF origin = place.origin;
     QPointF pen = origin;
     QList<QPointF> starts;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
+        starts.append(pen);
+        if (v.ForceSize[i] == 0)
+            continue;
+        // Each force from where the last one ended, with its arrowhead halfway along.
+        const QPointF start = pen;
+        std::optional<QPointF> end;
         vb::skipOnError([&] {
-            starts.append(pen);
-            if (v.ForceSize[i] == 0)
-                return;
-            const QPointF start = pen;
-            DrawVectorLabelled(0, vb::CInt(start.x()), vb::CInt(start.y()),
-                               vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], i, 0, QString(),
-                               std::int16_t(0));
-            pen = QPointF(TargetPicture().CurrentX(), TargetPicture().CurrentY());
-            DrawVectorLabelled(0, vb::CInt(start.x()), vb::CInt(start.y()),
-                               vb::CInt(v.ForceSize[i] * 0.5f * s), v.ForceAngle[i], i, -1,
-                               QString(), std::int16_t(0));
+            end = drawnVectorEnd(start, vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], i, 0);
         });
+        if (!end)
+            continue;
+        pen = *end;
+        vb::skipOnError([&] {
+            drawnVectorEnd(start, vb::CInt(v.ForceSize[i] * 0.5f * s), v.ForceAngle[i], i, -1);
+        });
+    }
     draw::line(1, float(origin.x()), float(origin.y()), -1, float(pen.x()), float(pen.y()),
                LightRed);
     const MachinesForceSum sum =

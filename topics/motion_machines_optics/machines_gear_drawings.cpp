@@ -28,6 +28,17 @@
 
 using namespace machines_drawing;
 
+namespace {
+
+// Draws a pulley's radius line as DrawPhasor does and gives where it ended.
+QPointF drawnRadiusEnd(std::int16_t style, std::int16_t x, std::int16_t y, std::int16_t length,
+                       float angle, std::int32_t colour, std::int16_t arrow) {
+    DrawPhasor(style, x, y, length, angle, colour, arrow);
+    return phasorTip();
+}
+
+} // namespace
+
 // ---- sub-topics 9 and 10 ----
 
 void Machines::SimpleBeltDrive() {
@@ -58,8 +69,8 @@ void Machines::SimpleBeltDrive() {
         for (int i = 0; i < 4; ++i) {
             ends[i] = QPointF(radii[i].x, 150);
             vb::skipOnError([&] {
-                DrawPhasor(2, radii[i].x, 150, radii[i].length, radii[i].angle, Grey, 0);
-                ends[i] = phasorTip();
+                ends[i] =
+                    drawnRadiusEnd(2, radii[i].x, 150, radii[i].length, radii[i].angle, Grey, 0);
             });
         }
         draw::circle(12, 200, 150, r1, Blue);

@@ -21,8 +21,20 @@
 #include "topics/motion_machines_optics/machines_drawing.h"
 
 #include <algorithm>
+#include <optional>
 
 using namespace machines_drawing;
+
+namespace {
+
+// Draws a line as DrawPhasor does and gives where it ended.
+QPointF drawnPhasorTip(std::int16_t style, std::int16_t x, std::int16_t y, std::int16_t length,
+                       float angle, std::int32_t colour, std::int16_t arrow) {
+    DrawPhasor(style, x, y, length, angle, colour, arrow);
+    return phasorTip();
+}
+
+} // namespace
 
 // ---- sub-topic 4 ----
 
@@ -43,10 +55,7 @@ void Machines::InclinedPlane() {
 
     // The surface, its top T read back from the pen.
     QPointF top(65, 200);
-    vb::skipOnError([&] {
-        DrawPhasor(12, 65, 200, 450, angle, Green, 0);
-        top = phasorTip();
-    });
+    vb::skipOnError([&] { top = drawnPhasorTip(12, 65, 200, 450, angle, Green, 0); });
     draw::textRight(vb::CInt(top.x()), vb::CInt(top.y() - 20),
                     QStringLiteral("Length of incline ") + FormatLength(v.InclineLength) +
                         QStringLiteral(" at ") + FormatAngle(angle),
@@ -65,10 +74,7 @@ void Machines::InclinedPlane() {
 
     // The ball's centre B, on an invisible line parallel to the surface.
     QPointF centre(65, 180);
-    vb::skipOnError([&] {
-        DrawPhasor(0, 65, 180, 150, angle, White, 0);
-        centre = phasorTip();
-    });
+    vb::skipOnError([&] { centre = drawnPhasorTip(0, 65, 180, 150, angle, White, 0); });
     const float bx = float(centre.x());
     const float by = float(centre.y());
     draw::step(&Machines::Ball, this, bx, by + 2);
@@ -77,13 +83,20 @@ void Machines::InclinedPlane() {
     draw::line(0, 65, 203, 0, 0, 25, Grey);
 
     // The effort, up the slope from P to Q, 20 short of the ball.
-    vb::skipOnError([&] {
-        DrawPhasor(0, vb::CInt(bx), vb::CInt(by), 130, angle + 180, White, 0);
-        const QPointF p = phasorTip();
-        DrawPhasor(0, vb::CInt(p.x()), vb::CInt(p.y()), 110, angle, Magenta, 0);
-        const QPointF q = phasorTip();
-        DrawArrowHeadAt(vb::CInt(q.x()), vb::CInt(q.y()), angle + 180 - 22, Magenta, 12);
-    });
+    // P unseen, back down the slope from the ball; the effort's line and head only from a P
+    // and a Q that were drawn.
+    std::optional<QPointF> p;
+    vb::skipOnError(
+        [&] { p = drawnPhasorTip(0, vb::CInt(bx), vb::CInt(by), 130, angle + 180, White, 0); });
+    std::optional<QPointF> q;
+    if (p)
+        vb::skipOnError([&] {
+            q = drawnPhasorTip(0, vb::CInt(p->x()), vb::CInt(p->y()), 110, angle, Magenta, 0);
+        });
+    if (q)
+        vb::skipOnError([&] {
+            DrawArrowHeadAt(vb::CInt(q->x()), vb::CInt(q->y()), angle + 180 - 22, Magenta, 12);
+        });
     draw::text(vb::CInt(bx - 65), vb::CInt(by - 25), QStringLiteral("Effort"), plainText(Magenta));
     draw::textRight(vb::CInt(bx - 35), vb::CInt(by - 15), effortText, plainText(Magenta));
     draw::step(&Machines::Ball, this, bx, by + 2);
