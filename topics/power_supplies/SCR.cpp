@@ -23,6 +23,7 @@
 #include "topics/power_supplies/scr_calculations.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -74,6 +75,12 @@ void firedHalfCycle(int angle, double shift, double axisY, bool mirrored, std::i
     CycleTrace trace{edgeX, top, colour};
     for (int i = angle; i <= 180; ++i)
         trace.to(i / 2.0 + shift, axisY + sign * (vb::sinDegrees(-i) * 40.0f));
+}
+
+// The fired parts of both half cycles, positive then negative, after one firing angle.
+void firedHalfCycles(int angle) {
+    firedHalfCycle(angle, 30, 260, false, LightRed);
+    firedHalfCycle(angle, 120, 260, true, Blue);
 }
 
 } // namespace
@@ -419,11 +426,10 @@ void SCR::TriacAndDiac() {
                plainText(LightRed));
     draw::text(10, 290, QStringLiteral("Power delivered to load"), plainText(Blue));
     draw::text(10, 300, QStringLiteral("during part or all of (-) half cycle."), plainText(Blue));
-    vb::skipOnError([&] {
-        const int angle = vb::CInt(triac.triggerAngle);
-        firedHalfCycle(angle, 30, 260, false, LightRed);
-        firedHalfCycle(angle, 120, 260, true, Blue);
-    });
+    std::optional<int> angle;
+    vb::skipOnError([&] { angle = vb::CInt(triac.triggerAngle); });
+    if (angle)
+        vb::skipOnError([&] { firedHalfCycles(*angle); });
 
     draw::text(350, 270,
                QStringLiteral("R,C time constant = R1 ") + Times + QStringLiteral(" C1 = ") +

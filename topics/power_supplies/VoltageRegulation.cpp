@@ -22,6 +22,7 @@
 #include "topics/power_supplies/regulation_calculations.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -49,6 +50,12 @@ std::int16_t levelLeftOfAxis(std::int16_t left, std::int16_t axisX, const QStrin
 // Paints over a place on the white picture where a value would stand.
 void cover(float x, float y, float width, float height) {
     draw::line(0, x, y, 0, width, height, White, QStringLiteral("BF"));
+}
+
+// The slider's position once its range is fitted to the output voltages.
+int fittedSliderPosition(SliderPanel& wiper) {
+    wiper.fitRange(SliderMaximum, 5);
+    return wiper.slider().Value();
 }
 
 } // namespace
@@ -100,13 +107,15 @@ VoltageRegulation::VoltageRegulation()
 }
 
 // The slider keeps its position while the window is loaded: the set-up reads it back.
+// A slider whose range cannot be fitted leaves the setting as it was.
 void VoltageRegulation::readSliderPosition() {
-    vb::skipOnError([this] {
-        wiper.fitRange(SliderMaximum, 5);
-        values.SliderSetting = static_cast<std::int16_t>(wiper.slider().Value());
-        values.SliderVoltage = values.SliderSetting;
-        wiper.reading().SetCaption(FormatVoltage(values.SliderVoltage));
-    });
+    std::optional<int> position;
+    vb::skipOnError([&] { position = fittedSliderPosition(wiper); });
+    if (!position)
+        return;
+    values.SliderSetting = static_cast<std::int16_t>(*position);
+    values.SliderVoltage = values.SliderSetting;
+    vb::skipOnError([this] { wiper.reading().SetCaption(FormatVoltage(values.SliderVoltage)); });
 }
 
 // A new position, by the pointer or the keys, sets the output voltage and redraws.
@@ -262,10 +271,8 @@ void VoltageRegulation::RegulatedVoltageSupply() {
     draw::line(12, 540, 50, 0, 0, 80, Green);
     draw::line(12, 540, 220, 0, 0, 80, Green);
     draw::line(0, 532, 130, 0, 20, 90, Green, QStringLiteral("BF"));
-    vb::skipOnError([] {
-        std::int16_t letterY = 140;
-        PrintCharByChar(535, letterY, QStringLiteral("L o a d"), White, -1);
-    });
+    std::int16_t letterY = 140;
+    vb::skipOnError([&] { PrintCharByChar(535, letterY, QStringLiteral("L o a d"), White, -1); });
     draw::dotLarge(540, 50, Green);
     draw::dotLarge(540, 300, Green);
     draw::macro(450, 60, QStringLiteral("c1 r80 d40"));
