@@ -174,12 +174,14 @@ void NumberConversion::InputLabel_Change(int index) {
 void NumberConversion::enterExponentText() {
     const QString previous = values.ExponentText;
     QString text = previous;
-    vb::skipOnError([&] {
-        vb::Form* dialog = LoadedSharedWindow(QStringLiteral("InputForm"));
-        if (dialog == nullptr)
-            throw vb::Error(vb::ErrorNumber::ObjectVariableNotSet);
-        text = ControlByName<vb::TextBox>(dialog, QStringLiteral("InputValue")).Text().trimmed();
-    });
+    vb::Form* dialog = nullptr;
+    vb::skipOnError([&] { dialog = LoadedSharedWindow(QStringLiteral("InputForm")); });
+    // Without the dialog, or without its box, the text stays as it was.
+    if (dialog != nullptr)
+        vb::skipOnError([&] {
+            text =
+                ControlByName<vb::TextBox>(dialog, QStringLiteral("InputValue")).Text().trimmed();
+        });
     const QString rangeTitle = QStringLiteral("Input range limited.");
     if (const std::optional<double> number = vb::parseNumber(text)) {
         if (const std::optional<HeldToTens> held = heldToElevenTens(*number)) {

@@ -288,14 +288,12 @@ void NumberSystems::results() {
 
 void NumberSystems::limitEntryFurther(int index) {
     const std::int32_t subTopic = SubTopic[TopicNumber];
-    vb::skipOnError([&] {
-        if (subTopic == ColumnSubtraction && index == 0)
-            LimitInput(values.ValueA, values.ValueB, 0);
-        else if (subTopic == ColumnSubtraction && index == 1)
-            LimitInput(values.ValueB, values.ValueA, -1);
-        else if (subTopic == Sequence && index == 2)
-            LimitInput(values.TermCount, 2, 2);
-    });
+    if (subTopic == ColumnSubtraction && index == 0)
+        vb::skipOnError([&] { LimitInput(values.ValueA, values.ValueB, 0); });
+    else if (subTopic == ColumnSubtraction && index == 1)
+        vb::skipOnError([&] { LimitInput(values.ValueB, values.ValueA, -1); });
+    else if (subTopic == Sequence && index == 2)
+        vb::skipOnError([&] { LimitInput(values.TermCount, 2, 2); });
     // A nine-digit dividend is held and shown with every digit, not a Single's seven.
     if (subTopic == LongDivision && index == 1) {
         if (std::abs(values.Dividend) > MaxDividend) {
@@ -311,12 +309,10 @@ void NumberSystems::limitEntryFurther(int index) {
     }
     if (subTopic == TemperatureFlowchart && index == 0) {
         vb::skipOnError([&] { LimitInput(values.Temperature, inputInCelsius ? 100 : 212, -1); });
-        vb::skipOnError([&] {
-            if (inputInCelsius)
-                LimitInput(values.Temperature, 0, 4);
-            else
-                LimitInput(values.Temperature, 32, 0);
-        });
+        if (inputInCelsius)
+            vb::skipOnError([&] { LimitInput(values.Temperature, 0, 4); });
+        else
+            vb::skipOnError([&] { LimitInput(values.Temperature, 32, 0); });
     }
 }
 
