@@ -15,6 +15,8 @@
 #include "topics/semiconductor_devices/AtomicStructuresNotes.h"
 #include "topics/semiconductor_devices/ten_spaces.h"
 
+#include <optional>
+
 namespace {
 
 // Where a spoke of 30 from (x, y) towards the angle ends, rounded to whole units as the
@@ -29,10 +31,10 @@ SpokeEnd spokeEnd(std::int16_t x, std::int16_t y, float degrees) {
     const float dY = static_cast<float>(vb::sinDegrees(degrees)) * 30.0f / YScale;
     SpokeEnd end;
     vb::skipOnError([&] { end.x = vb::CInt(static_cast<float>(x) + XOffset + dX); });
-    vb::skipOnError([&] {
-        const std::int16_t penY = vb::CInt(static_cast<float>(y) * YScale - dY * YScale);
-        end.y = vb::CInt(static_cast<float>(penY) / YScale);
-    });
+    std::optional<std::int16_t> penY;
+    vb::skipOnError([&] { penY = vb::CInt(static_cast<float>(y) * YScale - dY * YScale); });
+    if (penY)
+        vb::skipOnError([&] { end.y = vb::CInt(static_cast<float>(*penY) / YScale); });
     return end;
 }
 
