@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -233,14 +234,15 @@ void BipolarTransistors::InputLabel_Change(int index) {
     CurrentForm = this;
     if (convertedEntry(index)) {
         // A text that is not a number as a whole keeps the value in force.
-        bool isNumber = false;
-        vb::skipOnError([&] {
-            vb::Form* dialog = LoadedSharedWindow(QStringLiteral("InputForm"));
-            if (dialog == nullptr)
-                return;
-            vb::CSng(ControlByName<vb::TextBox>(dialog, QStringLiteral("InputValue")).Text());
-            isNumber = true;
-        });
+        vb::Form* dialog = nullptr;
+        vb::skipOnError([&] { dialog = LoadedSharedWindow(QStringLiteral("InputForm")); });
+        std::optional<float> number;
+        if (dialog != nullptr)
+            vb::skipOnError([&] {
+                number = vb::CSng(
+                    ControlByName<vb::TextBox>(dialog, QStringLiteral("InputValue")).Text());
+            });
+        const bool isNumber = number.has_value();
         const SubTopicRow* row = currentRow();
         if (!isNumber && row != nullptr && index < static_cast<int>(row->values.size())) {
             IgnoreInputChange = True;

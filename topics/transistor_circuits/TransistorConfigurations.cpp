@@ -128,12 +128,15 @@ void TransistorConfigurations::InputLabel_Change(int index) {
         float& variable = *variables[lower.index];
         if (lower.index != index || !(variable < lower.limit))
             continue;
-        vb::skipOnError([&] {
-            CurrentInputLabel = &InputLabel[index];
+        // The value is limited through its own label; without that label it stays as typed.
+        vb::Label* label = nullptr;
+        vb::skipOnError([&] { label = &InputLabel[index]; });
+        if (label != nullptr) {
+            CurrentInputLabel = label;
             InputType =
                 keywordOf(index == 2 ? Quantity::PositiveIntegerNumber : Quantity::PositiveVoltage);
-            LimitInput(variable, lower.limit, 2);
-        });
+            vb::skipOnError([&] { LimitInput(variable, lower.limit, 2); });
+        }
         results();
     }
 }
