@@ -69,14 +69,12 @@ vb::PictureBox* makePointer(vb::PictureBox* parent, const QString& name, bool po
 // them and the long bar under it.
 void printReciprocalPair(std::int16_t x, std::int16_t y, const QString& label, std::int32_t colour,
                          const QString& a, const QString& b) {
-    double h = 0;
-    vb::skipOnError([&] {
-        CurrentPicture->SetFontName(QStringLiteral("Comic Sans MS"));
-        CurrentPicture->SetFontSize(FontStep + 9);
-        CurrentPicture->SetFontBold(FontStep != 0);
-        CurrentPicture->SetFontItalic(false);
-        h = std::nearbyint(CurrentPicture->TextHeight(label));
-    });
+    CurrentPicture->SetFontName(QStringLiteral("Comic Sans MS"));
+    // A size out of the font's range keeps the size the picture had.
+    vb::skipOnError([&] { CurrentPicture->SetFontSize(FontStep + 9); });
+    CurrentPicture->SetFontBold(FontStep != 0);
+    CurrentPicture->SetFontItalic(false);
+    const double h = std::nearbyint(CurrentPicture->TextHeight(label));
     const TextStyle style = plainText(colour);
     draw::text(x, static_cast<std::int16_t>(y - h), label + QStringLiteral(" = "), style);
     const std::int16_t start = draw::afterLast();
