@@ -197,11 +197,12 @@ Algebra1::Algebra1()
 
 void Algebra1::DrawFormulaTransformation() {
     // Only this sub-topic captions the calculations and notes panels itself.
-    for (const QString& panel : {QStringLiteral("CalcForm"), QStringLiteral("Theory")})
-        vb::skipOnError([&] {
-            if (vb::Form* shared = SharedWindow(panel))
-                shared->SetCaption(Caption());
-        });
+    for (const QString& panel : {QStringLiteral("CalcForm"), QStringLiteral("Theory")}) {
+        vb::Form* shared = nullptr;
+        vb::skipOnError([&] { shared = SharedWindow(panel); });
+        if (shared != nullptr)
+            shared->SetCaption(Caption());
+    }
     const double area = algebra1Area(values.VariableA, values.VariableB);
     const QString sideA = FormatLength(values.VariableA);
     const QString sideB = FormatLength(values.VariableB);

@@ -46,12 +46,16 @@ void AlgebraTopicWindow::Proc_1() {
     // set-up's own drawing: the flag is cleared only once the set-up is over, so that the
     // drawing it ends with shows the worked values too.
     vb::skipOnError([this] { TopicWindow::Proc_1(); });
-    vb::skipOnError([this] {
-        const int editorButton = editorTrigger();
-        if (editorButton >= 0 && Trigger[editorButton].Visible())
-            Trigger[editorButton].SetEnabled(editorAvailable());
-    });
+    const int editorButton = editorTrigger();
+    if (editorButton >= 0)
+        vb::skipOnError([&] { enableEditorButton(editorButton); });
     AlgebraCalcs = False;
+}
+
+void AlgebraTopicWindow::enableEditorButton(int button) {
+    vb::CommandButton& trigger = Trigger[button];
+    if (trigger.Visible())
+        trigger.SetEnabled(editorAvailable());
 }
 
 void AlgebraTopicWindow::Trigger_Click(int index) {

@@ -62,6 +62,8 @@ protected:
 
 private:
     bool editorAvailable() const;
+    // The editor's button, where the window shows it, is enabled while the editor can open.
+    void enableEditorButton(int button);
     void openEditor() const;
 
     int editorTrigger_;
