@@ -370,10 +370,8 @@ void SwitchTypes::DrawThreeLevelSwitch() {
     draw::text(377, 257, QStringLiteral("Selector switch"), RemarkText);
     // The settings can be chosen only while the heater is on.
     const bool on = values.SwitchOn != 0;
-    vb::skipOnError([&] {
-        for (int k = 1; k <= 3; ++k)
-            Trigger[k].SetEnabled(on);
-    });
+    for (int k = 1; k <= 3; ++k)
+        vb::skipOnError([&] { Trigger[k].SetEnabled(on); });
     draw::line(2, 226, 223, 0, on ? 40 : 22, 0, Black);
     draw::line(0, on ? 269 : 249, 200, 0, 3, 50, LightBlue, QStringLiteral("BF"));
     drawEquivalentCircuit();
