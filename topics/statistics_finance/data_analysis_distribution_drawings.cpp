@@ -21,6 +21,7 @@
 #include "topics/statistics_finance/hundredths_text.h"
 
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -41,13 +42,20 @@ QString shortText(double value) {
     return vb::Str(static_cast<float>(value));
 }
 
-// A total right-aligned at x with a rule over it as wide as its text.
+// Prints a total right-aligned at x and gives its width.
+std::int16_t printedTotalWidth(std::int16_t x, std::int16_t y, const QString& text) {
+    std::int16_t width = 0;
+    PrintTextRight(x, y, text, LightBlue, 8, width);
+    return width;
+}
+
+// A total right-aligned at x with a rule over it as wide as its text; a total that could not be
+// printed has no rule.
 void totalWithRule(std::int16_t x, std::int16_t y, const QString& text) {
-    vb::skipOnError([&] {
-        std::int16_t width = 0;
-        PrintTextRight(x, y, text, LightBlue, 8, width);
-        DrawLine(0, static_cast<float>(x - width), y, -1, x, y, LightBlue, {});
-    });
+    std::optional<std::int16_t> width;
+    vb::skipOnError([&] { width = printedTotalWidth(x, y, text); });
+    if (width)
+        draw::line(0, static_cast<float>(x - *width), y, -1, x, y, LightBlue);
 }
 
 // The normal curve of mean 50 and standard deviation 14 over t = 1 to 50, peaking near 99.7.
