@@ -33,6 +33,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -135,48 +136,66 @@ bool clearOfDisc(const QRectF& ink, const Disc& disc) {
     return std::hypot(nearestX - cx, nearestY - cy) > disc.radius + 1;
 }
 
-// A point's name beside its point on the circle, outside the disc: to the right of a point on
-// the right half, ending left of one on the left half, on the nearest row where it meets no
-// text in `taken` (the scale labels and the names placed before it), which it then joins.
-void pointLabel(PenPoint point, float angle, const QString& words, TextStyle style,
-                const Disc& disc, std::vector<QRectF>& taken) {
+// Where a text is written and how it is aligned (1: ending at x, else starting there).
+struct TextPlace {
+    std::int16_t x;
+    std::int16_t y;
+    std::int16_t alignment;
+};
+
+void textAt(const TextPlace& place, const QString& words, TextStyle style) {
+    if (place.alignment == 1)
+        draw::textRight(place.x, place.y, words, style);
+    else
+        draw::text(place.x, place.y, words, style);
+}
+
+// Where a point's name goes beside its point on the circle, outside the disc: to the right of a
+// point on the right half, ending left of one on the left half, on the nearest row where it
+// meets no text in `taken` (the scale labels and the names placed before it), which it then
+// joins. With no clear place, beside the point as it stands.
+TextPlace pointLabelPlace(PenPoint point, float angle, const QString& words, TextStyle style,
+                          const Disc& disc, std::vector<QRectF>& taken) {
     const bool leftHalf = std::cos(vb::radiansFromDegrees(angle)) < -1e-6;
     const auto x = static_cast<std::int16_t>(leftHalf ? point.x - 8 : point.x + 8);
     const std::int16_t preferred = leftHalf ? 1 : 0;
     const auto y = static_cast<std::int16_t>(point.y - 6);
-    vb::skipOnError([&] {
-        const vb::PictureBox& picture = TargetPicture();
-        const QRectF shown(picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(),
-                           picture.ScaleHeight());
-        const auto meets = [&](const QRectF& ink) {
-            return std::any_of(taken.begin(), taken.end(), [&](const QRectF& other) {
-                return ink.intersects(other.adjusted(-2, -2, 2, 2));
-            });
-        };
-        constexpr int RowStep = 7;
-        constexpr int Rows = 12;
-        for (int row = 0; row <= 2 * Rows; ++row) {
-            const int offset = (row + 1) / 2 * RowStep * (row % 2 == 1 ? 1 : -1);
-            const auto rowY = vb::checkedInteger(std::int64_t{y} + offset);
-            for (const std::int16_t alignment :
-                 {preferred, static_cast<std::int16_t>(1 - preferred)}) {
-                const std::int16_t rowX =
-                    alignment == preferred
-                        ? x
-                        : static_cast<std::int16_t>(leftHalf ? point.x + 8 : point.x - 8);
-                const QRectF ink = TextInkBox(rowX, rowY, words, style.size, style.bold, alignment);
-                if (!shown.contains(ink) || meets(ink) || !clearOfDisc(ink, disc))
-                    continue;
-                taken.push_back(ink);
-                if (alignment == 1)
-                    draw::textRight(rowX, rowY, words, style);
-                else
-                    draw::text(rowX, rowY, words, style);
-                return;
-            }
+    const vb::PictureBox& picture = TargetPicture();
+    const QRectF shown(picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(),
+                       picture.ScaleHeight());
+    const auto meets = [&](const QRectF& ink) {
+        return std::any_of(taken.begin(), taken.end(), [&](const QRectF& other) {
+            return ink.intersects(other.adjusted(-2, -2, 2, 2));
+        });
+    };
+    constexpr int RowStep = 7;
+    constexpr int Rows = 12;
+    for (int row = 0; row <= 2 * Rows; ++row) {
+        const int offset = (row + 1) / 2 * RowStep * (row % 2 == 1 ? 1 : -1);
+        const auto rowY = vb::checkedInteger(std::int64_t{y} + offset);
+        for (const std::int16_t alignment : {preferred, static_cast<std::int16_t>(1 - preferred)}) {
+            const std::int16_t rowX =
+                alignment == preferred
+                    ? x
+                    : static_cast<std::int16_t>(leftHalf ? point.x + 8 : point.x - 8);
+            const QRectF ink = TextInkBox(rowX, rowY, words, style.size, style.bold, alignment);
+            if (!shown.contains(ink) || meets(ink) || !clearOfDisc(ink, disc))
+                continue;
+            taken.push_back(ink);
+            return {rowX, rowY, alignment};
         }
-        draw::text(x, y, words, style); // no clear place: beside the point as it stands
-    });
+    }
+    return {x, y, 0};
+}
+
+// A point's name beside its point on the circle; a name no place can be worked out for is not
+// written.
+void pointLabel(PenPoint point, float angle, const QString& words, TextStyle style,
+                const Disc& disc, std::vector<QRectF>& taken) {
+    std::optional<TextPlace> place;
+    vb::skipOnError([&] { place = pointLabelPlace(point, angle, words, style, disc, taken); });
+    if (place)
+        vb::skipOnError([&] { textAt(*place, words, style); });
 }
 
 // A minor segment as the picture shows it, in picture units (after XOffset and YScale): the
@@ -238,37 +257,43 @@ void textCentredOn(QPointF centre, const QString& words, TextStyle style) {
                       words, style);
 }
 
+// Where a name goes outside the middle of the minor arc: the first step out from the arc where
+// it stands clear of the point letters, or just beyond the arc.
+TextPlace beyondArcPlace(const SegmentGeometry& segment, const QString& words, TextStyle style,
+                         const std::vector<QRectF>& clear, std::int16_t alignment) {
+    constexpr double HalfHeight = 7;
+    const auto placeAt = [&](double out) {
+        const QPointF at = segment.centre + segment.towardArc * (segment.radius + out);
+        const std::int16_t x = vb::CInt(at.x() - XOffset);
+        const std::int16_t y =
+            vb::CInt((at.y() - HalfHeight + segment.towardArc.y() * HalfHeight) / YScale);
+        return TextPlace{x, y, alignment};
+    };
+    const vb::PictureBox& picture = TargetPicture();
+    const QRectF shown(picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(),
+                       picture.ScaleHeight());
+    for (double out = 8; out <= 80; out += 6) {
+        const TextPlace place = placeAt(out);
+        const QRectF ink = TextInkBox(place.x, place.y, words, style.size, style.bold, alignment);
+        const bool meets = std::any_of(clear.begin(), clear.end(), [&](const QRectF& other) {
+            return ink.intersects(other.adjusted(-1, -1, 1, 1));
+        });
+        if (shown.contains(ink) && !meets)
+            return place;
+    }
+    return placeAt(8);
+}
+
 // A name outside the middle of the minor arc, reaching away from the circle: just beyond the
 // arc, or further out where the point letters (`clear`, their glyphs in picture units) stand.
 void textBeyondArc(const SegmentGeometry& segment, const QString& words, TextStyle style,
                    const std::vector<QRectF>& clear) {
-    constexpr double HalfHeight = 7;
     const std::int16_t alignment = segment.towardArc.x() < 0 ? 1 : 0;
-    std::int16_t x = 0;
-    std::int16_t y = 0;
-    vb::skipOnError([&] {
-        const vb::PictureBox& picture = TargetPicture();
-        const QRectF shown(picture.ScaleLeft(), picture.ScaleTop(), picture.ScaleWidth(),
-                           picture.ScaleHeight());
-        for (double out = 8; out <= 80; out += 6) {
-            const QPointF at = segment.centre + segment.towardArc * (segment.radius + out);
-            x = vb::CInt(at.x() - XOffset);
-            y = vb::CInt((at.y() - HalfHeight + segment.towardArc.y() * HalfHeight) / YScale);
-            const QRectF ink = TextInkBox(x, y, words, style.size, style.bold, alignment);
-            const bool meets = std::any_of(clear.begin(), clear.end(), [&](const QRectF& other) {
-                return ink.intersects(other.adjusted(-1, -1, 1, 1));
-            });
-            if (shown.contains(ink) && !meets)
-                return;
-        }
-        const QPointF at = segment.centre + segment.towardArc * (segment.radius + 8);
-        x = vb::CInt(at.x() - XOffset);
-        y = vb::CInt((at.y() - HalfHeight + segment.towardArc.y() * HalfHeight) / YScale);
-    });
-    if (alignment == 1)
-        draw::textRight(x, y, words, style);
-    else
-        draw::text(x, y, words, style);
+    std::optional<TextPlace> place;
+    vb::skipOnError([&] { place = beyondArcPlace(segment, words, style, clear, alignment); });
+    // With no place worked out (no picture to measure in) the text goes to 0, 0, where
+    // drawing it reports the missing picture.
+    textAt(place.value_or(TextPlace{0, 0, alignment}), words, style);
 }
 
 } // namespace

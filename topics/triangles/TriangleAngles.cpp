@@ -541,16 +541,12 @@ void TriangleAngles::DrawLocus() {
     Picture1->SetToolTipText(QStringLiteral("Drag the object in the direction of travel."));
     // A circle leaves the fill transparent behind it: each dot sets its own.
     for (const float y : {50.0f, 200.0f}) {
-        vb::skipOnError([&] {
-            Picture1->SetFillColor(vb::standardColour(LightRed));
-            Picture1->SetFillStyle(vb::FillStyle::Solid);
-        });
+        Picture1->SetFillColor(vb::standardColour(LightRed));
+        Picture1->SetFillStyle(vb::FillStyle::Solid);
         draw::circle(0, 200, y, 3, LightRed);
     }
-    vb::skipOnError([&] {
-        Picture1->SetFillColor(vb::standardColour(White));
-        Picture1->SetFillStyle(vb::FillStyle::Transparent);
-    });
+    Picture1->SetFillColor(vb::standardColour(White));
+    Picture1->SetFillStyle(vb::FillStyle::Transparent);
     draw::text(197, 30, QStringLiteral("A"), boldText(LightRed));
     draw::text(197, 210, QStringLiteral("B"), boldText(LightRed));
     placeObject();
