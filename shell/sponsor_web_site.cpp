@@ -122,12 +122,10 @@ void SponsorWebSite::Toolbar1_ButtonClick(int index) {
 }
 
 void SponsorWebSite::WebBrowser1_CommandStateChange(qint32 command, bool enable) {
-    vb::skipOnError([&] {
-        if (command == WebBrowser::CommandForward)
-            Toolbar1->Buttons(2).SetEnabled(enable);
-        else if (command == WebBrowser::CommandBack)
-            Toolbar1->Buttons(1).SetEnabled(enable);
-    });
+    if (command == WebBrowser::CommandForward)
+        vb::skipOnError([&] { Toolbar1->Buttons(2).SetEnabled(enable); });
+    else if (command == WebBrowser::CommandBack)
+        vb::skipOnError([&] { Toolbar1->Buttons(1).SetEnabled(enable); });
 }
 
 // The bar runs from 0 to one more than the total, so that a total of 0 still makes a range
