@@ -1,6 +1,7 @@
 // Small drawing steps the flip-flops window's drawings share.
 #include "topics/digital_logic/flip_flop_drawing_helpers.h"
 
+#include "common/drawing/sketch.h"
 #include "common/drawing/text_printing.h"
 #include "common/symbols/logic_symbols.h"
 #include "platform/values/vb_error.h"
@@ -13,9 +14,9 @@ void inputLevel(std::int16_t x, std::int16_t y, std::int32_t colour, std::int16_
 
 void computedLevel(std::int16_t x, std::int16_t y, std::int32_t colour, bool level) {
     if (level)
-        vb::skipOnError([&] { DrawLogicOne(x, y, colour); });
+        draw::step(DrawLogicOne, x, y, colour);
     else
-        vb::skipOnError([&] { DrawLogicZero(x, y, colour); });
+        draw::step(DrawLogicZero, x, y, colour);
 }
 
 void overbarText(std::int16_t x, std::int16_t y, const QString& text, std::int32_t colour,
