@@ -724,6 +724,10 @@ bool isTextConversion(const Builtin& builtin) {
     return builtin.function == builtinCStr;
 }
 
+bool isCharacterOfCode(const Builtin& builtin) {
+    return builtin.function == builtinChr;
+}
+
 std::vector<Builtin> builtinFunctions() {
     return {
         {"Abs", 1, 1, builtinAbs},

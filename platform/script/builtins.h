@@ -15,6 +15,8 @@ namespace vb::script {
 std::vector<Builtin> builtinFunctions();
 // CStr: its value is the text concatenation makes of its argument, Null aside (94).
 bool isTextConversion(const Builtin& builtin);
+// Chr: its value is the one character whose code its argument is, from 0 to 255.
+bool isCharacterOfCode(const Builtin& builtin);
 // The general named constants.
 std::vector<std::pair<QString, ScriptValue>> builtinConstants();
 

@@ -738,6 +738,11 @@ const Expression* BuiltinCallExpression::textConversionArgument() const {
                                                                  : nullptr;
 }
 
+const Expression* BuiltinCallExpression::characterCodeArgument() const {
+    return arguments_.size() == 1 && isCharacterOfCode(*builtin_) ? arguments_.front().get()
+                                                                  : nullptr;
+}
+
 ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
     // Most calls in a loop have one argument (Len(s), UCase(t), Chr(n)): read where it is
     // stored, or evaluated here, with nothing to set up for more.
@@ -1437,6 +1442,9 @@ AppendStatement::AppendStatement(SourceLocation location, ExpressionPtr target,
                 own.value = argument;
                 own.textConversion = true;
             }
+            if (const Expression* code = call->characterCodeArgument();
+                code && (code->isWholeArithmetic() || code->mayBeWholeInPlace()))
+                own.characterCode = code;
         }
         ownPieces_.push_back(own);
     }
@@ -1472,6 +1480,15 @@ qsizetype AppendStatement::appendOwnPiece(Frame& frame, const OwnPiece& piece, Q
                                           qsizetype most) {
     if (piece.constantText)
         return appendWithin(text, *piece.constantText, most);
+    if (piece.characterCode) {
+        // Reading the code changes nothing, so a code that is no whole number, or one out of
+        // Chr's range, is left to the call, which reads it again and raises its error.
+        const TypedWhole code = piece.characterCode->wholeNumberTyped(frame);
+        if (code.found && code.value >= 0 && code.value <= 255) {
+            const QChar character(char16_t(code.value));
+            return appendWithin(text, QStringView(&character, 1), most);
+        }
+    }
     const ScriptValue* stored = piece.value->inPlace(frame);
     ScriptValue evaluated;
     if (!stored) {

@@ -602,6 +602,8 @@ public:
     // x of CStr(x), whose text is what concatenation makes of x (Null aside); null for any
     // other call.
     const Expression* textConversionArgument() const;
+    // n of Chr(n); null for any other call.
+    const Expression* characterCodeArgument() const;
 
 private:
     const Builtin* const builtin_;
@@ -859,6 +861,9 @@ private:
         const Expression* value = nullptr;
         const QString* constantText = nullptr;
         bool textConversion = false; // CStr(x): Null is Invalid use of Null (94)
+        // n of Chr(n), when n may be a whole number read without evaluating: its character
+        // is appended without making a text; any other n goes through the call.
+        const Expression* characterCode = nullptr;
     };
     bool appendToOwnVariable(Frame& frame) const;
     static qsizetype appendOwnPiece(Frame& frame, const OwnPiece& piece, QString& text,

@@ -6,6 +6,7 @@
 #include <QString>
 #include <bit>
 #include <memory>
+#include <new>
 #include <utility>
 
 namespace vb {
@@ -42,7 +43,9 @@ public:
     ScriptValue(ScriptValue&& other) noexcept
         : bits_(other.bits_)
         , type_(other.type_) {
-        if (holdsShared(type_))
+        if (type_ == ScriptType::String)
+            takeString(other);
+        else if (holdsShared(type_))
             moveShared(other);
     }
     ScriptValue& operator=(const ScriptValue& other) {
@@ -72,6 +75,13 @@ public:
             other.string_.~QString();
             other.bits_ = 0;
             other.type_ = ScriptType::Empty;
+            return *this;
+        }
+        // A text over a value that holds nothing shared, as a built-in's answer is kept.
+        if (!holdsShared(type_) && other.type_ == ScriptType::String) {
+            type_ = ScriptType::String;
+            fixedArray_ = false;
+            takeString(other);
             return *this;
         }
         assignShared(std::move(other));
@@ -177,6 +187,14 @@ private:
         return result;
     }
     void release() noexcept;
+    // Moves the text of `other`, a String, into this value, whose type is already String
+    // and which holds nothing yet; `other` is left Empty.
+    void takeString(ScriptValue& other) noexcept {
+        new (&string_) QString(std::move(other.string_));
+        other.string_.~QString();
+        other.bits_ = 0;
+        other.type_ = ScriptType::Empty;
+    }
     void copyShared(const ScriptValue& other);
     void moveShared(ScriptValue& other) noexcept;
     void assignShared(const ScriptValue& other);

@@ -895,6 +895,20 @@ void TestScriptLanguage::statements_data() {
            "CStr(z) & z & \" \" & CStr(-7 Mod (z + 10)) & CStr(d) & CStr(True) & CStr(e) & e & t & "
            "CStr(t) & \"]\"\nShow s\nEnd Sub\nMain"
         << "[-32768 -2147483648 2147483647 255255 00 -72.5Truett]";
+    // Chr of a whole number is appended as its character; a code out of range, Null, or one
+    // that overflows on the way raises the call's error and leaves the text as it was.
+    QTest::newRow("Chr appended to a procedure's text")
+        << "Sub Main()\nOn Error Resume Next\ns = \"[\"\nz = 0\ni = CInt(66)\nl = CLng(67)\n"
+           "s = s & Chr(z) & Chr(65 + z) & Chr(i) & Chr(l) & Chr(255 + z) & Chr(65.5) & \"]\"\n"
+           "Show Len(s) & \" \" & AscW(Mid(s, 2, 1)) & Mid(s, 3, 3) & AscW(Mid(s, 6, 1)) & "
+           "Mid(s, 7)\ns = s & \"a\" & Chr(z + 256) & \"b\"\nShow Err.Number & \" \" & Len(s) & "
+           "Mid(s, 3, 3)\n"
+           "Err.Clear\ns = s & Chr(z - 1)\nShow Err.Number & \" \" & Len(s)\nErr.Clear\n"
+           "n = Null\ns = s & Chr(n)\nShow Err.Number & \" \" & Len(s)\nErr.Clear\n"
+           "i = CInt(300)\ns = s & Chr(i * 200)\nShow Err.Number & \" \" & Len(s)\nErr.Clear\n"
+           "i = CInt(32767)\ns = s & Chr(i + 1 - 32700)\nShow Err.Number & \" \" & Mid(s, 9)\n"
+           "End Sub\nMain"
+        << "8 0ABC255B]|5 8ABC|5 8|94 8|5 8|0 D";
     QTest::newRow("CStr of Null appended to a procedure's text leaves the text as it was")
         << "Sub Main()\nOn Error Resume Next\ns = \"x\"\nn = Null\ns = s & \"a\" & CStr(n) & "
            "\"b\"\nShow s & \" \" & Err.Number & \" \" & Len(s)\ns = s & n & 1\nShow s\nEnd "
