@@ -31,9 +31,9 @@ constexpr int DeepNesting = 10000;
 // Refused as fast as the other editors refuse it: well under a second.
 constexpr double DeepNestingTargetMs = 1000;
 constexpr int TypedKeys = 10000;
-// The window adds nothing per key that grows with the line: the keys take at most a quarter
-// more than the same keys typed into a bare line editor.
-constexpr double OverBareLineEditor = 1.25;
+// Each key costs the same whatever the length of the line: the last thousand keys take at most
+// half as long again as the first thousand.
+constexpr double LastOverFirstThousand = 1.5;
 // A program file the size of the largest the workbench holds, saved while signals come.
 constexpr double SaveTargetMs = 500;
 
@@ -113,9 +113,9 @@ TypingTimes typeKeys(QLineEdit* line) {
     return times;
 }
 
-// The equation box beside a bare line editor of the same font typed alike: a line editor lays
-// its whole line out again at each key, so a key costs more on a longer line whatever the
-// window does. The window's own work per key must not add to that.
+// The equation box, and for reference a bare Qt line editor of the same font typed alike, which
+// lays its whole line out again at each key. The box's own keys must cost the same at the end of
+// the line as at its start.
 Result typingIntoTheEquationBox(probe::WindowSession& session) {
     const QString name = QStringLiteral("equation box, %1 keys").arg(TypedKeys);
     QString error;
@@ -133,19 +133,20 @@ Result typingIntoTheEquationBox(probe::WindowSession& session) {
     bare.show();
     const TypingTimes reference = typeKeys(&bare);
     const bool typed = editor->EquationTextBox->Text().size() == TypedKeys;
-    const bool onTarget = typed && box.all <= OverBareLineEditor * reference.all;
+    const bool onTarget = typed && box.lastThousand <= LastOverFirstThousand * box.firstThousand;
     return Result{name,
                   box.all,
                   reference.all,
                   QStringLiteral("a bare line editor"),
                   onTarget,
                   QStringLiteral("first/last 1000 keys %1/%2 ms, a bare line editor %3/%4 ms "
-                                 "(goal: at most %5 times the bare line editor's time)%6")
+                                 "(goal: each key costs the same whatever the length: the last "
+                                 "1000 keys within %5 times the first 1000)%6")
                       .arg(box.firstThousand, 0, 'f', 1)
                       .arg(box.lastThousand, 0, 'f', 1)
                       .arg(reference.firstThousand, 0, 'f', 1)
                       .arg(reference.lastThousand, 0, 'f', 1)
-                      .arg(OverBareLineEditor)
+                      .arg(LastOverFirstThousand)
                       .arg(onTarget ? QString() : QStringLiteral("; OVER TARGET"))};
 }
 

@@ -1,31 +1,25 @@
-// Text boxes on QLineEdit (single line) or QPlainTextEdit (multi-line).
+// Text boxes on LineEditor (single line) or QPlainTextEdit (multi-line).
 #include "platform/forms/text_box.h"
 
 #include "platform/forms/event_handler.h"
+#include "platform/forms/line_editor.h"
 #include "platform/forms/message_box.h"
 #include "platform/values/vb_error.h"
 
-#include <QAction>
-#include <QClipboard>
-#include <QContextMenuEvent>
-#include <QDropEvent>
-#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QLocale>
-#include <QMenu>
 #include <QMetaMethod>
 #include <QMimeData>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <functional>
-#include <memory>
 
 namespace vb {
 
@@ -223,10 +217,13 @@ TextBox::TextBox(QWidget* parent, Lines lines)
         connect(multiLine_, &QPlainTextEdit::textChanged, this,
                 [this] { runEventHandler([this] { Q_EMIT Change(); }); });
     } else {
-        singleLine_ = new QLineEdit;
+        singleLine_ = new LineEditor;
+        singleLine_->admitsPaste = [this](const QString& text) { return admitsPaste(text); };
         fillWith(singleLine_);
-        connect(singleLine_, &QLineEdit::textChanged, this,
-                [this] { runEventHandler([this] { Q_EMIT Change(); }); });
+        connect(singleLine_, &QLineEdit::textChanged, this, [this] {
+            if (!changeMuted_)
+                runEventHandler([this] { Q_EMIT Change(); });
+        });
     }
     setFocusProxy(editor());
     editor()->installEventFilter(this);
@@ -248,7 +245,9 @@ void TextBox::SetText(const QString& text) {
     if (text == before)
         return;
     {
-        const QSignalBlocker blocker(editor());
+        // The single-line editor follows its text by its own signals: only Change is held.
+        const QSignalBlocker blocker(multiLine_);
+        const QScopedValueRollback muted(changeMuted_, true);
         if (multiLine_ != nullptr) {
             // Emptied first, so that the old text is not laid out again in the new mode.
             multiLine_->clear();
@@ -286,7 +285,7 @@ void TextBox::SetMaxLength(int length) {
         return;
     const QString before = Text();
     {
-        const QSignalBlocker blocker(singleLine_);
+        const QScopedValueRollback muted(changeMuted_, true);
         singleLine_->setMaxLength(length == 0 ? LineEditLongest : length);
     }
     if (Text() != before) // a limit below the text's length cuts it
@@ -347,20 +346,6 @@ bool TextBox::admitsPaste(const QString& pasted) {
     return false;
 }
 
-void TextBox::showLineMenu(const QPoint& globalPosition) {
-    const std::unique_ptr<QMenu> menu(singleLine_->createStandardContextMenu());
-    for (QAction* action : menu->actions()) {
-        if (action->objectName() != QLatin1String("edit-paste"))
-            continue;
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
-        connect(action, &QAction::triggered, this, [this] {
-            if (admitsPaste(QGuiApplication::clipboard()->text()))
-                singleLine_->paste();
-        });
-    }
-    menu->exec(globalPosition);
-}
-
 int TextBox::SelStart() const {
     if (multiLine_ != nullptr)
         return crLfPosition(multiLine_->toPlainText(), multiLine_->textCursor().selectionStart());
@@ -414,11 +399,13 @@ void TextBox::SetSelLength(int length) {
 void TextBox::SetSelText(const QString& text) {
     const QString before = Text();
     {
-        const QSignalBlocker blocker(editor());
+        // The single-line editor follows its text by its own signals: only Change is held.
+        const QSignalBlocker blocker(multiLine_);
+        const QScopedValueRollback muted(changeMuted_, true);
         if (multiLine_ != nullptr)
             multiLine_->insertPlainText(editorText(text));
         else
-            singleLine_->insert(text);
+            singleLine_->replaceSelection(text);
     }
     refreshRowNumbers();
     if (Text() != before)
@@ -499,7 +486,7 @@ void TextBox::enterKey(int keyAscii) {
         if (multiLine_ != nullptr) {
             multiLine_->textCursor().deletePreviousChar();
         } else {
-            singleLine_->backspace();
+            singleLine_->typeBackspace();
         }
         return;
     }
@@ -511,7 +498,7 @@ void TextBox::enterKey(int keyAscii) {
     if (multiLine_ != nullptr)
         multiLine_->insertPlainText(QString(QChar(keyAscii)));
     else
-        singleLine_->insert(QString(QChar(keyAscii)));
+        singleLine_->typeCharacters(QString(QChar(keyAscii)));
 }
 
 void TextBox::typeKey(int keyAscii) {
@@ -551,23 +538,10 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
         });
         return true;
     }
-    if (watched == singleLine_ && event->type() == QEvent::ContextMenu && !locked_) {
-        showLineMenu(static_cast<QContextMenuEvent*>(event)->globalPos());
-        return true;
-    }
-    if (watched == singleLine_ && event->type() == QEvent::Drop) {
-        auto* drop = static_cast<QDropEvent*>(event);
-        if (drop->mimeData()->hasText() && !admitsPaste(drop->mimeData()->text())) {
-            drop->ignore();
-            return true;
-        }
-    }
     if (watched != editor() || event->type() != QEvent::KeyPress)
         return Control::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
-    // A multi-line editor asks before it pastes; a single-line one is asked here.
-    if (singleLine_ != nullptr && key->matches(QKeySequence::Paste) && !locked_)
-        return !admitsPaste(QGuiApplication::clipboard()->text());
+    // Both editors ask before they paste or take a drop.
     const int keyAscii = keyAsciiOf(key);
     if (keyAscii == 0)
         return false; // arrows, Delete, shortcuts: the editor handles them

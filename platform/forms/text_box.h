@@ -6,11 +6,11 @@
 #include "platform/forms/control.h"
 #include "platform/forms/convert.h"
 
-class QLineEdit;
-class QPoint;
 class QPlainTextEdit;
 
 namespace vb {
+
+class LineEditor;
 
 class TextBox : public Control {
     Q_OBJECT
@@ -29,7 +29,7 @@ public:
     void SetLocked(bool locked);
 
     // The most characters a box holds (a multi-line box's line breaks count two), 0 for no
-    // limit of its own (Qt's line editor still stops at 32767); a negative length raises error
+    // limit of its own (a single-line box still stops at 32767); a negative length raises error
     // 380. Where LengthRefused is connected, typing, pasting or dropping that would pass the
     // limit is refused whole, the text staying as it was, and raises LengthRefused. A single-line
     // box's SetText is cut at the limit; a multi-line box's SetText and AppendText hold any length.
@@ -96,13 +96,13 @@ private:
     // The most characters the box holds, or 0 for no limit.
     int lengthLimit() const;
     qsizetype lengthAfterInsertion(const QString& inserted) const;
-    // Shows the single-line editor's own menu, with a Paste that keeps to the limit.
-    void showLineMenu(const QPoint& globalPosition);
     // Numbers the rows anew after an edit made with the editor's signals blocked.
     void refreshRowNumbers();
 
-    QLineEdit* singleLine_ = nullptr;
+    LineEditor* singleLine_ = nullptr;
     QPlainTextEdit* multiLine_ = nullptr;
+    // Set while the program changes the text: the setter raises Change itself, once.
+    bool changeMuted_ = false;
     bool locked_ = false;
     bool lineNumbers_ = false;
     ScrollBars scrollBars_ = ScrollBars::None;

@@ -1,0 +1,338 @@
+// The single-line editor of a text box: keys and what they leave, the selection, the length
+// limit, undo, and a picture the same as Qt's line editor draws for the same text.
+#include "platform/forms/form.h"
+#include "platform/forms/line_editor.h"
+#include "platform/forms/text_box.h"
+#include "tests/support/korvane_test_main.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLineEdit>
+#include <QTest>
+#include <cmath>
+#include <memory>
+
+class TestLineEditor : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void keysEditAndSelect_data();
+    void keysEditAndSelect();
+    void lengthLimitRefusesWhatPassesIt_data();
+    void lengthLimitRefusesWhatPassesIt();
+    void caretStaysInViewOfALongLine();
+    void drawsAsQtsLineEditorDoes_data();
+    void drawsAsQtsLineEditorDoes();
+
+private:
+    // Works a list of keys on the box: "type:TEXT" types, "set:TEXT" sets the text as the
+    // program does, "lock" locks the box; the other names are single keys.
+    void press(vb::TextBox& box, const QStringList& keys);
+
+    std::unique_ptr<vb::Form> form_;
+};
+
+void TestLineEditor::init() {
+    form_ = std::make_unique<vb::Form>(QStringLiteral("host"), vb::Form::Kind::PopUp);
+    form_->resize(300, 100);
+    QGuiApplication::clipboard()->clear();
+}
+
+void TestLineEditor::cleanup() {
+    form_.reset();
+}
+
+void TestLineEditor::press(vb::TextBox& box, const QStringList& keys) {
+    QWidget* editor = box.focusProxy();
+    struct Key {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    };
+    static const Key Keys[] = {
+        {"Left", Qt::Key_Left, Qt::NoModifier},
+        {"Right", Qt::Key_Right, Qt::NoModifier},
+        {"Shift+Left", Qt::Key_Left, Qt::ShiftModifier},
+        {"Shift+Right", Qt::Key_Right, Qt::ShiftModifier},
+        {"Home", Qt::Key_Home, Qt::NoModifier},
+        {"End", Qt::Key_End, Qt::NoModifier},
+        {"Shift+Home", Qt::Key_Home, Qt::ShiftModifier},
+        {"Shift+End", Qt::Key_End, Qt::ShiftModifier},
+        {"Ctrl+Left", Qt::Key_Left, Qt::ControlModifier},
+        {"Ctrl+Right", Qt::Key_Right, Qt::ControlModifier},
+        {"Ctrl+Delete", Qt::Key_Delete, Qt::ControlModifier},
+        {"Backspace", Qt::Key_Backspace, Qt::NoModifier},
+        {"Delete", Qt::Key_Delete, Qt::NoModifier},
+        {"Ctrl+A", Qt::Key_A, Qt::ControlModifier},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier},
+        {"Ctrl+V", Qt::Key_V, Qt::ControlModifier},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier},
+        {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier},
+    };
+    for (const QString& key : keys) {
+        if (key.startsWith(QLatin1String("type:"))) {
+            QTest::keyClicks(editor, key.mid(5));
+        } else if (key.startsWith(QLatin1String("set:"))) {
+            box.SetText(key.mid(4));
+        } else if (key == QLatin1String("lock")) {
+            box.SetLocked(true);
+        } else {
+            const auto found = std::find_if(std::begin(Keys), std::end(Keys), [&](const Key& k) {
+                return key == QLatin1String(k.name);
+            });
+            QVERIFY2(found != std::end(Keys), qPrintable(key));
+            QTest::keyClick(editor, found->key, found->modifiers);
+        }
+    }
+}
+
+void TestLineEditor::keysEditAndSelect_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("startAfter");
+    QTest::addColumn<int>("lengthAfter");
+    const QString smile = QString::fromUtf8("a\xF0\x9F\x98\x80"
+                                            "b"); // a, a surrogate pair, b
+
+    QTest::newRow("typing at the caret")
+        << "12" << 1 << 0 << QStringList{"type:ab"} << "1ab2" << 3 << 0;
+    QTest::newRow("typing replaces the selection")
+        << "12345" << 1 << 2 << QStringList{"type:x"} << "1x45" << 2 << 0;
+    QTest::newRow("Left and Right")
+        << "abc" << 3 << 0 << QStringList{"Left", "Left", "Right"} << "abc" << 2 << 0;
+    QTest::newRow("Left ends a selection at its start")
+        << "abcdef" << 1 << 3 << QStringList{"Left"} << "abcdef" << 1 << 0;
+    QTest::newRow("Right ends a selection at its end")
+        << "abcdef" << 1 << 3 << QStringList{"Right"} << "abcdef" << 4 << 0;
+    QTest::newRow("Shift+Left selects back")
+        << "abc" << 3 << 0 << QStringList{"Shift+Left", "Shift+Left"} << "abc" << 1 << 2;
+    QTest::newRow("Shift+Left takes back a Shift+Right")
+        << "abc" << 0 << 0 << QStringList{"Shift+Right", "Shift+Right", "Shift+Left"} << "abc" << 0
+        << 1;
+    QTest::newRow("Home and End") << "abc" << 1 << 0 << QStringList{"End"} << "abc" << 3 << 0;
+    QTest::newRow("Home") << "abc" << 2 << 0 << QStringList{"Home"} << "abc" << 0 << 0;
+    QTest::newRow("Shift+Home selects to the start")
+        << "abcd" << 3 << 0 << QStringList{"Shift+Home"} << "abcd" << 0 << 3;
+    QTest::newRow("Shift+End selects to the end")
+        << "abcd" << 1 << 0 << QStringList{"Shift+End"} << "abcd" << 1 << 3;
+    QTest::newRow("Ctrl+Right to the next word")
+        << "12 + 34" << 0 << 0 << QStringList{"Ctrl+Right"} << "12 + 34" << 3 << 0;
+    QTest::newRow("Ctrl+Right over an operator")
+        << "12 + 34" << 3 << 0 << QStringList{"Ctrl+Right"} << "12 + 34" << 5 << 0;
+    QTest::newRow("Ctrl+Left to the word before")
+        << "12 + 34" << 7 << 0 << QStringList{"Ctrl+Left", "Ctrl+Left"} << "12 + 34" << 3 << 0;
+    QTest::newRow("Ctrl+Delete to the next word")
+        << "12 + 34" << 0 << 0 << QStringList{"Ctrl+Delete"} << "+ 34" << 0 << 0;
+    QTest::newRow("Backspace") << "abc" << 2 << 0 << QStringList{"Backspace"} << "ac" << 1 << 0;
+    QTest::newRow("Backspace at the start")
+        << "abc" << 0 << 0 << QStringList{"Backspace"} << "abc" << 0 << 0;
+    QTest::newRow("Backspace takes the selection")
+        << "abcd" << 1 << 2 << QStringList{"Backspace"} << "ad" << 1 << 0;
+    QTest::newRow("Delete") << "abc" << 1 << 0 << QStringList{"Delete"} << "ac" << 1 << 0;
+    QTest::newRow("Delete at the end")
+        << "abc" << 3 << 0 << QStringList{"Delete"} << "abc" << 3 << 0;
+    QTest::newRow("Delete takes a surrogate pair whole")
+        << smile << 1 << 0 << QStringList{"Delete"} << "ab" << 1 << 0;
+    QTest::newRow("Backspace takes a surrogate pair whole")
+        << smile << 3 << 0 << QStringList{"Backspace"} << "ab" << 1 << 0;
+    QTest::newRow("Right steps over a surrogate pair")
+        << smile << 1 << 0 << QStringList{"Right"} << smile << 3 << 0;
+    QTest::newRow("Ctrl+A selects everything")
+        << "abc" << 1 << 0 << QStringList{"Ctrl+A"} << "abc" << 0 << 3;
+    QTest::newRow("cut, then paste at the end")
+        << "abcd" << 1 << 2 << QStringList{"Ctrl+X", "End", "Ctrl+V"} << "adbc" << 4 << 0;
+    QTest::newRow("copy leaves the text")
+        << "abcd" << 0 << 2 << QStringList{"Ctrl+C", "End", "Ctrl+V"} << "abcdab" << 6 << 0;
+    QTest::newRow("undo a typed run")
+        << "12" << 2 << 0 << QStringList{"type:345", "Ctrl+Z"} << "12" << 2 << 0;
+    QTest::newRow("undo, then redo")
+        << "12" << 2 << 0 << QStringList{"type:345", "Ctrl+Z", "Ctrl+Y"} << "12345" << 5 << 0;
+    QTest::newRow("undo a run of Backspaces")
+        << "12345" << 5 << 0 << QStringList{"Backspace", "Backspace", "Backspace", "Ctrl+Z"}
+        << "12345" << 5 << 0;
+    QTest::newRow("undo a run of Deletes")
+        << "12345" << 1 << 0 << QStringList{"Delete", "Delete", "Ctrl+Z"} << "12345" << 1 << 0;
+    QTest::newRow("redo a run of Backspaces")
+        << "12345" << 5 << 0 << QStringList{"Backspace", "Backspace", "Ctrl+Z", "Ctrl+Y"} << "123"
+        << 3 << 0;
+    QTest::newRow("undo gives back the replaced selection")
+        << "12345" << 1 << 3 << QStringList{"type:x", "Ctrl+Z"} << "12345" << 1 << 3;
+    QTest::newRow("a caret move ends a typed run")
+        << "" << 0 << 0 << QStringList{"type:ab", "Left", "type:c", "Ctrl+Z"} << "ab" << 1 << 0;
+    QTest::newRow("undo twice") << "" << 0 << 0
+                                << QStringList{"type:ab", "Left", "type:c", "Ctrl+Z", "Ctrl+Z"}
+                                << "" << 0 << 0;
+    QTest::newRow("undo a paste") << "abcd" << 0 << 2
+                                  << QStringList{"Ctrl+C", "End", "Ctrl+V", "Ctrl+Z"} << "abcd" << 4
+                                  << 0;
+    QTest::newRow("undo a cut") << "abcd" << 1 << 2 << QStringList{"Ctrl+X", "Ctrl+Z"} << "abcd"
+                                << 1 << 2;
+    QTest::newRow("a new edit ends redo")
+        << "12" << 2 << 0 << QStringList{"type:3", "Ctrl+Z", "type:4", "Ctrl+Y"} << "124" << 3 << 0;
+    QTest::newRow("nothing to undo after the program sets the text")
+        << "12" << 2 << 0 << QStringList{"type:3", "set:new", "Ctrl+Z"} << "new" << 3 << 0;
+    QTest::newRow("a locked box keeps its text")
+        << "abc" << 1 << 0 << QStringList{"lock",   "Backspace", "Delete", "type:x",
+                                          "Ctrl+A", "Ctrl+X",    "Ctrl+V", "Ctrl+Z"}
+        << "abc" << 0 << 3;
+    QTest::newRow("a locked box still moves and selects")
+        << "abc" << 0 << 0 << QStringList{"lock", "End", "Shift+Left"} << "abc" << 2 << 1;
+}
+
+void TestLineEditor::keysEditAndSelect() {
+    QFETCH(QString, text);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, after);
+    QFETCH(int, startAfter);
+    QFETCH(int, lengthAfter);
+    vb::TextBox box(form_.get());
+    box.setGeometry(10, 10, 200, 24);
+    box.SetText(text);
+    box.SetSelStart(selStart);
+    box.SetSelLength(selLength);
+    form_->show();
+    press(box, keys);
+    QCOMPARE(box.Text(), after);
+    QCOMPARE(box.SelStart(), startAfter);
+    QCOMPARE(box.SelLength(), lengthAfter);
+}
+
+void TestLineEditor::lengthLimitRefusesWhatPassesIt_data() {
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<bool>("toldOfRefusals");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("refusals");
+    QTest::newRow("typing stops at the limit")
+        << 4 << false << QStringList{"type:123456"} << "1234" << 0;
+    QTest::newRow("a window told of refusals hears each")
+        << 4 << true << QStringList{"type:123456"} << "1234" << 2;
+    QTest::newRow("a key in place of a selection fits")
+        << 4 << true << QStringList{"type:1234", "Shift+Left", "type:9"} << "1239" << 0;
+    QTest::newRow("room made by Backspace is used")
+        << 3 << true << QStringList{"type:123", "Backspace", "type:45"} << "124" << 1;
+    QTest::newRow("undo after a refusal takes back what went in")
+        << 3 << true << QStringList{"type:1234", "Ctrl+Z"} << "" << 1;
+}
+
+void TestLineEditor::lengthLimitRefusesWhatPassesIt() {
+    QFETCH(int, maxLength);
+    QFETCH(bool, toldOfRefusals);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, after);
+    QFETCH(int, refusals);
+    vb::TextBox box(form_.get());
+    box.SetMaxLength(maxLength);
+    int refused = 0;
+    if (toldOfRefusals)
+        connect(&box, &vb::TextBox::LengthRefused, this, [&refused] { ++refused; });
+    form_->show();
+    press(box, keys);
+    QCOMPARE(box.Text(), after);
+    QCOMPARE(refused, refusals);
+}
+
+// A long line shows its end with the caret at the right edge; Home brings its start back; typing
+// at the end keeps the caret in view. Only the characters near the view are laid out.
+void TestLineEditor::caretStaysInViewOfALongLine() {
+    vb::TextBox box(form_.get());
+    box.setGeometry(10, 10, 120, 24);
+    form_->show();
+    auto* editor = box.findChild<vb::LineEditor*>();
+    QVERIFY(editor != nullptr);
+    QCOMPARE(box.findChild<QLineEdit*>(), editor); // callers that reach for a line editor find it
+    box.SetText(QStringLiteral("7 * 6"));
+    // Assistive tools read the text, not a hidden password.
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(editor);
+    QVERIFY(read != nullptr);
+    QCOMPARE(read->role(), QAccessible::EditableText);
+    QCOMPARE(read->text(QAccessible::Value), QStringLiteral("7 * 6"));
+    QVERIFY(!read->state().passwordEdit);
+    QVERIFY(read->state().editable);
+    const QString longText = QString(5000, QLatin1Char('8'));
+    box.SetText(longText);
+    const int inView = editor->firstCharacterInView();
+    QVERIFY2(inView > 4900 && inView < 5000, qPrintable(QString::number(inView)));
+    const QRect caret = editor->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    QVERIFY(editor->rect().contains(caret.center()));
+    QVERIFY2(caret.x() > editor->width() / 2, qPrintable(QString::number(caret.x())));
+
+    QTest::keyClick(editor, Qt::Key_Home);
+    QCOMPARE(editor->firstCharacterInView(), 0);
+    QTest::keyClick(editor, Qt::Key_End);
+    QCOMPARE(editor->firstCharacterInView(), inView);
+    QTest::keyClicks(editor, QStringLiteral("1 + "));
+    QVERIFY(editor->firstCharacterInView() > inView);
+    QVERIFY(
+        editor->rect().contains(editor->inputMethodQuery(Qt::ImCursorRectangle).toRect().center()));
+    // Backspaces at the end bring the text back to the right edge, not short of it.
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(editor, Qt::Key_Backspace);
+    QCOMPARE(editor->firstCharacterInView(), inView);
+    // A text that fits again starts at the left.
+    box.SetText(QStringLiteral("12"));
+    QCOMPARE(editor->firstCharacterInView(), 0);
+}
+
+void TestLineEditor::drawsAsQtsLineEditorDoes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<int>("selLength");
+    QTest::newRow("a short text") << "7 * 6 + 1" << 9 << 0;
+    QTest::newRow("a short text, part selected") << "7 * 6 + 1" << 2 << 3;
+    QTest::newRow("a long text at its end")
+        << QString(300, QLatin1Char('4')) + "(x + 1)" << 307 << 0;
+    QTest::newRow("a long text, caret at its start") << QString(300, QLatin1Char('4')) << 0 << 0;
+    QTest::newRow("a long text, the end selected")
+        << "(1.5 + 2) * " + QString(200, QLatin1Char('3')) << 200 << 12;
+}
+
+// Unfocused, so that no caret blinks: the same pixels as a Qt line editor of the same size, font
+// and text.
+void TestLineEditor::drawsAsQtsLineEditorDoes() {
+    QFETCH(QString, text);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    vb::TextBox box(form_.get());
+    box.setGeometry(10, 10, 150, 24);
+    form_->show();
+    box.SetText(text);
+    box.SetSelStart(selStart);
+    box.SetSelLength(selLength);
+    QWidget* editor = box.focusProxy();
+    // Fully hinted glyphs advance by whole pixels, so that a scrolled line starts on a whole
+    // pixel wherever it is cut.
+    QFont font = editor->font();
+    font.setHintingPreference(QFont::PreferFullHinting);
+    editor->setFont(font);
+    const QFontMetricsF metrics(font);
+    for (const QChar character : text)
+        QCOMPARE(metrics.horizontalAdvance(character),
+                 std::round(metrics.horizontalAdvance(character)));
+    QLineEdit reference(form_.get());
+    reference.setGeometry(10, 40, 150, 24);
+    reference.setFont(editor->font());
+    reference.setPalette(editor->palette());
+    reference.setText(text);
+    reference.setCursorPosition(selStart);
+    if (selLength > 0)
+        reference.setSelection(selStart, selLength);
+    reference.show();
+    const QImage drawn = editor->grab().toImage();
+    const QImage expected = reference.grab().toImage();
+    QCOMPARE(drawn.size(), expected.size());
+    QVERIFY(drawn == expected);
+}
+
+KORVANE_TEST_MAIN(TestLineEditor)
+#include "tst_line_editor.moc"
