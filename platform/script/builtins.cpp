@@ -728,6 +728,10 @@ bool isCharacterOfCode(const Builtin& builtin) {
     return builtin.function == builtinChr;
 }
 
+bool isCharacterScan(const Builtin& builtin) {
+    return builtin.function == builtinMid;
+}
+
 std::vector<Builtin> builtinFunctions() {
     return {
         {"Abs", 1, 1, builtinAbs},

@@ -17,6 +17,8 @@ std::vector<Builtin> builtinFunctions();
 bool isTextConversion(const Builtin& builtin);
 // Chr: its value is the one character whose code its argument is, from 0 to 255.
 bool isCharacterOfCode(const Builtin& builtin);
+// Mid: with a count of 1, the character at a place in a text.
+bool isCharacterScan(const Builtin& builtin);
 // The general named constants.
 std::vector<std::pair<QString, ScriptValue>> builtinConstants();
 

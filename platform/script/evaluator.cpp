@@ -743,7 +743,33 @@ const Expression* BuiltinCallExpression::characterCodeArgument() const {
                                                                   : nullptr;
 }
 
+BuiltinCallExpression::BuiltinCallExpression(SourceLocation location, const Builtin* builtin,
+                                             std::vector<ExpressionPtr> arguments)
+    : Expression(location)
+    , builtin_(builtin)
+    , arguments_(std::move(arguments)) {
+    if (arguments_.size() == 3 && isCharacterScan(*builtin_)) {
+        const ScriptValue* count = arguments_[2]->constantValue();
+        characterAt_ = count && isWholeType(count->type()) && wholeValue(*count) == 1 &&
+                       (arguments_[1]->isWholeArithmetic() || arguments_[1]->mayBeWholeInPlace());
+    }
+}
+
+bool BuiltinCallExpression::characterInPlace(Frame& frame, QChar& character) const {
+    // Reading the place changes nothing, so the text found first is still the one to cut.
+    const ScriptValue* text = arguments_[0]->inPlace(frame);
+    if (!text || !text->isString())
+        return false;
+    const TypedWhole place = arguments_[1]->wholeNumberTyped(frame);
+    if (!place.found || place.value < 1 || place.value > text->stringValue().size())
+        return false;
+    character = text->stringValue()[qsizetype(place.value - 1)];
+    return true;
+}
+
 ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
+    if (QChar character; characterAt_ && characterInPlace(frame, character))
+        return ScriptValue::character(character);
     // Most calls in a loop have one argument (Len(s), UCase(t), Chr(n)): read where it is
     // stored, or evaluated here, with nothing to set up for more.
     if (arguments_.size() == 1) {
@@ -976,6 +1002,14 @@ public:
     bool mayBeWholeInPlace() const override { return wholeInPlace_; }
     bool isWholeArithmetic() const override { return wholeInPlace_; }
     bool yieldsTruthValue() const override { return isComparison(op); }
+    bool textChoices(const Expression*& variable,
+                     std::vector<const QString*>& texts) const override {
+        if (op != Operator::Equal || !rightText_ || !left_->namesVariableInPlace())
+            return false;
+        variable = left_.get();
+        texts.push_back(rightText_);
+        return true;
+    }
     // Whole-number arithmetic on variables and constants, (i * 2) Mod 7, worked on whole
     // numbers with the types the operators give, without making a value at each step.
     // False, having changed nothing, when the general rules must decide (other types,
@@ -1176,6 +1210,60 @@ public:
     }
 };
 
+// c = "a" Or c = "e" Or ..., as a scan sorts its characters: a text in the variable is
+// compared with each text constant in turn, with nothing made for the comparisons or for Or.
+// A variable that holds no text, or one that cannot be read in place, is left to the chain
+// as written.
+class TextChoiceExpression final : public Expression {
+public:
+    TextChoiceExpression(SourceLocation location, ExpressionPtr chain, const Expression* variable,
+                         std::vector<const QString*> texts)
+        : Expression(location)
+        , chain_(std::move(chain))
+        , variable_(variable)
+        , texts_(std::move(texts)) {}
+    ScriptValue evaluate(Frame& frame) const override { return chain_->evaluate(frame); }
+    bool yieldsTruthValue() const override { return true; }
+    bool truth(Frame& frame) const override {
+        const ScriptValue* value = variable_->inPlace(frame);
+        if (!value || !value->isString())
+            return chain_->truth(frame);
+        const QString& text = value->stringValue();
+        for (const QString* choice : texts_) {
+            if (sameText(text, *choice))
+                return true;
+        }
+        return false;
+    }
+    bool textChoices(const Expression*& variable,
+                     std::vector<const QString*>& texts) const override {
+        variable = variable_;
+        texts.insert(texts.end(), texts_.begin(), texts_.end());
+        return true;
+    }
+
+private:
+    const ExpressionPtr chain_;
+    const Expression* const variable_; // within the chain
+    const std::vector<const QString*> texts_;
+};
+
+// Or of two operands that each compare the same variable with text constants, as one test;
+// null for any other operands.
+ExpressionPtr textChoiceOf(SourceLocation location, ExpressionPtr& left, ExpressionPtr& right,
+                           bool leftLiteral, bool rightLiteral) {
+    const Expression* leftVariable = nullptr;
+    const Expression* rightVariable = nullptr;
+    std::vector<const QString*> texts;
+    if (!left->textChoices(leftVariable, texts) || !right->textChoices(rightVariable, texts) ||
+        !leftVariable->namesSameVariableAs(*rightVariable))
+        return nullptr;
+    auto chain = std::make_unique<TruthLogicExpression>(
+        location, Operator::Or, std::move(left), std::move(right), leftLiteral, rightLiteral);
+    return std::make_unique<TextChoiceExpression>(location, std::move(chain), leftVariable,
+                                                  std::move(texts));
+}
+
 template <Operator op>
 ExpressionPtr quick(SourceLocation location, ExpressionPtr left, ExpressionPtr right,
                     bool leftLiteral, bool rightLiteral) {
@@ -1237,6 +1325,10 @@ ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, Express
                                              rightLiteral);
     case Operator::And:
     case Operator::Or:
+        if (op == Operator::Or) {
+            if (ExpressionPtr choice = textChoiceOf(location, l, r, leftLiteral, rightLiteral))
+                return choice;
+        }
         if (l->yieldsTruthValue() && r->yieldsTruthValue())
             return std::make_unique<TruthLogicExpression>(location, op, std::move(l), std::move(r),
                                                           leftLiteral, rightLiteral);

@@ -208,6 +208,12 @@ public:
     // An index written as a variable, or a variable plus or minus a whole-number constant
     // (a(i), a(j + 1)): the variable and the constant, so that the element can be found
     // without evaluating the index; false for any other index.
+    // A comparison of a variable with a text constant (c = "a"), or Or of such comparisons of
+    // one variable: the variable, with the texts added to `texts`, so that a chain of them is
+    // tested as one; false, having added nothing, for any other expression.
+    virtual bool textChoices(const Expression*&, std::vector<const QString*>&) const {
+        return false;
+    }
     virtual bool variablePlusConstant(const Expression*& variable, qint64& offset) const {
         if (storage_ != Storage::Local && storage_ != Storage::Reference &&
             storage_ != Storage::ImplicitLocal)
@@ -594,10 +600,7 @@ private:
 class BuiltinCallExpression final : public Expression {
 public:
     BuiltinCallExpression(SourceLocation location, const Builtin* builtin,
-                          std::vector<ExpressionPtr> arguments)
-        : Expression(location)
-        , builtin_(builtin)
-        , arguments_(std::move(arguments)) {}
+                          std::vector<ExpressionPtr> arguments);
     ScriptValue evaluate(Frame& frame) const override;
     // x of CStr(x), whose text is what concatenation makes of x (Null aside); null for any
     // other call.
@@ -606,8 +609,15 @@ public:
     const Expression* characterCodeArgument() const;
 
 private:
+    // Mid(t, i, 1) of a text read in place at a whole-number place within it: the character
+    // there, found without the general call; false, having changed nothing, when the call
+    // must decide.
+    bool characterInPlace(Frame& frame, QChar& character) const;
+
     const Builtin* const builtin_;
     const std::vector<ExpressionPtr> arguments_;
+    // The call is Mid(t, i, 1), the step of a character scan.
+    bool characterAt_ = false;
 };
 
 // object.Member or object.Member(arguments), on an object the host added.

@@ -909,6 +909,27 @@ void TestScriptLanguage::statements_data() {
            "i = CInt(32767)\ns = s & Chr(i + 1 - 32700)\nShow Err.Number & \" \" & Mid(s, 9)\n"
            "End Sub\nMain"
         << "8 0ABC255B]|5 8ABC|5 8|94 8|5 8|0 D";
+    // Mid(t, i, 1) at a place within a text gives its character; any other place or text is
+    // the general call's: nothing past the end, errors for places below 1 and for Null.
+    QTest::newRow("Mid of one character at each kind of place")
+        << "Sub Main()\nOn Error Resume Next\nt = \"ab\" & ChrW(8364)\ns = \"\"\n"
+           "For i = 0 To 4\nc = Mid(t, i, 1)\ns = s & \"[\" & Err.Number & c & \"]\"\n"
+           "Err.Clear\nNext\nn = 12345\ni = CInt(2)\nd = 2.5\np = \"3\"\ne = Empty\nz = Null\n"
+           "Show s & \" \" & AscW(Mid(t, i + 1, 1)) & Mid(n, i, 1) & Mid(t, d, 1) & "
+           "Mid(n, p, 1) & \"|\" & Mid(e, 1, 1) & \"|\" & IsNull(Mid(z, 1, 1)) & Mid(t, CLng(1), "
+           "1)\n"
+           "c = Mid(t, z, 1)\nShow Err.Number\nEnd Sub\nMain"
+        << "[5][0a][0b][0\u20AC][0] 83642b3||Truea|94";
+    // c = "a" Or c = "e" Or ... is tested as one: a text is found among the choices; a number,
+    // Empty or Null follows the comparisons as written, as a condition and as a value.
+    QTest::newRow("a variable compared with a chain of texts")
+        << "Function K(c)\nIf c = \"a\" Or c = \"e\" Or c = \"\" Then K = \"y\" Else K = "
+           "\"n\"\nEnd Function\nSub Main()\ns = \"\"\nFor Each c In Array(\"a\", \"b\", "
+           "\"e\", \"E\", \"ae\", \"\", 5, Empty, Null, True)\ns = s & K(c)\nNext\nc = \"e\"\n"
+           "v = c = \"a\" Or c = \"e\"\nc = Null\nw = c = \"a\" Or c = \"e\"\n"
+           "d = \"x\"\nc = \"q\"\nShow s & \" \" & v & \" \" & IsNull(w) & \" \" & "
+           "(c = \"x\" Or d = \"x\")\nEnd Sub\nMain"
+        << "ynynnynynn True True True";
     QTest::newRow("CStr of Null appended to a procedure's text leaves the text as it was")
         << "Sub Main()\nOn Error Resume Next\ns = \"x\"\nn = Null\ns = s & \"a\" & CStr(n) & "
            "\"b\"\nShow s & \" \" & Err.Number & \" \" & Len(s)\ns = s & n & 1\nShow s\nEnd "
