@@ -625,9 +625,11 @@ QRect LineEditor::lineRect() const {
 // view brings it along to the edge it left by; a long text never ends short of the right edge.
 // Only the characters between the view and the caret are measured.
 void LineEditor::keepCaretInView() {
+    const qreal width = lineRect().width();
+    if (width <= 0)
+        return; // not laid out yet: placed when it is given its size
     const QString content = text();
     const int length = static_cast<int>(content.size());
-    const qreal width = lineRect().width();
     viewStart_ = std::clamp(viewStart_, 0, length);
     qreal used = 1;
     for (int i = 0; i < length && used <= width; ++i)
@@ -650,17 +652,18 @@ void LineEditor::keepCaretInView() {
     if (caret < viewStart_ || (caret == viewStart_ && viewInset_ > 0)) {
         viewStart_ = caret;
         viewInset_ = 0;
-        return;
+    } else {
+        qreal x = -viewInset_;
+        int at = viewStart_;
+        while (at < caret && x < width)
+            x += advance(content, at++);
+        if (at < caret || x >= width) {
+            placeAt(caret, width - 1);
+            return;
+        }
     }
-    qreal x = -viewInset_;
+    qreal end = -viewInset_;
     int at = viewStart_;
-    while (at < caret && x < width)
-        x += advance(content, at++);
-    if (at < caret || x >= width) {
-        placeAt(caret, width - 1);
-        return;
-    }
-    qreal end = x;
     while (at < length && end + 1 < width)
         end += advance(content, at++);
     if (at == length && end + 1 < width)
@@ -753,7 +756,11 @@ void LineEditor::paintEvent(QPaintEvent*) {
     }
     layout.draw(&painter, topLeft, selections, contents);
     const int caret = cursorPosition();
-    const bool caretDrawn = dropCaret_ || (hasFocus() && caretShown_);
+    // With text selected the caret shows only where the style says it blinks on a selection.
+    const bool caretBesideSelection =
+        !hasSelectedText() ||
+        style()->styleHint(QStyle::SH_BlinkCursorWhenTextSelected, &panel, this) != 0;
+    const bool caretDrawn = dropCaret_ || (hasFocus() && caretShown_ && caretBesideSelection);
     if (caretDrawn && !isReadOnly() && caret >= slice.start && caret <= slice.end) {
         const int inLayout = caret - slice.start + (preedit_.isEmpty() ? 0 : preeditCursor_);
         layout.drawCursor(&painter, topLeft, inLayout,

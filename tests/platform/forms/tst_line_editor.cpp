@@ -25,8 +25,13 @@ private Q_SLOTS:
     void lengthLimitRefusesWhatPassesIt_data();
     void lengthLimitRefusesWhatPassesIt();
     void caretStaysInViewOfALongLine();
+    void assistiveToolsReadTheText();
+    void mouseSelectsAsQtsLineEditorDoes_data();
+    void mouseSelectsAsQtsLineEditorDoes();
     void drawsAsQtsLineEditorDoes_data();
     void drawsAsQtsLineEditorDoes();
+    void drawsTheCaretAsQtsLineEditorDoes_data();
+    void drawsTheCaretAsQtsLineEditorDoes();
 
 private:
     // Works a list of keys on the box: "type:TEXT" types, "set:TEXT" sets the text as the
@@ -251,14 +256,6 @@ void TestLineEditor::caretStaysInViewOfALongLine() {
     auto* editor = box.findChild<vb::LineEditor*>();
     QVERIFY(editor != nullptr);
     QCOMPARE(box.findChild<QLineEdit*>(), editor); // callers that reach for a line editor find it
-    box.SetText(QStringLiteral("7 * 6"));
-    // Assistive tools read the text, not a hidden password.
-    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(editor);
-    QVERIFY(read != nullptr);
-    QCOMPARE(read->role(), QAccessible::EditableText);
-    QCOMPARE(read->text(QAccessible::Value), QStringLiteral("7 * 6"));
-    QVERIFY(!read->state().passwordEdit);
-    QVERIFY(read->state().editable);
     const QString longText = QString(5000, QLatin1Char('8'));
     box.SetText(longText);
     const int inView = editor->firstCharacterInView();
@@ -282,6 +279,90 @@ void TestLineEditor::caretStaysInViewOfALongLine() {
     // A text that fits again starts at the left.
     box.SetText(QStringLiteral("12"));
     QCOMPARE(editor->firstCharacterInView(), 0);
+}
+
+// The editor beneath keeps its text out of sight; assistive tools still read it, as editable
+// text and not a password.
+void TestLineEditor::assistiveToolsReadTheText() {
+    vb::TextBox box(form_.get());
+    QWidget* editor = box.focusProxy();
+    box.SetText(QStringLiteral("7 * 6"));
+    // Assistive tools read the text, not a hidden password.
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(editor);
+    QVERIFY(read != nullptr);
+    QCOMPARE(read->role(), QAccessible::EditableText);
+    QCOMPARE(read->text(QAccessible::Value), QStringLiteral("7 * 6"));
+    QVERIFY(!read->state().passwordEdit);
+    QVERIFY(read->state().editable);
+    box.SetLocked(true);
+    QVERIFY(read->state().readOnly);
+    QVERIFY(!read->state().editable);
+}
+
+void TestLineEditor::mouseSelectsAsQtsLineEditorDoes_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("toX");
+    const QString expression = QStringLiteral("12.5 + sin(30)");
+    const QString longLine = QString(200, QLatin1Char('5')) + QStringLiteral(" * (x + 1)");
+    QTest::newRow("a click places the caret") << expression << "click" << 31 << 0;
+    QTest::newRow("a click past the end") << expression << "click" << 140 << 0;
+    QTest::newRow("a click at the start") << expression << "click" << 1 << 0;
+    QTest::newRow("Shift+click selects from the caret") << expression << "shift-click" << 45 << 0;
+    QTest::newRow("a drag selects") << expression << "drag" << 20 << 70;
+    QTest::newRow("a drag back selects") << expression << "drag" << 70 << 12;
+    QTest::newRow("a double-click selects a number") << expression << "double-click" << 75 << 0;
+    QTest::newRow("a double-click on an operator") << expression << "double-click" << 42 << 0;
+    QTest::newRow("a click on a scrolled line") << longLine << "click" << 20 << 0;
+    QTest::newRow("a drag on a scrolled line") << longLine << "drag" << 100 << 10;
+}
+
+// Whatever the mouse does, the caret and the selection end where Qt's editor of the same size,
+// font and text puts them.
+void TestLineEditor::mouseSelectsAsQtsLineEditorDoes() {
+    QFETCH(QString, text);
+    QFETCH(QString, action);
+    QFETCH(int, x);
+    QFETCH(int, toX);
+    vb::TextBox box(form_.get());
+    box.setGeometry(10, 10, 150, 24);
+    QWidget* editor = box.focusProxy();
+    QFont font = editor->font();
+    font.setHintingPreference(QFont::PreferFullHinting);
+    editor->setFont(font);
+    QLineEdit reference(form_.get());
+    reference.setGeometry(10, 40, 150, 24);
+    reference.setFont(font);
+    form_->show();
+    box.SetText(text);
+    reference.setText(text);
+    reference.grab(); // Qt's editor scrolls as it paints
+    const auto act = [&](QWidget* widget) {
+        const int y = widget->height() / 2;
+        if (action == QLatin1String("click")) {
+            QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+        } else if (action == QLatin1String("shift-click")) {
+            QTest::keyClick(widget, Qt::Key_Home);
+            QTest::mouseClick(widget, Qt::LeftButton, Qt::ShiftModifier, QPoint(x, y));
+        } else if (action == QLatin1String("drag")) {
+            QTest::mousePress(widget, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+            QTest::mouseMove(widget, QPoint((x + toX) / 2, y));
+            QTest::mouseMove(widget, QPoint(toX, y));
+            QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, QPoint(toX, y));
+        } else {
+            QTest::mouseDClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+        }
+    };
+    act(editor);
+    act(&reference);
+    const auto selection = [](const QLineEdit& line) {
+        return QStringLiteral("caret %1, selected %2 from %3")
+            .arg(line.cursorPosition())
+            .arg(line.selectionLength())
+            .arg(line.selectionStart());
+    };
+    QCOMPARE(selection(*static_cast<QLineEdit*>(editor)), selection(reference));
 }
 
 void TestLineEditor::drawsAsQtsLineEditorDoes_data() {
@@ -331,6 +412,44 @@ void TestLineEditor::drawsAsQtsLineEditorDoes() {
     const QImage drawn = editor->grab().toImage();
     const QImage expected = reference.grab().toImage();
     QCOMPARE(drawn.size(), expected.size());
+    QVERIFY(drawn == expected);
+}
+
+void TestLineEditor::drawsTheCaretAsQtsLineEditorDoes_data() {
+    drawsAsQtsLineEditorDoes_data();
+}
+
+// Focused, the caret where Qt's editor draws it (and, with a selection, drawn or not as the style
+// says), each picture taken as its editor takes the focus.
+void TestLineEditor::drawsTheCaretAsQtsLineEditorDoes() {
+    QFETCH(QString, text);
+    QFETCH(int, selStart);
+    QFETCH(int, selLength);
+    vb::TextBox box(form_.get());
+    box.setGeometry(10, 10, 150, 24);
+    QWidget* editor = box.focusProxy();
+    QFont font = editor->font();
+    font.setHintingPreference(QFont::PreferFullHinting);
+    editor->setFont(font);
+    QLineEdit reference(form_.get());
+    reference.setGeometry(10, 40, 150, 24);
+    reference.setFont(font);
+    reference.setPalette(editor->palette());
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    box.SetText(text);
+    box.SetSelStart(selStart);
+    box.SetSelLength(selLength);
+    reference.setText(text);
+    reference.setCursorPosition(selStart);
+    if (selLength > 0)
+        reference.setSelection(selStart, selLength);
+    editor->setFocus();
+    QTRY_VERIFY(editor->hasFocus());
+    const QImage drawn = editor->grab().toImage();
+    reference.setFocus();
+    QTRY_VERIFY(reference.hasFocus());
+    const QImage expected = reference.grab().toImage();
     QVERIFY(drawn == expected);
 }
 
