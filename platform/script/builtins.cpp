@@ -732,6 +732,10 @@ bool isCharacterScan(const Builtin& builtin) {
     return builtin.function == builtinMid;
 }
 
+bool isCaseChange(const Builtin& builtin, bool upper) {
+    return builtin.function == (upper ? builtinUCase : builtinLCase);
+}
+
 std::vector<Builtin> builtinFunctions() {
     return {
         {"Abs", 1, 1, builtinAbs},

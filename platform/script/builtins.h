@@ -19,6 +19,8 @@ bool isTextConversion(const Builtin& builtin);
 bool isCharacterOfCode(const Builtin& builtin);
 // Mid: with a count of 1, the character at a place in a text.
 bool isCharacterScan(const Builtin& builtin);
+// UCase (`upper`) or LCase.
+bool isCaseChange(const Builtin& builtin, bool upper);
 // The general named constants.
 std::vector<std::pair<QString, ScriptValue>> builtinConstants();
 

@@ -712,8 +712,19 @@ ScriptValue NamedCallExpression::evaluateOther(Frame& frame) const {
     case GlobalSymbol::Kind::Unused:
         break;
     }
-    if (slot_ >= 0 && frame.locals[slot_].isArray() && !arguments_.empty())
-        return elementOf(frame.locals[slot_], indexesOf(frame, arguments_));
+    if (slot_ >= 0 && frame.locals[slot_].isArray() && !arguments_.empty()) {
+        const ScriptValue& array = frame.locals[slot_];
+        // A list's element at a whole-number index read without evaluating (answers(i Mod 6)):
+        // found at once, as nothing was evaluated that could change the list.
+        if (arguments_.size() == 1) {
+            const TypedWhole index = arguments_.front().expression->wholeNumberTyped(frame);
+            if (index.found) {
+                if (const ScriptValue* element = array.arrayValue()->find(qint32(index.value)))
+                    return *element;
+            }
+        }
+        return elementOf(array, indexesOf(frame, arguments_));
+    }
     throw ScriptError(ScriptErrorNumber::SubOrFunctionNotDefined, symbol_->name);
 }
 
@@ -748,11 +759,40 @@ BuiltinCallExpression::BuiltinCallExpression(SourceLocation location, const Buil
     : Expression(location)
     , builtin_(builtin)
     , arguments_(std::move(arguments)) {
+    if (arguments_.size() == 1 && isCaseChange(*builtin_, true))
+        caseChange_ = CaseChange::Upper;
+    if (arguments_.size() == 1 && isCaseChange(*builtin_, false))
+        caseChange_ = CaseChange::Lower;
     if (arguments_.size() == 3 && isCharacterScan(*builtin_)) {
         const ScriptValue* count = arguments_[2]->constantValue();
         characterAt_ = count && isWholeType(count->type()) && wholeValue(*count) == 1 &&
                        (arguments_[1]->isWholeArithmetic() || arguments_[1]->mayBeWholeInPlace());
     }
+}
+
+bool BuiltinCallExpression::caseChangedEquals(Frame& frame, const QString& other,
+                                              bool& same) const {
+    if (caseChange_ == CaseChange::None)
+        return false;
+    const ScriptValue* value = arguments_.front()->inPlace(frame);
+    if (!value || !value->isString())
+        return false;
+    const QString& text = value->stringValue();
+    const qsizetype size = text.size();
+    const auto* units = reinterpret_cast<const char16_t*>(text.constData());
+    // Any character past ASCII goes through the full case mapping, in the call.
+    for (qsizetype i = 0; i < size; ++i) {
+        if (units[i] >= 128)
+            return false;
+    }
+    same = size == other.size();
+    const char16_t firstChanged = caseChange_ == CaseChange::Upper ? u'a' : u'A';
+    const auto* wanted = reinterpret_cast<const char16_t*>(other.constData());
+    for (qsizetype i = 0; same && i < size; ++i) {
+        const char16_t unit = units[i];
+        same = (unsigned(unit - firstChanged) < 26u ? char16_t(unit ^ 0x20) : unit) == wanted[i];
+    }
+    return true;
 }
 
 bool BuiltinCallExpression::characterInPlace(Frame& frame, QChar& character) const {
@@ -994,6 +1034,8 @@ public:
         if (const ScriptValue* constant = right_->constantValue();
             constant && constant->isString() && (op == Operator::Equal || op == Operator::NotEqual))
             rightText_ = &constant->stringValue();
+        if (rightText_)
+            leftCall_ = dynamic_cast<const BuiltinCallExpression*>(left_.get());
     }
     static bool nestsWholeArithmetic(const Expression& left, const Expression& right) {
         return wholeArithmetic && left.mayBeWholeInPlace() && right.mayBeWholeInPlace() &&
@@ -1109,6 +1151,10 @@ public:
                     const bool same = sameText(left->stringValue(), *rightText_);
                     return op == Operator::Equal ? same : !same;
                 }
+                // UCase(t) = "OHM", as a typed answer is checked: compared letter by letter.
+                if (bool same = false;
+                    leftCall_ && leftCall_->caseChangedEquals(frame, *rightText_, same))
+                    return op == Operator::Equal ? same : !same;
             }
             return truthOfOperands(frame);
         } else {
@@ -1191,6 +1237,8 @@ private:
     // The right operand of = or <> is a text constant: a text on the left is compared with it
     // directly.
     const QString* rightText_ = nullptr;
+    // The left operand, when it is a built-in's call compared with a text constant.
+    const BuiltinCallExpression* leftCall_ = nullptr;
     mutable bool tryWhole_ = nested;
 };
 

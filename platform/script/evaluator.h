@@ -607,6 +607,10 @@ public:
     const Expression* textConversionArgument() const;
     // n of Chr(n); null for any other call.
     const Expression* characterCodeArgument() const;
+    // UCase(t) or LCase(t) of an ASCII text read in place, compared with `other` without
+    // making the changed text: whether they are the same; false, having changed nothing,
+    // when the call must decide.
+    bool caseChangedEquals(Frame& frame, const QString& other, bool& same) const;
 
 private:
     // Mid(t, i, 1) of a text read in place at a whole-number place within it: the character
@@ -618,6 +622,8 @@ private:
     const std::vector<ExpressionPtr> arguments_;
     // The call is Mid(t, i, 1), the step of a character scan.
     bool characterAt_ = false;
+    enum class CaseChange : quint8 { None, Upper, Lower };
+    CaseChange caseChange_ = CaseChange::None; // UCase(t) or LCase(t)
 };
 
 // object.Member or object.Member(arguments), on an object the host added.

@@ -930,6 +930,27 @@ void TestScriptLanguage::statements_data() {
            "d = \"x\"\nc = \"q\"\nShow s & \" \" & v & \" \" & IsNull(w) & \" \" & "
            "(c = \"x\" Or d = \"x\")\nEnd Sub\nMain"
         << "ynynnynynn True True True";
+    // UCase(t) or LCase(t) compared with a text: letter by letter for ASCII texts, by the
+    // full case mapping past ASCII, and by the general rules for numbers, Empty and Null.
+    QTest::newRow("a text changed in case compared with a text")
+        << "Function Q(t)\nr = \"\"\nIf UCase(t) = \"OHM\" Then r = r & \"U\" Else r = r & "
+           "\"u\"\nIf LCase(t) = \"farad\" Then r = r & \"L\" Else r = r & \"l\"\n"
+           "If UCase(t) <> \"A1-B\" Then r = r & \"n\" Else r = r & \"N\"\n"
+           "If UCase(t) = ChrW(201) & \"T\" & ChrW(201) Then r = r & \"E\"\n"
+           "If UCase(t) = \"5\" Then r = r & \"5\"\nQ = r\nEnd Function\nSub Main()\n"
+           "s = \"\"\nFor Each t In Array(\"ohm\", \"OhM\", \"ohms\", \"Farad\", \"FARAD\", "
+           "\"a1-b\", \"A1-b\", ChrW(233) & \"t\" & ChrW(233), 5, \"\", Empty, Null)\n"
+           "s = s & Q(t) & \" \"\nNext\nt = Null\nv = UCase(t) = \"OHM\"\nShow s & IsNull(v)\n"
+           "End Sub\nMain"
+        << "Uln Uln uln uLn uLn ulN ulN ulnE uln5 uln uln ulN True";
+    // An element of a list held in an undeclared variable, at a whole-number index or any
+    // other: out of range is Subscript out of range (9).
+    QTest::newRow("an element of a list in an undeclared variable")
+        << "Sub Main()\nOn Error Resume Next\nanswers = Array(\"a\", \"b\", \"c\")\ns = \"\"\n"
+           "For i = -1 To 3\nx = \"-\"\nx = answers(i)\ns = s & Err.Number & x & \" \"\n"
+           "Err.Clear\nNext\nd = 1.5\nk = CInt(2)\nShow s & answers(d) & answers(k) & "
+           "answers(k - 2) & answers(\"1\")\nEnd Sub\nMain"
+        << "9- 0a 0b 0c 9- ccab";
     QTest::newRow("CStr of Null appended to a procedure's text leaves the text as it was")
         << "Sub Main()\nOn Error Resume Next\ns = \"x\"\nn = Null\ns = s & \"a\" & CStr(n) & "
            "\"b\"\nShow s & \" \" & Err.Number & \" \" & Len(s)\ns = s & n & 1\nShow s\nEnd "
