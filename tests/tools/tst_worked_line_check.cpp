@@ -30,6 +30,9 @@ private Q_SLOTS:
     void layoutReadsStepsWrittenOneUnderTheOther();
     void layoutLeavesRowsStartingEqualsThatAreNoChain_data();
     void layoutLeavesRowsStartingEqualsThatAreNoChain();
+    void layoutReadsMatricesFromTheirGrids_data();
+    void layoutReadsMatricesFromTheirGrids();
+    void layoutLeavesATableWorkedRowByRow();
 };
 
 namespace {
@@ -150,6 +153,18 @@ void TestWorkedLineCheck::falseSteps_data() {
     QTest::newRow("a row of matrices taken apart, a sign lost in one place")
         << "8 1 7 - 0 3 3 = 8 2 4"
         << "sign";
+    QTest::newRow("a product of matrices, one place off by one")
+        << "[1 6; 8 4; 6 5] × [4 1 2; 7 6 8] = [46 37 50; 60 32 48; 59 36 53]"
+        << "precision";
+    QTest::newRow("a product of matrices, a place worked row times row")
+        << "[1 6; 8 4] × [4 1; 7 6] = [46 37; 60 80]"
+        << "precision";
+    QTest::newRow("a product of matrices, a sign lost in one place")
+        << "[(-2) 3; 1 0] × [4; 5] = [-7; 4]"
+        << "sign";
+    QTest::newRow("a sum of column vectors, a place off")
+        << "[+180; +125] + [-270; -75] = [-90; +40]"
+        << "precision";
 }
 
 void TestWorkedLineCheck::falseSteps() {
@@ -224,6 +239,13 @@ void TestWorkedLineCheck::trueSteps_data() {
     QTest::newRow("a value past the letters' form") << "x = 0.7 × 0.2 = 7a - b = 0.14";
     QTest::newRow("a row of two matrices added place by place") << "3 5 5 + 7 2 1 = 10 7 6";
     QTest::newRow("a row of three matrices with negatives") << "(-3) 5 + 2 (-1) - 1 1 = (-2) 3";
+    QTest::newRow("a product of matrices, row times column")
+        << "[1 6; 8 4; 6 5] × [4 1 2; 7 6 8] = [46 37 50; 60 32 48; 59 36 52]";
+    QTest::newRow("a product of matrices with negatives") << "[(-2) 3; 1 0] × [4; 5] = [7; 4]";
+    QTest::newRow("a product before a sum")
+        << "[1 2; 3 4] + [1 0; 0 1] × [5 6; 7 8] = [6 8; 10 12]";
+    QTest::newRow("a sum of column vectors with their signs written")
+        << "[+180; +125] + [-270; -75] = [-90; +50]";
     QTest::newRow("two ways to one value, a wider gap before the second")
         << "Rtotal = 10000 + 4700 or  = {(30)/(0.0020408)} = 14700 = 14.70k";
 }
@@ -299,6 +321,12 @@ void TestWorkedLineCheck::namesTheStepsItCannotWork_data() {
         << "3 5 + 7 2 1 = 10 7 6" << QStringList{QStringLiteral("3 5 + 7 2 1 = 10 7 6")};
     QTest::newRow("a result of another size than the matrices")
         << "3 5 5 + 7 2 1 = 10 7" << QStringList{QStringLiteral("3 5 5 + 7 2 1 = 10 7")};
+    QTest::newRow("matrices whose sizes cannot be multiplied")
+        << "[1 2; 3 4] × [1 2; 3 4; 5 6] = [1 2; 3 4]"
+        << QStringList{QStringLiteral("[1 2; 3 4] × [1 2; 3 4; 5 6] = [1 2; 3 4]")};
+    QTest::newRow("a product of another size than the matrices give")
+        << "[1 2; 3 4] × [5; 6] = [17 39]"
+        << QStringList{QStringLiteral("[1 2; 3 4] × [5; 6] = [17 39]")};
     QTest::newRow("a symbol's name between two values is no step")
         << "{(2)/(5)} + {(1)/(8)} = n1 = 2" << QStringList{};
 }
@@ -562,6 +590,64 @@ void TestWorkedLineCheck::layoutLeavesRowsStartingEqualsThatAreNoChain() {
     QFETCH(QList<linecheck::LaidText>, texts);
     QFETCH(QStringList, rows);
     QCOMPARE(linecheck::workedRows(texts, {}), rows);
+}
+
+void TestWorkedLineCheck::layoutReadsMatricesFromTheirGrids_data() {
+    // A 3 × 2 matrix times a 2 × 3 one, as the multiplication page draws them: a piece to each
+    // row of the factors, a piece to each place of the result, an operator alone between two
+    // grids, and the factor with two rows set at heights between the other's three. Read row
+    // by row the grids' rows would run together; read as grids, each place is worked.
+    QTest::addColumn<QString>("bottomRight");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("the product as worked") << "13" << true;
+    QTest::newRow("one place off by one") << "14" << false;
+}
+
+void TestWorkedLineCheck::layoutReadsMatricesFromTheirGrids() {
+    QFETCH(QString, bottomRight);
+    QFETCH(bool, holds);
+    QList<linecheck::LaidText> texts{piece("Matrix A", 30, 15, 40, 12),
+                                     piece("0 2", 40, 37, 18, 12),
+                                     piece("5 6", 40, 53, 18, 12),
+                                     piece("1 3", 40, 69, 18, 12),
+                                     piece("×", 95, 50, 10, 12),
+                                     piece("6 7 4", 130, 43, 30, 12),
+                                     piece("8 5 3", 130, 63, 30, 12),
+                                     piece("=", 195, 50, 10, 12),
+                                     piece("Matrix identifiers (rows, columns)", 450, 55, 170, 12)};
+    const QStringList product{"16", "10", "6", "78", "65", "38", "30", "22", bottomRight};
+    for (int place = 0; place < 9; ++place)
+        texts << piece(product.at(place), 250 + 50 * (place % 3), 37 + 16 * (place / 3), 12, 12);
+    const QString statement =
+        "[0 2; 5 6; 1 3] × [6 7 4; 8 5 3] = [16 10 6; 78 65 38; 30 22 " + bottomRight + "]";
+    const QStringList rows = linecheck::workedRows(texts, {});
+    QCOMPARE(rows, QStringList({"Matrix A", statement + "; Matrix identifiers (rows, columns)"}));
+    const linecheck::LineCheck check = linecheck::checkWorkedLine(rows.last());
+    QCOMPARE(check.stepsChecked, 1);
+    QVERIFY(check.stepsNotWorked.isEmpty());
+    QCOMPARE(check.problems.isEmpty(), holds);
+}
+
+void TestWorkedLineCheck::layoutLeavesATableWorkedRowByRow() {
+    // A deviation table: each row worked on its own with an operator of its own, the values,
+    // the mean and the deviations in columns. The columns are no matrices: each row is a step.
+    QList<linecheck::LaidText> texts;
+    const QStringList values{"8.00", "4.00", "2.00"};
+    const QStringList deviations{"+1.83", "-2.17", "-4.17"};
+    for (int row = 0; row < 3; ++row) {
+        const double y = 20 + 16 * row;
+        texts << piece(values.at(row), 20, y, 20) << piece("-", 44, y, 5)
+              << piece("6.17", 52, y, 20) << piece("=", 76, y, 5)
+              << piece(deviations.at(row), 84, y, 24);
+    }
+    const QStringList rows = linecheck::workedRows(texts, {});
+    QCOMPARE(rows,
+             QStringList({"8.00 - 6.17 = +1.83", "4.00 - 6.17 = -2.17", "2.00 - 6.17 = -4.17"}));
+    for (const QString& row : rows) {
+        const linecheck::LineCheck check = linecheck::checkWorkedLine(row);
+        QCOMPARE(check.stepsChecked, 1);
+        QVERIFY(check.problems.isEmpty());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWorkedLineCheck)

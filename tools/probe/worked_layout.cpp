@@ -8,6 +8,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <vector>
 
 namespace linecheck {
@@ -276,6 +277,243 @@ bool sameRow(const Item& a, const Item& b) {
     return shared > 0.3 * height;
 }
 
+// ---- matrices ----
+//
+// A matrix is drawn as a grid of numbers between brackets, a piece to a row ("0 2") or a piece
+// to a place ("16"), and an operator stands alone between two grids, level with their middle:
+//
+//     ( 0 2 )     ( 6 7 4 )     ( 16 10  6 )
+//     ( 5 6 )  ×  ( 8 5 3 )  =  ( 78 65 38 )
+//     ( 1 3 )                   ( 30 22 13 )
+//
+// Grids of different heights have their rows at heights of their own, so read row by row the
+// line would run their rows together. A chain of grids joined by operators with an "=" among
+// them is read as one statement instead, each grid in brackets with its rows parted by ";":
+// "[0 2; 5 6; 1 3] × [6 7 4; 8 5 3] = [16 10 6; 78 65 38; 30 22 13]".
+
+// How far apart two places of a grid's row may stand, and an operator from a grid beside it,
+// in text heights.
+constexpr double MatrixColumnGap = 4;
+constexpr double MatrixOperatorGap = 6;
+// How far under a grid's row its next row may start, in text heights.
+constexpr double MatrixRowGap = 1.5;
+
+bool isMatrixOperator(const Item& item) {
+    static const QStringList signs{QStringLiteral("×"), QStringLiteral("+"), QStringLiteral("-"),
+                                   QStringLiteral("−"), QStringLiteral("=")};
+    return signs.contains(item.text);
+}
+
+// The numbers of a piece of a grid, blanks between them, each plain, signed ("+125", "-75") or
+// a bracketed negative ("(-4)"); nothing when the piece holds anything else.
+std::optional<QStringList> gridNumbers(const QString& text) {
+    static const QRegularExpression number(
+        QStringLiteral("^(?:[-+]?\\d+(?:\\.\\d+)?|\\(-\\d+(?:\\.\\d+)?\\))$"));
+    const QStringList parts = text.split(u' ', Qt::SkipEmptyParts);
+    if (parts.isEmpty())
+        return std::nullopt;
+    for (const QString& part : parts) {
+        if (!number.match(part).hasMatch())
+            return std::nullopt;
+    }
+    return parts;
+}
+
+double horizontalOverlap(const Item& a, const Item& b) {
+    return std::min(a.box.right(), b.box.right()) - std::max(a.box.left(), b.box.left());
+}
+
+// Whether an operator stands between two pieces and level with them: they are then places of
+// two grids, not of one.
+bool operatorBetween(const std::vector<Item*>& operators, const Item& a, const Item& b) {
+    const double left = std::min(a.box.right(), b.box.right());
+    const double right = std::max(a.box.left(), b.box.left());
+    const double top = std::min(a.box.top(), b.box.top());
+    const double bottom = std::max(a.box.bottom(), b.box.bottom());
+    return std::any_of(operators.begin(), operators.end(), [&](const Item* op) {
+        const QPointF centre = op->box.center();
+        return centre.x() > left && centre.x() < right && op->box.bottom() > top &&
+               op->box.top() < bottom;
+    });
+}
+
+// Whether two pieces of numbers are of one grid: near each other in a row, or one under the
+// other in a column.
+bool sameGrid(const Item& a, const Item& b, const std::vector<Item*>& operators) {
+    const double height = std::min(a.box.height(), b.box.height());
+    if (sameRow(a, b)) {
+        const double gap =
+            std::max(a.box.left(), b.box.left()) - std::min(a.box.right(), b.box.right());
+        return gap <= MatrixColumnGap * height && !operatorBetween(operators, a, b);
+    }
+    const double gap =
+        std::max(a.box.top(), b.box.top()) - std::min(a.box.bottom(), b.box.bottom());
+    return horizontalOverlap(a, b) > 0 && gap <= MatrixRowGap * height;
+}
+
+struct Grid {
+    std::vector<std::size_t> pieces; // indices into the items
+    QRectF box;
+    QString text; // "[0 2; 5 6; 1 3]"
+};
+
+// The grid the pieces make: two rows or more, each of as many numbers as the first.
+std::optional<Grid> gridOf(const std::vector<Item>& items, std::vector<std::size_t> pieces) {
+    std::sort(pieces.begin(), pieces.end(), [&](std::size_t a, std::size_t b) {
+        return items[a].box.top() < items[b].box.top();
+    });
+    std::vector<std::vector<const Item*>> rows;
+    for (const std::size_t index : pieces) {
+        const Item& item = items[index];
+        const auto row = std::find_if(rows.begin(), rows.end(), [&](const auto& members) {
+            return sameRow(*members.front(), item);
+        });
+        if (row == rows.end())
+            rows.push_back({&item});
+        else
+            row->push_back(&item);
+    }
+    if (rows.size() < 2)
+        return std::nullopt;
+    QStringList rowTexts;
+    qsizetype columns = -1;
+    for (std::vector<const Item*>& row : rows) {
+        std::sort(row.begin(), row.end(),
+                  [](const Item* a, const Item* b) { return a->box.left() < b->box.left(); });
+        QStringList numbers;
+        for (const Item* item : row)
+            numbers << gridNumbers(item->text).value_or(QStringList{});
+        if (columns >= 0 && numbers.size() != columns)
+            return std::nullopt;
+        columns = numbers.size();
+        rowTexts << numbers.join(u' ');
+    }
+    Grid grid;
+    grid.pieces = pieces;
+    grid.box = items[pieces.front()].box;
+    for (const std::size_t index : pieces)
+        grid.box = grid.box.united(items[index].box);
+    grid.text = u'[' + rowTexts.join(QStringLiteral("; ")) + u']';
+    return grid;
+}
+
+// The grids among the pieces not yet read.
+std::vector<Grid> gridsAmong(const std::vector<Item>& items, const std::vector<Item*>& operators) {
+    std::vector<std::size_t> numbers;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (!items[i].used && gridNumbers(items[i].text))
+            numbers.push_back(i);
+    }
+    std::vector<int> parent(numbers.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+            if (sameGrid(items[numbers[i]], items[numbers[j]], operators))
+                parent[static_cast<std::size_t>(rootOf(parent, static_cast<int>(i)))] =
+                    rootOf(parent, static_cast<int>(j));
+        }
+    }
+    std::map<int, std::vector<std::size_t>> sets;
+    for (std::size_t i = 0; i < numbers.size(); ++i)
+        sets[rootOf(parent, static_cast<int>(i))].push_back(numbers[i]);
+    std::vector<Grid> grids;
+    for (auto& [root, pieces] : sets) {
+        if (std::optional<Grid> grid = gridOf(items, pieces))
+            grids.push_back(std::move(*grid));
+    }
+    return grids;
+}
+
+// The grid nearest an operator on one side of it, level with it.
+std::optional<std::size_t> gridBeside(const std::vector<Grid>& grids, const Item& op, bool left) {
+    std::optional<std::size_t> nearest;
+    double nearestGap = MatrixOperatorGap * op.box.height();
+    const double middle = op.box.center().y();
+    for (std::size_t g = 0; g < grids.size(); ++g) {
+        const QRectF& box = grids[g].box;
+        const double gap = left ? op.box.left() - box.right() : box.left() - op.box.right();
+        if (middle < box.top() || middle > box.bottom() || gap < -EndsMeet || gap > nearestGap)
+            continue;
+        nearest = g;
+        nearestGap = gap;
+    }
+    return nearest;
+}
+
+// How many operators stand between two grids, level with both. Two matrices have one; the
+// columns of a table worked row by row ("8.00 - 6.17 = 1.83" on each row) have one on each row.
+std::size_t operatorsBetween(const std::vector<Item*>& operators, const Grid& left,
+                             const Grid& right) {
+    const double top = std::max(left.box.top(), right.box.top());
+    const double bottom = std::min(left.box.bottom(), right.box.bottom());
+    return static_cast<std::size_t>(
+        std::count_if(operators.begin(), operators.end(), [&](const Item* op) {
+            const QPointF centre = op->box.center();
+            return centre.x() > left.box.right() && centre.x() < right.box.left() &&
+                   centre.y() >= top && centre.y() <= bottom;
+        }));
+}
+
+// Chains of grids joined by operators with an "=" among them, each read as one piece.
+void takeMatrices(std::vector<Item>& items) {
+    std::vector<Item*> operators;
+    for (Item& item : items) {
+        if (!item.used && isMatrixOperator(item))
+            operators.push_back(&item);
+    }
+    if (operators.empty())
+        return;
+    const std::vector<Grid> grids = gridsAmong(items, operators);
+    // The operator after each grid and the grid after that operator.
+    std::vector<std::optional<std::pair<Item*, std::size_t>>> after(grids.size());
+    std::vector<bool> follows(grids.size(), false);
+    for (Item* op : operators) {
+        const std::optional<std::size_t> left = gridBeside(grids, *op, true);
+        const std::optional<std::size_t> right = gridBeside(grids, *op, false);
+        if (!left || !right || *left == *right ||
+            operatorsBetween(operators, grids[*left], grids[*right]) != 1)
+            continue;
+        auto& link = after[*left];
+        if (link && link->first->box.left() < op->box.left())
+            continue;
+        link = std::make_pair(op, *right);
+    }
+    for (const auto& link : after) {
+        if (link)
+            follows[link->second] = true;
+    }
+    std::vector<Item> statements;
+    for (std::size_t head = 0; head < grids.size(); ++head) {
+        if (follows[head] || !after[head])
+            continue;
+        Item statement;
+        statement.text = grids[head].text;
+        statement.box = grids[head].box;
+        statement.points = items[grids[head].pieces.front()].points;
+        std::vector<std::size_t> pieces = grids[head].pieces;
+        std::vector<Item*> joining;
+        bool equated = false;
+        std::size_t visited = 0;
+        for (std::size_t g = head; after[g] && visited < grids.size(); ++visited) {
+            const auto& [op, next] = *after[g];
+            statement.text += u' ' + op->text + u' ' + grids[next].text;
+            statement.box = statement.box.united(grids[next].box);
+            pieces.insert(pieces.end(), grids[next].pieces.begin(), grids[next].pieces.end());
+            joining.push_back(op);
+            equated = equated || op->text == QStringLiteral("=");
+            g = next;
+        }
+        if (!equated)
+            continue;
+        for (const std::size_t index : pieces)
+            items[index].used = true;
+        for (Item* op : joining)
+            op->used = true;
+        statements.push_back(statement);
+    }
+    items.insert(items.end(), statements.begin(), statements.end());
+}
+
 // ---- steps written one under the other ----
 //
 // Algebra works an expression down the page: the expression in letters at the head, each step
@@ -460,6 +698,7 @@ QStringList workedRows(const QList<LaidText>& texts, const QList<QLineF>& lines)
         if (!rootRead[i])
             takeRadical(items, radicals[i]);
     }
+    takeMatrices(items);
 
     std::vector<const Item*> shown;
     for (const Item& item : items) {

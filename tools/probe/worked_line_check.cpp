@@ -996,24 +996,172 @@ std::optional<QStringList> placesOfMatrixRow(const QString& text) {
     return places;
 }
 
-// The step "a = b" between two rows of matrices, worked place by place: one step, that holds
-// when every place holds. False when it is no such step or a place cannot be worked.
-bool checkMatrixStep(const QString& a, const QString& b, const QString& labelUnit,
-                     LineCheck& check) {
+// ---- matrices written whole ----
+//
+// A matrix in brackets with its rows parted by ";" ("[0 2; 5 6; 1 3]"), as the layout reads a
+// grid of numbers, and a side of such matrices joined by "×", "+" and "-": worked place by
+// place, each place of a product the sum of its row-times-column products of the numbers as
+// printed ("[1 2; 3 4] × [5; 6]": "1 × 5 + 2 × 6", "3 × 5 + 4 × 6").
+
+struct MatrixPlaces {
+    qsizetype rows = 0;
+    qsizetype columns = 0;
+    QStringList places; // row by row: a number as printed, or the expression that works it out
+};
+
+// A place as an operand of the next operation: a negative or an expression in brackets.
+QString asOperand(const QString& place) {
+    const bool signedOrWorked =
+        place.contains(u' ') || place.startsWith(u'-') || place.startsWith(u'+');
+    return signedOrWorked ? u'(' + place + u')' : place;
+}
+
+// The matrix written between the brackets ("0 2; 5 6; 1 3"): rows of as many numbers each.
+std::optional<MatrixPlaces> matrixWritten(const QString& inner) {
+    static const QRegularExpression number(
+        QStringLiteral("^(?:[-+]?\\d+(?:\\.\\d+)?|\\(-\\d+(?:\\.\\d+)?\\))$"));
+    MatrixPlaces matrix;
+    for (const QString& row : inner.split(u';')) {
+        const QStringList numbers = row.split(u' ', Qt::SkipEmptyParts);
+        if (numbers.isEmpty() || (matrix.rows > 0 && numbers.size() != matrix.columns))
+            return std::nullopt;
+        for (const QString& text : numbers) {
+            if (!number.match(text).hasMatch())
+                return std::nullopt;
+            matrix.places << text;
+        }
+        matrix.columns = numbers.size();
+        ++matrix.rows;
+    }
+    return matrix;
+}
+
+// A × B: each place the sum over k of A(i, k) × B(k, j); nothing unless A has as many columns
+// as B has rows.
+std::optional<MatrixPlaces> matrixProduct(const MatrixPlaces& a, const MatrixPlaces& b) {
+    if (a.columns != b.rows)
+        return std::nullopt;
+    MatrixPlaces product{a.rows, b.columns, {}};
+    for (qsizetype i = 0; i < a.rows; ++i) {
+        for (qsizetype j = 0; j < b.columns; ++j) {
+            QStringList terms;
+            for (qsizetype k = 0; k < a.columns; ++k)
+                terms << asOperand(a.places.at(i * a.columns + k)) + QStringLiteral(" × ") +
+                             asOperand(b.places.at(k * b.columns + j));
+            product.places << terms.join(QStringLiteral(" + "));
+        }
+    }
+    return product;
+}
+
+// A + B or A - B, place by place; nothing unless the two are of one size.
+std::optional<MatrixPlaces> matrixSum(const MatrixPlaces& a, QChar op, const MatrixPlaces& b) {
+    if (a.rows != b.rows || a.columns != b.columns)
+        return std::nullopt;
+    MatrixPlaces sum{a.rows, a.columns, {}};
+    for (qsizetype place = 0; place < a.places.size(); ++place)
+        sum.places << a.places.at(place) + u' ' + op + u' ' + asOperand(b.places.at(place));
+    return sum;
+}
+
+// Whether a side starts with a matrix in brackets: numbers, blanks and ";" between "[" and "]"
+// ("[R1 ¦ R2]", a page's own bracket round symbols, is none).
+bool writtenAsMatrices(const QString& text) {
+    static const QRegularExpression matrix(QStringLiteral("^\\s*\\[[-+()\\d. ;]+\\]"));
+    return matrix.match(text).hasMatch();
+}
+
+// The places of a side of matrices in brackets joined by operators, products before sums;
+// nothing when the side is no such side or its sizes do not fit.
+std::optional<MatrixPlaces> matricesWorked(const QString& side) {
+    const QString text = side.trimmed();
+    std::optional<MatrixPlaces> total; // the terms before the one being read, summed
+    std::optional<MatrixPlaces> term;  // the product being read
+    QChar termSign = u'+';
+    qsizetype at = 0;
+    QChar op = u'+';
+    while (true) {
+        if (at >= text.size() || text.at(at) != u'[')
+            return std::nullopt;
+        const qsizetype close = text.indexOf(u']', at);
+        if (close < 0)
+            return std::nullopt;
+        std::optional<MatrixPlaces> matrix = matrixWritten(text.mid(at + 1, close - at - 1));
+        if (!matrix)
+            return std::nullopt;
+        if (op == u'×') {
+            term = matrixProduct(*term, *matrix);
+            if (!term)
+                return std::nullopt;
+        } else {
+            if (term) {
+                total = total ? matrixSum(*total, termSign, *term) : term;
+                if (!total)
+                    return std::nullopt;
+            }
+            term = matrix;
+            termSign = op;
+        }
+        at = close + 1;
+        while (at < text.size() && text.at(at) == u' ')
+            ++at;
+        if (at >= text.size())
+            break;
+        op = text.at(at) == u'−' ? u'-' : text.at(at);
+        if (op != u'×' && op != u'+' && op != u'-')
+            return std::nullopt;
+        ++at;
+        while (at < text.size() && text.at(at) == u' ')
+            ++at;
+    }
+    if (!total)
+        return term;
+    return matrixSum(*total, termSign, *term);
+}
+
+// The places of both sides of a step between matrices, and how a place is named in a problem.
+struct MatrixStepPlaces {
+    QStringList from;
+    QStringList next;
+    qsizetype columns = 0; // 0: one row of places, named by their count
+};
+
+std::optional<MatrixStepPlaces> placesOfMatrixStep(const QString& a, const QString& b) {
+    if (writtenAsMatrices(a) || writtenAsMatrices(b)) {
+        const std::optional<MatrixPlaces> from = matricesWorked(a);
+        const std::optional<MatrixPlaces> next = matricesWorked(b);
+        if (!from || !next || from->rows != next->rows || from->columns != next->columns)
+            return std::nullopt;
+        return MatrixStepPlaces{from->places, next->places, from->columns};
+    }
     const std::optional<QStringList> from = placesOfMatrixRow(a);
     const std::optional<QStringList> next = placesOfMatrixRow(b);
     if (!from || !next || from->size() != next->size())
+        return std::nullopt;
+    return MatrixStepPlaces{*from, *next, 0};
+}
+
+// The step "a = b" between matrices, worked place by place: one step, that holds when every
+// place holds. False when it is no such step or a place cannot be worked.
+bool checkMatrixStep(const QString& a, const QString& b, const QString& labelUnit,
+                     LineCheck& check) {
+    const std::optional<MatrixStepPlaces> places = placesOfMatrixStep(a, b);
+    if (!places)
         return false;
     QList<StepProblem> problems;
-    for (qsizetype place = 0; place < from->size(); ++place) {
-        const StepOutcome outcome =
-            checkStep(readSide(from->at(place)), readSide(next->at(place)), labelUnit);
+    for (qsizetype place = 0; place < places->from.size(); ++place) {
+        const StepOutcome outcome = checkStep(readSide(places->from.at(place)),
+                                              readSide(places->next.at(place)), labelUnit);
         if (!outcome.checked)
             return false;
         if (outcome.problem) {
+            const QString name = places->columns > 0 ? QStringLiteral("(%1, %2)")
+                                                           .arg(place / places->columns + 1)
+                                                           .arg(place % places->columns + 1)
+                                                     : QString::number(place + 1);
             StepProblem problem = *outcome.problem;
             problem.detail =
-                QStringLiteral("place %1 of %2 = %3: %4").arg(place + 1).arg(a, b, problem.detail);
+                QStringLiteral("place %1 of %2 = %3: %4").arg(name, a, b, problem.detail);
             problems << problem;
         }
     }
@@ -1054,7 +1202,8 @@ void checkStatement(const QString& statement, LineCheck& check, QList<double>& w
         const StepOutcome outcome = checkStep(sides[i], sides[next], labelUnit);
         if (outcome.checked)
             ++check.stepsChecked;
-        else if (looksNumeric(texts[i]) && looksNumeric(texts[next]) &&
+        else if ((writtenAsMatrices(texts[i]) || writtenAsMatrices(texts[next]) ||
+                  (looksNumeric(texts[i]) && looksNumeric(texts[next]))) &&
                  !checkMatrixStep(sides[i].text, sides[next].text, labelUnit, check))
             check.stepsNotWorked << sides[i].text + QStringLiteral(" = ") + sides[next].text;
         if (outcome.problem)
