@@ -32,6 +32,7 @@ private Q_SLOTS:
     void layoutLeavesRowsStartingEqualsThatAreNoChain();
     void layoutReadsMatricesFromTheirGrids_data();
     void layoutReadsMatricesFromTheirGrids();
+    void layoutKeepsRowsOneOverTheOtherApart();
     void layoutLeavesATableWorkedRowByRow();
 };
 
@@ -626,6 +627,27 @@ void TestWorkedLineCheck::layoutReadsMatricesFromTheirGrids() {
     QCOMPARE(check.stepsChecked, 1);
     QVERIFY(check.stepsNotWorked.isEmpty());
     QCOMPARE(check.problems.isEmpty(), holds);
+}
+
+void TestWorkedLineCheck::layoutKeepsRowsOneOverTheOtherApart() {
+    // Two rows of working with a figure's labels far to their right, one label level with each
+    // row and the labels level with each other: the rows stay two, each with its own result.
+    const QList<linecheck::LaidText> texts{
+        piece("Y = 3 + 4", 50, 100, 60), piece("= 7", 115, 100, 20),
+        piece("Z = 2 × 3", 50, 118, 60), piece("= 6", 115, 118, 20),
+        piece("Bc", 400, 106, 12),       piece("G", 450, 112, 10)};
+    const QStringList rows = linecheck::workedRows(texts, {});
+    QCOMPARE(rows.size(), 2);
+    QVERIFY2(rows.first().startsWith("Y = 3 + 4 = 7"), qPrintable(rows.join(" | ")));
+    QVERIFY2(rows.last().startsWith("Z = 2 × 3 = 6"), qPrintable(rows.join(" | ")));
+    int steps = 0;
+    for (const QString& row : rows) {
+        const linecheck::LineCheck check = linecheck::checkWorkedLine(row);
+        steps += check.stepsChecked;
+        QVERIFY(check.problems.isEmpty());
+        QVERIFY(check.stepsNotWorked.isEmpty());
+    }
+    QCOMPARE(steps, 2);
 }
 
 void TestWorkedLineCheck::layoutLeavesATableWorkedRowByRow() {

@@ -666,6 +666,79 @@ QStringList rowsWithChains(const std::vector<Row>& rows) {
     return result;
 }
 
+// Whether two pieces of working stand one over the other: both hold an "=", and they share
+// much of the narrower one's width at heights of their own. Two such pieces are two rows of
+// working, never one row.
+bool stackedWorking(const Item& a, const Item& b) {
+    const double narrower = std::min(a.box.width(), b.box.width());
+    return a.text.contains(u'=') && b.text.contains(u'=') && !sameRow(a, b) &&
+           horizontalOverlap(a, b) > std::max(EndsMeet, 0.5 * narrower);
+}
+
+// The share of the lower piece's height that two pieces share.
+double sharedHeight(const Item& a, const Item& b) {
+    const double shared =
+        std::min(a.box.bottom(), b.box.bottom()) - std::max(a.box.top(), b.box.top());
+    return shared / std::min(a.box.height(), b.box.height());
+}
+
+// The pieces in rows. Pieces that share their height join one row, those that share the most
+// first, unless the row would then hold two pieces of working one over the other: the labels
+// of a figure set beside two rows of working, each label level with a row, do not make the
+// rows one.
+std::vector<std::vector<const Item*>> rowsOf(const std::vector<const Item*>& shown) {
+    struct Pair {
+        double shared = 0;
+        int first = 0;
+        int second = 0;
+    };
+    std::vector<Pair> pairs;
+    const int count = static_cast<int>(shown.size());
+    for (int i = 0; i < count; ++i) {
+        for (int j = 0; j < i; ++j) {
+            const Item& a = *shown[static_cast<std::size_t>(i)];
+            const Item& b = *shown[static_cast<std::size_t>(j)];
+            if (sameRow(a, b))
+                pairs.push_back({sharedHeight(a, b), i, j});
+        }
+    }
+    std::stable_sort(pairs.begin(), pairs.end(),
+                     [](const Pair& a, const Pair& b) { return a.shared > b.shared; });
+    std::vector<int> parent(shown.size());
+    std::iota(parent.begin(), parent.end(), 0);
+    std::vector<std::vector<const Item*>> members(shown.size());
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        members[i].push_back(shown[i]);
+    for (const Pair& pair : pairs) {
+        const auto first = static_cast<std::size_t>(rootOf(parent, pair.first));
+        const auto second = static_cast<std::size_t>(rootOf(parent, pair.second));
+        if (first == second)
+            continue;
+        const bool oneOverTheOther =
+            std::any_of(members[first].begin(), members[first].end(), [&](const Item* a) {
+                return std::any_of(members[second].begin(), members[second].end(),
+                                   [&](const Item* b) { return stackedWorking(*a, *b); });
+            });
+        if (oneOverTheOther)
+            continue;
+        parent[first] = static_cast<int>(second);
+        members[second].insert(members[second].end(), members[first].begin(), members[first].end());
+        members[first].clear();
+    }
+    // Each row's pieces, and the rows, in the order the pieces were drawn, so that pieces at
+    // one place are read in that order.
+    std::vector<std::vector<const Item*>> rows;
+    for (std::vector<const Item*>& row : members) {
+        if (row.empty())
+            continue;
+        std::sort(row.begin(), row.end());
+        rows.push_back(std::move(row));
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const auto& a, const auto& b) { return a.front() < b.front(); });
+    return rows;
+}
+
 } // namespace
 
 QStringList workedRows(const QList<LaidText>& texts, const QList<QLineF>& lines) {
@@ -705,20 +778,8 @@ QStringList workedRows(const QList<LaidText>& texts, const QList<QLineF>& lines)
         if (!item.used)
             shown.push_back(&item);
     }
-    const int count = static_cast<int>(shown.size());
-    std::vector<int> parent(shown.size());
-    std::iota(parent.begin(), parent.end(), 0);
-    for (int i = 0; i < count; ++i) {
-        for (int j = 0; j < i; ++j) {
-            if (sameRow(*shown[static_cast<std::size_t>(i)], *shown[static_cast<std::size_t>(j)]))
-                parent[static_cast<std::size_t>(rootOf(parent, i))] = rootOf(parent, j);
-        }
-    }
-    std::map<int, std::vector<const Item*>> rows;
-    for (int i = 0; i < count; ++i)
-        rows[rootOf(parent, i)].push_back(shown[static_cast<std::size_t>(i)]);
     std::vector<std::pair<double, Row>> ordered;
-    for (auto& [root, members] : rows) {
+    for (std::vector<const Item*>& members : rowsOf(shown)) {
         std::sort(members.begin(), members.end(),
                   [](const Item* a, const Item* b) { return a->box.left() < b->box.left(); });
         ordered.emplace_back(unitedBoxes(members).top(), Row{members});
