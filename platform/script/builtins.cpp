@@ -386,6 +386,24 @@ ScriptValue builtinRTrim(Runtime&, Arguments a) {
     return trimmedSpaces(a[0], false, true);
 }
 
+// The first place of `find`, which is not empty, in `text` at or after `from`; -1 when there
+// is none. The texts a learner's program searches are short: a direct scan is found at once,
+// where the library's general search first sets up for long texts. Long texts go to it.
+qsizetype placeOf(const QString& text, const QString& find, qsizetype from) {
+    constexpr qsizetype ShortText = 512;
+    if (text.size() > ShortText)
+        return text.indexOf(find, from, Qt::CaseSensitive);
+    const auto* units = reinterpret_cast<const char16_t*>(text.constData());
+    const auto* wanted = reinterpret_cast<const char16_t*>(find.constData());
+    const qsizetype length = find.size();
+    const char16_t first = wanted[0];
+    for (qsizetype i = from; i <= text.size() - length; ++i) {
+        if (units[i] == first && std::equal(wanted + 1, wanted + length, units + i + 1))
+            return i;
+    }
+    return -1;
+}
+
 // InStr(text, find) or InStr(start, text, find[, compare]).
 ScriptValue builtinInStr(Runtime&, Arguments a) {
     qint32 start = 1;
@@ -405,7 +423,9 @@ ScriptValue builtinInStr(Runtime&, Arguments a) {
         return ScriptValue::longInteger(0);
     if (find.isEmpty())
         return ScriptValue::longInteger(start);
-    return ScriptValue::longInteger(qint32(text.indexOf(find, start - 1, mode) + 1));
+    const qsizetype place = mode == Qt::CaseSensitive ? placeOf(text, find, start - 1)
+                                                      : text.indexOf(find, start - 1, mode);
+    return ScriptValue::longInteger(qint32(place + 1));
 }
 
 ScriptValue builtinInStrRev(Runtime&, Arguments a) {

@@ -951,6 +951,20 @@ void TestScriptLanguage::statements_data() {
            "Err.Clear\nNext\nd = 1.5\nk = CInt(2)\nShow s & answers(d) & answers(k) & "
            "answers(k - 2) & answers(\"1\")\nEnd Sub\nMain"
         << "9- 0a 0b 0c 9- ccab";
+    // InStr finds the first place at or after the start: at either end, overlapping, past a
+    // partial match, in a long text, in text comparison, and nowhere.
+    QTest::newRow("InStr at each kind of place")
+        << "Sub Main()\nt = \"abcabcaab\"\nl = String(600, \"x\") & \"yz\"\n"
+           "Show InStr(t, \"a\") & InStr(t, \"b\") & InStr(t, \"aab\") & InStr(t, \"ab\") & "
+           "InStr(t, \"abd\") & InStr(\"ab\", \"abc\") & InStr(t, \"\")\n"
+           "Show InStr(2, t, \"a\") & \" \" & InStr(8, t, \"ab\") & \" \" & InStr(9, t, \"b\") & "
+           "\" \" & InStr(9, t, \"ab\") & \" \" & InStr(10, t, \"b\") & \" \" & InStr(4, t, \"\")\n"
+           "Show InStr(\"aaa\", \"aa\") & InStr(2, \"aaa\", \"aa\") & InStr(3, \"aaa\", \"aa\") & "
+           "\" \" & InStr(l, \"yz\") & \" \" & InStr(l, \"xy\") & \" \" & InStr(602, l, \"z\") & "
+           "\" \" & InStr(l, \"zz\")\nShow InStr(1, \"ABC\", \"bc\", 1) & "
+           "InStr(1, \"ABC\", \"bc\", 0) & InStr(\"x\" & ChrW(8364) & \"y\", ChrW(8364) & \"y\") & "
+           "InStr(12345, 34) & IsNull(InStr(Null, \"a\"))\nEnd Sub\nMain"
+        << "1271001|4 8 9 0 0 4|120 601 600 602 0|2023True";
     QTest::newRow("CStr of Null appended to a procedure's text leaves the text as it was")
         << "Sub Main()\nOn Error Resume Next\ns = \"x\"\nn = Null\ns = s & \"a\" & CStr(n) & "
            "\"b\"\nShow s & \" \" & Err.Number & \" \" & Len(s)\ns = s & n & 1\nShow s\nEnd "
