@@ -1036,6 +1036,9 @@ public:
             rightText_ = &constant->stringValue();
         if (rightText_)
             leftCall_ = dynamic_cast<const BuiltinCallExpression*>(left_.get());
+        bothStored_ = isComparison(op) && !rightWhole_ && left_->mayBeWholeInPlace() &&
+                      !left_->isWholeArithmetic() && right_->mayBeWholeInPlace() &&
+                      !right_->isWholeArithmetic();
     }
     static bool nestsWholeArithmetic(const Expression& left, const Expression& right) {
         return wholeArithmetic && left.mayBeWholeInPlace() && right.mayBeWholeInPlace() &&
@@ -1144,6 +1147,14 @@ public:
                 if (left && isWholeType(left->type()))
                     return compared<op>(wholeValue(*left), rightValue_);
             }
+            // a(j) > a(j + 1), as a sort compares two elements: two whole numbers read where
+            // they are stored, which reading cannot change.
+            if (bothStored_) {
+                if (const TypedWhole left = left_->storedWholeNumberTyped(frame); left.found) {
+                    if (const TypedWhole right = right_->storedWholeNumberTyped(frame); right.found)
+                        return compared<op>(left.value, right.value);
+                }
+            }
             // c = "a", as a scan tests a character.
             if (rightText_) {
                 const ScriptValue* left = leftBesideConstant(frame);
@@ -1239,6 +1250,8 @@ private:
     const QString* rightText_ = nullptr;
     // The left operand, when it is a built-in's call compared with a text constant.
     const BuiltinCallExpression* leftCall_ = nullptr;
+    // A comparison of two operands read in place that may both be whole numbers.
+    bool bothStored_ = false;
     mutable bool tryWhole_ = nested;
 };
 

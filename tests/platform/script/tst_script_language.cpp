@@ -965,6 +965,17 @@ void TestScriptLanguage::statements_data() {
            "InStr(1, \"ABC\", \"bc\", 0) & InStr(\"x\" & ChrW(8364) & \"y\", ChrW(8364) & \"y\") & "
            "InStr(12345, 34) & IsNull(InStr(Null, \"a\"))\nEnd Sub\nMain"
         << "1271001|4 8 9 0 0 4|120 601 600 602 0|2023True";
+    // Two elements or variables compared as a sort compares them: whole numbers of either
+    // type by value, anything else (Doubles, texts, Empty, Null) by the general rules.
+    QTest::newRow("elements and variables compared in place")
+        << "Sub Main()\nDim a(7)\na(0) = CInt(5): a(1) = CLng(70000): a(2) = CLng(-3): "
+           "a(3) = 2.5: a(4) = \"10\": a(5) = \"9\": a(6) = Empty: a(7) = Null\ns = \"\"\n"
+           "For j = 0 To 6\nIf a(j) > a(j + 1) Then s = s & \"g\" Else s = s & \"-\"\n"
+           "If a(j) <= a(j + 1) Then s = s & \"l\" Else s = s & \"-\"\n"
+           "If a(j + 1) = a(j) Then s = s & \"e\"\ns = s & \" \"\nNext\n"
+           "x = CInt(-32768): y = CLng(-32768)\nIf x = y Then s = s & \"same\"\n"
+           "If x < y - 1 Then s = s & \"?\" Else s = s & \"!\"\nShow s\nEnd Sub\nMain"
+        << "-l g- -l -l -l g- -- same!";
     QTest::newRow("CStr of Null appended to a procedure's text leaves the text as it was")
         << "Sub Main()\nOn Error Resume Next\ns = \"x\"\nn = Null\ns = s & \"a\" & CStr(n) & "
            "\"b\"\nShow s & \" \" & Err.Number & \" \" & Len(s)\ns = s & n & 1\nShow s\nEnd "
