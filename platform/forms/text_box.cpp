@@ -528,7 +528,7 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editor() && event->type() == QEvent::InputMethod) {
         // A character an input method commits (a composed "€" or "é") reaches KeyPress as
         // a typed key does, so that a handler refusing it is told of it.
-        const auto* commit = static_cast<QInputMethodEvent*>(event);
+        auto* commit = static_cast<QInputMethodEvent*>(event);
         if (!commitsPlainCharacters(commit))
             return Control::eventFilter(watched, event);
         const QString characters = commit->commitString();
@@ -536,7 +536,12 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
             for (const QChar character : characters)
                 typeKey(character.unicode());
         });
-        return true;
+        if (singleLine_ == nullptr)
+            return true;
+        // The single-line editor still hears that the composition is over, so that it stops
+        // showing it at the caret.
+        commit->setCommitString(QString());
+        return false;
     }
     if (watched != editor() || event->type() != QEvent::KeyPress)
         return Control::eventFilter(watched, event);

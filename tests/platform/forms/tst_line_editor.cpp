@@ -4,12 +4,16 @@
 #include "platform/forms/line_editor.h"
 #include "platform/forms/text_box.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/message_box_responder.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <cmath>
 #include <memory>
@@ -24,6 +28,10 @@ private Q_SLOTS:
     void keysEditAndSelect();
     void lengthLimitRefusesWhatPassesIt_data();
     void lengthLimitRefusesWhatPassesIt();
+    void pastedOrDroppedTextKeepsToTheLength_data();
+    void pastedOrDroppedTextKeepsToTheLength();
+    void editMenuOffersWhatCanBeDone();
+    void inputMethodCommitIsTypedBesideItsComposition();
     void caretStaysInViewOfALongLine();
     void assistiveToolsReadTheText();
     void mouseSelectsAsQtsLineEditorDoes_data();
@@ -245,6 +253,118 @@ void TestLineEditor::lengthLimitRefusesWhatPassesIt() {
     press(box, keys);
     QCOMPARE(box.Text(), after);
     QCOMPARE(refused, refusals);
+}
+
+void TestLineEditor::pastedOrDroppedTextKeepsToTheLength_data() {
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<int>("maxLength");
+    QTest::addColumn<int>("pasted");
+    QTest::addColumn<bool>("taken");
+    for (const char* way : {"menu", "drop"}) {
+        QTest::addRow("%s, to the length", way) << way << 6 << 4 << true;
+        QTest::addRow("%s, past the length", way) << way << 6 << 5 << false;
+        QTest::addRow("%s, past the editor's own length", way) << way << 0 << 32766 << false;
+    }
+}
+
+// The box holds "12": the menu's Paste and a drop put a text in only whole, and a text the box
+// cannot hold is refused with the box's message; what went in is one step for undo.
+void TestLineEditor::pastedOrDroppedTextKeepsToTheLength() {
+    QFETCH(QString, way);
+    QFETCH(int, maxLength);
+    QFETCH(int, pasted);
+    QFETCH(bool, taken);
+    vb::TextBox box(form_.get());
+    box.setGeometry(10, 10, 150, 24);
+    box.SetMaxLength(maxLength);
+    box.SetText(QStringLiteral("12"));
+    form_->show();
+    auto* editor = box.findChild<vb::LineEditor*>();
+    const QString clip(pasted, QLatin1Char('7'));
+    vb::test::MessageBoxResponder boxes;
+    if (!taken)
+        boxes.expectMessage(QStringLiteral("Text Too Long"), vb::vbOK,
+                            QStringLiteral("this box holds at most"));
+    if (way == QLatin1String("menu")) {
+        QGuiApplication::clipboard()->setText(clip);
+        const std::unique_ptr<QMenu> menu(editor->createEditMenu());
+        auto* paste = menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        QVERIFY(paste != nullptr);
+        QVERIFY(paste->isEnabled());
+        paste->trigger();
+    } else {
+        QMimeData data;
+        data.setText(clip);
+        QDropEvent drop(QPointF(editor->width() - 3, editor->height() / 2), Qt::CopyAction, &data,
+                        Qt::LeftButton, Qt::NoModifier);
+        // Delivered straight: the application passes a drop on only during a drag.
+        static_cast<QObject*>(editor)->event(&drop);
+        QCOMPARE(drop.isAccepted(), taken);
+    }
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(box.Text(), taken ? QStringLiteral("12") + clip : QStringLiteral("12"));
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.Text(), QStringLiteral("12"));
+}
+
+// The menu offers what can be done: nothing to undo, copy or cut until there is; a locked box
+// offers only Copy and Select All.
+void TestLineEditor::editMenuOffersWhatCanBeDone() {
+    vb::TextBox box(form_.get());
+    box.SetText(QStringLiteral("12"));
+    auto* editor = box.findChild<vb::LineEditor*>();
+    QGuiApplication::clipboard()->setText(QStringLiteral("3"));
+    const auto offered = [editor] {
+        const std::unique_ptr<QMenu> menu(editor->createEditMenu());
+        QStringList names;
+        for (const QAction* action : menu->actions()) {
+            if (!action->isSeparator())
+                names.append(action->objectName() + (action->isEnabled() ? "+" : "-"));
+        }
+        return names.join(u' ');
+    };
+    QCOMPARE(offered(), QStringLiteral("edit-undo- edit-redo- edit-cut- edit-copy- edit-paste+ "
+                                       "edit-delete- select-all+"));
+    QTest::keyClicks(editor, QStringLiteral("4"));
+    QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(offered(), QStringLiteral("edit-undo+ edit-redo- edit-cut+ edit-copy+ edit-paste+ "
+                                       "edit-delete+ select-all-"));
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(offered(), QStringLiteral("edit-undo- edit-redo+ edit-cut- edit-copy- edit-paste+ "
+                                       "edit-delete- select-all+"));
+    box.SetLocked(true);
+    QCOMPARE(offered(), QStringLiteral("edit-copy- select-all+"));
+}
+
+// A commit that comes with a new composition is typed (a step to undo), and the composition
+// waits at the caret without entering the text.
+void TestLineEditor::inputMethodCommitIsTypedBesideItsComposition() {
+    vb::TextBox box(form_.get());
+    box.setGeometry(10, 10, 150, 24);
+    form_->show();
+    box.SetText(QStringLiteral("1"));
+    auto* editor = box.findChild<vb::LineEditor*>();
+    QInputMethodEvent composing(QStringLiteral("e"), {});
+    composing.setCommitString(QString::fromUtf8("\xC3\xA9"));
+    QCoreApplication::sendEvent(editor, &composing);
+    QCOMPARE(box.Text(), QString::fromUtf8("1\xC3\xA9"));
+    QCOMPARE(box.SelStart(), 2);
+    QInputMethodEvent done;
+    done.setCommitString(QStringLiteral("x"));
+    QCoreApplication::sendEvent(editor, &done);
+    QCOMPARE(box.Text(), QString::fromUtf8("1\xC3\xA9x"));
+    // The composition is over: nothing of it is drawn.
+    QFont font = editor->font();
+    font.setHintingPreference(QFont::PreferFullHinting);
+    editor->setFont(font);
+    QLineEdit reference(form_.get());
+    reference.setGeometry(editor->geometry());
+    reference.setFont(font);
+    reference.setPalette(editor->palette());
+    reference.setText(box.Text());
+    QVERIFY(editor->grab().toImage() == reference.grab().toImage());
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(box.Text(), QStringLiteral("1"));
 }
 
 // A long line shows its end with the caret at the right edge; Home brings its start back; typing
