@@ -102,32 +102,105 @@ QString reversed(const QString& text) {
     return turned;
 }
 
-// What assistive tools read of the editor: the editable text the user sees. (The editor beneath
-// keeps it out of sight, as it would a password's.)
-class AccessibleLineEditor : public QAccessibleWidget {
+// What assistive tools read of the editor: the editable text the user sees, its caret,
+// selection and characters. (The editor beneath keeps the text out of sight, as it would a
+// password's.)
+class AccessibleLineEditor : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleEditableTextInterface {
 public:
-    explicit AccessibleLineEditor(QLineEdit* editor)
+    explicit AccessibleLineEditor(LineEditor* editor)
         : QAccessibleWidget(editor, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value)
-            return static_cast<const QLineEdit*>(widget())->text();
+            return editor()->text();
         return QAccessibleWidget::text(kind);
     }
 
     QAccessible::State state() const override {
         QAccessible::State shown = QAccessibleWidget::state();
-        const bool readOnly = static_cast<const QLineEdit*>(widget())->isReadOnly();
+        const bool readOnly = editor()->isReadOnly();
         shown.passwordEdit = false;
         shown.editable = !readOnly;
         shown.readOnly = readOnly;
+        shown.selectableText = true;
         return shown;
     }
+
+    void selection(int index, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = 0;
+        if (index == 0 && editor()->hasSelectedText()) {
+            *startOffset = editor()->selectionStart();
+            *endOffset = editor()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return editor()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override {
+        setSelection(0, startOffset, endOffset);
+    }
+    void removeSelection(int index) override {
+        if (index == 0)
+            editor()->deselect();
+    }
+    void setSelection(int index, int startOffset, int endOffset) override {
+        if (index == 0)
+            editor()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return editor()->cursorPosition(); }
+    void setCursorPosition(int position) override { editor()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override {
+        return editor()->text().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(editor()->text().size()); }
+    QRect characterRect(int offset) const override {
+        const QRect inEditor = editor()->characterRect(offset);
+        if (inEditor.isEmpty())
+            return {};
+        return QRect(editor()->mapToGlobal(inEditor.topLeft()), inEditor.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return editor()->positionAt(editor()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int endIndex) override {
+        editor()->setCursorPosition(endIndex);
+        editor()->setCursorPosition(startIndex);
+    }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = offset;
+        *endOffset = offset;
+        return {};
+    }
+
+    void deleteText(int startOffset, int endOffset) override {
+        editor()->setSelection(startOffset, endOffset - startOffset);
+        editor()->deleteSelection();
+    }
+    void insertText(int offset, const QString& text) override {
+        editor()->setCursorPosition(offset);
+        editor()->replaceSelection(text);
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        editor()->setSelection(startOffset, endOffset - startOffset);
+        editor()->replaceSelection(text);
+    }
+
+private:
+    LineEditor* editor() const { return static_cast<LineEditor*>(widget()); }
 };
 
 QAccessibleInterface* accessibleLineEditor(const QString& className, QObject* object) {
     if (className == QLatin1String("vb::LineEditor"))
-        return new AccessibleLineEditor(static_cast<QLineEdit*>(object));
+        return new AccessibleLineEditor(static_cast<LineEditor*>(object));
     return nullptr;
 }
 
@@ -712,6 +785,22 @@ int LineEditor::positionAtX(int x) const {
     const Slice slice = layOutView(layout);
     const int inSlice = layout.lineAt(0).xToCursor(x - slice.left);
     return std::clamp(slice.start + inSlice, 0, static_cast<int>(text().size()));
+}
+
+QRect LineEditor::characterRect(int position) const {
+    QTextLayout layout;
+    const Slice slice = layOutView(layout);
+    if (position < slice.start || position >= slice.end)
+        return {};
+    const QTextLine line = layout.lineAt(0);
+    const qreal from = line.cursorToX(position - slice.start);
+    const qreal to = line.cursorToX(position - slice.start + 1);
+    const QRect place = lineRect();
+    return QRectF(slice.left + from, place.y(), to - from, place.height()).toAlignedRect();
+}
+
+int LineEditor::positionAt(const QPoint& point) const {
+    return positionAtX(point.x());
 }
 
 QRectF LineEditor::caretRect() const {

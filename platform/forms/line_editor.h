@@ -55,6 +55,10 @@ public:
     // horizontal scrolling, for tests.
     int firstCharacterInView() const { return viewStart_; }
 
+    // Where a character is drawn (empty when it is out of view), and the character at a point.
+    QRect characterRect(int position) const;
+    int positionAt(const QPoint& point) const;
+
     using QLineEdit::inputMethodQuery;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 

@@ -414,9 +414,35 @@ void TestLineEditor::assistiveToolsReadTheText() {
     QCOMPARE(read->text(QAccessible::Value), QStringLiteral("7 * 6"));
     QVERIFY(!read->state().passwordEdit);
     QVERIFY(read->state().editable);
+    QAccessibleTextInterface* characters = read->textInterface();
+    QVERIFY(characters != nullptr);
+    QCOMPARE(characters->characterCount(), 5);
+    QCOMPARE(characters->text(2, 5), QStringLiteral("* 6"));
+    box.SetSelStart(1);
+    box.SetSelLength(3);
+    QCOMPARE(characters->selectionCount(), 1);
+    int start = -1;
+    int end = -1;
+    characters->selection(0, &start, &end);
+    QCOMPARE(QPair(start, end), QPair(1, 4));
+    QCOMPARE(characters->cursorPosition(), 4);
+    // A character's place on the screen, and the character at a place, agree.
+    box.setGeometry(10, 10, 150, 24);
+    form_->show();
+    const QRect third = characters->characterRect(2);
+    QVERIFY(!third.isEmpty());
+    QVERIFY(QRect(editor->mapToGlobal(QPoint(0, 0)), editor->size()).contains(third));
+    QCOMPARE(characters->offsetAtPoint(third.center()), 2);
+    QVERIFY(characters->characterRect(0).right() < third.left());
+    QAccessibleEditableTextInterface* editing = read->editableTextInterface();
+    QVERIFY(editing != nullptr);
+    editing->replaceText(0, 1, QStringLiteral("8"));
+    QCOMPARE(box.Text(), QStringLiteral("8 * 6"));
     box.SetLocked(true);
     QVERIFY(read->state().readOnly);
     QVERIFY(!read->state().editable);
+    editing->insertText(0, QStringLiteral("9"));
+    QCOMPARE(box.Text(), QStringLiteral("8 * 6"));
 }
 
 void TestLineEditor::mouseSelectsAsQtsLineEditorDoes_data() {
