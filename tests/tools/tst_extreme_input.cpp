@@ -204,7 +204,7 @@ private:
 
 void ExtremeInputSweep::initTestCase() {
     if (!session_)
-        session_ = std::make_unique<probe::WindowSession>();
+        session_ = std::make_unique<probe::WindowSession>(probe::Painting::Unpainted);
     session_->takeShownBoxes();
     if (ValuesPerField != sweep::EveryValue)
         qInfo("each field takes %d of the values, sampled with seed %u (KORVANE_SWEEP_SEED)",
@@ -282,7 +282,7 @@ void ExtremeInputSweep::sampleIsASeededShareOfEachField() {
 void ExtremeInputSweep::sweep_data() {
     // A run that only lists the rows (-datatags) skips initTestCase: the table needs a session.
     if (!session_)
-        session_ = std::make_unique<probe::WindowSession>();
+        session_ = std::make_unique<probe::WindowSession>(probe::Painting::Unpainted);
     const QMap<QString, QList<int>> positionsOf = sweep::builtWindowPositions(*session_);
     if (positionsOf.isEmpty())
         QSKIP("no topic window is built yet");
@@ -359,6 +359,7 @@ void ExtremeInputSweep::sweep() {
                     continue;
                 }
                 session_->takeShownBoxes();
+                session_->renderPictures(*window);
                 // A value the dialog refuses (no key of it taken, or too large) changes
                 // nothing: there is nothing to redraw.
                 const bool committed = session_->lastEntryCommitted();
@@ -426,6 +427,7 @@ QString ExtremeInputSweep::enterFresh(int position, int index, const QString& ke
     if (!session_->enterValue(*window, index, keys, {}, error))
         return error;
     session_->takeShownBoxes();
+    session_->renderPictures(*window);
     return {};
 }
 
@@ -497,6 +499,7 @@ void ExtremeInputSweep::calculators() {
                     failures.append(where + QStringLiteral(": ") + error);
                     continue;
                 }
+                session_->renderPictures(*window);
                 bool replaced = false; // the dialog made a refused 0 into 1 of its unit
                 for (const probe::ShownBox& box : session_->takeShownBoxes())
                     replaced = replaced || box.title == QLatin1String("Input changed.");

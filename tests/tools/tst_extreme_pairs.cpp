@@ -129,7 +129,7 @@ private:
 void ExtremePairsSweep::initTestCase() {
     sweep::muteRaiseWarnings();
     if (!session_)
-        session_ = std::make_unique<probe::WindowSession>();
+        session_ = std::make_unique<probe::WindowSession>(probe::Painting::Unpainted);
     session_->takeShownBoxes();
     known_ = std::make_unique<sweep::KnownFaults>(QStringLiteral(KORVANE_KNOWN_FAULTS_DIR));
     QVERIFY2(known_->unreadable().isEmpty(), qPrintable(known_->unreadable().join(u'\n')));
@@ -144,7 +144,7 @@ void ExtremePairsSweep::cleanupTestCase() {
 void ExtremePairsSweep::windowsTable() {
     // A run that only lists the rows (-datatags) skips initTestCase: the table needs a session.
     if (!session_)
-        session_ = std::make_unique<probe::WindowSession>();
+        session_ = std::make_unique<probe::WindowSession>(probe::Painting::Unpainted);
     const QMap<QString, QList<int>> positionsOf = sweep::builtWindowPositions(*session_);
     if (positionsOf.isEmpty())
         QSKIP("no topic window is built yet");
@@ -225,6 +225,7 @@ void ExtremePairsSweep::pairs() {
                 return;
             }
             session_->takeShownBoxes();
+            session_->renderPictures(*window);
             const probe::WindowSnapshot snapshot = probe::takeSnapshot(*window, position);
             if (const QString problem = brokenShown(snapshot); !problem.isEmpty())
                 failures.append(where + QStringLiteral(": ") + problem);
@@ -289,6 +290,7 @@ void ExtremePairsSweep::triggers() {
                     break;
                 ++clicks;
                 session_->takeShownBoxes();
+                session_->renderPictures(*window);
                 if (const QString problem = brokenShown(probe::takeSnapshot(*window, position));
                     !problem.isEmpty())
                     failures.append(QStringLiteral("%1 %2, action button %3 (%4), click %5: %6")

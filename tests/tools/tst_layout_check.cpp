@@ -368,7 +368,7 @@ private:
 void LayoutCheck::initTestCase() {
     sweep::muteRaiseWarnings();
     if (!session_)
-        session_ = std::make_unique<probe::WindowSession>();
+        session_ = std::make_unique<probe::WindowSession>(probe::Painting::Unpainted);
     session_->takeShownBoxes();
     known_ = std::make_unique<sweep::KnownFaults>(QStringLiteral(KORVANE_KNOWN_FAULTS_DIR));
 }
@@ -718,7 +718,7 @@ void LayoutCheck::textsThatTouch() {
 void LayoutCheck::topics_data() {
     // A run that only lists the rows (-datatags) skips initTestCase: the table needs a session.
     if (!session_)
-        session_ = std::make_unique<probe::WindowSession>();
+        session_ = std::make_unique<probe::WindowSession>(probe::Painting::Unpainted);
     const QMap<QString, QList<int>> positionsOf = sweep::builtWindowPositions(*session_);
     if (positionsOf.isEmpty())
         QSKIP("no topic window is built yet");

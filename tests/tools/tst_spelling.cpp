@@ -189,7 +189,7 @@ void SpellingTest::initTestCase() {
         unknownWords({QStringLiteral("colour"), QStringLiteral("xqzv")}, error);
     if (probe != QStringList{QStringLiteral("xqzv")})
         QSKIP("hunspell has no British English dictionary (Debian package hunspell-en-gb)");
-    session_ = std::make_unique<probe::WindowSession>();
+    session_ = std::make_unique<probe::WindowSession>(probe::Painting::Unpainted);
 }
 
 void SpellingTest::checkerNamesMisspeltWords_data() {

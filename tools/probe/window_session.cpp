@@ -18,6 +18,7 @@
 #include "platform/forms/toolbar.h"
 #include "platform/forms/toolbar_button.h"
 #include "platform/forms/tree_view.h"
+#include "platform/graphics/chart.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/graphics/printer.h"
 #include "platform/values/vb_error.h"
@@ -92,8 +93,9 @@ std::unique_ptr<MDIForm1> freshProgramFrame() {
 
 } // namespace
 
-WindowSession::WindowSession()
-    : frame_(freshProgramFrame()) {
+WindowSession::WindowSession(Painting painting)
+    : painting_(painting)
+    , frame_(freshProgramFrame()) {
     previousResponder_ = vb::setMessageBoxResponder([this](const vb::MessageBoxRequest& request) {
         ShownBox box;
         box.isInput = request.kind == vb::MessageBoxRequest::Kind::Input;
@@ -120,6 +122,10 @@ WindowSession::WindowSession()
     registry_ = std::make_unique<vb::FormRegistry>(*frame_);
     registerWindows(*registry_);
     frame_->Show();
+    // Every window of the program opens inside the frame, and a widget whose parent takes no
+    // updates takes none either.
+    if (painting_ == Painting::Unpainted)
+        frame_->setUpdatesEnabled(false);
     ui_driver::runPendingEvents();
 }
 
@@ -283,6 +289,10 @@ bool WindowSession::enterThroughDialog(vb::Form& window, int index, const QStrin
                     .arg(window.Name());
         return false;
     }
+    if (painting_ == Painting::Unpainted) {
+        if (InputForm* dialog = ui_driver::openInputForm())
+            dialog->setUpdatesEnabled(false); // it may stand outside the frame
+    }
     ui_driver::typeKeys(keys);
     if (!unit.isEmpty() && !ui_driver::pressUnit(unit)) {
         error = QStringLiteral("the value-entry dialog has no unit button \"%1\" to press for %2")
@@ -341,6 +351,17 @@ bool WindowSession::clickToolbarButton(int index, QString& error) {
     QTest::mouseClick(widget, Qt::LeftButton);
     ui_driver::runPendingEvents();
     return true;
+}
+
+void WindowSession::renderPictures(vb::Form& window) const {
+    for (const vb::PictureBox* picture : window.findChildren<vb::PictureBox*>()) {
+        if (picture->isVisibleTo(&window))
+            picture->toImage();
+    }
+    for (const vb::Chart* chart : window.findChildren<vb::Chart*>()) {
+        if (chart->isVisibleTo(&window))
+            chart->Image().toImage();
+    }
 }
 
 QList<qint64> WindowSession::printedDocuments() const {

@@ -41,11 +41,17 @@ struct ShownBox {
 // The button a message box of this style offers first focus to.
 int defaultButtonOf(int style);
 
+// Whether the session's windows paint their widgets. The sweeps read texts, draw lists and
+// places, never pixels: unpainted, a sweep skips the style's painting of every button, frame
+// and scroll bar at every entry (a third of its time), and asks for the pictures' drawings
+// itself where it wants the drawing code run (renderPictures).
+enum class Painting { Shown, Unpainted };
+
 class WindowSession {
 public:
     // Starts the main window as the program does: its load shows the contents window, the
     // sponsor page and the about window. Needs a QApplication.
-    WindowSession();
+    explicit WindowSession(Painting painting = Painting::Shown);
     ~WindowSession();
     WindowSession(const WindowSession&) = delete;
     WindowSession& operator=(const WindowSession&) = delete;
@@ -89,6 +95,9 @@ public:
     // Clicks button `index` of the main toolbar (1 print ... 7 scale up). False, with the
     // reason, when it is not there, hidden or disabled.
     bool clickToolbarButton(int index, QString& error);
+    // Draws every shown picture and chart of the window into an image, as a paint of it
+    // would: the drawing code at the values in force, in an unpainted session too.
+    void renderPictures(vb::Form& window) const;
     // The documents printed so far, each a PDF file of this many bytes.
     QList<qint64> printedDocuments() const;
 
@@ -105,6 +114,7 @@ private:
     bool enterThroughDialog(vb::Form& window, int index, const QString& keys, const QString& unit,
                             bool negateOnKeypad, QString& error);
 
+    Painting painting_;
     std::unique_ptr<MDIForm1> frame_;
     std::unique_ptr<vb::FormRegistry> registry_;
     vb::MessageBoxResponder previousResponder_;
