@@ -396,9 +396,15 @@ qsizetype placeOf(const QString& text, const QString& find, qsizetype from) {
     const auto* units = reinterpret_cast<const char16_t*>(text.constData());
     const auto* wanted = reinterpret_cast<const char16_t*>(find.constData());
     const qsizetype length = find.size();
+    const qsizetype last = text.size() - length;
     const char16_t first = wanted[0];
-    for (qsizetype i = from; i <= text.size() - length; ++i) {
-        if (units[i] == first && std::equal(wanted + 1, wanted + length, units + i + 1))
+    for (qsizetype i = from; i <= last; ++i) {
+        if (units[i] != first)
+            continue;
+        qsizetype matched = 1; // a word is a few characters: compared here, not by a call
+        while (matched < length && units[i + matched] == wanted[matched])
+            ++matched;
+        if (matched == length)
             return i;
     }
     return -1;
