@@ -34,6 +34,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
+#include <algorithm>
 
 namespace probe {
 
@@ -354,13 +355,19 @@ bool WindowSession::clickToolbarButton(int index, QString& error) {
 }
 
 void WindowSession::renderPictures(vb::Form& window) const {
+    // At a quarter of the width and height: every drawing step runs as at full size, at the
+    // same coordinates scaled, and the image has a sixteenth of the pixels to fill.
+    const auto render = [](const vb::Picture& drawing) {
+        const QSize size = drawing.size();
+        drawing.toImage(QSize(std::max(1, size.width() / 4), std::max(1, size.height() / 4)));
+    };
     for (const vb::PictureBox* picture : window.findChildren<vb::PictureBox*>()) {
         if (picture->isVisibleTo(&window))
-            picture->toImage();
+            render(picture->Image());
     }
     for (const vb::Chart* chart : window.findChildren<vb::Chart*>()) {
         if (chart->isVisibleTo(&window))
-            chart->Image().toImage();
+            render(chart->Image());
     }
 }
 
