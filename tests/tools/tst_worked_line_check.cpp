@@ -34,6 +34,8 @@ private Q_SLOTS:
     void layoutReadsMatricesFromTheirGrids();
     void layoutKeepsRowsOneOverTheOtherApart();
     void layoutLeavesATableWorkedRowByRow();
+    void layoutReadsTablesAddedPlaceByPlace_data();
+    void layoutReadsTablesAddedPlaceByPlace();
 };
 
 namespace {
@@ -622,8 +624,8 @@ void TestWorkedLineCheck::layoutReadsMatricesFromTheirGrids() {
     const QString statement =
         "[0 2; 5 6; 1 3] × [6 7 4; 8 5 3] = [16 10 6; 78 65 38; 30 22 " + bottomRight + "]";
     const QStringList rows = linecheck::workedRows(texts, {});
-    QCOMPARE(rows, QStringList({"Matrix A", statement + "; Matrix identifiers (rows, columns)"}));
-    const linecheck::LineCheck check = linecheck::checkWorkedLine(rows.last());
+    QCOMPARE(rows, QStringList({"Matrix A", statement, "Matrix identifiers (rows, columns)"}));
+    const linecheck::LineCheck check = linecheck::checkWorkedLine(rows.at(1));
     QCOMPARE(check.stepsChecked, 1);
     QVERIFY(check.stepsNotWorked.isEmpty());
     QCOMPARE(check.problems.isEmpty(), holds);
@@ -670,6 +672,43 @@ void TestWorkedLineCheck::layoutLeavesATableWorkedRowByRow() {
         QCOMPARE(check.stepsChecked, 1);
         QVERIFY(check.problems.isEmpty());
     }
+}
+
+void TestWorkedLineCheck::layoutReadsTablesAddedPlaceByPlace_data() {
+    // Two shops' sales tables added into a third, as the matrix addition page draws them: each
+    // table with its headings over a rule that the lines between its columns cross, its rows
+    // labelled, an operator alone between two tables. The rule is no fraction bar; the tables
+    // are read as matrices and their sum worked place by place.
+    QTest::addColumn<QString>("lastPlace");
+    QTest::addColumn<bool>("holds");
+    QTest::newRow("the totals as worked") << "12" << true;
+    QTest::newRow("one total off by one") << "13" << false;
+}
+
+void TestWorkedLineCheck::layoutReadsTablesAddedPlaceByPlace() {
+    QFETCH(QString, lastPlace);
+    QFETCH(bool, holds);
+    const QList<QStringList> tables{
+        {"1", "2", "3", "4"}, {"5", "6", "7", "8"}, {"6", "8", "10", lastPlace}};
+    QList<linecheck::LaidText> texts;
+    QList<QLineF> lines;
+    for (int t = 0; t < 3; ++t) {
+        const double x = 20 + 120 * t;
+        texts << piece("Mon", x + 20, 0, 20) << piece("Tues", x + 45, 0, 25)
+              << piece("A", x + 5, 18, 6) << piece("B", x + 5, 34, 6);
+        for (int place = 0; place < 4; ++place)
+            texts << piece(tables.at(t).at(place), x + 25 + 25 * (place % 2), 18 + 16 * (place / 2),
+                           8);
+        lines << QLineF(x, 14, x + 70, 14) << QLineF(x + 40, 0, x + 40, 60)
+              << QLineF(x + 60, 0, x + 60, 60);
+    }
+    texts << piece("+", 110, 26, 6) << piece("=", 230, 26, 6);
+    const QString statement = "[1 2; 3 4] + [5 6; 7 8] = [6 8; 10 " + lastPlace + "]";
+    const QStringList rows = linecheck::workedRows(texts, lines);
+    QVERIFY2(rows.contains(statement), qPrintable(rows.join(" | ")));
+    const linecheck::LineCheck check = linecheck::checkWorkedLine(statement);
+    QCOMPARE(check.stepsChecked, 1);
+    QCOMPARE(check.problems.isEmpty(), holds);
 }
 
 QTEST_GUILESS_MAIN(TestWorkedLineCheck)

@@ -27,6 +27,7 @@ struct Item {
     QRectF box;
     double points = 0;
     bool used = false;
+    bool alone = false; // a row of its own: matrices read whole, whose box spans several rows
 };
 
 bool horizontal(const QLineF& line) {
@@ -246,6 +247,20 @@ void takeRadical(std::vector<Item>& items, const Radical& radical) {
     items.push_back(root);
 }
 
+// Whether an upright line crosses a horizontal one, away from both its ends: a table's rule
+// under its headings, crossed by the lines between its columns, is no fraction bar.
+bool crossedByAnUpright(const QLineF& bar, const QList<QLineF>& lines) {
+    const double y = bar.y1();
+    return std::any_of(lines.begin(), lines.end(), [&](const QLineF& line) {
+        const bool upright = std::fabs(line.dx()) < 0.01 && std::fabs(line.dy()) > 2;
+        const double x = line.x1();
+        const double top = std::min(line.y1(), line.y2());
+        const double bottom = std::max(line.y1(), line.y2());
+        return upright && x > leftOf(bar) + EndsMeet && x < rightOf(bar) - EndsMeet &&
+               top < y - EndsMeet && bottom > y + EndsMeet;
+    });
+}
+
 // How far under a fraction's bar a radical's bar may run and still be the root of that
 // fraction's denominator, in logical units.
 constexpr double DenominatorRootGap = 6;
@@ -288,8 +303,10 @@ bool sameRow(const Item& a, const Item& b) {
 //
 // Grids of different heights have their rows at heights of their own, so read row by row the
 // line would run their rows together. A chain of grids joined by operators with an "=" among
-// them is read as one statement instead, each grid in brackets with its rows parted by ";":
-// "[0 2; 5 6; 1 3] × [6 7 4; 8 5 3] = [16 10 6; 78 65 38; 30 22 13]".
+// them is read as one statement instead, a row of its own, each grid in brackets with its rows
+// parted by ";": "[0 2; 5 6; 1 3] × [6 7 4; 8 5 3] = [16 10 6; 78 65 38; 30 22 13]". A table's
+// rule under its headings is crossed by the lines between its columns, so it is not read as a
+// fraction bar, and tables added place by place are read the same way.
 
 // How far apart two places of a grid's row may stand, and an operator from a grid beside it,
 // in text heights.
@@ -490,6 +507,7 @@ void takeMatrices(std::vector<Item>& items) {
         statement.text = grids[head].text;
         statement.box = grids[head].box;
         statement.points = items[grids[head].pieces.front()].points;
+        statement.alone = true;
         std::vector<std::size_t> pieces = grids[head].pieces;
         std::vector<Item*> joining;
         bool equated = false;
@@ -698,7 +716,7 @@ std::vector<std::vector<const Item*>> rowsOf(const std::vector<const Item*>& sho
         for (int j = 0; j < i; ++j) {
             const Item& a = *shown[static_cast<std::size_t>(i)];
             const Item& b = *shown[static_cast<std::size_t>(j)];
-            if (sameRow(a, b))
+            if (!a.alone && !b.alone && sameRow(a, b))
                 pairs.push_back({sharedHeight(a, b), i, j});
         }
     }
@@ -753,7 +771,7 @@ QStringList workedRows(const QList<LaidText>& texts, const QList<QLineF>& lines)
     // Fractions innermost first: a short bar inside a long one's term is read before it.
     std::vector<QLineF> bars;
     for (const QLineF& line : lines) {
-        if (horizontal(line) && !isRadicalBar(radicals, line))
+        if (horizontal(line) && !isRadicalBar(radicals, line) && !crossedByAnUpright(line, lines))
             bars.push_back(line);
     }
     std::sort(bars.begin(), bars.end(),
