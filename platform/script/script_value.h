@@ -43,9 +43,7 @@ public:
     ScriptValue(ScriptValue&& other) noexcept
         : bits_(other.bits_)
         , type_(other.type_) {
-        if (type_ == ScriptType::String)
-            takeString(other);
-        else if (holdsShared(type_))
+        if (holdsShared(type_))
             moveShared(other);
     }
     ScriptValue& operator=(const ScriptValue& other) {
