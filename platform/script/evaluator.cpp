@@ -1149,11 +1149,14 @@ public:
             }
             // a(j) > a(j + 1), as a sort compares two elements: two whole numbers read where
             // they are stored, which reading cannot change.
-            if (bothStored_) {
+            if (bothStored_ && tryStored_) {
                 if (const TypedWhole left = left_->storedWholeNumberTyped(frame); left.found) {
                     if (const TypedWhole right = right_->storedWholeNumberTyped(frame); right.found)
                         return compared<op>(left.value, right.value);
                 }
+                // An operand holds something else (c = Int(Sqr(x)) is a Double): the general
+                // comparison says when to try again.
+                tryStored_ = false;
             }
             // c = "a", as a scan tests a character.
             if (rightText_) {
@@ -1195,6 +1198,8 @@ private:
     }
     Q_NEVER_INLINE bool truthOfOperands(Frame& frame) const {
         const auto operation = [&](const ScriptValue& left, const ScriptValue& right) {
+            if (bothStored_)
+                tryStored_ = isStoredWhole(left) && isStoredWhole(right);
             bool result = false;
             if (quickComparison<op>(left, right, result))
                 return result;
@@ -1250,8 +1255,13 @@ private:
     const QString* rightText_ = nullptr;
     // The left operand, when it is a built-in's call compared with a text constant.
     const BuiltinCallExpression* leftCall_ = nullptr;
-    // A comparison of two operands read in place that may both be whole numbers.
+    // A comparison of two operands read in place that may both be whole numbers, and whether
+    // they were when last compared.
     bool bothStored_ = false;
+    mutable bool tryStored_ = true;
+    static bool isStoredWhole(const ScriptValue& value) {
+        return value.type() == ScriptType::Integer || value.type() == ScriptType::Long;
+    }
     mutable bool tryWhole_ = nested;
 };
 
