@@ -976,6 +976,11 @@ void TestScriptLanguage::statements_data() {
            "x = CInt(-32768): y = CLng(-32768)\nIf x = y Then s = s & \"same\"\n"
            "If x < y - 1 Then s = s & \"?\" Else s = s & \"!\"\nShow s\nEnd Sub\nMain"
         << "-l g- -l -l -l g- -- same!";
+    QTest::newRow("variables compared in place as their types change")
+        << "Sub Main()\nv = Array(1, 2.5, 3, CLng(4), \"x\", 6, 7, CInt(7))\ns = \"\"\n"
+           "For k = 0 To 6\na = v(k): b = v(k + 1)\n"
+           "If a < b Then s = s & \"<\" Else s = s & \"-\"\nNext\nShow s\nEnd Sub\nMain"
+        << "<<<<-<-";
     QTest::newRow("CStr of Null appended to a procedure's text leaves the text as it was")
         << "Sub Main()\nOn Error Resume Next\ns = \"x\"\nn = Null\ns = s & \"a\" & CStr(n) & "
            "\"b\"\nShow s & \" \" & Err.Number & \" \" & Len(s)\ns = s & n & 1\nShow s\nEnd "
