@@ -367,6 +367,13 @@ function(korvane_add_test name)
     if(KORVANE_SANITIZE)
         list(APPEND env ${KORVANE_SANITIZER_ENV})
     endif()
+    if("sweep" IN_LIST ARG_LABELS)
+        # A sweep posts hundreds of events for every value it enters. Qt's own event
+        # dispatcher wakes its loop once for a run of them where GLib's writes to its wake-up
+        # file for each (a fifth of a sweep's time); what the sweeps check does not depend on
+        # which dispatcher delivers the events. The other tests keep the program's own.
+        list(APPEND env "QT_NO_GLIB=1")
+    endif()
     if(ARG_SHARDS)
         # A long table test runs as SHARDS tests, each taking every SHARDS-th row of its
         # tables (KORVANE_TEST_SHARD=i/n), so that they run side by side. They are the
