@@ -2,6 +2,7 @@
 // gives message and input boxes, where its printing goes, and the JSON it writes.
 #include "platform/forms/message_box.h"
 #include "platform/graphics/picture_box.h"
+#include "shell/mdi_form1.h"
 #include "tests/support/korvane_test_main.h"
 #include "tools/probe/window_session.h"
 #include "tools/probe/window_snapshot.h"
@@ -21,6 +22,8 @@ private slots:
     void jsonKeepsCharactersAsThemselves();
     void inputBoxesTakeTheAnswersThenAreCancelled();
     void printingGoesToAFileNotAPrinter();
+    void unpaintedSessionReadsAsAPaintedOne_data();
+    void unpaintedSessionReadsAsAPaintedOne();
     void controlsAreListedByNameAndIndex();
 };
 
@@ -138,6 +141,44 @@ void WindowSnapshotTest::printingGoesToAFileNotAPrinter() {
     QCOMPARE(printed.size(), 1);
     QVERIFY(printed.first() > 0);
     QVERIFY(session.takeShownBoxes().isEmpty()); // no "problem printing" message
+}
+
+void WindowSnapshotTest::unpaintedSessionReadsAsAPaintedOne_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("keys");
+    QTest::newRow("Ohm's law, a current") << 39 << QStringLiteral("4.7");
+    QTest::newRow("polygon of forces, a drawing of many parts") << 357 << QStringLiteral("35");
+    QTest::newRow("RC parallel impedance, drawn radicals") << 120 << QStringLiteral("4.7");
+    QTest::newRow("quadratic graph, a plotted curve") << 516 << QStringLiteral("4.7");
+    QTest::newRow("decibels, a drawn logarithm") << 150 << QStringLiteral("1E30");
+}
+
+// A sweep's unpainted windows must read as a user's painted ones: the same fields, captions,
+// drawn texts and worked lines, before and after their drawings are rendered to an image.
+void WindowSnapshotTest::unpaintedSessionReadsAsAPaintedOne() {
+    QFETCH(const int, position);
+    QFETCH(const QString, keys);
+    const auto snapshotAfterEntry = [&](probe::Painting painting) {
+        probe::WindowSession session(painting);
+        QString error;
+        vb::Form* window = session.openPosition(position, error);
+        if (window == nullptr || !session.enterValue(*window, 1, keys, {}, error)) {
+            qWarning("%s", qPrintable(error));
+            return QByteArray();
+        }
+        if (session.frame().updatesEnabled() != (painting == probe::Painting::Shown))
+            return QByteArray("the frame takes updates as the other session's does");
+        const QByteArray read =
+            QJsonDocument(probe::toJson(probe::takeSnapshot(*window, position))).toJson();
+        session.renderPictures(*window);
+        const QByteArray readAfterRendering =
+            QJsonDocument(probe::toJson(probe::takeSnapshot(*window, position))).toJson();
+        return read == readAfterRendering ? read : QByteArray("rendering changed what is read");
+    };
+    const QByteArray painted = snapshotAfterEntry(probe::Painting::Shown);
+    const QByteArray unpainted = snapshotAfterEntry(probe::Painting::Unpainted);
+    QVERIFY(painted.contains("\"calculationLines\""));
+    QCOMPARE(unpainted, painted);
 }
 
 void WindowSnapshotTest::controlsAreListedByNameAndIndex() {
