@@ -504,6 +504,17 @@ int LineEditor::nextGraphemePosition(const QString& content, int position) const
     return position + static_cast<int>(next > 0 ? next : window);
 }
 
+int LineEditor::previousGraphemePosition(const QString& content, int position) const {
+    if (position <= 0)
+        return 0;
+    const int from = std::max(0, position - GraphemeWindow);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, content.constData() + from,
+                               position - from);
+    finder.toEnd();
+    const qsizetype boundary = finder.toPreviousBoundary();
+    return from + static_cast<int>(boundary > 0 ? boundary : 0);
+}
+
 int LineEditor::nextWordPosition(const QString& content, int position) const {
     const int length = static_cast<int>(content.size());
     if (position >= length)
@@ -604,31 +615,12 @@ bool LineEditor::handleMovingKey(QKeyEvent* event) {
     if (event->matches(QKeySequence::MoveToNextChar)) {
         moveCaret(hasSelectedText() ? selectionEnd() : nextGraphemePosition(content, caret), false);
     } else if (event->matches(QKeySequence::MoveToPreviousChar)) {
-        int previous = caret;
-        if (hasSelectedText()) {
-            previous = selectionStart();
-        } else if (caret > 0) {
-            const int from = std::max(0, caret - GraphemeWindow);
-            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, content.constData() + from,
-                                       caret - from);
-            finder.toEnd();
-            const qsizetype boundary = finder.toPreviousBoundary();
-            previous = from + static_cast<int>(boundary > 0 ? boundary : 0);
-        }
-        moveCaret(previous, false);
+        moveCaret(hasSelectedText() ? selectionStart() : previousGraphemePosition(content, caret),
+                  false);
     } else if (event->matches(QKeySequence::SelectNextChar)) {
         moveCaret(nextGraphemePosition(content, caret), true);
     } else if (event->matches(QKeySequence::SelectPreviousChar)) {
-        int previous = caret;
-        if (caret > 0) {
-            const int from = std::max(0, caret - GraphemeWindow);
-            QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, content.constData() + from,
-                                       caret - from);
-            finder.toEnd();
-            const qsizetype boundary = finder.toPreviousBoundary();
-            previous = from + static_cast<int>(boundary > 0 ? boundary : 0);
-        }
-        moveCaret(previous, true);
+        moveCaret(previousGraphemePosition(content, caret), true);
     } else if (event->matches(QKeySequence::MoveToNextWord)) {
         moveCaret(nextWordPosition(content, caret), false);
     } else if (event->matches(QKeySequence::MoveToPreviousWord)) {

@@ -117,6 +117,7 @@ private:
     int nextWordPosition(const QString& text, int position) const;
     int previousWordPosition(const QString& text, int position) const;
     int nextGraphemePosition(const QString& text, int position) const;
+    int previousGraphemePosition(const QString& text, int position) const;
     void selectWordAt(int position);
 
     // The view: where the characters go, and which of them are in view.

@@ -49,6 +49,25 @@ private:
     std::unique_ptr<vb::Form> form_;
 };
 
+namespace {
+
+// Qt's own line editor, to compare the box's editor with: the same font, fully hinted (glyphs
+// then advance by whole pixels, so that a scrolled line starts on a whole pixel wherever it is
+// cut; the box's editor takes the hinted font too), the same palette, at `geometry`.
+std::unique_ptr<QLineEdit> qtLineEditorLike(QWidget& editor, QWidget* parent,
+                                            const QRect& geometry) {
+    QFont font = editor.font();
+    font.setHintingPreference(QFont::PreferFullHinting);
+    editor.setFont(font);
+    auto reference = std::make_unique<QLineEdit>(parent);
+    reference->setGeometry(geometry);
+    reference->setFont(font);
+    reference->setPalette(editor.palette());
+    return reference;
+}
+
+} // namespace
+
 void TestLineEditor::init() {
     form_ = std::make_unique<vb::Form>(QStringLiteral("host"), vb::Form::Kind::PopUp);
     form_->resize(300, 100);
@@ -354,15 +373,9 @@ void TestLineEditor::inputMethodCommitIsTypedBesideItsComposition() {
     QCoreApplication::sendEvent(editor, &done);
     QCOMPARE(box.Text(), QString::fromUtf8("1\xC3\xA9x"));
     // The composition is over: nothing of it is drawn.
-    QFont font = editor->font();
-    font.setHintingPreference(QFont::PreferFullHinting);
-    editor->setFont(font);
-    QLineEdit reference(form_.get());
-    reference.setGeometry(editor->geometry());
-    reference.setFont(font);
-    reference.setPalette(editor->palette());
-    reference.setText(box.Text());
-    QVERIFY(editor->grab().toImage() == reference.grab().toImage());
+    const auto reference = qtLineEditorLike(*editor, form_.get(), editor->geometry());
+    reference->setText(box.Text());
+    QVERIFY(editor->grab().toImage() == reference->grab().toImage());
     QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box.Text(), QStringLiteral("1"));
 }
@@ -474,16 +487,11 @@ void TestLineEditor::mouseSelectsAsQtsLineEditorDoes() {
     vb::TextBox box(form_.get());
     box.setGeometry(10, 10, 150, 24);
     QWidget* editor = box.focusProxy();
-    QFont font = editor->font();
-    font.setHintingPreference(QFont::PreferFullHinting);
-    editor->setFont(font);
-    QLineEdit reference(form_.get());
-    reference.setGeometry(10, 40, 150, 24);
-    reference.setFont(font);
+    const auto reference = qtLineEditorLike(*editor, form_.get(), QRect(10, 40, 150, 24));
     form_->show();
     box.SetText(text);
-    reference.setText(text);
-    reference.grab(); // Qt's editor scrolls as it paints
+    reference->setText(text);
+    reference->grab(); // Qt's editor scrolls as it paints
     const auto act = [&](QWidget* widget) {
         const int y = widget->height() / 2;
         if (action == QLatin1String("click")) {
@@ -501,14 +509,14 @@ void TestLineEditor::mouseSelectsAsQtsLineEditorDoes() {
         }
     };
     act(editor);
-    act(&reference);
+    act(reference.get());
     const auto selection = [](const QLineEdit& line) {
         return QStringLiteral("caret %1, selected %2 from %3")
             .arg(line.cursorPosition())
             .arg(line.selectionLength())
             .arg(line.selectionStart());
     };
-    QCOMPARE(selection(*static_cast<QLineEdit*>(editor)), selection(reference));
+    QCOMPARE(selection(*static_cast<QLineEdit*>(editor)), selection(*reference));
 }
 
 void TestLineEditor::drawsAsQtsLineEditorDoes_data() {
@@ -546,17 +554,14 @@ void TestLineEditor::drawsAsQtsLineEditorDoes() {
     for (const QChar character : text)
         QCOMPARE(metrics.horizontalAdvance(character),
                  std::round(metrics.horizontalAdvance(character)));
-    QLineEdit reference(form_.get());
-    reference.setGeometry(10, 40, 150, 24);
-    reference.setFont(editor->font());
-    reference.setPalette(editor->palette());
-    reference.setText(text);
-    reference.setCursorPosition(selStart);
+    const auto reference = qtLineEditorLike(*editor, form_.get(), QRect(10, 40, 150, 24));
+    reference->setText(text);
+    reference->setCursorPosition(selStart);
     if (selLength > 0)
-        reference.setSelection(selStart, selLength);
-    reference.show();
+        reference->setSelection(selStart, selLength);
+    reference->show();
     const QImage drawn = editor->grab().toImage();
-    const QImage expected = reference.grab().toImage();
+    const QImage expected = reference->grab().toImage();
     QCOMPARE(drawn.size(), expected.size());
     QVERIFY(drawn == expected);
 }
@@ -574,28 +579,22 @@ void TestLineEditor::drawsTheCaretAsQtsLineEditorDoes() {
     vb::TextBox box(form_.get());
     box.setGeometry(10, 10, 150, 24);
     QWidget* editor = box.focusProxy();
-    QFont font = editor->font();
-    font.setHintingPreference(QFont::PreferFullHinting);
-    editor->setFont(font);
-    QLineEdit reference(form_.get());
-    reference.setGeometry(10, 40, 150, 24);
-    reference.setFont(font);
-    reference.setPalette(editor->palette());
+    const auto reference = qtLineEditorLike(*editor, form_.get(), QRect(10, 40, 150, 24));
     form_->show();
     QVERIFY(QTest::qWaitForWindowActive(form_.get()));
     box.SetText(text);
     box.SetSelStart(selStart);
     box.SetSelLength(selLength);
-    reference.setText(text);
-    reference.setCursorPosition(selStart);
+    reference->setText(text);
+    reference->setCursorPosition(selStart);
     if (selLength > 0)
-        reference.setSelection(selStart, selLength);
+        reference->setSelection(selStart, selLength);
     editor->setFocus();
     QTRY_VERIFY(editor->hasFocus());
     const QImage drawn = editor->grab().toImage();
-    reference.setFocus();
-    QTRY_VERIFY(reference.hasFocus());
-    const QImage expected = reference.grab().toImage();
+    reference->setFocus();
+    QTRY_VERIFY(reference->hasFocus());
+    const QImage expected = reference->grab().toImage();
     QVERIFY(drawn == expected);
 }
 
