@@ -291,6 +291,18 @@ QPointF drawnVectorEnd(QPointF start, std::int16_t length, float angle, std::int
     return {TargetPicture().CurrentX(), TargetPicture().CurrentY()};
 }
 
+// A force laid end to end in a triangle or polygon of forces: drawn from `start` at its scaled
+// length, with its arrowhead halfway along. Where it ends, or nothing when it could not be drawn
+// (the arrowhead is skipped on its own).
+std::optional<QPointF> drawnForceEndToEnd(QPointF start, float length, float angle,
+                                          std::int32_t colour) {
+    std::optional<QPointF> end;
+    vb::skipOnError([&] { end = drawnVectorEnd(start, vb::CInt(length), angle, colour, 0); });
+    if (end)
+        vb::skipOnError([&] { drawnVectorEnd(start, vb::CInt(length * 0.5f), angle, colour, -1); });
+    return end;
+}
+
 // A labelled vector whose label keeps off the texts already shown; a vector that cannot be
 // drawn has no label either.
 void drawVector(std::int16_t style, std::int16_t x, std::int16_t y, std::int16_t length,
@@ -836,16 +848,11 @@ void Machines::TriangleOfForces() {
     for (int i = 1; i <= 3; ++i) {
         // Each force from where the last one ended, with its arrowhead halfway along.
         const QPointF start = pen;
-        std::optional<QPointF> end;
-        vb::skipOnError([&] {
-            end = drawnVectorEnd(start, vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], i, 0);
-        });
+        const std::optional<QPointF> end =
+            drawnForceEndToEnd(start, v.ForceSize[i] * s, v.ForceAngle[i], i);
         if (!end)
             continue;
         pen = *end;
-        vb::skipOnError([&] {
-            drawnVectorEnd(start, vb::CInt(v.ForceSize[i] * 0.5f * s), v.ForceAngle[i], i, -1);
-        });
     }
     draw::line(1, 550, 180, -1, float(pen.x()), float(pen.y()), LightRed);
     printObjectName(250, 150);
@@ -903,16 +910,11 @@ void Machines::PolygonOfForces() {
             continue;
         // Each force from where the last one ended, with its arrowhead halfway along.
         const QPointF start = pen;
-        std::optional<QPointF> end;
-        vb::skipOnError([&] {
-            end = drawnVectorEnd(start, vb::CInt(s * v.ForceSize[i]), v.ForceAngle[i], i, 0);
-        });
+        const std::optional<QPointF> end =
+            drawnForceEndToEnd(start, v.ForceSize[i] * s, v.ForceAngle[i], i);
         if (!end)
             continue;
         pen = *end;
-        vb::skipOnError([&] {
-            drawnVectorEnd(start, vb::CInt(v.ForceSize[i] * 0.5f * s), v.ForceAngle[i], i, -1);
-        });
     }
     draw::line(1, float(origin.x()), float(origin.y()), -1, float(pen.x()), float(pen.y()),
                LightRed);
