@@ -238,6 +238,13 @@ void Fractions::DrawProperImproper() {
                    boldText(Green, 10));
         return;
     }
+    if (fraction.tooManyPlaces) {
+        draw::text(80, 150,
+                   decimalText + QStringLiteral(" has too many decimal places to write as a "
+                                                "fraction here."),
+                   boldText(Green, 10));
+        return;
+    }
 
     const QString improper = wholeText(fraction.improperNumerator);
     const QString denominator = wholeText(fraction.denominator);

@@ -7,10 +7,13 @@
 #include <cstdint>
 #include <optional>
 
-// A decimal number's text (as FormatDecimal writes it without the plain flag) read digit by
-// digit: its whole part and the digits after the point over the power of ten they need.
+// A decimal number's text (as FormatDecimal writes it without the plain flag, an exponent
+// written out as places) read digit by digit: its whole part and the digits after the point
+// over the power of ten they need.
 struct DecimalAsFraction {
     bool whole = true; // the text has no decimal point
+    // More places than a 64-bit denominator holds (1.5E-30): no fraction is worked.
+    bool tooManyPlaces = false;
     QString wholeText; // the characters before the point
     std::int64_t wholePart = 0;
     std::int64_t fractionNumerator = 0; // the digits after the point (0.05 gives 5)

@@ -12,6 +12,8 @@ private Q_SLOTS:
 
     void decimalAsFraction_data();
     void decimalAsFraction();
+    void decimalBeyondAFraction_data();
+    void decimalBeyondAFraction();
     void commonDenominator_data();
     void commonDenominator();
     void factorLine();
@@ -48,6 +50,12 @@ void TestFractionCalculations::decimalAsFraction_data() {
     QTest::newRow("eight decimals")
         << "0.12345679" << qint64(12345679) << qint64(100000000) << qint64(1) << qint64(12345679)
         << qint64(100000000) << qint64(12345679);
+    // A small value's text carries an exponent: its places are written out first.
+    QTest::newRow("1.234568E-10") << "1.234568E-10" << qint64(1234568) << qint64(10000000000000000)
+                                  << qint64(8) << qint64(154321) << qint64(1250000000000000)
+                                  << qint64(154321);
+    QTest::newRow("2.5E-05") << "2.5E-05" << qint64(25) << qint64(1000000) << qint64(25)
+                             << qint64(1) << qint64(40000) << qint64(1);
 }
 
 void TestFractionCalculations::decimalAsFraction() {
@@ -60,6 +68,31 @@ void TestFractionCalculations::decimalAsFraction() {
     QTEST(static_cast<qint64>(fraction.simplifiedNumerator), "simplifiedNumerator");
     QTEST(static_cast<qint64>(fraction.simplifiedDenominator), "simplifiedDenominator");
     QTEST(static_cast<qint64>(fraction.simplifiedImproperNumerator), "simplifiedImproper");
+}
+
+void TestFractionCalculations::decimalBeyondAFraction_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("whole");
+    QTest::addColumn<bool>("tooManyPlaces");
+    QTest::addColumn<qint64>("wholePart");
+    QTest::newRow("a large value is whole") << "1.5E+30" << true << false << qint64(0);
+    QTest::newRow("an exponent within 64 bits") << "1.5E+07" << true << false << qint64(15000000);
+    QTest::newRow("beyond 18 places") << "1.5E-30" << false << true << qint64(0);
+    QTest::newRow("18 places") << "1E-18" << false << false << qint64(0);
+}
+
+// Values whose digits no 64-bit fraction holds: named as whole, or as beyond a fraction, never
+// worked with numbers that have wrapped round.
+void TestFractionCalculations::decimalBeyondAFraction() {
+    QFETCH(QString, text);
+    const DecimalAsFraction fraction = fractionFromDecimalText(text);
+    QTEST(fraction.whole, "whole");
+    QTEST(fraction.tooManyPlaces, "tooManyPlaces");
+    QTEST(static_cast<qint64>(fraction.wholePart), "wholePart");
+    if (!fraction.whole && !fraction.tooManyPlaces) {
+        QCOMPARE(fraction.denominator, std::int64_t(1000000000000000000));
+        QCOMPARE(fraction.simplifiedNumerator, std::int64_t(1));
+    }
 }
 
 void TestFractionCalculations::commonDenominator_data() {
