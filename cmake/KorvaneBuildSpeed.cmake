@@ -77,10 +77,11 @@ function(korvane_create_pch_targets)
     set_target_properties(Qt6::Test PROPERTIES INTERFACE_COMPILE_DEFINITIONS "${test_definitions}")
     target_link_libraries(korvane_test_pch PRIVATE Qt6::Test)
     target_precompile_headers(korvane_test_pch PRIVATE ${KORVANE_TEST_PCH_HEADERS})
-    # The tests' own code is not instrumented (tests/CMakeLists.txt); their headers must be
-    # compiled the same way for the compiler to take them.
-    if(KORVANE_SANITIZE AND NOT KORVANE_FUZZ)
-        target_compile_options(korvane_test_pch PRIVATE -fno-sanitize=all)
+    # The tests' own code is neither instrumented nor optimised in a sanitizer build
+    # (tests/CMakeLists.txt); their headers must be compiled the same way for the compiler to
+    # take them.
+    if(KORVANE_INSTRUMENTED AND NOT KORVANE_FUZZ)
+        target_compile_options(korvane_test_pch PRIVATE -fno-sanitize=all -O0)
     endif()
 endfunction()
 
@@ -115,9 +116,9 @@ function(korvane_precompile_qt_headers)
                 korvane_window_session korvane_test_support korvane_editors
                 korvane_calculator_family ${window_libraries})
     list(REMOVE_DUPLICATES targets)
-    # The tests' support library is compiled like the tests, without instrumentation, where the
-    # library headers carry it.
-    if(KORVANE_SANITIZE AND NOT KORVANE_FUZZ)
+    # The tests' support library is compiled like the tests, without instrumentation or
+    # optimisation, where the library headers carry them.
+    if(KORVANE_INSTRUMENTED AND NOT KORVANE_FUZZ)
         list(REMOVE_ITEM targets korvane_test_support)
     endif()
     foreach(target IN LISTS targets)

@@ -16,7 +16,7 @@ check_linker_flag(CXX "-Wl,-z,keep-text-section-prefix" KORVANE_LINKER_GROUPS_ST
 # over the whole read-only data, and starting would read all of it. Sanitizer and fuzzing builds
 # are never measured, so they keep the usual layout.
 set(KORVANE_START_UP_FUNCTIONS ${CMAKE_SOURCE_DIR}/app/start_up_functions.txt)
-if(KORVANE_FAST_LINKER AND KORVANE_LINKER_lld AND NOT KORVANE_SANITIZE AND NOT KORVANE_FUZZ)
+if(KORVANE_FAST_LINKER AND KORVANE_LINKER_lld AND NOT KORVANE_INSTRUMENTED AND NOT KORVANE_FUZZ)
     set(KORVANE_ORDER_START_UP_FUNCTIONS ON)
     add_compile_options(-ffunction-sections)
 else()

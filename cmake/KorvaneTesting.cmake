@@ -23,16 +23,22 @@
 # The X11 runs each start a virtual display of their own (tests/support/on_own_display).
 find_program(KORVANE_XVFB Xvfb)
 
-# The window sweeps spend most of their time in AddressSanitizer's allocator, not in the
-# program: filling each new block with a marker byte (4 KB at most by default) and taking fresh
-# pages for the pictures' large buffers while a quarter gigabyte of freed memory waits in
-# quarantine. A block is filled up to 256 bytes, which covers the objects whose fields a
-# missing initialiser leaves unset, and 64 MB of freed memory stays poisoned, far more than
-# any one step of a test frees; the sweeps then take about a quarter less time.
-set(KORVANE_SANITIZER_ENV
-    "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:max_malloc_fill_size=256:quarantine_size_mb=64:suppressions=${CMAKE_SOURCE_DIR}/tests/support/asan.supp"
-    "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0"
-    "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+# The sanitizers' settings for every test of an instrumented build. Tests that open windows
+# spend most of their time in AddressSanitizer's allocator, not in the program: filling each
+# new block with a marker byte (4 KB at most by default) and taking fresh pages for the
+# pictures' large buffers while a quarter gigabyte of freed memory waits in quarantine. A block
+# is filled up to 256 bytes, which covers the objects whose fields a missing initialiser leaves
+# unset, and 64 MB of freed memory stays poisoned, far more than any one step of a test frees;
+# the window sweeps then take about a quarter less time.
+set(KORVANE_SANITIZER_ENV "")
+if(KORVANE_SANITIZE)
+    list(APPEND KORVANE_SANITIZER_ENV
+        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:max_malloc_fill_size=256:quarantine_size_mb=64:suppressions=${CMAKE_SOURCE_DIR}/tests/support/asan.supp"
+        "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
+endif()
+if(KORVANE_INSTRUMENTED)
+    list(APPEND KORVANE_SANITIZER_ENV "UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1")
+endif()
 
 # The tests' meta-object code is made by calling moc on each test file, rather than by
 # AUTOMOC: AUTOMOC sets up every target with a scan of its own, a run of the compiler for its
@@ -364,9 +370,7 @@ function(korvane_add_test name)
     set(watchdog "QTEST_FUNCTION_TIMEOUT=${ARG_TIMEOUT}000")
     set(env "QT_QPA_PLATFORM=offscreen" "LC_ALL=C.UTF-8" "KORVANE_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output"
         ${watchdog})
-    if(KORVANE_SANITIZE)
-        list(APPEND env ${KORVANE_SANITIZER_ENV})
-    endif()
+    list(APPEND env ${KORVANE_SANITIZER_ENV})
     if("sweep" IN_LIST ARG_LABELS)
         # A sweep posts hundreds of events for every value it enters. Qt's own event
         # dispatcher wakes its loop once for a run of them where GLib's writes to its wake-up
@@ -397,9 +401,7 @@ function(korvane_add_test name)
         # offscreen too.
         set(xenv "QT_QPA_PLATFORM=xcb" "LC_ALL=C.UTF-8" "KORVANE_TEST_OUTPUT=${CMAKE_BINARY_DIR}/test-output"
                  ${watchdog})
-        if(KORVANE_SANITIZE)
-            list(APPEND xenv ${KORVANE_SANITIZER_ENV})
-        endif()
+        list(APPEND xenv ${KORVANE_SANITIZER_ENV})
         # Each run has an X server of its own, so the X11 runs go side by side with the others.
         add_test(NAME ${name}_xvfb
                  COMMAND ${CMAKE_SOURCE_DIR}/tests/support/on_own_display $<TARGET_FILE:${program}> ${name})

@@ -12,9 +12,9 @@
 #include "platform/forms/file_dialog.h"
 #include "platform/graphics/printer.h"
 #include "tests/editors/editor_session.h"
-#include "tests/platform/graphics/pdf_reader.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
+#include "tests/support/pdf_reader.h"
 
 #include <QClipboard>
 #include <QFile>

@@ -167,18 +167,16 @@ Faults KnownFaults::listedAt(const QSet<QString>& places, const QStringList& kin
     return faults;
 }
 
-QStringList compareWithLists(const Faults& found, const Faults& listed, bool complete) {
+QStringList compareWithLists(const Faults& found, const Faults& listed) {
     QStringList added;
     for (auto fault = found.cbegin(); fault != found.cend(); ++fault) {
         if (!listed.contains(fault.key()))
             added << areaFileOf(windowOf(fault->where)) + QStringLiteral(": ") + fault->line();
     }
     QStringList mended;
-    if (complete) {
-        for (auto fault = listed.cbegin(); fault != listed.cend(); ++fault) {
-            if (!found.contains(fault.key()))
-                mended << areaFileOf(windowOf(fault->where)) + QStringLiteral(": ") + fault->line();
-        }
+    for (auto fault = listed.cbegin(); fault != listed.cend(); ++fault) {
+        if (!found.contains(fault.key()))
+            mended << areaFileOf(windowOf(fault->where)) + QStringLiteral(": ") + fault->line();
     }
     added.sort();
     mended.sort();
@@ -195,8 +193,8 @@ QStringList compareWithLists(const Faults& found, const Faults& listed, bool com
     return report;
 }
 
-void verifyAgainstLists(const Faults& found, const Faults& listed, bool complete) {
-    const QStringList differences = compareWithLists(found, listed, complete);
+void verifyAgainstLists(const Faults& found, const Faults& listed) {
+    const QStringList differences = compareWithLists(found, listed);
     for (const QString& line : differences)
         qInfo("%s", qPrintable(line));
     QVERIFY2(differences.isEmpty(),

@@ -70,13 +70,12 @@ private:
 };
 
 // The findings of a row against the lists: each fault found and not listed, and each listed
-// fault no longer found (when `complete`, the row tried every value the list was made with),
-// one a line as "FILE: WHERE<tab>KIND<tab>TEXT" after a line that says which. Empty when
-// they agree.
-QStringList compareWithLists(const Faults& found, const Faults& listed, bool complete);
+// fault no longer found, one a line as "FILE: WHERE<tab>KIND<tab>TEXT" after a line that says
+// which. Empty when they agree.
+QStringList compareWithLists(const Faults& found, const Faults& listed);
 
 // Fails the current test when the lists and the findings differ, first writing every
 // differing line on its own (a failure message is cut short).
-void verifyAgainstLists(const Faults& found, const Faults& listed, bool complete);
+void verifyAgainstLists(const Faults& found, const Faults& listed);
 
 } // namespace sweep

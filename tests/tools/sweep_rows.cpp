@@ -40,24 +40,6 @@ quint32 sampleSeed() {
     return read ? seed : 1;
 }
 
-QList<int> sampledValues(const QString& place, int field, int count, int share) {
-    QList<int> indices(count);
-    std::iota(indices.begin(), indices.end(), 0);
-    if (share >= count)
-        return indices;
-    // A seed of the place's own characters: the same on every machine, as qHash is not.
-    std::mt19937::result_type seed = sampleSeed();
-    for (const QChar c : place)
-        seed = seed * 31 + c.unicode();
-    std::mt19937 generator(seed * 31 + static_cast<std::mt19937::result_type>(field));
-    // Shuffled by hand: std::shuffle may draw differently from one standard library to another.
-    for (int i = count - 1; i > 0; --i)
-        std::swap(indices[i], indices[static_cast<int>(generator() % (i + 1))]);
-    indices.resize(std::max(share, 0));
-    std::sort(indices.begin(), indices.end());
-    return indices;
-}
-
 QMap<QString, QList<int>> builtWindowPositions(probe::WindowSession& session) {
     QMap<QString, QList<int>> positionsOf;
     const int nodes = session.contents().TreeView1().NodeCount();

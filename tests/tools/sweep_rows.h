@@ -6,7 +6,6 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
-#include <limits>
 
 class CalculatorWindow;
 
@@ -20,15 +19,9 @@ namespace sweep {
 // row from the i-th; without it, or with a value that does not read as i/n, every row.
 bool inThisShard(int row);
 
-// The seed of the sweeps' samples: KORVANE_SWEEP_SEED, or 1 when it is unset or not a number.
+// The seed of the sweeps' seeded value sets: KORVANE_SWEEP_SEED, or 1 when it is unset or not
+// a number.
 quint32 sampleSeed();
-
-// `share` of the `count` values a field takes, in their order: a choice of its own for each
-// place (a sub-topic's position or a calculator's name and calculation) and field, the same
-// at every run with the same seed. Every value when `share` is `count` or more. The sanitizer
-// builds sweep such a sample; the normal build enters every value.
-QList<int> sampledValues(const QString& place, int field, int count, int share);
-constexpr int EveryValue = std::numeric_limits<int>::max();
 
 // The sub-topic positions of each topic window the session can open, by window name.
 QMap<QString, QList<int>> builtWindowPositions(probe::WindowSession& session);

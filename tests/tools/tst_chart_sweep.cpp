@@ -39,14 +39,6 @@ QList<ExtremeValue> extremeValues() {
             {"-1E300", QStringLiteral("-") + sweep::powerOfTen(300)}};
 }
 
-#ifdef KORVANE_SWEEP_SHORT
-// Under the sanitizers each field takes two of the values, a seeded choice of its own
-// (sweep::sampledValues); another seed enters the others.
-constexpr int ValuesPerField = 2;
-#else
-constexpr int ValuesPerField = sweep::EveryValue;
-#endif
-
 // Whether the chart holds a number to draw.
 bool holdsANumber(const vb::Chart& chart) {
     for (const auto& row : chart.model().values) {
@@ -150,10 +142,7 @@ void ChartSweep::emptyChartsAreExplained() {
         const probe::WindowSnapshot initial = probe::takeSnapshot(*opened, position);
         for (const probe::ValueField& field : initial.values) {
             const QList<ExtremeValue> values = extremeValues();
-            for (const int valueIndex :
-                 sweep::sampledValues(QString::number(position), field.index,
-                                      static_cast<int>(values.size()), ValuesPerField)) {
-                const ExtremeValue& value = values[valueIndex];
+            for (const ExtremeValue& value : values) {
                 const QString problem = enterAndCheck(position, field.index, value.keys);
                 if (!problem.isEmpty())
                     failures.append(

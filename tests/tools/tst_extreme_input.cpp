@@ -42,17 +42,6 @@ struct ExtremeValue {
 };
 
 QList<ExtremeValue> extremeValues() {
-#ifdef KORVANE_SWEEP_SHORT
-    // The sanitizers slow every key down several times: the values most likely to break a
-    // calculation stay, a tiny one among them (a field that writes out every figure typed
-    // cannot show it whole).
-    return {{QStringLiteral("0"), QStringLiteral("0")},
-            {QStringLiteral("-1"), QStringLiteral("-1")},
-            {QStringLiteral("1E-30"), sweep::powerOfTen(-30)},
-            {QStringLiteral("1E300"), sweep::powerOfTen(300)},
-            {QStringLiteral("99999999999"), QStringLiteral("99999999999")},
-            {QStringLiteral("abc"), QStringLiteral("abc")}};
-#else
     return {{QStringLiteral("0"), QStringLiteral("0")},
             {QStringLiteral("-1"), QStringLiteral("-1")},
             {QStringLiteral("1E-30"), sweep::powerOfTen(-30)},
@@ -62,19 +51,7 @@ QList<ExtremeValue> extremeValues() {
             {QStringLiteral("99999999999"), QStringLiteral("99999999999")},
             {QStringLiteral("-123456.789012345"), QStringLiteral("-123456.789012345")},
             {QStringLiteral("abc"), QStringLiteral("abc")}};
-#endif
 }
-
-#ifdef KORVANE_SWEEP_SHORT
-// Under the sanitizers each field takes two of its values and one of the right angles, a
-// seeded choice of its own (sweep::sampledValues): every field is still entered, and another
-// seed enters the others.
-constexpr int ValuesPerField = 2;
-constexpr int AnglesPerField = 1;
-#else
-constexpr int ValuesPerField = sweep::EveryValue;
-constexpr int AnglesPerField = sweep::EveryValue;
-#endif
 
 // Words a user must never read where a number belongs: an infinity sign, the C library's
 // infinities and not-a-numbers, and the original runtime's "1.#INF" style.
@@ -182,7 +159,6 @@ private slots:
     void cleanupTestCase();
     void inexactTrigonometryIsFound_data();
     void inexactTrigonometryIsFound();
-    void sampleIsASeededShareOfEachField();
     void sweep_data();
     void sweep();
     void calculators_data();
@@ -206,9 +182,6 @@ void ExtremeInputSweep::initTestCase() {
     if (!session_)
         session_ = std::make_unique<probe::WindowSession>(probe::Painting::Unpainted);
     session_->takeShownBoxes();
-    if (ValuesPerField != sweep::EveryValue)
-        qInfo("each field takes %d of the values, sampled with seed %u (KORVANE_SWEEP_SEED)",
-              ValuesPerField, sweep::sampleSeed());
 }
 
 void ExtremeInputSweep::cleanupTestCase() {
@@ -236,47 +209,6 @@ void ExtremeInputSweep::inexactTrigonometryIsFound() {
     QFETCH(QString, line);
     QFETCH(bool, inexact);
     QCOMPARE(!inexactTrigonometry({line}).isEmpty(), inexact);
-}
-
-// The sanitizer builds' sample: a share of each field's values that repeats with its seed,
-// differs from field to field, and over a few seeds reaches every value.
-void ExtremeInputSweep::sampleIsASeededShareOfEachField() {
-    QCOMPARE(sweep::sampledValues(QStringLiteral("12"), 0, 4, sweep::EveryValue),
-             QList<int>({0, 1, 2, 3}));
-    QCOMPARE(sweep::sampledValues(QStringLiteral("12"), 0, 4, 4), QList<int>({0, 1, 2, 3}));
-    QCOMPARE(sweep::sampledValues(QStringLiteral("12"), 0, 4, 0), QList<int>());
-    QSet<QList<int>> choices;
-    QSet<int> reached;
-    for (int field = 0; field < 8; ++field) {
-        const QList<int> sample = sweep::sampledValues(QStringLiteral("12"), field, 4, 2);
-        QCOMPARE(sample, sweep::sampledValues(QStringLiteral("12"), field, 4, 2));
-        QCOMPARE(sample.size(), 2);
-        QVERIFY2(sample[0] < sample[1] && sample[0] >= 0 && sample[1] < 4,
-                 qPrintable(QStringLiteral("%1, %2").arg(sample[0]).arg(sample[1])));
-        choices.insert(sample);
-        reached.insert(sample[0]);
-        reached.insert(sample[1]);
-    }
-    QVERIFY2(choices.size() > 1, "every field took the same values");
-    QCOMPARE(reached.size(), 4);
-
-    // Another seed chooses otherwise.
-    const QByteArray givenSeed = qgetenv("KORVANE_SWEEP_SEED");
-    const auto fieldsSampled = [] {
-        QList<QList<int>> samples;
-        for (int field = 0; field < 8; ++field)
-            samples.append(sweep::sampledValues(QStringLiteral("12"), field, 4, 2));
-        return samples;
-    };
-    qputenv("KORVANE_SWEEP_SEED", "1");
-    const QList<QList<int>> seedOne = fieldsSampled();
-    qputenv("KORVANE_SWEEP_SEED", "2");
-    const QList<QList<int>> seedTwo = fieldsSampled();
-    if (givenSeed.isNull())
-        qunsetenv("KORVANE_SWEEP_SEED");
-    else
-        qputenv("KORVANE_SWEEP_SEED", givenSeed);
-    QVERIFY(seedOne != seedTwo);
 }
 
 void ExtremeInputSweep::sweep_data() {
@@ -311,14 +243,8 @@ void ExtremeInputSweep::sweep() {
         for (const probe::ValueField& field : initial.values) {
             const bool angleField = field.field.endsWith(QStringLiteral("°"));
             // An angle field at the right angles: every printed sine and cosine exact.
-            const QString place = QString::number(position);
-            const QList<int> angles =
-                angleField
-                    ? sweep::sampledValues(place, field.index, static_cast<int>(RightAngles.size()),
-                                           AnglesPerField)
-                    : QList<int>();
-            for (const int angleIndex : angles) {
-                const QString& angle = RightAngles[angleIndex];
+            const QStringList angles = angleField ? RightAngles : QStringList();
+            for (const QString& angle : angles) {
                 const QString where = QStringLiteral("%1 %2, field %3 (%4) = %5°")
                                           .arg(window->Name(), subTopic)
                                           .arg(field.index)
@@ -337,9 +263,7 @@ void ExtremeInputSweep::sweep() {
             if (window == nullptr)
                 break;
             const QList<ExtremeValue> values = extremeValues();
-            for (const int valueIndex : sweep::sampledValues(
-                     place, field.index, static_cast<int>(values.size()), ValuesPerField)) {
-                const ExtremeValue& value = values[valueIndex];
+            for (const ExtremeValue& value : values) {
                 window = session_->openPosition(position, error);
                 if (window == nullptr) {
                     failures.append(subTopic + QStringLiteral(": ") + error);
@@ -481,12 +405,9 @@ void ExtremeInputSweep::calculators() {
         CalculatorWindow* window = prepareCalculator(name, option, error);
         QVERIFY2(window != nullptr, qPrintable(error));
         const QList<int> buttons = sweep::shownValueButtons(*window);
-        const QString place = name + u'/' + QString::number(option);
         for (const int index : buttons) {
             const QList<ExtremeValue> values = extremeValues();
-            for (const int valueIndex : sweep::sampledValues(
-                     place, index, static_cast<int>(values.size()), ValuesPerField)) {
-                const ExtremeValue& value = values[valueIndex];
+            for (const ExtremeValue& value : values) {
                 window = prepareCalculator(name, option, error);
                 QVERIFY2(window != nullptr, qPrintable(error));
                 const QString where = QStringLiteral("%1 option %2, value button %3 (%4) = %5")

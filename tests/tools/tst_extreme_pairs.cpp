@@ -1,10 +1,10 @@
 // The extreme-input sweep's second half: what one entry at a time cannot find.
 // - Pairs: in every sub-topic with two or more value fields, each ordered pair of fields takes
 //   1E30 and 1E-30, and each pair both 1E30 (typed out in full, as the keypad would), the rest
-//   keeping their values; under the sanitizers, each field with its neighbours only. With
-//   these entries a result has no value only where a page divides by a difference that comes
-//   to 0 or leaves a function's domain: every text that reads "undefined" is listed, with its
-//   reason, in known_faults/intended.txt, or is a finite result lost (kind "extreme pair").
+//   keeping their values. With these entries a result has no value only where a page divides by a
+//   difference that comes to 0 or leaves a function's domain: every text that reads "undefined" is
+//   listed, with its reason, in known_faults/intended.txt, or is a finite result lost (kind
+//   "extreme pair").
 // - Triggers: every shown action button of every sub-topic is clicked three times.
 // After each step the window must show no broken number ("∞", "inf", "nan", "#") and no worked
 // line that has lost its result.
@@ -166,22 +166,10 @@ namespace {
 // The ordered pairs of a sub-topic's fields (indexes into its list) that take the extremes.
 QList<std::pair<int, int>> fieldPairs(qsizetype count) {
     QList<std::pair<int, int>> pairs;
-#ifdef KORVANE_SWEEP_SHORT
-    // The sanitizers slow every entry down several times: each field is paired with the fields
-    // before and after it in the list (the last with the first), either taking 1E30. The
-    // build without them runs every pair.
-    for (int first = 0; count > 1 && first < count; ++first) {
-        const int next = static_cast<int>((first + 1) % count);
-        pairs.append({first, next});
-        if (count > 2)
-            pairs.append({next, first});
-    }
-#else
     for (int first = 0; first < count; ++first)
         for (int second = 0; second < count; ++second)
             if (first != second)
                 pairs.append({first, second});
-#endif
     return pairs;
 }
 
@@ -258,12 +246,7 @@ void ExtremePairsSweep::pairs() {
                   qPrintable(fault->text));
     }
     failWith(failures);
-#ifdef KORVANE_SWEEP_SHORT
-    const bool complete = false; // the neighbours only: a listed fault may not show
-#else
-    const bool complete = true;
-#endif
-    sweep::verifyAgainstLists(lostResults, listed, complete);
+    sweep::verifyAgainstLists(lostResults, listed);
 }
 
 void ExtremePairsSweep::triggers_data() {

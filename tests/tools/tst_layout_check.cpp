@@ -50,10 +50,6 @@ struct EdgeValue {
 
 QList<EdgeValue> edgeValues() {
     const QString huge = QStringLiteral("1") + QString(30, QLatin1Char('0'));
-#ifdef KORVANE_SWEEP_SHORT
-    // The sanitizers slow every key down several times: the two ends most fields have.
-    return {{QStringLiteral("0"), QStringLiteral("0")}, {QStringLiteral("1E30"), huge}};
-#else
     return {{QStringLiteral("-1E30"), QLatin1Char('-') + huge},
             {QStringLiteral("0"), QStringLiteral("0")},
             {QStringLiteral("1E-30"),
@@ -64,7 +60,6 @@ QList<EdgeValue> edgeValues() {
             {QStringLiteral("1.234568E+29"), QStringLiteral("123456789012345678901234567890")},
             {QStringLiteral("1.234568E-29"),
              QStringLiteral("0.") + QString(28, QLatin1Char('0')) + QStringLiteral("123456789")}};
-#endif
 }
 
 // Two texts a drawing sets over each other on purpose.
@@ -286,22 +281,16 @@ private:
 // with strokes through texts other than those its area's list holds for its places.
 void report(const QString& window, const Findings& findings, const sweep::KnownFaults& faults,
             const QSet<QString>& places) {
-#ifdef KORVANE_SWEEP_SHORT
-    const bool complete = false; // fewer values: a listed line may not show
-#else
-    const bool complete = true;
-#endif
     qInfo("%lld line(s) over text", static_cast<long long>(findings.crossings().size()));
     for (const QString& crossing : findings.crossingStates())
         qInfo("line over text at %s", qPrintable(crossing));
     sweep::verifyAgainstLists(findings.crossings(),
-                              faults.listedAt(places, {QStringLiteral("line over text")}),
-                              complete);
+                              faults.listedAt(places, {QStringLiteral("line over text")}));
     if (QTest::currentTestFailed())
         return;
     const int known = knownProblems(window);
     qInfo("%d layout problem(s), %d known", findings.count(), known);
-    if (complete && findings.count() < known)
+    if (findings.count() < known)
         QFAIL(qPrintable(QStringLiteral("%1 layout problem(s) where %2 are known: lower the "
                                         "window's count in layout_known_problems.inc")
                              .arg(findings.count())

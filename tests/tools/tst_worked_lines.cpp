@@ -56,16 +56,6 @@ struct Entry {
 // whole-number field would round to another number or to 0.
 QList<Entry> rangeEntries() {
     const QString huge = QStringLiteral("1") + QString(30, u'0');
-#ifdef KORVANE_SWEEP_SHORT
-    // "-1E30" and "2.5" among them: what a field shows after them is its range, which the
-    // value sets are drawn across, as they are in the normal build; 2.5 also stands for the
-    // fractions a whole-number field must not round unsaid.
-    return {{QStringLiteral("-1E30"), u'-' + huge},
-            {QStringLiteral("0"), QStringLiteral("0")},
-            {QStringLiteral("1E30"), huge},
-            {QStringLiteral("40000"), QStringLiteral("40000")},
-            {QStringLiteral("2.5"), QStringLiteral("2.5"), false, true}};
-#else
     return {{QStringLiteral("-1E30"), u'-' + huge},
             {QStringLiteral("0"), QStringLiteral("0")},
             {QStringLiteral("1E-30"), QStringLiteral("0.") + QString(29, u'0') + u'1'},
@@ -90,7 +80,6 @@ QList<Entry> rangeEntries() {
             {QStringLiteral("1001"), QStringLiteral("1001")},
             {QStringLiteral("0.999"), QStringLiteral("0.999"), false, true},
             {QStringLiteral("1.001"), QStringLiteral("1.001"), false, true}};
-#endif
 }
 
 // The seeded sets of values for every field at once that each place is swept with (more with
@@ -139,7 +128,6 @@ bool showsFigures(const linecheck::Range& shown, double value) {
     return std::fabs(shown.face - value) <= 1e-6 * std::fabs(value);
 }
 
-#ifndef KORVANE_SWEEP_SHORT
 constexpr int RandomValuesPerField = 2;
 
 // Seeded values inside a field's range: its default stretched or shrunk up to five times,
@@ -161,7 +149,6 @@ QList<Entry> valuesAround(const QString& defaultText, const QString& place, int 
     }
     return values;
 }
-#endif
 
 QString fieldOf(const probe::WindowSnapshot& snapshot, int index) {
     for (const probe::ValueField& field : snapshot.values) {
@@ -279,11 +266,6 @@ public:
               notWorkedExamples_.isEmpty() ? "" : "; not worked, for example: ",
               qPrintable(notWorkedExamples_.join(QStringLiteral(" | "))));
         QVERIFY2(failures_.isEmpty(), qPrintable(failures_.join(u'\n')));
-#ifdef KORVANE_SWEEP_SHORT
-        const bool complete = false; // fewer values: a listed fault may not show
-#else
-        const bool complete = true;
-#endif
         const QStringList kinds{QStringLiteral("precision"), QStringLiteral("sign"),
                                 QStringLiteral("undefined"), QStringLiteral("entry"),
                                 QStringLiteral("residue")};
@@ -293,12 +275,10 @@ public:
                 qInfo("reproduce: %s --check  (%s)", qPrintable(reproductions_.value(fault.key())),
                       qPrintable(fault->text));
         }
-        sweep::verifyAgainstLists(found_, listed, complete);
+        sweep::verifyAgainstLists(found_, listed);
     }
 
-    void countValueSet() {
-        ++valueSets_;
-    }
+    void countValueSet() { ++valueSets_; }
 
 private:
     void add(const sweep::Fault& fault) {
@@ -338,15 +318,6 @@ private:
     QString reproduction_;
     QHash<QString, QString> reproductions_; // by a fault's shape, the first that showed it
 };
-
-bool sampled(int position) {
-#ifdef KORVANE_SWEEP_SHORT
-    return position % 3 == 0; // the sanitizers slow every key down: a third of the places
-#else
-    Q_UNUSED(position);
-    return true;
-#endif
-}
 
 } // namespace
 
@@ -544,10 +515,7 @@ QList<sweep::FieldRange> WorkedLines::sweepFields(Findings& findings, const Plac
             range.step = shown->hi - shown->lo;
         }
         QList<Entry> entries = rangeEntries();
-#ifndef KORVANE_SWEEP_SHORT
-        // Under the sanitizers the value sets stand for these.
         entries << valuesAround(field.field, place.where, field.index);
-#endif
         for (const Entry& entry : entries) {
             if (const std::optional<QString> shown = tryEntry(findings, place, field.index, entry))
                 learnFromEntry(range, entry, *shown, field.field);
@@ -672,9 +640,7 @@ void WorkedLines::sweepPlace(Findings& findings, const Place& place, vb::Form& o
     const probe::WindowSnapshot initial = probe::takeSnapshot(opened, place.position);
     startCarrying(initial);
     const QList<sweep::FieldRange> ranges = sweepFields(findings, place, initial.values);
-#ifndef KORVANE_SWEEP_SHORT
-    // The action buttons last: a button may leave the window in a state of its own. Under the
-    // sanitizers the value set's clicks stand for these.
+    // The action buttons last: a button may leave the window in a state of its own.
     QString error;
     if (vb::Form* window = reopenSeeded(place, place.seed, error)) {
         const QString reproduction =
@@ -683,7 +649,6 @@ void WorkedLines::sweepPlace(Findings& findings, const Place& place, vb::Form& o
                          clickEveryTrigger(findings, place, *window, reproduction));
     } else
         findings.fail(QStringLiteral("%1: %2").arg(place.where, error));
-#endif
     sweepValueSets(findings, place, ranges);
 }
 
@@ -705,8 +670,6 @@ void WorkedLines::topics() {
     for (const int position : positions) {
         const QString where = QString::number(position);
         places.insert(where);
-        if (!sampled(position))
-            continue;
         const Place place{where, where, position,
                           [this, position](QString& reason) {
                               vb::Form* opened = session_->openPosition(position, reason);

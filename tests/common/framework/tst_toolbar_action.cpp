@@ -17,9 +17,9 @@
 #include "shell/plotform.h"
 #include "shell/printing.h"
 #include "shell/theory.h"
-#include "tests/platform/graphics/pdf_reader.h"
 #include "tests/support/form_fixture.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/pdf_reader.h"
 #include "tests/support/pending_events.h"
 #include "tests/support/test_topic_window.h"
 

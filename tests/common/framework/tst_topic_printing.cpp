@@ -7,9 +7,9 @@
 #include "platform/graphics/printer.h"
 #include "shell/plotform.h"
 #include "tests/common/framework/panels_fixture.h"
-#include "tests/platform/graphics/pdf_reader.h"
 #include "tests/support/korvane_test_main.h"
 #include "tests/support/message_box_responder.h"
+#include "tests/support/pdf_reader.h"
 
 #include <QApplication>
 #include <QDir>

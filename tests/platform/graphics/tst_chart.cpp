@@ -1,11 +1,11 @@
 // The chart control: tables in, line, bar and pie charts out, the cell-by-cell interface,
 // category-axis spacing, statistic lines, and its picture copied and printed.
-#include "pdf_reader.h"
 #include "platform/graphics/chart.h"
 #include "platform/graphics/clipboard.h"
 #include "platform/graphics/printer.h"
 #include "platform/values/vb_error.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/pdf_reader.h"
 
 #include <QApplication>
 #include <QBarSeries>

@@ -1,10 +1,10 @@
 // The printer: pages in twips, texts and pictures on PDF, errors the caller can catch, and
 // text that takes the same room on the page as it was measured to take.
-#include "pdf_reader.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/graphics/printer.h"
 #include "platform/values/vb_error.h"
 #include "tests/support/korvane_test_main.h"
+#include "tests/support/pdf_reader.h"
 
 #include <QDir>
 #include <QFile>
