@@ -367,13 +367,8 @@ ScriptValue trimmedSpaces(const ScriptValue& argument, bool left, bool right) {
         return argument;
     QString converted;
     const QString& value = textIn(argument, converted);
-    qsizetype begin = 0;
-    qsizetype end = value.size();
-    while (left && begin < end && value[begin] == QLatin1Char(' '))
-        ++begin;
-    while (right && end > begin && value[end - 1] == QLatin1Char(' '))
-        --end;
-    return textPart(value, begin, end - begin);
+    const QStringView kept = withoutSpaces(value, left, right);
+    return textPart(value, kept.isEmpty() ? 0 : kept.data() - value.constData(), kept.size());
 }
 
 ScriptValue builtinTrim(Runtime&, Arguments a) {
@@ -760,6 +755,26 @@ bool isCharacterScan(const Builtin& builtin) {
 
 bool isCaseChange(const Builtin& builtin, bool upper) {
     return builtin.function == (upper ? builtinUCase : builtinLCase);
+}
+
+QStringView withoutSpaces(QStringView text, bool left, bool right) {
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (left && begin < end && text[begin] == u' ')
+        ++begin;
+    while (right && end > begin && text[end - 1] == u' ')
+        --end;
+    return text.sliced(begin, end - begin);
+}
+
+bool isTextLength(const Builtin& builtin) {
+    return builtin.function == builtinLen;
+}
+
+bool isSpaceTrim(const Builtin& builtin, bool& left, bool& right) {
+    left = builtin.function == builtinTrim || builtin.function == builtinLTrim;
+    right = builtin.function == builtinTrim || builtin.function == builtinRTrim;
+    return left || right;
 }
 
 std::vector<Builtin> builtinFunctions() {

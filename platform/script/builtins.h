@@ -21,6 +21,12 @@ bool isCharacterOfCode(const Builtin& builtin);
 bool isCharacterScan(const Builtin& builtin);
 // UCase (`upper`) or LCase.
 bool isCaseChange(const Builtin& builtin, bool upper);
+// Len: the number of characters of a text.
+bool isTextLength(const Builtin& builtin);
+// Trim, LTrim or RTrim: which ends of a text lose their spaces; false for any other built-in.
+bool isSpaceTrim(const Builtin& builtin, bool& left, bool& right);
+// The part of `text` Trim (both ends), LTrim (`left`) or RTrim (`right`) keeps.
+QStringView withoutSpaces(QStringView text, bool left, bool right);
 // The general named constants.
 std::vector<std::pair<QString, ScriptValue>> builtinConstants();
 

@@ -10,6 +10,7 @@
 #include "vector_state.h"
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace vb::script {
@@ -424,7 +425,7 @@ const ScriptValue* Expression::elementInPlace(Frame& frame) const {
     if (storage_ == Storage::LocalTableElement)
         return tableElementInPlace(frame);
     const ScriptValue& array = frame.locals[storageIndex_];
-    qint32 index = 0;
+    qint64 index = 0;
     if (!array.isArray() || !elementIndexInPlace(frame, index))
         return nullptr;
     return array.arrayValue()->find(index);
@@ -627,9 +628,9 @@ bool IndexExpression::element(Frame& frame, ElementReference& out) const {
 }
 
 qint32 LocalElementExpression::indexOf(Frame& frame) const {
-    qint32 index = 0;
-    if (elementIndexInPlace(frame, index))
-        return index;
+    if (qint64 index = 0;
+        elementIndexInPlace(frame, index) && index >= -2147483648LL && index <= 2147483647LL)
+        return qint32(index);
     qint64 whole = 0;
     if (index_->wholeNumberInPlace(frame, whole))
         return qint32(whole);
@@ -656,7 +657,7 @@ void LocalElementExpression::assign(Frame& frame, ScriptValue value) const {
 
 bool LocalElementExpression::storeInPlace(Frame& frame, const Expression& value) const {
     const ScriptValue* stored = value.inPlace(frame);
-    qint32 index = 0;
+    qint64 index = 0;
     if (!stored || stored->isArray() || !elementIndexInPlace(frame, index))
         return false;
     ScriptValue& array = frame.locals[slot_];
@@ -763,6 +764,10 @@ BuiltinCallExpression::BuiltinCallExpression(SourceLocation location, const Buil
         caseChange_ = CaseChange::Upper;
     if (arguments_.size() == 1 && isCaseChange(*builtin_, false))
         caseChange_ = CaseChange::Lower;
+    if (arguments_.size() == 1) {
+        textLength_ = isTextLength(*builtin_) && !arguments_.front()->alwaysEvaluated();
+        isSpaceTrim(*builtin_, trimLeft_, trimRight_);
+    }
     if (arguments_.size() == 3 && isCharacterScan(*builtin_)) {
         const ScriptValue* count = arguments_[2]->constantValue();
         characterAt_ = count && isWholeType(count->type()) && wholeValue(*count) == 1 &&
@@ -780,18 +785,48 @@ bool BuiltinCallExpression::caseChangedEquals(Frame& frame, const QString& other
     const QString& text = value->stringValue();
     const qsizetype size = text.size();
     const auto* units = reinterpret_cast<const char16_t*>(text.constData());
-    // Any character past ASCII goes through the full case mapping, in the call.
-    for (qsizetype i = 0; i < size; ++i) {
-        if (units[i] >= 128)
-            return false;
+    // Any character past ASCII goes through the full case mapping, in the call: it may change
+    // the text's length. Where all before it are ASCII, a character changed otherwise than
+    // `other` has it settles the answer, whatever follows.
+    if (size != other.size()) {
+        for (qsizetype i = 0; i < size; ++i) {
+            if (units[i] >= 128)
+                return false;
+        }
+        same = false;
+        return true;
     }
-    same = size == other.size();
     const char16_t firstChanged = caseChange_ == CaseChange::Upper ? u'a' : u'A';
     const auto* wanted = reinterpret_cast<const char16_t*>(other.constData());
-    for (qsizetype i = 0; same && i < size; ++i) {
+    for (qsizetype i = 0; i < size; ++i) {
         const char16_t unit = units[i];
-        same = (unsigned(unit - firstChanged) < 26u ? char16_t(unit ^ 0x20) : unit) == wanted[i];
+        if (unit >= 128)
+            return false;
+        if ((unsigned(unit - firstChanged) < 26u ? char16_t(unit ^ 0x20) : unit) != wanted[i]) {
+            same = false;
+            return true;
+        }
     }
+    same = true;
+    return true;
+}
+
+TypedWhole BuiltinCallExpression::wholeNumberTyped(Frame& frame) const {
+    if (!textLength_)
+        return {};
+    const ScriptValue* value = arguments_.front()->inPlace(frame);
+    if (!value || !value->isString())
+        return {};
+    return {value->stringValue().size(), true, true};
+}
+
+bool BuiltinCallExpression::trimmedInPlace(Frame& frame, QStringView& kept) const {
+    if (!trimsSpaces())
+        return false;
+    const ScriptValue* value = arguments_.front()->inPlace(frame);
+    if (!value || !value->isString())
+        return false;
+    kept = withoutSpaces(value->stringValue(), trimLeft_, trimRight_);
     return true;
 }
 
@@ -1415,6 +1450,69 @@ ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, Express
 
 namespace {
 
+// Puts `piece` in place of `text`'s characters, in `text`'s own storage: false, having changed
+// nothing, when that storage is shared or has no room for it, or the piece is long enough that
+// sharing its text costs less than copying it. The piece may lie within `text` itself.
+bool replaceInOwnStorage(QString& text, QStringView piece) {
+    constexpr qsizetype ShortPiece = 64;
+    const qsizetype size = piece.size();
+    if (size > ShortPiece || !text.isDetached())
+        return false;
+    if (size <= text.size()) {
+        std::memmove(text.data(), piece.data(), size_t(size) * sizeof(QChar));
+        text.resize(size); // shorter: the storage stays
+        return true;
+    }
+    // Longer: it fits where the storage has room after the text, so resizing keeps it; the
+    // piece cannot lie within the shorter text.
+    if (size > text.capacity() - text.data_ptr().freeSpaceAtBegin())
+        return false;
+    text.resize(size);
+    std::memcpy(text.data(), piece.data(), size_t(size) * sizeof(QChar));
+    return true;
+}
+
+class TrimStatement final : public Statement {
+public:
+    TrimStatement(SourceLocation location, ExpressionPtr target,
+                  std::unique_ptr<BuiltinCallExpression> call)
+        : Statement(location)
+        , target_(std::move(target))
+        , call_(std::move(call)) {}
+    Flow execute(Frame& frame) const override {
+        if (ScriptValue* variable = target_->variableInPlace(frame);
+            variable && variable->isString()) {
+            if (QStringView kept; call_->trimmedInPlace(frame, kept) &&
+                                  replaceInOwnStorage(variable->mutableString(), kept))
+                return Flow::Next;
+        }
+        ScriptValue value = call_->evaluate(frame);
+        if (ScriptValue* variable = target_->variableInPlace(frame))
+            *variable = std::move(value);
+        else
+            target_->assign(frame, std::move(value));
+        return Flow::Next;
+    }
+
+private:
+    const ExpressionPtr target_;
+    const std::unique_ptr<BuiltinCallExpression> call_;
+};
+
+} // namespace
+
+StatementPtr makeTrimStatement(SourceLocation location, ExpressionPtr& target,
+                               ExpressionPtr& value) {
+    const auto* call = dynamic_cast<const BuiltinCallExpression*>(value.get());
+    if (!call || !call->trimsSpaces() || !target->namesVariableInPlace())
+        return nullptr;
+    std::unique_ptr<BuiltinCallExpression> owned(
+        static_cast<BuiltinCallExpression*>(value.release()));
+    return std::make_unique<TrimStatement>(location, std::move(target), std::move(owned));
+}
+
+namespace {
+
 // A Long total plus or minus a whole-number amount stays a Long while the sum fits: the
 // common running total or count, changed where it is stored. False, having changed nothing,
 // for a total of another type or a sum past the Long range.
@@ -1552,6 +1650,25 @@ StatementPtr makeRunningTotalStatement(SourceLocation location, ExpressionPtr& t
     default:
         return nullptr;
     }
+}
+
+Flow ElementSwapStatement::execute(Frame& frame) const {
+    ScriptValue* held = held_->variableInPlace(frame);
+    const ScriptValue* first = first_->inPlace(frame);
+    const ScriptValue* second = second_->inPlace(frame);
+    const ScriptValue& array = frame.locals[arraySlot_];
+    if (!held || !first || !second || held == &array || first->isArray() || second->isArray() ||
+        !array.isArray() || array.arrayValue().use_count() != 1)
+        return statements_.run(frame);
+    // The block counted this statement; the other two are counted as the block would.
+    frame.runtime.tick();
+    frame.runtime.tick();
+    *held = *first;
+    // The array is this variable's alone, so its elements may change in place, as the
+    // assignments would change them.
+    if (first != second)
+        std::swap(*const_cast<ScriptValue*>(first), *const_cast<ScriptValue*>(second));
+    return Flow::Next;
 }
 
 Flow AssignLocalElementStatement::execute(Frame& frame) const {

@@ -274,14 +274,25 @@ protected:
     bool tableIndexesReadInPlace() const;
     // The index of the element `elementStoredAt` names, when it is a whole number of the
     // Long range; false otherwise, and for any other expression.
-    bool elementIndexInPlace(Frame& frame, qint32& index) const {
-        qint64 whole = 0;
-        if (storage_ != Storage::LocalElement || !indexVariable_->storedWholeNumber(frame, whole))
+    // The index of the element `elementStoredAt` names, when its variable holds a whole
+    // number: within the Long range plus the offset, so no wider than 33 bits.
+    Q_ALWAYS_INLINE bool elementIndexInPlace(Frame& frame, qint64& index) const {
+        if (storage_ != Storage::LocalElement)
             return false;
-        whole += indexOffset_;
-        if (whole < -2147483648LL || whole > 2147483647LL)
+        // Most often the procedure's own variable (a For counter): read from its slot without
+        // the general look-up.
+        const Expression& variable = *indexVariable_;
+        const ScriptValue* stored = variable.storage_ == Storage::Local
+                                        ? &frame.locals[variable.storageIndex_]
+                                        : variable.variableInPlace(frame);
+        if (!stored)
             return false;
-        index = qint32(whole);
+        if (stored->type() == ScriptType::Long)
+            index = qint64(stored->longValue()) + indexOffset_;
+        else if (stored->type() == ScriptType::Integer)
+            index = qint64(stored->integerValue()) + indexOffset_;
+        else
+            return false;
         return true;
     }
     // The whole-number value of the variable the expression names, without evaluating.
@@ -362,6 +373,30 @@ private:
     // Gives the error the statement's line; rethrows it unless On Error Resume Next is in
     // force, which notes it in Err instead. Called only inside the handler.
     static void noteError(Frame& frame, const Statement& statement, ScriptError& error);
+};
+
+// t = a(x): a(x) = a(y): a(y) = t, as a sort swaps two elements of a procedure's own array:
+// done as one step while both elements are found in place, hold no arrays and the array is
+// this variable's alone; the three statements as written otherwise. `held` is t, `first` and
+// `second` are a(x) and a(y) as the statements read them.
+class ElementSwapStatement final : public Statement {
+public:
+    ElementSwapStatement(SourceLocation location, ExpressionPtr held, ExpressionPtr first,
+                         ExpressionPtr second, int arraySlot, StatementBlock statements)
+        : Statement(location)
+        , held_(std::move(held))
+        , first_(std::move(first))
+        , second_(std::move(second))
+        , arraySlot_(arraySlot)
+        , statements_(std::move(statements)) {}
+    Flow execute(Frame& frame) const override;
+
+private:
+    const ExpressionPtr held_;
+    const ExpressionPtr first_;
+    const ExpressionPtr second_;
+    const int arraySlot_;
+    const StatementBlock statements_;
 };
 
 // A compiled Sub or Function. Slot 0 holds a Function's result; the parameters and the
@@ -611,6 +646,17 @@ public:
     // making the changed text: whether they are the same; false, having changed nothing,
     // when the call must decide.
     bool caseChangedEquals(Frame& frame, const QString& other, bool& same) const;
+    // Len(t) of a text read in place is a Long had without making a value, so sums of
+    // lengths (total + Len(t) + Len(a)) are worked as whole numbers.
+    bool mayBeWholeInPlace() const override { return textLength_; }
+    bool isWholeArithmetic() const override { return textLength_; }
+    TypedWhole wholeNumberTyped(Frame& frame) const override;
+    // The call is Trim, LTrim or RTrim of one argument.
+    bool trimsSpaces() const { return trimLeft_ || trimRight_; }
+    // Trim, LTrim or RTrim of a text read in place: the part of it the call keeps, found
+    // without making a text; false, having changed nothing, when the call must decide. The
+    // part lies in the text and follows it, as `inPlace` does.
+    bool trimmedInPlace(Frame& frame, QStringView& kept) const;
 
 private:
     // Mid(t, i, 1) of a text read in place at a whole-number place within it: the character
@@ -624,6 +670,9 @@ private:
     bool characterAt_ = false;
     enum class CaseChange : quint8 { None, Upper, Lower };
     CaseChange caseChange_ = CaseChange::None; // UCase(t) or LCase(t)
+    bool textLength_ = false;                  // Len(t) of an argument that may be in place
+    bool trimLeft_ = false;                    // Trim(t) or LTrim(t)
+    bool trimRight_ = false;                   // Trim(t) or RTrim(t)
 };
 
 // object.Member or object.Member(arguments), on an object the host added.
@@ -814,6 +863,13 @@ private:
     const bool wholeArithmetic_;
     mutable bool tryWhole_ = wholeArithmetic_;
 };
+
+// t = Trim(a), as typed answers are tidied, when t is a variable found in place: the kept
+// part of a short text is copied into the text t already holds, when t alone holds it and it
+// has room, so that tidying in a loop makes and releases no text. Assigned as any other value
+// otherwise. Null, leaving `target` and `value` as they are, for any other assignment.
+StatementPtr makeTrimStatement(SourceLocation location, ExpressionPtr& target,
+                               ExpressionPtr& value);
 
 // x = x + e or x = x - e, a learner's running total or count, and x = x * e, x = x Mod e and
 // x = x \ e (a number taken apart digit by digit), when x is a variable found in place: the

@@ -50,13 +50,14 @@ public:
     // The same for an array of one dimension, the common case.
     const ScriptValue& at(qint32 index) const { return items_[size_t(offsetOf(index))]; }
     // The element of an array of one dimension, or null when the index is out of range or
-    // the array has other dimensions; for reading without raising an error.
-    const ScriptValue* find(qint32 index) const {
-        const quint64 offset = quint64(qint64(index) - firstLower_);
+    // the array has other dimensions; for reading without raising an error. The index may lie
+    // past the Long range by a Long offset (i + 1 at the end of it): it is then not found.
+    const ScriptValue* find(qint64 index) const {
+        const quint64 offset = quint64(index - firstLower_);
         return offset < quint64(singleLength_) ? &items_[size_t(offset)] : nullptr;
     }
-    ScriptValue* find(qint32 index) {
-        const quint64 offset = quint64(qint64(index) - firstLower_);
+    ScriptValue* find(qint64 index) {
+        const quint64 offset = quint64(index - firstLower_);
         return offset < quint64(singleLength_) ? &items_[size_t(offset)] : nullptr;
     }
     // The element of an array of two dimensions, or null when an index is out of range or

@@ -943,6 +943,109 @@ void TestScriptLanguage::statements_data() {
            "s = s & Q(t) & \" \"\nNext\nt = Null\nv = UCase(t) = \"OHM\"\nShow s & IsNull(v)\n"
            "End Sub\nMain"
         << "Uln Uln uln uLn uLn ulN ulN ulnE uln5 uln uln ulN True";
+    // A text tidied into a variable that already holds a text: its own text is reused, never
+    // one another variable or an element shares; texts shorter, longer and past 64
+    // characters, the variable's own text, numbers, Empty and Null.
+    QTest::newRow("a text tidied into a variable that holds a text")
+        << "Sub Main()\na = \"  \" & \"Volt\" & \" \"\nt = Trim(a)\nu = t\n"
+           "t = Trim(\"  ohm \")\nShow u & \"|\" & t\nt = Trim(\" abcdefghij \")\n"
+           "Show t & Len(t)\nt = \"  \" & t & \"  \"\nt = Trim(t)\nShow \"[\" & t & \"]\"\n"
+           "list = Array(\" x \", \"yy\")\nt = list(1)\nt = LTrim(\" zz \")\n"
+           "Show list(1) & t\ns = \"\"\nFor Each w In Array(\" a\", \"bb \", \"  \", \"\", "
+           "\" \" & String(70, \"x\") & \"  \", 5, Empty)\nt = Trim(w)\nv = LTrim(w)\n"
+           "r = RTrim(w)\ns = s & \"[\" & Left(t, 3) & \"]\" & Len(t) & \"[\" & Left(v, 3) & "
+           "\"]\" & Len(r) & \" \"\nNext\nShow s\nx = 5\nx = Trim(x)\nShow x & TypeName(x)\n"
+           "t = Null\nt = Trim(t)\nShow IsNull(t)\nEnd Sub\nMain"
+        << "Volt|ohm|abcdefghij10|[abcdefghij]|yyzz |[a]1[a]2 [bb]2[bb ]2 []0[]0 []0[]0 "
+           "[xxx]70[xxx]71 [5]1[5]1 []0[]0 |5String|True";
+    // Len in whole-number arithmetic: a Long for texts and for the text of any other value,
+    // Null for Null, and a sum past the Long range a Double.
+    QTest::newRow("lengths in whole-number arithmetic")
+        << "Sub Main()\ns = \"\"\nFor Each v In Array(\"abc\", 12345, \"\", Empty, 2.5, True, "
+           "CInt(7))\nn = 10 + Len(v) + Len(v)\ntotal = 0\ntotal = total + Len(v) * 2\n"
+           "s = s & n & TypeName(n) & total & \" \"\nNext\nz = Null\nn = 1 + Len(z)\n"
+           "big = 2147483646\nm = big + Len(\"ab\")\nk = CInt(32767)\nq = k + Len(\"ab\")\n"
+           "Show s & IsNull(n) & \" \" & m & TypeName(m) & \" \" & q & TypeName(q)\nDim d(2)\n"
+           "d(1) = \"xyz\"\nj = 1\nShow Len(d(j)) + Len(d(j + 1)) & Mid(\"abcdef\", Len(d(j)), 1)\n"
+           "End Sub\nMain"
+        << "16Long6 20Long10 10Long0 10Long0 16Long6 18Long8 12Long2 True 2147483648Double "
+           "32769Long|3c";
+    // UCase(t) and LCase(t) compared with a text of another length, or where a character past
+    // ASCII changes case after letters that differ (dotless i becomes I).
+    QTest::newRow("a text changed in case compared letter by letter to its end")
+        << "Sub Main()\ns = \"\"\nFor Each t In Array(\"ohm\", \"ohmx\", \"oh\", \"xhm\", "
+           "\"o\" & ChrW(305) & \"m\", ChrW(305), \"ohm\" & ChrW(233), \"ohm\" & ChrW(305))\n"
+           "If UCase(t) = \"OHM\" Then s = s & \"U\" Else s = s & \"u\"\n"
+           "If LCase(t) = \"ohm\" Then s = s & \"L\" Else s = s & \"l\"\n"
+           "If UCase(t) = \"I\" Then s = s & \"I\"\n"
+           "If UCase(t) <> \"OHMI\" Then s = s & \"n\" Else s = s & \"N\"\ns = s & \" \"\nNext\n"
+           "Show s\nEnd Sub\nMain"
+        << "ULn uln uln uln uln ulIn uln ulN ";
+    // Two elements swapped through a variable, as a sort does: texts, numbers and arrays in
+    // the elements, an element with itself, an array another variable shares, indexes that
+    // are no whole numbers or out of range, and the variable used as the index.
+    QTest::newRow("two elements swapped through a variable")
+        << "Function Show3(a)\n"
+           "Show3 = a(0) & \",\" & a(1) & \",\" & a(2)\n"
+           "End Function\n"
+           "Sub Main()\n"
+           "On Error Resume Next\n"
+           "Dim a(2)\n"
+           "a(0) = 1: a(1) = \"two\": a(2) = 3.5\n"
+           "j = 0\n"
+           "t = a(j): a(j) = a(j + 1): a(j + 1) = t\n"
+           "Show Show3(a) & \" \" & t\n"
+           "t = a(j): a(j) = a(j): a(j) = t\n"
+           "Show Show3(a)\n"
+           "b = a\n"
+           "i = 2\n"
+           "t = a(i): a(i) = a(i - 2): a(i - 2) = t\n"
+           "Show Show3(a) & \" \" & Show3(b)\n"
+           "k = 1.6\n"
+           "t = a(k): a(k) = a(k - 1): a(k - 1) = t\n"
+           "Show Show3(a)\n"
+           "j = 2\n"
+           "t = a(j): a(j) = a(j + 1): a(j + 1) = t\n"
+           "Show Err.Number & \" \" & Show3(a) & \" \" & t\n"
+           "Err.Clear\n"
+           "j = 0\n"
+           "j = a(j): a(j) = a(j + 1): a(j + 1) = j\n"
+           "Show Show3(a) & \" \" & j\n"
+           "a(1) = Array(7, 8)\n"
+           "i = 0\n"
+           "t = a(i): a(i) = a(i + 1): a(i + 1) = t\n"
+           "Show UBound(a(0)) & \" \" & a(1)\n"
+           "Dim c(3)\n"
+           "For i = 0 To 3: c(i) = 10 - i: Next\n"
+           "For i = 0 To 2\n"
+           "For m = 0 To 2 - i\n"
+           "If c(m) > c(m + 1) Then\n"
+           "x = c(m)\n"
+           "c(m) = c(m + 1)\n"
+           "c(m + 1) = x\n"
+           "End If\n"
+           "Next\n"
+           "Next\n"
+           "Show c(0) & c(1) & c(2) & c(3) & \" \" & x\n"
+           "End Sub\n"
+           "Main"
+        << "two,1,3.5 1|two,1,3.5|3.5,1,two two,1,3.5|3.5,two,1|9 3.5,two,1 1|3.5,two,1 3.5|1 3.5|"
+           "78910 8";
+    QTest::newRow("a Function's result swapped with an element")
+        << "Dim depth\n"
+           "Function F()\n"
+           "Dim a(1)\n"
+           "a(0) = \"x\": a(1) = \"y\"\n"
+           "depth = depth + 1\n"
+           "If depth > 1 Then F = \"inner\": Exit Function\n"
+           "F = a(0): a(0) = a(1): a(1) = F\n"
+           "F = a(0) & a(1)\n"
+           "End Function\n"
+           "Sub Main()\n"
+           "Show F()\n"
+           "End Sub\n"
+           "Main"
+        << "yx";
     // An element of a list held in an undeclared variable, at a whole-number index or any
     // other: out of range is Subscript out of range (9).
     QTest::newRow("an element of a list in an undeclared variable")
