@@ -1459,7 +1459,9 @@ bool replaceInOwnStorage(QString& text, QStringView piece) {
     if (size > ShortPiece || !text.isDetached())
         return false;
     if (size <= text.size()) {
-        std::memmove(text.data(), piece.data(), size_t(size) * sizeof(QChar));
+        // An empty piece may have no storage at all: nothing to move then.
+        if (size > 0)
+            std::memmove(text.data(), piece.data(), size_t(size) * sizeof(QChar));
         text.resize(size); // shorter: the storage stays
         return true;
     }
