@@ -1633,6 +1633,11 @@ StatementPtr makeRunningTotalStatement(SourceLocation location, ExpressionPtr& t
     const auto* sum = dynamic_cast<const BinaryExpression*>(value.get());
     if (!sum || !target->namesVariableInPlace() || !sum->leftOperand().namesVariableInPlace())
         return nullptr;
+    // A Function's result worked from its parameters (Add = a + b) is no running total: its
+    // first operand can never be the variable assigned, so the statement goes to the plain
+    // assignment without looking for it at every call.
+    if (!sum->leftOperand().maySameVariableAs(*target))
+        return nullptr;
     const auto made = [&]<Operator op>() -> StatementPtr {
         std::unique_ptr<BinaryExpression> owned(static_cast<BinaryExpression*>(value.release()));
         return std::make_unique<RunningTotalStatement<op>>(location, std::move(target),

@@ -131,6 +131,18 @@ public:
         return namesVariableInPlace() && storage_ == other.storage_ &&
                storageIndex_ == other.storageIndex_ && implicitSymbol_ == other.implicitSymbol_;
     }
+    // Whether `variableInPlace` may find the same variable for both when they run. A local
+    // variable is the running call's own, which no other name in the procedure reaches: a
+    // by-reference parameter names a caller's variable or the copy in its own slot.
+    bool maySameVariableAs(const Expression& other) const {
+        if (namesSameVariableAs(other))
+            return true;
+        const auto ownOrParameter = [](Storage storage) {
+            return storage == Storage::Local || storage == Storage::Reference;
+        };
+        return !((storage_ == Storage::Local && ownOrParameter(other.storage_)) ||
+                 (other.storage_ == Storage::Local && ownOrParameter(storage_)));
+    }
     // The value, copied from where it is stored without a call where it can be.
     ScriptValue value(Frame& frame) const {
         if (const ScriptValue* stored = inPlace(frame))

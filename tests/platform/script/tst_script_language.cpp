@@ -1201,6 +1201,20 @@ void TestScriptLanguage::procedures_data() {
            "\" \" & (F(\"a\") + F(\"b\"))\nIf F(7) < F(8) Then Show Right(trail, 2)\nEnd Sub\n"
            "Main"
         << "3 12|7 12345 0.75 Long ab|78";
+    // A Function's result or a local variable worked from a by-reference parameter (Add = a +
+    // b) is assigned plainly: the parameter can never be that variable. Two parameters may
+    // name the same caller's variable (Twice y, y), so that sum still looks for it.
+    QTest::newRow("results and locals worked from parameters, and parameters naming one variable")
+        << "Function Add(a, b)\nAdd = a + b\na = 0\nEnd Function\nSub Twice(a, b)\na = b + "
+           "b\nEnd Sub\nFunction Scaled(ByRef a)\nDim t\nt = a + 1\na = t * 2\nScaled = "
+           "t\nEnd Function\nFunction Never(a)\na = a + 1\nEnd Function\nFunction Bad(a, "
+           "b)\nBad = a + b\nEnd Function\nFunction Sum(n)\nIf n = 0 Then\nSum = n\nElse\n"
+           "Sum = n + Sum(n - 1)\nEnd If\nEnd Function\nSub Main()\nx = 5\nr = Add(x, "
+           "x)\nShow r & \" \" & x\ny = 3\nTwice y, y\nShow y\nz = 4\ns = Scaled(z)\n"
+           "Show s & \" \" & z\nw = 1\nShow IsEmpty(Never(w)) & \" \" & w\nOn Error Resume "
+           "Next\nq = Bad(\"a\", 1)\nShow Err.Number & \" \" & IsEmpty(q)\nErr.Clear\n"
+           "Show Sum(10)\nEnd Sub\nMain"
+        << "10 0|6|5 10|True 2|13 True|55";
     QTest::newRow("ByVal keeps the caller's variable")
         << "Sub Inc(ByVal n)\nn = n + 1\nEnd Sub\nx = 1\nInc x\nShow x"
         << "1";
