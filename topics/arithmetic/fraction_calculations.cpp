@@ -2,6 +2,7 @@
 // fractions window.
 #include "topics/arithmetic/fraction_calculations.h"
 
+#include "common/format/digits_in_full.h"
 #include "common/format/number_format.h"
 #include "common/format/ordinary_form.h"
 #include "common/maths/divisors.h"
@@ -28,43 +29,6 @@ std::optional<std::int64_t> wholeNumberOf(float value) {
     return static_cast<std::int64_t>(value);
 }
 
-} // namespace
-
-namespace {
-
-// A number's text with its exponent written out as places ("1.5E-3" gives "0.0015", "2E+3"
-// gives "2000"): the digits the fraction is read from.
-QString positionalText(const QString& text) {
-    const qsizetype e = text.indexOf(QLatin1Char('E'), 0, Qt::CaseInsensitive);
-    if (e < 0)
-        return text;
-    const int exponent = text.mid(e + 1).toInt();
-    QString mantissa = text.left(e);
-    const bool negative = mantissa.startsWith(QLatin1Char('-'));
-    if (negative)
-        mantissa.remove(0, 1);
-    qsizetype point = mantissa.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        point = mantissa.size();
-    QString digits = mantissa;
-    digits.remove(QLatin1Char('.'));
-    qsizetype newPoint = point + exponent;
-    if (newPoint <= 0) {
-        digits.prepend(QString(-newPoint, QLatin1Char('0')));
-        newPoint = 0;
-    } else if (newPoint > digits.size()) {
-        digits.append(QString(newPoint - digits.size(), QLatin1Char('0')));
-    }
-    QString whole = digits.left(newPoint);
-    QString places = digits.mid(newPoint);
-    while (places.endsWith(QLatin1Char('0')))
-        places.chop(1);
-    if (whole.isEmpty())
-        whole = QStringLiteral("0");
-    const QString sign = negative ? QStringLiteral("-") : QString();
-    return places.isEmpty() ? sign + whole : sign + whole + u'.' + places;
-}
-
 // The most places a denominator of ten to their power holds in 64 bits.
 constexpr qsizetype MostFractionPlaces = 18;
 
@@ -76,7 +40,7 @@ std::int64_t digitsValue(const QString& digits) {
 
 DecimalAsFraction fractionFromDecimalText(const QString& decimalText) {
     DecimalAsFraction result;
-    const QString text = positionalText(decimalText.trimmed());
+    const QString text = WithoutExponent(decimalText.trimmed());
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     if (point < 0) {
         result.wholeText = text;
