@@ -1450,6 +1450,15 @@ ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, Express
 
 namespace {
 
+// Stores `value` in the target: in the variable itself when it is found in place, through the
+// target's own assignment otherwise.
+void store(const Expression& target, Frame& frame, ScriptValue value) {
+    if (ScriptValue* variable = target.variableInPlace(frame))
+        *variable = std::move(value);
+    else
+        target.assign(frame, std::move(value));
+}
+
 // Puts `piece` in place of `text`'s characters, in `text`'s own storage: false, having changed
 // nothing, when that storage is shared or has no room for it, or the piece is long enough that
 // sharing its text costs less than copying it. The piece may lie within `text` itself.
@@ -1489,10 +1498,7 @@ public:
                 return Flow::Next;
         }
         ScriptValue value = call_->evaluate(frame);
-        if (ScriptValue* variable = target_->variableInPlace(frame))
-            *variable = std::move(value);
-        else
-            target_->assign(frame, std::move(value));
+        store(*target_, frame, std::move(value));
         return Flow::Next;
     }
 
@@ -1603,10 +1609,7 @@ public:
             }
         }
         ScriptValue value = sum_->evaluate(frame);
-        if (ScriptValue* stored = target_->variableInPlace(frame))
-            *stored = std::move(value);
-        else
-            target_->assign(frame, std::move(value));
+        store(*target_, frame, std::move(value));
         return Flow::Next;
     }
 
@@ -1706,10 +1709,7 @@ Flow AssignStatement::execute(Frame& frame) const {
         throw ScriptError(ScriptErrorNumber::ObjectRequired);
     if (wholeArithmetic_)
         tryWhole_ = isWholeType(value.type());
-    if (ScriptValue* variable = target_->variableInPlace(frame))
-        *variable = std::move(value);
-    else
-        target_->assign(frame, std::move(value));
+    store(*target_, frame, std::move(value));
     return Flow::Next;
 }
 
