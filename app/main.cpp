@@ -23,9 +23,9 @@ int main(int argc, char* argv[]) {
     vb::FontConfigurationPreload fontConfiguration;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
+    fontConfiguration.wait();
     vb::configureApplication();
     QApplication::setWindowIcon(programIcon());
-    fontConfiguration.wait();
 
     // The main window is the start object: showing it loads it and starts the program,
     // closing it ends the program.

@@ -18,9 +18,9 @@ int main(int argc, char* argv[]) {
     vb::FontConfigurationPreload fontConfiguration;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
+    fontConfiguration.wait();
     vb::configureApplication();
     QApplication::setWindowIcon(programIcon());
-    fontConfiguration.wait();
     MDIForm1 frame;
     vb::FormRegistry registry(frame);
     registerWindows(registry);

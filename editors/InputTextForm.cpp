@@ -3,6 +3,7 @@
 
 #include "editors/named_control.h"
 #include "platform/forms/hourglass.h"
+#include "platform/forms/installed_faces.h"
 
 #include <QFont>
 
@@ -64,7 +65,7 @@ std::vector<InputFormKey> keys() {
 InputTextForm::InputTextForm()
     : vb::Form(formName(), Kind::PopUp) {
     SetCaption(QStringLiteral("Program line entry."));
-    QFont arial(QStringLiteral("Arial"));
+    QFont arial(vb::installedFace(QStringLiteral("Arial")));
     arial.setPointSizeF(8.25);
     setFont(arial);
     createControls();

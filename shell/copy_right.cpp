@@ -2,6 +2,7 @@
 #include "shell/copy_right.h"
 
 #include "platform/forms/convert.h"
+#include "platform/forms/installed_faces.h"
 #include "platform/forms/label.h"
 #include "platform/forms/mdi_form.h"
 #include "platform/forms/panel_3d.h"
@@ -25,7 +26,7 @@ vb::Label* addLabel(vb::Panel3D* panel, const QString& name, double left, double
     label->SetName(name);
     label->Move(left, top, width, height);
     QFont font = label->font();
-    font.setFamily(AboutFont);
+    font.setFamily(vb::installedFace(AboutFont));
     font.setPointSizeF(points);
     if (slant == Slant::Italic)
         font.setItalic(true);
@@ -42,7 +43,7 @@ Copy_right::Copy_right()
     : Form(QStringLiteral("Copy_right"), Kind::PopUp) {
     SetCaption(QString());
     QFont windowFont = font();
-    windowFont.setFamily(AboutFont);
+    windowFont.setFamily(vb::installedFace(AboutFont));
     setFont(windowFont);
     SetWidth(8295);
     SetHeight(6045);

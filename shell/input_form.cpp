@@ -10,6 +10,7 @@
 #include "platform/forms/event_handler.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/hourglass.h"
+#include "platform/forms/installed_faces.h"
 #include "platform/forms/message_box.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
@@ -168,7 +169,7 @@ QString withoutExponent(const QString& general) {
 InputForm::InputForm()
     : vb::Form(formName(), Kind::PopUp) {
     SetCaption(QStringLiteral("Parameters."));
-    QFont arial(QStringLiteral("Arial"));
+    QFont arial(vb::installedFace(QStringLiteral("Arial")));
     arial.setPointSizeF(8);
     setFont(arial);
     createControls();

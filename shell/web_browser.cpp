@@ -4,6 +4,7 @@
 
 #include "platform/files/bounded_file.h"
 #include "platform/forms/event_handler.h"
+#include "platform/forms/installed_faces.h"
 #include "platform/values/vb_error.h"
 #include "platform/web/page_fetch.h"
 
@@ -47,6 +48,30 @@ bool isHtml(const QUrl& url, const QString& contentType) {
            (path.endsWith(QLatin1String(".htm")) || path.endsWith(QLatin1String(".html")));
 }
 
+// The page with each face its `face="..."` attributes name asked for as the windows ask for
+// theirs: by the installed stand-in's own name where the face named is not installed.
+QString withInstalledFaces(QString html) {
+    const QLatin1StringView attribute("face=\"");
+    qsizetype at = 0;
+    while ((at = html.indexOf(attribute, at, Qt::CaseInsensitive)) >= 0) {
+        const qsizetype start = at + attribute.size();
+        const qsizetype end = html.indexOf(u'"', start);
+        if (end < 0)
+            break;
+        if (at > 0 && !html[at - 1].isSpace()) {
+            at = end;
+            continue;
+        }
+        QStringList faces = html.sliced(start, end - start).split(u',');
+        for (QString& face : faces)
+            face = vb::installedFace(face.trimmed());
+        const QString named = faces.join(u',');
+        html.replace(start, end - start, named);
+        at = start + named.size();
+    }
+    return html;
+}
+
 } // namespace
 
 // The page area: a read-only text browser whose links and pictures the browser decides on.
@@ -63,6 +88,17 @@ public:
     QUrl pageAddress;
 
 protected:
+    // The page looks the same with the keyboard focus as without it (the focus ring, a widget
+    // of its own, shows where the focus is), so gaining or losing the focus repaints only what
+    // the text asks for (a link taking the focus), not the whole page: at start-up the frame's
+    // activation passes the focus in and out of the page before the about window takes it.
+    void focusInEvent(QFocusEvent* event) override {
+        withoutRepaintingPage([&] { QTextBrowser::focusInEvent(event); });
+    }
+    void focusOutEvent(QFocusEvent* event) override {
+        withoutRepaintingPage([&] { QTextBrowser::focusOutEvent(event); });
+    }
+
     // Pictures and style sheets come only from local pages, from the local disk; a page from
     // the web shows its text without them.
     QVariant loadResource(int type, const QUrl& name) override {
@@ -77,6 +113,17 @@ protected:
         if (file.size() > MaximumPictureBytes || !file.open(QIODevice::ReadOnly))
             return {};
         return file.readAll();
+    }
+
+private:
+    // Runs `handle` with the page's own repaints off; the text area inside it (the viewport)
+    // still repaints what the handler asks of it.
+    template <typename Handler>
+    void withoutRepaintingPage(Handler handle) {
+        const bool wasOff = testAttribute(Qt::WA_UpdatesDisabled);
+        setAttribute(Qt::WA_UpdatesDisabled, true);
+        handle();
+        setAttribute(Qt::WA_UpdatesDisabled, wasOff);
     }
 };
 
@@ -234,7 +281,8 @@ void WebBrowser::show(const QUrl& url, const QByteArray& data, const QString& co
     view_->document()->setBaseUrl(url);
     if (isHtml(url, contentType)) {
         QStringDecoder decoder = QStringDecoder::decoderForHtml(data);
-        view_->setHtml(decoder.isValid() ? QString(decoder.decode(data)) : QString::fromUtf8(data));
+        view_->setHtml(withInstalledFaces(decoder.isValid() ? QString(decoder.decode(data))
+                                                            : QString::fromUtf8(data)));
     } else if (contentType.isEmpty() ||
                contentType.startsWith(QLatin1String("text/"), Qt::CaseInsensitive)) {
         view_->setPlainText(QString::fromUtf8(data));

@@ -1,6 +1,7 @@
 // Qt Charts series and axes from the chart model.
 #include "platform/charts/chart_builder.h"
 
+#include "platform/forms/installed_faces.h"
 #include "platform/graphics/chart_series_name.h"
 #include "platform/values/number_text.h"
 
@@ -56,7 +57,7 @@ Qt::PenStyle qtPenStyle(ChartPenStyle style) {
 }
 
 QFont chartFont(double size, bool bold) {
-    QFont font(LabelFont);
+    QFont font(vb::installedFace(QLatin1StringView(LabelFont)));
     font.setPointSizeF(size);
     font.setBold(bold);
     return font;

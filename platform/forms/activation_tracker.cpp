@@ -190,6 +190,10 @@ void ActivationTracker::processQueue() {
             switchTo(target);
     }
     processing_ = false;
+    // A window an activation shows or maximises asks for its repaint by posted events, which
+    // would otherwise wait behind the paint the window system asks for next and then paint it
+    // all again (at start-up, the whole sponsor page a second time).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateLater);
 }
 
 void ActivationTracker::switchTo(QWidget* target) {

@@ -3,10 +3,10 @@
 
 #include "platform/forms/focus_ring.h"
 #include "platform/forms/icon_keeping_style.h"
+#include "platform/forms/installed_faces.h"
 #include "platform/forms/program_style.h"
 
 #include <QApplication>
-#include <QFont>
 #include <QLocale>
 #include <clocale>
 #include <cstdlib>
@@ -18,9 +18,7 @@ void configureApplication() {
     std::setlocale(LC_NUMERIC, "C");
     QLocale::setDefault(QLocale::c());
 
-    QFont::insertSubstitution(QStringLiteral("Comic Sans MS"), QStringLiteral("Comic Neue"));
-    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
-    QFont::insertSubstitution(QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"));
+    useInstalledFaces();
 
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr) {
         // The application owns the style.

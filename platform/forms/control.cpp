@@ -2,6 +2,7 @@
 #include "platform/forms/control.h"
 
 #include "platform/forms/convert.h"
+#include "platform/forms/installed_faces.h"
 #include "platform/forms/property_errors.h"
 #include "platform/values/vb_error.h"
 
@@ -44,9 +45,13 @@ void Control::fillWith(QWidget* inner) {
     new FillParent(this, inner);
 }
 
+QString Control::FontName() const {
+    return askedFace(font().family());
+}
+
 void Control::SetFontName(const QString& name) {
     QFont f = font();
-    f.setFamily(name);
+    f.setFamily(installedFace(name));
     setFont(f);
 }
 

@@ -52,7 +52,7 @@ public:
     void SetFocus() { setFocus(Qt::OtherFocusReason); }
 
     // The control's font (the font its text is shown in).
-    QString FontName() const { return font().family(); }
+    QString FontName() const;
     void SetFontName(const QString& name);
     double FontSize() const { return font().pointSizeF(); }
     void SetFontSize(double points);

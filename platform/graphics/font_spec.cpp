@@ -1,6 +1,7 @@
 // Fonts for laying out and drawing text, and their metrics.
 #include "platform/graphics/font_spec.h"
 
+#include "platform/forms/installed_faces.h"
 #include "platform/graphics/text_face.h"
 
 #include <QFontMetricsF>
@@ -48,13 +49,13 @@ bool holdsComicIllegible(const QString& text) {
 // the Comic face and its digits stand no higher, so fraction bars and neighbouring texts
 // stay clear of them.
 void useStandIn(QFont& font) {
-    font.setFamily(QStringLiteral("Arial"));
+    font.setFamily(installedFace(QStringLiteral("Arial")));
     font.setPixelSize(std::max(1, font.pixelSize() - 1));
     font.setHintingPreference(QFont::PreferFullHinting);
 }
 
 QFont buildLayoutFont(const FontSpec& fontSpec, double dotsPerInch, bool standInForText) {
-    QFont font(fontSpec.name);
+    QFont font(installedFace(fontSpec.name));
     const long dots = std::lround(fontSpec.size * dotsPerInch / PointsPerInch);
     font.setPixelSize(static_cast<int>(std::clamp<long>(dots, 1, 1000000)));
     font.setBold(fontSpec.bold);

@@ -3,6 +3,7 @@
 // progress bar, and what the page never does (run scripts, follow script or file links).
 #include "platform/forms/convert.h"
 #include "platform/forms/focus_ring.h"
+#include "platform/forms/installed_faces.h"
 #include "platform/forms/progress_bar.h"
 #include "platform/forms/status_bar.h"
 #include "platform/forms/toolbar.h"
@@ -20,6 +21,8 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
 
 using vb::test::runPendingEvents;
 
@@ -378,6 +381,39 @@ private slots:
         QCOMPARE(completions.count(), 2);
         QCOMPARE(browser->LocationURL(), web->address(QStringLiteral("/Other.htm")));
         QVERIFY(browser->pageText().contains(QStringLiteral("Other page")));
+    }
+
+    // A page's faces are asked for as the windows ask for theirs: a face the system lacks by
+    // its installed stand-in's name, in a list of faces too; other faces as the page names them.
+    void aPagesFacesAreAskedForByTheirInstalledNames() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QString path = QDir(folder.path()).filePath(QStringLiteral("Faces.htm"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<html><body><p><font face=\"Comic Sans MS\">A</font>"
+                   "<font FACE=\"Arial, No Such Face\">B</font>"
+                   "<font face=\"DejaVu Sans\">C</font></p></body></html>");
+        file.close();
+        home = QUrl::fromLocalFile(path);
+        WebBrowser* browser = page()->WebBrowser1;
+        QSignalSpy completions(browser, &WebBrowser::NavigateComplete2);
+        QVERIFY(reached(completions, 1));
+
+        QHash<QString, QStringList> facesOf;
+        const QTextBlock block = browser->findChild<QTextBrowser*>()->document()->firstBlock();
+        for (auto fragment = block.begin(); !fragment.atEnd(); ++fragment) {
+            facesOf.insert(fragment.fragment().text(),
+                           fragment.fragment().charFormat().fontFamilies().toStringList());
+        }
+        const QString comic = vb::installedFace(QStringLiteral("Comic Sans MS"));
+        const QString arial = vb::installedFace(QStringLiteral("Arial"));
+        QCOMPARE(facesOf.value(QStringLiteral("A")), QStringList{comic});
+        QCOMPARE(facesOf.value(QStringLiteral("B")),
+                 (QStringList{arial, QStringLiteral("No Such Face")}));
+        QCOMPARE(facesOf.value(QStringLiteral("C")), QStringList{QStringLiteral("DejaVu Sans")});
+        if (!QFont::substitutes(QStringLiteral("Comic Sans MS")).isEmpty())
+            QCOMPARE(comic, QStringLiteral("Comic Neue"));
     }
 
     void theShippedPagesLinkToEachOther() {

@@ -28,6 +28,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
@@ -88,6 +90,8 @@ private Q_SLOTS:
     void panelCaptionShowsEveryWord_data();
     void panelCaptionShowsEveryWord();
     void hourglassIsRestoredAfterAnError();
+    void fontNameReadsAsAskedAndDrawsInAnInstalledFace_data();
+    void fontNameReadsAsAskedAndDrawsInAnInstalledFace();
 
 private:
     std::unique_ptr<vb::Form> form_;
@@ -1020,6 +1024,31 @@ void TestControls::hourglassIsRestoredAfterAnError() {
     });
     QCOMPARE(number, 6);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+// A face the system lacks is asked for by its installed stand-in's own name (the font system
+// would otherwise search every installed font for it at each size), and reads back as the
+// name the window asked for.
+void TestControls::fontNameReadsAsAskedAndDrawsInAnInstalledFace_data() {
+    QTest::addColumn<QString>("asked");
+    QTest::newRow("Comic") << QStringLiteral("Comic Sans MS");
+    QTest::newRow("Arial") << QStringLiteral("Arial");
+    QTest::newRow("installed, no stand-in") << QStringLiteral("DejaVu Sans");
+    QTest::newRow("unknown, no stand-in") << QStringLiteral("No Such Face");
+}
+
+void TestControls::fontNameReadsAsAskedAndDrawsInAnInstalledFace() {
+    QFETCH(QString, asked);
+    auto* label = new vb::Label(form_.get());
+    label->SetFontName(asked);
+    QCOMPARE(label->FontName(), asked);
+    const QString named = label->font().family();
+    if (!QFont::substitutes(asked).isEmpty()) {
+        QVERIFY2(QFontDatabase::families().contains(named, Qt::CaseInsensitive), qPrintable(named));
+        QCOMPARE(QFontInfo(label->font()).family(), named);
+    } else {
+        QCOMPARE(named, asked);
+    }
 }
 
 KORVANE_TEST_MAIN(TestControls)
