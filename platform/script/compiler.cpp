@@ -750,6 +750,10 @@ private:
                 if (local && statement.kind == StmtKind::Assign)
                     return std::make_unique<AssignLocalStatement>(location, local->slot(),
                                                                   std::move(value));
+                if (statement.kind == StmtKind::Assign) {
+                    if (StatementPtr copy = makeVariableCopyStatement(location, target, value))
+                        return copy;
+                }
                 if (dynamic_cast<const LocalElementExpression*>(target.get()) &&
                     statement.kind == StmtKind::Assign) {
                     std::unique_ptr<LocalElementExpression> element(

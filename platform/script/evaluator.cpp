@@ -1137,6 +1137,21 @@ public:
             return Expression::wholeNumberInPlace(frame, result);
         }
     }
+    bool variableWithWholeConstant(VariableWithConstant& operation) const override {
+        if constexpr (wholeArithmetic || isComparison(op)) {
+            if (!rightWhole_ || !left_->variableSlot(operation.variable))
+                return false;
+            // A division by zero is the general rules' to report.
+            if ((op == Operator::Modulo || op == Operator::IntegerDivide) && rightValue_ == 0)
+                return false;
+            operation.op = op;
+            operation.constant = rightValue_;
+            operation.constantLong = rightLong_;
+            return true;
+        } else {
+            return false;
+        }
+    }
     bool variablePlusConstant(const Expression*& variable, qint64& offset) const override {
         if constexpr (op == Operator::Add || op == Operator::Subtract) {
             if (const ScriptValue* constant = right_->constantValue();
@@ -1546,17 +1561,59 @@ Q_ALWAYS_INLINE bool operateWholeInPlace(ScriptValue& variable, TypedWhole amoun
     if (!isWholeType(type))
         return false;
     qint64 result = 0;
-    if (!wholeOperation<op>(wholeValue(variable), amount.value, result) || result < -2147483648LL ||
+    const qint64 value =
+        type == ScriptType::Long ? qint64(variable.longValue()) : qint64(variable.integerValue());
+    if (!wholeOperation<op>(value, amount.value, result) || result < -2147483648LL ||
         result > 2147483647LL)
         return false;
     if (type == ScriptType::Long || amount.atLeastLong || result < -32768 || result > 32767)
         variable.setLong(qint32(result));
     else
-        variable = ScriptValue::integer(qint16(result));
+        variable.setInteger(qint16(result));
     return true;
 }
 
-template <Operator op>
+// n Mod 10, n \ 10 and the like, read from the variable's slot and worked as the arithmetic's
+// own node works them (an Integer while both are Integers and the result fits one, a Long
+// otherwise); not `found` when the variable holds no whole number or the general rules must
+// decide (the result is past the Long range).
+Q_ALWAYS_INLINE TypedWhole wholeWithConstant(const VariableWithConstant& operation, Frame& frame) {
+    const ScriptValue* stored = operation.variable.find(frame);
+    if (!stored)
+        return {};
+    qint64 value = 0;
+    bool isLong = false;
+    if (stored->type() == ScriptType::Long) {
+        value = stored->longValue();
+        isLong = true;
+    } else if (stored->type() == ScriptType::Integer) {
+        value = stored->integerValue();
+    } else {
+        return {};
+    }
+    // Tested in turn rather than through a table: a number taken apart digit by digit (Mod,
+    // \) costs one or two compares.
+    qint64 whole = 0;
+    bool worked = false;
+    const Operator op = operation.op;
+    if (op == Operator::Modulo)
+        worked = wholeOperation<Operator::Modulo>(value, operation.constant, whole);
+    else if (op == Operator::IntegerDivide)
+        worked = wholeOperation<Operator::IntegerDivide>(value, operation.constant, whole);
+    else if (op == Operator::Add)
+        worked = wholeOperation<Operator::Add>(value, operation.constant, whole);
+    else if (op == Operator::Subtract)
+        worked = wholeOperation<Operator::Subtract>(value, operation.constant, whole);
+    else if (op == Operator::Multiply)
+        worked = wholeOperation<Operator::Multiply>(value, operation.constant, whole);
+    if (!worked || whole < -2147483648LL || whole > 2147483647LL)
+        return {};
+    return {whole, true, isLong || operation.constantLong || whole < -32768 || whole > 32767};
+}
+
+// `quickAmount` when the amount is a whole-number constant or a variable worked with one
+// (count + 1, n Mod 10): those are worked inline, any other amount out of line.
+template <Operator op, bool quickAmount>
 class RunningTotalStatement final : public Statement {
 public:
     RunningTotalStatement(SourceLocation location, ExpressionPtr target,
@@ -1571,51 +1628,81 @@ public:
             amount_ = wholeValue(*constant);
             amountLong_ = constant->type() == ScriptType::Long;
         }
+        [[maybe_unused]] const bool found = target_->variableSlot(targetSlot_);
+        Q_ASSERT(found);
+        if constexpr (quickAmount) {
+            [[maybe_unused]] const bool withConstant =
+                wholeAmount_ || sum_->rightOperand().variableWithWholeConstant(amountOperation_);
+            Q_ASSERT(withConstant);
+        }
     }
 
     Flow execute(Frame& frame) const override {
-        ScriptValue* variable = target_->variableInPlace(frame);
+        ScriptValue* variable = targetSlot_.find(frame);
         // The sum's first operand must be the variable itself: inside a Function, its own name
         // on the right is a call, not the result being assigned.
-        if (variable && (sumStartsWithTarget_ || sum_->leftOperand().inPlace(frame) == variable)) {
-            if constexpr (isSum) {
-                if (wholeAmount_ && addToLongInPlace<op>(*variable, amount_))
-                    return Flow::Next;
-            } else {
-                if (wholeAmount_ &&
-                    operateWholeInPlace<op>(*variable, TypedWhole{amount_, true, amountLong_}))
-                    return Flow::Next;
-            }
-            // total = total + n Mod 10: the amount worked as a whole number, without making
-            // its value or the sum's.
-            if (arithmeticAmount_) {
-                if (const TypedWhole amount = sum_->rightOperand().wholeNumberTyped(frame);
-                    amount.found && operateWholeInPlace<op>(*variable, amount))
-                    return Flow::Next;
-            }
-            if (const ScriptValue* operand = sum_->rightOperand().inPlace(frame)) {
+        if (!variable || (!sumStartsWithTarget_ && sum_->leftOperand().inPlace(frame) != variable))
+            return assigned(frame);
+        if constexpr (quickAmount) {
+            // count = count + 1, n = n \ 10, total = total + n Mod 10: worked here, and every
+            // other step out of line, so that these save and restore nothing for them.
+            if (wholeAmount_) {
                 if constexpr (isSum) {
-                    if (isWholeType(operand->type()) &&
-                        addToLongInPlace<op>(*variable, operand->type() == ScriptType::Long
-                                                            ? operand->longValue()
-                                                            : operand->integerValue()))
+                    if (addToLongInPlace<op>(*variable, amount_))
                         return Flow::Next;
                 }
-                ScriptValue result;
-                if (quickOperation<op>(*variable, *operand, result)) {
-                    *variable = result;
+                if (operateWholeInPlace<op>(*variable, TypedWhole{amount_, true, amountLong_}))
                     return Flow::Next;
-                }
+            } else if (const TypedWhole amount = wholeWithConstant(amountOperation_, frame);
+                       amount.found && operateWholeInPlace<op>(*variable, amount)) {
+                return Flow::Next;
+            }
+            return workedOutOfLine(frame, *variable);
+        } else {
+            return worked(frame, *variable);
+        }
+    }
+
+private:
+    // The operator worked on the variable itself with any amount.
+    Q_ALWAYS_INLINE Flow worked(Frame& frame, ScriptValue& variable) const {
+        // total = total + (i * 2) Mod 7: the amount worked as a whole number, without making
+        // its value or the sum's.
+        if (arithmeticAmount_) {
+            if (const TypedWhole amount = sum_->rightOperand().wholeNumberTyped(frame);
+                amount.found && operateWholeInPlace<op>(variable, amount))
+                return Flow::Next;
+        }
+        if (const ScriptValue* operand = sum_->rightOperand().inPlace(frame)) {
+            if constexpr (isSum) {
+                if (isWholeType(operand->type()) &&
+                    addToLongInPlace<op>(variable, operand->type() == ScriptType::Long
+                                                       ? operand->longValue()
+                                                       : operand->integerValue()))
+                    return Flow::Next;
+            }
+            ScriptValue result;
+            if (quickOperation<op>(variable, *operand, result)) {
+                variable = result;
+                return Flow::Next;
             }
         }
+        return assigned(frame);
+    }
+    Q_NEVER_INLINE Flow workedOutOfLine(Frame& frame, ScriptValue& variable) const {
+        return worked(frame, variable);
+    }
+    // The sum evaluated and assigned as any other value.
+    Q_NEVER_INLINE Flow assigned(Frame& frame) const {
         ScriptValue value = sum_->evaluate(frame);
         store(*target_, frame, std::move(value));
         return Flow::Next;
     }
 
-private:
     const ExpressionPtr target_;
     const std::unique_ptr<BinaryExpression> sum_;
+    // Where the target is found (it names a variable found in place).
+    VariableSlot targetSlot_;
     // The sum's first operand names the target as the target does (total = total + x), so
     // that finding the target finds it.
     const bool sumStartsWithTarget_;
@@ -1627,6 +1714,9 @@ private:
     bool amountLong_ = false;
     // What is added is whole-number arithmetic on variables and constants (n Mod 10).
     const bool arithmeticAmount_ = sum_->rightOperand().isWholeArithmetic();
+    // What is added is a variable worked with a whole-number constant (n Mod 10), when it is
+    // no constant and `quickAmount`.
+    VariableWithConstant amountOperation_;
 };
 
 } // namespace
@@ -1641,10 +1731,20 @@ StatementPtr makeRunningTotalStatement(SourceLocation location, ExpressionPtr& t
     // assignment without looking for it at every call.
     if (!sum->leftOperand().maySameVariableAs(*target))
         return nullptr;
+    const Expression& amount = sum->rightOperand();
+    const ScriptValue* constant = amount.constantValue();
+    VariableWithConstant operation;
+    const bool quickAmount =
+        (constant && isWholeType(constant->type())) ||
+        (amount.isWholeArithmetic() && amount.variableWithWholeConstant(operation) &&
+         !isComparison(operation.op));
     const auto made = [&]<Operator op>() -> StatementPtr {
         std::unique_ptr<BinaryExpression> owned(static_cast<BinaryExpression*>(value.release()));
-        return std::make_unique<RunningTotalStatement<op>>(location, std::move(target),
-                                                           std::move(owned));
+        if (quickAmount)
+            return std::make_unique<RunningTotalStatement<op, true>>(location, std::move(target),
+                                                                     std::move(owned));
+        return std::make_unique<RunningTotalStatement<op, false>>(location, std::move(target),
+                                                                  std::move(owned));
     };
     switch (sum->binaryOperator()) {
     case Operator::Add:
@@ -1660,6 +1760,45 @@ StatementPtr makeRunningTotalStatement(SourceLocation location, ExpressionPtr& t
     default:
         return nullptr;
     }
+}
+
+namespace {
+
+// n = i, where n is a by-reference parameter or a name left undeclared: a value read in place
+// is copied straight into the variable found in place, as a procedure's own variable is
+// assigned; through the target's own assignment otherwise.
+class VariableCopyStatement final : public Statement {
+public:
+    VariableCopyStatement(SourceLocation location, ExpressionPtr target, ExpressionPtr value)
+        : Statement(location)
+        , target_(std::move(target))
+        , value_(std::move(value)) {}
+    Flow execute(Frame& frame) const override {
+        if (const ScriptValue* stored = value_->inPlace(frame)) {
+            if (ScriptValue* variable = target_->variableInPlace(frame)) {
+                if (variable != stored)
+                    *variable = *stored;
+                return Flow::Next;
+            }
+        }
+        // A copy even of a variable's value: assigning to the target may change it.
+        ScriptValue value = value_->value(frame);
+        store(*target_, frame, std::move(value));
+        return Flow::Next;
+    }
+
+private:
+    const ExpressionPtr target_;
+    const ExpressionPtr value_;
+};
+
+} // namespace
+
+StatementPtr makeVariableCopyStatement(SourceLocation location, ExpressionPtr& target,
+                                       ExpressionPtr& value) {
+    if (!target->namesVariableInPlace() || value->alwaysEvaluated())
+        return nullptr;
+    return std::make_unique<VariableCopyStatement>(location, std::move(target), std::move(value));
 }
 
 Flow ElementSwapStatement::execute(Frame& frame) const {
@@ -1974,22 +2113,84 @@ Flow ForEachStatement::execute(Frame& frame) const {
     return Flow::Next;
 }
 
-Flow DoStatement::execute(Frame& frame) const {
+DoStatement::DoStatement(SourceLocation location, LoopTest test, ExpressionPtr condition,
+                         StatementBlock body)
+    : Statement(location)
+    , test_(test)
+    , condition_(std::move(condition))
+    , body_(std::move(body)) {
+    constexpr qint64 least = std::numeric_limits<qint64>::min();
+    constexpr qint64 most = std::numeric_limits<qint64>::max();
+    VariableWithConstant comparison;
+    if (test_ == LoopTest::None || !condition_->variableWithWholeConstant(comparison))
+        return;
+    const qint64 constant = comparison.constant; // within the Long range
+    switch (comparison.op) {
+    case Operator::Equal:
+    case Operator::NotEqual:
+        lowest_ = highest_ = constant;
+        outsideMeets_ = comparison.op == Operator::NotEqual;
+        break;
+    case Operator::Less:
+        lowest_ = least;
+        highest_ = constant - 1;
+        break;
+    case Operator::LessEqual:
+        lowest_ = least;
+        highest_ = constant;
+        break;
+    case Operator::Greater:
+        lowest_ = constant + 1;
+        highest_ = most;
+        break;
+    case Operator::GreaterEqual:
+        lowest_ = constant;
+        highest_ = most;
+        break;
+    default:
+        return; // arithmetic, no comparison
+    }
+    testedVariable_ = comparison.variable;
+    wholeTest_ = true;
+}
+
+template <LoopTest test>
+Flow DoStatement::loop(Frame& frame) const {
+    constexpr bool testedBefore = test == LoopTest::WhileBefore || test == LoopTest::UntilBefore;
+    constexpr bool testedAfter = test == LoopTest::WhileAfter || test == LoopTest::UntilAfter;
+    // While goes on as long as the condition holds, Until as long as it does not.
+    constexpr bool goesOnWhen = test == LoopTest::WhileBefore || test == LoopTest::WhileAfter;
     while (true) {
         frame.runtime.tick();
-        if (test_ == LoopTest::WhileBefore && !condition_->truth(frame))
-            break;
-        if (test_ == LoopTest::UntilBefore && condition_->truth(frame))
-            break;
+        if constexpr (testedBefore) {
+            if (holds(frame) != goesOnWhen)
+                break;
+        }
         const Flow flow = body_.run(frame);
         if (flow == Flow::ExitDo)
             break;
         if (flow != Flow::Next)
             return flow;
-        if (test_ == LoopTest::WhileAfter && !condition_->truth(frame))
-            break;
-        if (test_ == LoopTest::UntilAfter && condition_->truth(frame))
-            break;
+        if constexpr (testedAfter) {
+            if (holds(frame) != goesOnWhen)
+                break;
+        }
+    }
+    return Flow::Next;
+}
+
+Flow DoStatement::execute(Frame& frame) const {
+    switch (test_) {
+    case LoopTest::None:
+        return loop<LoopTest::None>(frame);
+    case LoopTest::WhileBefore:
+        return loop<LoopTest::WhileBefore>(frame);
+    case LoopTest::UntilBefore:
+        return loop<LoopTest::UntilBefore>(frame);
+    case LoopTest::WhileAfter:
+        return loop<LoopTest::WhileAfter>(frame);
+    case LoopTest::UntilAfter:
+        return loop<LoopTest::UntilAfter>(frame);
     }
     return Flow::Next;
 }

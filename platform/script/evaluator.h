@@ -43,6 +43,34 @@ struct TypedWhole {
     bool atLeastLong = false;
 };
 
+// A variable a statement reads or changes where it is stored, found as its expression finds
+// it in place: a procedure's own variable, a by-reference parameter, or a name left undeclared
+// while it is no global (then the procedure's own slot holds it).
+struct VariableSlot {
+    enum class Kind : quint8 { Local, Reference, ImplicitLocal };
+    Kind kind = Kind::Local;
+    int index = 0;
+    const GlobalSymbol* symbol = nullptr; // ImplicitLocal
+    // The variable, or null when the undeclared name has become a global's.
+    Q_ALWAYS_INLINE ScriptValue* find(Frame& frame) const {
+        if (kind == Kind::ImplicitLocal)
+            return symbol->kind == GlobalSymbol::Kind::Unused ? &frame.locals[index] : nullptr;
+        if (kind == Kind::Local)
+            return &frame.locals[index];
+        return frame.references[index];
+    }
+};
+
+// Whole-number arithmetic (+, -, *, Mod, \) or a comparison of a variable with a whole-number
+// constant on the right (n Mod 10, n \ 10, n > 0): worked by a statement from the variable's
+// slot, without asking the expression. A divisor is never 0.
+struct VariableWithConstant {
+    VariableSlot variable;
+    Operator op = Operator::Add;
+    qint64 constant = 0;
+    bool constantLong = false; // the constant is a Long (an Integer otherwise)
+};
+
 class Expression {
 public:
     explicit Expression(SourceLocation location)
@@ -99,6 +127,31 @@ public:
         }
         return nullptr;
     }
+    // Where `variableInPlace` finds the variable this expression names, for a statement to
+    // find it itself; false when the expression names no variable found in place.
+    bool variableSlot(VariableSlot& slot) const {
+        switch (storage_) {
+        case Storage::Local:
+            slot = {VariableSlot::Kind::Local, storageIndex_, nullptr};
+            return true;
+        case Storage::Reference:
+            slot = {VariableSlot::Kind::Reference, storageIndex_, nullptr};
+            return true;
+        case Storage::ImplicitLocal:
+            slot = {VariableSlot::Kind::ImplicitLocal, storageIndex_, implicitSymbol_};
+            return true;
+        case Storage::Constant:
+        case Storage::LocalElement:
+        case Storage::LocalTableElement:
+        case Storage::Evaluated:
+            break;
+        }
+        return false;
+    }
+    // The expression is whole-number arithmetic or a comparison of a variable found in place
+    // with a whole-number constant (n Mod 10, n > 0), as `operation` describes it; false,
+    // having changed nothing that matters, for any other expression.
+    virtual bool variableWithWholeConstant(VariableWithConstant&) const { return false; }
     // The variable itself, when the expression names a local variable or a parameter; null
     // when `variable` or `reference` must decide.
     ScriptValue* variableInPlace(Frame& frame) const {
@@ -891,6 +944,12 @@ StatementPtr makeTrimStatement(SourceLocation location, ExpressionPtr& target,
 StatementPtr makeRunningTotalStatement(SourceLocation location, ExpressionPtr& target,
                                        ExpressionPtr& value);
 
+// x = y, where x is a variable found in place and y is read in place (a variable, a
+// constant, an element): y's value is copied into x where both are found. Null, leaving
+// `target` and `value` as they are, for any other assignment.
+StatementPtr makeVariableCopyStatement(SourceLocation location, ExpressionPtr& target,
+                                       ExpressionPtr& value);
+
 // An assignment to an element of a procedure's own array, a(i) = x, the heart of most loops
 // over an array.
 class AssignLocalElementStatement final : public Statement {
@@ -1025,17 +1084,41 @@ private:
 class DoStatement final : public Statement {
 public:
     DoStatement(SourceLocation location, LoopTest test, ExpressionPtr condition,
-                StatementBlock body)
-        : Statement(location)
-        , test_(test)
-        , condition_(std::move(condition))
-        , body_(std::move(body)) {}
+                StatementBlock body);
     Flow execute(Frame& frame) const override;
 
 private:
+    template <LoopTest test>
+    Flow loop(Frame& frame) const;
+    // The truth of the condition: a whole number in the variable of a condition such as
+    // n > 0 is tested against the span of numbers that meet it, anything else by the
+    // condition itself.
+    Q_ALWAYS_INLINE bool holds(Frame& frame) const {
+        if (wholeTest_) {
+            if (const ScriptValue* value = testedVariable_.find(frame)) {
+                const ScriptType type = value->type();
+                qint64 whole = 0;
+                if (type == ScriptType::Long)
+                    whole = value->longValue();
+                else if (type == ScriptType::Integer)
+                    whole = value->integerValue();
+                else
+                    return condition_->truth(frame);
+                return (whole >= lowest_ && whole <= highest_) != outsideMeets_;
+            }
+        }
+        return condition_->truth(frame);
+    }
     const LoopTest test_;
     const ExpressionPtr condition_;
     const StatementBlock body_;
+    // The condition compares a variable with a whole-number constant: the numbers from
+    // `lowest_` to `highest_` meet it, or, with `outsideMeets_` (n <> 5), all others do.
+    bool wholeTest_ = false;
+    VariableSlot testedVariable_;
+    qint64 lowest_ = 0;
+    qint64 highest_ = 0;
+    bool outsideMeets_ = false;
 };
 
 class SelectStatement final : public Statement {

@@ -105,6 +105,13 @@ public:
         type_ = ScriptType::Long;
     }
 
+    // Makes a value that holds nothing shared an Integer, in place.
+    void setInteger(qint16 value) {
+        Q_ASSERT(!holdsShared(type_));
+        bits_ = quint16(value);
+        type_ = ScriptType::Integer;
+    }
+
     static ScriptValue null() { return plain(ScriptType::Null, 0); }
     // The plain values are written as one 64-bit word, so that copying one straight after
     // making it reads what was just stored in one piece.

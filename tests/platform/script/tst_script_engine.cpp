@@ -61,6 +61,7 @@ private Q_SLOTS:
     void objectMembersAreGlobalOnlyWhenAsked();
     void addCodeRunsGlobalStatementsAndDefinesProcedures();
     void laterDefinitionReplacesEarlier();
+    void undeclaredNamesFollowALaterGlobal();
     void addCodeWithASyntaxErrorDefinesNothing();
     void runPassesArgumentsAndReturnsTheResult();
     void runOfAnUnknownProcedure();
@@ -159,6 +160,22 @@ void TestScriptEngine::laterDefinitionReplacesEarlier() {
     bench.engine.AddCode(QStringLiteral("Function Helper()\nHelper = 2\nEnd Function"));
     bench.engine.Run(QStringLiteral("Main"));
     QCOMPARE(bench.output->lines(), (QStringList{"11", "12"}));
+}
+
+// A name a procedure leaves undeclared is its own variable until later code makes it a
+// global's; from then on the loop that tests it, the totals that change it and the values
+// copied into it are the global's.
+void TestScriptEngine::undeclaredNamesFollowALaterGlobal() {
+    Workbench bench;
+    bench.engine.AddCode(QStringLiteral("Sub Main()\nn = start\nDo While n > 0\n"
+                                        "total = total + n Mod 10\nn = n \\ 10\nLoop\n"
+                                        "Show TypeName(total) & total & \" \" & n\nEnd Sub"));
+    bench.engine.Run(QStringLiteral("Main"));
+    bench.engine.ExecuteStatement(QStringLiteral("start = 4321: total = 100: n = -1"));
+    bench.engine.Run(QStringLiteral("Main"));
+    QCOMPARE(bench.output->lines(), (QStringList{"Empty ", "Integer110 0"}));
+    QCOMPARE(textOf(bench.engine, QStringLiteral("total & \" \" & n & \" \" & start")),
+             QStringLiteral("110 0 4321"));
 }
 
 void TestScriptEngine::addCodeWithASyntaxErrorDefinesNothing() {
