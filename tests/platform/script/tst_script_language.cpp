@@ -1413,6 +1413,28 @@ void TestScriptLanguage::procedures_data() {
            "If n > 0 Then Count n - 1, total\nIf here <> n Then total = -1\nEnd Sub\n"
            "t = 0\nCount 400, t\nShow t\nCount 400, t\nShow t"
         << "401|802";
+    // A call binds each argument by its kind, worked out once for the procedure it calls: the
+    // caller's own variable, a parameter passed on, a global, an undeclared name, a copy in
+    // parentheses, an expression, a constant, and a variable given to ByVal.
+    QTest::newRow("arguments of every kind bound by the call's plan")
+        << "Dim g\nFunction Bump(a, b, c, ByVal d)\na = a + 1: b = b + 1: c = c + 1: d = d + 1\n"
+           "Bump = a & b & c & d\nEnd Function\nFunction Pass(p, q)\nPass = Bump(p, q, (p), q) "
+           "& \" \" & Bump(g, h, 5, p)\nEnd Function\nSub Main()\nDim x, y\nx = 1: y = 10: z = "
+           "100: g = 7\nr = Bump(x, y, z + 0, z) & \" \" & x & \" \" & y & \" \" & z\nr = r & "
+           "\" \" & Bump(z, g, 1, 2) & \" \" & z & \" \" & g\nr = r & \"|\" & Pass(x, y) & \" "
+           "\" & x & \" \" & y & \" \" & g & \" \" & h\nShow r\nEnd Sub\nMain"
+        << "211101101 2 11 100 101823 101 8|312312 9164 3 12 9 ";
+    // Texts in the variables of procedures with few and with many of them: each call's
+    // variables start Empty and are released when it ends, and a text passed by reference is
+    // written back while one passed as an expression is not.
+    QTest::newRow("texts in the frames of small and larger procedures")
+        << "Function Small(t)\nDim u\nu = t & \"!\"\nt = t & \"?\"\nSmall = u\nEnd "
+           "Function\nFunction Large(t)\nDim a, b, c, d, e, f, g\nIf Not IsEmpty(g) Then "
+           "Large = \"used\": Exit Function\na = t: b = a & \"1\": c = b & \"2\": d = c: e = "
+           "d: f = e: g = f & \"3\"\nt = g\nLarge = a & b\nEnd Function\nSub Main()\nDim "
+           "s\ns = \"x\"\nShow Small(s) & \" \" & s & \" \" & Large(s) & \" \" & s & \" "
+           "\" & Small(s & \"y\") & \" \" & s & \" \" & Large(\"z\")\nEnd Sub\nMain"
+        << "x! x? x?x?1 x?123 x?123y! x?123 zz1";
     QTest::newRow("a variable assigned to itself")
         << "s = \"x\" & 1\ns = s\nt = 2\nt = t\nShow s & t"
         << "x12";
