@@ -740,6 +740,17 @@ Q_ALWAYS_INLINE ScriptValue NamedCallExpression::runPlanned(Frame& caller,
         case PlannedArgument::Kind::Stored:
             *parameter = argument.expression->storedValue(caller);
             break;
+        case PlannedArgument::Kind::StoredPlusWhole:
+            // The sum as the operator makes it of two whole numbers: an Integer while both
+            // are Integers and it fits, a Long while it fits, a Double past that.
+            if (const ScriptValue& stored = argument.variable->storedValue(caller);
+                isWholeType(stored.type())) {
+                ::new (parameter) ScriptValue(
+                    wholeNumber(wholeValue(stored) + argument.offset,
+                                stored.type() == ScriptType::Long || argument.offsetLong));
+                break;
+            }
+            [[fallthrough]];
         case PlannedArgument::Kind::Evaluated:
             // Made in the slot; should the argument raise an error, the slot is made Empty
             // again for the frame's end.
@@ -812,6 +823,23 @@ ScriptValue NamedCallExpression::planAndCall(Frame& frame, const Procedure& proc
     return callInline(frame, procedure, arguments_);
 }
 
+void NamedCallExpression::planWholeOffset(PlannedArgument& bound) {
+    const auto* sum = dynamic_cast<const BinaryExpression*>(bound.expression);
+    if (!sum ||
+        (sum->binaryOperator() != Operator::Add && sum->binaryOperator() != Operator::Subtract))
+        return;
+    const Expression& variable = sum->leftOperand();
+    const ScriptValue* constant = sum->rightOperand().constantValue();
+    if (!variable.alwaysStored() || variable.constantValue() || !constant ||
+        !isWholeType(constant->type()))
+        return;
+    bound.kind = PlannedArgument::Kind::StoredPlusWhole;
+    bound.variable = &variable;
+    bound.offset =
+        sum->binaryOperator() == Operator::Add ? wholeValue(*constant) : -wholeValue(*constant);
+    bound.offsetLong = constant->type() == ScriptType::Long;
+}
+
 bool NamedCallExpression::plan(const Procedure& procedure) const {
     if (arguments_.size() != procedure.parameters.size() ||
         procedure.referenceCount > InlineReferences)
@@ -837,9 +865,11 @@ bool NamedCallExpression::plan(const Procedure& procedure) const {
             bound.callerIndex = reference->index();
         } else if (byReference) {
             bound.kind = PlannedArgument::Kind::Variable;
+        } else if (bound.expression->alwaysStored()) {
+            bound.kind = PlannedArgument::Kind::Stored;
         } else {
-            bound.kind = bound.expression->alwaysStored() ? PlannedArgument::Kind::Stored
-                                                          : PlannedArgument::Kind::Evaluated;
+            bound.kind = PlannedArgument::Kind::Evaluated;
+            planWholeOffset(bound);
         }
         planned.push_back(bound);
     }

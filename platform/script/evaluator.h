@@ -645,8 +645,11 @@ private:
     // procedure its name stands for.
     struct PlannedArgument {
         enum class Kind : quint8 {
-            Stored,          // a copy of a variable's or a constant's value, read in place
-            Evaluated,       // the value of an expression
+            Stored,    // a copy of a variable's or a constant's value, read in place
+            Evaluated, // the value of an expression
+            // A variable plus or minus a whole-number constant (n - 1, as a recursive function
+            // passes it on), worked here while the variable holds a whole number.
+            StoredPlusWhole,
             CallerLocal,     // the caller's own variable, for a by-reference parameter
             CallerReference, // the variable a by-reference parameter of the caller names
             Variable,        // a name decided when the call runs: a global or undeclared one
@@ -656,6 +659,11 @@ private:
         int referenceIndex = -1; // the parameter's by-reference index; -1 for ByVal
         int callerIndex = -1;    // CallerLocal: the caller's slot; CallerReference: its index
         const Expression* expression = nullptr;
+        // StoredPlusWhole: the variable, the constant added (negated for minus) and whether the
+        // constant is a Long, which makes the sum one.
+        const Expression* variable = nullptr;
+        qint64 offset = 0;
+        bool offsetLong = false;
     };
     ScriptValue* arrayVariable(Frame& frame) const;
     // Everything but a call of a procedure, kept out of line so that a call passes through
@@ -668,6 +676,9 @@ private:
     // path does (a count that does not match, an array element passed by reference, many
     // by-reference parameters).
     bool plan(const Procedure& procedure) const;
+    // Makes an Evaluated argument StoredPlusWhole when it is a variable plus or minus a
+    // whole-number constant.
+    static void planWholeOffset(PlannedArgument& bound);
     ScriptValue callPlanned(Frame& caller, const Procedure& procedure) const;
     template <typename Values>
     ScriptValue runPlanned(Frame& caller, const Procedure& procedure, Values& values) const;

@@ -1435,6 +1435,17 @@ void TestScriptLanguage::procedures_data() {
            "s\ns = \"x\"\nShow Small(s) & \" \" & s & \" \" & Large(s) & \" \" & s & \" "
            "\" & Small(s & \"y\") & \" \" & s & \" \" & Large(\"z\")\nEnd Sub\nMain"
         << "x! x? x?x?1 x?123 x?123y! x?123 zz1";
+    // The sum's type as the operator makes it: a Long constant (CLng(1), a Const) makes a Long
+    // of a small Integer, an Integer past its range becomes a Long, a Long past its range a
+    // Double, and other types (Byte, Currency, a text) go by the general rules.
+    QTest::newRow("a variable plus a constant of each type as an argument")
+        << "Const big = 40000\nFunction T(v)\nT = TypeName(v) & v & \" \"\nv = 0\nEnd "
+           "Function\nSub Main()\nDim n\nn = 5\nr = T(n + CLng(1)) & T(n - big) & T(n + 32762) "
+           "& T(n + 32763)\nn = CByte(5): r = r & T(n + 1)\nn = CCur(5): r = r & T(n + 1)\nn = "
+           "\"5\": r = r & T(n - 1)\nn = 2147483640: r = r & T(n + 10) & T(n - -7)\nShow r & "
+           "n\nEnd Sub\nMain"
+        << "Long6 Long-39995 Integer32767 Long32768 Integer6 Currency6 Double4 Double2147483650 "
+           "Long2147483647 2147483640";
     QTest::newRow("a variable assigned to itself")
         << "s = \"x\" & 1\ns = s\nt = 2\nt = t\nShow s & t"
         << "x12";
