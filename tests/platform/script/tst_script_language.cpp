@@ -1446,6 +1446,17 @@ void TestScriptLanguage::procedures_data() {
            "n\nEnd Sub\nMain"
         << "Long6 Long-39995 Integer32767 Long32768 Integer6 Currency6 Double4 Double2147483650 "
            "Long2147483647 2147483640";
+    // A parameter compared with a whole-number constant, as a recursion tests where to end:
+    // a Long past the Integer range is compared whole, other types by the general rules, and
+    // an If with ElseIf tries its conditions in order.
+    QTest::newRow("a parameter compared with a whole-number constant in If and ElseIf")
+        << "Function Down(n)\nIf n < 2 Then Down = \"small \" & n Else Down = \"large \" & "
+           "n\nEnd Function\nFunction Sign(n)\nIf n < 0 Then\nSign = \"-\"\nElseIf n > "
+           "65535 Then\nSign = \"big\"\nElse\nSign = \"+\"\nEnd If\nEnd Function\nShow "
+           "Down(65536) & \" \" & Down(CLng(1)) & \" \" & Down(-65536) & \" \" & Down(2) & "
+           "\" \" & Down(131073) & \" \" & Down(1.5) & \" \" & Down(\"10\") & \" \" & "
+           "Sign(65536) & Sign(-1) & Sign(CLng(7))"
+        << "large 65536 small 1 small -65536 large 2 large 131073 small 1.5 large 10 big-+";
     QTest::newRow("a variable assigned to itself")
         << "s = \"x\" & 1\ns = s\nt = 2\nt = t\nShow s & t"
         << "x12";
