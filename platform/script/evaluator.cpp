@@ -1358,26 +1358,11 @@ public:
     // A comparison as a condition: true or false without making a Boolean value.
     bool truth(Frame& frame) const override {
         if constexpr (isComparison(op)) {
-            // n < 2, the test that ends a recursion: kept apart from the other paths, so that
-            // it sets up nothing for them.
             if (rightWhole_) {
                 const ScriptValue* left = leftBesideConstant(frame);
                 if (left && isWholeType(left->type()))
-                    return compared<op>(left->type() == ScriptType::Long
-                                            ? qint64(left->longValue())
-                                            : qint64(left->integerValue()),
-                                        rightValue_);
+                    return compared<op>(wholeValue(*left), rightValue_);
             }
-            return truthPastWholeConstant(frame);
-        } else {
-            return Expression::truth(frame);
-        }
-    }
-
-private:
-    // The truth of a comparison that is no whole number's with a whole-number constant.
-    Q_NEVER_INLINE bool truthPastWholeConstant(Frame& frame) const {
-        if constexpr (isComparison(op)) {
             // a(j) > a(j + 1), as a sort compares two elements: two whole numbers read where
             // they are stored, which reading cannot change.
             if (bothStored_ && tryStored_) {
@@ -1406,6 +1391,8 @@ private:
             return Expression::truth(frame);
         }
     }
+
+private:
     // The operator on its operands as found or evaluated, past the quick paths above: kept
     // out of line so that those paths set up nothing for the values this one makes.
     Q_NEVER_INLINE ScriptValue evaluateOperands(Frame& frame) const {
@@ -2066,10 +2053,6 @@ Flow CallStatement::execute(Frame& frame) const {
 }
 
 Flow IfStatement::execute(Frame& frame) const {
-    // If ... Else ... End If, the common shape, without the loop over ElseIf branches.
-    if (branches_.size() == 1)
-        return (branches_.front().condition->truth(frame) ? branches_.front().body : otherwise_)
-            .run(frame);
     for (const Branch& branch : branches_) {
         if (branch.condition->truth(frame))
             return branch.body.run(frame);
