@@ -1457,6 +1457,15 @@ void TestScriptLanguage::procedures_data() {
            "\" \" & Down(131073) & \" \" & Down(1.5) & \" \" & Down(\"10\") & \" \" & "
            "Sign(65536) & Sign(-1) & Sign(CLng(7))"
         << "large 65536 small 1 small -65536 large 2 large 131073 small 1.5 large 10 big-+";
+    // Each call's variables and result start Empty, whether the frame is a new one or the
+    // place an earlier call at the same depth left its texts.
+    QTest::newRow("a small procedure's variables and result start Empty at every call")
+        << "Function Keep(n)\nDim seen\nIf Not IsEmpty(seen) Then Keep = \"reused\": Exit "
+           "Function\nseen = \"x\" & n\nIf n > 0 Then Keep = Keep(n - 1) & seen Else Keep = "
+           "seen\nEnd Function\nFunction R()\nIf IsEmpty(R) Then R = \"empty\" Else R = "
+           "\"kept\"\nEnd Function\nShow Keep(2) & \" \" & Keep(2) & \" \" & "
+           "TypeName(Keep(0)) & \" \" & R() & R()"
+        << "x0x1x2 x0x1x2 String emptyempty";
     QTest::newRow("a variable assigned to itself")
         << "s = \"x\" & 1\ns = s\nt = 2\nt = t\nShow s & t"
         << "x12";
