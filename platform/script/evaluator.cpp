@@ -9,9 +9,12 @@
 #include "script_object.h"
 #include "vector_state.h"
 
+#include <atomic>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <limits>
+#include <new>
 
 namespace vb::script {
 
@@ -403,6 +406,11 @@ Q_ALWAYS_INLINE ScriptValue callInline(Frame& caller, const Procedure& procedure
 
 } // namespace
 
+quint64 Procedure::nextSerial() {
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
 ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
                           std::span<const Argument> arguments) {
     return callInline(caller, procedure, arguments);
@@ -688,12 +696,185 @@ ScriptValue* NamedCallExpression::arrayVariable(Frame& frame) const {
     return nullptr;
 }
 
+namespace {
+
+// The values of a call of a procedure with few of them, kept on the C++ stack: made Empty when
+// the call begins and released when it ends, with no frame-stack block to find or to leave.
+// Their bound is the stack guard's: a call's C++ frame lies below the limit it checks.
+class SmallFrame {
+public:
+    static constexpr int Capacity = 6;
+    explicit SmallFrame(int count)
+        : count_(count) {
+        for (int i = 0; i < count; ++i)
+            ::new (&storage_[i * sizeof(ScriptValue)]) ScriptValue();
+    }
+    ~SmallFrame() {
+        ScriptValue* values = data();
+        for (int i = 0; i < count_; ++i)
+            values[i].~ScriptValue();
+    }
+    SmallFrame(const SmallFrame&) = delete;
+    SmallFrame& operator=(const SmallFrame&) = delete;
+    ScriptValue* data() { return std::launder(reinterpret_cast<ScriptValue*>(storage_)); }
+
+private:
+    alignas(ScriptValue) std::byte storage_[Capacity * sizeof(ScriptValue)];
+    const int count_;
+};
+
+} // namespace
+
+// Binds the arguments by the plan and runs the body in `locals`, a new frame's values, all
+// Empty: a value is made in its parameter's slot, with nothing there to release first.
+template <typename Values>
+Q_ALWAYS_INLINE ScriptValue NamedCallExpression::runPlanned(Frame& caller,
+                                                            const Procedure& procedure,
+                                                            Values& values) const {
+    Runtime& runtime = caller.runtime;
+    ScriptValue* locals = values.data();
+    ScriptValue* references[InlineReferences];
+    for (const PlannedArgument& argument : plan_) {
+        ScriptValue* parameter = &locals[argument.slot];
+        switch (argument.kind) {
+        case PlannedArgument::Kind::Stored:
+            *parameter = argument.expression->storedValue(caller);
+            break;
+        case PlannedArgument::Kind::StoredPlusWhole:
+            // The sum as the operator makes it of two whole numbers: an Integer while both
+            // are Integers and it fits, a Long while it fits, a Double past that.
+            if (const ScriptValue& stored = argument.variable->storedValue(caller);
+                isWholeType(stored.type())) {
+                ::new (parameter) ScriptValue(
+                    wholeNumber(wholeValue(stored) + argument.offset,
+                                stored.type() == ScriptType::Long || argument.offsetLong));
+                break;
+            }
+            [[fallthrough]];
+        case PlannedArgument::Kind::Evaluated:
+            // Made in the slot; should the argument raise an error, the slot is made Empty
+            // again for the frame's end.
+            try {
+                ::new (parameter) ScriptValue(argument.expression->evaluate(caller));
+            } catch (...) {
+                ::new (parameter) ScriptValue();
+                throw;
+            }
+            break;
+        case PlannedArgument::Kind::CallerLocal:
+            references[argument.referenceIndex] = &caller.locals[argument.callerIndex];
+            continue;
+        case PlannedArgument::Kind::CallerReference:
+            references[argument.referenceIndex] = caller.references[argument.callerIndex];
+            continue;
+        case PlannedArgument::Kind::Variable:
+            if (ScriptValue* variable = argument.expression->variableInPlace(caller)) {
+                references[argument.referenceIndex] = variable;
+                continue;
+            }
+            if (ScriptValue* variable = argument.expression->reference(caller)) {
+                references[argument.referenceIndex] = variable;
+                continue;
+            }
+            *parameter = argument.expression->evaluate(caller);
+            break;
+        }
+        if (argument.referenceIndex >= 0)
+            references[argument.referenceIndex] = parameter;
+    }
+    if (!procedure.localArrays.empty())
+        makeLocalArrays(runtime, procedure, locals);
+    Frame frame{runtime, locals, references, false};
+    procedure.body.run(frame);
+    return procedure.isFunction ? std::move(locals[0]) : ScriptValue();
+}
+
+Q_ALWAYS_INLINE ScriptValue NamedCallExpression::callPlanned(Frame& caller,
+                                                             const Procedure& procedure) const {
+    CallGuard call(caller.runtime);
+    if (procedure.slotCount <= SmallFrame::Capacity) {
+        SmallFrame values(procedure.slotCount);
+        return runPlanned(caller, procedure, values);
+    }
+    FrameValues values(caller.runtime.frames, procedure.slotCount);
+    return runPlanned(caller, procedure, values);
+}
+
 ScriptValue NamedCallExpression::evaluate(Frame& frame) const {
     // The call of a script's own procedure, the common case, is made here without a further
-    // call.
-    if (symbol_->kind == GlobalSymbol::Kind::Procedure)
-        return callInline(frame, *symbol_->procedure, arguments_);
+    // call, by the plan made when the call first met it.
+    if (symbol_->kind == GlobalSymbol::Kind::Procedure) {
+        const Procedure& procedure = *symbol_->procedure;
+        if (procedure.serial == plannedSerial_)
+            return callPlanned(frame, procedure);
+        return planAndCall(frame, procedure);
+    }
     return evaluateOther(frame);
+}
+
+ScriptValue NamedCallExpression::planAndCall(Frame& frame, const Procedure& procedure) const {
+    if (procedure.serial != unplannedSerial_) {
+        if (plan(procedure)) {
+            plannedSerial_ = procedure.serial;
+            return callPlanned(frame, procedure);
+        }
+        unplannedSerial_ = procedure.serial;
+    }
+    return callInline(frame, procedure, arguments_);
+}
+
+void NamedCallExpression::planWholeOffset(PlannedArgument& bound) {
+    const auto* sum = dynamic_cast<const BinaryExpression*>(bound.expression);
+    if (!sum ||
+        (sum->binaryOperator() != Operator::Add && sum->binaryOperator() != Operator::Subtract))
+        return;
+    const Expression& variable = sum->leftOperand();
+    const ScriptValue* constant = sum->rightOperand().constantValue();
+    if (!variable.alwaysStored() || variable.constantValue() || !constant ||
+        !isWholeType(constant->type()))
+        return;
+    bound.kind = PlannedArgument::Kind::StoredPlusWhole;
+    bound.variable = &variable;
+    bound.offset =
+        sum->binaryOperator() == Operator::Add ? wholeValue(*constant) : -wholeValue(*constant);
+    bound.offsetLong = constant->type() == ScriptType::Long;
+}
+
+bool NamedCallExpression::plan(const Procedure& procedure) const {
+    if (arguments_.size() != procedure.parameters.size() ||
+        procedure.referenceCount > InlineReferences)
+        return false;
+    std::vector<PlannedArgument> planned;
+    for (size_t i = 0; i < arguments_.size(); ++i) {
+        const Argument& argument = arguments_[i];
+        const Procedure::Parameter& parameter = procedure.parameters[i];
+        PlannedArgument bound;
+        bound.slot = parameter.slot;
+        bound.referenceIndex = parameter.referenceIndex;
+        bound.expression = argument.expression.get();
+        const bool byReference = parameter.referenceIndex >= 0 && !argument.byValue;
+        if (byReference && argument.mayNameElement)
+            return false; // an element is copied in and out, which the general path does
+        const auto* local = dynamic_cast<const LocalExpression*>(bound.expression);
+        const auto* reference = dynamic_cast<const ReferenceParameterExpression*>(bound.expression);
+        if (byReference && local) {
+            bound.kind = PlannedArgument::Kind::CallerLocal;
+            bound.callerIndex = local->slot();
+        } else if (byReference && reference) {
+            bound.kind = PlannedArgument::Kind::CallerReference;
+            bound.callerIndex = reference->index();
+        } else if (byReference) {
+            bound.kind = PlannedArgument::Kind::Variable;
+        } else if (bound.expression->alwaysStored()) {
+            bound.kind = PlannedArgument::Kind::Stored;
+        } else {
+            bound.kind = PlannedArgument::Kind::Evaluated;
+            planWholeOffset(bound);
+        }
+        planned.push_back(bound);
+    }
+    plan_ = std::move(planned);
+    return true;
 }
 
 ScriptValue NamedCallExpression::evaluateOther(Frame& frame) const {

@@ -479,6 +479,9 @@ public:
         bool fixed = false;
     };
 
+    // A number no other procedure made while the program runs has, so that a call can tell
+    // whether the name it calls still stands for the procedure it last prepared for.
+    const quint64 serial = nextSerial();
     QString name;
     SourceLocation location;
     bool isFunction = false;
@@ -487,6 +490,9 @@ public:
     std::vector<Parameter> parameters;
     std::vector<LocalArray> localArrays;
     StatementBlock body;
+
+private:
+    static quint64 nextSerial();
 };
 
 // Calls a procedure with the caller's arguments; its result, or Empty for a Sub.
@@ -569,6 +575,7 @@ public:
         , index_(index) {
         storedAt(Storage::Reference, index);
     }
+    int index() const { return index_; }
     ScriptValue evaluate(Frame& frame) const override { return *frame.references[index_]; }
     ScriptValue* reference(Frame& frame) const override { return frame.references[index_]; }
     ScriptValue& variable(Frame& frame) const override { return *frame.references[index_]; }
@@ -687,14 +694,56 @@ public:
     bool element(Frame& frame, ElementReference& out) const override;
 
 private:
+    // How one argument is bound to its parameter, worked out when the call first meets the
+    // procedure its name stands for.
+    struct PlannedArgument {
+        enum class Kind : quint8 {
+            Stored,    // a copy of a variable's or a constant's value, read in place
+            Evaluated, // the value of an expression
+            // A variable plus or minus a whole-number constant (n - 1, as a recursive function
+            // passes it on), worked here while the variable holds a whole number.
+            StoredPlusWhole,
+            CallerLocal,     // the caller's own variable, for a by-reference parameter
+            CallerReference, // the variable a by-reference parameter of the caller names
+            Variable,        // a name decided when the call runs: a global or undeclared one
+        };
+        Kind kind = Kind::Evaluated;
+        int slot = 0;            // the parameter's slot in the called procedure's frame
+        int referenceIndex = -1; // the parameter's by-reference index; -1 for ByVal
+        int callerIndex = -1;    // CallerLocal: the caller's slot; CallerReference: its index
+        const Expression* expression = nullptr;
+        // StoredPlusWhole: the variable, the constant added (negated for minus) and whether the
+        // constant is a Long, which makes the sum one.
+        const Expression* variable = nullptr;
+        qint64 offset = 0;
+        bool offsetLong = false;
+    };
     ScriptValue* arrayVariable(Frame& frame) const;
     // Everything but a call of a procedure, kept out of line so that a call passes through
     // `evaluate` without setting up for the rest.
     Q_NEVER_INLINE ScriptValue evaluateOther(Frame& frame) const;
+    // The call of a procedure this call has not met before: plans how its arguments are bound
+    // and calls it.
+    Q_NEVER_INLINE ScriptValue planAndCall(Frame& frame, const Procedure& procedure) const;
+    // The arguments' plan for `procedure`; false when a call must bind them as the general
+    // path does (a count that does not match, an array element passed by reference, many
+    // by-reference parameters).
+    bool plan(const Procedure& procedure) const;
+    // Makes an Evaluated argument StoredPlusWhole when it is a variable plus or minus a
+    // whole-number constant.
+    static void planWholeOffset(PlannedArgument& bound);
+    ScriptValue callPlanned(Frame& caller, const Procedure& procedure) const;
+    template <typename Values>
+    ScriptValue runPlanned(Frame& caller, const Procedure& procedure, Values& values) const;
     GlobalSymbol* const symbol_;
     const int slot_;
     const std::vector<Argument> arguments_;
     const bool asStatement_;
+    // The procedure the plan is for, by serial (0 for none), and one the general path calls.
+    // A procedure stands for its name for a whole run at least: code is added between runs.
+    mutable quint64 plannedSerial_ = 0;
+    mutable quint64 unplannedSerial_ = 0;
+    mutable std::vector<PlannedArgument> plan_;
 };
 
 class BuiltinCallExpression final : public Expression {

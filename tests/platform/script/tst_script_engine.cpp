@@ -62,6 +62,7 @@ private Q_SLOTS:
     void addCodeRunsGlobalStatementsAndDefinesProcedures();
     void laterDefinitionReplacesEarlier();
     void undeclaredNamesFollowALaterGlobal();
+    void laterDefinitionBindsItsOwnParameters();
     void addCodeWithASyntaxErrorDefinesNothing();
     void runPassesArgumentsAndReturnsTheResult();
     void runOfAnUnknownProcedure();
@@ -176,6 +177,27 @@ void TestScriptEngine::undeclaredNamesFollowALaterGlobal() {
     QCOMPARE(bench.output->lines(), (QStringList{"Empty ", "Integer110 0"}));
     QCOMPARE(textOf(bench.engine, QStringLiteral("total & \" \" & n & \" \" & start")),
              QStringLiteral("110 0 4321"));
+}
+
+// A call prepares its arguments' binding for the procedure it meets; a later definition
+// with other parameters (ByVal where there was ByRef, another count) is bound afresh.
+void TestScriptEngine::laterDefinitionBindsItsOwnParameters() {
+    Workbench bench;
+    bench.engine.AddCode(QStringLiteral("Sub Main()\nDim x\nx = 1\nShow Helper(x) & \" \" & "
+                                        "x\nEnd Sub\nFunction Helper(n)\nn = n + 1\nHelper = "
+                                        "n\nEnd Function"));
+    bench.engine.Run(QStringLiteral("Main"));
+    bench.engine.AddCode(
+        QStringLiteral("Function Helper(ByVal n)\nn = n + 10\nHelper = n\nEnd Function"));
+    bench.engine.Run(QStringLiteral("Main"));
+    bench.engine.AddCode(QStringLiteral("Function Helper(a, b)\nHelper = a + b\nEnd Function"));
+    try {
+        bench.engine.Run(QStringLiteral("Main"));
+        QFAIL("a call with too few arguments ran");
+    } catch (const vb::ScriptError& error) {
+        QCOMPARE(error.number(), 450);
+    }
+    QCOMPARE(bench.output->lines(), (QStringList{"2 2", "11 1"}));
 }
 
 void TestScriptEngine::addCodeWithASyntaxErrorDefinesNothing() {

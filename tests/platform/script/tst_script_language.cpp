@@ -1413,6 +1413,59 @@ void TestScriptLanguage::procedures_data() {
            "If n > 0 Then Count n - 1, total\nIf here <> n Then total = -1\nEnd Sub\n"
            "t = 0\nCount 400, t\nShow t\nCount 400, t\nShow t"
         << "401|802";
+    // A call binds each argument by its kind, worked out once for the procedure it calls: the
+    // caller's own variable, a parameter passed on, a global, an undeclared name, a copy in
+    // parentheses, an expression, a constant, and a variable given to ByVal.
+    QTest::newRow("arguments of every kind bound by the call's plan")
+        << "Dim g\nFunction Bump(a, b, c, ByVal d)\na = a + 1: b = b + 1: c = c + 1: d = d + 1\n"
+           "Bump = a & b & c & d\nEnd Function\nFunction Pass(p, q)\nPass = Bump(p, q, (p), q) "
+           "& \" \" & Bump(g, h, 5, p)\nEnd Function\nSub Main()\nDim x, y\nx = 1: y = 10: z = "
+           "100: g = 7\nr = Bump(x, y, z + 0, z) & \" \" & x & \" \" & y & \" \" & z\nr = r & "
+           "\" \" & Bump(z, g, 1, 2) & \" \" & z & \" \" & g\nr = r & \"|\" & Pass(x, y) & \" "
+           "\" & x & \" \" & y & \" \" & g & \" \" & h\nShow r\nEnd Sub\nMain"
+        << "211101101 2 11 100 101823 101 8|312312 9164 3 12 9 ";
+    // Texts in the variables of procedures with few and with many of them: each call's
+    // variables start Empty and are released when it ends, and a text passed by reference is
+    // written back while one passed as an expression is not.
+    QTest::newRow("texts in the frames of small and larger procedures")
+        << "Function Small(t)\nDim u\nu = t & \"!\"\nt = t & \"?\"\nSmall = u\nEnd "
+           "Function\nFunction Large(t)\nDim a, b, c, d, e, f, g\nIf Not IsEmpty(g) Then "
+           "Large = \"used\": Exit Function\na = t: b = a & \"1\": c = b & \"2\": d = c: e = "
+           "d: f = e: g = f & \"3\"\nt = g\nLarge = a & b\nEnd Function\nSub Main()\nDim "
+           "s\ns = \"x\"\nShow Small(s) & \" \" & s & \" \" & Large(s) & \" \" & s & \" "
+           "\" & Small(s & \"y\") & \" \" & s & \" \" & Large(\"z\")\nEnd Sub\nMain"
+        << "x! x? x?x?1 x?123 x?123y! x?123 zz1";
+    // The sum's type as the operator makes it: a Long constant (CLng(1), a Const) makes a Long
+    // of a small Integer, an Integer past its range becomes a Long, a Long past its range a
+    // Double, and other types (Byte, Currency, a text) go by the general rules.
+    QTest::newRow("a variable plus a constant of each type as an argument")
+        << "Const big = 40000\nFunction T(v)\nT = TypeName(v) & v & \" \"\nv = 0\nEnd "
+           "Function\nSub Main()\nDim n\nn = 5\nr = T(n + CLng(1)) & T(n - big) & T(n + 32762) "
+           "& T(n + 32763)\nn = CByte(5): r = r & T(n + 1)\nn = CCur(5): r = r & T(n + 1)\nn = "
+           "\"5\": r = r & T(n - 1)\nn = 2147483640: r = r & T(n + 10) & T(n - -7)\nShow r & "
+           "n\nEnd Sub\nMain"
+        << "Long6 Long-39995 Integer32767 Long32768 Integer6 Currency6 Double4 Double2147483650 "
+           "Long2147483647 2147483640";
+    // A parameter compared with a whole-number constant, as a recursion tests where to end:
+    // a Long past the Integer range is compared whole, other types by the general rules, and
+    // an If with ElseIf tries its conditions in order.
+    QTest::newRow("a parameter compared with a whole-number constant in If and ElseIf")
+        << "Function Down(n)\nIf n < 2 Then Down = \"small \" & n Else Down = \"large \" & "
+           "n\nEnd Function\nFunction Sign(n)\nIf n < 0 Then\nSign = \"-\"\nElseIf n > "
+           "65535 Then\nSign = \"big\"\nElse\nSign = \"+\"\nEnd If\nEnd Function\nShow "
+           "Down(65536) & \" \" & Down(CLng(1)) & \" \" & Down(-65536) & \" \" & Down(2) & "
+           "\" \" & Down(131073) & \" \" & Down(1.5) & \" \" & Down(\"10\") & \" \" & "
+           "Sign(65536) & Sign(-1) & Sign(CLng(7))"
+        << "large 65536 small 1 small -65536 large 2 large 131073 small 1.5 large 10 big-+";
+    // Each call's variables and result start Empty, whether the frame is a new one or the
+    // place an earlier call at the same depth left its texts.
+    QTest::newRow("a small procedure's variables and result start Empty at every call")
+        << "Function Keep(n)\nDim seen\nIf Not IsEmpty(seen) Then Keep = \"reused\": Exit "
+           "Function\nseen = \"x\" & n\nIf n > 0 Then Keep = Keep(n - 1) & seen Else Keep = "
+           "seen\nEnd Function\nFunction R()\nIf IsEmpty(R) Then R = \"empty\" Else R = "
+           "\"kept\"\nEnd Function\nShow Keep(2) & \" \" & Keep(2) & \" \" & "
+           "TypeName(Keep(0)) & \" \" & R() & R()"
+        << "x0x1x2 x0x1x2 String emptyempty";
     QTest::newRow("a variable assigned to itself")
         << "s = \"x\" & 1\ns = s\nt = 2\nt = t\nShow s & t"
         << "x12";
