@@ -3,6 +3,7 @@
 // who works a step from the numbers as printed gets the printed result.
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
 
