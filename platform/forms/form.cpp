@@ -10,6 +10,7 @@
 #include "platform/values/vb_error.h"
 
 #include <QAction>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -313,12 +314,23 @@ void Form::Show() {
     } else {
         show();
         raise();
+        prepareDrawingSurface();
     }
     sizing_ = false;
     // A form is resized when it is first displayed, whatever size it had before.
     reportResize(firstShow);
     if (frame_)
         frame_->activation().requestActivation(*this);
+}
+
+// A pop-up's drawing surface is made when it is shown, not at its first paint: made then, it
+// waits for the window system to take in the larger window painted before it (at start-up,
+// the about window waited 50 to 100 ms for the main window's picture), where now it is drawn
+// meanwhile.
+void Form::prepareDrawingSurface() {
+    QBackingStore* surface = backingStore();
+    if (surface != nullptr && surface->size() != size())
+        surface->resize(size());
 }
 
 void Form::Hide() {

@@ -119,6 +119,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void prepareDrawingSurface();
     friend class MdiForm;
     friend class ActivationTracker;
 
