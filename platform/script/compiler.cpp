@@ -753,6 +753,8 @@ private:
                 if (statement.kind == StmtKind::Assign) {
                     if (StatementPtr copy = makeVariableCopyStatement(location, target, value))
                         return copy;
+                    if (StatementPtr call = makeCallResultStatement(location, target, value))
+                        return call;
                 }
                 if (dynamic_cast<const LocalElementExpression*>(target.get()) &&
                     statement.kind == StmtKind::Assign) {

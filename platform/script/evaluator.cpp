@@ -1982,6 +1982,42 @@ StatementPtr makeVariableCopyStatement(SourceLocation location, ExpressionPtr& t
     return std::make_unique<VariableCopyStatement>(location, std::move(target), std::move(value));
 }
 
+namespace {
+
+// x = f(a, b), where x is a by-reference parameter or a name left undeclared: the call's
+// result is moved into the variable found once the call has returned (the call may have
+// changed what the name stands for), or given to the target's own assignment.
+class CallResultStatement final : public Statement {
+public:
+    CallResultStatement(SourceLocation location, ExpressionPtr target,
+                        std::unique_ptr<NamedCallExpression> call)
+        : Statement(location)
+        , target_(std::move(target))
+        , call_(std::move(call)) {}
+    Flow execute(Frame& frame) const override {
+        ScriptValue result = call_->evaluate(frame); // a direct call: the class is final
+        if (ScriptValue* variable = target_->variableInPlace(frame))
+            *variable = std::move(result);
+        else
+            target_->assign(frame, std::move(result));
+        return Flow::Next;
+    }
+
+private:
+    const ExpressionPtr target_;
+    const std::unique_ptr<NamedCallExpression> call_;
+};
+
+} // namespace
+
+StatementPtr makeCallResultStatement(SourceLocation location, ExpressionPtr& target,
+                                     ExpressionPtr& value) {
+    if (!target->namesVariableInPlace() || !dynamic_cast<NamedCallExpression*>(value.get()))
+        return nullptr;
+    std::unique_ptr<NamedCallExpression> call(static_cast<NamedCallExpression*>(value.release()));
+    return std::make_unique<CallResultStatement>(location, std::move(target), std::move(call));
+}
+
 Flow ElementSwapStatement::execute(Frame& frame) const {
     ScriptValue* held = held_->variableInPlace(frame);
     const ScriptValue* first = first_->inPlace(frame);

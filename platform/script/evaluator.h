@@ -999,6 +999,13 @@ StatementPtr makeRunningTotalStatement(SourceLocation location, ExpressionPtr& t
 StatementPtr makeVariableCopyStatement(SourceLocation location, ExpressionPtr& target,
                                        ExpressionPtr& value);
 
+// x = f(a, b), where x is a variable found in place other than the procedure's own and f(a, b)
+// a call of a global name (a Sub or Function, a global array's element, an object's method):
+// the result is moved into the variable without the general assignment's steps. Null, leaving
+// `target` and `value` as they are, for any other assignment.
+StatementPtr makeCallResultStatement(SourceLocation location, ExpressionPtr& target,
+                                     ExpressionPtr& value);
+
 // An assignment to an element of a procedure's own array, a(i) = x, the heart of most loops
 // over an array.
 class AssignLocalElementStatement final : public Statement {

@@ -1424,6 +1424,23 @@ void TestScriptLanguage::procedures_data() {
            "\" \" & Bump(z, g, 1, 2) & \" \" & z & \" \" & g\nr = r & \"|\" & Pass(x, y) & \" "
            "\" & x & \" \" & y & \" \" & g & \" \" & h\nShow r\nEnd Sub\nMain"
         << "211101101 2 11 100 101823 101 8|312312 9164 3 12 9 ";
+    // x = f(a), where x is a by-reference parameter or an undeclared name: the result reaches
+    // the caller's variable or the element passed, wins over the call's own write to x, replaces
+    // a text, and an error in the call leaves x as it was.
+    QTest::newRow("a call's result assigned to a parameter or an undeclared name")
+        << "Function Twice(v)\nTwice = v * 2\nEnd Function\nSub SetTo(x)\nx = Twice(21)\nEnd "
+           "Sub\nFunction Bump(v)\nv = 7\nBump = v + 1\nEnd Function\nFunction Dots(n)\nDots = "
+           "String(n, \".\")\nEnd Function\nSub Keep(t)\nt = Dots(3)\nt = Dots(2)\nEnd Sub\n"
+           "Sub Main()\nDim a(2)\ny = 1\nSetTo y\nSetTo a(1)\nx = 1\nx = Bump(x)\ns = \"xyz\"\n"
+           "Keep s\nu = s\nu = Dots(1)\nShow y & \" \" & a(1) & \" \" & TypeName(a(1)) & \" \" & "
+           "x & \" \" & s & \" \" & u\nEnd Sub\nMain"
+        << "42 42 Integer 8 .. .";
+    QTest::newRow("an error in a call leaves the variable its result was for")
+        << "Function Inverse(v)\nInverse = 1 / v\nEnd Function\nSub Empties(v)\nEnd Sub\nSub "
+           "Main()\nOn Error Resume Next\nx = 4\nx = Inverse(0)\nShow x & \" \" & "
+           "Err.Number\nErr.Clear\nx = Inverse(4)\nShow x & \" \" & Err.Number\nx = "
+           "Empties(1)\nShow TypeName(x)\nEnd Sub\nMain"
+        << "4 11|0.25 0|Empty";
     // Texts in the variables of procedures with few and with many of them: each call's
     // variables start Empty and are released when it ends, and a text passed by reference is
     // written back while one passed as an expression is not.
