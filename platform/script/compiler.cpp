@@ -219,6 +219,7 @@ private:
         }
         hoistLocals(decl.body, *result);
         result->body = block(decl.body);
+        result->findChosenResult();
         result->slotCount = scope.slotCount;
         result->referenceCount = scope.referenceCount;
         return result;

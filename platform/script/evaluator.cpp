@@ -406,6 +406,30 @@ Q_ALWAYS_INLINE ScriptValue callInline(Frame& caller, const Procedure& procedure
 
 } // namespace
 
+void Procedure::findChosenResult() {
+    chosenResult = {};
+    if (!isFunction || body.statements.size() != 1)
+        return;
+    const auto* choice = dynamic_cast<const IfStatement*>(body.statements.front().get());
+    if (!choice || choice->branches().size() != 1)
+        return;
+    // The branch's statement when it is the one assignment of the result, else null.
+    const auto resultAssignment = [](const StatementBlock& block) -> const AssignLocalStatement* {
+        if (block.statements.size() != 1)
+            return nullptr;
+        const auto* assignment =
+            dynamic_cast<const AssignLocalStatement*>(block.statements.front().get());
+        return assignment && assignment->slot() == 0 ? assignment : nullptr;
+    };
+    const AssignLocalStatement* whenTrue = resultAssignment(choice->branches().front().body);
+    const AssignLocalStatement* whenFalse = resultAssignment(choice->otherwise());
+    if (!whenTrue || !whenFalse)
+        return;
+    chosenResult = {choice,    choice->branches().front().condition.get(),
+                    whenTrue,  &whenTrue->assignedValue(),
+                    whenFalse, &whenFalse->assignedValue()};
+}
+
 quint64 Procedure::nextSerial() {
     static std::atomic<quint64> last{0};
     return ++last;
@@ -725,6 +749,38 @@ private:
 
 } // namespace
 
+namespace {
+
+// The result of a Function whose body only chooses it (see Procedure::ChosenResult), in a new
+// frame where the result is still Empty: the If and the assignment are counted and report an
+// error with their own lines as their blocks would, and On Error is never in force there.
+Q_ALWAYS_INLINE ScriptValue chosenResult(Frame& frame, const Procedure::ChosenResult& chosen) {
+    Runtime& runtime = frame.runtime;
+    bool first = false;
+    try {
+        runtime.tick();
+        first = chosen.condition->truth(frame);
+    } catch (ScriptError& error) {
+        if (!error.hasLocation())
+            error.setLocation(chosen.choice->location.line, chosen.choice->location.column);
+        throw;
+    }
+    const Expression& value = first ? *chosen.trueValue : *chosen.falseValue;
+    try {
+        runtime.tick();
+        if (const ScriptValue* stored = value.inPlace(frame))
+            return *stored;
+        return value.evaluate(frame);
+    } catch (ScriptError& error) {
+        const Statement& assignment = first ? *chosen.whenTrue : *chosen.whenFalse;
+        if (!error.hasLocation())
+            error.setLocation(assignment.location.line, assignment.location.column);
+        throw;
+    }
+}
+
+} // namespace
+
 // Binds the arguments by the plan and runs the body in `locals`, a new frame's values, all
 // Empty: a value is made in its parameter's slot, with nothing there to release first.
 template <typename Values>
@@ -785,6 +841,8 @@ Q_ALWAYS_INLINE ScriptValue NamedCallExpression::runPlanned(Frame& caller,
     if (!procedure.localArrays.empty())
         makeLocalArrays(runtime, procedure, locals);
     Frame frame{runtime, locals, references, false};
+    if (procedure.chosenResult.condition)
+        return chosenResult(frame, procedure.chosenResult);
     procedure.body.run(frame);
     return procedure.isFunction ? std::move(locals[0]) : ScriptValue();
 }

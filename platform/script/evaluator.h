@@ -490,6 +490,21 @@ public:
     std::vector<Parameter> parameters;
     std::vector<LocalArray> localArrays;
     StatementBlock body;
+    // A Function whose body is one If ... Else ... End If that assigns the result and does
+    // nothing else in each branch (If n < 2 Then Fib = n Else Fib = Fib(n - 1) + Fib(n - 2)):
+    // its statements and their parts, so that a call works the result from the branch taken
+    // without running the blocks. `condition` is null for any other body.
+    struct ChosenResult {
+        const Statement* choice = nullptr; // the If
+        const Expression* condition = nullptr;
+        const Statement* whenTrue = nullptr; // the assignments of the result
+        const Expression* trueValue = nullptr;
+        const Statement* whenFalse = nullptr;
+        const Expression* falseValue = nullptr;
+    };
+    ChosenResult chosenResult;
+    // Sets `chosenResult` from the body, once it is compiled.
+    void findChosenResult();
 
 private:
     static quint64 nextSerial();
@@ -1029,6 +1044,8 @@ public:
         : Statement(location)
         , slot_(slot)
         , value_(std::move(value)) {}
+    int slot() const { return slot_; }
+    const Expression& assignedValue() const { return *value_; }
     Flow execute(Frame& frame) const override {
         ScriptValue& variable = frame.locals[slot_];
         if (const ScriptValue* stored = value_->inPlace(frame)) {
@@ -1094,6 +1111,8 @@ public:
         : Statement(location)
         , branches_(std::move(branches))
         , otherwise_(std::move(otherwise)) {}
+    const std::vector<Branch>& branches() const { return branches_; }
+    const StatementBlock& otherwise() const { return otherwise_; }
     Flow execute(Frame& frame) const override;
 
 private:

@@ -30,6 +30,11 @@ QString evaluate(const QString& setup, const QString& expression) {
     }
 }
 
+// A Function whose body only chooses its result, with an error possible in the condition
+// (line 2) and in each branch (lines 3 and 5).
+constexpr char InverseChoice[] = "Function Inv(n)\nIf 1 / n > 0 Then\nInv = 1 / (n - 1)\nElse\n"
+                                 "Inv = CInt(\"x\")\nEnd If\nEnd Function\n";
+
 // Runs global code that shows its results; the shown lines joined by "|", or the error
 // with its line ("Error 13 at 3").
 QString runProgram(const QString& code, const QStringList& inputs = {}) {
@@ -1441,6 +1446,45 @@ void TestScriptLanguage::procedures_data() {
            "Err.Number\nErr.Clear\nx = Inverse(4)\nShow x & \" \" & Err.Number\nx = "
            "Empties(1)\nShow TypeName(x)\nEnd Sub\nMain"
         << "4 11|0.25 0|Empty";
+    // A Function whose body is one If ... Else assigning its result in each branch: the
+    // result of either branch, of any type, with the by-reference effects of the calls in it;
+    // bodies of other shapes (a local assigned, an ElseIf, two statements, no Else) as written.
+    QTest::newRow("a Function whose body chooses its result")
+        << "Function Fib(n)\nIf n < 2 Then\nFib = n\nElse\nFib = Fib(n - 1) + Fib(n - 2)\nEnd "
+           "If\nEnd Function\nFunction Pick(v)\nIf IsNumeric(v) Then\nPick = v * 2\nElse\nPick = "
+           "v & \"!\"\nEnd If\nEnd Function\nFunction Take(v)\nIf v > 0 Then\nTake = "
+           "Drop(v)\nElse\nTake = v\nEnd If\nEnd Function\nFunction Drop(v)\nv = v - 1\nDrop = "
+           "v * 10\nEnd Function\nx = 3\ny = Take(x)\nShow Fib(15) & \" \" & TypeName(Fib(1)) & "
+           "\" \" & Pick(3) & \" \" & Pick(\"a\") & \" \" & Pick(Null) & \" \" & x & \" \" & y & "
+           "\" \" & Take(-2)"
+        << "610 Integer 6 a! ! 2 20 -2";
+    QTest::newRow("bodies that choose more than the result")
+        << "Function Local1(n)\nDim t\nIf n < 2 Then\nt = 1\nElse\nt = 2\nEnd If\nEnd "
+           "Function\nFunction Three(n)\nIf n < 2 Then\nThree = 1\nElseIf n < 5 Then\nThree = "
+           "2\nElse\nThree = 3\nEnd If\nEnd Function\nFunction Twice(n)\nIf n < 2 Then\nTwice "
+           "= 1\nTwice = Twice + 1\nElse\nTwice = 3\nEnd If\nEnd Function\nFunction "
+           "NoElse(n)\nIf n < 2 Then\nNoElse = 1\nEnd If\nEnd Function\nShow TypeName(Local1(1)) "
+           "& \" \" & Three(3) & \" \" & Twice(1) & \" \" & TypeName(NoElse(5))"
+        << "Empty 2 2 Empty";
+    // An error in the condition or in either branch is reported at its own line, and a caller's
+    // On Error Resume Next notes it and leaves the caller's variable as it was.
+    QTest::newRow("a chosen result's error in the condition")
+        << QString(InverseChoice) + "Show Inv(0)"
+        << "Error 11 at 2";
+    QTest::newRow("a chosen result's error in the first branch")
+        << QString(InverseChoice) + "Show Inv(1)"
+        << "Error 11 at 3";
+    QTest::newRow("a chosen result's error in the other branch")
+        << QString(InverseChoice) + "Show Inv(-1)"
+        << "Error 13 at 5";
+    QTest::newRow("a chosen result's error noted by the caller")
+        << QString(InverseChoice) + "On Error Resume Next\nx = 7\nx = Inv(0)\nShow x & "
+                                    "\" \" & Err.Number\nx = Inv(3)\nShow x"
+        << "7 11|0.5";
+    QTest::newRow("a chosen result recursing past the depth limit")
+        << "Function Down(n)\nIf n < 0 Then\nDown = 0\nElse\nDown = Down(n + 1)\nEnd If\nEnd "
+           "Function\nShow Down(1)"
+        << "Error 28 at 5";
     // Texts in the variables of procedures with few and with many of them: each call's
     // variables start Empty and are released when it ends, and a text passed by reference is
     // written back while one passed as an expression is not.
