@@ -817,6 +817,22 @@ Q_ALWAYS_INLINE ScriptValue NamedCallExpression::runPlanned(Frame& caller,
                 throw;
             }
             break;
+        case PlannedArgument::Kind::StoredDividedByWhole:
+            // The quotient as the operator makes it of two whole numbers, while the variable
+            // is found in place and holds one and the quotient fits.
+            if (const ScriptValue* stored = argument.variable->inPlace(caller);
+                stored && isWholeType(stored->type()) &&
+                wholeResult<Operator::IntegerDivide>(
+                    wholeValue(*stored), argument.offset,
+                    stored->type() == ScriptType::Long || argument.offsetLong, *parameter))
+                break;
+            try {
+                ::new (parameter) ScriptValue(argument.expression->evaluate(caller));
+            } catch (...) {
+                ::new (parameter) ScriptValue();
+                throw;
+            }
+            break;
         case PlannedArgument::Kind::CallerLocal:
             references[argument.referenceIndex] = &caller.locals[argument.callerIndex];
             continue;
@@ -883,6 +899,19 @@ ScriptValue NamedCallExpression::planAndCall(Frame& frame, const Procedure& proc
 
 void NamedCallExpression::planWholeOffset(PlannedArgument& bound) {
     const auto* sum = dynamic_cast<const BinaryExpression*>(bound.expression);
+    if (sum && sum->binaryOperator() == Operator::IntegerDivide) {
+        const Expression& variable = sum->leftOperand();
+        const ScriptValue* divisor = sum->rightOperand().constantValue();
+        // A division by zero is the operator's to report.
+        if (!variable.namesVariableInPlace() || !divisor || !isWholeType(divisor->type()) ||
+            wholeValue(*divisor) == 0)
+            return;
+        bound.kind = PlannedArgument::Kind::StoredDividedByWhole;
+        bound.variable = &variable;
+        bound.offset = wholeValue(*divisor);
+        bound.offsetLong = divisor->type() == ScriptType::Long;
+        return;
+    }
     if (!sum ||
         (sum->binaryOperator() != Operator::Add && sum->binaryOperator() != Operator::Subtract))
         return;

@@ -718,6 +718,9 @@ private:
             // A variable plus or minus a whole-number constant (n - 1, as a recursive function
             // passes it on), worked here while the variable holds a whole number.
             StoredPlusWhole,
+            // A variable divided by a whole-number constant other than 0 (i \ 3), worked here
+            // while the variable holds a whole number.
+            StoredDividedByWhole,
             CallerLocal,     // the caller's own variable, for a by-reference parameter
             CallerReference, // the variable a by-reference parameter of the caller names
             Variable,        // a name decided when the call runs: a global or undeclared one
@@ -727,6 +730,7 @@ private:
         int referenceIndex = -1; // the parameter's by-reference index; -1 for ByVal
         int callerIndex = -1;    // CallerLocal: the caller's slot; CallerReference: its index
         const Expression* expression = nullptr;
+        // StoredDividedByWhole: the divisor in `offset`.
         // StoredPlusWhole: the variable, the constant added (negated for minus) and whether the
         // constant is a Long, which makes the sum one.
         const Expression* variable = nullptr;
@@ -745,6 +749,7 @@ private:
     // by-reference parameters).
     bool plan(const Procedure& procedure) const;
     // Makes an Evaluated argument StoredPlusWhole when it is a variable plus or minus a
+    // whole-number constant, StoredDividedByWhole when it is a variable \ such a constant, not 0;
     // whole-number constant.
     static void planWholeOffset(PlannedArgument& bound);
     ScriptValue callPlanned(Frame& caller, const Procedure& procedure) const;

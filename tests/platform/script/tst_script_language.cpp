@@ -1485,6 +1485,21 @@ void TestScriptLanguage::procedures_data() {
         << "Function Down(n)\nIf n < 0 Then\nDown = 0\nElse\nDown = Down(n + 1)\nEnd If\nEnd "
            "Function\nShow Down(1)"
         << "Error 28 at 5";
+    // An argument that is a variable \ a whole-number constant (Mix(i \ 3)): the quotient's type
+    // as the operator gives it for Integers, Longs and a result past the Integer range, the
+    // language's rules for a Double, Null, Empty and a text, an undeclared variable, no write
+    // back to the variable, and a division by zero or an overflow reported by the call.
+    QTest::newRow("an argument divided by a whole-number constant")
+        << "Function Q(v)\nQ = TypeName(v) & v\nv = 0\nEnd Function\nSub Main()\nDim n\nn = 7: r "
+           "= Q(n \\ 2)\nn = -7: r = r & \" \" & Q(n \\ 2)\nn = 100000: r = r & \" \" & Q(n \\ "
+           "3)\nn = 7.5: r = r & \" \" & Q(n \\ 2)\nn = Null: r = r & \" \" & Q(n \\ 2)\nn = "
+           "Empty: r = r & \" \" & Q(n \\ 2)\nn = \"9\": r = r & \" \" & Q(n \\ 2)\nn = 7: r = r "
+           "& \" \" & Q(n \\ 70000)\nn = -32768: r = r & \" \" & Q(n \\ -1)\nu = 9: r = r & \" "
+           "\" & Q(u \\ 4) & \" \" & n & \" \" & u\nShow r\nOn Error Resume Next\nr = \"\"\nr = "
+           "Q(u \\ 0)\nShow Err.Number & r\nErr.Clear\nn = CLng(-2147483647) - 1\nr = Q(n \\ "
+           "-1)\nShow Err.Number & r & \" \" & n\nEnd Sub\nMain"
+        << "Integer3 Integer-3 Long33333 Long4 Null Integer0 Long4 Long0 Long32768 Integer2 -32768 "
+           "9|11|6 -2147483648";
     // Texts in the variables of procedures with few and with many of them: each call's
     // variables start Empty and are released when it ends, and a text passed by reference is
     // written back while one passed as an expression is not.
