@@ -219,6 +219,7 @@ private:
         }
         hoistLocals(decl.body, *result);
         result->body = block(decl.body);
+        result->findChosenResult();
         result->slotCount = scope.slotCount;
         result->referenceCount = scope.referenceCount;
         return result;
@@ -753,6 +754,8 @@ private:
                 if (statement.kind == StmtKind::Assign) {
                     if (StatementPtr copy = makeVariableCopyStatement(location, target, value))
                         return copy;
+                    if (StatementPtr call = makeCallResultStatement(location, target, value))
+                        return call;
                 }
                 if (dynamic_cast<const LocalElementExpression*>(target.get()) &&
                     statement.kind == StmtKind::Assign) {

@@ -406,6 +406,30 @@ Q_ALWAYS_INLINE ScriptValue callInline(Frame& caller, const Procedure& procedure
 
 } // namespace
 
+void Procedure::findChosenResult() {
+    chosenResult = {};
+    if (!isFunction || body.statements.size() != 1)
+        return;
+    const auto* choice = dynamic_cast<const IfStatement*>(body.statements.front().get());
+    if (!choice || choice->branches().size() != 1)
+        return;
+    // The branch's statement when it is the one assignment of the result, else null.
+    const auto resultAssignment = [](const StatementBlock& block) -> const AssignLocalStatement* {
+        if (block.statements.size() != 1)
+            return nullptr;
+        const auto* assignment =
+            dynamic_cast<const AssignLocalStatement*>(block.statements.front().get());
+        return assignment && assignment->slot() == 0 ? assignment : nullptr;
+    };
+    const AssignLocalStatement* whenTrue = resultAssignment(choice->branches().front().body);
+    const AssignLocalStatement* whenFalse = resultAssignment(choice->otherwise());
+    if (!whenTrue || !whenFalse)
+        return;
+    chosenResult = {choice,    choice->branches().front().condition.get(),
+                    whenTrue,  &whenTrue->assignedValue(),
+                    whenFalse, &whenFalse->assignedValue()};
+}
+
 quint64 Procedure::nextSerial() {
     static std::atomic<quint64> last{0};
     return ++last;
@@ -725,6 +749,38 @@ private:
 
 } // namespace
 
+namespace {
+
+// The result of a Function whose body only chooses it (see Procedure::ChosenResult), in a new
+// frame where the result is still Empty: the If and the assignment are counted and report an
+// error with their own lines as their blocks would, and On Error is never in force there.
+Q_ALWAYS_INLINE ScriptValue chosenResult(Frame& frame, const Procedure::ChosenResult& chosen) {
+    Runtime& runtime = frame.runtime;
+    bool first = false;
+    try {
+        runtime.tick();
+        first = chosen.condition->truth(frame);
+    } catch (ScriptError& error) {
+        if (!error.hasLocation())
+            error.setLocation(chosen.choice->location.line, chosen.choice->location.column);
+        throw;
+    }
+    const Expression& value = first ? *chosen.trueValue : *chosen.falseValue;
+    try {
+        runtime.tick();
+        if (const ScriptValue* stored = value.inPlace(frame))
+            return *stored;
+        return value.evaluate(frame);
+    } catch (ScriptError& error) {
+        const Statement& assignment = first ? *chosen.whenTrue : *chosen.whenFalse;
+        if (!error.hasLocation())
+            error.setLocation(assignment.location.line, assignment.location.column);
+        throw;
+    }
+}
+
+} // namespace
+
 // Binds the arguments by the plan and runs the body in `locals`, a new frame's values, all
 // Empty: a value is made in its parameter's slot, with nothing there to release first.
 template <typename Values>
@@ -761,6 +817,22 @@ Q_ALWAYS_INLINE ScriptValue NamedCallExpression::runPlanned(Frame& caller,
                 throw;
             }
             break;
+        case PlannedArgument::Kind::StoredDividedByWhole:
+            // The quotient as the operator makes it of two whole numbers, while the variable
+            // is found in place and holds one and the quotient fits.
+            if (const ScriptValue* stored = argument.variable->inPlace(caller);
+                stored && isWholeType(stored->type()) &&
+                wholeResult<Operator::IntegerDivide>(
+                    wholeValue(*stored), argument.offset,
+                    stored->type() == ScriptType::Long || argument.offsetLong, *parameter))
+                break;
+            try {
+                ::new (parameter) ScriptValue(argument.expression->evaluate(caller));
+            } catch (...) {
+                ::new (parameter) ScriptValue();
+                throw;
+            }
+            break;
         case PlannedArgument::Kind::CallerLocal:
             references[argument.referenceIndex] = &caller.locals[argument.callerIndex];
             continue;
@@ -785,6 +857,8 @@ Q_ALWAYS_INLINE ScriptValue NamedCallExpression::runPlanned(Frame& caller,
     if (!procedure.localArrays.empty())
         makeLocalArrays(runtime, procedure, locals);
     Frame frame{runtime, locals, references, false};
+    if (procedure.chosenResult.condition)
+        return chosenResult(frame, procedure.chosenResult);
     procedure.body.run(frame);
     return procedure.isFunction ? std::move(locals[0]) : ScriptValue();
 }
@@ -825,6 +899,19 @@ ScriptValue NamedCallExpression::planAndCall(Frame& frame, const Procedure& proc
 
 void NamedCallExpression::planWholeOffset(PlannedArgument& bound) {
     const auto* sum = dynamic_cast<const BinaryExpression*>(bound.expression);
+    if (sum && sum->binaryOperator() == Operator::IntegerDivide) {
+        const Expression& variable = sum->leftOperand();
+        const ScriptValue* divisor = sum->rightOperand().constantValue();
+        // A division by zero is the operator's to report.
+        if (!variable.namesVariableInPlace() || !divisor || !isWholeType(divisor->type()) ||
+            wholeValue(*divisor) == 0)
+            return;
+        bound.kind = PlannedArgument::Kind::StoredDividedByWhole;
+        bound.variable = &variable;
+        bound.offset = wholeValue(*divisor);
+        bound.offsetLong = divisor->type() == ScriptType::Long;
+        return;
+    }
     if (!sum ||
         (sum->binaryOperator() != Operator::Add && sum->binaryOperator() != Operator::Subtract))
         return;
@@ -1980,6 +2067,42 @@ StatementPtr makeVariableCopyStatement(SourceLocation location, ExpressionPtr& t
     if (!target->namesVariableInPlace() || value->alwaysEvaluated())
         return nullptr;
     return std::make_unique<VariableCopyStatement>(location, std::move(target), std::move(value));
+}
+
+namespace {
+
+// x = f(a, b), where x is a by-reference parameter or a name left undeclared: the call's
+// result is moved into the variable found once the call has returned (the call may have
+// changed what the name stands for), or given to the target's own assignment.
+class CallResultStatement final : public Statement {
+public:
+    CallResultStatement(SourceLocation location, ExpressionPtr target,
+                        std::unique_ptr<NamedCallExpression> call)
+        : Statement(location)
+        , target_(std::move(target))
+        , call_(std::move(call)) {}
+    Flow execute(Frame& frame) const override {
+        ScriptValue result = call_->evaluate(frame); // a direct call: the class is final
+        if (ScriptValue* variable = target_->variableInPlace(frame))
+            *variable = std::move(result);
+        else
+            target_->assign(frame, std::move(result));
+        return Flow::Next;
+    }
+
+private:
+    const ExpressionPtr target_;
+    const std::unique_ptr<NamedCallExpression> call_;
+};
+
+} // namespace
+
+StatementPtr makeCallResultStatement(SourceLocation location, ExpressionPtr& target,
+                                     ExpressionPtr& value) {
+    if (!target->namesVariableInPlace() || !dynamic_cast<NamedCallExpression*>(value.get()))
+        return nullptr;
+    std::unique_ptr<NamedCallExpression> call(static_cast<NamedCallExpression*>(value.release()));
+    return std::make_unique<CallResultStatement>(location, std::move(target), std::move(call));
 }
 
 Flow ElementSwapStatement::execute(Frame& frame) const {

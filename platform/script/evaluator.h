@@ -490,6 +490,21 @@ public:
     std::vector<Parameter> parameters;
     std::vector<LocalArray> localArrays;
     StatementBlock body;
+    // A Function whose body is one If ... Else ... End If that assigns the result and does
+    // nothing else in each branch (If n < 2 Then Fib = n Else Fib = Fib(n - 1) + Fib(n - 2)):
+    // its statements and their parts, so that a call works the result from the branch taken
+    // without running the blocks. `condition` is null for any other body.
+    struct ChosenResult {
+        const Statement* choice = nullptr; // the If
+        const Expression* condition = nullptr;
+        const Statement* whenTrue = nullptr; // the assignments of the result
+        const Expression* trueValue = nullptr;
+        const Statement* whenFalse = nullptr;
+        const Expression* falseValue = nullptr;
+    };
+    ChosenResult chosenResult;
+    // Sets `chosenResult` from the body, once it is compiled.
+    void findChosenResult();
 
 private:
     static quint64 nextSerial();
@@ -703,6 +718,9 @@ private:
             // A variable plus or minus a whole-number constant (n - 1, as a recursive function
             // passes it on), worked here while the variable holds a whole number.
             StoredPlusWhole,
+            // A variable divided by a whole-number constant other than 0 (i \ 3), worked here
+            // while the variable holds a whole number.
+            StoredDividedByWhole,
             CallerLocal,     // the caller's own variable, for a by-reference parameter
             CallerReference, // the variable a by-reference parameter of the caller names
             Variable,        // a name decided when the call runs: a global or undeclared one
@@ -712,6 +730,7 @@ private:
         int referenceIndex = -1; // the parameter's by-reference index; -1 for ByVal
         int callerIndex = -1;    // CallerLocal: the caller's slot; CallerReference: its index
         const Expression* expression = nullptr;
+        // StoredDividedByWhole: the divisor in `offset`.
         // StoredPlusWhole: the variable, the constant added (negated for minus) and whether the
         // constant is a Long, which makes the sum one.
         const Expression* variable = nullptr;
@@ -730,6 +749,7 @@ private:
     // by-reference parameters).
     bool plan(const Procedure& procedure) const;
     // Makes an Evaluated argument StoredPlusWhole when it is a variable plus or minus a
+    // whole-number constant, StoredDividedByWhole when it is a variable \ such a constant, not 0;
     // whole-number constant.
     static void planWholeOffset(PlannedArgument& bound);
     ScriptValue callPlanned(Frame& caller, const Procedure& procedure) const;
@@ -999,6 +1019,13 @@ StatementPtr makeRunningTotalStatement(SourceLocation location, ExpressionPtr& t
 StatementPtr makeVariableCopyStatement(SourceLocation location, ExpressionPtr& target,
                                        ExpressionPtr& value);
 
+// x = f(a, b), where x is a variable found in place other than the procedure's own and f(a, b)
+// a call of a global name (a Sub or Function, a global array's element, an object's method):
+// the result is moved into the variable without the general assignment's steps. Null, leaving
+// `target` and `value` as they are, for any other assignment.
+StatementPtr makeCallResultStatement(SourceLocation location, ExpressionPtr& target,
+                                     ExpressionPtr& value);
+
 // An assignment to an element of a procedure's own array, a(i) = x, the heart of most loops
 // over an array.
 class AssignLocalElementStatement final : public Statement {
@@ -1022,6 +1049,8 @@ public:
         : Statement(location)
         , slot_(slot)
         , value_(std::move(value)) {}
+    int slot() const { return slot_; }
+    const Expression& assignedValue() const { return *value_; }
     Flow execute(Frame& frame) const override {
         ScriptValue& variable = frame.locals[slot_];
         if (const ScriptValue* stored = value_->inPlace(frame)) {
@@ -1087,6 +1116,8 @@ public:
         : Statement(location)
         , branches_(std::move(branches))
         , otherwise_(std::move(otherwise)) {}
+    const std::vector<Branch>& branches() const { return branches_; }
+    const StatementBlock& otherwise() const { return otherwise_; }
     Flow execute(Frame& frame) const override;
 
 private:

@@ -86,6 +86,13 @@ void TestScriptBounds::bounds_data() {
     budget.budget = 1000;
     QTest::newRow("statement budget: within") << "For i = 1 To 100: Next" << budget << 0;
     QTest::newRow("statement budget: endless loop, 1102") << "Do\nLoop" << budget << 1102;
+    // A recursive Function whose body only chooses its result counts its If and its
+    // assignment at each call: Fib(12) makes 465 calls, Fib(13) 753.
+    const QString fib = QStringLiteral("Function Fib(n)\nIf n < 2 Then\nFib = n\nElse\nFib = "
+                                       "Fib(n - 1) + Fib(n - 2)\nEnd If\nEnd Function\n");
+    QTest::newRow("statement budget: recursion within") << fib + "x = Fib(12)" << budget << 0;
+    QTest::newRow("statement budget: recursion past it, 1102")
+        << fib + "x = Fib(13)" << budget << 1102;
     QTest::newRow("statement budget is not passed over by On Error")
         << "On Error Resume Next\nDo\nx = 1 / 0\nLoop" << budget << 1102;
 

@@ -62,6 +62,7 @@ private Q_SLOTS:
     void addCodeRunsGlobalStatementsAndDefinesProcedures();
     void laterDefinitionReplacesEarlier();
     void undeclaredNamesFollowALaterGlobal();
+    void callResultFollowsALaterGlobal();
     void laterDefinitionBindsItsOwnParameters();
     void addCodeWithASyntaxErrorDefinesNothing();
     void runPassesArgumentsAndReturnsTheResult();
@@ -177,6 +178,20 @@ void TestScriptEngine::undeclaredNamesFollowALaterGlobal() {
     QCOMPARE(bench.output->lines(), (QStringList{"Empty ", "Integer110 0"}));
     QCOMPARE(textOf(bench.engine, QStringLiteral("total & \" \" & n & \" \" & start")),
              QStringLiteral("110 0 4321"));
+}
+
+// A call's result assigned to a name a procedure leaves undeclared is the procedure's own
+// until later code makes the name a global's; then the global receives it.
+void TestScriptEngine::callResultFollowsALaterGlobal() {
+    Workbench bench;
+    bench.engine.AddCode(QStringLiteral("Sub Main()\ngot = Twice(got + 4)\nShow got\nEnd Sub\n"
+                                        "Function Twice(v)\nTwice = v * 2\nEnd Function"));
+    bench.engine.Run(QStringLiteral("Main"));
+    bench.engine.ExecuteStatement(QStringLiteral("got = 1"));
+    bench.engine.Run(QStringLiteral("Main"));
+    bench.engine.Run(QStringLiteral("Main"));
+    QCOMPARE(bench.output->lines(), (QStringList{"8", "10", "28"}));
+    QCOMPARE(textOf(bench.engine, QStringLiteral("got")), QStringLiteral("28"));
 }
 
 // A call prepares its arguments' binding for the procedure it meets; a later definition

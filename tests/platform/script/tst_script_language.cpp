@@ -30,6 +30,11 @@ QString evaluate(const QString& setup, const QString& expression) {
     }
 }
 
+// A Function whose body only chooses its result, with an error possible in the condition
+// (line 2) and in each branch (lines 3 and 5).
+constexpr char InverseChoice[] = "Function Inv(n)\nIf 1 / n > 0 Then\nInv = 1 / (n - 1)\nElse\n"
+                                 "Inv = CInt(\"x\")\nEnd If\nEnd Function\n";
+
 // Runs global code that shows its results; the shown lines joined by "|", or the error
 // with its line ("Error 13 at 3").
 QString runProgram(const QString& code, const QStringList& inputs = {}) {
@@ -1424,6 +1429,77 @@ void TestScriptLanguage::procedures_data() {
            "\" \" & Bump(z, g, 1, 2) & \" \" & z & \" \" & g\nr = r & \"|\" & Pass(x, y) & \" "
            "\" & x & \" \" & y & \" \" & g & \" \" & h\nShow r\nEnd Sub\nMain"
         << "211101101 2 11 100 101823 101 8|312312 9164 3 12 9 ";
+    // x = f(a), where x is a by-reference parameter or an undeclared name: the result reaches
+    // the caller's variable or the element passed, wins over the call's own write to x, replaces
+    // a text, and an error in the call leaves x as it was.
+    QTest::newRow("a call's result assigned to a parameter or an undeclared name")
+        << "Function Twice(v)\nTwice = v * 2\nEnd Function\nSub SetTo(x)\nx = Twice(21)\nEnd "
+           "Sub\nFunction Bump(v)\nv = 7\nBump = v + 1\nEnd Function\nFunction Dots(n)\nDots = "
+           "String(n, \".\")\nEnd Function\nSub Keep(t)\nt = Dots(3)\nt = Dots(2)\nEnd Sub\n"
+           "Sub Main()\nDim a(2)\ny = 1\nSetTo y\nSetTo a(1)\nx = 1\nx = Bump(x)\ns = \"xyz\"\n"
+           "Keep s\nu = s\nu = Dots(1)\nShow y & \" \" & a(1) & \" \" & TypeName(a(1)) & \" \" & "
+           "x & \" \" & s & \" \" & u\nEnd Sub\nMain"
+        << "42 42 Integer 8 .. .";
+    QTest::newRow("an error in a call leaves the variable its result was for")
+        << "Function Inverse(v)\nInverse = 1 / v\nEnd Function\nSub Empties(v)\nEnd Sub\nSub "
+           "Main()\nOn Error Resume Next\nx = 4\nx = Inverse(0)\nShow x & \" \" & "
+           "Err.Number\nErr.Clear\nx = Inverse(4)\nShow x & \" \" & Err.Number\nx = "
+           "Empties(1)\nShow TypeName(x)\nEnd Sub\nMain"
+        << "4 11|0.25 0|Empty";
+    // A Function whose body is one If ... Else assigning its result in each branch: the
+    // result of either branch, of any type, with the by-reference effects of the calls in it;
+    // bodies of other shapes (a local assigned, an ElseIf, two statements, no Else) as written.
+    QTest::newRow("a Function whose body chooses its result")
+        << "Function Fib(n)\nIf n < 2 Then\nFib = n\nElse\nFib = Fib(n - 1) + Fib(n - 2)\nEnd "
+           "If\nEnd Function\nFunction Pick(v)\nIf IsNumeric(v) Then\nPick = v * 2\nElse\nPick = "
+           "v & \"!\"\nEnd If\nEnd Function\nFunction Take(v)\nIf v > 0 Then\nTake = "
+           "Drop(v)\nElse\nTake = v\nEnd If\nEnd Function\nFunction Drop(v)\nv = v - 1\nDrop = "
+           "v * 10\nEnd Function\nx = 3\ny = Take(x)\nShow Fib(15) & \" \" & TypeName(Fib(1)) & "
+           "\" \" & Pick(3) & \" \" & Pick(\"a\") & \" \" & Pick(Null) & \" \" & x & \" \" & y & "
+           "\" \" & Take(-2)"
+        << "610 Integer 6 a! ! 2 20 -2";
+    QTest::newRow("bodies that choose more than the result")
+        << "Function Local1(n)\nDim t\nIf n < 2 Then\nt = 1\nElse\nt = 2\nEnd If\nEnd "
+           "Function\nFunction Three(n)\nIf n < 2 Then\nThree = 1\nElseIf n < 5 Then\nThree = "
+           "2\nElse\nThree = 3\nEnd If\nEnd Function\nFunction Twice(n)\nIf n < 2 Then\nTwice "
+           "= 1\nTwice = Twice + 1\nElse\nTwice = 3\nEnd If\nEnd Function\nFunction "
+           "NoElse(n)\nIf n < 2 Then\nNoElse = 1\nEnd If\nEnd Function\nShow TypeName(Local1(1)) "
+           "& \" \" & Three(3) & \" \" & Twice(1) & \" \" & TypeName(NoElse(5))"
+        << "Empty 2 2 Empty";
+    // An error in the condition or in either branch is reported at its own line, and a caller's
+    // On Error Resume Next notes it and leaves the caller's variable as it was.
+    QTest::newRow("a chosen result's error in the condition")
+        << QString(InverseChoice) + "Show Inv(0)"
+        << "Error 11 at 2";
+    QTest::newRow("a chosen result's error in the first branch")
+        << QString(InverseChoice) + "Show Inv(1)"
+        << "Error 11 at 3";
+    QTest::newRow("a chosen result's error in the other branch")
+        << QString(InverseChoice) + "Show Inv(-1)"
+        << "Error 13 at 5";
+    QTest::newRow("a chosen result's error noted by the caller")
+        << QString(InverseChoice) + "On Error Resume Next\nx = 7\nx = Inv(0)\nShow x & "
+                                    "\" \" & Err.Number\nx = Inv(3)\nShow x"
+        << "7 11|0.5";
+    QTest::newRow("a chosen result recursing past the depth limit")
+        << "Function Down(n)\nIf n < 0 Then\nDown = 0\nElse\nDown = Down(n + 1)\nEnd If\nEnd "
+           "Function\nShow Down(1)"
+        << "Error 28 at 5";
+    // An argument that is a variable \ a whole-number constant (Mix(i \ 3)): the quotient's type
+    // as the operator gives it for Integers, Longs and a result past the Integer range, the
+    // language's rules for a Double, Null, Empty and a text, an undeclared variable, no write
+    // back to the variable, and a division by zero or an overflow reported by the call.
+    QTest::newRow("an argument divided by a whole-number constant")
+        << "Function Q(v)\nQ = TypeName(v) & v\nv = 0\nEnd Function\nSub Main()\nDim n\nn = 7: r "
+           "= Q(n \\ 2)\nn = -7: r = r & \" \" & Q(n \\ 2)\nn = 100000: r = r & \" \" & Q(n \\ "
+           "3)\nn = 7.5: r = r & \" \" & Q(n \\ 2)\nn = Null: r = r & \" \" & Q(n \\ 2)\nn = "
+           "Empty: r = r & \" \" & Q(n \\ 2)\nn = \"9\": r = r & \" \" & Q(n \\ 2)\nn = 7: r = r "
+           "& \" \" & Q(n \\ 70000)\nn = -32768: r = r & \" \" & Q(n \\ -1)\nu = 9: r = r & \" "
+           "\" & Q(u \\ 4) & \" \" & n & \" \" & u\nShow r\nOn Error Resume Next\nr = \"\"\nr = "
+           "Q(u \\ 0)\nShow Err.Number & r\nErr.Clear\nn = CLng(-2147483647) - 1\nr = Q(n \\ "
+           "-1)\nShow Err.Number & r & \" \" & n\nEnd Sub\nMain"
+        << "Integer3 Integer-3 Long33333 Long4 Null Integer0 Long4 Long0 Long32768 Integer2 -32768 "
+           "9|11|6 -2147483648";
     // Texts in the variables of procedures with few and with many of them: each call's
     // variables start Empty and are released when it ends, and a text passed by reference is
     // written back while one passed as an expression is not.
