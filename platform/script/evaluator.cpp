@@ -2082,11 +2082,8 @@ public:
         , target_(std::move(target))
         , call_(std::move(call)) {}
     Flow execute(Frame& frame) const override {
-        ScriptValue result = call_->evaluate(frame); // a direct call: the class is final
-        if (ScriptValue* variable = target_->variableInPlace(frame))
-            *variable = std::move(result);
-        else
-            target_->assign(frame, std::move(result));
+        // A direct call: the class is final.
+        store(*target_, frame, call_->evaluate(frame));
         return Flow::Next;
     }
 
