@@ -20,6 +20,7 @@ Label::Label(QWidget* parent)
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text_->setTextFormat(Qt::PlainText);
     text_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    text_->installEventFilter(this);
     applyColours();
 }
 
@@ -96,11 +97,27 @@ void Label::showCaption() {
     const double drop =
         shown == font() ? 0.0 : QFontMetricsF(font()).ascent() - QFontMetricsF(shown).ascent();
     text_->setContentsMargins(0, centredVertically_ ? 0 : std::max(0, qRound(drop)), 0, 0);
-    if (!text_->wordWrap()) {
-        text_->setText(caption_);
+    text_->setText(caption_);
+    // Finding a wrapping caption's over-long words measures it, which loads its font from the
+    // font system: that waits until the text is drawn or measured. A window being built shows
+    // nothing yet (at start-up the about window's six fonts would hold up the frame's first
+    // picture).
+    breaksPending_ = text_->wordWrap();
+}
+
+void Label::showBreakableWords() const {
+    if (!breaksPending_)
         return;
-    }
-    text_->setText(breakableWords(caption_, QFontMetricsF(font()), captionRoom()));
+    breaksPending_ = false;
+    const QString shown = breakableWords(caption_, QFontMetricsF(font()), captionRoom());
+    if (shown != text_->text())
+        text_->setText(shown);
+}
+
+bool Label::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == text_ && event->type() == QEvent::Paint)
+        showBreakableWords(); // before the text paints
+    return Control::eventFilter(watched, event);
 }
 
 // The width a row of the caption has inside the label, in pixels.
@@ -132,6 +149,7 @@ void Label::SetShrinksToFit(bool shrink) {
 }
 
 double Label::TextHeight() const {
+    showBreakableWords();
     const int pixels =
         text_->wordWrap() ? text_->heightForWidth(width()) : text_->sizeHint().height();
     return pixelsToTwips(pixels);
@@ -198,6 +216,7 @@ void Label::SetAutoSize(bool autoSize) {
 void Label::fitToText() {
     if (!autoSize_)
         return;
+    showBreakableWords();
     if (text_->wordWrap())
         resize(width(), text_->heightForWidth(width()));
     else

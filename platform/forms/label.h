@@ -60,10 +60,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void writeCaption(const QString& caption);
     void showCaption();
+    void showBreakableWords() const;
     double captionRoom() const;
     QFont fittedFont() const;
     void applyColours();
@@ -75,6 +77,8 @@ private:
     bool centredVertically_ = false;
     bool autoSize_ = false;
     bool shrinksToFit_ = false;
+    // The wrapping caption's over-long words are still to be made breakable.
+    mutable bool breaksPending_ = false;
     int backStyle_ = 1;
     ColourValue foreColor_ = SystemButtonText;
     ColourValue backColor_ = SystemButtonFace;

@@ -182,6 +182,8 @@ void TestControls::wrappingLabelBreaksOnlyWordsWiderThanItsRoom() {
     const double wordWidth = QFontMetricsF(label.font()).horizontalAdvance(word);
     label.resize(static_cast<int>(std::ceil(wordWidth)) + slack + frame, 200);
     label.SetCaption(caption);
+    QCOMPARE(shown->text(), caption); // measured only once the text is drawn or measured
+    shown->grab();
     QString text = shown->text();
     QCOMPARE(text.contains(word), !broken);
     QCOMPARE(text.remove(QChar(0x200B)), caption); // only break opportunities are added
