@@ -11,11 +11,74 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <dlfcn.h>
+#include <future>
 #include <optional>
+#include <xcb/xcb.h>
 
 namespace bench {
 
 namespace {
+
+// When the display server has done everything the process asked of it so far: the time its
+// answer to a round trip asked for now arrives. A thread of its own waits for the answer, so
+// that the process goes on with its next work meanwhile, as it does when nobody times it (the
+// server takes tens of milliseconds to take in a first picture of the whole screen). The
+// server answers a client's requests in the order they came.
+class RoundTrip {
+public:
+    RoundTrip() {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+        const XcbCalls xcb = XcbCalls::ofLoadedLibrary();
+        if (connection == nullptr || !xcb.complete()) {
+            QGuiApplication::sync();
+            answered_ = monotonicMilliseconds();
+            return;
+        }
+        const xcb_get_input_focus_cookie_t asked = xcb.getInputFocus(connection);
+        xcb.flush(connection);
+        answer_ = std::async(std::launch::async, [xcb, connection, asked] {
+            std::free(xcb.getInputFocusReply(connection, asked, nullptr));
+            return monotonicMilliseconds();
+        });
+    }
+
+    // Waits for the answer if it has not come yet.
+    double answered() {
+        if (answer_.valid())
+            answered_ = answer_.get();
+        return answered_;
+    }
+
+private:
+    // The calls are taken from the libxcb the window system's plugin has loaded: linking it
+    // would load the library at the start-up child's start, which the program does not do.
+    struct XcbCalls {
+        decltype(&xcb_get_input_focus) getInputFocus = nullptr;
+        decltype(&xcb_get_input_focus_reply) getInputFocusReply = nullptr;
+        decltype(&xcb_flush) flush = nullptr;
+
+        static XcbCalls ofLoadedLibrary() {
+            XcbCalls calls;
+            void* library = dlopen("libxcb.so.1", RTLD_NOW | RTLD_NOLOAD);
+            if (library == nullptr)
+                return calls;
+            calls.getInputFocus = reinterpret_cast<decltype(getInputFocus)>(
+                dlsym(library, "xcb_get_input_focus"));
+            calls.getInputFocusReply = reinterpret_cast<decltype(getInputFocusReply)>(
+                dlsym(library, "xcb_get_input_focus_reply"));
+            calls.flush = reinterpret_cast<decltype(flush)>(dlsym(library, "xcb_flush"));
+            return calls; // the plugin keeps the library loaded: the handle is not closed
+        }
+        bool complete() const {
+            return getInputFocus != nullptr && getInputFocusReply != nullptr && flush != nullptr;
+        }
+    };
+
+    std::future<double> answer_;
+    double answered_ = 0;
+};
 
 // Reports when the watched window first shows on the screen, and again when every window
 // shown by then has shown too, each after a round trip to the window system, so that the
@@ -52,15 +115,15 @@ protected:
 private:
     void check() {
         checkQueued_ = false;
-        QGuiApplication::sync();
-        const double now = monotonicMilliseconds();
         if (!firstPainted_) {
-            firstPainted_ = now;
+            firstPainted_.emplace();
             firstPaintedSize_ = window_.size();
         }
         if (!allShownPainted())
             return; // the next paint checks again
-        std::printf("painted %.3f %.3f %lld %dx%d\n", *firstPainted_, now,
+        QGuiApplication::sync();
+        const double now = monotonicMilliseconds();
+        std::printf("painted %.3f %.3f %lld %dx%d\n", firstPainted_->answered(), now,
                     static_cast<long long>(peakResidentKilobytes()), firstPaintedSize_.width(),
                     firstPaintedSize_.height());
         std::fflush(stdout);
@@ -111,7 +174,7 @@ private:
     bool loadedContentShown_;
     QSet<const QWidget*> paintedWindows_;
     QSet<const QMdiSubWindow*> paintedSubWindows_;
-    std::optional<double> firstPainted_;
+    std::optional<RoundTrip> firstPainted_;
     QSize firstPaintedSize_;
     bool checkQueued_ = false;
 };
