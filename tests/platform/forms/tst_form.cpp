@@ -6,6 +6,7 @@
 #include "platform/forms/focus_chain.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/icon_keeping_style.h"
 #include "platform/forms/label.h"
 #include "platform/forms/mdi_arrangement.h"
 #include "platform/forms/mdi_form.h"
@@ -136,6 +137,8 @@ private Q_SLOTS:
     void childCancellingKeepsTheFrameOpen();
     void windowListMenuListsOpenChildren();
     void titleBarIconsAreMadeOnce();
+    void keptIconsDrawTheBaseStylesPictures_data();
+    void keptIconsDrawTheBaseStylesPictures();
     void popUpsOfferNeitherMinimiseNorMaximise();
     void sizeGivenBeforeAdoptionIsTheRestoredSize();
     void cascadeArrangesEveryChildInItsNormalState();
@@ -908,6 +911,41 @@ void TestForm::titleBarIconsAreMadeOnce() {
     QVERIFY(!close.isNull());
     QCOMPARE(style->standardIcon(QStyle::SP_TitleBarCloseButton).cacheKey(), close.cacheKey());
     QVERIFY(style->standardIcon(QStyle::SP_TitleBarMinButton).cacheKey() != close.cacheKey());
+}
+
+void TestForm::keptIconsDrawTheBaseStylesPictures_data() {
+    QTest::addColumn<int>("picture");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("close") << int(QStyle::SP_TitleBarCloseButton) << Qt::LeftToRight;
+    QTest::newRow("restore") << int(QStyle::SP_TitleBarNormalButton) << Qt::LeftToRight;
+    QTest::newRow("toolbar extension")
+        << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::LeftToRight;
+    QTest::newRow("toolbar extension, right to left")
+        << int(QStyle::SP_ToolBarHorizontalExtensionButton) << Qt::RightToLeft;
+}
+
+// The kept icons read their pictures only when drawn: what they draw, and the sizes they
+// offer, are the base style's, for the direction they were asked for in.
+void TestForm::keptIconsDrawTheBaseStylesPictures() {
+    QFETCH(int, picture);
+    QFETCH(Qt::LayoutDirection, direction);
+    const auto standard = static_cast<QStyle::StandardPixmap>(picture);
+    vb::IconKeepingStyle style;
+    QStyleOption option;
+    option.direction = direction;
+    const QIcon kept = style.standardIcon(standard, &option);
+    const QIcon base = style.baseStyle()->standardIcon(standard, &option);
+    QVERIFY(!kept.isNull());
+    QCOMPARE(kept.availableSizes(), base.availableSizes());
+    for (const int size : {16, 32}) {
+        QCOMPARE(kept.actualSize(QSize(size, size)), base.actualSize(QSize(size, size)));
+        QCOMPARE(kept.pixmap(size).toImage(), base.pixmap(size).toImage());
+    }
+    QCOMPARE(style.standardIcon(standard, &option).cacheKey(), kept.cacheKey());
+    option.direction = direction == Qt::LeftToRight ? Qt::RightToLeft : Qt::LeftToRight;
+    const QIcon otherWay = style.standardIcon(standard, &option);
+    QCOMPARE(otherWay.pixmap(16).toImage(),
+             style.baseStyle()->standardIcon(standard, &option).pixmap(16).toImage());
 }
 
 void TestForm::fixedSizeWindowOffersNoMinimiseMaximiseOrBorderSizing_data() {
