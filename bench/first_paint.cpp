@@ -64,8 +64,8 @@ private:
             void* library = dlopen("libxcb.so.1", RTLD_NOW | RTLD_NOLOAD);
             if (library == nullptr)
                 return calls;
-            calls.getInputFocus = reinterpret_cast<decltype(getInputFocus)>(
-                dlsym(library, "xcb_get_input_focus"));
+            calls.getInputFocus =
+                reinterpret_cast<decltype(getInputFocus)>(dlsym(library, "xcb_get_input_focus"));
             calls.getInputFocusReply = reinterpret_cast<decltype(getInputFocusReply)>(
                 dlsym(library, "xcb_get_input_focus_reply"));
             calls.flush = reinterpret_cast<decltype(flush)>(dlsym(library, "xcb_flush"));
