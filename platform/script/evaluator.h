@@ -71,6 +71,66 @@ struct VariableWithConstant {
     bool constantLong = false; // the constant is a Long (an Integer otherwise)
 };
 
+class Expression;
+
+// Whole-number arithmetic (+, -, *, Mod, \) on variables and constants, as a learner writes
+// total + (i * 2) Mod 7 - i \ 1000: the tree flattened into steps worked in one pass on 64-bit
+// numbers, each step's result held to the Long range and typed as the operators type it. A
+// variable holding a Double is taken by +, - and * (a running total grown past the Long range),
+// whose results are then Doubles. Anything else (another type, Mod or \ of a Double, division
+// by zero, a result past the Long range or a Double past its range) is left to the tree.
+class ArithmeticFormula {
+public:
+    // The steps of `root`, whole-number arithmetic; null when it is too large to flatten or
+    // too small to gain by it.
+    static std::unique_ptr<ArithmeticFormula> of(const Expression& root);
+    // The steps of `op` on `left` and `right`, as `of` gives them for a node of the three.
+    static std::unique_ptr<ArithmeticFormula> of(Operator op, const Expression& left,
+                                                 const Expression& right);
+    // The value, an Integer, a Long or a Double; false, having changed nothing, when the
+    // tree must decide.
+    bool work(Frame& frame, ScriptValue& result) const;
+    // The value when it is a whole number, as `Expression::wholeNumberTyped` gives it.
+    TypedWhole workWhole(Frame& frame) const;
+    // The last operator is +, - or *, which makes a Double of a Double variable.
+    bool mayGiveDouble() const { return mayGiveDouble_; }
+
+private:
+    enum class Kind : quint8 {
+        Variable, // a variable found in place
+        Constant, // a whole-number constant
+        Stored,   // any other value read in place (an element)
+        Whole,    // a whole number had without evaluating (Len of a text)
+        // The steps that work an operator, from here on.
+        Operate,                 // the operator on the last two values
+        OperateConstant,         // the operator on the last value and the step's constant
+        OperateVariable,         // the operator on the last value and a variable
+        VariableOperateConstant, // the operator on a variable and the step's constant
+    };
+    struct Step {
+        Kind kind = Kind::Constant;
+        Operator op = Operator::Add;
+        VariableSlot variable;
+        const Expression* expression = nullptr;
+        qint64 constant = 0;
+    };
+    static constexpr int deepest = 8;
+    // `work` for a formula with a Double variable, kept out of line.
+    Q_NEVER_INLINE bool workWithDoubles(Frame& frame, ScriptValue& result) const;
+    // The whole number into `result`, as an Integer or a Long.
+    static void store(ScriptValue& result, qint64 whole, bool atLeastLong);
+    template <bool reals>
+    bool run(Frame& frame, qint64& whole, double& real, bool& isReal, bool& atLeastLong) const;
+    bool add(const Expression& expression, int depth);
+    bool addOperation(Operator op, const Expression& left, const Expression& right, int depth);
+    // Whether the steps are worth working as a formula; then notes what they may give.
+    bool finished();
+    std::vector<Step> steps_;
+    // A constant is a Long, which makes every result one.
+    bool longConstant_ = false;
+    bool mayGiveDouble_ = false;
+};
+
 class Expression {
 public:
     explicit Expression(SourceLocation location)
@@ -1025,6 +1085,13 @@ StatementPtr makeVariableCopyStatement(SourceLocation location, ExpressionPtr& t
 // `target` and `value` as they are, for any other assignment.
 StatementPtr makeCallResultStatement(SourceLocation location, ExpressionPtr& target,
                                      ExpressionPtr& value);
+
+// x = arithmetic of several whole-number operators on variables and constants (total + (i * 2)
+// Mod 7 - i \ 1000), when x is a variable found in place: the value is worked in one pass by an
+// ArithmeticFormula and written straight into x while it can be, and assigned as any other
+// value otherwise. Null, leaving `target` and `value` as they are, for any other assignment.
+StatementPtr makeFormulaStatement(SourceLocation location, ExpressionPtr& target,
+                                  ExpressionPtr& value);
 
 // An assignment to an element of a procedure's own array, a(i) = x, the heart of most loops
 // over an array.

@@ -815,6 +815,127 @@ void TestScriptLanguage::statements_data() {
         << "Integer6 Long60001 Long1505 Double4294967296 Integer299 Long119999 Integer85 Long601 "
            "Long10001 11Integer7 Integer1 Integer3 Double6 Double8 Integer13 Integer16001 "
            "Integer32002 Long48003";
+    // A running total of whole-number arithmetic on undeclared names is a Long until it passes
+    // the Long range, then a Double that the same arithmetic goes on adding to; a total that
+    // starts as a Double stays one.
+    QTest::newRow("whole-number arithmetic on a running total past the Long range and on a Double")
+        << "Function Main()\n"
+           "t = 2147483640: s = \"\"\n"
+           "For i = 1 To 6\n"
+           "t = t + (i * 2) Mod 7 - i \\ 3\n"
+           "s = s & \" \" & TypeName(t) & t\n"
+           "Next\n"
+           "For i = 1 To 3\n"
+           "t = t + (i * 2) Mod 7 - i \\ 3\n"
+           "s = s & \" \" & TypeName(t) & t\n"
+           "Next\n"
+           "d = -1.5\n"
+           "For i = 1 To 3\n"
+           "d = d + (i * 3) Mod 5 - i \\ 2\n"
+           "s = s & \" \" & TypeName(d) & d\n"
+           "Next\n"
+           "Main = s\n"
+           "End Function\n"
+           "Show Main()\n"
+        << " Long2147483642 Long2147483646 Double2147483651 Double2147483651 Double2147483653 "
+           "Double2147483656 Double2147483658 Double2147483662 Double2147483667 Double1.5 "
+           "Double1.5 Double4.5";
+    // Mod and \ of negative numbers truncate towards zero, Integer products past the Integer
+    // range and Long constants make Longs, and Mod by -1 is 0.
+    QTest::newRow("whole-number arithmetic of negative numbers and of either width")
+        << "Function Main()\n"
+           "s = \"\"\n"
+           "For i = -4 To 4 Step 3\n"
+           "n = (i * 5) Mod 3 + (i - 9) \\ 4 - (-7 - i) Mod (i + 10) + (i * 7) \\ -2\n"
+           "s = s & \" \" & TypeName(n) & n\n"
+           "Next\n"
+           "a = 300: b = 120: c = CLng(4)\n"
+           "n = (a * b) Mod 7 + a \\ b - 1: s = s & \" \" & TypeName(n) & n\n"
+           "n = (a * 2) Mod 70000 + a \\ b - 1: s = s & \" \" & TypeName(n) & n\n"
+           "n = (a + b) \\ c - (a - b) \\ 7: s = s & \" \" & TypeName(n) & n\n"
+           "n = (a * 2) Mod -1 + a \\ 1 - b * 2: s = s & \" \" & TypeName(n) & n\n"
+           "Main = s\n"
+           "End Function\n"
+           "Show Main()\n"
+        << " Integer12 Integer5 Integer2 Long7 Long601 Long80 Integer60";
+    // Arithmetic whose variables hold other values keeps the general rules: Mod and \ round
+    // Doubles (halves to even), + - and * of Doubles make Doubles, Empty is 0, a numeric text
+    // is a number, Null stays Null, a Single makes a Single; a variable that held a text takes
+    // the number.
+    QTest::newRow("whole-number arithmetic on Doubles, Empty, Null, texts and Singles")
+        << "Function Main()\n"
+           "s = \"\"\n"
+           "d = 2.5\n"
+           "n = (d * 2) Mod 7 + d \\ 1 - 1: s = s & \" \" & TypeName(n) & n\n"
+           "n = (d + 1) Mod 3 + (d - 1) \\ 1 - 1: s = s & \" \" & TypeName(n) & n\n"
+           "n = (1 - d) * 2 + (d + d) * 3 - 1: s = s & \" \" & TypeName(n) & n\n"
+           "n = (2 * 3) - (d * 2) * (1 - d): s = s & \" \" & TypeName(n) & n\n"
+           "n = (e * 2) Mod 7 + e \\ 3 - 1: s = s & \" \" & TypeName(n) & n\n"
+           "k = \"12\"\n"
+           "n = (k * 2) Mod 7 + k \\ 5 - 1: s = s & \" \" & TypeName(n) & n\n"
+           "q = Null\n"
+           "n = (q * 2) Mod 7 + q \\ 5 - 1: s = s & \" \" & TypeName(n) & n\n"
+           "n = \"text\": n = (d * 2) + (c * 2) Mod 7 - c: s = s & \" \" & TypeName(n) & n\n"
+           "f = CSng(1.5)\n"
+           "n = (f * 2) + 1 - f * 2 + f: s = s & \" \" & TypeName(n) & n\n"
+           "Main = s\n"
+           "End Function\n"
+           "Show Main()\n"
+        << " Long6 Long2 Double11 Double13.5 Integer-1 Long4 Null Double5 Single2.5";
+    // A Double past its range is Overflow (6), and Mod by a variable that is 0 is Division by
+    // zero (11) on its own line, the variable keeping its value.
+    QTest::newRow("whole-number arithmetic overflowing a Double or dividing by zero")
+        << "Function Main()\n"
+           "z = 0: d = 1E308\n"
+           "On Error Resume Next\n"
+           "n = 5: n = (d * 10) + (z * 2) Mod 7 - z\n"
+           "s = Err.Number & TypeName(n) & n\n"
+           "Err.Clear\n"
+           "On Error GoTo 0\n"
+           "Show s\n"
+           "For i = 1 To 3\n"
+           "r = (i * 2) Mod (z * 1) + i \\ 2\n"
+           "Next\n"
+           "Main = s\n"
+           "End Function\n"
+           "Show Main()\n"
+        << "6Integer5|Error 11 at 10";
+    // Whole-number arithmetic read from a procedure's own array, assigned to declared variables
+    // (an Integer becoming a Long) and to a by-reference parameter holding a whole number or a
+    // Double, and trees too deep or too long to be worked in one pass.
+    QTest::newRow(
+        "whole-number arithmetic on elements, declared variables, parameters and deep trees")
+        << "Sub Twice(ByRef r, n)\n"
+           "r = r + (n * 2) Mod 7 - n \\ 2\n"
+           "End Sub\n"
+           "Function Main()\n"
+           "Dim a(3), t, u\n"
+           "s = \"\"\n"
+           "For i = 0 To 3: a(i) = i * 3: Next\n"
+           "For i = 0 To 3\n"
+           "u = a(i) * 2 + (i * 5) Mod 4 - a(i) \\ 2\n"
+           "s = s & \" \" & TypeName(u) & u\n"
+           "Next\n"
+           "t = 32760\n"
+           "For i = 1 To 3\n"
+           "t = t + (i * 2) Mod 7 + i \\ 1\n"
+           "s = s & \" \" & TypeName(t) & t\n"
+           "Next\n"
+           "v = 1\n"
+           "Twice v, 5: s = s & \" \" & TypeName(v) & v\n"
+           "v = 2.25\n"
+           "Twice v, 5: s = s & \" \" & TypeName(v) & v\n"
+           "x = 1: y = 2: w = 3\n"
+           "m = x - (y - (w - (x - (y - (w - (x - (y - (w - (x - (y * 2) Mod 5)))))))))\n"
+           "s = s & \" \" & TypeName(m) & m\n"
+           "m = x * 2 + y * 2 + w * 2 + x * 3 + y * 3 + w * 3 + x * 4 + y * 4 + w * 4 + x * 5 + y "
+           "* 5 + w * 5 + x * 6 + y * 6 + w * 6 + x * 7 + y * 7 + w * 7\n"
+           "s = s & \" \" & TypeName(m) & m\n"
+           "Main = s\n"
+           "End Function\n"
+           "Show Main()\n"
+        << " Integer0 Integer6 Integer11 Integer17 Integer32763 Long32769 Long32778 Integer2 "
+           "Double3.25 Integer5 Integer162";
     // Arithmetic and comparisons with a whole-number constant on the right keep the general
     // rules: the constant's type widens the result, Mod and \ of the least Long by -1, other
     // types of the left operand, division by zero.
