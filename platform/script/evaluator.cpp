@@ -2725,14 +2725,37 @@ Flow ForStatement::execute(Frame& frame) const {
         // The body may have given the counter another value, even another type. A Long
         // counter that stays a Long, the common case past the first 32767 passes, is stepped
         // in place, and so is an Integer counter stepped by an Integer while it stays within
-        // the Integer range, as in most loops a learner writes.
-        if (wholeStep && counter.type() == ScriptType::Long) {
+        // the Integer range, as in most loops a learner writes: with a whole-number bound,
+        // pass after pass, tested against the bound and the body run with nothing else
+        // looked at.
+        if (wholeStep && wholeBound) {
+            while (true) {
+                qint64 next = 0;
+                if (counter.type() == ScriptType::Long) {
+                    next = qint64(counter.longValue()) + wholeStepValue;
+                    if (next < -2147483648LL || next > 2147483647LL)
+                        break; // a Double from here on, as the operator makes it
+                    counter.setLong(qint32(next));
+                } else if (integerStep && counter.type() == ScriptType::Integer) {
+                    next = qint64(counter.integerValue()) + wholeStepValue;
+                    if (next < -32768 || next > 32767)
+                        break; // a Long from here on
+                    counter.setInteger(qint16(next));
+                } else {
+                    break;
+                }
+                if (upwards ? next > bound : next < bound)
+                    return Flow::Next;
+                frame.runtime.tick();
+                const Flow passFlow = body_.run(frame);
+                if (passFlow != Flow::Next)
+                    return passFlow == Flow::ExitFor ? Flow::Next : passFlow;
+            }
+            // The counter is stepped below from what the body left in it.
+        } else if (wholeStep && counter.type() == ScriptType::Long) {
             const qint64 next = qint64(counter.longValue()) + wholeStepValue;
             if (next >= -2147483648LL && next <= 2147483647LL) {
                 counter.setLong(qint32(next));
-                if (wholeBound && (upwards ? next > bound : next < bound))
-                    break;
-                withinBound = wholeBound;
                 continue;
             }
         }

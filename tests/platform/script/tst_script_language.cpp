@@ -588,6 +588,46 @@ void TestScriptLanguage::statements_data() {
            "i & TypeName(i)\nFor i = 40000 To 40002: If i = 40001 Then i = i + 0.5\nShow i: Next"
         << "2147483645Long|2147483647Long|2147483649Double|Long|Long|-2147483649Double|40000|"
            "40001.5";
+    // A For counter stepped pass after pass as a Long or an Integer: the value after the loop,
+    // counting down, an Integer becoming a Long, a body that moves the counter past the bound or
+    // gives it an Integer, a Double or a text, Exit For and Exit Function inside the loop, and a
+    // Long counter stepped past the Long range.
+    QTest::newRow("For counters stepped as whole numbers pass after pass")
+        << "Function Main()\n"
+           "s = \"\"\n"
+           "For i = 40000 To 40003: Next: s = s & TypeName(i) & i\n"
+           "For i = 32765 To 32775 Step 4: s = s & \" \" & TypeName(i) & i: Next: s = s & \" \" & "
+           "TypeName(i) & i\n"
+           "For i = 40010 To 40000 Step -3: s = s & \" \" & i: Next: s = s & \" \" & TypeName(i) & "
+           "i\n"
+           "For i = 1 To 20: i = i + 4: s = s & \" \" & i: Next: s = s & \" \" & i\n"
+           "For i = 40000 To 40020: If i = 40002 Then i = 7\n"
+           "s = s & \" \" & TypeName(i) & i\n"
+           "If i = 9 Then i = 40018.5\n"
+           "If i > 40019 Then Exit For\n"
+           "Next: s = s & \" \" & TypeName(i) & i\n"
+           "For i = 50000 To 50009 Step 3: If i = 50003 Then i = \"50005\"\n"
+           "s = s & \" \" & TypeName(i) & i: Next: s = s & \" \" & TypeName(i) & i\n"
+           "For i = 100 To 110: If i = 102 Then i = CLng(32766)\n"
+           "s = s & \" \" & TypeName(i) & i: Next: s = s & \" \" & TypeName(i) & i\n"
+           "For i = 2147483640 To 2147483647 Step 5: s = s & \" \" & TypeName(i) & i: Next: s = s "
+           "& \" \" & TypeName(i) & i\n"
+           "For i = 1 To 9: If i = 4 Then Exit For\n"
+           "Next: s = s & \" x\" & TypeName(i) & i\n"
+           "Main = s\n"
+           "End Function\n"
+           "Function Find(limit)\n"
+           "For k = 40000 To limit\n"
+           "If k Mod 7 = 0 Then Find = k: Exit Function\n"
+           "Next\n"
+           "Find = -1\n"
+           "End Function\n"
+           "Show Main()\n"
+           "Show Find(40100) & \" \" & Find(40004)\n"
+        << "Long40004 Integer32765 Long32769 Long32773 Long32777 40010 40007 40004 40001 Long39998 "
+           "5 10 15 20 21 Long40000 Long40001 Integer7 Integer8 Integer9 Double40019.5 "
+           "Double40019.5 Long50000 String50005 Double50008 Double50011 Integer100 Integer101 "
+           "Long32766 Long32767 Long2147483640 Long2147483645 Double2147483650 xInteger4|40005 -1";
     QTest::newRow("Exit For") << "For i = 1 To 10\nIf i = 3 Then Exit For\nShow i\nNext"
                               << "1|2";
     QTest::newRow("nested For") << "For i = 1 To 2\nFor j = 1 To 2\nShow i & j\nNext\nNext"
