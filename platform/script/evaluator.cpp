@@ -1110,6 +1110,35 @@ bool BuiltinCallExpression::characterInPlace(Frame& frame, QChar& character) con
     return true;
 }
 
+bool BuiltinCallExpression::numberFunction(double (*&function)(double), bool& nonNegative,
+                                           const Expression*& argument) const {
+    // The functions as the built-ins work them: of the number of their argument, a Double,
+    // Overflow (6) past the Double range; Sqr of a negative number is error 5.
+    static const struct {
+        const char* name;
+        double (*function)(double);
+        bool nonNegative;
+    } functions[] = {
+        {"Sqr", [](double x) { return std::sqrt(x); }, true},
+        {"Sin", [](double x) { return std::sin(x); }, false},
+        {"Cos", [](double x) { return std::cos(x); }, false},
+        {"Tan", [](double x) { return std::tan(x); }, false},
+        {"Atn", [](double x) { return std::atan(x); }, false},
+        {"Exp", [](double x) { return std::exp(x); }, false},
+    };
+    if (arguments_.size() != 1)
+        return false;
+    for (const auto& candidate : functions) {
+        if (std::strcmp(builtin_->name, candidate.name) == 0) {
+            function = candidate.function;
+            nonNegative = candidate.nonNegative;
+            argument = arguments_.front().get();
+            return true;
+        }
+    }
+    return false;
+}
+
 ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
     if (QChar character; characterAt_ && characterInPlace(frame, character))
         return ScriptValue::character(character);
@@ -1305,6 +1334,11 @@ ScriptValue ChainExpression::evaluate(Frame& frame) const {
 
 // --- Arithmetic formulas ------------------------------------------------------------------
 
+bool ArithmeticFormula::isFormulaOperator(Operator op) {
+    return op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply ||
+           op == Operator::Modulo || op == Operator::IntegerDivide || op == Operator::Divide;
+}
+
 std::unique_ptr<ArithmeticFormula> ArithmeticFormula::of(const Expression& root) {
     auto formula = std::make_unique<ArithmeticFormula>();
     if (!formula->add(root, 0))
@@ -1321,16 +1355,17 @@ std::unique_ptr<ArithmeticFormula> ArithmeticFormula::of(Operator op, const Expr
 }
 
 bool ArithmeticFormula::finished() {
-    // Fewer operators are worked as quickly by their own nodes.
+    // Fewer operators and functions are worked as quickly by their own nodes.
     constexpr int fewestOperators = 4;
     int operators = 0;
     for (const Step& step : steps_)
         operators += step.kind >= Kind::Operate ? 1 : 0;
     if (operators < fewestOperators)
         return false;
-    const Operator last = steps_.back().op; // the last step is an operator's
-    mayGiveDouble_ =
-        last == Operator::Add || last == Operator::Subtract || last == Operator::Multiply;
+    const Step& last = steps_.back(); // an operator's or a function's
+    mayGiveDouble_ = last.kind == Kind::Function || last.op == Operator::Add ||
+                     last.op == Operator::Subtract || last.op == Operator::Multiply ||
+                     last.op == Operator::Divide;
     return true;
 }
 
@@ -1340,6 +1375,7 @@ bool ArithmeticFormula::addOperation(Operator op, const Expression& left, const 
                                      int depth) {
     Step step;
     step.op = op;
+    reals_ = reals_ || op == Operator::Divide;
     const ScriptValue* constant = right.constantValue();
     const bool wholeConstant = constant && isWholeType(constant->type());
     // A variable with a constant (i * 2) and an operator with a variable on its right
@@ -1369,20 +1405,30 @@ bool ArithmeticFormula::add(const Expression& expression, int depth) {
         return false;
     Step step;
     const auto* binary = dynamic_cast<const BinaryExpression*>(&expression);
-    if (binary && expression.isWholeArithmetic() &&
-        (binary->binaryOperator() == Operator::Add ||
-         binary->binaryOperator() == Operator::Subtract ||
-         binary->binaryOperator() == Operator::Multiply ||
-         binary->binaryOperator() == Operator::Modulo ||
-         binary->binaryOperator() == Operator::IntegerDivide))
+    if (binary && isFormulaOperator(binary->binaryOperator()))
         return addOperation(binary->binaryOperator(), binary->leftOperand(), binary->rightOperand(),
                             depth);
-    if (const ScriptValue* constant = expression.constantValue()) {
-        if (!isWholeType(constant->type()))
+    double (*function)(double) = nullptr;
+    const Expression* argument = nullptr;
+    if (const auto* call = dynamic_cast<const BuiltinCallExpression*>(&expression);
+        call && call->numberFunction(function, step.nonNegative, argument)) {
+        if (!add(*argument, depth))
             return false;
-        step.kind = Kind::Constant;
-        step.constant = wholeValue(*constant);
-        longConstant_ = longConstant_ || constant->type() == ScriptType::Long;
+        step.kind = Kind::Function;
+        step.function = function;
+        reals_ = true;
+    } else if (const ScriptValue* constant = expression.constantValue()) {
+        if (constant->type() == ScriptType::Double) {
+            step.kind = Kind::RealConstant;
+            step.real = constant->doubleValue();
+            reals_ = true;
+        } else if (isWholeType(constant->type())) {
+            step.kind = Kind::Constant;
+            step.constant = wholeValue(*constant);
+            longConstant_ = longConstant_ || constant->type() == ScriptType::Long;
+        } else {
+            return false;
+        }
     } else if (expression.variableSlot(step.variable)) {
         step.kind = Kind::Variable;
     } else if (!expression.alwaysEvaluated()) {
@@ -1475,11 +1521,32 @@ Q_ALWAYS_INLINE bool ArithmeticFormula::run(Frame& frame, qint64& whole, double&
             break;
         case Kind::Operate:
             break;
+        case Kind::RealConstant:
+            if constexpr (reals) {
+                doubles[++top] = step.real;
+                isDouble[top] = true;
+                continue;
+            }
+            return false;
+        case Kind::Function:
+            if constexpr (reals) {
+                const double x = isDouble[top] ? doubles[top] : double(wholes[top]);
+                if (step.nonNegative && x < 0)
+                    return false;
+                const double value = step.function(x);
+                if (!std::isfinite(value))
+                    return false;
+                doubles[top] = value;
+                isDouble[top] = true;
+                continue;
+            }
+            return false;
         }
         if constexpr (reals) {
-            if (isDouble[top] || (!withConstant && isDouble[top - 1])) {
-                // + - and * of a Double and a number give a Double; Mod and \ round their
-                // operands, which the tree does.
+            if (isDouble[top] || (!withConstant && isDouble[top - 1]) ||
+                step.op == Operator::Divide) {
+                // + - * and / of a Double and a number give a Double, and / of any numbers;
+                // Mod and \ round their operands, which the tree does.
                 if (step.op == Operator::Modulo || step.op == Operator::IntegerDivide)
                     return false;
                 const int at = withConstant ? top : top - 1;
@@ -1487,9 +1554,12 @@ Q_ALWAYS_INLINE bool ArithmeticFormula::run(Frame& frame, qint64& whole, double&
                 const double y = withConstant    ? double(step.constant)
                                  : isDouble[top] ? doubles[top]
                                                  : double(wholes[top]);
+                if (step.op == Operator::Divide && y == 0)
+                    return false; // division by zero, the tree's to report
                 const double value = step.op == Operator::Add        ? x + y
                                      : step.op == Operator::Subtract ? x - y
-                                                                     : x * y;
+                                     : step.op == Operator::Multiply ? x * y
+                                                                     : x / y;
                 if (!std::isfinite(value))
                     return false;
                 top = at;
@@ -1515,7 +1585,7 @@ Q_ALWAYS_INLINE bool ArithmeticFormula::run(Frame& frame, qint64& whole, double&
             if (!wholeOperation<Operator::Modulo>(a, b, value))
                 return false;
             break;
-        default:
+        default: // \ (/ is worked on Doubles above)
             if (!wholeOperation<Operator::IntegerDivide>(a, b, value))
                 return false;
             break;
@@ -1549,13 +1619,14 @@ Q_NEVER_INLINE bool ArithmeticFormula::work(Frame& frame, ScriptValue& result) c
     double real = 0;
     bool isReal = false;
     bool atLeastLong = false;
+    Q_ASSERT(!reals_);
     if (!run<false>(frame, whole, real, isReal, atLeastLong))
         return isReal && workWithDoubles(frame, result);
     store(result, whole, atLeastLong);
     return true;
 }
 
-bool ArithmeticFormula::workWithDoubles(Frame& frame, ScriptValue& result) const {
+Q_NEVER_INLINE bool ArithmeticFormula::workWithDoubles(Frame& frame, ScriptValue& result) const {
     qint64 whole = 0;
     double real = 0;
     bool isReal = false;
@@ -1580,6 +1651,8 @@ void ArithmeticFormula::store(ScriptValue& result, qint64 whole, bool atLeastLon
 }
 
 Q_NEVER_INLINE TypedWhole ArithmeticFormula::workWhole(Frame& frame) const {
+    if (reals_)
+        return {}; // its value is a Double
     qint64 whole = 0;
     double real = 0;
     bool isReal = false;
@@ -2415,8 +2488,8 @@ StatementPtr makeCallResultStatement(SourceLocation location, ExpressionPtr& tar
 
 namespace {
 
-// x = arithmetic of several whole-number operators on variables and constants, where x is a
-// variable found in place: the formula's value is written straight into the variable while
+// x = arithmetic of several operators on variables and constants, where x is a variable found
+// in place: the formula's value is written straight into the variable while
 // the formula can work it; assigned as any other value otherwise.
 class FormulaStatement final : public Statement {
 public:
@@ -2431,7 +2504,8 @@ public:
         // first.
         if (tryFormula_) {
             if (ScriptValue* variable = target_->variableInPlace(frame);
-                variable && formula_->work(frame, *variable))
+                variable && (onDoubles_ ? formula_->workWithDoubles(frame, *variable)
+                                        : formula_->work(frame, *variable)))
                 return Flow::Next;
         }
         // A copy even of a variable's value: assigning to the target may change the variable.
@@ -2447,6 +2521,7 @@ private:
     const ExpressionPtr target_;
     const ExpressionPtr value_;
     const std::unique_ptr<ArithmeticFormula> formula_;
+    const bool onDoubles_ = formula_->onDoubles();
     mutable bool tryFormula_ = true;
 };
 
@@ -2454,7 +2529,7 @@ private:
 
 StatementPtr makeFormulaStatement(SourceLocation location, ExpressionPtr& target,
                                   ExpressionPtr& value) {
-    if (!target->namesVariableInPlace() || !value->isWholeArithmetic())
+    if (!target->namesVariableInPlace() || !dynamic_cast<const BinaryExpression*>(value.get()))
         return nullptr;
     std::unique_ptr<ArithmeticFormula> formula = ArithmeticFormula::of(*value);
     if (!formula)

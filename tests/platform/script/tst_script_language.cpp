@@ -976,6 +976,54 @@ void TestScriptLanguage::statements_data() {
            "Show Main()\n"
         << " Integer0 Integer6 Integer11 Integer17 Integer32763 Long32769 Long32778 Integer2 "
            "Double3.25 Integer5 Integer162";
+    // Arithmetic with Double constants, / and the functions of a number, assigned to a name left
+    // undeclared: Doubles as the operators and functions make them, variables of other types
+    // (Empty, a numeric text, a Single, a Boolean, Null, a Double made by / under Mod), and the
+    // errors on their lines: Sqr of a negative number (5), a Double past its range (6), division
+    // by zero (11) and 0 / 0 (6), the variable keeping its value.
+    QTest::newRow("arithmetic with Doubles, / and functions assigned to a variable")
+        << "Function Main()\n"
+           "s = \"\": x = 0\n"
+           "For i = 1 To 4\n"
+           "x = x + Sqr(i) * 0.5 - i / 3 + Sin(i / 57.3) * 2\n"
+           "s = s & \" \" & TypeName(x) & Round(x, 6)\n"
+           "Next\n"
+           "a = 7: b = CLng(2): d = 1.5: e = Empty: t = \"4\": f = CSng(2.5): g = True\n"
+           "y = a / b + a / 2 - b * 3 + 1: s = s & \" \" & TypeName(y) & y\n"
+           "y = Cos(a) + Tan(b) * Atn(d) - Exp(b) / 4: s = s & \" \" & TypeName(y) & Round(y, 9)\n"
+           "y = (a / b) Mod 3 + a \\ b - 1 + 0.5: s = s & \" \" & TypeName(y) & y\n"
+           "y = Sqr(e) + e / 2 + Sin(e) - 1: s = s & \" \" & TypeName(y) & y\n"
+           "y = Sqr(t) + t / 2 + Sin(t) * 0 - 1: s = s & \" \" & TypeName(y) & y\n"
+           "y = f * 2 + f / 2 + Sqr(f) * 0 - 1: s = s & \" \" & TypeName(y) & y\n"
+           "y = g * 2 + g / 2 + Sqr(a) * 0 - 1: s = s & \" \" & TypeName(y) & y\n"
+           "q = Null\n"
+           "y = Sqr(q) + q / 2 + a * 2 - 1: s = s & \" \" & TypeName(y)\n"
+           "y = \"text\": y = d * 4 + d / 2 - Sqr(4) * 1.5: s = s & \" \" & TypeName(y) & y\n"
+           "Main = s\n"
+           "End Function\n"
+           "Function Fails(n)\n"
+           "z = 0: m = -4\n"
+           "On Error Resume Next\n"
+           "v = 9: v = Sqr(m) + m / 2 + 1 - z: Fails = Err.Number & \" \" & v: Err.Clear\n"
+           "v = Exp(1000) * 2 + m / 2 - 1: Fails = Fails & \" \" & Err.Number & \" \" & v: "
+           "Err.Clear\n"
+           "v = 1E308 * 10 + m / 2 - z: Fails = Fails & \" \" & Err.Number & \" \" & v: Err.Clear\n"
+           "v = m / z + m * 2 - 1 + 0.5: Fails = Fails & \" \" & Err.Number & \" \" & v: "
+           "Err.Clear\n"
+           "v = z / z + m * 2 - 1 + 0.5: Fails = Fails & \" \" & Err.Number & \" \" & v: "
+           "Err.Clear\n"
+           "On Error GoTo 0\n"
+           "For i = 1 To 4\n"
+           "v = Sqr(n - i) * 2 + i / 2 - 1\n"
+           "Next\n"
+           "Fails = Fails & \" \" & v\n"
+           "End Function\n"
+           "Show Main()\n"
+           "Show Fails(5)\n"
+           "Show Fails(3)\n"
+        << " Double0.201569 Double0.311803 Double0.282492 Double0.088662 Double2 "
+           "Double-3.240805233 Double3.5 Double-1 Double3 Double5.25 Double-3.5 Null Double3.75|5 "
+           "9 6 9 6 9 11 9 6 9 3|Error 5 at 30";
     // Arithmetic and comparisons with a whole-number constant on the right keep the general
     // rules: the constant's type widens the result, Mod and \ of the least Long by -1, other
     // types of the left operand, division by zero.
