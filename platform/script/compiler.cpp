@@ -752,6 +752,8 @@ private:
                     return std::make_unique<AssignLocalStatement>(location, local->slot(),
                                                                   std::move(value));
                 if (statement.kind == StmtKind::Assign) {
+                    if (StatementPtr formula = makeFormulaStatement(location, target, value))
+                        return formula;
                     if (StatementPtr copy = makeVariableCopyStatement(location, target, value))
                         return copy;
                     if (StatementPtr call = makeCallResultStatement(location, target, value))

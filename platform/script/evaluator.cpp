@@ -1110,6 +1110,35 @@ bool BuiltinCallExpression::characterInPlace(Frame& frame, QChar& character) con
     return true;
 }
 
+bool BuiltinCallExpression::numberFunction(double (*&function)(double), bool& nonNegative,
+                                           const Expression*& argument) const {
+    // The functions as the built-ins work them: of the number of their argument, a Double,
+    // Overflow (6) past the Double range; Sqr of a negative number is error 5.
+    static const struct {
+        const char* name;
+        double (*function)(double);
+        bool nonNegative;
+    } functions[] = {
+        {"Sqr", [](double x) { return std::sqrt(x); }, true},
+        {"Sin", [](double x) { return std::sin(x); }, false},
+        {"Cos", [](double x) { return std::cos(x); }, false},
+        {"Tan", [](double x) { return std::tan(x); }, false},
+        {"Atn", [](double x) { return std::atan(x); }, false},
+        {"Exp", [](double x) { return std::exp(x); }, false},
+    };
+    if (arguments_.size() != 1)
+        return false;
+    for (const auto& candidate : functions) {
+        if (std::strcmp(builtin_->name, candidate.name) == 0) {
+            function = candidate.function;
+            nonNegative = candidate.nonNegative;
+            argument = arguments_.front().get();
+            return true;
+        }
+    }
+    return false;
+}
+
 ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
     if (QChar character; characterAt_ && characterInPlace(frame, character))
         return ScriptValue::character(character);
@@ -1303,6 +1332,336 @@ ScriptValue ChainExpression::evaluate(Frame& frame) const {
     return result;
 }
 
+// --- Arithmetic formulas ------------------------------------------------------------------
+
+bool ArithmeticFormula::isFormulaOperator(Operator op) {
+    return op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply ||
+           op == Operator::Modulo || op == Operator::IntegerDivide || op == Operator::Divide;
+}
+
+std::unique_ptr<ArithmeticFormula> ArithmeticFormula::of(const Expression& root) {
+    auto formula = std::make_unique<ArithmeticFormula>();
+    if (!formula->add(root, 0))
+        return nullptr;
+    return formula->finished() ? std::move(formula) : nullptr;
+}
+
+std::unique_ptr<ArithmeticFormula> ArithmeticFormula::of(Operator op, const Expression& left,
+                                                         const Expression& right) {
+    auto formula = std::make_unique<ArithmeticFormula>();
+    if (!formula->addOperation(op, left, right, 0))
+        return nullptr;
+    return formula->finished() ? std::move(formula) : nullptr;
+}
+
+bool ArithmeticFormula::finished() {
+    // Fewer operators and functions are worked as quickly by their own nodes.
+    constexpr int fewestOperators = 4;
+    int operators = 0;
+    for (const Step& step : steps_)
+        operators += step.kind >= Kind::Operate ? 1 : 0;
+    if (operators < fewestOperators)
+        return false;
+    const Step& last = steps_.back(); // an operator's or a function's
+    mayGiveDouble_ = last.kind == Kind::Function || last.op == Operator::Add ||
+                     last.op == Operator::Subtract || last.op == Operator::Multiply ||
+                     last.op == Operator::Divide;
+    return true;
+}
+
+// Adds the steps of `op` on `left` and `right`, whose value lies `depth` values deep on the
+// stack.
+bool ArithmeticFormula::addOperation(Operator op, const Expression& left, const Expression& right,
+                                     int depth) {
+    Step step;
+    step.op = op;
+    reals_ = reals_ || op == Operator::Divide;
+    const ScriptValue* constant = right.constantValue();
+    const bool wholeConstant = constant && isWholeType(constant->type());
+    // A variable with a constant (i * 2) and an operator with a variable on its right
+    // (total + x) are one step each.
+    const bool leftVariable = wholeConstant && left.variableSlot(step.variable);
+    if (!leftVariable && !add(left, depth))
+        return false;
+    if (wholeConstant) {
+        step.kind = leftVariable ? Kind::VariableOperateConstant : Kind::OperateConstant;
+        step.constant = wholeValue(*constant);
+        longConstant_ = longConstant_ || constant->type() == ScriptType::Long;
+    } else if (depth + 1 < deepest && right.variableSlot(step.variable)) {
+        step.kind = Kind::OperateVariable;
+    } else {
+        if (!add(right, depth + 1))
+            return false;
+        step.kind = Kind::Operate;
+    }
+    steps_.push_back(step);
+    return true;
+}
+
+// Adds the steps of `expression`, whose value lies `depth` values deep on the stack.
+bool ArithmeticFormula::add(const Expression& expression, int depth) {
+    constexpr size_t mostSteps = 32;
+    if (depth >= deepest || steps_.size() >= mostSteps)
+        return false;
+    Step step;
+    const auto* binary = dynamic_cast<const BinaryExpression*>(&expression);
+    if (binary && isFormulaOperator(binary->binaryOperator()))
+        return addOperation(binary->binaryOperator(), binary->leftOperand(), binary->rightOperand(),
+                            depth);
+    double (*function)(double) = nullptr;
+    const Expression* argument = nullptr;
+    if (const auto* call = dynamic_cast<const BuiltinCallExpression*>(&expression);
+        call && call->numberFunction(function, step.nonNegative, argument)) {
+        if (!add(*argument, depth))
+            return false;
+        step.kind = Kind::Function;
+        step.function = function;
+        reals_ = true;
+    } else if (const ScriptValue* constant = expression.constantValue()) {
+        if (constant->type() == ScriptType::Double) {
+            step.kind = Kind::RealConstant;
+            step.real = constant->doubleValue();
+            reals_ = true;
+        } else if (isWholeType(constant->type())) {
+            step.kind = Kind::Constant;
+            step.constant = wholeValue(*constant);
+            longConstant_ = longConstant_ || constant->type() == ScriptType::Long;
+        } else {
+            return false;
+        }
+    } else if (expression.variableSlot(step.variable)) {
+        step.kind = Kind::Variable;
+    } else if (!expression.alwaysEvaluated()) {
+        step.kind = Kind::Stored;
+        step.expression = &expression;
+    } else if (expression.mayBeWholeInPlace()) {
+        step.kind = Kind::Whole;
+        step.expression = &expression;
+    } else {
+        return false;
+    }
+    steps_.push_back(step);
+    return true;
+}
+
+// The steps in order on a stack of whole numbers and, with `reals`, Doubles. Without `reals`
+// a Double ends the run, having set `isReal`, as anything else the formula does not take does.
+template <bool reals>
+Q_ALWAYS_INLINE bool ArithmeticFormula::run(Frame& frame, qint64& whole, double& real, bool& isReal,
+                                            bool& atLeastLong) const {
+    qint64 wholes[deepest];
+    double doubles[deepest];
+    bool isDouble[deepest];
+    int top = -1;
+    bool anyLong = longConstant_;
+    // Pushes a variable's or an element's value; false for a type the formula does not take.
+    const auto push = [&](const ScriptValue* value) {
+        if (!value)
+            return false;
+        switch (value->type()) {
+        case ScriptType::Integer:
+            wholes[++top] = value->integerValue();
+            break;
+        case ScriptType::Long:
+            wholes[++top] = value->longValue();
+            anyLong = true;
+            break;
+        case ScriptType::Double:
+            if constexpr (reals) {
+                doubles[++top] = value->doubleValue();
+                isDouble[top] = true;
+                return true;
+            }
+            isReal = true; // worth a second run that takes Doubles
+            return false;
+        default:
+            return false;
+        }
+        if constexpr (reals)
+            isDouble[top] = false;
+        return true;
+    };
+    for (const Step& step : steps_) {
+        bool withConstant = false;
+        switch (step.kind) {
+        case Kind::Variable:
+            if (!push(step.variable.find(frame)))
+                return false;
+            continue;
+        case Kind::Stored:
+            if (!push(step.expression->inPlace(frame)))
+                return false;
+            continue;
+        case Kind::Constant:
+            wholes[++top] = step.constant;
+            if constexpr (reals)
+                isDouble[top] = false;
+            continue;
+        case Kind::Whole: {
+            const TypedWhole value = step.expression->wholeNumberTyped(frame);
+            if (!value.found)
+                return false;
+            wholes[++top] = value.value;
+            anyLong = anyLong || value.atLeastLong;
+            if constexpr (reals)
+                isDouble[top] = false;
+            continue;
+        }
+        case Kind::VariableOperateConstant:
+            if (!push(step.variable.find(frame)))
+                return false;
+            withConstant = true;
+            break;
+        case Kind::OperateConstant:
+            withConstant = true;
+            break;
+        case Kind::OperateVariable:
+            if (!push(step.variable.find(frame)))
+                return false;
+            break;
+        case Kind::Operate:
+            break;
+        case Kind::RealConstant:
+            if constexpr (reals) {
+                doubles[++top] = step.real;
+                isDouble[top] = true;
+                continue;
+            }
+            return false;
+        case Kind::Function:
+            if constexpr (reals) {
+                const double x = isDouble[top] ? doubles[top] : double(wholes[top]);
+                if (step.nonNegative && x < 0)
+                    return false;
+                const double value = step.function(x);
+                if (!std::isfinite(value))
+                    return false;
+                doubles[top] = value;
+                isDouble[top] = true;
+                continue;
+            }
+            return false;
+        }
+        if constexpr (reals) {
+            if (isDouble[top] || (!withConstant && isDouble[top - 1]) ||
+                step.op == Operator::Divide) {
+                // + - * and / of a Double and a number give a Double, and / of any numbers;
+                // Mod and \ round their operands, which the tree does.
+                if (step.op == Operator::Modulo || step.op == Operator::IntegerDivide)
+                    return false;
+                const int at = withConstant ? top : top - 1;
+                const double x = isDouble[at] ? doubles[at] : double(wholes[at]);
+                const double y = withConstant    ? double(step.constant)
+                                 : isDouble[top] ? doubles[top]
+                                                 : double(wholes[top]);
+                if (step.op == Operator::Divide && y == 0)
+                    return false; // division by zero, the tree's to report
+                const double value = step.op == Operator::Add        ? x + y
+                                     : step.op == Operator::Subtract ? x - y
+                                     : step.op == Operator::Multiply ? x * y
+                                                                     : x / y;
+                if (!std::isfinite(value))
+                    return false;
+                top = at;
+                doubles[top] = value;
+                isDouble[top] = true;
+                continue;
+            }
+        }
+        const qint64 b = withConstant ? step.constant : wholes[top--];
+        const qint64 a = wholes[top];
+        qint64 value = 0;
+        switch (step.op) {
+        case Operator::Add:
+            value = a + b;
+            break;
+        case Operator::Subtract:
+            value = a - b;
+            break;
+        case Operator::Multiply:
+            value = a * b;
+            break;
+        case Operator::Modulo:
+            if (!wholeOperation<Operator::Modulo>(a, b, value))
+                return false;
+            break;
+        default: // \ (/ is worked on Doubles above)
+            if (!wholeOperation<Operator::IntegerDivide>(a, b, value))
+                return false;
+            break;
+        }
+        // Past the Long range the result is a Double, and what follows of it is the tree's.
+        if (value < -2147483648LL || value > 2147483647LL)
+            return false;
+        anyLong = anyLong || value < -32768 || value > 32767;
+        wholes[top] = value;
+    }
+    // Whole-number steps all feed the result when it is a whole number: a Double anywhere
+    // makes every result above it a Double.
+    atLeastLong = anyLong;
+    if constexpr (reals) {
+        isReal = isDouble[0];
+        if (isReal) {
+            real = doubles[0];
+            return true;
+        }
+    } else {
+        Q_UNUSED(real);
+        isReal = false;
+    }
+    whole = wholes[0];
+    return true;
+}
+
+// Out of line, so that the nodes and statements that hold no formula set up nothing for it.
+Q_NEVER_INLINE bool ArithmeticFormula::work(Frame& frame, ScriptValue& result) const {
+    qint64 whole = 0;
+    double real = 0;
+    bool isReal = false;
+    bool atLeastLong = false;
+    Q_ASSERT(!reals_);
+    if (!run<false>(frame, whole, real, isReal, atLeastLong))
+        return isReal && workWithDoubles(frame, result);
+    store(result, whole, atLeastLong);
+    return true;
+}
+
+Q_NEVER_INLINE bool ArithmeticFormula::workWithDoubles(Frame& frame, ScriptValue& result) const {
+    qint64 whole = 0;
+    double real = 0;
+    bool isReal = false;
+    bool atLeastLong = false;
+    if (!run<true>(frame, whole, real, isReal, atLeastLong))
+        return false;
+    if (isReal)
+        result = ScriptValue::real(real);
+    else
+        store(result, whole, atLeastLong);
+    return true;
+}
+
+void ArithmeticFormula::store(ScriptValue& result, qint64 whole, bool atLeastLong) {
+    if (result.type() >= ScriptType::String) // it holds a text, an object or an array
+        result = atLeastLong ? ScriptValue::longInteger(qint32(whole))
+                             : ScriptValue::integer(qint16(whole));
+    else if (atLeastLong)
+        result.setLong(qint32(whole));
+    else
+        result.setInteger(qint16(whole));
+}
+
+Q_NEVER_INLINE TypedWhole ArithmeticFormula::workWhole(Frame& frame) const {
+    if (reals_)
+        return {}; // its value is a Double
+    qint64 whole = 0;
+    double real = 0;
+    bool isReal = false;
+    bool atLeastLong = false;
+    if (!run<false>(frame, whole, real, isReal, atLeastLong))
+        return {};
+    return {whole, true, atLeastLong};
+}
+
 namespace {
 
 // Where a binary operator finds its operands: both are locals, parameters or constants, whose
@@ -1313,7 +1672,8 @@ enum class Operands : quint8 { BothStored, LeftEvaluated, Either };
 
 // `nested` when the operator is whole-number arithmetic on operands that may be whole numbers
 // read in place, one of them such arithmetic itself: only then is the whole-number path tried.
-template <Operator op, Operands operands, bool nested = false>
+// `flattened` when such arithmetic is worked by a formula, in one pass, which the node is given.
+template <Operator op, Operands operands, bool nested = false, bool flattened = false>
 class QuickBinaryExpression final : public BinaryExpression {
     static constexpr bool wholeArithmetic = op == Operator::Add || op == Operator::Subtract ||
                                             op == Operator::Multiply || op == Operator::Modulo ||
@@ -1321,9 +1681,11 @@ class QuickBinaryExpression final : public BinaryExpression {
 
 public:
     QuickBinaryExpression(SourceLocation location, Operator binaryOperator, ExpressionPtr left,
-                          ExpressionPtr right, bool leftLiteral, bool rightLiteral)
+                          ExpressionPtr right, bool leftLiteral, bool rightLiteral,
+                          std::unique_ptr<ArithmeticFormula> formula = nullptr)
         : BinaryExpression(location, binaryOperator, std::move(left), std::move(right), leftLiteral,
                            rightLiteral)
+        , formula_(std::move(formula))
         , wholeInPlace_(wholeArithmetic && left_->mayBeWholeInPlace() &&
                         right_->mayBeWholeInPlace())
         , leftArithmetic_(left_->isWholeArithmetic())
@@ -1342,6 +1704,8 @@ public:
         bothStored_ = isComparison(op) && !rightWhole_ && left_->mayBeWholeInPlace() &&
                       !left_->isWholeArithmetic() && right_->mayBeWholeInPlace() &&
                       !right_->isWholeArithmetic();
+        static_assert(!flattened || (wholeArithmetic && nested));
+        Q_ASSERT(flattened == bool(formula_));
     }
     static bool nestsWholeArithmetic(const Expression& left, const Expression& right) {
         return wholeArithmetic && left.mayBeWholeInPlace() && right.mayBeWholeInPlace() &&
@@ -1366,6 +1730,8 @@ public:
         if constexpr (wholeArithmetic) {
             if (!wholeInPlace_)
                 return {};
+            if constexpr (flattened)
+                return formula_->workWhole(frame);
             const TypedWhole left = operandWhole(*left_, leftArithmetic_, frame);
             if (!left.found)
                 return {};
@@ -1444,7 +1810,10 @@ public:
         // path pays where it saves making the values of nested operations.
         if constexpr (wholeArithmetic && nested) {
             if (tryWhole_) {
-                if (const TypedWhole whole = wholeNumberTyped(frame); whole.found)
+                if constexpr (flattened) {
+                    if (ScriptValue result; formula_->work(frame, result))
+                        return result;
+                } else if (const TypedWhole whole = wholeNumberTyped(frame); whole.found)
                     return whole.atLeastLong ? ScriptValue::longInteger(qint32(whole.value))
                                              : ScriptValue::integer(qint16(whole.value));
             }
@@ -1503,7 +1872,12 @@ private:
             if (quickOperation<op>(left, right, result)) {
                 // The whole-number path is tried while the results are whole numbers: once
                 // a variable holds a Double, its every use would only fail that path first.
-                if constexpr (wholeArithmetic && nested)
+                // A Double made by +, - or * may come of a Double variable, which a formula
+                // takes.
+                if constexpr (flattened)
+                    tryWhole_ = isWholeType(result.type()) ||
+                                (formula_->mayGiveDouble() && result.type() == ScriptType::Double);
+                else if constexpr (wholeArithmetic && nested)
                     tryWhole_ = isWholeType(result.type());
                 return result;
             }
@@ -1559,6 +1933,8 @@ private:
                                                    Frame& frame) {
         return arithmetic ? operand.wholeNumberTyped(frame) : operand.storedWholeNumberTyped(frame);
     }
+    // The arithmetic flattened (`flattened`), worked in one pass; null otherwise.
+    const std::unique_ptr<ArithmeticFormula> formula_;
     const bool wholeInPlace_;
     const bool leftArithmetic_;
     const bool rightArithmetic_;
@@ -1659,9 +2035,17 @@ ExpressionPtr quick(SourceLocation location, ExpressionPtr left, ExpressionPtr r
     if (left->alwaysStored() && right->alwaysStored())
         return std::make_unique<QuickBinaryExpression<op, Operands::BothStored>>(
             location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
-    if (QuickBinaryExpression<op, Operands::Either>::nestsWholeArithmetic(*left, *right))
+    if (QuickBinaryExpression<op, Operands::Either>::nestsWholeArithmetic(*left, *right)) {
+        if constexpr (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply ||
+                      op == Operator::Modulo || op == Operator::IntegerDivide) {
+            if (auto formula = ArithmeticFormula::of(op, *left, *right))
+                return std::make_unique<QuickBinaryExpression<op, Operands::Either, true, true>>(
+                    location, op, std::move(left), std::move(right), leftLiteral, rightLiteral,
+                    std::move(formula));
+        }
         return std::make_unique<QuickBinaryExpression<op, Operands::Either, true>>(
             location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
+    }
     if (left->alwaysEvaluated())
         return std::make_unique<QuickBinaryExpression<op, Operands::LeftEvaluated>>(
             location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
@@ -2102,6 +2486,58 @@ StatementPtr makeCallResultStatement(SourceLocation location, ExpressionPtr& tar
     return std::make_unique<CallResultStatement>(location, std::move(target), std::move(call));
 }
 
+namespace {
+
+// x = arithmetic of several operators on variables and constants, where x is a variable found
+// in place: the formula's value is written straight into the variable while
+// the formula can work it; assigned as any other value otherwise.
+class FormulaStatement final : public Statement {
+public:
+    FormulaStatement(SourceLocation location, ExpressionPtr target, ExpressionPtr value,
+                     std::unique_ptr<ArithmeticFormula> formula)
+        : Statement(location)
+        , target_(std::move(target))
+        , value_(std::move(value))
+        , formula_(std::move(formula)) {}
+    Flow execute(Frame& frame) const override {
+        // Working the formula reads variables and changes none, so the variable is found
+        // first.
+        if (tryFormula_) {
+            if (ScriptValue* variable = target_->variableInPlace(frame);
+                variable && (onDoubles_ ? formula_->workWithDoubles(frame, *variable)
+                                        : formula_->work(frame, *variable)))
+                return Flow::Next;
+        }
+        // A copy even of a variable's value: assigning to the target may change the variable.
+        ScriptValue value = value_->value(frame);
+        // Tried again once the value is one the formula could have made.
+        tryFormula_ = isWholeType(value.type()) ||
+                      (formula_->mayGiveDouble() && value.type() == ScriptType::Double);
+        store(*target_, frame, std::move(value));
+        return Flow::Next;
+    }
+
+private:
+    const ExpressionPtr target_;
+    const ExpressionPtr value_;
+    const std::unique_ptr<ArithmeticFormula> formula_;
+    const bool onDoubles_ = formula_->onDoubles();
+    mutable bool tryFormula_ = true;
+};
+
+} // namespace
+
+StatementPtr makeFormulaStatement(SourceLocation location, ExpressionPtr& target,
+                                  ExpressionPtr& value) {
+    if (!target->namesVariableInPlace() || !dynamic_cast<const BinaryExpression*>(value.get()))
+        return nullptr;
+    std::unique_ptr<ArithmeticFormula> formula = ArithmeticFormula::of(*value);
+    if (!formula)
+        return nullptr;
+    return std::make_unique<FormulaStatement>(location, std::move(target), std::move(value),
+                                              std::move(formula));
+}
+
 Flow ElementSwapStatement::execute(Frame& frame) const {
     ScriptValue* held = held_->variableInPlace(frame);
     const ScriptValue* first = first_->inPlace(frame);
@@ -2364,14 +2800,37 @@ Flow ForStatement::execute(Frame& frame) const {
         // The body may have given the counter another value, even another type. A Long
         // counter that stays a Long, the common case past the first 32767 passes, is stepped
         // in place, and so is an Integer counter stepped by an Integer while it stays within
-        // the Integer range, as in most loops a learner writes.
-        if (wholeStep && counter.type() == ScriptType::Long) {
+        // the Integer range, as in most loops a learner writes: with a whole-number bound,
+        // pass after pass, tested against the bound and the body run with nothing else
+        // looked at.
+        if (wholeStep && wholeBound) {
+            while (true) {
+                qint64 next = 0;
+                if (counter.type() == ScriptType::Long) {
+                    next = qint64(counter.longValue()) + wholeStepValue;
+                    if (next < -2147483648LL || next > 2147483647LL)
+                        break; // a Double from here on, as the operator makes it
+                    counter.setLong(qint32(next));
+                } else if (integerStep && counter.type() == ScriptType::Integer) {
+                    next = qint64(counter.integerValue()) + wholeStepValue;
+                    if (next < -32768 || next > 32767)
+                        break; // a Long from here on
+                    counter.setInteger(qint16(next));
+                } else {
+                    break;
+                }
+                if (upwards ? next > bound : next < bound)
+                    return Flow::Next;
+                frame.runtime.tick();
+                const Flow passFlow = body_.run(frame);
+                if (passFlow != Flow::Next)
+                    return passFlow == Flow::ExitFor ? Flow::Next : passFlow;
+            }
+            // The counter is stepped below from what the body left in it.
+        } else if (wholeStep && counter.type() == ScriptType::Long) {
             const qint64 next = qint64(counter.longValue()) + wholeStepValue;
             if (next >= -2147483648LL && next <= 2147483647LL) {
                 counter.setLong(qint32(next));
-                if (wholeBound && (upwards ? next > bound : next < bound))
-                    break;
-                withinBound = wholeBound;
                 continue;
             }
         }

@@ -588,6 +588,46 @@ void TestScriptLanguage::statements_data() {
            "i & TypeName(i)\nFor i = 40000 To 40002: If i = 40001 Then i = i + 0.5\nShow i: Next"
         << "2147483645Long|2147483647Long|2147483649Double|Long|Long|-2147483649Double|40000|"
            "40001.5";
+    // A For counter stepped pass after pass as a Long or an Integer: the value after the loop,
+    // counting down, an Integer becoming a Long, a body that moves the counter past the bound or
+    // gives it an Integer, a Double or a text, Exit For and Exit Function inside the loop, and a
+    // Long counter stepped past the Long range.
+    QTest::newRow("For counters stepped as whole numbers pass after pass")
+        << "Function Main()\n"
+           "s = \"\"\n"
+           "For i = 40000 To 40003: Next: s = s & TypeName(i) & i\n"
+           "For i = 32765 To 32775 Step 4: s = s & \" \" & TypeName(i) & i: Next: s = s & \" \" & "
+           "TypeName(i) & i\n"
+           "For i = 40010 To 40000 Step -3: s = s & \" \" & i: Next: s = s & \" \" & TypeName(i) & "
+           "i\n"
+           "For i = 1 To 20: i = i + 4: s = s & \" \" & i: Next: s = s & \" \" & i\n"
+           "For i = 40000 To 40020: If i = 40002 Then i = 7\n"
+           "s = s & \" \" & TypeName(i) & i\n"
+           "If i = 9 Then i = 40018.5\n"
+           "If i > 40019 Then Exit For\n"
+           "Next: s = s & \" \" & TypeName(i) & i\n"
+           "For i = 50000 To 50009 Step 3: If i = 50003 Then i = \"50005\"\n"
+           "s = s & \" \" & TypeName(i) & i: Next: s = s & \" \" & TypeName(i) & i\n"
+           "For i = 100 To 110: If i = 102 Then i = CLng(32766)\n"
+           "s = s & \" \" & TypeName(i) & i: Next: s = s & \" \" & TypeName(i) & i\n"
+           "For i = 2147483640 To 2147483647 Step 5: s = s & \" \" & TypeName(i) & i: Next: s = s "
+           "& \" \" & TypeName(i) & i\n"
+           "For i = 1 To 9: If i = 4 Then Exit For\n"
+           "Next: s = s & \" x\" & TypeName(i) & i\n"
+           "Main = s\n"
+           "End Function\n"
+           "Function Find(limit)\n"
+           "For k = 40000 To limit\n"
+           "If k Mod 7 = 0 Then Find = k: Exit Function\n"
+           "Next\n"
+           "Find = -1\n"
+           "End Function\n"
+           "Show Main()\n"
+           "Show Find(40100) & \" \" & Find(40004)\n"
+        << "Long40004 Integer32765 Long32769 Long32773 Long32777 40010 40007 40004 40001 Long39998 "
+           "5 10 15 20 21 Long40000 Long40001 Integer7 Integer8 Integer9 Double40019.5 "
+           "Double40019.5 Long50000 String50005 Double50008 Double50011 Integer100 Integer101 "
+           "Long32766 Long32767 Long2147483640 Long2147483645 Double2147483650 xInteger4|40005 -1";
     QTest::newRow("Exit For") << "For i = 1 To 10\nIf i = 3 Then Exit For\nShow i\nNext"
                               << "1|2";
     QTest::newRow("nested For") << "For i = 1 To 2\nFor j = 1 To 2\nShow i & j\nNext\nNext"
@@ -815,6 +855,175 @@ void TestScriptLanguage::statements_data() {
         << "Integer6 Long60001 Long1505 Double4294967296 Integer299 Long119999 Integer85 Long601 "
            "Long10001 11Integer7 Integer1 Integer3 Double6 Double8 Integer13 Integer16001 "
            "Integer32002 Long48003";
+    // A running total of whole-number arithmetic on undeclared names is a Long until it passes
+    // the Long range, then a Double that the same arithmetic goes on adding to; a total that
+    // starts as a Double stays one.
+    QTest::newRow("whole-number arithmetic on a running total past the Long range and on a Double")
+        << "Function Main()\n"
+           "t = 2147483640: s = \"\"\n"
+           "For i = 1 To 6\n"
+           "t = t + (i * 2) Mod 7 - i \\ 3\n"
+           "s = s & \" \" & TypeName(t) & t\n"
+           "Next\n"
+           "For i = 1 To 3\n"
+           "t = t + (i * 2) Mod 7 - i \\ 3\n"
+           "s = s & \" \" & TypeName(t) & t\n"
+           "Next\n"
+           "d = -1.5\n"
+           "For i = 1 To 3\n"
+           "d = d + (i * 3) Mod 5 - i \\ 2\n"
+           "s = s & \" \" & TypeName(d) & d\n"
+           "Next\n"
+           "Main = s\n"
+           "End Function\n"
+           "Show Main()\n"
+        << " Long2147483642 Long2147483646 Double2147483651 Double2147483651 Double2147483653 "
+           "Double2147483656 Double2147483658 Double2147483662 Double2147483667 Double1.5 "
+           "Double1.5 Double4.5";
+    // Mod and \ of negative numbers truncate towards zero, Integer products past the Integer
+    // range and Long constants make Longs, and Mod by -1 is 0.
+    QTest::newRow("whole-number arithmetic of negative numbers and of either width")
+        << "Function Main()\n"
+           "s = \"\"\n"
+           "For i = -4 To 4 Step 3\n"
+           "n = (i * 5) Mod 3 + (i - 9) \\ 4 - (-7 - i) Mod (i + 10) + (i * 7) \\ -2\n"
+           "s = s & \" \" & TypeName(n) & n\n"
+           "Next\n"
+           "a = 300: b = 120: c = CLng(4)\n"
+           "n = (a * b) Mod 7 + a \\ b - 1: s = s & \" \" & TypeName(n) & n\n"
+           "n = (a * 2) Mod 70000 + a \\ b - 1: s = s & \" \" & TypeName(n) & n\n"
+           "n = (a + b) \\ c - (a - b) \\ 7: s = s & \" \" & TypeName(n) & n\n"
+           "n = (a * 2) Mod -1 + a \\ 1 - b * 2: s = s & \" \" & TypeName(n) & n\n"
+           "Main = s\n"
+           "End Function\n"
+           "Show Main()\n"
+        << " Integer12 Integer5 Integer2 Long7 Long601 Long80 Integer60";
+    // Arithmetic whose variables hold other values keeps the general rules: Mod and \ round
+    // Doubles (halves to even), + - and * of Doubles make Doubles, Empty is 0, a numeric text
+    // is a number, Null stays Null, a Single makes a Single; a variable that held a text takes
+    // the number.
+    QTest::newRow("whole-number arithmetic on Doubles, Empty, Null, texts and Singles")
+        << "Function Main()\n"
+           "s = \"\"\n"
+           "d = 2.5\n"
+           "n = (d * 2) Mod 7 + d \\ 1 - 1: s = s & \" \" & TypeName(n) & n\n"
+           "n = (d + 1) Mod 3 + (d - 1) \\ 1 - 1: s = s & \" \" & TypeName(n) & n\n"
+           "n = (1 - d) * 2 + (d + d) * 3 - 1: s = s & \" \" & TypeName(n) & n\n"
+           "n = (2 * 3) - (d * 2) * (1 - d): s = s & \" \" & TypeName(n) & n\n"
+           "n = (e * 2) Mod 7 + e \\ 3 - 1: s = s & \" \" & TypeName(n) & n\n"
+           "k = \"12\"\n"
+           "n = (k * 2) Mod 7 + k \\ 5 - 1: s = s & \" \" & TypeName(n) & n\n"
+           "q = Null\n"
+           "n = (q * 2) Mod 7 + q \\ 5 - 1: s = s & \" \" & TypeName(n) & n\n"
+           "n = \"text\": n = (d * 2) + (c * 2) Mod 7 - c: s = s & \" \" & TypeName(n) & n\n"
+           "f = CSng(1.5)\n"
+           "n = (f * 2) + 1 - f * 2 + f: s = s & \" \" & TypeName(n) & n\n"
+           "Main = s\n"
+           "End Function\n"
+           "Show Main()\n"
+        << " Long6 Long2 Double11 Double13.5 Integer-1 Long4 Null Double5 Single2.5";
+    // A Double past its range is Overflow (6), and Mod by a variable that is 0 is Division by
+    // zero (11) on its own line, the variable keeping its value.
+    QTest::newRow("whole-number arithmetic overflowing a Double or dividing by zero")
+        << "Function Main()\n"
+           "z = 0: d = 1E308\n"
+           "On Error Resume Next\n"
+           "n = 5: n = (d * 10) + (z * 2) Mod 7 - z\n"
+           "s = Err.Number & TypeName(n) & n\n"
+           "Err.Clear\n"
+           "On Error GoTo 0\n"
+           "Show s\n"
+           "For i = 1 To 3\n"
+           "r = (i * 2) Mod (z * 1) + i \\ 2\n"
+           "Next\n"
+           "Main = s\n"
+           "End Function\n"
+           "Show Main()\n"
+        << "6Integer5|Error 11 at 10";
+    // Whole-number arithmetic read from a procedure's own array, assigned to declared variables
+    // (an Integer becoming a Long) and to a by-reference parameter holding a whole number or a
+    // Double, and trees too deep or too long to be worked in one pass.
+    QTest::newRow(
+        "whole-number arithmetic on elements, declared variables, parameters and deep trees")
+        << "Sub Twice(ByRef r, n)\n"
+           "r = r + (n * 2) Mod 7 - n \\ 2\n"
+           "End Sub\n"
+           "Function Main()\n"
+           "Dim a(3), t, u\n"
+           "s = \"\"\n"
+           "For i = 0 To 3: a(i) = i * 3: Next\n"
+           "For i = 0 To 3\n"
+           "u = a(i) * 2 + (i * 5) Mod 4 - a(i) \\ 2\n"
+           "s = s & \" \" & TypeName(u) & u\n"
+           "Next\n"
+           "t = 32760\n"
+           "For i = 1 To 3\n"
+           "t = t + (i * 2) Mod 7 + i \\ 1\n"
+           "s = s & \" \" & TypeName(t) & t\n"
+           "Next\n"
+           "v = 1\n"
+           "Twice v, 5: s = s & \" \" & TypeName(v) & v\n"
+           "v = 2.25\n"
+           "Twice v, 5: s = s & \" \" & TypeName(v) & v\n"
+           "x = 1: y = 2: w = 3\n"
+           "m = x - (y - (w - (x - (y - (w - (x - (y - (w - (x - (y * 2) Mod 5)))))))))\n"
+           "s = s & \" \" & TypeName(m) & m\n"
+           "m = x * 2 + y * 2 + w * 2 + x * 3 + y * 3 + w * 3 + x * 4 + y * 4 + w * 4 + x * 5 + y "
+           "* 5 + w * 5 + x * 6 + y * 6 + w * 6 + x * 7 + y * 7 + w * 7\n"
+           "s = s & \" \" & TypeName(m) & m\n"
+           "Main = s\n"
+           "End Function\n"
+           "Show Main()\n"
+        << " Integer0 Integer6 Integer11 Integer17 Integer32763 Long32769 Long32778 Integer2 "
+           "Double3.25 Integer5 Integer162";
+    // Arithmetic with Double constants, / and the functions of a number, assigned to a name left
+    // undeclared: Doubles as the operators and functions make them, variables of other types
+    // (Empty, a numeric text, a Single, a Boolean, Null, a Double made by / under Mod), and the
+    // errors on their lines: Sqr of a negative number (5), a Double past its range (6), division
+    // by zero (11) and 0 / 0 (6), the variable keeping its value.
+    QTest::newRow("arithmetic with Doubles, / and functions assigned to a variable")
+        << "Function Main()\n"
+           "s = \"\": x = 0\n"
+           "For i = 1 To 4\n"
+           "x = x + Sqr(i) * 0.5 - i / 3 + Sin(i / 57.3) * 2\n"
+           "s = s & \" \" & TypeName(x) & Round(x, 6)\n"
+           "Next\n"
+           "a = 7: b = CLng(2): d = 1.5: e = Empty: t = \"4\": f = CSng(2.5): g = True\n"
+           "y = a / b + a / 2 - b * 3 + 1: s = s & \" \" & TypeName(y) & y\n"
+           "y = Cos(a) + Tan(b) * Atn(d) - Exp(b) / 4: s = s & \" \" & TypeName(y) & Round(y, 9)\n"
+           "y = (a / b) Mod 3 + a \\ b - 1 + 0.5: s = s & \" \" & TypeName(y) & y\n"
+           "y = Sqr(e) + e / 2 + Sin(e) - 1: s = s & \" \" & TypeName(y) & y\n"
+           "y = Sqr(t) + t / 2 + Sin(t) * 0 - 1: s = s & \" \" & TypeName(y) & y\n"
+           "y = f * 2 + f / 2 + Sqr(f) * 0 - 1: s = s & \" \" & TypeName(y) & y\n"
+           "y = g * 2 + g / 2 + Sqr(a) * 0 - 1: s = s & \" \" & TypeName(y) & y\n"
+           "q = Null\n"
+           "y = Sqr(q) + q / 2 + a * 2 - 1: s = s & \" \" & TypeName(y)\n"
+           "y = \"text\": y = d * 4 + d / 2 - Sqr(4) * 1.5: s = s & \" \" & TypeName(y) & y\n"
+           "Main = s\n"
+           "End Function\n"
+           "Function Fails(n)\n"
+           "z = 0: m = -4\n"
+           "On Error Resume Next\n"
+           "v = 9: v = Sqr(m) + m / 2 + 1 - z: Fails = Err.Number & \" \" & v: Err.Clear\n"
+           "v = Exp(1000) * 2 + m / 2 - 1: Fails = Fails & \" \" & Err.Number & \" \" & v: "
+           "Err.Clear\n"
+           "v = 1E308 * 10 + m / 2 - z: Fails = Fails & \" \" & Err.Number & \" \" & v: Err.Clear\n"
+           "v = m / z + m * 2 - 1 + 0.5: Fails = Fails & \" \" & Err.Number & \" \" & v: "
+           "Err.Clear\n"
+           "v = z / z + m * 2 - 1 + 0.5: Fails = Fails & \" \" & Err.Number & \" \" & v: "
+           "Err.Clear\n"
+           "On Error GoTo 0\n"
+           "For i = 1 To 4\n"
+           "v = Sqr(n - i) * 2 + i / 2 - 1\n"
+           "Next\n"
+           "Fails = Fails & \" \" & v\n"
+           "End Function\n"
+           "Show Main()\n"
+           "Show Fails(5)\n"
+           "Show Fails(3)\n"
+        << " Double0.201569 Double0.311803 Double0.282492 Double0.088662 Double2 "
+           "Double-3.240805233 Double3.5 Double-1 Double3 Double5.25 Double-3.5 Null Double3.75|5 "
+           "9 6 9 6 9 11 9 6 9 3|Error 5 at 30";
     // Arithmetic and comparisons with a whole-number constant on the right keep the general
     // rules: the constant's type widens the result, Mod and \ of the least Long by -1, other
     // types of the left operand, division by zero.
