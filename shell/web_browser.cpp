@@ -12,7 +12,9 @@
 #include <QFileInfo>
 #include <QStringDecoder>
 #include <QTextBrowser>
+#include <functional>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -86,8 +88,24 @@ public:
 
     // The address the relative links and pictures of the page are resolved against.
     QUrl pageAddress;
+    // Called once, after the view's first paint.
+    std::function<void()> firstPainted;
+
+    // Whether the view is on screen, can be seen, and has not painted yet.
+    bool awaitsFirstPaint() const {
+        return !painted_ && isVisible() && !viewport()->visibleRegion().isEmpty();
+    }
 
 protected:
+    void paintEvent(QPaintEvent* event) override {
+        QTextBrowser::paintEvent(event);
+        if (painted_)
+            return;
+        painted_ = true;
+        if (firstPainted)
+            firstPainted();
+    }
+
     // The page looks the same with the keyboard focus as without it (the focus ring, a widget
     // of its own, shows where the focus is), so gaining or losing the focus repaints only what
     // the text asks for (a link taking the focus), not the whole page: at start-up the frame's
@@ -116,6 +134,8 @@ protected:
     }
 
 private:
+    bool painted_ = false;
+
     // Runs `handle` with the page's own repaints off; the text area inside it (the viewport)
     // still repaints what the handler asks of it.
     template <typename Handler>
@@ -131,6 +151,11 @@ WebBrowser::WebBrowser(QWidget* parent)
     : Control(parent)
     , view_(new PageView) {
     fillWith(view_);
+    view_->firstPainted = [this] {
+        // Once the paint has gone to the screen.
+        QMetaObject::invokeMethod(
+            this, [this] { finishWaitingLocalLoad(); }, Qt::QueuedConnection);
+    };
     connect(view_, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& link) { vb::runEventHandler([&] { followLink(link); }); });
 }
@@ -193,13 +218,21 @@ void WebBrowser::start(const QUrl& url, int historyTarget) {
         return;
     }
     if (isFileAddress(url)) {
-        // Like a web page, a local page arrives after the navigation has begun.
+        // Like a web page, a local page arrives after the navigation has begun. A browser
+        // just put on screen shows itself first and its page after, so that laying out the
+        // page's text does not hold up the window's first picture (the sponsor page at
+        // start-up).
         const int load = ++loadNumber_;
         QMetaObject::invokeMethod(
             this,
             [this, load, url] {
-                if (load == loadNumber_)
-                    vb::runEventHandler([&] { finishLocalLoad(url); });
+                if (load != loadNumber_)
+                    return;
+                if (view_->awaitsFirstPaint()) {
+                    localLoadWaiting_ = LocalLoad{load, url};
+                    return;
+                }
+                vb::runEventHandler([&] { finishLocalLoad(url); });
             },
             Qt::QueuedConnection);
     } else {
@@ -222,6 +255,14 @@ void WebBrowser::start(const QUrl& url, int historyTarget) {
     }
     loading_ = true;
     Q_EMIT DownloadBegin();
+}
+
+void WebBrowser::finishWaitingLocalLoad() {
+    if (!localLoadWaiting_)
+        return;
+    const LocalLoad waiting = *std::exchange(localLoadWaiting_, std::nullopt);
+    if (waiting.number == loadNumber_)
+        vb::runEventHandler([&] { finishLocalLoad(waiting.url); });
 }
 
 void WebBrowser::finishLocalLoad(const QUrl& url) {

@@ -12,6 +12,7 @@
 #include <QList>
 #include <QUrl>
 #include <memory>
+#include <optional>
 
 namespace vb {
 class PageFetcher;
@@ -59,6 +60,7 @@ private:
     void start(const QUrl& url, int historyTarget);
     void abortLoad();
     void receiveProgress(qint64 received, qint64 total);
+    void finishWaitingLocalLoad();
     void finishLocalLoad(const QUrl& url);
     void finishLoad(const vb::FetchedPage& page);
     void show(const QUrl& url, const QByteArray& data, const QString& contentType);
@@ -68,8 +70,13 @@ private:
     PageView* view_;
     std::unique_ptr<vb::PageFetcher> fetcher_; // made at the first web address
     bool loading_ = false;
-    int loadNumber_ = 0;           // a local load finishes only if no other load started since
-    int pendingHistoryIndex_ = -1; // the history entry the load goes to; -1 a new one
+    int loadNumber_ = 0; // a local load finishes only if no other load started since
+    struct LocalLoad {
+        int number;
+        QUrl url;
+    };
+    std::optional<LocalLoad> localLoadWaiting_; // until the view's first paint
+    int pendingHistoryIndex_ = -1;              // the history entry the load goes to; -1 a new one
     bool pageTooLarge_ = false;
     qint32 lastTotal_ = -1;
     QList<QUrl> history_;

@@ -365,6 +365,35 @@ private slots:
         QCOMPARE(reported, progress);
     }
 
+    void aLocalPageFollowsTheBrowsersFirstPaint_data() {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("a browser on screen") << true;
+        QTest::newRow("a hidden browser") << false;
+    }
+    // A browser just put on screen paints itself before its local page arrives, so that the
+    // page's layout does not hold up the window's first picture; a hidden one does not wait.
+    void aLocalPageFollowsTheBrowsersFirstPaint() {
+        QFETCH(bool, shown);
+        QWidget host;
+        host.resize(400, 300);
+        auto* browserOnHost = new WebBrowser(&host);
+        WebBrowser& browser = *browserOnHost;
+        browser.Move(0, 0, 5000, 4000);
+        if (shown)
+            host.show();
+        const QString shippedHome =
+            QUrl::fromLocalFile(QStringLiteral(KORVANE_DATA_DIR "/Sponsors.htm")).toString();
+        browser.Navigate(shippedHome);
+        QCoreApplication::sendPostedEvents(); // the load's turn, before any paint
+        QCOMPARE(browser.Busy(), shown);
+        QCOMPARE(browser.pageText().contains(QStringLiteral("Welcome")), !shown);
+        if (shown)
+            QVERIFY(QTest::qWaitForWindowExposed(&host));
+        QTRY_VERIFY(!browser.Busy());
+        QVERIFY(browser.pageText().contains(QStringLiteral("Welcome to Korvane")));
+        QCOMPARE(browser.LocationURL(), shippedHome);
+    }
+
     void aLocalLoadOvertakenByAnotherIsDropped() {
         SponsorWebSite* window = page();
         WebBrowser* browser = window->WebBrowser1;
