@@ -46,7 +46,14 @@ void ProgressBar::SetValue(double value) {
 }
 
 void ProgressBar::showValue() {
+    // The bar shows its new value with the window's next paint. Qt's bar repaints itself at
+    // once for a visible change, and a repaint waits for the display to have taken in the
+    // window's last picture: at start-up the sponsor page's arrival waited there behind the
+    // frame's first picture. The values come from downloads, between events, so the next
+    // paint follows at once.
+    bar_->setUpdatesEnabled(false);
     bar_->setValue(static_cast<int>(std::lround((value_ - min_) / (max_ - min_) * Steps)));
+    bar_->setUpdatesEnabled(true);
 }
 
 } // namespace vb

@@ -34,6 +34,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSlider>
@@ -86,6 +87,7 @@ private Q_SLOTS:
     void treeColumnFitsItsWidestShownNodeInItsFont();
     void toolbarButtonsFromOne();
     void statusAndProgressBars();
+    void progressBarShowsAValueWithTheNextPaint();
     void panelRefusesUnknownAlignment();
     void panelCaptionShowsEveryWord_data();
     void panelCaptionShowsEveryWord();
@@ -972,6 +974,49 @@ void TestControls::statusAndProgressBars() {
     QCOMPARE(errorNumber([&] { progress.SetValue(102); }), 380);
     QCOMPARE(progress.Value(), 51.0); // a refused value leaves the old one
     QCOMPARE(errorNumber([&] { progress.SetMax(0); }), 380);
+}
+
+namespace {
+
+// Counts the paint events a progress bar receives.
+class BarPaintCounter : public QObject {
+public:
+    explicit BarPaintCounter(QWidget& bar)
+        : bar_(bar) {
+        bar_.installEventFilter(this);
+    }
+    ~BarPaintCounter() override { bar_.removeEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &bar_ && event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget& bar_;
+};
+
+} // namespace
+
+// A value shows with the window's next paint, not by a paint of its own at once: a paint at
+// once waits for the display to have taken in the window's last picture.
+void TestControls::progressBarShowsAValueWithTheNextPaint() {
+    vb::ProgressBar progress(form_.get());
+    progress.Move(120, 120, 2535, 255);
+    form_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    auto* bar = progress.findChild<QProgressBar*>();
+    QVERIFY(bar != nullptr);
+    vb::test::runPendingEvents();
+    BarPaintCounter painted(*bar);
+    progress.SetMax(100);
+    progress.SetValue(60);
+    QCOMPARE(painted.count, 0);
+    QTRY_VERIFY(painted.count > 0);
+    QCOMPARE(bar->value(), bar->maximum() * 60 / 100);
 }
 
 void TestControls::panelRefusesUnknownAlignment() {
