@@ -90,6 +90,11 @@ void ActivationTracker::askPlatformToActivate(QWidget& window) {
     window.activateWindow();
 }
 
+bool ActivationTracker::awaitsReport(const QWidget& window) const {
+    return std::any_of(pendingAsks_.cbegin(), pendingAsks_.cend(),
+                       [&window](const PendingAsk& ask) { return ask.window == &window; });
+}
+
 bool ActivationTracker::isOvertakenReport(QWidget* window) {
     const auto pending =
         std::find_if(pendingAsks_.begin(), pendingAsks_.end(),
@@ -136,8 +141,11 @@ bool ActivationTracker::eventFilter(QObject* watched, QEvent* event) {
     if (!window->isWindow())
         return false;
     if (isOvertakenReport(window)) {
-        // The platform now holds the wrong window active: the latest request stands.
-        if (lastAsked_ && lastAsked_->isVisible())
+        // The platform now holds the wrong window active: the latest request stands. While
+        // that request still awaits its report, the report follows and puts it right; asking
+        // again would only wait for the display to catch up (at start-up, behind its taking
+        // in the frame's first picture).
+        if (lastAsked_ && lastAsked_->isVisible() && !awaitsReport(*lastAsked_))
             askPlatformToActivate(*lastAsked_);
         return false;
     }

@@ -75,6 +75,8 @@ private:
     // True when the platform's report that `window` became active answers a request that a
     // later request to another window overtook. Takes the window's pending request away.
     bool isOvertakenReport(QWidget* window);
+    // Whether a request to activate `window` awaits the platform's report.
+    bool awaitsReport(const QWidget& window) const;
     void subWindowActivated(QMdiSubWindow* subWindow);
     void enqueue(Request request);
     void processQueue();
