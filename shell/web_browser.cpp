@@ -88,8 +88,8 @@ public:
 
     // The address the relative links and pictures of the page are resolved against.
     QUrl pageAddress;
-    // Called once, after the view's first paint.
-    std::function<void()> firstPainted;
+    // Called after the view's first paint, or when it is hidden before painting.
+    std::function<void()> readyForPage;
 
     // Whether the view is on screen, can be seen, and has not painted yet.
     bool awaitsFirstPaint() const {
@@ -102,8 +102,15 @@ protected:
         if (painted_)
             return;
         painted_ = true;
-        if (firstPainted)
-            firstPainted();
+        if (readyForPage)
+            readyForPage();
+    }
+    // Hidden before it painted (its window closed or hidden at once), nothing holds a
+    // waiting page back.
+    void hideEvent(QHideEvent* event) override {
+        QTextBrowser::hideEvent(event);
+        if (!painted_ && readyForPage)
+            readyForPage();
     }
 
     // The page looks the same with the keyboard focus as without it (the focus ring, a widget
@@ -151,7 +158,7 @@ WebBrowser::WebBrowser(QWidget* parent)
     : Control(parent)
     , view_(new PageView) {
     fillWith(view_);
-    view_->firstPainted = [this] {
+    view_->readyForPage = [this] {
         // Once the paint has gone to the screen.
         QMetaObject::invokeMethod(
             this, [this] { finishWaitingLocalLoad(); }, Qt::QueuedConnection);

@@ -367,13 +367,17 @@ private slots:
 
     void aLocalPageFollowsTheBrowsersFirstPaint_data() {
         QTest::addColumn<bool>("shown");
-        QTest::newRow("a browser on screen") << true;
-        QTest::newRow("a hidden browser") << false;
+        QTest::addColumn<bool>("hiddenBeforePainting");
+        QTest::newRow("a browser on screen") << true << false;
+        QTest::newRow("a hidden browser") << false << false;
+        QTest::newRow("hidden again before it painted") << true << true;
     }
     // A browser just put on screen paints itself before its local page arrives, so that the
-    // page's layout does not hold up the window's first picture; a hidden one does not wait.
+    // page's layout does not hold up the window's first picture; a hidden one, or one hidden
+    // again before it painted, does not wait.
     void aLocalPageFollowsTheBrowsersFirstPaint() {
         QFETCH(bool, shown);
+        QFETCH(bool, hiddenBeforePainting);
         QWidget host;
         host.resize(400, 300);
         auto* browserOnHost = new WebBrowser(&host);
@@ -387,7 +391,9 @@ private slots:
         QCoreApplication::sendPostedEvents(); // the load's turn, before any paint
         QCOMPARE(browser.Busy(), shown);
         QCOMPARE(browser.pageText().contains(QStringLiteral("Welcome")), !shown);
-        if (shown)
+        if (hiddenBeforePainting)
+            host.hide();
+        else if (shown)
             QVERIFY(QTest::qWaitForWindowExposed(&host));
         QTRY_VERIFY(!browser.Busy());
         QVERIFY(browser.pageText().contains(QStringLiteral("Welcome to Korvane")));
