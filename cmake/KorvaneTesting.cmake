@@ -30,10 +30,21 @@ find_program(KORVANE_XVFB Xvfb)
 # is filled up to 256 bytes, which covers the objects whose fields a missing initialiser leaves
 # unset, and 64 MB of freed memory stays poisoned, far more than any one step of a test frees;
 # the window sweeps then take about a quarter less time.
+#
+# intercept_tls_get_addr=0: with it on, AddressSanitizer notes each block of thread-local storage
+# that glibc makes for a library loaded later (libjpeg's, when Qt's JPEG plug-in compresses a
+# picture for a PDF), and guesses the block's extent from a header older glibc versions put in
+# front of it. A block that happens to start 16 bytes into a page has AddressSanitizer's own
+# chunk header there instead, so the leak checker, which scans every noted block at exit, reads
+# a stack-trace number as the block's address and dies ("Tracer caught signal 11"). Where the
+# block lands depends on every allocation before it, so the crash came and went with the
+# machine's state (a font cache still being written). Without the guess the blocks are still
+# scanned: each is a heap block that the thread's block table, in its static storage, points to.
+# tests/support/dynamic_tls_at_exit.cpp puts such a block at the fatal place.
 set(KORVANE_SANITIZER_ENV "")
 if(KORVANE_SANITIZE)
     list(APPEND KORVANE_SANITIZER_ENV
-        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:max_malloc_fill_size=256:quarantine_size_mb=64:suppressions=${CMAKE_SOURCE_DIR}/tests/support/asan.supp"
+        "ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:halt_on_error=1:max_malloc_fill_size=256:quarantine_size_mb=64:intercept_tls_get_addr=0:suppressions=${CMAKE_SOURCE_DIR}/tests/support/asan.supp"
         "LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/tests/support/lsan.supp:print_suppressions=0")
 endif()
 if(KORVANE_INSTRUMENTED)
