@@ -753,6 +753,10 @@ bool isCharacterScan(const Builtin& builtin) {
     return builtin.function == builtinMid;
 }
 
+bool isTextCut(const Builtin& builtin, bool left) {
+    return builtin.function == (left ? builtinLeft : builtinRight);
+}
+
 bool isCaseChange(const Builtin& builtin, bool upper) {
     return builtin.function == (upper ? builtinUCase : builtinLCase);
 }

@@ -125,9 +125,21 @@ Q_ALWAYS_INLINE bool numberPair(const ScriptValue& left, const ScriptValue& righ
 
 // Two texts are the same, code unit by code unit. Texts of other lengths differ, and one
 // character is its code unit: Qt's comparison is a call for every character a scan looks at.
-Q_ALWAYS_INLINE bool sameText(const QString& a, const QString& b) {
+Q_ALWAYS_INLINE bool sameText(QStringView a, QStringView b) {
     const qsizetype size = a.size();
     return size == b.size() && (size == 1 ? a.front() == b.front() : QStringView(a) == b);
+}
+
+// Two texts compared by the operator, code unit by code unit, as the general comparison
+// orders them.
+template <Operator op>
+Q_ALWAYS_INLINE bool comparedTexts(QStringView a, QStringView b) {
+    if constexpr (op == Operator::Equal)
+        return sameText(a, b);
+    else if constexpr (op == Operator::NotEqual)
+        return !sameText(a, b);
+    else
+        return compared<op>(qint64(a.compare(b, Qt::CaseSensitive)), qint64(0));
 }
 
 // A comparison of whole numbers or Doubles without the general rules; false when they must
@@ -144,13 +156,7 @@ Q_ALWAYS_INLINE bool quickComparison(const ScriptValue& left, const ScriptValue&
     }
     // Two texts, as a scan compares a character with a letter: by their code units.
     if (leftType == ScriptType::String && rightType == ScriptType::String) {
-        const QString& a = left.stringValue();
-        const QString& b = right.stringValue();
-        if constexpr (op == Operator::Equal || op == Operator::NotEqual) {
-            const bool same = sameText(a, b);
-            result = op == Operator::Equal ? same : !same;
-        } else
-            result = compared<op>(qint64(QString::compare(a, b, Qt::CaseSensitive)), qint64(0));
+        result = comparedTexts<op>(left.stringValue(), right.stringValue());
         return true;
     }
     double a = 0;
@@ -1033,13 +1039,17 @@ BuiltinCallExpression::BuiltinCallExpression(SourceLocation location, const Buil
     if (arguments_.size() == 1 && isCaseChange(*builtin_, false))
         caseChange_ = CaseChange::Lower;
     if (arguments_.size() == 1) {
-        textLength_ = isTextLength(*builtin_) && !arguments_.front()->alwaysEvaluated();
-        isSpaceTrim(*builtin_, trimLeft_, trimRight_);
+        textLength_ = isTextLength(*builtin_) && arguments_.front()->mayBeTextInPlace();
+        if (isSpaceTrim(*builtin_, trimLeft_, trimRight_))
+            cut_ = TextCut::Trim;
     }
-    if (arguments_.size() == 3 && isCharacterScan(*builtin_)) {
-        const ScriptValue* count = arguments_[2]->constantValue();
-        characterAt_ = count && isWholeType(count->type()) && wholeValue(*count) == 1 &&
-                       (arguments_[1]->isWholeArithmetic() || arguments_[1]->mayBeWholeInPlace());
+    if (!arguments_.empty() && arguments_.size() <= 3) {
+        if (isCharacterScan(*builtin_))
+            cut_ = TextCut::Middle;
+        else if (arguments_.size() == 2 && isTextCut(*builtin_, true))
+            cut_ = TextCut::Left;
+        else if (arguments_.size() == 2 && isTextCut(*builtin_, false))
+            cut_ = TextCut::Right;
     }
 }
 
@@ -1082,32 +1092,60 @@ bool BuiltinCallExpression::caseChangedEquals(Frame& frame, const QString& other
 TypedWhole BuiltinCallExpression::wholeNumberTyped(Frame& frame) const {
     if (!textLength_)
         return {};
-    const ScriptValue* value = arguments_.front()->inPlace(frame);
-    if (!value || !value->isString())
+    QStringView text;
+    if (!arguments_.front()->textInPlace(frame, text))
         return {};
-    return {value->stringValue().size(), true, true};
+    return {text.size(), true, true};
 }
 
-bool BuiltinCallExpression::trimmedInPlace(Frame& frame, QStringView& kept) const {
-    if (!trimsSpaces())
+bool BuiltinCallExpression::countInPlace(Frame& frame, size_t index, qint64 lowest,
+                                         qint64& count) const {
+    const TypedWhole whole = arguments_[index]->wholeNumberTyped(frame);
+    if (!whole.found || whole.value < lowest)
         return false;
-    const ScriptValue* value = arguments_.front()->inPlace(frame);
-    if (!value || !value->isString())
-        return false;
-    kept = withoutSpaces(value->stringValue(), trimLeft_, trimRight_);
+    count = whole.value;
     return true;
 }
 
-bool BuiltinCallExpression::characterInPlace(Frame& frame, QChar& character) const {
-    // Reading the place changes nothing, so the text found first is still the one to cut.
-    const ScriptValue* text = arguments_[0]->inPlace(frame);
-    if (!text || !text->isString())
+bool BuiltinCallExpression::textInPlace(Frame& frame, QStringView& text) const {
+    if (cut_ == TextCut::None)
+        return Expression::textInPlace(frame, text);
+    // Reading the numbers changes nothing, so the text found first is still the one to cut.
+    QStringView whole;
+    if (!arguments_.front()->textInPlace(frame, whole))
         return false;
-    const TypedWhole place = arguments_[1]->wholeNumberTyped(frame);
-    if (!place.found || place.value < 1 || place.value > text->stringValue().size())
-        return false;
-    character = text->stringValue()[qsizetype(place.value - 1)];
-    return true;
+    qint64 count = 0;
+    switch (cut_) {
+    case TextCut::Trim:
+        text = withoutSpaces(whole, trimLeft_, trimRight_);
+        return true;
+    case TextCut::Left:
+        if (!countInPlace(frame, 1, 0, count))
+            return false;
+        text = whole.first(std::min<qint64>(count, whole.size()));
+        return true;
+    case TextCut::Right:
+        if (!countInPlace(frame, 1, 0, count))
+            return false;
+        text = whole.last(std::min<qint64>(count, whole.size()));
+        return true;
+    case TextCut::Middle: {
+        qint64 start = 0;
+        count = std::numeric_limits<qint64>::max();
+        if (!countInPlace(frame, 1, 1, start) ||
+            (arguments_.size() > 2 && !countInPlace(frame, 2, 0, count)))
+            return false;
+        if (start > whole.size()) {
+            text = QStringView();
+            return true;
+        }
+        text = whole.sliced(start - 1, std::min<qint64>(count, whole.size() - (start - 1)));
+        return true;
+    }
+    case TextCut::None:
+        break;
+    }
+    return false;
 }
 
 bool BuiltinCallExpression::numberFunction(double (*&function)(double), bool& nonNegative,
@@ -1140,8 +1178,10 @@ bool BuiltinCallExpression::numberFunction(double (*&function)(double), bool& no
 }
 
 ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
-    if (QChar character; characterAt_ && characterInPlace(frame, character))
-        return ScriptValue::character(character);
+    // A part of a text (Mid(t, i, 1) in a scan) is made from where it lies, without the
+    // general call; a single character is made without allocating.
+    if (QStringView part; cut_ != TextCut::None && textInPlace(frame, part))
+        return ScriptValue::textPart(part);
     // Most calls in a loop have one argument (Len(s), UCase(t), Chr(n)): read where it is
     // stored, or evaluated here, with nothing to set up for more.
     if (arguments_.size() == 1) {
@@ -1697,9 +1737,10 @@ public:
             rightValue_ = wholeValue(*constant);
         }
         if (const ScriptValue* constant = right_->constantValue();
-            constant && constant->isString() && (op == Operator::Equal || op == Operator::NotEqual))
+            constant && constant->isString() && isComparison(op))
             rightText_ = &constant->stringValue();
-        if (rightText_)
+        leftText_ = rightText_ && left_->mayBeTextInPlace();
+        if (rightText_ && (op == Operator::Equal || op == Operator::NotEqual))
             leftCall_ = dynamic_cast<const BuiltinCallExpression*>(left_.get());
         bothStored_ = isComparison(op) && !rightWhole_ && left_->mayBeWholeInPlace() &&
                       !left_->isWholeArithmetic() && right_->mayBeWholeInPlace() &&
@@ -1845,13 +1886,11 @@ public:
                 // comparison says when to try again.
                 tryStored_ = false;
             }
-            // c = "a", as a scan tests a character.
+            // c = "a" or Mid(t, i, 1) = "a", as a scan tests a character: the text compared
+            // where it lies.
             if (rightText_) {
-                const ScriptValue* left = leftBesideConstant(frame);
-                if (left && left->isString()) {
-                    const bool same = sameText(left->stringValue(), *rightText_);
-                    return op == Operator::Equal ? same : !same;
-                }
+                if (QStringView left; leftText_ && left_->textInPlace(frame, left))
+                    return comparedTexts<op>(left, *rightText_);
                 // UCase(t) = "OHM", as a typed answer is checked: compared letter by letter.
                 if (bool same = false;
                     leftCall_ && leftCall_->caseChangedEquals(frame, *rightText_, same))
@@ -1949,6 +1988,8 @@ private:
     const QString* rightText_ = nullptr;
     // The left operand, when it is a built-in's call compared with a text constant.
     const BuiltinCallExpression* leftCall_ = nullptr;
+    // The right operand is a text constant and the left one may be a text read in place.
+    bool leftText_ = false;
     // A comparison of two operands read in place that may both be whole numbers, and whether
     // they were when last compared.
     bool bothStored_ = false;
@@ -2150,40 +2191,43 @@ bool replaceInOwnStorage(QString& text, QStringView piece) {
     return true;
 }
 
-class TrimStatement final : public Statement {
+// x = a part of a text (Trim(a), Mid(t, i, 1), Left(t, n)), as typed answers are tidied and
+// texts taken apart: the part is copied into the text x already holds when x alone holds it and
+// it has room, so that doing so in a loop makes and releases no text.
+class TextPartStatement final : public Statement {
 public:
-    TrimStatement(SourceLocation location, ExpressionPtr target,
-                  std::unique_ptr<BuiltinCallExpression> call)
+    TextPartStatement(SourceLocation location, ExpressionPtr target, ExpressionPtr part)
         : Statement(location)
         , target_(std::move(target))
-        , call_(std::move(call)) {}
+        , part_(std::move(part)) {}
     Flow execute(Frame& frame) const override {
-        if (ScriptValue* variable = target_->variableInPlace(frame);
-            variable && variable->isString()) {
-            if (QStringView kept; call_->trimmedInPlace(frame, kept) &&
-                                  replaceInOwnStorage(variable->mutableString(), kept))
-                return Flow::Next;
+        QStringView kept;
+        if (!part_->textInPlace(frame, kept)) {
+            ScriptValue value = part_->evaluate(frame);
+            store(*target_, frame, std::move(value));
+            return Flow::Next;
         }
-        ScriptValue value = call_->evaluate(frame);
-        store(*target_, frame, std::move(value));
+        if (ScriptValue* variable = target_->variableInPlace(frame);
+            variable && variable->isString() &&
+            replaceInOwnStorage(variable->mutableString(), kept))
+            return Flow::Next;
+        store(*target_, frame, ScriptValue::textPart(kept));
         return Flow::Next;
     }
 
 private:
     const ExpressionPtr target_;
-    const std::unique_ptr<BuiltinCallExpression> call_;
+    const ExpressionPtr part_;
 };
 
 } // namespace
 
-StatementPtr makeTrimStatement(SourceLocation location, ExpressionPtr& target,
-                               ExpressionPtr& value) {
-    const auto* call = dynamic_cast<const BuiltinCallExpression*>(value.get());
-    if (!call || !call->trimsSpaces() || !target->namesVariableInPlace())
+StatementPtr makeTextPartStatement(SourceLocation location, ExpressionPtr& target,
+                                   ExpressionPtr& value) {
+    // A value read in place is copied by VariableCopyStatement, sharing its text.
+    if (!value->alwaysEvaluated() || !value->mayBeTextInPlace() || !target->namesVariableInPlace())
         return nullptr;
-    std::unique_ptr<BuiltinCallExpression> owned(
-        static_cast<BuiltinCallExpression*>(value.release()));
-    return std::make_unique<TrimStatement>(location, std::move(target), std::move(owned));
+    return std::make_unique<TextPartStatement>(location, std::move(target), std::move(value));
 }
 
 namespace {
@@ -2955,16 +2999,70 @@ Flow DoStatement::execute(Frame& frame) const {
     return Flow::Next;
 }
 
+namespace {
+
+// A Case's value where it is held (a constant, a variable), or evaluated into `held`: a
+// constant is never copied to be compared.
+const ScriptValue& caseValue(const Expression& expression, Frame& frame, ScriptValue& held) {
+    if (const ScriptValue* stored = expression.inPlace(frame))
+        return *stored;
+    held = expression.evaluate(frame);
+    return held;
+}
+
+// A text subject against a Case's text constants, as the general comparison orders texts.
+bool matchesText(const SelectStatement::Test& test, QStringView subject) {
+    const QString& first = test.first->constantValue()->stringValue();
+    switch (test.kind) {
+    case CaseItemKind::Value:
+        return sameText(subject, first);
+    case CaseItemKind::Range:
+        return subject.compare(first) >= 0 &&
+               subject.compare(test.last->constantValue()->stringValue()) <= 0;
+    case CaseItemKind::Is:
+        switch (test.op) {
+        case Operator::Equal:
+            return comparedTexts<Operator::Equal>(subject, first);
+        case Operator::NotEqual:
+            return comparedTexts<Operator::NotEqual>(subject, first);
+        case Operator::Less:
+            return comparedTexts<Operator::Less>(subject, first);
+        case Operator::Greater:
+            return comparedTexts<Operator::Greater>(subject, first);
+        case Operator::LessEqual:
+            return comparedTexts<Operator::LessEqual>(subject, first);
+        default:
+            return comparedTexts<Operator::GreaterEqual>(subject, first);
+        }
+    }
+    return false;
+}
+
+// Every value of the test is a text constant.
+bool hasTextConstants(const SelectStatement::Test& test) {
+    const auto isText = [](const Expression* expression) {
+        const ScriptValue* constant = expression ? expression->constantValue() : nullptr;
+        return constant && constant->isString();
+    };
+    return isText(test.first.get()) &&
+           (test.kind != CaseItemKind::Range || isText(test.last.get()));
+}
+
+} // namespace
+
 bool SelectStatement::matches(const Test& test, const ScriptValue& subject, Frame& frame) const {
-    const ScriptValue first = test.first->evaluate(frame);
+    ScriptValue heldFirst;
+    const ScriptValue& first = caseValue(*test.first, frame, heldFirst);
     switch (test.kind) {
     case CaseItemKind::Value: {
         const auto order = compare(subject, first, {subjectLiteral_, test.firstLiteral});
         return order && *order == 0;
     }
     case CaseItemKind::Range: {
+        // The low end is compared before the high end is evaluated, which could change it.
         const auto low = compare(subject, first, {subjectLiteral_, test.firstLiteral});
-        const ScriptValue last = test.last->evaluate(frame);
+        ScriptValue heldLast;
+        const ScriptValue& last = caseValue(*test.last, frame, heldLast);
         const auto high = compare(subject, last, {subjectLiteral_, test.lastLiteral});
         return low && high && *low >= 0 && *high <= 0;
     }
@@ -3046,6 +3144,11 @@ SelectStatement::SelectStatement(SourceLocation location, ExpressionPtr subject,
     }
     if (!allTestsWhole_)
         wholeSpans_.clear();
+    allTestsText_ = subject_->mayBeTextInPlace() && !cases_.empty();
+    for (const Case& option : cases_) {
+        for (const Test& test : option.tests)
+            allTestsText_ = allTestsText_ && hasTextConstants(test);
+    }
 }
 
 Flow SelectStatement::runWholeCase(Frame& frame, qint64 subject) const {
@@ -3062,6 +3165,16 @@ Flow SelectStatement::execute(Frame& frame) const {
     if (allTestsWhole_) {
         if (const TypedWhole whole = subject_->wholeNumberTyped(frame); whole.found)
             return runWholeCase(frame, whole.value);
+    }
+    // A text subject (Mid(t, i, 1) in a scan) compared where it lies with text constants.
+    if (QStringView text; allTestsText_ && subject_->textInPlace(frame, text)) {
+        for (const Case& option : cases_) {
+            for (const Test& test : option.tests) {
+                if (matchesText(test, text))
+                    return option.body.run(frame);
+            }
+        }
+        return otherwise_.run(frame);
     }
     const ScriptValue subject = subject_->value(frame);
     const bool wholeSubject = isWholeType(subject.type());

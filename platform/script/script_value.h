@@ -136,6 +136,8 @@ public:
     // A one-character text. Characters up to 255 (Chr's range) are read from a table that
     // lives as long as the program, so making, copying and releasing one allocates nothing.
     static ScriptValue character(QChar value);
+    // A copy of a part of a text, a single character made as `character` makes it.
+    static ScriptValue textPart(QStringView part);
     // A null pointer is the language's Nothing.
     static ScriptValue object(std::shared_ptr<ScriptObject> value);
     // A null pointer gives an array without dimensions, as Dim a() makes.

@@ -720,6 +720,32 @@ void TestScriptLanguage::statements_data() {
     QTest::newRow("Select Case Else")
         << "Select Case \"x\"\nCase \"y\"\nShow 1\nCase Else\nShow 2\nEnd Select"
         << "2";
+    // Characters and parts of texts tested against text constants where they lie: lists,
+    // ranges and Is in the order written, the empty part past the end, a part of a number
+    // (made by the call), a Case of a variable, and Null, which no Case matches.
+    QTest::newRow("Select Case of parts of texts")
+        << "t = \"aZ b-9\"\nFor i = 1 To 7\nSelect Case Mid(t, i, 1)\nCase \"a\", \"e\"\n"
+           "s = s & \"v\"\nCase \"\"\ns = s & \"end\"\nCase \"A\" To \"Z\"\ns = s & \"U\"\n"
+           "Case Is < \"0\"\ns = s & \"_\"\nCase Else\ns = s & \"?\"\nEnd Select\nNext\nShow s\n"
+           "n = 12345\nSelect Case Mid(n, 2, 2)\nCase \"23\"\nShow \"number\"\nEnd Select\n"
+           "w = \"volt\"\nc = \"vo\"\nSelect Case Left(w, 2)\nCase c\nShow \"variable\"\n"
+           "End Select\nSelect Case Right(w, 9)\nCase \"a\" To \"w\"\nShow \"range\"\nEnd Select\n"
+           "Select Case Null\nCase \"\"\nShow \"null\"\nCase Else\nShow \"else\"\nEnd Select"
+        << "vU_?_?end|number|variable|range|else";
+    QTest::newRow("comparisons of parts of texts with text constants")
+        << "t = \"abc\"\nu = \"  x \"\nShow (Mid(t, 2, 1) = \"b\") & (Left(t, 2) < \"ac\") & "
+           "(Right(t, 0) = \"\") & (Mid(t, 9) = \"\") & (Trim(u) <> \"x\") & (Mid(t, 2) >= \"bc\") "
+           "& (Left(t, 9) > \"abc\") & (LTrim(u) = \"x \") & (Len(RTrim(u)) = 3)\n"
+           "If Mid(t, 0, 1) = \"a\" Then Show \"never\""
+        << "TrueTrueTrueTrueFalseTrueFalseTrueTrue|Error 5 at 4";
+    // A part assigned to the variable it was cut from, or to one holding a text another
+    // variable shares: the other keeps its text.
+    QTest::newRow("assigning parts of texts")
+        << "a = \"hello world\"\nb = a\na = Left(a, 5)\nShow a & \"/\" & b\na = Mid(a, 2)\n"
+           "Show a\nc = Mid(b, 7, 1)\nd = c\nc = Mid(b, 8, 1)\nShow c & d\nu = \"xyz123\"\n"
+           "a = Mid(u, 1, 5)\nShow a & Len(a)\na = Right(a, 0)\nShow \"[\" & a & \"]\"\n"
+           "a = Left(b, -1)"
+        << "hello/hello world|ello|ow|xyz125|[]|Error 5 at 16";
     QTest::newRow("Const") << "Const MAXCOUNT = 3\nFor j = 1 To MAXCOUNT: Show j: Next"
                            << "1|2|3";
     QTest::newRow("Const cannot be assigned") << "Const c = 1\nc = 2"
