@@ -466,7 +466,7 @@ const ScriptValue* Expression::elementInPlace(Frame& frame) const {
     qint64 index = 0;
     if (!array.isArray() || !elementIndexInPlace(frame, index))
         return nullptr;
-    return array.arrayValue()->find(index);
+    return array.arrayValue()->find(index, elementScratch_);
 }
 
 // Kept apart, so that a list's element is found with no more work than before.
@@ -477,7 +477,8 @@ const ScriptValue* Expression::tableElementInPlace(Frame& frame) const {
     if (!table.isArray() || !indexVariable_->storedWholeNumber(frame, first) ||
         !secondIndexVariable_->storedWholeNumber(frame, second))
         return nullptr;
-    return table.arrayValue()->find(first + indexOffset_, second + secondIndexOffset_);
+    return table.arrayValue()->find(first + indexOffset_, second + secondIndexOffset_,
+                                    elementScratch_);
 }
 
 bool Expression::tableIndexesReadInPlace() const {
@@ -614,7 +615,8 @@ ScriptValue IndexExpression::evaluate(Frame& frame) const {
     qint64 first = 0;
     qint64 second = 0;
     if (const ScriptValue* table = tableInPlace(frame, first, second)) {
-        if (const ScriptValue* element = table->arrayValue()->find(first, second))
+        ScriptValue scratch;
+        if (const ScriptValue* element = table->arrayValue()->find(first, second, scratch))
             return *element;
     }
     if (indexes_.size() == 1) {
@@ -638,10 +640,8 @@ void IndexExpression::assign(Frame& frame, ScriptValue value) const {
     qint64 second = 0;
     if (ScriptValue* table = value.isArray() ? nullptr : tableInPlace(frame, first, second)) {
         // Unsharing the array first is what the general path's store does too.
-        if (ScriptValue* element = table->mutableArray().find(first, second)) {
-            *element = std::move(value);
+        if (table->mutableArray().storeIfFound(first, second, value))
             return;
-        }
     }
     ScriptValue* variable = base_->reference(frame);
     if (!variable)
@@ -703,11 +703,7 @@ bool LocalElementExpression::storeInPlace(Frame& frame, const Expression& value)
         return false;
     // Unsharing first is what the general path does too; should it copy the array, `stored`
     // still points into the copy the other holder keeps.
-    ScriptValue* element = array.mutableArray().find(index);
-    if (!element)
-        return false;
-    *element = *stored;
-    return true;
+    return array.mutableArray().storeIfFound(index, *stored);
 }
 
 bool LocalElementExpression::element(Frame& frame, ElementReference& out) const {
@@ -994,7 +990,9 @@ ScriptValue NamedCallExpression::evaluateOther(Frame& frame) const {
         if (arguments_.size() == 1) {
             const TypedWhole index = arguments_.front().expression->wholeNumberTyped(frame);
             if (index.found) {
-                if (const ScriptValue* element = array.arrayValue()->find(qint32(index.value)))
+                ScriptValue scratch;
+                if (const ScriptValue* element =
+                        array.arrayValue()->find(qint32(index.value), scratch))
                     return *element;
             }
         }
@@ -2584,20 +2582,16 @@ StatementPtr makeFormulaStatement(SourceLocation location, ExpressionPtr& target
 
 Flow ElementSwapStatement::execute(Frame& frame) const {
     ScriptValue* held = held_->variableInPlace(frame);
-    const ScriptValue* first = first_->inPlace(frame);
-    const ScriptValue* second = second_->inPlace(frame);
-    const ScriptValue& array = frame.locals[arraySlot_];
-    if (!held || !first || !second || held == &array || first->isArray() || second->isArray() ||
-        !array.isArray() || array.arrayValue().use_count() != 1)
+    ScriptValue& array = frame.locals[arraySlot_];
+    qint64 first = 0;
+    qint64 second = 0;
+    if (!held || held == &array || !array.isArray() || array.arrayValue().use_count() != 1 ||
+        !first_->elementIndex(frame, first) || !second_->elementIndex(frame, second) ||
+        !array.mutableArray().swapIfFound(first, second, *held))
         return statements_.run(frame);
     // The block counted this statement; the other two are counted as the block would.
     frame.runtime.tick();
     frame.runtime.tick();
-    *held = *first;
-    // The array is this variable's alone, so its elements may change in place, as the
-    // assignments would change them.
-    if (first != second)
-        std::swap(*const_cast<ScriptValue*>(first), *const_cast<ScriptValue*>(second));
     return Flow::Next;
 }
 

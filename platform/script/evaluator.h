@@ -251,6 +251,11 @@ public:
         }
         return nullptr;
     }
+    // The index of the element of a procedure's own array this expression names (a(i),
+    // a(j + 1)), when it is a whole number read without evaluating; false otherwise.
+    bool elementIndex(Frame& frame, qint64& index) const {
+        return elementIndexInPlace(frame, index);
+    }
     // The expression names a variable that `variableInPlace` can find (a local variable, a
     // parameter, or a name left undeclared while it is no global).
     bool namesVariableInPlace() const {
@@ -478,6 +483,9 @@ private:
     qint32 indexOffset_ = 0;                          // LocalElement, LocalTableElement
     const Expression* secondIndexVariable_ = nullptr; // LocalTableElement
     qint32 secondIndexOffset_ = 0;                    // LocalTableElement
+    // LocalElement, LocalTableElement: an element held as a raw number, made to be read in
+    // place. It holds no text or array, so keeping it costs nothing.
+    mutable ScriptValue elementScratch_;
 };
 using ExpressionPtr = std::unique_ptr<Expression>;
 
@@ -534,9 +542,10 @@ private:
 };
 
 // t = a(x): a(x) = a(y): a(y) = t, as a sort swaps two elements of a procedure's own array:
-// done as one step while both elements are found in place, hold no arrays and the array is
-// this variable's alone; the three statements as written otherwise. `held` is t, `first` and
-// `second` are a(x) and a(y) as the statements read them.
+// done as one step while both indexes are whole numbers in range, neither element holds an
+// array and the array is this variable's alone; the three statements as written otherwise.
+// `held` is t, `first` and `second` are a(x) and a(y) as the statements read them, elements of
+// the array in `arraySlot`.
 class ElementSwapStatement final : public Statement {
 public:
     ElementSwapStatement(SourceLocation location, ExpressionPtr held, ExpressionPtr first,

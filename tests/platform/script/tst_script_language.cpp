@@ -1376,6 +1376,26 @@ void TestScriptLanguage::procedures_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("expected");
 
+    // Large arrays hold their numbers as raw numbers while they can: Empty beside numbers of
+    // one type, a number of another type or a text turning every element into a value, ReDim
+    // Preserve cutting off and giving back elements, copies kept apart, a swap of a number with
+    // an Empty element, For Each, an element passed by reference, and Erase.
+    QTest::newRow("large arrays of numbers")
+        << "Sub Bump(x)\nx = x + 1\nEnd Sub\n"
+           "Sub Main()\nDim a(5000)\na(1) = True\na(2) = False\n"
+           "s = TypeName(a(0)) & TypeName(a(1)) & a(1) & a(2)\na(3) = 7\n"
+           "Show s & \" \" & TypeName(a(3)) & a(3) & a(1) & IsEmpty(a(4))\n"
+           "Dim d(4999)\nFor i = 0 To 4999: d(i) = i * 0.5: Next\ne = d\nd(10) = -1\n"
+           "Show d(10) & \" \" & e(10) & \" \" & TypeName(e(4999)) & e(4999)\n"
+           "ReDim g(5000)\nFor i = 0 To 5000: g(i) = CLng(i): Next\nReDim Preserve g(10)\n"
+           "ReDim Preserve g(6000)\nShow TypeName(g(10)) & g(10) & TypeName(g(11)) & "
+           "TypeName(g(5999))\nt = g(1): g(1) = g(20): g(20) = t\n"
+           "Show IsEmpty(g(1)) & g(20) & t\nn = 0\nFor Each x In g\n"
+           "If Not IsEmpty(x) Then n = n + x\nNext\nBump g(5)\nShow n & \" \" & g(5)\n"
+           "Dim h(9999)\nFor i = 0 To 9999: h(i) = CInt(i Mod 100): Next\nh(9999) = \"x\"\n"
+           "Show TypeName(h(5)) & h(5) & h(9999)\nErase a\nShow TypeName(a(1))\nEnd Sub\nMain"
+        << "EmptyBooleanTrueFalse Integer7TrueTrue|-1 5 Double2499.5|Long10EmptyEmpty|"
+           "True11|55 6|Integer5x|Empty";
     QTest::newRow("arguments by reference by default")
         << "Sub Inc(n)\nn = n + 1\nEnd Sub\nx = 1\nInc x\nShow x"
         << "2";
