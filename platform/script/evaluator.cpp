@@ -1049,6 +1049,13 @@ BuiltinCallExpression::BuiltinCallExpression(SourceLocation location, const Buil
         else if (arguments_.size() == 2 && isTextCut(*builtin_, false))
             cut_ = TextCut::Right;
     }
+    // The count a cut takes, when written as a whole-number constant (Mid(t, i, 1)).
+    if (cut_ == TextCut::Middle || cut_ == TextCut::Left || cut_ == TextCut::Right) {
+        const ScriptValue* count = arguments_.back()->constantValue();
+        if (arguments_.size() >= 2 && count && isWholeType(count->type()) &&
+            wholeValue(*count) >= 0)
+            constantCount_ = wholeValue(*count);
+    }
 }
 
 bool BuiltinCallExpression::caseChangedEquals(Frame& frame, const QString& other,
@@ -1098,6 +1105,10 @@ TypedWhole BuiltinCallExpression::wholeNumberTyped(Frame& frame) const {
 
 bool BuiltinCallExpression::countInPlace(Frame& frame, size_t index, qint64 lowest,
                                          qint64& count) const {
+    if (index + 1 == arguments_.size() && index > 0 && constantCount_ >= 0) {
+        count = constantCount_;
+        return count >= lowest;
+    }
     const TypedWhole whole = arguments_[index]->wholeNumberTyped(frame);
     if (!whole.found || whole.value < lowest)
         return false;
@@ -2205,8 +2216,9 @@ public:
             store(*target_, frame, std::move(value));
             return Flow::Next;
         }
+        // A single character is shared from the engine's table, which costs less than copying.
         if (ScriptValue* variable = target_->variableInPlace(frame);
-            variable && variable->isString() &&
+            variable && variable->isString() && kept.size() != 1 &&
             replaceInOwnStorage(variable->mutableString(), kept))
             return Flow::Next;
         store(*target_, frame, ScriptValue::textPart(kept));

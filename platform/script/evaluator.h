@@ -908,6 +908,9 @@ private:
     // The call cuts a part of a text: Mid, Left, Right, or Trim and its kin.
     enum class TextCut : quint8 { None, Middle, Left, Right, Trim };
     TextCut cut_ = TextCut::None;
+    // The last argument of a cut (Mid's, Left's or Right's count) when it is a whole-number
+    // constant of at least 0; -1 otherwise.
+    qint64 constantCount_ = -1;
     enum class CaseChange : quint8 { None, Upper, Lower };
     CaseChange caseChange_ = CaseChange::None; // UCase(t) or LCase(t)
     bool textLength_ = false;                  // Len(t) of an argument that may be in place

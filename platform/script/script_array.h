@@ -69,7 +69,11 @@ public:
         const quint64 offset = quint64(index - firstLower_);
         if (offset >= quint64(singleLength_))
             return false;
-        storeItem(qint64(offset), value);
+        // A value over a value where it lies, as a sort moves its texts.
+        if (!values_.empty() && !value.isArray())
+            values_[size_t(offset)] = value;
+        else
+            storeItem(qint64(offset), value);
         return true;
     }
     bool storeIfFound(qint64 first, qint64 second, const ScriptValue& value) {
