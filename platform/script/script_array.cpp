@@ -98,8 +98,7 @@ bool ScriptArray::storeNumber(qint64 offset, const ScriptValue& value) {
         numberWidth_ = quint8(size);
     }
     // A plain value's number is the low bytes of its bits, as `readNumber` reads it back.
-    const quint64 bits = value.plainBits();
-    std::memcpy(numbers_.data() + size_t(offset) * size, &bits, size);
+    writeBits(numbers_.data() + size_t(offset) * size, size, value.plainBits());
     present_[size_t(offset >> 6)] |= quint64(1) << (offset & 63);
     return true;
 }

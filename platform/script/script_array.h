@@ -146,9 +146,47 @@ private:
             into.reset();
             return;
         }
-        quint64 bits = 0;
-        std::memcpy(&bits, numbers_.data() + size_t(offset) * numberWidth_, numberWidth_);
-        into.setPlain(numberType_, bits);
+        into.setPlain(numberType_,
+                      readBits(numbers_.data() + size_t(offset) * numberWidth_, numberWidth_));
+    }
+    // A raw number's bytes as the low bytes of a plain value's bits, and back; each width
+    // copied as such, which a copy of a width known only when it runs is not.
+    static quint64 readBits(const unsigned char* at, size_t width) {
+        switch (width) {
+        case 1:
+            return *at;
+        case 2: {
+            quint16 bits = 0;
+            std::memcpy(&bits, at, 2);
+            return bits;
+        }
+        case 4: {
+            quint32 bits = 0;
+            std::memcpy(&bits, at, 4);
+            return bits;
+        }
+        default: {
+            quint64 bits = 0;
+            std::memcpy(&bits, at, 8);
+            return bits;
+        }
+        }
+    }
+    static void writeBits(unsigned char* at, size_t width, quint64 bits) {
+        switch (width) {
+        case 1:
+            *at = static_cast<unsigned char>(bits);
+            break;
+        case 2:
+            std::memcpy(at, &bits, 2);
+            break;
+        case 4:
+            std::memcpy(at, &bits, 4);
+            break;
+        default:
+            std::memcpy(at, &bits, 8);
+            break;
+        }
     }
     bool holds(qint64 offset) const { return (present_[size_t(offset >> 6)] >> (offset & 63)) & 1; }
     ScriptValue numberAt(qint64 offset) const;
