@@ -117,27 +117,23 @@ bool BuiltinCallExpression::countInPlace(Frame& frame, size_t index, qint64 lowe
     return true;
 }
 
-bool BuiltinCallExpression::textInPlace(Frame& frame, QStringView& text) const {
-    if (cut_ == TextCut::None)
-        return Expression::textInPlace(frame, text);
-    // Reading the numbers changes nothing, so the text found first is still the one to cut.
-    QStringView whole;
-    if (!arguments_.front()->textInPlace(frame, whole))
-        return false;
+// Inlined: it is the whole of a cut read in place, as a scan takes one character after another.
+Q_ALWAYS_INLINE bool BuiltinCallExpression::cutOf(Frame& frame, QStringView whole,
+                                                  QStringView& part) const {
     qint64 count = 0;
     switch (cut_) {
     case TextCut::Trim:
-        text = withoutSpaces(whole, trimLeft_, trimRight_);
+        part = withoutSpaces(whole, trimLeft_, trimRight_);
         return true;
     case TextCut::Left:
         if (!countInPlace(frame, 1, 0, count))
             return false;
-        text = whole.first(std::min<qint64>(count, whole.size()));
+        part = whole.first(std::min<qint64>(count, whole.size()));
         return true;
     case TextCut::Right:
         if (!countInPlace(frame, 1, 0, count))
             return false;
-        text = whole.last(std::min<qint64>(count, whole.size()));
+        part = whole.last(std::min<qint64>(count, whole.size()));
         return true;
     case TextCut::Middle: {
         qint64 start = 0;
@@ -146,16 +142,48 @@ bool BuiltinCallExpression::textInPlace(Frame& frame, QStringView& text) const {
             (arguments_.size() > 2 && !countInPlace(frame, 2, 0, count)))
             return false;
         if (start > whole.size()) {
-            text = QStringView();
+            part = QStringView();
             return true;
         }
-        text = whole.sliced(start - 1, std::min<qint64>(count, whole.size() - (start - 1)));
+        part = whole.sliced(start - 1, std::min<qint64>(count, whole.size() - (start - 1)));
         return true;
     }
     case TextCut::None:
         break;
     }
     return false;
+}
+
+bool BuiltinCallExpression::textInPlace(Frame& frame, QStringView& text) const {
+    if (cut_ == TextCut::None)
+        return Expression::textInPlace(frame, text);
+    // Reading the numbers changes nothing, so the text found first is still the one to cut.
+    QStringView whole;
+    return arguments_.front()->textInPlace(frame, whole) && cutOf(frame, whole, text);
+}
+
+ScriptValue BuiltinCallExpression::cutOfMadeText(Frame& frame) const {
+    ScriptValue text = arguments_.front()->evaluate(frame);
+    QStringView part;
+    if (!text.isString() || !cutOf(frame, text.stringValue(), part)) {
+        // The call decides, given the text made first and the other arguments after it.
+        ScriptValue others[2];
+        const ScriptValue* values[3] = {&text, nullptr, nullptr};
+        for (size_t i = 1; i < arguments_.size(); ++i) {
+            others[i - 1] = arguments_[i]->value(frame);
+            values[i] = &others[i - 1];
+        }
+        return builtin_->function(frame.runtime, BuiltinArguments(values, arguments_.size()));
+    }
+    if (part.size() == 1 || !text.stringValue().isDetached())
+        return ScriptValue::textPart(part);
+    // The text was made for this call alone: the part is cut where it lies.
+    QString& own = text.mutableString();
+    const qsizetype from = part.data() - own.constData();
+    const qsizetype size = part.size();
+    own.truncate(from + size);
+    own.remove(0, from);
+    return text;
 }
 
 bool BuiltinCallExpression::numberFunction(double (*&function)(double), bool& nonNegative,
@@ -190,8 +218,13 @@ bool BuiltinCallExpression::numberFunction(double (*&function)(double), bool& no
 ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
     // A part of a text (Mid(t, i, 1) in a scan) is made from where it lies, without the
     // general call; a single character is made without allocating.
-    if (QStringView part; cut_ != TextCut::None && textInPlace(frame, part))
-        return ScriptValue::textPart(part);
+    if (cut_ != TextCut::None) {
+        if (QStringView part; textInPlace(frame, part))
+            return ScriptValue::textPart(part);
+        // Right("000" & n, 3): the text made for the call is cut where it was made.
+        if (arguments_.front()->alwaysEvaluated())
+            return cutOfMadeText(frame);
+    }
     // Most calls in a loop have one argument (Len(s), UCase(t), Chr(n)): read where it is
     // stored, or evaluated here, with nothing to set up for more.
     if (arguments_.size() == 1) {

@@ -899,6 +899,11 @@ public:
     }
 
 private:
+    // The part of `whole` the cut keeps, its numbers read without evaluating; false when the
+    // call must decide.
+    bool cutOf(Frame& frame, QStringView whole, QStringView& part) const;
+    // A cut of a text its first argument makes: the part kept in that text's own storage.
+    ScriptValue cutOfMadeText(Frame& frame) const;
     // The whole-number argument `index` when it can be had without evaluating and is at
     // least `lowest`, as the call accepts it; false when the call must decide.
     bool countInPlace(Frame& frame, size_t index, qint64 lowest, qint64& count) const;
