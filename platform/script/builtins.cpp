@@ -309,6 +309,9 @@ ScriptValue caseChanged(const ScriptValue& argument, bool upper) {
         if (units[i] >= 128)
             return ScriptValue::text(upper ? value.toUpper() : value.toLower());
     }
+    // A single letter, as a name's first is capitalised, comes from the engine's table.
+    if (size == 1)
+        return ScriptValue::character(QChar(char16_t(units[0] ^ 0x20)));
     QString result(size, Qt::Uninitialized);
     auto* out = reinterpret_cast<char16_t*>(result.data());
     std::copy(units, units + first, out);

@@ -739,15 +739,17 @@ void TestScriptLanguage::statements_data() {
            "If Mid(t, 0, 1) = \"a\" Then Show \"never\""
         << "TrueTrueTrueTrueFalseTrueFalseTrueTrue|Error 5 at 4";
     // Mid, Left, Right and Trim of a text made for the call (a concatenation, UCase): the
-    // part as the call gives it, Null passed through, a number made into its text, and a count
-    // the call refuses (error 5) raised after the text was made.
+    // part as the call gives it, Null passed through, a number made into its text, a single
+    // letter's case changed, and a count the call refuses (error 5) raised after the text was
+    // made.
     QTest::newRow("cuts of texts made for them")
         << "n = 7\na = \"ab\"\nShow Right(\"000\" & n, 3) & \" \" & Left(a & \"cd\", 3) & \" \" & "
            "Mid(a & \"yz\", 2, 2) & \" \" & Mid(a & \"yz\", 9) & \"|\" & Trim(\" \" & a & \"  \") "
            "& "
            "\"|\" & Left(UCase(a), 1) & Mid(12 & 34, 2) & IsNull(Left(Null & Null, 1)) & "
-           "Right(a & \"\", 5)\nShow Left(\"x\" & a, -1)"
-        << "007 abc by |ab|A234Trueab|Error 5 at 4";
+           "Right(a & \"\", 5) & UCase(Mid(a, 2, 1)) & LCase(UCase(Left(a, 1)))\n"
+           "Show Left(\"x\" & a, -1)"
+        << "007 abc by |ab|A234TrueabBa|Error 5 at 4";
     // A part assigned to the variable it was cut from, or to one holding a text another
     // variable shares: the other keeps its text.
     QTest::newRow("assigning parts of texts")
