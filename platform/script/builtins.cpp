@@ -309,6 +309,9 @@ ScriptValue caseChanged(const ScriptValue& argument, bool upper) {
         if (units[i] >= 128)
             return ScriptValue::text(upper ? value.toUpper() : value.toLower());
     }
+    // A single letter, as a name's first is capitalised, comes from the engine's table.
+    if (size == 1)
+        return ScriptValue::character(QChar(char16_t(units[0] ^ 0x20)));
     QString result(size, Qt::Uninitialized);
     auto* out = reinterpret_cast<char16_t*>(result.data());
     std::copy(units, units + first, out);
@@ -751,6 +754,10 @@ bool isCharacterOfCode(const Builtin& builtin) {
 
 bool isCharacterScan(const Builtin& builtin) {
     return builtin.function == builtinMid;
+}
+
+bool isTextCut(const Builtin& builtin, bool left) {
+    return builtin.function == (left ? builtinLeft : builtinRight);
 }
 
 bool isCaseChange(const Builtin& builtin, bool upper) {

@@ -17,8 +17,10 @@ std::vector<Builtin> builtinFunctions();
 bool isTextConversion(const Builtin& builtin);
 // Chr: its value is the one character whose code its argument is, from 0 to 255.
 bool isCharacterOfCode(const Builtin& builtin);
-// Mid: with a count of 1, the character at a place in a text.
+// Mid: the characters from a place in a text.
 bool isCharacterScan(const Builtin& builtin);
+// Left (`left`) or Right: the first or last characters of a text.
+bool isTextCut(const Builtin& builtin, bool left);
 // UCase (`upper`) or LCase.
 bool isCaseChange(const Builtin& builtin, bool upper);
 // Len: the number of characters of a text.

@@ -744,8 +744,8 @@ private:
                 if (statement.kind == StmtKind::Assign) {
                     if (StatementPtr total = makeRunningTotalStatement(location, target, value))
                         return total;
-                    if (StatementPtr trim = makeTrimStatement(location, target, value))
-                        return trim;
+                    if (StatementPtr part = makeTextPartStatement(location, target, value))
+                        return part;
                 }
                 const auto* local = dynamic_cast<const LocalExpression*>(target.get());
                 if (local && statement.kind == StmtKind::Assign)

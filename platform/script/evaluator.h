@@ -251,6 +251,11 @@ public:
         }
         return nullptr;
     }
+    // The index of the element of a procedure's own array this expression names (a(i),
+    // a(j + 1)), when it is a whole number read without evaluating; false otherwise.
+    bool elementIndex(Frame& frame, qint64& index) const {
+        return elementIndexInPlace(frame, index);
+    }
     // The expression names a variable that `variableInPlace` can find (a local variable, a
     // parameter, or a name left undeclared while it is no global).
     bool namesVariableInPlace() const {
@@ -349,6 +354,20 @@ public:
     virtual bool truth(Frame& frame) const;
     // The value is always True, False or Null: a comparison, or And and Or of such.
     virtual bool yieldsTruthValue() const { return false; }
+    // The text the expression gives when it can be read without making it: a variable's or a
+    // constant's text, or the part of such a text that Mid, Left, Right or Trim cuts, so that
+    // comparing, measuring or copying it makes no new text. The view lies in the text it was
+    // cut from and follows it, as `inPlace` does. False, having changed nothing, when the
+    // expression must be evaluated.
+    virtual bool textInPlace(Frame& frame, QStringView& text) const {
+        const ScriptValue* stored = inPlace(frame);
+        if (!stored || !stored->isString())
+            return false;
+        text = stored->stringValue();
+        return true;
+    }
+    // Whether `textInPlace` can ever succeed.
+    virtual bool mayBeTextInPlace() const { return !alwaysEvaluated(); }
     // An index written as a variable, or a variable plus or minus a whole-number constant
     // (a(i), a(j + 1)): the variable and the constant, so that the element can be found
     // without evaluating the index; false for any other index.
@@ -464,6 +483,9 @@ private:
     qint32 indexOffset_ = 0;                          // LocalElement, LocalTableElement
     const Expression* secondIndexVariable_ = nullptr; // LocalTableElement
     qint32 secondIndexOffset_ = 0;                    // LocalTableElement
+    // LocalElement, LocalTableElement: an element held as a raw number, made to be read in
+    // place. It holds no text or array, so keeping it costs nothing.
+    mutable ScriptValue elementScratch_;
 };
 using ExpressionPtr = std::unique_ptr<Expression>;
 
@@ -520,9 +542,10 @@ private:
 };
 
 // t = a(x): a(x) = a(y): a(y) = t, as a sort swaps two elements of a procedure's own array:
-// done as one step while both elements are found in place, hold no arrays and the array is
-// this variable's alone; the three statements as written otherwise. `held` is t, `first` and
-// `second` are a(x) and a(y) as the statements read them.
+// done as one step while both indexes are whole numbers in range, neither element holds an
+// array and the array is this variable's alone; the three statements as written otherwise.
+// `held` is t, `first` and `second` are a(x) and a(y) as the statements read them, elements of
+// the array in `arraySlot`.
 class ElementSwapStatement final : public Statement {
 public:
     ElementSwapStatement(SourceLocation location, ExpressionPtr held, ExpressionPtr first,
@@ -868,23 +891,31 @@ public:
     bool mayBeWholeInPlace() const override { return textLength_; }
     bool isWholeArithmetic() const override { return textLength_; }
     TypedWhole wholeNumberTyped(Frame& frame) const override;
-    // The call is Trim, LTrim or RTrim of one argument.
-    bool trimsSpaces() const { return trimLeft_ || trimRight_; }
-    // Trim, LTrim or RTrim of a text read in place: the part of it the call keeps, found
-    // without making a text; false, having changed nothing, when the call must decide. The
-    // part lies in the text and follows it, as `inPlace` does.
-    bool trimmedInPlace(Frame& frame, QStringView& kept) const;
+    // Mid, Left, Right, Trim, LTrim or RTrim of a text read in place: the part of it the call
+    // keeps, found without making a text.
+    bool textInPlace(Frame& frame, QStringView& text) const override;
+    bool mayBeTextInPlace() const override {
+        return cut_ != TextCut::None && arguments_.front()->mayBeTextInPlace();
+    }
 
 private:
-    // Mid(t, i, 1) of a text read in place at a whole-number place within it: the character
-    // there, found without the general call; false, having changed nothing, when the call
-    // must decide.
-    bool characterInPlace(Frame& frame, QChar& character) const;
+    // The part of `whole` the cut keeps, its numbers read without evaluating; false when the
+    // call must decide.
+    bool cutOf(Frame& frame, QStringView whole, QStringView& part) const;
+    // A cut of a text its first argument makes: the part kept in that text's own storage.
+    ScriptValue cutOfMadeText(Frame& frame) const;
+    // The whole-number argument `index` when it can be had without evaluating and is at
+    // least `lowest`, as the call accepts it; false when the call must decide.
+    bool countInPlace(Frame& frame, size_t index, qint64 lowest, qint64& count) const;
 
     const Builtin* const builtin_;
     const std::vector<ExpressionPtr> arguments_;
-    // The call is Mid(t, i, 1), the step of a character scan.
-    bool characterAt_ = false;
+    // The call cuts a part of a text: Mid, Left, Right, or Trim and its kin.
+    enum class TextCut : quint8 { None, Middle, Left, Right, Trim };
+    TextCut cut_ = TextCut::None;
+    // The last argument of a cut (Mid's, Left's or Right's count) when it is a whole-number
+    // constant of at least 0; -1 otherwise.
+    qint64 constantCount_ = -1;
     enum class CaseChange : quint8 { None, Upper, Lower };
     CaseChange caseChange_ = CaseChange::None; // UCase(t) or LCase(t)
     bool textLength_ = false;                  // Len(t) of an argument that may be in place
@@ -1081,12 +1112,12 @@ private:
     mutable bool tryWhole_ = wholeArithmetic_;
 };
 
-// t = Trim(a), as typed answers are tidied, when t is a variable found in place: the kept
-// part of a short text is copied into the text t already holds, when t alone holds it and it
-// has room, so that tidying in a loop makes and releases no text. Assigned as any other value
-// otherwise. Null, leaving `target` and `value` as they are, for any other assignment.
-StatementPtr makeTrimStatement(SourceLocation location, ExpressionPtr& target,
-                               ExpressionPtr& value);
+// x = a part of a text that can be cut where the text lies (Trim(a), Mid(t, i, 1),
+// Left(t, n)), when x is a variable found in place: the part is copied into the text x holds
+// where that text is x's alone and has room, and assigned as any other value otherwise. Null,
+// leaving `target` and `value` as they are, for any other assignment.
+StatementPtr makeTextPartStatement(SourceLocation location, ExpressionPtr& target,
+                                   ExpressionPtr& value);
 
 // x = x + e or x = x - e, a learner's running total or count, and x = x * e, x = x Mod e and
 // x = x \ e (a number taken apart digit by digit), when x is a variable found in place: the
@@ -1334,6 +1365,8 @@ private:
     const StatementBlock otherwise_;
     std::vector<WholeSpan> wholeSpans_;
     bool allTestsWhole_ = false;
+    // Every test is on text constants and the subject may be a text read in place.
+    bool allTestsText_ = false;
 };
 
 class ExitStatement final : public Statement {

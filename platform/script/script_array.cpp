@@ -4,6 +4,7 @@
 #include "script_error.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace vb {
 
@@ -19,28 +20,155 @@ ScriptArray::ScriptArray(std::vector<Dimension> dimensions, std::shared_ptr<Gaug
             throw ScriptError(ScriptErrorNumber::OutOfMemory);
     }
     reserveElements(count);
-    items_.resize(size_t(count));
+    count_ = count;
+    if (count_ < CompactFrom)
+        holdValues();
     noteShape();
 }
 
 ScriptArray::ScriptArray(const ScriptArray& other)
     : dimensions_(other.dimensions_)
+    , count_(other.count_)
     , gauge_(other.gauge_)
     , nestingDepth_(other.nestingDepth_) {
     reserveElements(other.size());
-    items_ = other.items_;
+    values_ = other.values_;
+    numbers_ = other.numbers_;
+    present_ = other.present_;
+    numberType_ = other.numberType_;
+    numberWidth_ = other.numberWidth_;
     noteShape();
 }
 
 void ScriptArray::noteShape() {
     const bool single = dimensions_.size() == 1;
     firstLower_ = single ? dimensions_[0].lower : 0;
-    singleLength_ = single ? qint64(items_.size()) : 0;
+    singleLength_ = single ? count_ : 0;
 }
 
 ScriptArray::~ScriptArray() {
     if (gauge_)
-        gauge_->elements -= qint64(items_.size());
+        gauge_->elements -= count_;
+}
+
+namespace {
+
+// The room a raw number of the type takes.
+size_t numberSize(ScriptType type) {
+    switch (type) {
+    case ScriptType::Boolean:
+        return 1;
+    case ScriptType::Integer:
+        return 2;
+    case ScriptType::Long:
+        return 4;
+    case ScriptType::Double:
+        return 8;
+    default:
+        return 0;
+    }
+}
+
+size_t presenceWords(qint64 count) {
+    return size_t((count + 63) / 64);
+}
+
+} // namespace
+
+ScriptValue ScriptArray::numberAt(qint64 offset) const {
+    ScriptValue value;
+    readNumber(offset, value);
+    return value;
+}
+
+bool ScriptArray::storeNumber(qint64 offset, const ScriptValue& value) {
+    const ScriptType type = value.type();
+    if (type == ScriptType::Empty) {
+        if (numberType_ != ScriptType::Empty)
+            present_[size_t(offset >> 6)] &= ~(quint64(1) << (offset & 63));
+        return true;
+    }
+    const size_t size = numberSize(type);
+    if (size == 0 || (numberType_ != type && numberType_ != ScriptType::Empty))
+        return false;
+    if (numberType_ == ScriptType::Empty) {
+        numbers_.assign(size_t(count_) * size, 0);
+        present_.assign(presenceWords(count_), 0);
+        numberType_ = type;
+        numberWidth_ = quint8(size);
+    }
+    // A plain value's number is the low bytes of its bits, as `readNumber` reads it back.
+    writeBits(numbers_.data() + size_t(offset) * size, size, value.plainBits());
+    present_[size_t(offset >> 6)] |= quint64(1) << (offset & 63);
+    return true;
+}
+
+bool ScriptArray::swapIfFound(qint64 first, qint64 second, ScriptValue& held) {
+    const quint64 x = quint64(first - firstLower_);
+    const quint64 y = quint64(second - firstLower_);
+    if (x >= quint64(singleLength_) || y >= quint64(singleLength_))
+        return false;
+    if (!values_.empty()) {
+        ScriptValue& a = values_[size_t(x)];
+        ScriptValue& b = values_[size_t(y)];
+        if (a.isArray() || b.isArray())
+            return false;
+        held = a;
+        if (x != y)
+            std::swap(a, b);
+        return true;
+    }
+    held = numberAt(qint64(x));
+    if (numberType_ == ScriptType::Empty || x == y)
+        return true;
+    const size_t size = numberSize(numberType_);
+    std::swap_ranges(numbers_.begin() + qsizetype(x * size),
+                     numbers_.begin() + qsizetype((x + 1) * size),
+                     numbers_.begin() + qsizetype(y * size));
+    const bool xHeld = holds(qint64(x));
+    const bool yHeld = holds(qint64(y));
+    if (xHeld != yHeld) {
+        present_[size_t(x >> 6)] ^= quint64(1) << (x & 63);
+        present_[size_t(y >> 6)] ^= quint64(1) << (y & 63);
+    }
+    return true;
+}
+
+void ScriptArray::holdValues() {
+    if (!values_.empty() || count_ == 0)
+        return;
+    Values values(static_cast<size_t>(count_));
+    if (numberType_ != ScriptType::Empty) {
+        for (qint64 offset = 0; offset < count_; ++offset)
+            values[size_t(offset)] = numberAt(offset);
+    }
+    values_ = std::move(values);
+    Bytes().swap(numbers_);
+    std::vector<quint64>().swap(present_);
+    numberType_ = ScriptType::Empty;
+    numberWidth_ = 0;
+}
+
+void ScriptArray::holdNumbersIfPossible() {
+    ScriptType type = ScriptType::Empty;
+    for (const ScriptValue& value : values_) {
+        if (value.isEmpty())
+            continue;
+        if (numberSize(value.type()) == 0 || (type != ScriptType::Empty && value.type() != type))
+            return;
+        type = value.type();
+    }
+    Values values;
+    values.swap(values_);
+    for (qint64 offset = 0; offset < count_; ++offset)
+        storeNumber(offset, values[size_t(offset)]);
+}
+
+void ScriptArray::storeValue(qint64 offset, ScriptValue value) {
+    if (value.isArray())
+        noteNesting(value);
+    holdValues();
+    values_[size_t(offset)] = std::move(value);
 }
 
 void ScriptArray::reserveElements(qint64 count) {
@@ -64,14 +192,6 @@ qint64 ScriptArray::offsetOf(std::span<const qint32> indexes) const {
         stride *= dimension.length();
     }
     return offset;
-}
-
-const ScriptValue& ScriptArray::at(std::span<const qint32> indexes) const {
-    return items_[size_t(offsetOf(indexes))];
-}
-
-void ScriptArray::store(std::span<const qint32> indexes, ScriptValue value) {
-    storeItem(offsetOf(indexes), std::move(value));
 }
 
 void ScriptArray::noteNesting(const ScriptValue& value) {
@@ -108,14 +228,32 @@ void ScriptArray::preserveResize(const std::vector<Dimension>& dimensions) {
         reserveElements(growth);
     else if (gauge_)
         gauge_->elements += growth;
-    items_.resize(size_t(count));
+    if (!values_.empty()) {
+        values_.resize(size_t(count));
+        count_ = count;
+        if (count_ >= CompactFrom)
+            holdNumbersIfPossible();
+    } else if (numberType_ != ScriptType::Empty) {
+        numbers_.resize(size_t(count) * numberSize(numberType_), 0);
+        present_.resize(presenceWords(count), 0);
+        // Elements cut off and then given back are Empty.
+        if (count % 64 != 0)
+            present_.back() &= (quint64(1) << (count % 64)) - 1;
+    }
+    count_ = count;
     dimensions_ = dimensions;
     noteShape();
 }
 
 void ScriptArray::clearItems() {
-    std::fill(items_.begin(), items_.end(), ScriptValue());
+    Values().swap(values_);
+    Bytes().swap(numbers_);
+    std::vector<quint64>().swap(present_);
+    numberType_ = ScriptType::Empty;
+    numberWidth_ = 0;
     nestingDepth_ = 1;
+    if (count_ < CompactFrom)
+        holdValues();
 }
 
 } // namespace vb

@@ -6,6 +6,7 @@
 #include "element_storage.h"
 #include "script_value.h"
 
+#include <cstring>
 #include <memory>
 #include <span>
 #include <vector>
@@ -43,41 +44,62 @@ public:
 
     int dimensionCount() const { return int(dimensions_.size()); }
     const Dimension& dimension(int index) const { return dimensions_[size_t(index)]; }
-    qint64 size() const { return qint64(items_.size()); }
+    qint64 size() const { return count_; }
 
     // The element at the indexes, one per dimension; Subscript out of range (9) otherwise.
-    const ScriptValue& at(std::span<const qint32> indexes) const;
+    ScriptValue at(std::span<const qint32> indexes) const { return item(offsetOf(indexes)); }
     // The same for an array of one dimension, the common case.
-    const ScriptValue& at(qint32 index) const { return items_[size_t(offsetOf(index))]; }
+    ScriptValue at(qint32 index) const { return item(offsetOf(index)); }
     // The element of an array of one dimension, or null when the index is out of range or
-    // the array has other dimensions; for reading without raising an error. The index may lie
+    // the array has other dimensions; for reading without raising an error. An element held
+    // as a raw number is made in `scratch`, which the answer then points to. The index may lie
     // past the Long range by a Long offset (i + 1 at the end of it): it is then not found.
-    const ScriptValue* find(qint64 index) const {
+    const ScriptValue* find(qint64 index, ScriptValue& scratch) const {
         const quint64 offset = quint64(index - firstLower_);
-        return offset < quint64(singleLength_) ? &items_[size_t(offset)] : nullptr;
+        return offset < quint64(singleLength_) ? itemIn(qint64(offset), scratch) : nullptr;
     }
-    ScriptValue* find(qint64 index) {
+    // The same for an array of two dimensions.
+    const ScriptValue* find(qint64 first, qint64 second, ScriptValue& scratch) const {
+        const qint64 offset = gridOffset(first, second);
+        return offset < 0 ? nullptr : itemIn(offset, scratch);
+    }
+    // Stores the value in the element of an array of one dimension, or of two; false, having
+    // changed nothing, when an index is out of range or the array has other dimensions.
+    bool storeIfFound(qint64 index, const ScriptValue& value) {
         const quint64 offset = quint64(index - firstLower_);
-        return offset < quint64(singleLength_) ? &items_[size_t(offset)] : nullptr;
+        if (offset >= quint64(singleLength_))
+            return false;
+        // A value over a value where it lies, as a sort moves its texts.
+        if (!values_.empty() && !value.isArray())
+            values_[size_t(offset)] = value;
+        else
+            storeItem(qint64(offset), value);
+        return true;
     }
-    // The element of an array of two dimensions, or null when an index is out of range or
-    // the array has other dimensions; for reading and writing without raising an error.
-    const ScriptValue* find(qint64 first, qint64 second) const {
+    bool storeIfFound(qint64 first, qint64 second, const ScriptValue& value) {
         const qint64 offset = gridOffset(first, second);
-        return offset < 0 ? nullptr : &items_[size_t(offset)];
+        if (offset < 0)
+            return false;
+        storeItem(offset, value);
+        return true;
     }
-    ScriptValue* find(qint64 first, qint64 second) {
-        const qint64 offset = gridOffset(first, second);
-        return offset < 0 ? nullptr : &items_[size_t(offset)];
-    }
+    // t = a(x): a(x) = a(y): a(y) = t in one step, for an array of one dimension: `held` gets
+    // the element at x and the two elements change places. False, having changed nothing, when
+    // an index is out of range, the array has other dimensions or an element holds an array.
+    bool swapIfFound(qint64 first, qint64 second, ScriptValue& held);
     void store(qint32 index, ScriptValue value) { storeItem(offsetOf(index), std::move(value)); }
-    void store(std::span<const qint32> indexes, ScriptValue value);
+    void store(std::span<const qint32> indexes, ScriptValue value) {
+        storeItem(offsetOf(indexes), std::move(value));
+    }
     // Elements in storage order, for For Each and for copying.
-    const ScriptValue& item(qint64 offset) const { return items_[size_t(offset)]; }
+    ScriptValue item(qint64 offset) const {
+        ScriptValue scratch;
+        const ScriptValue* found = itemIn(offset, scratch);
+        return found == &scratch ? scratch : *found;
+    }
     void storeItem(qint64 offset, ScriptValue value) {
-        if (value.isArray())
-            noteNesting(value);
-        items_[size_t(offset)] = std::move(value);
+        if (!values_.empty() || !storeNumber(offset, value))
+            storeValue(offset, std::move(value));
     }
 
     // ReDim Preserve: the dimensions may change only in the last upper bound (9 otherwise).
@@ -89,6 +111,9 @@ public:
     const std::shared_ptr<Gauge>& gauge() const { return gauge_; }
 
 private:
+    using Bytes = std::vector<unsigned char, ElementAllocator<unsigned char>>;
+    using Values = std::vector<ScriptValue, ElementAllocator<ScriptValue>>;
+
     qint64 offsetOf(std::span<const qint32> indexes) const;
     // The offset of an element of an array of two dimensions; -1 when there is none.
     qint64 gridOffset(qint64 first, qint64 second) const {
@@ -107,6 +132,73 @@ private:
             outOfRange();
         return qint64(offset);
     }
+    // The element at `offset`: where it is held, or made in `scratch` from its raw number.
+    const ScriptValue* itemIn(qint64 offset, ScriptValue& scratch) const {
+        if (!values_.empty())
+            return &values_[size_t(offset)];
+        readNumber(offset, scratch);
+        return &scratch;
+    }
+    // The element at `offset` while the elements are raw numbers, into a value that holds
+    // nothing shared.
+    void readNumber(qint64 offset, ScriptValue& into) const {
+        if (numberType_ == ScriptType::Empty || !holds(offset)) {
+            into.reset();
+            return;
+        }
+        into.setPlain(numberType_,
+                      readBits(numbers_.data() + size_t(offset) * numberWidth_, numberWidth_));
+    }
+    // A raw number's bytes as the low bytes of a plain value's bits, and back; each width
+    // copied as such, which a copy of a width known only when it runs is not.
+    static quint64 readBits(const unsigned char* at, size_t width) {
+        switch (width) {
+        case 1:
+            return *at;
+        case 2: {
+            quint16 bits = 0;
+            std::memcpy(&bits, at, 2);
+            return bits;
+        }
+        case 4: {
+            quint32 bits = 0;
+            std::memcpy(&bits, at, 4);
+            return bits;
+        }
+        default: {
+            quint64 bits = 0;
+            std::memcpy(&bits, at, 8);
+            return bits;
+        }
+        }
+    }
+    static void writeBits(unsigned char* at, size_t width, quint64 bits) {
+        switch (width) {
+        case 1:
+            *at = static_cast<unsigned char>(bits);
+            break;
+        case 2:
+            std::memcpy(at, &bits, 2);
+            break;
+        case 4:
+            std::memcpy(at, &bits, 4);
+            break;
+        default:
+            std::memcpy(at, &bits, 8);
+            break;
+        }
+    }
+    bool holds(qint64 offset) const { return (present_[size_t(offset >> 6)] >> (offset & 63)) & 1; }
+    ScriptValue numberAt(qint64 offset) const;
+    // Stores a value while the elements are raw numbers: Empty, or a number of the type they
+    // all have (the first one stored sets it); false, having changed nothing, for anything else.
+    bool storeNumber(qint64 offset, const ScriptValue& value);
+    // Stores any value, holding the elements as values from now on.
+    void storeValue(qint64 offset, ScriptValue value);
+    // The elements as values, made from the raw numbers.
+    void holdValues();
+    // The elements as raw numbers when they are all Empty or numbers of one type that can be.
+    void holdNumbersIfPossible();
     // Keeps the bounds of an array of one dimension where indexing reads them in one step.
     void noteShape();
     [[noreturn]] static void outOfRange();
@@ -114,7 +206,20 @@ private:
     void reserveElements(qint64 count);
 
     std::vector<Dimension> dimensions_;
-    std::vector<ScriptValue, ElementAllocator<ScriptValue>> items_;
+    qint64 count_ = 0;
+    // A large array's elements take the room their values need. While every element is Empty or a
+    // Boolean, Integer, Long or Double, all of one type, they are held as that type's raw numbers
+    // (`numbers_`, `numberType_`'s size each) with a bit for each telling whether it holds one
+    // (`present_`); until the first is stored, nothing at all. Any other value, or a number of
+    // another type, makes every element a value of its own (`values_`) from then on. An array
+    // smaller than `CompactFrom` holds values from the start: its room matters little, and
+    // reading a value where it lies is quicker than making it from a raw number.
+    static constexpr qint64 CompactFrom = 4096;
+    Values values_;
+    Bytes numbers_;
+    std::vector<quint64> present_;
+    ScriptType numberType_ = ScriptType::Empty;
+    quint8 numberWidth_ = 0;  // the bytes of one raw number
     qint64 firstLower_ = 0;   // the lower bound, for one dimension
     qint64 singleLength_ = 0; // the elements of one dimension; 0 for other shapes
     std::shared_ptr<Gauge> gauge_;

@@ -120,6 +120,12 @@ ScriptValue ScriptValue::character(QChar c) {
     return text(QString(c));
 }
 
+ScriptValue ScriptValue::textPart(QStringView part) {
+    if (part.size() == 1)
+        return character(part.front());
+    return text(part.toString());
+}
+
 ScriptValue ScriptValue::object(std::shared_ptr<ScriptObject> o) {
     ScriptValue value;
     new (&value.object_) std::shared_ptr<ScriptObject>(std::move(o));

@@ -105,6 +105,14 @@ public:
         type_ = ScriptType::Long;
     }
 
+    // Makes a value that holds nothing shared a plain value of the type (Boolean, Integer,
+    // Long, Double) from its number's bytes, in place: an array's raw number read.
+    void setPlain(ScriptType type, quint64 bits) {
+        Q_ASSERT(!holdsShared(type_) && !holdsShared(type));
+        bits_ = bits;
+        type_ = type;
+    }
+
     // Makes a value that holds nothing shared an Integer, in place.
     void setInteger(qint16 value) {
         Q_ASSERT(!holdsShared(type_));
@@ -136,6 +144,8 @@ public:
     // A one-character text. Characters up to 255 (Chr's range) are read from a table that
     // lives as long as the program, so making, copying and releasing one allocates nothing.
     static ScriptValue character(QChar value);
+    // A copy of a part of a text, a single character made as `character` makes it.
+    static ScriptValue textPart(QStringView part);
     // A null pointer is the language's Nothing.
     static ScriptValue object(std::shared_ptr<ScriptObject> value);
     // A null pointer gives an array without dimensions, as Dim a() makes.
@@ -158,6 +168,8 @@ public:
     double doubleValue() const { return double_; }     // Double and Date
     qint64 currencyValue() const { return currency_; } // in ten-thousandths
     quint8 byteValue() const { return byte_; }
+    // The bits of a value that holds nothing shared, its number in the low bytes.
+    quint64 plainBits() const { return bits_; }
     const QString& stringValue() const { return string_; }
     QString& mutableString() { return string_; }
     const std::shared_ptr<ScriptObject>& objectValue() const { return object_; }

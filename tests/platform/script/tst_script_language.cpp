@@ -720,6 +720,44 @@ void TestScriptLanguage::statements_data() {
     QTest::newRow("Select Case Else")
         << "Select Case \"x\"\nCase \"y\"\nShow 1\nCase Else\nShow 2\nEnd Select"
         << "2";
+    // Characters and parts of texts tested against text constants where they lie: lists,
+    // ranges and Is in the order written, the empty part past the end, a part of a number
+    // (made by the call), a Case of a variable, and Null, which no Case matches.
+    QTest::newRow("Select Case of parts of texts")
+        << "t = \"aZ b-9\"\nFor i = 1 To 7\nSelect Case Mid(t, i, 1)\nCase \"a\", \"e\"\n"
+           "s = s & \"v\"\nCase \"\"\ns = s & \"end\"\nCase \"A\" To \"Z\"\ns = s & \"U\"\n"
+           "Case Is < \"0\"\ns = s & \"_\"\nCase Else\ns = s & \"?\"\nEnd Select\nNext\nShow s\n"
+           "n = 12345\nSelect Case Mid(n, 2, 2)\nCase \"23\"\nShow \"number\"\nEnd Select\n"
+           "w = \"volt\"\nc = \"vo\"\nSelect Case Left(w, 2)\nCase c\nShow \"variable\"\n"
+           "End Select\nSelect Case Right(w, 9)\nCase \"a\" To \"w\"\nShow \"range\"\nEnd Select\n"
+           "Select Case Null\nCase \"\"\nShow \"null\"\nCase Else\nShow \"else\"\nEnd Select"
+        << "vU_?_?end|number|variable|range|else";
+    QTest::newRow("comparisons of parts of texts with text constants")
+        << "t = \"abc\"\nu = \"  x \"\nShow (Mid(t, 2, 1) = \"b\") & (Left(t, 2) < \"ac\") & "
+           "(Right(t, 0) = \"\") & (Mid(t, 9) = \"\") & (Trim(u) <> \"x\") & (Mid(t, 2) >= \"bc\") "
+           "& (Left(t, 9) > \"abc\") & (LTrim(u) = \"x \") & (Len(RTrim(u)) = 3)\n"
+           "If Mid(t, 0, 1) = \"a\" Then Show \"never\""
+        << "TrueTrueTrueTrueFalseTrueFalseTrueTrue|Error 5 at 4";
+    // Mid, Left, Right and Trim of a text made for the call (a concatenation, UCase): the
+    // part as the call gives it, Null passed through, a number made into its text, a single
+    // letter's case changed, and a count the call refuses (error 5) raised after the text was
+    // made.
+    QTest::newRow("cuts of texts made for them")
+        << "n = 7\na = \"ab\"\nShow Right(\"000\" & n, 3) & \" \" & Left(a & \"cd\", 3) & \" \" & "
+           "Mid(a & \"yz\", 2, 2) & \" \" & Mid(a & \"yz\", 9) & \"|\" & Trim(\" \" & a & \"  \") "
+           "& "
+           "\"|\" & Left(UCase(a), 1) & Mid(12 & 34, 2) & IsNull(Left(Null & Null, 1)) & "
+           "Right(a & \"\", 5) & UCase(Mid(a, 2, 1)) & LCase(UCase(Left(a, 1)))\n"
+           "Show Left(\"x\" & a, -1)"
+        << "007 abc by |ab|A234TrueabBa|Error 5 at 4";
+    // A part assigned to the variable it was cut from, or to one holding a text another
+    // variable shares: the other keeps its text.
+    QTest::newRow("assigning parts of texts")
+        << "a = \"hello world\"\nb = a\na = Left(a, 5)\nShow a & \"/\" & b\na = Mid(a, 2)\n"
+           "Show a\nc = Mid(b, 7, 1)\nd = c\nc = Mid(b, 8, 1)\nShow c & d\nu = \"xyz123\"\n"
+           "a = Mid(u, 1, 5)\nShow a & Len(a)\na = Right(a, 0)\nShow \"[\" & a & \"]\"\n"
+           "a = Left(b, -1)"
+        << "hello/hello world|ello|ow|xyz125|[]|Error 5 at 16";
     QTest::newRow("Const") << "Const MAXCOUNT = 3\nFor j = 1 To MAXCOUNT: Show j: Next"
                            << "1|2|3";
     QTest::newRow("Const cannot be assigned") << "Const c = 1\nc = 2"
@@ -1350,6 +1388,26 @@ void TestScriptLanguage::procedures_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("expected");
 
+    // Large arrays hold their numbers as raw numbers while they can: Empty beside numbers of
+    // one type, a number of another type or a text turning every element into a value, ReDim
+    // Preserve cutting off and giving back elements, copies kept apart, a swap of a number with
+    // an Empty element, For Each, an element passed by reference, and Erase.
+    QTest::newRow("large arrays of numbers")
+        << "Sub Bump(x)\nx = x + 1\nEnd Sub\n"
+           "Sub Main()\nDim a(5000)\na(1) = True\na(2) = False\n"
+           "s = TypeName(a(0)) & TypeName(a(1)) & a(1) & a(2)\na(3) = 7\n"
+           "Show s & \" \" & TypeName(a(3)) & a(3) & a(1) & IsEmpty(a(4))\n"
+           "Dim d(4999)\nFor i = 0 To 4999: d(i) = i * 0.5: Next\ne = d\nd(10) = -1\n"
+           "Show d(10) & \" \" & e(10) & \" \" & TypeName(e(4999)) & e(4999)\n"
+           "ReDim g(5000)\nFor i = 0 To 5000: g(i) = CLng(i): Next\nReDim Preserve g(10)\n"
+           "ReDim Preserve g(6000)\nShow TypeName(g(10)) & g(10) & TypeName(g(11)) & "
+           "TypeName(g(5999))\nt = g(1): g(1) = g(20): g(20) = t\n"
+           "Show IsEmpty(g(1)) & g(20) & t\nn = 0\nFor Each x In g\n"
+           "If Not IsEmpty(x) Then n = n + x\nNext\nBump g(5)\nShow n & \" \" & g(5)\n"
+           "Dim h(9999)\nFor i = 0 To 9999: h(i) = CInt(i Mod 100): Next\nh(9999) = \"x\"\n"
+           "Show TypeName(h(5)) & h(5) & h(9999)\nErase a\nShow TypeName(a(1))\nEnd Sub\nMain"
+        << "EmptyBooleanTrueFalse Integer7TrueTrue|-1 5 Double2499.5|Long10EmptyEmpty|"
+           "True11|55 6|Integer5x|Empty";
     QTest::newRow("arguments by reference by default")
         << "Sub Inc(n)\nn = n + 1\nEnd Sub\nx = 1\nInc x\nShow x"
         << "2";

@@ -1,0 +1,351 @@
+// Whole-number and Double arithmetic on variables and constants, flattened into steps that
+// are worked in one pass.
+#include "builtins.h"
+#include "conversions.h"
+#include "evaluation_support.h"
+#include "evaluator.h"
+#include "operators.h"
+#include "script_error.h"
+#include "script_object.h"
+#include "vector_state.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#include <new>
+
+namespace vb::script {
+
+// --- Arithmetic formulas ------------------------------------------------------------------
+
+bool ArithmeticFormula::isFormulaOperator(Operator op) {
+    return op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply ||
+           op == Operator::Modulo || op == Operator::IntegerDivide || op == Operator::Divide;
+}
+
+std::unique_ptr<ArithmeticFormula> ArithmeticFormula::of(const Expression& root) {
+    auto formula = std::make_unique<ArithmeticFormula>();
+    if (!formula->add(root, 0))
+        return nullptr;
+    return formula->finished() ? std::move(formula) : nullptr;
+}
+
+std::unique_ptr<ArithmeticFormula> ArithmeticFormula::of(Operator op, const Expression& left,
+                                                         const Expression& right) {
+    auto formula = std::make_unique<ArithmeticFormula>();
+    if (!formula->addOperation(op, left, right, 0))
+        return nullptr;
+    return formula->finished() ? std::move(formula) : nullptr;
+}
+
+bool ArithmeticFormula::finished() {
+    // Fewer operators and functions are worked as quickly by their own nodes.
+    constexpr int fewestOperators = 4;
+    int operators = 0;
+    for (const Step& step : steps_)
+        operators += step.kind >= Kind::Operate ? 1 : 0;
+    if (operators < fewestOperators)
+        return false;
+    const Step& last = steps_.back(); // an operator's or a function's
+    mayGiveDouble_ = last.kind == Kind::Function || last.op == Operator::Add ||
+                     last.op == Operator::Subtract || last.op == Operator::Multiply ||
+                     last.op == Operator::Divide;
+    return true;
+}
+
+// Adds the steps of `op` on `left` and `right`, whose value lies `depth` values deep on the
+// stack.
+bool ArithmeticFormula::addOperation(Operator op, const Expression& left, const Expression& right,
+                                     int depth) {
+    Step step;
+    step.op = op;
+    reals_ = reals_ || op == Operator::Divide;
+    const ScriptValue* constant = right.constantValue();
+    const bool wholeConstant = constant && isWholeType(constant->type());
+    // A variable with a constant (i * 2) and an operator with a variable on its right
+    // (total + x) are one step each.
+    const bool leftVariable = wholeConstant && left.variableSlot(step.variable);
+    if (!leftVariable && !add(left, depth))
+        return false;
+    if (wholeConstant) {
+        step.kind = leftVariable ? Kind::VariableOperateConstant : Kind::OperateConstant;
+        step.constant = wholeValue(*constant);
+        longConstant_ = longConstant_ || constant->type() == ScriptType::Long;
+    } else if (depth + 1 < deepest && right.variableSlot(step.variable)) {
+        step.kind = Kind::OperateVariable;
+    } else {
+        if (!add(right, depth + 1))
+            return false;
+        step.kind = Kind::Operate;
+    }
+    steps_.push_back(step);
+    return true;
+}
+
+// Adds the steps of `expression`, whose value lies `depth` values deep on the stack.
+bool ArithmeticFormula::add(const Expression& expression, int depth) {
+    constexpr size_t mostSteps = 32;
+    if (depth >= deepest || steps_.size() >= mostSteps)
+        return false;
+    Step step;
+    const auto* binary = dynamic_cast<const BinaryExpression*>(&expression);
+    if (binary && isFormulaOperator(binary->binaryOperator()))
+        return addOperation(binary->binaryOperator(), binary->leftOperand(), binary->rightOperand(),
+                            depth);
+    double (*function)(double) = nullptr;
+    const Expression* argument = nullptr;
+    if (const auto* call = dynamic_cast<const BuiltinCallExpression*>(&expression);
+        call && call->numberFunction(function, step.nonNegative, argument)) {
+        if (!add(*argument, depth))
+            return false;
+        step.kind = Kind::Function;
+        step.function = function;
+        reals_ = true;
+    } else if (const ScriptValue* constant = expression.constantValue()) {
+        if (constant->type() == ScriptType::Double) {
+            step.kind = Kind::RealConstant;
+            step.real = constant->doubleValue();
+            reals_ = true;
+        } else if (isWholeType(constant->type())) {
+            step.kind = Kind::Constant;
+            step.constant = wholeValue(*constant);
+            longConstant_ = longConstant_ || constant->type() == ScriptType::Long;
+        } else {
+            return false;
+        }
+    } else if (expression.variableSlot(step.variable)) {
+        step.kind = Kind::Variable;
+    } else if (!expression.alwaysEvaluated()) {
+        step.kind = Kind::Stored;
+        step.expression = &expression;
+    } else if (expression.mayBeWholeInPlace()) {
+        step.kind = Kind::Whole;
+        step.expression = &expression;
+    } else {
+        return false;
+    }
+    steps_.push_back(step);
+    return true;
+}
+
+// The steps in order on a stack of whole numbers and, with `reals`, Doubles. Without `reals`
+// a Double ends the run, having set `isReal`, as anything else the formula does not take does.
+template <bool reals>
+Q_ALWAYS_INLINE bool ArithmeticFormula::run(Frame& frame, qint64& whole, double& real, bool& isReal,
+                                            bool& atLeastLong) const {
+    qint64 wholes[deepest];
+    double doubles[deepest];
+    bool isDouble[deepest];
+    int top = -1;
+    bool anyLong = longConstant_;
+    // Pushes a variable's or an element's value; false for a type the formula does not take.
+    const auto push = [&](const ScriptValue* value) {
+        if (!value)
+            return false;
+        switch (value->type()) {
+        case ScriptType::Integer:
+            wholes[++top] = value->integerValue();
+            break;
+        case ScriptType::Long:
+            wholes[++top] = value->longValue();
+            anyLong = true;
+            break;
+        case ScriptType::Double:
+            if constexpr (reals) {
+                doubles[++top] = value->doubleValue();
+                isDouble[top] = true;
+                return true;
+            }
+            isReal = true; // worth a second run that takes Doubles
+            return false;
+        default:
+            return false;
+        }
+        if constexpr (reals)
+            isDouble[top] = false;
+        return true;
+    };
+    for (const Step& step : steps_) {
+        bool withConstant = false;
+        switch (step.kind) {
+        case Kind::Variable:
+            if (!push(step.variable.find(frame)))
+                return false;
+            continue;
+        case Kind::Stored:
+            if (!push(step.expression->inPlace(frame)))
+                return false;
+            continue;
+        case Kind::Constant:
+            wholes[++top] = step.constant;
+            if constexpr (reals)
+                isDouble[top] = false;
+            continue;
+        case Kind::Whole: {
+            const TypedWhole value = step.expression->wholeNumberTyped(frame);
+            if (!value.found)
+                return false;
+            wholes[++top] = value.value;
+            anyLong = anyLong || value.atLeastLong;
+            if constexpr (reals)
+                isDouble[top] = false;
+            continue;
+        }
+        case Kind::VariableOperateConstant:
+            if (!push(step.variable.find(frame)))
+                return false;
+            withConstant = true;
+            break;
+        case Kind::OperateConstant:
+            withConstant = true;
+            break;
+        case Kind::OperateVariable:
+            if (!push(step.variable.find(frame)))
+                return false;
+            break;
+        case Kind::Operate:
+            break;
+        case Kind::RealConstant:
+            if constexpr (reals) {
+                doubles[++top] = step.real;
+                isDouble[top] = true;
+                continue;
+            }
+            return false;
+        case Kind::Function:
+            if constexpr (reals) {
+                const double x = isDouble[top] ? doubles[top] : double(wholes[top]);
+                if (step.nonNegative && x < 0)
+                    return false;
+                const double value = step.function(x);
+                if (!std::isfinite(value))
+                    return false;
+                doubles[top] = value;
+                isDouble[top] = true;
+                continue;
+            }
+            return false;
+        }
+        if constexpr (reals) {
+            if (isDouble[top] || (!withConstant && isDouble[top - 1]) ||
+                step.op == Operator::Divide) {
+                // + - * and / of a Double and a number give a Double, and / of any numbers;
+                // Mod and \ round their operands, which the tree does.
+                if (step.op == Operator::Modulo || step.op == Operator::IntegerDivide)
+                    return false;
+                const int at = withConstant ? top : top - 1;
+                const double x = isDouble[at] ? doubles[at] : double(wholes[at]);
+                const double y = withConstant    ? double(step.constant)
+                                 : isDouble[top] ? doubles[top]
+                                                 : double(wholes[top]);
+                if (step.op == Operator::Divide && y == 0)
+                    return false; // division by zero, the tree's to report
+                const double value = step.op == Operator::Add        ? x + y
+                                     : step.op == Operator::Subtract ? x - y
+                                     : step.op == Operator::Multiply ? x * y
+                                                                     : x / y;
+                if (!std::isfinite(value))
+                    return false;
+                top = at;
+                doubles[top] = value;
+                isDouble[top] = true;
+                continue;
+            }
+        }
+        const qint64 b = withConstant ? step.constant : wholes[top--];
+        const qint64 a = wholes[top];
+        qint64 value = 0;
+        switch (step.op) {
+        case Operator::Add:
+            value = a + b;
+            break;
+        case Operator::Subtract:
+            value = a - b;
+            break;
+        case Operator::Multiply:
+            value = a * b;
+            break;
+        case Operator::Modulo:
+            if (!wholeOperation<Operator::Modulo>(a, b, value))
+                return false;
+            break;
+        default: // \ (/ is worked on Doubles above)
+            if (!wholeOperation<Operator::IntegerDivide>(a, b, value))
+                return false;
+            break;
+        }
+        // Past the Long range the result is a Double, and what follows of it is the tree's.
+        if (value < -2147483648LL || value > 2147483647LL)
+            return false;
+        anyLong = anyLong || value < -32768 || value > 32767;
+        wholes[top] = value;
+    }
+    // Whole-number steps all feed the result when it is a whole number: a Double anywhere
+    // makes every result above it a Double.
+    atLeastLong = anyLong;
+    if constexpr (reals) {
+        isReal = isDouble[0];
+        if (isReal) {
+            real = doubles[0];
+            return true;
+        }
+    } else {
+        Q_UNUSED(real);
+        isReal = false;
+    }
+    whole = wholes[0];
+    return true;
+}
+
+// Out of line, so that the nodes and statements that hold no formula set up nothing for it.
+Q_NEVER_INLINE bool ArithmeticFormula::work(Frame& frame, ScriptValue& result) const {
+    qint64 whole = 0;
+    double real = 0;
+    bool isReal = false;
+    bool atLeastLong = false;
+    Q_ASSERT(!reals_);
+    if (!run<false>(frame, whole, real, isReal, atLeastLong))
+        return isReal && workWithDoubles(frame, result);
+    store(result, whole, atLeastLong);
+    return true;
+}
+
+Q_NEVER_INLINE bool ArithmeticFormula::workWithDoubles(Frame& frame, ScriptValue& result) const {
+    qint64 whole = 0;
+    double real = 0;
+    bool isReal = false;
+    bool atLeastLong = false;
+    if (!run<true>(frame, whole, real, isReal, atLeastLong))
+        return false;
+    if (isReal)
+        result = ScriptValue::real(real);
+    else
+        store(result, whole, atLeastLong);
+    return true;
+}
+
+void ArithmeticFormula::store(ScriptValue& result, qint64 whole, bool atLeastLong) {
+    if (result.type() >= ScriptType::String) // it holds a text, an object or an array
+        result = atLeastLong ? ScriptValue::longInteger(qint32(whole))
+                             : ScriptValue::integer(qint16(whole));
+    else if (atLeastLong)
+        result.setLong(qint32(whole));
+    else
+        result.setInteger(qint16(whole));
+}
+
+Q_NEVER_INLINE TypedWhole ArithmeticFormula::workWhole(Frame& frame) const {
+    if (reals_)
+        return {}; // its value is a Double
+    qint64 whole = 0;
+    double real = 0;
+    bool isReal = false;
+    bool atLeastLong = false;
+    if (!run<false>(frame, whole, real, isReal, atLeastLong))
+        return {};
+    return {whole, true, atLeastLong};
+}
+
+} // namespace vb::script

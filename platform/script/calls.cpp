@@ -1,0 +1,594 @@
+// Calls of Subs and Functions: running a procedure's body with its frame, binding the
+// caller's arguments to its parameters, and calls of an object's members.
+#include "builtins.h"
+#include "conversions.h"
+#include "evaluation_support.h"
+#include "evaluator.h"
+#include "operators.h"
+#include "script_error.h"
+#include "script_object.h"
+#include "vector_state.h"
+
+#include <atomic>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+#include <limits>
+#include <new>
+
+namespace vb::script {
+
+// --- Blocks and procedures ----------------------------------------------------------------
+
+void StatementBlock::noteError(Frame& frame, const Statement& statement, ScriptError& error) {
+    if (!error.hasLocation())
+        error.setLocation(statement.location.line, statement.location.column);
+    if (!frame.resumeNext || error.isFatal())
+        throw;
+    frame.runtime.err.number = error.number();
+    frame.runtime.err.description = error.description();
+    frame.runtime.err.source = QStringLiteral("Script runtime error");
+}
+
+ScriptValue makeArray(Runtime& runtime, const std::vector<ScriptArray::Dimension>& dimensions) {
+    auto array = std::make_shared<ScriptArray>(dimensions, runtime.gauge);
+    runtime.chargeWork(array->size());
+    return ScriptValue::array(std::move(array));
+}
+
+namespace {
+
+void makeLocalArrays(Runtime& runtime, const Procedure& procedure, ScriptValue* locals) {
+    for (const Procedure::LocalArray& local : procedure.localArrays) {
+        locals[local.slot] = makeArray(runtime, local.dimensions);
+        locals[local.slot].setFixedArray(local.fixed);
+    }
+}
+
+struct CopyBack {
+    ElementReference element;
+    int slot = 0;
+};
+
+} // namespace
+
+namespace {
+
+// The parameter holds the argument's value; a by-reference parameter names that copy.
+inline void bindValue(Frame& caller, const Procedure::Parameter& parameter,
+                      const Argument& argument, ScriptValue* locals, ScriptValue** references) {
+    // The slot is a new frame's, still Empty and holding nothing to release, so the value is
+    // made in it rather than moved there from a temporary. Should the argument raise an
+    // error, the slot is made Empty again for the frame's pop.
+    void* slot = &locals[parameter.slot];
+    try {
+        ::new (slot) ScriptValue(argument.expression->evaluate(caller));
+    } catch (...) {
+        ::new (slot) ScriptValue();
+        throw;
+    }
+    if (parameter.referenceIndex >= 0)
+        references[parameter.referenceIndex] = &locals[parameter.slot];
+}
+
+// Binds an argument that is an array element (passed by value, copied back when the call
+// ends) or an expression: the rare cases, kept out of the call's common path.
+void bindElementOrValue(Frame& caller, const Procedure::Parameter& parameter,
+                        const Argument& argument, ScriptValue* locals, ScriptValue** references,
+                        std::unique_ptr<std::vector<CopyBack>>& copyBacks) {
+    if (parameter.referenceIndex >= 0 && !argument.byValue && argument.mayNameElement) {
+        ElementReference element;
+        if (argument.expression->element(caller, element)) {
+            locals[parameter.slot] = element.array->arrayValue()->at(element.indexes);
+            references[parameter.referenceIndex] = &locals[parameter.slot];
+            if (!copyBacks)
+                copyBacks = std::make_unique<std::vector<CopyBack>>();
+            copyBacks->push_back({std::move(element), parameter.slot});
+            return;
+        }
+    }
+    bindValue(caller, parameter, argument, locals, references);
+}
+
+// Binds the arguments and runs the body; `references` has room for the variables the
+// by-reference parameters name. Inlined into the calls that use it.
+Q_ALWAYS_INLINE ScriptValue runProcedure(Frame& caller, const Procedure& procedure,
+                                         std::span<const Argument> arguments,
+                                         ScriptValue** references) {
+    Runtime& runtime = caller.runtime;
+    CallGuard call(runtime);
+    FrameValues values(runtime.frames, procedure.slotCount);
+    ScriptValue* locals = values.data();
+    std::unique_ptr<std::vector<CopyBack>> copyBacks; // made only for an element argument
+
+    const Procedure::Parameter* parameters = procedure.parameters.data();
+    const size_t count = arguments.size();
+    for (size_t i = 0; i < count; ++i) {
+        const Procedure::Parameter& parameter = parameters[i];
+        const Argument& argument = arguments[i];
+        if (argument.byValue) {
+            bindValue(caller, parameter, argument, locals, references);
+            continue;
+        }
+        if (parameter.referenceIndex >= 0) {
+            ScriptValue* variable = argument.expression->variableInPlace(caller);
+            if (!variable)
+                variable = argument.expression->reference(caller);
+            if (variable) {
+                references[parameter.referenceIndex] = variable;
+                continue;
+            }
+        }
+        bindElementOrValue(caller, parameter, argument, locals, references, copyBacks);
+    }
+    if (!procedure.localArrays.empty())
+        makeLocalArrays(runtime, procedure, locals);
+
+    Frame frame{runtime, locals, references, false};
+    procedure.body.run(frame);
+    if (copyBacks) {
+        for (CopyBack& copy : *copyBacks) {
+            if (copy.element.array->isArray())
+                storeElement(*copy.element.array, copy.element.indexes, locals[copy.slot]);
+        }
+    }
+    return procedure.isFunction ? std::move(locals[0]) : ScriptValue();
+}
+
+// A procedure with more by-reference parameters than the C++ stack keeps room for.
+Q_NEVER_INLINE ScriptValue runWithManyReferences(Frame& caller, const Procedure& procedure,
+                                                 std::span<const Argument> arguments) {
+    const auto references = std::make_unique<ScriptValue*[]>(size_t(procedure.referenceCount));
+    return runProcedure(caller, procedure, arguments, references.get());
+}
+
+// Most procedures take few by-reference parameters: their variables' addresses stay on the
+// C++ stack, uninitialised until bound.
+constexpr int InlineReferences = 8;
+
+Q_ALWAYS_INLINE ScriptValue callInline(Frame& caller, const Procedure& procedure,
+                                       std::span<const Argument> arguments) {
+    if (arguments.size() != procedure.parameters.size())
+        throw ScriptError(ScriptErrorNumber::WrongNumberOfArguments, procedure.name);
+    if (procedure.referenceCount > InlineReferences)
+        return runWithManyReferences(caller, procedure, arguments);
+    ScriptValue* references[InlineReferences];
+    return runProcedure(caller, procedure, arguments, references);
+}
+
+} // namespace
+
+void Procedure::findChosenResult() {
+    chosenResult = {};
+    if (!isFunction || body.statements.size() != 1)
+        return;
+    const auto* choice = dynamic_cast<const IfStatement*>(body.statements.front().get());
+    if (!choice || choice->branches().size() != 1)
+        return;
+    // The branch's statement when it is the one assignment of the result, else null.
+    const auto resultAssignment = [](const StatementBlock& block) -> const AssignLocalStatement* {
+        if (block.statements.size() != 1)
+            return nullptr;
+        const auto* assignment =
+            dynamic_cast<const AssignLocalStatement*>(block.statements.front().get());
+        return assignment && assignment->slot() == 0 ? assignment : nullptr;
+    };
+    const AssignLocalStatement* whenTrue = resultAssignment(choice->branches().front().body);
+    const AssignLocalStatement* whenFalse = resultAssignment(choice->otherwise());
+    if (!whenTrue || !whenFalse)
+        return;
+    chosenResult = {choice,    choice->branches().front().condition.get(),
+                    whenTrue,  &whenTrue->assignedValue(),
+                    whenFalse, &whenFalse->assignedValue()};
+}
+
+quint64 Procedure::nextSerial() {
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
+ScriptValue callProcedure(Frame& caller, const Procedure& procedure,
+                          std::span<const Argument> arguments) {
+    return callInline(caller, procedure, arguments);
+}
+
+ScriptValue callProcedureWithValues(Runtime& runtime, const Procedure& procedure,
+                                    std::span<const ScriptValue> arguments) {
+    std::vector<Argument> wrapped;
+    for (const ScriptValue& value : arguments)
+        wrapped.push_back(
+            {std::make_unique<ConstantExpression>(SourceLocation{}, value), true, false});
+    Frame outer{runtime, nullptr, nullptr, false};
+    return callProcedure(outer, procedure, wrapped);
+}
+
+ScriptValue* NamedCallExpression::arrayVariable(Frame& frame) const {
+    if (symbol_->kind == GlobalSymbol::Kind::Variable)
+        return &symbol_->value;
+    if (symbol_->kind == GlobalSymbol::Kind::Unused && slot_ >= 0)
+        return &frame.locals[slot_];
+    return nullptr;
+}
+
+namespace {
+
+// The values of a call of a procedure with few of them, kept on the C++ stack: made Empty when
+// the call begins and released when it ends, with no frame-stack block to find or to leave.
+// Their bound is the stack guard's: a call's C++ frame lies below the limit it checks.
+class SmallFrame {
+public:
+    static constexpr int Capacity = 6;
+    explicit SmallFrame(int count)
+        : count_(count) {
+        for (int i = 0; i < count; ++i)
+            ::new (&storage_[i * sizeof(ScriptValue)]) ScriptValue();
+    }
+    ~SmallFrame() {
+        ScriptValue* values = data();
+        for (int i = 0; i < count_; ++i)
+            values[i].~ScriptValue();
+    }
+    SmallFrame(const SmallFrame&) = delete;
+    SmallFrame& operator=(const SmallFrame&) = delete;
+    ScriptValue* data() { return std::launder(reinterpret_cast<ScriptValue*>(storage_)); }
+
+private:
+    alignas(ScriptValue) std::byte storage_[Capacity * sizeof(ScriptValue)];
+    const int count_;
+};
+
+} // namespace
+
+namespace {
+
+// The result of a Function whose body only chooses it (see Procedure::ChosenResult), in a new
+// frame where the result is still Empty: the If and the assignment are counted and report an
+// error with their own lines as their blocks would, and On Error is never in force there.
+Q_ALWAYS_INLINE ScriptValue chosenResult(Frame& frame, const Procedure::ChosenResult& chosen) {
+    Runtime& runtime = frame.runtime;
+    bool first = false;
+    try {
+        runtime.tick();
+        first = chosen.condition->truth(frame);
+    } catch (ScriptError& error) {
+        if (!error.hasLocation())
+            error.setLocation(chosen.choice->location.line, chosen.choice->location.column);
+        throw;
+    }
+    const Expression& value = first ? *chosen.trueValue : *chosen.falseValue;
+    try {
+        runtime.tick();
+        if (const ScriptValue* stored = value.inPlace(frame))
+            return *stored;
+        return value.evaluate(frame);
+    } catch (ScriptError& error) {
+        const Statement& assignment = first ? *chosen.whenTrue : *chosen.whenFalse;
+        if (!error.hasLocation())
+            error.setLocation(assignment.location.line, assignment.location.column);
+        throw;
+    }
+}
+
+} // namespace
+
+// Binds the arguments by the plan and runs the body in `locals`, a new frame's values, all
+// Empty: a value is made in its parameter's slot, with nothing there to release first.
+template <typename Values>
+Q_ALWAYS_INLINE ScriptValue NamedCallExpression::runPlanned(Frame& caller,
+                                                            const Procedure& procedure,
+                                                            Values& values) const {
+    Runtime& runtime = caller.runtime;
+    ScriptValue* locals = values.data();
+    ScriptValue* references[InlineReferences];
+    for (const PlannedArgument& argument : plan_) {
+        ScriptValue* parameter = &locals[argument.slot];
+        switch (argument.kind) {
+        case PlannedArgument::Kind::Stored:
+            *parameter = argument.expression->storedValue(caller);
+            break;
+        case PlannedArgument::Kind::StoredPlusWhole:
+            // The sum as the operator makes it of two whole numbers: an Integer while both
+            // are Integers and it fits, a Long while it fits, a Double past that.
+            if (const ScriptValue& stored = argument.variable->storedValue(caller);
+                isWholeType(stored.type())) {
+                ::new (parameter) ScriptValue(
+                    wholeNumber(wholeValue(stored) + argument.offset,
+                                stored.type() == ScriptType::Long || argument.offsetLong));
+                break;
+            }
+            [[fallthrough]];
+        case PlannedArgument::Kind::Evaluated:
+            // Made in the slot; should the argument raise an error, the slot is made Empty
+            // again for the frame's end.
+            try {
+                ::new (parameter) ScriptValue(argument.expression->evaluate(caller));
+            } catch (...) {
+                ::new (parameter) ScriptValue();
+                throw;
+            }
+            break;
+        case PlannedArgument::Kind::StoredDividedByWhole:
+            // The quotient as the operator makes it of two whole numbers, while the variable
+            // is found in place and holds one and the quotient fits.
+            if (const ScriptValue* stored = argument.variable->inPlace(caller);
+                stored && isWholeType(stored->type()) &&
+                wholeResult<Operator::IntegerDivide>(
+                    wholeValue(*stored), argument.offset,
+                    stored->type() == ScriptType::Long || argument.offsetLong, *parameter))
+                break;
+            try {
+                ::new (parameter) ScriptValue(argument.expression->evaluate(caller));
+            } catch (...) {
+                ::new (parameter) ScriptValue();
+                throw;
+            }
+            break;
+        case PlannedArgument::Kind::CallerLocal:
+            references[argument.referenceIndex] = &caller.locals[argument.callerIndex];
+            continue;
+        case PlannedArgument::Kind::CallerReference:
+            references[argument.referenceIndex] = caller.references[argument.callerIndex];
+            continue;
+        case PlannedArgument::Kind::Variable:
+            if (ScriptValue* variable = argument.expression->variableInPlace(caller)) {
+                references[argument.referenceIndex] = variable;
+                continue;
+            }
+            if (ScriptValue* variable = argument.expression->reference(caller)) {
+                references[argument.referenceIndex] = variable;
+                continue;
+            }
+            *parameter = argument.expression->evaluate(caller);
+            break;
+        }
+        if (argument.referenceIndex >= 0)
+            references[argument.referenceIndex] = parameter;
+    }
+    if (!procedure.localArrays.empty())
+        makeLocalArrays(runtime, procedure, locals);
+    Frame frame{runtime, locals, references, false};
+    if (procedure.chosenResult.condition)
+        return chosenResult(frame, procedure.chosenResult);
+    procedure.body.run(frame);
+    return procedure.isFunction ? std::move(locals[0]) : ScriptValue();
+}
+
+Q_ALWAYS_INLINE ScriptValue NamedCallExpression::callPlanned(Frame& caller,
+                                                             const Procedure& procedure) const {
+    CallGuard call(caller.runtime);
+    if (procedure.slotCount <= SmallFrame::Capacity) {
+        SmallFrame values(procedure.slotCount);
+        return runPlanned(caller, procedure, values);
+    }
+    FrameValues values(caller.runtime.frames, procedure.slotCount);
+    return runPlanned(caller, procedure, values);
+}
+
+ScriptValue NamedCallExpression::evaluate(Frame& frame) const {
+    // The call of a script's own procedure, the common case, is made here without a further
+    // call, by the plan made when the call first met it.
+    if (symbol_->kind == GlobalSymbol::Kind::Procedure) {
+        const Procedure& procedure = *symbol_->procedure;
+        if (procedure.serial == plannedSerial_)
+            return callPlanned(frame, procedure);
+        return planAndCall(frame, procedure);
+    }
+    return evaluateOther(frame);
+}
+
+ScriptValue NamedCallExpression::planAndCall(Frame& frame, const Procedure& procedure) const {
+    if (procedure.serial != unplannedSerial_) {
+        if (plan(procedure)) {
+            plannedSerial_ = procedure.serial;
+            return callPlanned(frame, procedure);
+        }
+        unplannedSerial_ = procedure.serial;
+    }
+    return callInline(frame, procedure, arguments_);
+}
+
+void NamedCallExpression::planWholeOffset(PlannedArgument& bound) {
+    const auto* sum = dynamic_cast<const BinaryExpression*>(bound.expression);
+    if (sum && sum->binaryOperator() == Operator::IntegerDivide) {
+        const Expression& variable = sum->leftOperand();
+        const ScriptValue* divisor = sum->rightOperand().constantValue();
+        // A division by zero is the operator's to report.
+        if (!variable.namesVariableInPlace() || !divisor || !isWholeType(divisor->type()) ||
+            wholeValue(*divisor) == 0)
+            return;
+        bound.kind = PlannedArgument::Kind::StoredDividedByWhole;
+        bound.variable = &variable;
+        bound.offset = wholeValue(*divisor);
+        bound.offsetLong = divisor->type() == ScriptType::Long;
+        return;
+    }
+    if (!sum ||
+        (sum->binaryOperator() != Operator::Add && sum->binaryOperator() != Operator::Subtract))
+        return;
+    const Expression& variable = sum->leftOperand();
+    const ScriptValue* constant = sum->rightOperand().constantValue();
+    if (!variable.alwaysStored() || variable.constantValue() || !constant ||
+        !isWholeType(constant->type()))
+        return;
+    bound.kind = PlannedArgument::Kind::StoredPlusWhole;
+    bound.variable = &variable;
+    bound.offset =
+        sum->binaryOperator() == Operator::Add ? wholeValue(*constant) : -wholeValue(*constant);
+    bound.offsetLong = constant->type() == ScriptType::Long;
+}
+
+bool NamedCallExpression::plan(const Procedure& procedure) const {
+    if (arguments_.size() != procedure.parameters.size() ||
+        procedure.referenceCount > InlineReferences)
+        return false;
+    std::vector<PlannedArgument> planned;
+    for (size_t i = 0; i < arguments_.size(); ++i) {
+        const Argument& argument = arguments_[i];
+        const Procedure::Parameter& parameter = procedure.parameters[i];
+        PlannedArgument bound;
+        bound.slot = parameter.slot;
+        bound.referenceIndex = parameter.referenceIndex;
+        bound.expression = argument.expression.get();
+        const bool byReference = parameter.referenceIndex >= 0 && !argument.byValue;
+        if (byReference && argument.mayNameElement)
+            return false; // an element is copied in and out, which the general path does
+        const auto* local = dynamic_cast<const LocalExpression*>(bound.expression);
+        const auto* reference = dynamic_cast<const ReferenceParameterExpression*>(bound.expression);
+        if (byReference && local) {
+            bound.kind = PlannedArgument::Kind::CallerLocal;
+            bound.callerIndex = local->slot();
+        } else if (byReference && reference) {
+            bound.kind = PlannedArgument::Kind::CallerReference;
+            bound.callerIndex = reference->index();
+        } else if (byReference) {
+            bound.kind = PlannedArgument::Kind::Variable;
+        } else if (bound.expression->alwaysStored()) {
+            bound.kind = PlannedArgument::Kind::Stored;
+        } else {
+            bound.kind = PlannedArgument::Kind::Evaluated;
+            planWholeOffset(bound);
+        }
+        planned.push_back(bound);
+    }
+    plan_ = std::move(planned);
+    return true;
+}
+
+ScriptValue NamedCallExpression::evaluateOther(Frame& frame) const {
+    switch (symbol_->kind) {
+    case GlobalSymbol::Kind::Procedure:
+        return callProcedure(frame, *symbol_->procedure, arguments_);
+    case GlobalSymbol::Kind::ObjectMember:
+        return invokeWithArguments(frame, *symbol_->object, symbol_->member, arguments_);
+    case GlobalSymbol::Kind::Variable:
+    case GlobalSymbol::Kind::Constant:
+    case GlobalSymbol::Kind::Object:
+        if (arguments_.empty() && !asStatement_)
+            return symbol_->value;
+        if (arguments_.empty() || !symbol_->value.isArray())
+            throw ScriptError(ScriptErrorNumber::TypeMismatch, symbol_->name);
+        return elementOf(symbol_->value, indexesOf(frame, arguments_));
+    case GlobalSymbol::Kind::Unused:
+        break;
+    }
+    if (slot_ >= 0 && frame.locals[slot_].isArray() && !arguments_.empty()) {
+        const ScriptValue& array = frame.locals[slot_];
+        // A list's element at a whole-number index read without evaluating (answers(i Mod 6)):
+        // found at once, as nothing was evaluated that could change the list.
+        if (arguments_.size() == 1) {
+            const TypedWhole index = arguments_.front().expression->wholeNumberTyped(frame);
+            if (index.found) {
+                ScriptValue scratch;
+                if (const ScriptValue* element =
+                        array.arrayValue()->find(qint32(index.value), scratch))
+                    return *element;
+            }
+        }
+        return elementOf(array, indexesOf(frame, arguments_));
+    }
+    throw ScriptError(ScriptErrorNumber::SubOrFunctionNotDefined, symbol_->name);
+}
+
+void NamedCallExpression::assign(Frame& frame, ScriptValue value) const {
+    ScriptValue* array = arrayVariable(frame);
+    if (!array)
+        throw ScriptError(ScriptErrorNumber::IllegalAssignment, symbol_->name);
+    storeElement(*array, indexesOf(frame, arguments_), std::move(value));
+}
+
+bool NamedCallExpression::element(Frame& frame, ElementReference& out) const {
+    ScriptValue* array = arrayVariable(frame);
+    if (!array || !array->isArray() || arguments_.empty())
+        return false;
+    out.array = array;
+    out.indexes = indexesOf(frame, arguments_);
+    return true;
+}
+
+std::pair<std::shared_ptr<ScriptObject>, int> MemberExpression::resolve(Frame& frame) const {
+    const ScriptValue object = object_->evaluate(frame);
+    if (!object.isObject())
+        throw ScriptError(ScriptErrorNumber::ObjectRequired);
+    std::shared_ptr<ScriptObject> target = object.objectValue();
+    if (!target)
+        throw ScriptError(ScriptErrorNumber::ObjectRequired);
+    const QStringList members = target->memberNames();
+    int member = -1;
+    for (int i = 0; i < members.size() && member < 0; ++i) {
+        if (members[i].compare(name_, Qt::CaseInsensitive) == 0)
+            member = i;
+    }
+    if (member < 0)
+        throw ScriptError(ScriptErrorNumber::ObjectDoesNotSupport, name_);
+    return {target, member};
+}
+
+ScriptValue MemberExpression::evaluate(Frame& frame) const {
+    // Held here: an object a host method just made may have no other owner.
+    const auto [object, member] = resolve(frame);
+    QVarLengthArray<ScriptValue, 4> values;
+    for (const ExpressionPtr& argument : arguments_)
+        values.append(argument->evaluate(frame));
+    return invokeObject(*object, member,
+                        std::span<const ScriptValue>(values.data(), values.size()));
+}
+
+void MemberExpression::assign(Frame& frame, ScriptValue value) const {
+    if (!arguments_.empty())
+        throw ScriptError(ScriptErrorNumber::WrongNumberOfArguments, name_);
+    const auto [object, member] = resolve(frame);
+    try {
+        object->setProperty(member, value);
+    } catch (const ScriptError&) {
+        throw;
+    } catch (const Error& error) {
+        throw ScriptError(error.number(), error.description());
+    }
+}
+
+ScriptValue ErrExpression::evaluate(Frame& frame) const {
+    ErrState& err = frame.runtime.err;
+    switch (member_) {
+    case Member::Number:
+        return ScriptValue::longInteger(err.number);
+    case Member::Description:
+        return ScriptValue::text(err.description);
+    case Member::Source:
+        return ScriptValue::text(err.source);
+    case Member::Clear:
+        err.clear();
+        return {};
+    case Member::Raise:
+        break;
+    }
+    // Any number from 1 to 65535 is raised as it is, and negative ones too, as programs use
+    // them for errors of their own; 0 and larger numbers make the call itself invalid.
+    const qint32 number = longOf(arguments_.at(0)->evaluate(frame));
+    if (number == 0 || number > 65535)
+        throw ScriptError(ScriptErrorNumber::InvalidProcedureCall);
+    QString description = scriptErrorDescription(number);
+    if (arguments_.size() >= 3)
+        description = textOf(arguments_[2]->evaluate(frame));
+    else if (description == Error::standardDescription(-1))
+        description = QStringLiteral("Unknown runtime error");
+    throw ScriptError(number, description);
+}
+
+void ErrExpression::assign(Frame& frame, ScriptValue value) const {
+    ErrState& err = frame.runtime.err;
+    switch (member_) {
+    case Member::Number:
+        err.number = longOf(value);
+        return;
+    case Member::Description:
+        err.description = textOf(value);
+        return;
+    case Member::Source:
+        err.source = textOf(value);
+        return;
+    default:
+        throw ScriptError(ScriptErrorNumber::IllegalAssignment);
+    }
+}
+
+} // namespace vb::script
