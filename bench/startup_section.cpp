@@ -25,6 +25,10 @@ struct StartUp {
     double allPainted = 0;        // to every window it has shown painted
     double residentMegabytes = 0; // peak resident memory by then
     QString windowSize;           // the main window's size at its first paint, "WxH"
+    // The processor time the process had used by each: unlike the times on the clock, it
+    // hardly changes with what else the machine is busy with.
+    double firstPaintProcessor = 0;
+    double allPaintedProcessor = 0;
 };
 
 // Starts the program and reads its paint report; nothing when it did not report.
@@ -36,10 +40,11 @@ std::optional<StartUp> timeProcess(const QString& program, const QStringList& ar
     if (!process.waitForFinished(60000) || process.exitCode() != 0)
         return std::nullopt;
     const QList<QByteArray> report = process.readAllStandardOutput().trimmed().split(' ');
-    if (report.size() != 5 || report[0] != "painted")
+    if (report.size() != 7 || report[0] != "painted")
         return std::nullopt;
     return StartUp{report[1].toDouble() - started, report[2].toDouble() - started,
-                   report[3].toDouble() / 1024.0, QString::fromLatin1(report[4])};
+                   report[3].toDouble() / 1024.0,  QString::fromLatin1(report[4]),
+                   report[5].toDouble(),           report[6].toDouble()};
 }
 
 // The main-window sizes the runs painted at, "WxH" or "WxH, WxH" when they differ.
@@ -141,11 +146,16 @@ QList<Result> runStartUpSection(const Options& options) {
                                    : QStringLiteral("; NOT COMPARABLE: Korvane's main window "
                                                     "painted at %1, the floor's at %2")
                                          .arg(korvaneSizes, floorSizes);
-    const auto compared = [&](const QString& name, double StartUp::*field) {
+    const auto pairedRatios = [&](double StartUp::*field) {
         QList<double> ratios;
         for (const PairedRun& run : runs)
             ratios.append(run.korvane.*field / run.floor.*field);
-        const RatioSpread spread = spreadOf(ratios);
+        return spreadOf(ratios);
+    };
+    const auto compared = [&](const QString& name, double StartUp::*field,
+                              double StartUp::*processorField) {
+        const RatioSpread spread = pairedRatios(field);
+        const RatioSpread processor = pairedRatios(processorField);
         const bool onTarget = sameSize && spread.median <= StartUpTargetRatio;
         return Result{name,
                       medianOf(korvaneRuns, field),
@@ -153,7 +163,8 @@ QList<Result> runStartUpSection(const Options& options) {
                       QStringLiteral("floor"),
                       onTarget,
                       QStringLiteral("ratio: median of %1 interleaved pairs' ratios, spread "
-                                     "%2-%3 (middle half %4-%5); times: medians, %6%7; goal "
+                                     "%2-%3 (middle half %4-%5); processor time ratio %10 "
+                                     "(middle half %11-%12); times: medians, %6%7; goal "
                                      "ratio %8%9")
                           .arg(runs.size())
                           .arg(spread.lowest, 0, 'f', 2)
@@ -162,7 +173,10 @@ QList<Result> runStartUpSection(const Options& options) {
                           .arg(spread.upperQuartile, 0, 'f', 2)
                           .arg(where, sizes)
                           .arg(StartUpTargetRatio)
-                          .arg(onTarget ? QString() : QStringLiteral("; OVER TARGET")),
+                          .arg(onTarget ? QString() : QStringLiteral("; OVER TARGET"))
+                          .arg(processor.median, 0, 'f', 2)
+                          .arg(processor.lowerQuartile, 0, 'f', 2)
+                          .arg(processor.upperQuartile, 0, 'f', 2),
                       spread.median};
     };
     const double megabytes = medianOf(korvaneRuns, &StartUp::residentMegabytes);
@@ -175,8 +189,11 @@ QList<Result> runStartUpSection(const Options& options) {
                   QStringLiteral("VmHWM once every window of start-up has painted; goal %1 MiB%2")
                       .arg(ResidentTargetMegabytes)
                       .arg(memoryOnTarget ? QString() : QStringLiteral("; OVER TARGET"))};
-    return {compared(QStringLiteral("first paint"), &StartUp::firstPaint),
-            compared(QStringLiteral("all windows painted"), &StartUp::allPainted), memory};
+    return {compared(QStringLiteral("first paint"), &StartUp::firstPaint,
+                     &StartUp::firstPaintProcessor),
+            compared(QStringLiteral("all windows painted"), &StartUp::allPainted,
+                     &StartUp::allPaintedProcessor),
+            memory};
 }
 
 } // namespace bench
