@@ -25,8 +25,8 @@ struct StartUp {
     double allPainted = 0;        // to every window it has shown painted
     double residentMegabytes = 0; // peak resident memory by then
     QString windowSize;           // the main window's size at its first paint, "WxH"
-    // The processor time the process had used by each: unlike the times on the clock, it
-    // hardly changes with what else the machine is busy with.
+    // The processor time the process had used by each: what else the machine is busy with
+    // moves it less than the times on the clock.
     double firstPaintProcessor = 0;
     double allPaintedProcessor = 0;
 };
