@@ -16,6 +16,9 @@ struct Result {
     QString reference;  // what the reference is, "python3"
     bool agrees = true; // the measured and the reference computation gave the same answer
     QString note;
+    // The ratio to report when it is not the quotient of the two times: the median of the
+    // ratios of runs taken in pairs, which a machine's changing load does not tilt.
+    std::optional<double> ratio = std::nullopt;
 };
 
 struct Options {

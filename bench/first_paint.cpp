@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <dlfcn.h>
 #include <future>
 #include <optional>
@@ -118,14 +119,15 @@ private:
         if (!firstPainted_) {
             firstPainted_.emplace();
             firstPaintedSize_ = window_.size();
+            firstPaintedProcessor_ = processorMilliseconds();
         }
         if (!allShownPainted())
             return; // the next paint checks again
         QGuiApplication::sync();
         const double now = monotonicMilliseconds();
-        std::printf("painted %.3f %.3f %lld %dx%d\n", firstPainted_->answered(), now,
+        std::printf("painted %.3f %.3f %lld %dx%d %.3f %.3f\n", firstPainted_->answered(), now,
                     static_cast<long long>(peakResidentKilobytes()), firstPaintedSize_.width(),
-                    firstPaintedSize_.height());
+                    firstPaintedSize_.height(), firstPaintedProcessor_, processorMilliseconds());
         std::fflush(stdout);
         // Nothing after the paint is measured: the process ends here, without its windows'
         // closing steps (which may ask the user questions).
@@ -176,6 +178,7 @@ private:
     QSet<const QMdiSubWindow*> paintedSubWindows_;
     std::optional<RoundTrip> firstPainted_;
     QSize firstPaintedSize_;
+    double firstPaintedProcessor_ = 0;
     bool checkQueued_ = false;
 };
 
@@ -200,6 +203,12 @@ void reportFirstPaint(QWidget& window, LoadedContentPaint loadedContent) {
 double monotonicMilliseconds() {
     const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
     return std::chrono::duration<double, std::milli>(sinceBoot).count();
+}
+
+double processorMilliseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return double(used.tv_sec) * 1e3 + double(used.tv_nsec) / 1e6;
 }
 
 qint64 residentKilobytes() {

@@ -36,6 +36,10 @@ const NamedSection kSections[] = {
     {"pane", bench::runProgramPaneSection},    {"edges", bench::runEditorEdgesSection},
 };
 
+double ratioOf(const bench::Result& result) {
+    return result.ratio.value_or(result.milliseconds / *result.referenceMilliseconds);
+}
+
 QJsonObject toJson(const bench::Result& result) {
     QJsonObject object{{QStringLiteral("case"), result.name},
                        {QStringLiteral("milliseconds"), result.milliseconds},
@@ -43,7 +47,7 @@ QJsonObject toJson(const bench::Result& result) {
     if (result.referenceMilliseconds) {
         object.insert(QStringLiteral("reference"), result.reference);
         object.insert(QStringLiteral("referenceMilliseconds"), *result.referenceMilliseconds);
-        object.insert(QStringLiteral("ratio"), result.milliseconds / *result.referenceMilliseconds);
+        object.insert(QStringLiteral("ratio"), ratioOf(result));
     }
     if (!result.note.isEmpty())
         object.insert(QStringLiteral("note"), result.note);
@@ -104,10 +108,8 @@ int main(int argc, char* argv[]) {
                                            QLatin1Char(' ') + result.reference
                                      : QStringLiteral("-"),
                             14)
-                       .arg(compared
-                                ? QString::number(
-                                      result.milliseconds / *result.referenceMilliseconds, 'f', 2)
-                                : QStringLiteral("-"),
+                       .arg(compared ? QString::number(ratioOf(result), 'f', 2)
+                                     : QStringLiteral("-"),
                             7)
                        .arg(result.note);
             out.flush();

@@ -2,6 +2,7 @@
 #include "bench/window_sections.h"
 
 #include "bench/first_paint.h"
+#include "bench/window_memory.h"
 #include "common/framework/public_methods.h"
 #include "common/shared_state.h"
 #include "contents/contents_dispatch.h"
@@ -42,7 +43,7 @@ constexpr double WorstUpdateTargetMs = 16;
 // The whole program's windows: every sub-topic set up and drawn within this on one core, and
 // the peak memory with every window open within this.
 constexpr double AllWindowsTargetMs = 3000;
-constexpr double AllWindowsTargetMegabytes = 100;
+constexpr double AllWindowsTargetMegabytes = 90;
 constexpr int SlowestShown = 5;
 // A value entered: from OK in the value-entry dialog to the redrawn picture.
 constexpr double EntryTargetMs = 16;
@@ -518,6 +519,7 @@ QList<Result> runOpenWindowsSection(const Options&) {
     QList<Opened> opened;
     QSet<QString> windows;
     QStringList failures;
+    MemoryByWindow memory;
     // The sub-topics of the windows the contents opens, in contents order, as the sweep takes
     // them.
     const QList<int> positions = builtPositions(session);
@@ -526,6 +528,7 @@ QList<Result> runOpenWindowsSection(const Options&) {
         QElapsedTimer timer;
         timer.start();
         const double processorStart = threadCpuMs();
+        memory.before();
         vb::Form* window = session.openPosition(position, error);
         const double time = elapsedMs(timer);
         const double processor = threadCpuMs() - processorStart;
@@ -533,6 +536,7 @@ QList<Result> runOpenWindowsSection(const Options&) {
             failures.append(error);
             continue;
         }
+        memory.after(window->Name());
         windows.insert(window->Name());
         opened.append({caseName(*window, position), time, processor});
     }
@@ -547,6 +551,7 @@ QList<Result> runOpenWindowsSection(const Options&) {
         QElapsedTimer timer;
         timer.start();
         const double processorStart = threadCpuMs();
+        memory.before();
         vb::Form* window = name == CalcForm::formName()
                                ? openCalculationsPanel(session, positions, error)
                                : session.openWindow(name, std::nullopt, error);
@@ -556,6 +561,7 @@ QList<Result> runOpenWindowsSection(const Options&) {
             failures.append(error);
             continue;
         }
+        memory.after(name);
         windows.insert(name);
         opened.append({name, time, processor});
     }
@@ -609,6 +615,7 @@ QList<Result> runOpenWindowsSection(const Options&) {
              true,
              QStringLiteral("%1% of the total").arg(100.0 * one.milliseconds / total, 0, 'f', 1)});
     }
+    results += memory.largest(SlowestShown);
     return results;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace vb {
 
@@ -104,7 +105,9 @@ QRect reachOf(const DrawEntry& entry, const QSize& picturePixels) {
 
 QRegion changedPixels(std::span<const DrawEntry> shown, std::span<const DrawEntry> drawn,
                       const QSize& picturePixels) {
-    QRegion changed;
+    // The reaches are gathered first and joined once: a region grown one rectangle at a time
+    // cost more than the repaint it saved once a redraw changed hundreds of shapes.
+    std::vector<QRect> reaches;
     const std::size_t longer = std::max(shown.size(), drawn.size());
     for (std::size_t index = 0; index < longer; ++index) {
         const bool inShown = index < shown.size();
@@ -112,12 +115,21 @@ QRegion changedPixels(std::span<const DrawEntry> shown, std::span<const DrawEntr
         if (inShown && inDrawn && drawsSame(shown[index], drawn[index]))
             continue;
         if (inShown)
-            changed += reachOf(shown[index], picturePixels);
+            reaches.push_back(reachOf(shown[index], picturePixels));
         if (inDrawn)
-            changed += reachOf(drawn[index], picturePixels);
-        if (changed.rectCount() > MaxChangedRectangles)
-            changed = changed.boundingRect();
+            reaches.push_back(reachOf(drawn[index], picturePixels));
     }
+    if (reaches.size() > static_cast<std::size_t>(MaxChangedRectangles)) {
+        QRect bounds;
+        for (const QRect& reach : reaches)
+            bounds |= reach;
+        return QRegion(bounds);
+    }
+    QRegion changed;
+    for (const QRect& reach : reaches)
+        changed += reach;
+    if (changed.rectCount() > MaxChangedRectangles)
+        return QRegion(changed.boundingRect());
     return changed;
 }
 

@@ -145,6 +145,8 @@ private Q_SLOTS:
     void aRedrawRepaintsOnlyWhereItChanged_data();
     void aRedrawRepaintsOnlyWhereItChanged();
     void aShapeDrawnAfterTheRedrawIsShownToo();
+    void changedPixelsCoverEveryChangedShape_data();
+    void changedPixelsCoverEveryChangedShape();
     void anotherWindowInFrontLeavesThePictureAsShown_data();
     void anotherWindowInFrontLeavesThePictureAsShown();
     void everyShapeInksWithinItsReach_data();
@@ -1368,6 +1370,43 @@ void TestPictureBox::aRedrawRepaintsOnlyWhereItChanged() {
     }
     QCOMPARE(picture.grab().toImage().convertToFormat(QImage::Format_RGB32),
              picture.toImage().convertToFormat(QImage::Format_RGB32));
+}
+
+void TestPictureBox::changedPixelsCoverEveryChangedShape_data() {
+    QTest::addColumn<int>("moved");
+    QTest::addColumn<int>("rectangles");
+    QTest::newRow("two shapes apart: each its own rectangle") << 2 << 2;
+    QTest::newRow("forty shapes: one rectangle round them all") << 40 << 1;
+}
+
+// The pixels a redraw changes reach every shape that moved, where it was and where it is now;
+// a few changes stay apart, and many are joined into the rectangle round them.
+void TestPictureBox::changedPixelsCoverEveryChangedShape() {
+    QFETCH(int, moved);
+    QFETCH(int, rectangles);
+    const vb::LogicalScale scale{0, 0, 2000, 2000, false};
+    const QSize pixels(2000, 2000);
+    // Short lines down the diagonal, every other one moved right in the new drawing.
+    const auto line = [](int i, double shift) {
+        vb::LineShape shape;
+        shape.from = QPointF(i * 20 + shift, i * 20);
+        shape.to = QPointF(i * 20 + shift + 4, i * 20 + 4);
+        return shape;
+    };
+    vb::DrawList shown;
+    vb::DrawList drawn;
+    for (int i = 0; i < 2 * moved; ++i) {
+        shown.add(line(i, 0), scale);
+        drawn.add(line(i, i % 2 == 0 ? 0 : 2), scale);
+    }
+    const QRegion changed = vb::changedPixels(shown.entries(), drawn.entries(), pixels);
+    QCOMPARE(changed.rectCount(), rectangles);
+    for (int i = 1; i < 2 * moved; i += 2) {
+        QVERIFY(changed.contains(vb::reachOf(shown.entries().at(i), pixels)));
+        QVERIFY(changed.contains(vb::reachOf(drawn.entries().at(i), pixels)));
+    }
+    // The first shape never moved, and lies outside what the others changed.
+    QVERIFY(!changed.intersects(vb::reachOf(shown.entries().front(), pixels)));
 }
 
 // A shape drawn once the redraw has asked for its changed pixels to be repainted, before the
