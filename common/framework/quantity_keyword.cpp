@@ -49,7 +49,7 @@ std::array<QuantityKeyword, 37> makeTable() {
          units(QStringLiteral("Ohms"), QStringLiteral("kOhms"), QStringLiteral("Mohms")), 1e3, 1e6,
          P::Resistance, Decimal, false, minus, none},
         {QStringLiteral("Weight."),
-         units(QStringLiteral("grams"), QStringLiteral("kgrams"), Hidden), 1e3, 1.0, P::Mass,
+         units(QStringLiteral("grams"), QStringLiteral("kg"), Hidden), 1e3, 1.0, P::Mass,
          Decimal, false, minus, none},
         {QStringLiteral("Density."), NoUnits, 1.0, 1.0, P::Density, SignedDecimal, false, minus,
          none},

@@ -340,7 +340,7 @@ void PowersIndices::drawIndexLaw(bool divide) {
     }
     draw::text(
         30, 80,
-        (divide ? QStringLiteral("Sum of Indices  = ") : QStringLiteral("Sum of Indices = ")) +
+        (divide ? QStringLiteral("Difference of Indices = ") : QStringLiteral("Sum of Indices = ")) +
             baseText,
         boldText(sumColour, 10));
     textAfter(2, 75, indexTexts[0] + sign + indexTexts[1] + sign + indexTexts[2],

@@ -290,7 +290,7 @@ void Optics::DrawTotalInternalReflection() {
         450, 350, QStringLiteral("Critical Angle ") + AngleSign + QStringLiteral("c = Sin sup(-1)"),
         QStringLiteral("Air n"), QStringLiteral("Glass n"), plainText(White), draw::Equals::Hidden);
     // The arc sine of 1 / 1.5.
-    draw::text(draw::afterLast(10), 350, QStringLiteral(" = 41.81"), plainText(White));
+    draw::text(draw::afterLast(10), 350, QStringLiteral(" = 41.81°"), plainText(White));
     draw::text(450, 380, AngleSign + QStringLiteral("c for glass to air approx 42°"),
                plainText(White));
     useCalcbox();

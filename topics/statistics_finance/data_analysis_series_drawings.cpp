@@ -19,6 +19,7 @@
 #include "platform/forms/form.h"
 #include "platform/graphics/chart.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/statistics_finance/DataAnalysis.h"
@@ -241,8 +242,15 @@ void DataAnalysis::DrawSamplingTheory() {
     // The table's area shows the figures of the percentage worked from it (0.3643, where 0.36
     // would give 72, not 72.86).
     const QString percentage = fv((0.5f - sample.tailArea) * 2 * 100);
+    // The table is read at P cut to one decimal: the line names the row it reads, since P
+    // itself has two (1.19 is read at row 1.1).
+    const QString tableRead =
+        sample.tableRow >= 0
+            ? QStringLiteral("Using table row ") + vb::Format(sample.tableRow / 10.0, QStringLiteral("0.0")) +
+                  QStringLiteral(" for 'P' = 2 ")
+            : QStringLiteral("Using table data for 'P' = 2 ");
     draw::text(10, 95,
-               QStringLiteral("Using table data for 'P' = 2 ") + Times + QStringLiteral(" ") +
+               tableRead + Times + QStringLiteral(" ") +
                    FormatCarried(0.5f - sample.tailArea, FiguresShown(percentage)) +
                    QStringLiteral(" ") + Times + QStringLiteral(" 100 = ") + percentage,
                calc);

@@ -448,7 +448,7 @@ void TestOptics::totalInternalReflection() {
     const vb::ColourValue ray = vb::standardColour(12);
     QVERIFY(shows(window, QStringLiteral("angle of incidence 30°")));
     QVERIFY(shows(window, QStringLiteral("Refracted ray")));
-    QVERIFY(shows(window, QStringLiteral("= 41.81")));
+    QVERIFY(shows(window, QStringLiteral("= 41.81°")));
     QVERIFY(!shows(window, QStringLiteral("Total internal reflection.")));
     moveSlider(*window.Slider1, 210);
     QVERIFY(shows(window, QStringLiteral("Total internal reflection.")));
