@@ -2,7 +2,6 @@
 #include "editors/curve_gaps.h"
 
 #include <QTest>
-
 #include <cmath>
 #include <functional>
 

@@ -132,8 +132,8 @@ void drawCycle(float x0, float y0, float shift, const std::function<float(int)>&
         const float x = static_cast<float>(2 * i);
         const float y = -height(i);
         if (!joined || joined(i))
-            lineAroundGaps(0, {x0 + shift + previousX, y0 + previousY},
-                           {x0 + shift + x, y0 + y}, colour(i), gaps);
+            lineAroundGaps(0, {x0 + shift + previousX, y0 + previousY}, {x0 + shift + x, y0 + y},
+                           colour(i), gaps);
         previousX = x;
         previousY = y;
     }

@@ -601,8 +601,7 @@ void Geometry::RepeatAngle() {
     const std::int16_t belowBase = mirror.labelBy(baseY, 5);
     const auto list = [&](int y) { return mirror.listY(y, 10, 120); };
 
-    stepHeading(320, list(10),
-                QStringLiteral("Steps to copy an angle of ") + angleText(theta));
+    stepHeading(320, list(10), QStringLiteral("Steps to copy an angle of ") + angleText(theta));
     stepText(320, list(30), QStringLiteral("1. Draw the lines for the angle to be copied A-O-B."));
     vector(Solid, O, arm, theta / 2, Black, QStringLiteral("A"), Bold);
     vector(Solid, O, arm, -theta / 2, Black, QStringLiteral("B"), Bold);

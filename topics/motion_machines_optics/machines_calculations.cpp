@@ -649,10 +649,9 @@ QList<WorkedLine> machinesGearingLines(std::int16_t driverRpm, std::int16_t driv
          .text = QStringLiteral(" = ") + vr},
         {.label = QStringLiteral("Revolutions Ratio"),
          .numerator = QStringLiteral("1"),
-         .denominator = g.defined ? FormatHeldOperand(double(g.velocityRatio),
-                                                      FiguresShown(revolutionsNumber),
-                                                      revolutionsNumber,
-                                                      [](double ratio) { return 1 / ratio; })
+         .denominator = g.defined ? FormatHeldOperand(
+                                        double(g.velocityRatio), FiguresShown(revolutionsNumber),
+                                        revolutionsNumber, [](double ratio) { return 1 / ratio; })
                                   : vr,
          .text = revolutions},
         {.label = QStringLiteral("Speed Ratio"),
@@ -702,11 +701,10 @@ QList<WorkedLine> machinesIdlerTrainLines(std::int16_t driverRpm, std::int16_t d
     // The ratio carried with the figures the driven speed needs: 300 ÷ 0.52 is 576.92 only
     // with 0.52000 (130 teeth over 250).
     const QString ratioCarried =
-        train.defined
-            ? FormatHeldOperand(double(drivenTeeth) / double(driverTeeth),
-                                FiguresShown(drivenSpeed), drivenSpeed,
-                                [&](double ratio) { return driverRpm / ratio; })
-            : QStringLiteral("undefined");
+        train.defined ? FormatHeldOperand(double(drivenTeeth) / double(driverTeeth),
+                                          FiguresShown(drivenSpeed), drivenSpeed,
+                                          [&](double ratio) { return driverRpm / ratio; })
+                      : QStringLiteral("undefined");
     return {
         {.label = QStringLiteral("Speed Ratio"),
          .numerator = valueText(drivenTeeth),
@@ -758,12 +756,11 @@ MachinesCompoundLines machinesCompoundTrainLines(std::int16_t driverRpm, std::in
         .ratio = QStringLiteral(" = ") + ratio,
         .drivenSpeed = {.label = QStringLiteral("Driven speed "),
                         .numerator = valueText(driverRpm),
-                        .denominator =
-                            train.defined
-                                ? FormatHeldOperand(double(train.speedRatio),
-                                                    FiguresShown(drivenSpeed), drivenSpeed,
-                                                    [&](double r) { return driverRpm / r; })
-                                : QStringLiteral("undefined"),
+                        .denominator = train.defined ? FormatHeldOperand(
+                                                           double(train.speedRatio),
+                                                           FiguresShown(drivenSpeed), drivenSpeed,
+                                                           [&](double r) { return driverRpm / r; })
+                                                     : QStringLiteral("undefined"),
                         .text = QStringLiteral(" = ") + drivenSpeed +
                                 (train.defined ? QStringLiteral(" r.p.m.") : QString())},
     };

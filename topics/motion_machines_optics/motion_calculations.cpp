@@ -93,8 +93,15 @@ QString motionNumber(double value) {
 
 QString motionResult(double value) {
     const double magnitude = std::fabs(value);
-    const QString text = writtenFromDouble(value) ? FormatValue(magnitude, 0)
-                                                  : FormatValue(static_cast<float>(magnitude), 0);
+    QString text = writtenFromDouble(value) ? FormatValue(magnitude, 0)
+                                            : FormatValue(static_cast<float>(magnitude), 0);
+    // A small result that two decimals would show as 0 reads in plain figures, as its
+    // operands do (a strain of 0.0000300, not 2.997165E-05); only a vanishing one keeps the
+    // exponent form.
+    constexpr double SmallestPlain = 1e-9;
+    if (std::isfinite(value) && magnitude >= SmallestPlain && magnitude < 1 &&
+        text.contains(QLatin1Char('E')))
+        text = FormatCarried(magnitude);
     return std::isfinite(value) && value < 0 ? u'-' + text : text;
 }
 

@@ -604,10 +604,10 @@ void TestMachinesCalculations::gearing() {
     QCOMPARE(lines.at(2).label, QStringLiteral("Revolutions Ratio"));
     QCOMPARE(lines.at(2).numerator, QStringLiteral("1"));
     // The velocity ratio, with the figures the step needs to give the ratio printed.
-    const QString revolutionsNumber = machinesRevolutionsRatio(std::int16_t(driverTeeth),
-                                                               std::int16_t(drivenTeeth))
-                                          .mid(3)
-                                          .chopped(4);
+    const QString revolutionsNumber =
+        machinesRevolutionsRatio(std::int16_t(driverTeeth), std::int16_t(drivenTeeth))
+            .mid(3)
+            .chopped(4);
     QVERIFY2(WorksOutAs(1 / ValueAsPrinted(lines.at(2).denominator), revolutionsNumber),
              qPrintable(lines.at(2).denominator + " for " + revolutionsNumber));
     QTEST(lines.at(2).text, "revolutions");
