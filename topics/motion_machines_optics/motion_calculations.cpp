@@ -7,6 +7,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "platform/values/format.h"
 #include "platform/values/number_text.h"
 #include "topics/mensuration/held_operand.h"
 
@@ -100,8 +101,12 @@ QString motionResult(double value) {
     // exponent form.
     constexpr double SmallestPlain = 1e-9;
     if (std::isfinite(value) && magnitude >= SmallestPlain && magnitude < 1 &&
-        text.contains(QLatin1Char('E')))
-        text = FormatCarried(magnitude);
+        text.contains(QLatin1Char('E'))) {
+        // Three significant figures, as a carried operand shows them.
+        const int decimals =
+            LeastCarriedFigures - 1 - static_cast<int>(std::floor(std::log10(magnitude)));
+        text = vb::Format(magnitude, QStringLiteral("0.") + QString(decimals, QLatin1Char('0')));
+    }
     return std::isfinite(value) && value < 0 ? u'-' + text : text;
 }
 
