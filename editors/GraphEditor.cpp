@@ -7,6 +7,7 @@
 #include "common/framework/shared_windows.h"
 #include "common/framework/value_entry.h"
 #include "common/shared_state.h"
+#include "editors/curve_gaps.h"
 #include "editors/editor_constants.h"
 #include "editors/editor_toolbar.h"
 #include "editors/expression_names.h"
@@ -29,6 +30,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -878,25 +880,38 @@ void GraphEditor::plotChart() {
         MSChart1->SetColumn(c);
         const bool plotted = !unplottable_[static_cast<std::size_t>(c - 1)];
         const QString expression = plotted ? EquationTextBox[c - 1].Text() : QString();
-        int row = 1;
-        for (std::int32_t i = factor * RangeX1 + 1; i <= factor * RangeX2; ++i, ++row) {
-            MSChart1->SetRow(row);
-            const QString xText = vb::Str((i - 1) / divisor);
+        std::vector<QString> xTexts;
+        std::vector<QString> cells;
+        std::vector<std::optional<double>> numbers;
+        for (std::int32_t i = factor * RangeX1 + 1; i <= factor * RangeX2; ++i) {
+            xTexts.push_back(vb::Str((i - 1) / divisor));
             // A cell that fails to evaluate is left empty, a gap in its line.
             QString value;
+            std::optional<double> number;
             try {
-                ScriptControl1.ExecuteStatement(QStringLiteral("x = ") + xText);
-                value = cellText(ScriptControl1.Eval(expression));
+                ScriptControl1.ExecuteStatement(QStringLiteral("x = ") + xTexts.back());
+                const vb::ScriptValue result = ScriptControl1.Eval(expression);
+                value = cellText(result);
+                if (!result.isEmpty() && result.hasNumericType())
+                    number = result.toDouble();
             } catch (const vb::Error&) {
                 value.clear();
             }
+            cells.push_back(value);
+            numbers.push_back(number);
+        }
+        // Where the curve jumps across a pole its line is broken, not joined by a wall.
+        const std::vector<std::optional<double>> broken = CurveWithPoleGaps(numbers);
+        for (std::size_t k = 0; k < cells.size(); ++k) {
+            MSChart1->SetRow(static_cast<int>(k) + 1);
+            const QString value = numbers[k] && !broken[k] ? QString() : cells[k];
             try {
                 MSChart1->SetData(value);
             } catch (const vb::Error&) {
                 MSChart1->SetData(QString());
             }
             if (c == 1)
-                MSChart1->SetRowLabel(xText);
+                MSChart1->SetRowLabel(xTexts[k]);
         }
         const StatisticPen& pen = StatisticPens[static_cast<std::size_t>(c - 1)];
         // The series is one of the table's and the flags one of the listed choices.

@@ -131,6 +131,12 @@ public:
     vb::ControlArray<vb::Label> InputLabel;
     vb::ControlArray<vb::CommandButton> Trigger;
 
+    // The failure that ended the last redraw's drawing procedure before its end ("error 6,
+    // Overflow"), or empty when it drew to the end. A procedure skips a failing primitive and
+    // goes on, so a failure that ends it is a fault of the page: it is logged, and the sweeps
+    // read it here.
+    const QString& drawingStoppedBy() const { return drawingStoppedBy_; }
+
     // Registers controls the window adds beyond the standard ones (a slider and its labels)
     // under a name the rows' `controls` use: each sub-topic's set-up shows the groups its row
     // names and hides the others.
@@ -198,4 +204,5 @@ private:
     std::vector<SubTopicRow> rows_;
     QMap<QString, QList<vb::Control*>> extraControls_;
     QList<Warning> pendingWarnings_;
+    QString drawingStoppedBy_;
 };

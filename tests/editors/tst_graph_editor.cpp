@@ -76,6 +76,7 @@ class TestGraphEditor : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void opensWithTheDefaultsPlotted();
+    void aCurveIsBrokenAtItsPole();
     void sumsReachTheEngine();
     void rangeAndFormatChecks();
     void enteredValuesReachTheEngine();
@@ -463,6 +464,27 @@ void TestGraphEditor::samplesSetExpressionsAndRange() {
     QCOMPARE(results(*editor), (QStringList{QStringLiteral(" =  16"), QStringLiteral(" =  2"),
                                             QStringLiteral(" = -4")}));
     QCOMPARE(shownBoxes(session), QStringList());
+}
+
+// 1 / (x - 0.5) over the default range: the line is broken between x = 0 and x = 1, where
+// the curve runs off to minus and plus infinity, and not joined from -2 to 2; every other
+// x keeps its value.
+void TestGraphEditor::aCurveIsBrokenAtItsPole() {
+    probe::WindowSession session;
+    session_ = &session;
+    GraphEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    editor->EquationTextBox[0].SetText(QStringLiteral("1 / (x - 0.5)"));
+    shownBoxes(session);
+    editor->ReFreshButton->Click();
+    QCOMPARE(rowLabel(*editor, 101), QStringLiteral(" 0"));
+    QVERIFY(!cell(*editor, 101, 1));                             // x = 0, beside the pole: left out
+    QCOMPARE(cell(*editor, 102, 1), std::optional(2.0));         // x = 1
+    QVERIFY(std::abs(*cell(*editor, 100, 1) + 1 / 1.5) < 1e-12); // x = -1
+    int empty = 0;
+    for (int row = 1; row <= editor->MSChart1->RowCount(); ++row)
+        empty += cell(*editor, row, 1) ? 0 : 1;
+    QCOMPARE(empty, 1);
 }
 
 void TestGraphEditor::statisticLinesPerSeries() {

@@ -167,7 +167,7 @@ void TestInputForm::setUpByKeyword_data() {
     QTest::newRow("resistance: three units, no minus key") << "Resistance."
                                                            << "Ohms|kOhms|Mohms" << noMinus << "";
     QTest::newRow("weight and velocity show two buttons") << "Weight."
-                                                          << "grams|kgrams" << noMinus << "";
+                                                          << "grams|kg" << noMinus << "";
     QTest::newRow("velocity in the m/s the pages show") << "Velocity."
                                                         << "m/s|cm/s" << noMinus << "";
     QTest::newRow("voltage keeps the minus key") << "Voltage."

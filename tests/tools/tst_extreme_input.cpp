@@ -1,12 +1,12 @@
 // The extreme-input sweep: every value field of every sub-topic of every built topic window
 // takes 0, -1, 1E-30, 1E30, 1E300, 99999999999, -123456.789012345 and "abc" through the real
 // value-entry dialog, and the window must redraw without showing "∞", "inf", "nan", "#" or an
-// empty result. An angle field takes 90, 180, 270 and 360 as well, and at each of those angles
-// (and at 0) every sine and cosine the window prints must be exactly 0, 1 or -1. Every
-// calculator takes the same values in every value field of every calculation, the other
-// fields holding 2: no field or result may show a broken number, and a result may be empty
-// only when the value entered was 0. Throughout, every shown value field must show its whole
-// caption: none drawn wider than its field, nor, where it wraps, taller.
+// empty result, nor stop its drawing half way on an error. An angle field takes 90, 180, 270 and
+// 360 as well, and at each of those angles (and at 0) every sine and cosine the window prints must
+// be exactly 0, 1 or -1. Every calculator takes the same values in every value field of every
+// calculation, the other fields holding 2: no field or result may show a broken number, and a
+// result may be empty only when the value entered was 0. Throughout, every shown value field must
+// show its whole caption: none drawn wider than its field, nor, where it wraps, taller.
 #include "contents/contents_dispatch.h"
 #include "contents/korvane_tree_index.h"
 #include "platform/forms/application_setup.h"
@@ -307,6 +307,8 @@ QString ExtremeInputSweep::checkAfterEntry(vb::Form& window, int position, bool 
     const probe::WindowSnapshot snapshot = probe::takeSnapshot(window, position);
     if (redrawn && snapshot.pictureShapes == 0 && !chartShown(window))
         return QStringLiteral("the picture was not redrawn");
+    if (!snapshot.drawingStopped.isEmpty())
+        return QStringLiteral("the drawing stopped half way (%1)").arg(snapshot.drawingStopped);
     for (const probe::ValueField& field : snapshot.values) {
         if (field.field.trimmed().isEmpty())
             return QStringLiteral("value field %1 (%2) is empty")

@@ -46,7 +46,7 @@ const QSet<QString>& ownTerms() {
         "Vout", "Vpeak", "Vpk", "Vpp", "Vrb", "Vref", "Vrms", "Vrs", "Vry", "Vyb", "Vyr", "Xce",
         "Zin", "Zload", "hfe", "abc", "Vdd", "Epeak", "VEpeak", "Clk",
         // Units written out or abbreviated as the value fields show them.
-        "MOhms", "Mohm", "Mohms", "kohm", "kgrams", "Mtrs", "bels",
+        "MOhms", "Mohm", "Mohms", "kohm", "Mtrs", "bels",
         // Abbreviations on the pages, and the functions the worked lines name (Atn, Sqr).
         "Appar", "Avg", "Dia", "Exch", "Pri", "Qtr", "Std", "std", "hrs", "adj", "const", "etc",
         "div", "rms", "MTBF", "MTTR", "Atn", "Sqr", "Equ", "Rect",

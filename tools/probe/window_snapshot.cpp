@@ -3,6 +3,7 @@
 
 #include "common/framework/main_toolbar.h"
 #include "common/framework/public_methods.h"
+#include "common/framework/topic_window.h"
 #include "common/shared_state.h"
 #include "contents/contents_dispatch.h"
 #include "platform/forms/combo_box.h"
@@ -254,6 +255,8 @@ WindowSnapshot takeSnapshot(vb::Form& window, int position) {
     snapshot.position = position;
     if (const auto target = contents::dispatchPosition(position))
         snapshot.subTopic = SubTopic[target->formNumber];
+    if (const auto* topic = dynamic_cast<const TopicWindow*>(&window))
+        snapshot.drawingStopped = topic->drawingStoppedBy();
 
     const QList<vb::CommandButton*> buttons =
         arrayInOrder<vb::CommandButton>(window, QStringLiteral("SelectButton"));
@@ -307,7 +310,7 @@ QJsonObject toJson(const WindowSnapshot& snapshot) {
     QJsonArray toolbar;
     for (const int button : snapshot.toolbarButtons)
         toolbar.append(button);
-    return QJsonObject{
+    QJsonObject json{
         {QStringLiteral("window"), snapshot.window},
         {QStringLiteral("caption"), snapshot.caption},
         {QStringLiteral("position"), snapshot.position},
@@ -322,6 +325,9 @@ QJsonObject toJson(const WindowSnapshot& snapshot) {
         {QStringLiteral("notes"), QJsonArray::fromStringList(snapshot.notes)},
         {QStringLiteral("controls"), controlsToJson(snapshot.controls)},
     };
+    if (!snapshot.drawingStopped.isEmpty())
+        json.insert(QStringLiteral("drawingStopped"), snapshot.drawingStopped);
+    return json;
 }
 
 } // namespace probe

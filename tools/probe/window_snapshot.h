@@ -61,7 +61,10 @@ struct WindowSnapshot {
     QList<DrawnText> calculationTexts;
     QStringList calculationLines;
     QStringList notes;
-    int pictureShapes = 0;        // entries of the picture's draw list
+    int pictureShapes = 0; // entries of the picture's draw list
+    // The failure that ended a topic window's drawing before its end; empty when it drew to
+    // the end.
+    QString drawingStopped;
     QList<ShownControl> controls; // by name, then index
 };
 

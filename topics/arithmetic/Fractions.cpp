@@ -355,11 +355,14 @@ Fractions::Rescaled Fractions::RescaleFractions(float lcd, float& n1, float& n2,
                                                 QString& lcdText, const QString& sign) {
     if (d1 == 0 || d2 == 0)
         return Rescaled::Failed;
+    // The page works in fractions without a sign, so a difference below 0 is not worked; the
+    // learner is told why, since 1/8 - 2/5 = -11/40 is a sound sum elsewhere.
     if (sign == QStringLiteral("-") && n2 / d2 > n1 / d1) {
-        warnAfterRedraw(QStringLiteral("The values input have produced an error and cannot be "
-                                       "calculated."),
+        warnAfterRedraw(QStringLiteral("This page subtracts the smaller fraction from the "
+                                       "larger: enter the larger fraction first."),
                         QStringLiteral("Input error."));
-        draw::text(200, 70, QStringLiteral("Calculation error."), boldText(Brown, 10));
+        draw::text(200, 70, QStringLiteral("The first fraction must be the larger."),
+                   boldText(Brown, 10));
         return Rescaled::Refused;
     }
     const float factor1 = lcd / d1;

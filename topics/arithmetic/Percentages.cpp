@@ -391,11 +391,10 @@ void Percentages::DrawPercentageError() {
     // Against a correct measurement of 0 the error has no value.
     if (correct != 0) {
         // Worked in double: an error beyond a Single's range (1E+30 against 1E-30) still has
-        // its value, in exponent form.
+        // its value, in exponent form. Two decimals, as every other percentage of the topic.
         const double error =
             (vb::asShown(actual) - vb::asShown(correct)) / vb::asShown(correct) * 100.0;
-        const QString errorText =
-            fitsSingle(error) ? decimalText(static_cast<float>(error)) : FormatDecimal(error, 0);
+        const QString errorText = FormatValue(error, 0);
         draw::text(150, 130, QStringLiteral("Error. = ") + errorText + QStringLiteral("%"),
                    boldText(LightRed, 10));
     } else {

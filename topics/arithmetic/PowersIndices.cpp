@@ -338,11 +338,11 @@ void PowersIndices::drawIndexLaw(bool divide) {
             textAfter(100, 20, name, boldText(numberColours[k], 10));
         textAfter(2, 18, indexTexts[k], boldText(numberColours[k]));
     }
-    draw::text(
-        30, 80,
-        (divide ? QStringLiteral("Sum of Indices  = ") : QStringLiteral("Sum of Indices = ")) +
-            baseText,
-        boldText(sumColour, 10));
+    draw::text(30, 80,
+               (divide ? QStringLiteral("Difference of Indices = ")
+                       : QStringLiteral("Sum of Indices = ")) +
+                   baseText,
+               boldText(sumColour, 10));
     textAfter(2, 75, indexTexts[0] + sign + indexTexts[1] + sign + indexTexts[2],
               boldText(sumColour));
     const bool baseReadsZero = vb::Val(baseText) == 0;

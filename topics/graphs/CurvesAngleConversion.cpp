@@ -121,16 +121,19 @@ QList<QRectF> drawCurveFrame(std::int16_t markStyle) {
 
 // One cycle in 90 segments of 4 degrees from the origin: `height(i)` is the drawn height at
 // 4i degrees (upwards positive), `colour(i)` the colour of segment i. The curve leaves the
-// frame's labels (`gaps`) clear.
+// frame's labels (`gaps`) clear, and segment i is left out where `joined(i)` is false (a
+// curve broken at its asymptotes).
 void drawCycle(float x0, float y0, float shift, const std::function<float(int)>& height,
-               const std::function<std::int32_t(int)>& colour, std::span<const QRectF> gaps) {
+               const std::function<std::int32_t(int)>& colour, std::span<const QRectF> gaps,
+               const std::function<bool(int)>& joined = {}) {
     float previousX = 0;
     float previousY = 0;
     for (int i = 1; i <= 90; ++i) {
         const float x = static_cast<float>(2 * i);
         const float y = -height(i);
-        lineAroundGaps(0, {x0 + shift + previousX, y0 + previousY}, {x0 + shift + x, y0 + y},
-                       colour(i), gaps);
+        if (!joined || joined(i))
+            lineAroundGaps(0, {x0 + shift + previousX, y0 + previousY}, {x0 + shift + x, y0 + y},
+                           colour(i), gaps);
         previousX = x;
         previousY = y;
     }
@@ -461,14 +464,16 @@ void CurvesAngleConversion::DrawTangentCurve() {
                    readingText,
                boldText(Green));
     // Near the asymptotes the curve is held to the y axis' ends, so that it climbs to the top
-    // of the axis and not out of the picture.
+    // of the axis and not out of the picture; across 90° and 270° it is broken, since tan has
+    // no value there to join its branches through.
     drawCycle(
         CurveOriginX, CurveOriginY, 0,
         [](int i) {
             const float y = static_cast<float>(-graphsTangentOf(-4.0f * i) * 10);
             return std::clamp(y, TangentAxisTop - CurveOriginY, TangentAxisBottom - CurveOriginY);
         },
-        [](int) { return LightRed; }, gaps);
+        [](int) { return LightRed; }, gaps,
+        [](int i) { return !graphsTangentPoleBetween(4.0 * (i - 1), 4.0 * i); });
     drawReading(v.PhaseAngle, reading * 1000, gaps);
     const TextStyle note = boldText(Magenta);
     draw::text(320, 255,

@@ -549,8 +549,8 @@ void SlopeTranslation::DrawXYCoordinates() {
     const QString label = graphsPointLabel(v.PointX1, v.PointY1);
     const QRectF labelBox[] = {labelGap(labelX, labelY, label, plainText(LightRed))};
     DrawCoordinateGrid(150, labelBox);
-    const QString xText = plainKeepingFigures(v.PointX1);
-    const QString yText = plainKeepingFigures(v.PointY1);
+    const QString xText = FormatDecimalKeepingFigures(v.PointX1, 0);
+    const QString yText = FormatDecimalKeepingFigures(v.PointY1, 0);
     draw::text(490, 30, QStringLiteral("x = ") + xText, boldText(Blue, 10));
     draw::text(490, 60, QStringLiteral("y = ") + yText, boldText(Red, 10));
     draw::line(2, 296, GridOriginY - py, 0, px, 0, Blue);

@@ -4,6 +4,7 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -22,6 +23,14 @@ double graphsCosineOf(float degrees) {
 
 double graphsTangentOf(float degrees) {
     return vb::tanDegrees(vb::asShown(degrees));
+}
+
+bool graphsTangentPoleBetween(double fromDegrees, double toDegrees) {
+    const double low = std::min(fromDegrees, toDegrees);
+    const double high = std::max(fromDegrees, toDegrees);
+    // The first odd multiple of 90 above `low`.
+    const double pole = (std::floor((low - 90) / 180) + 1) * 180 + 90;
+    return pole < high;
 }
 
 float graphsCurveScale(float height, float amplitude) {

@@ -10,6 +10,9 @@
 double graphsSineOf(float degrees);
 double graphsCosineOf(float degrees);
 double graphsTangentOf(float degrees);
+// Whether the tangent has a pole (an odd multiple of 90°) strictly between two angles in
+// degrees, given either way round: a curve drawn from one to the other is broken there.
+bool graphsTangentPoleBetween(double fromDegrees, double toDegrees);
 
 // The display scale of a curve of this peak amplitude drawn with its peak `height` units from
 // the axis, whatever the angle it is read at; 0 for a curve of no amplitude.

@@ -1,12 +1,12 @@
 // The sums of the slope and translation window.
 #include "topics/graphs/slope_translation_calculations.h"
 
+#include "common/format/carried_figures.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/single_text.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
-#include "common/format/carried_figures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,5 +109,7 @@ QString graphsDistanceLine(const QString& name, float first, float second) {
 }
 
 QString graphsPointLabel(float x, float y) {
-    return plainKeepingFigures(x) + QStringLiteral(",") + plainKeepingFigures(y);
+    // In the form the value fields show the coordinates: "2.5", as typed, never "2.50".
+    return FormatDecimalKeepingFigures(x, 0) + QStringLiteral(",") +
+           FormatDecimalKeepingFigures(y, 0);
 }

@@ -52,5 +52,5 @@ GraphsSlope graphsSlope(float x1, float y1, float x2, float y2);
 // each as typed.
 QString graphsDistanceLine(const QString& name, float first, float second);
 
-// A grid point as its label shows it, as typed: "5,(-6)", "2.50,0.024".
+// A grid point as its label shows it, in its value fields' form: "5,(-6)", "2.5,0.024".
 QString graphsPointLabel(float x, float y);

@@ -46,9 +46,10 @@ struct Point {
     std::int16_t y = 0;
 };
 
-// The angle's number text with its sign place (" 50", "-45", " 22.5") and the degree sign.
+// The angle's number text ("50", "-45", "22.5") and the degree sign.
 QString angleText(float degrees) {
-    return vb::Str(degrees) + DegreeSign;
+    // Without the blank Str leaves for a plus sign: "an angle of 70°", never "of  70°".
+    return vb::Str(degrees).trimmed() + DegreeSign;
 }
 
 void stepHeading(std::int16_t x, std::int16_t y, const QString& text) {
@@ -600,8 +601,7 @@ void Geometry::RepeatAngle() {
     const std::int16_t belowBase = mirror.labelBy(baseY, 5);
     const auto list = [&](int y) { return mirror.listY(y, 10, 120); };
 
-    stepHeading(320, list(10),
-                QStringLiteral("Steps to copy an angle of ") + angleText(theta).trimmed());
+    stepHeading(320, list(10), QStringLiteral("Steps to copy an angle of ") + angleText(theta));
     stepText(320, list(30), QStringLiteral("1. Draw the lines for the angle to be copied A-O-B."));
     vector(Solid, O, arm, theta / 2, Black, QStringLiteral("A"), Bold);
     vector(Solid, O, arm, -theta / 2, Black, QStringLiteral("B"), Bold);

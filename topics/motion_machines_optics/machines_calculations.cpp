@@ -485,13 +485,14 @@ MachinesBlockAndTackle machinesBlockAndTackle(std::int16_t ropes, float effort) 
 
 QString machinesPulleyCountText(std::int16_t ropes) {
     const MachinesBlockAndTackle tackle = machinesBlockAndTackle(ropes, 1);
-    const QString half =
-        QStringLiteral("No. Pulleys = No. Ropes ÷ 2 = ") + FormatValue(float(ropes) / 2, -1);
     if (tackle.upperPulleys == tackle.lowerPulleys)
-        return half;
-    return half + QStringLiteral(" (upper %1, lower %2)")
-                      .arg(tackle.upperPulleys)
-                      .arg(tackle.lowerPulleys);
+        return QStringLiteral("No. Pulleys = No. Ropes ÷ 2 = ") + FormatValue(float(ropes) / 2, -1);
+    // An odd number of ropes does not halve into whole pulleys: the blocks are named instead
+    // of printing a pulley count of 1.5.
+    return QStringLiteral("No. Pulleys: upper %1, lower %2 (%3 ropes)")
+        .arg(tackle.upperPulleys)
+        .arg(tackle.lowerPulleys)
+        .arg(ropes);
 }
 
 QList<WorkedLine> machinesBlockAndTackleLines(std::int16_t ropes, float effort) {
@@ -632,6 +633,10 @@ QList<WorkedLine> machinesGearingLines(std::int16_t driverRpm, std::int16_t driv
     const QString vr = machinesDecimalText(g.velocityRatio, g.defined);
     const QString driven = machinesDecimalText(g.drivenRpm, g.defined);
     const QString revolutions = machinesRevolutionsRatio(driverTeeth, drivenTeeth);
+    // The velocity ratio under 1 is carried with the figures the revolutions ratio needs:
+    // 1/1.35 is 0.741, where 23 teeth over 17 give 0.739.
+    const QString revolutionsNumber =
+        g.defined ? FormatCarried(1.0 / double(g.velocityRatio)) : QString();
     return {
         {.label = QStringLiteral("Driven Gear r.p.m"),
          .numerator = valueText(driverRpm) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
@@ -644,7 +649,10 @@ QList<WorkedLine> machinesGearingLines(std::int16_t driverRpm, std::int16_t driv
          .text = QStringLiteral(" = ") + vr},
         {.label = QStringLiteral("Revolutions Ratio"),
          .numerator = QStringLiteral("1"),
-         .denominator = g.defined ? FormatCarriedFor(g.velocityRatio, revolutions) : vr,
+         .denominator = g.defined ? FormatHeldOperand(
+                                        double(g.velocityRatio), FiguresShown(revolutionsNumber),
+                                        revolutionsNumber, [](double ratio) { return 1 / ratio; })
+                                  : vr,
          .text = revolutions},
         {.label = QStringLiteral("Speed Ratio"),
          .numerator = valueText(drivenTeeth),
@@ -675,9 +683,11 @@ MachinesGearTrain machinesIdlerTrain(std::int16_t driverRpm, std::int16_t driver
                                      std::int16_t idlerTeeth, std::int16_t drivenTeeth) {
     MachinesGearTrain result;
     result.radii = trainRadii({driverTeeth, idlerTeeth, drivenTeeth});
-    if (drivenTeeth != 0) {
-        result.speedRatio = float(double(driverTeeth) / double(drivenTeeth));
-        result.drivenRpm = driverRpm * result.speedRatio;
+    // The speed ratio as on the other gear pages: driver r.p.m. to driven r.p.m., which is the
+    // driven gear's teeth to the driver's (the idler's own teeth cancel).
+    if (driverTeeth != 0 && drivenTeeth != 0) {
+        result.speedRatio = float(double(drivenTeeth) / double(driverTeeth));
+        result.drivenRpm = float(double(driverRpm) * double(driverTeeth) / double(drivenTeeth));
         result.defined = true;
     }
     return result;
@@ -688,21 +698,20 @@ QList<WorkedLine> machinesIdlerTrainLines(std::int16_t driverRpm, std::int16_t d
     const MachinesGearTrain train =
         machinesIdlerTrain(driverRpm, driverTeeth, idlerTeeth, drivenTeeth);
     const QString drivenSpeed = machinesDecimalText(train.drivenRpm, train.defined);
-    // The ratio carried with the figures the driven speed needs: 300 × 1.9231 is 576.93, where
-    // 250 teeth over 130 give 576.92.
+    // The ratio carried with the figures the driven speed needs: 300 ÷ 0.52 is 576.92 only
+    // with 0.52000 (130 teeth over 250).
     const QString ratioCarried =
-        train.defined
-            ? FormatHeldOperand(double(train.speedRatio), FiguresShown(drivenSpeed), drivenSpeed,
-                                [&](double ratio) { return driverRpm * ratio; })
-            : QStringLiteral("undefined");
+        train.defined ? FormatHeldOperand(double(drivenTeeth) / double(driverTeeth),
+                                          FiguresShown(drivenSpeed), drivenSpeed,
+                                          [&](double ratio) { return driverRpm / ratio; })
+                      : QStringLiteral("undefined");
     return {
         {.label = QStringLiteral("Speed Ratio"),
-         .numerator = valueText(driverTeeth),
-         .denominator = valueText(drivenTeeth),
+         .numerator = valueText(drivenTeeth),
+         .denominator = valueText(driverTeeth),
          .text = QStringLiteral(" = ") + machinesDecimalText(train.speedRatio, train.defined)},
         {.text = QStringLiteral("Driven speed r.p.m. = ") + valueText(driverRpm) +
-                 QLatin1Char(' ') + Times + QLatin1Char(' ') + ratioCarried +
-                 QStringLiteral(" = ") + drivenSpeed},
+                 QStringLiteral(" ÷ ") + ratioCarried + QStringLiteral(" = ") + drivenSpeed},
     };
 }
 
@@ -732,8 +741,11 @@ MachinesCompoundLines machinesCompoundTrainLines(std::int16_t driverRpm, std::in
     return {
         .speeds = {.label = QStringLiteral("Overall Speed Ratio"),
                    .numerator = valueText(driverRpm),
-                   .denominator = train.defined ? FormatCarriedFor(train.drivenRpm, ratio)
-                                                : QStringLiteral("undefined")},
+                   .denominator =
+                       train.defined
+                           ? FormatHeldOperand(double(train.drivenRpm), FiguresShown(ratio), ratio,
+                                               [&](double rpm) { return driverRpm / rpm; })
+                           : QStringLiteral("undefined")},
         .firstPair = {.label = QString(),
                       .numerator = valueText(i1Teeth),
                       .denominator = valueText(driverTeeth)},
@@ -744,9 +756,11 @@ MachinesCompoundLines machinesCompoundTrainLines(std::int16_t driverRpm, std::in
         .ratio = QStringLiteral(" = ") + ratio,
         .drivenSpeed = {.label = QStringLiteral("Driven speed "),
                         .numerator = valueText(driverRpm),
-                        .denominator = train.defined
-                                           ? FormatCarriedFor(train.speedRatio, drivenSpeed)
-                                           : QStringLiteral("undefined"),
+                        .denominator = train.defined ? FormatHeldOperand(
+                                                           double(train.speedRatio),
+                                                           FiguresShown(drivenSpeed), drivenSpeed,
+                                                           [&](double r) { return driverRpm / r; })
+                                                     : QStringLiteral("undefined"),
                         .text = QStringLiteral(" = ") + drivenSpeed +
                                 (train.defined ? QStringLiteral(" r.p.m.") : QString())},
     };

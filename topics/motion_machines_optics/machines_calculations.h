@@ -147,8 +147,8 @@ struct MachinesBlockAndTackle {
     std::int16_t firstPulleyX = 0; // where the edge-on pulleys of a block start
 };
 MachinesBlockAndTackle machinesBlockAndTackle(std::int16_t ropes, float effort);
-// "No. Pulleys = No. Ropes ÷ 2 = 2", or for an odd count the half and its split:
-// "No. Pulleys = No. Ropes ÷ 2 = 1.5 (upper 2, lower 1)".
+// "No. Pulleys = No. Ropes ÷ 2 = 2", or for an odd count the split between the blocks:
+// "No. Pulleys: upper 2, lower 1 (3 ropes)".
 QString machinesPulleyCountText(std::int16_t ropes);
 // The advantage from the ropes, the load, and the advantage checked from the load.
 QList<WorkedLine> machinesBlockAndTackleLines(std::int16_t ropes, float effort);

@@ -397,13 +397,16 @@ void Machines::GearTrainWithIdler() {
     }
     const QString ratio = machinesDecimalText(train.speedRatio, train.defined);
     const QString driven = machinesDecimalText(train.drivenRpm, train.defined);
-    draw::fraction(20, 350, QStringLiteral("Speed Ratio"), QStringLiteral("No. Driver Teeth"),
-                   QStringLiteral("No. Driven Teeth"), boldText(Red));
+    // The speed ratio in the words of the other gear pages, driven teeth to driver teeth.
+    draw::fraction(20, 350, QStringLiteral("Speed Ratio"), QStringLiteral("No. Driven Teeth"),
+                   QStringLiteral("No. Driver Teeth"), boldText(Red));
+    draw::fraction(afterLastItem(), 350, QStringLiteral("or"), QStringLiteral("r.p.m. Driver"),
+                   QStringLiteral("r.p.m. Driven"), boldText(Red), draw::Equals::Hidden);
     draw::text(afterLastItem(), 350, QStringLiteral(" = ") + ratio + QStringLiteral(" : 1"),
                boldText(Red));
     draw::text(20, 380,
-               QStringLiteral("Driven speed r.p.m. = Driver r.p.m ") + Times +
-                   QStringLiteral(" Speed Ratio = ") + driven + QStringLiteral(" r.p.m."),
+               QStringLiteral("Driven speed r.p.m. = Driver r.p.m ÷ Speed Ratio = ") + driven +
+                   QStringLiteral(" r.p.m."),
                boldText(Magenta));
     // The wheels' names last, each clear of the wheels, the formulas and the names before it.
     for (const WheelName& name : names)

@@ -7,6 +7,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "platform/values/format.h"
 #include "platform/values/number_text.h"
 #include "topics/mensuration/held_operand.h"
 
@@ -93,8 +94,19 @@ QString motionNumber(double value) {
 
 QString motionResult(double value) {
     const double magnitude = std::fabs(value);
-    const QString text = writtenFromDouble(value) ? FormatValue(magnitude, 0)
-                                                  : FormatValue(static_cast<float>(magnitude), 0);
+    QString text = writtenFromDouble(value) ? FormatValue(magnitude, 0)
+                                            : FormatValue(static_cast<float>(magnitude), 0);
+    // A small result that two decimals would show as 0 reads in plain figures, as its
+    // operands do (a strain of 0.0000300, not 2.997165E-05); only a vanishing one keeps the
+    // exponent form.
+    constexpr double SmallestPlain = 1e-9;
+    if (std::isfinite(value) && magnitude >= SmallestPlain && magnitude < 1 &&
+        text.contains(QLatin1Char('E'))) {
+        // Three significant figures, as a carried operand shows them.
+        const int decimals =
+            LeastCarriedFigures - 1 - static_cast<int>(std::floor(std::log10(magnitude)));
+        text = vb::Format(magnitude, QStringLiteral("0.") + QString(decimals, QLatin1Char('0')));
+    }
     return std::isfinite(value) && value < 0 ? u'-' + text : text;
 }
 

@@ -27,7 +27,8 @@ double motionQuotient(double numerator, double denominator);
 // a quotient by 0 reads "undefined".
 QString motionNumber(double value);
 // A result as a line ends with it or a label states it: a negative keeps its minus without
-// brackets ("-2"), as a result is not an operand.
+// brackets ("-2"), as a result is not an operand; one too small for two decimals reads in
+// plain figures ("0.0000300").
 QString motionResult(double value);
 // A mass in grams as its result reads ("1.95kg"); beyond a Single's range in exponent form
 // ("1E+57kg"), not "undefined".

@@ -113,11 +113,13 @@ void Optics::DrawRefraction() {
                      QStringLiteral(" (n ") + Times + QStringLiteral(" Sin ") + AngleSign +
                      QStringLiteral("r)"),
                  QStringLiteral(" = ") + FormatAngle(incidence), plainText(LightRed));
+    // The speeds in the plain figures the calculations give them (300000000m/s), not in an
+    // exponent form of their own.
     draw::fraction(320, 365, QStringLiteral("Speed B"),
-                   FormatScientific(SpeedOfLight) + QStringLiteral("m/s"), QStringLiteral("n"),
+                   FormatDecimal(SpeedOfLight, -1) + QStringLiteral("m/s"), QStringLiteral("n"),
                    plainText(LightCyan));
     draw::text(draw::afterLast(10), 365,
-               QStringLiteral(" = ") + FormatScientific(refraction.speedInB) +
+               QStringLiteral(" = ") + FormatDecimal(refraction.speedInB, -1) +
                    QStringLiteral("m/s"),
                plainText(LightCyan));
 
@@ -290,7 +292,7 @@ void Optics::DrawTotalInternalReflection() {
         450, 350, QStringLiteral("Critical Angle ") + AngleSign + QStringLiteral("c = Sin sup(-1)"),
         QStringLiteral("Air n"), QStringLiteral("Glass n"), plainText(White), draw::Equals::Hidden);
     // The arc sine of 1 / 1.5.
-    draw::text(draw::afterLast(10), 350, QStringLiteral(" = 41.81"), plainText(White));
+    draw::text(draw::afterLast(10), 350, QStringLiteral(" = 41.81°"), plainText(White));
     draw::text(450, 380, AngleSign + QStringLiteral("c for glass to air approx 42°"),
                plainText(White));
     useCalcbox();

@@ -181,7 +181,7 @@ void NumberTypes::DrawRationalNumbers() {
     draw::text(100, 120, QStringLiteral("= ") + fractionDecimalText(numerator, denominator),
                boldText(Grey));
     draw::text(100, 140, QStringLiteral("Look for recurring decimal places."), plainText(Grey));
-    draw::fraction(draw::afterLast(10), 140, QStringLiteral("e.g. 714 in "), QStringLiteral("5"),
+    draw::fraction(draw::afterLast(10), 140, QStringLiteral("e.g. 714285 in "), QStringLiteral("5"),
                    QStringLiteral("7"), plainText(Grey));
 
     draw::text(20, 245, QStringLiteral("Rational numbers can be expressed as a vulgar fraction."),

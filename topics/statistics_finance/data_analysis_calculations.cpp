@@ -276,7 +276,8 @@ DataAnalysisSample dataAnalysisSample(const std::vector<int>& sales, float toler
     sample.p = static_cast<float>(vb::Val(FormatValue(workedP, 0)));
     const float tenths = 10 * sample.p;
     if (tenths < 31) {
-        sample.tailArea = dataAnalysisTailAreas()[static_cast<std::size_t>(std::max(0.0f, tenths))];
+        sample.tableRow = static_cast<int>(std::max(0.0f, tenths));
+        sample.tailArea = dataAnalysisTailAreas()[static_cast<std::size_t>(sample.tableRow)];
         sample.probability = (1 - 2 * sample.tailArea) * 100;
     }
     return sample;

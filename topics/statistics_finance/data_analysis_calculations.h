@@ -139,6 +139,7 @@ struct DataAnalysisSample {
     QString rootText;
     QString deviationText;
     float tailArea = 0;    // the table's entry for P cut to one decimal; 0 beyond 3.0
+    int tableRow = -1;     // that entry's row in tenths of P (11 for a P of 1.19); -1 beyond
     float probability = 0; // per cent: (1 − 2 × tail area) × 100
 };
 // A sample of sales with the tolerance tested about its mean. Equal sales (no spread), or a P

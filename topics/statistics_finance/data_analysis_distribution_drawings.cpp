@@ -482,7 +482,8 @@ void DataAnalysis::DrawCumulativeFrequency() {
     // A quartile near the median would centre its label across the median's line: the label
     // moves out to the line's own side, as far as it needs to clear it.
     constexpr int MedianX = 230;
-    constexpr int LabelGap = 3;
+    // A clear blank between each label and the line, so the two quartiles never read as one.
+    constexpr int LabelGap = 8;
     const auto quartileLabel = [&](float x, int side, const QString& name, int value) {
         const int half = draw::textWidth(name + shortText(value), plainText(Grey, 7)) / 2;
         const int nearest = MedianX + side * (half + LabelGap);

@@ -19,6 +19,7 @@
 #include "platform/forms/form.h"
 #include "platform/graphics/chart.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/statistics_finance/DataAnalysis.h"
@@ -241,8 +242,15 @@ void DataAnalysis::DrawSamplingTheory() {
     // The table's area shows the figures of the percentage worked from it (0.3643, where 0.36
     // would give 72, not 72.86).
     const QString percentage = fv((0.5f - sample.tailArea) * 2 * 100);
+    // The table is read at P cut to one decimal: the line names the row it reads, since P
+    // itself has two (1.19 is read at row 1.1).
+    const QString tableRead = sample.tableRow >= 0
+                                  ? QStringLiteral("Using table row ") +
+                                        vb::Format(sample.tableRow / 10.0, QStringLiteral("0.0")) +
+                                        QStringLiteral(" for 'P' = 2 ")
+                                  : QStringLiteral("Using table data for 'P' = 2 ");
     draw::text(10, 95,
-               QStringLiteral("Using table data for 'P' = 2 ") + Times + QStringLiteral(" ") +
+               tableRead + Times + QStringLiteral(" ") +
                    FormatCarried(0.5f - sample.tailArea, FiguresShown(percentage)) +
                    QStringLiteral(" ") + Times + QStringLiteral(" 100 = ") + percentage,
                calc);
@@ -646,7 +654,9 @@ void DataAnalysis::DrawSeasonality() {
                calc);
     draw::text(95, 148, QStringLiteral("Deviations 'Y - t' are the quarterly correction factors."),
                calc);
-    // The four columns stand 90 units apart, so the fourth ends inside the panel's 417 units.
+    // The deviations in the form the picture's table gives them ("-0.46", not "(-0.46)"): a
+    // table cell is no operand. The four columns stand 90 units apart, so the fourth ends
+    // inside the panel's 417 units.
     const auto column = [](int k) { return vb::CInt(90 * k + 45); };
     for (int k = 1; k <= 4; ++k)
         draw::text(vb::CInt(90 * k + 10), 165, QStringLiteral("Qtr.") + QString::number(k), calc);
@@ -658,14 +668,14 @@ void DataAnalysis::DrawSeasonality() {
                    calc);
         for (int k = 1; k <= 4 && placed < quarters; ++k, ++placed)
             draw::textRight(column(k), vb::CInt(15 * row + 180),
-                            fv(trend.deviations[static_cast<std::size_t>(placed)]), calc);
+                            twoDecimals(trend.deviations[static_cast<std::size_t>(placed)]), calc);
     }
     draw::text(15, vb::CInt(15 * lastRow + 200), QStringLiteral("Qtr. Avg."), calc);
     draw::text(200, vb::CInt(15 * lastRow + 220), QStringLiteral("(seasonal correction factors)"),
                calc);
     for (int k = 1; k <= 4; ++k)
         draw::textRight(column(k), vb::CInt(15 * lastRow + 200),
-                        fv(trend.correction[static_cast<std::size_t>(k - 1)]), calc);
+                        twoDecimals(trend.correction[static_cast<std::size_t>(k - 1)]), calc);
 
     vb::ChartTable table;
     for (int i = 0; i < quarters; ++i)

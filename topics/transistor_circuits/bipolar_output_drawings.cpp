@@ -362,8 +362,11 @@ void BipolarTransistors::drawPowerCurve(const BipolarPowerStage& stage) {
         table.append({QVariant(), curve.rowLabels[i], value ? QVariant(*value) : QVariant()});
     }
     CurrentForm = plotform;
-    SetupChart(table, {LightRed, 0}, static_cast<std::int16_t>(curve.rowLabels.size() - 1), 2,
-               QStringLiteral("VCE"), curve.unit);
+    // The count only spaces the labels, and a chart takes no fewer than one: a Vcc under half
+    // a volt has the single row 0V, and would otherwise stop the drawing here.
+    const auto labelSpacing =
+        static_cast<std::int16_t>(std::max<qsizetype>(1, curve.rowLabels.size() - 1));
+    SetupChart(table, {LightRed, 0}, labelSpacing, 2, QStringLiteral("VCE"), curve.unit);
 }
 
 // ---- two-stage amplifier ----

@@ -11,6 +11,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_placement.h"
 #include "common/drawing/text_style.h"
+#include "common/format/carried_figures.h"
 #include "common/format/carried_operand.h"
 #include "common/format/entered_figures.h"
 #include "common/format/number_format.h"
@@ -25,7 +26,6 @@
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/triangles/TriangleRatiosNotes.h"
-#include "common/format/carried_figures.h"
 #include "topics/triangles/pen_point.h"
 #include "topics/triangles/triangle_ratios_calculations.h"
 
@@ -102,7 +102,9 @@ void angleNameAtC(std::int16_t cx, float y, float arcRadius, float a, const QStr
     constexpr double Gap = 2;
     const double slope = triangleTangent(a);
     const double right = arcRadius + 4; // from C to the name's right end, inside the angle
-    const bool inside = right * slope >= Height + 2 * Gap;
+    // At a = 90 (ø = 0) the tangent is upright and has no slope: the angle is as wide as it
+    // gets, and the name stands inside it.
+    const bool inside = std::isnan(slope) || right * slope >= Height + 2 * Gap;
     const double left = inside ? cx - right - width : cx - width - 6;
     // Outside, the name's near corner keeps just off the tangent where it is closest to it.
     const double offset = inside ? Gap : (width + 6) * slope + Gap;

@@ -167,7 +167,7 @@ void TestFractions::enteredValues_data() {
                                         << QStringList{"= 1"} << QStringList{"divided by 1"};
     QTest::newRow("equal fractions subtract to 0")
         << 3 << QStringList{"2", "5", "2", "5"} << QStringList{"= 0"}
-        << QStringList{"Calculation error."};
+        << QStringList{"The first fraction must be the larger."};
     // The quotient reads 2 at two decimals, but the fraction is 1 and 999/1000.
     QTest::newRow("1999/1000") << 4 << QStringList{"1999", "1000", "1", "1"}
                                << QStringList{"= 1", "999", "1000"} << QStringList{"= 2"};
@@ -228,7 +228,8 @@ void TestFractions::subtractionRefusesALargerSecondFractionOncePerEntry() {
     Fractions& window = fixture.open(3);
     const QString title = QStringLiteral("Input error.");
     const QString prompt =
-        QStringLiteral("The values input have produced an error and cannot be calculated.");
+        QStringLiteral("This page subtracts the smaller fraction from the larger: enter the "
+                       "larger fraction first.");
     // 1/5 - 1/8 and 1/8 - 1/8 pass.
     for (const auto& [index, entry] :
          {std::pair{0, QStringLiteral("1")}, {1, QStringLiteral("8")}}) {
@@ -245,13 +246,13 @@ void TestFractions::subtractionRefusesALargerSecondFractionOncePerEntry() {
         QVERIFY(vb::test::enterValue(window, index, entry));
         vb::test::runPendingEvents();
         QVERIFY(boxes.allAnswered());
-        verifyShows(*window.Picture1, {QStringLiteral("Calculation error.")});
+        verifyShows(*window.Picture1, {QStringLiteral("The first fraction must be the larger.")});
         verifyAbsent(*window.Picture1, {QStringLiteral("= 0"), QStringLiteral("divided by 1")});
     }
     // A redraw of its own (a resize) shows no message.
     vb::test::MessageBoxResponder none;
     window.results();
-    verifyShows(*window.Picture1, {QStringLiteral("Calculation error.")});
+    verifyShows(*window.Picture1, {QStringLiteral("The first fraction must be the larger.")});
 }
 
 void TestFractions::choosingASubTopicRestoresTheDefaults() {

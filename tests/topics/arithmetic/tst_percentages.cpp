@@ -77,8 +77,7 @@ void TestPercentages::subTopicsThroughTheContents_data() {
                             << QStringList{};
     QTest::newRow("error") << 4 << "PERCENTAGES:   Percentage Error."
                            << QStringList{"13.59cm", "13.50cm"}
-                           << QStringList{"13.59cm - 13.50cm", "Error. = 0.6666667%"}
-                           << QStringList{};
+                           << QStringList{"13.59cm - 13.50cm", "Error. = 0.67%"} << QStringList{};
     QTest::newRow("compound interest")
         << 5 << "PERCENTAGES:   Compound Interest." << QStringList{"1000", "5.50", "5"}
         << QStringList{"Principal. = £1000",
@@ -170,8 +169,7 @@ void TestPercentages::enteredValues_data() {
         << 2 << QStringList{"0", "13"} << QStringList{"0%", "Difference = 13 - 0 = 13"}
         << QStringList{"× 100 = 0%"};
     QTest::newRow("below the correct value")
-        << 4 << QStringList{"13.4", "13.5"} << QStringList{"Error. = (-0.7407407)%"}
-        << QStringList{};
+        << 4 << QStringList{"13.4", "13.5"} << QStringList{"Error. = (-0.74)%"} << QStringList{};
     // An error beyond a Single's range has its value, in exponent form.
     QTest::newRow("1E30 against 1E-30")
         << 4

@@ -80,7 +80,7 @@ void TestPowersIndices::subTopicsThroughTheContents_data() {
     QTest::newRow("dividing") << 3 << "Dividing Numbers with Indices."
                               << QStringList{"Base Number", "Index i1", "Index i2", "Index i3"}
                               << QStringList{"7", "4", "2", "5"}
-                              << QStringList{"Sum of Indices  = 7", "4 - 2 - 5", "(-3)", "1",
+                              << QStringList{"Difference of Indices = 7", "4 - 2 - 5", "(-3)", "1",
                                              "7 × 7 × 7"};
     QTest::newRow("standard form")
         << 4 << "Multiplying and Dividing Standard Form or Index (SI) Numbers."

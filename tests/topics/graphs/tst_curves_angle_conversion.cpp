@@ -14,6 +14,7 @@
 #include <QLineF>
 #include <QTest>
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace {
@@ -77,6 +78,7 @@ private Q_SLOTS:
     void amplitudesReadAsEntered();
     void theResultantIsTheSumOfTheCurves_data();
     void theResultantIsTheSumOfTheCurves();
+    void theTangentIsBrokenAtItsAsymptotes();
 };
 
 void TestCurvesAngleConversion::subTopics_data() {
@@ -345,3 +347,23 @@ void TestCurvesAngleConversion::theResultantIsTheSumOfTheCurves() {
 
 KORVANE_TEST_MAIN(TestCurvesAngleConversion)
 #include "tst_curves_angle_conversion.moc"
+
+// Tan has no value at 90° and 270°: its branches are not joined there by walls from the top of
+// the axis to its foot. The steepest piece of the curve stays well short of the axis' height.
+void TestCurvesAngleConversion::theTangentIsBrokenAtItsAsymptotes() {
+    korvane::test::TopicFixture<CurvesAngleConversion> fixture;
+    CurvesAngleConversion& window = fixture.openPosition(SinePosition + 3);
+    double axisHeight = 0;
+    double steepestPiece = 0;
+    for (const vb::LineShape& line : window.Picture1->drawList().lines()) {
+        const double across = line.to.x() - line.from.x();
+        const double rise = std::abs(line.to.y() - line.from.y());
+        if (across == 0)
+            axisHeight = std::max(axisHeight, rise);
+        else if (across > 0 && across < 5) // a curve piece: 4 degrees, 2 units across
+            steepestPiece = std::max(steepestPiece, rise);
+    }
+    QVERIFY(axisHeight > 0);
+    QVERIFY2(steepestPiece < axisHeight / 2,
+             qPrintable(QStringLiteral("%1 of %2").arg(steepestPiece).arg(axisHeight)));
+}

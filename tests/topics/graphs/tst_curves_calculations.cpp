@@ -16,6 +16,8 @@ private Q_SLOTS:
     void init() { FullPrecision = 0; }
     void readings();
     void curveScale();
+    void tangentPoles_data();
+    void tangentPoles();
     void combined_data();
     void combined();
     void conversion_data();
@@ -34,6 +36,27 @@ void TestCurvesCalculations::readings() {
              QStringLiteral("56.71cm"));
     QCOMPARE(FormatLength(static_cast<float>(graphsTangentOf(45) * 0.01) * 1000),
              QStringLiteral("10cm"));
+}
+
+void TestCurvesCalculations::tangentPoles_data() {
+    QTest::addColumn<double>("from");
+    QTest::addColumn<double>("to");
+    QTest::addColumn<bool>("pole");
+    QTest::newRow("88 to 92 crosses 90") << 88.0 << 92.0 << true;
+    QTest::newRow("either way round") << 92.0 << 88.0 << true;
+    QTest::newRow("268 to 272 crosses 270") << 268.0 << 272.0 << true;
+    QTest::newRow("-92 to -88 crosses -90") << -92.0 << -88.0 << true;
+    QTest::newRow("84 to 88 does not") << 84.0 << 88.0 << false;
+    QTest::newRow("176 to 184 (180 is no pole)") << 176.0 << 184.0 << false;
+    QTest::newRow("ending on 90 is not across it") << 86.0 << 90.0 << false;
+    QTest::newRow("0 to 360 crosses two") << 0.0 << 360.0 << true;
+}
+
+void TestCurvesCalculations::tangentPoles() {
+    QFETCH(double, from);
+    QFETCH(double, to);
+    QFETCH(bool, pole);
+    QCOMPARE(graphsTangentPoleBetween(from, to), pole);
 }
 
 void TestCurvesCalculations::curveScale() {

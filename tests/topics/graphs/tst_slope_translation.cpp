@@ -43,6 +43,7 @@ private Q_SLOTS:
     void aMirrorImageIsNamedByItsOwnBox();
     void subTopics_data();
     void subTopics();
+    void aPointReadsAsItsFields();
     void entriesAreHeldToTheGrid_data();
     void entriesAreHeldToTheGrid();
     void boxCornersLieOnGridCrossings_data();
@@ -621,3 +622,19 @@ void TestSlopeTranslation::noLineRunsThroughAPointsName() {
 
 KORVANE_TEST_MAIN(TestSlopeTranslation)
 #include "tst_slope_translation.moc"
+
+// The point's coordinates in the picture read as its value fields show them: (-7.5) in the
+// field is (-7.5) in the picture, not (-7.50).
+void TestSlopeTranslation::aPointReadsAsItsFields() {
+    korvane::test::TopicFixture<SlopeTranslation> fixture;
+    SlopeTranslation& window = fixture.openPosition(GradientPosition + 2);
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("-7.5")));
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("4")));
+    vb::test::runPendingEvents();
+    const QString x = window.InputLabel[0].Caption();
+    const QString y = window.InputLabel[1].Caption();
+    QCOMPARE(x, QStringLiteral("(-7.5)"));
+    verifyTexts(
+        printedTexts(*window.Picture1),
+        {QStringLiteral("x = ") + x, QStringLiteral("y = ") + y, x + QStringLiteral(",") + y});
+}

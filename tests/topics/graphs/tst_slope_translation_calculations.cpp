@@ -128,7 +128,7 @@ void TestSlopeTranslationCalculations::texts() {
     QCOMPARE(graphsDistanceLine(QStringLiteral("Horizontal"), 5, -3),
              QStringLiteral("Horizontal distance = (-3) to 5 = 8"));
     QCOMPARE(graphsPointLabel(5, -6), QStringLiteral("5,(-6)"));
-    QCOMPARE(graphsPointLabel(2.5f, 0), QStringLiteral("2.50,0"));
+    QCOMPARE(graphsPointLabel(2.5f, 0), QStringLiteral("2.5,0"));
     QCOMPARE(graphsPointLabel(0.024f, -1.764f), QStringLiteral("0.024,(-1.764)"));
     QCOMPARE(graphsDistanceLine(QStringLiteral("Horizontal"), 0.024f, -3),
              QStringLiteral("Horizontal distance = (-3) to 0.024 = 3.024"));

@@ -133,7 +133,7 @@ void TestGeometry::constructionsThroughTheContents_data() {
                        "Bisect distance A-B", "Further bisect C-D"};
     QTest::newRow("bisect an angle")
         << 3 << "GEOMETRY:   Bisecting an Angle." << true
-        << QStringList{"Steps to bisect an angle of  50°", "X  50°", "C  25°", "ø"};
+        << QStringList{"Steps to bisect an angle of 50°", "X 50°", "C 25°", "ø"};
     QTest::newRow("rhombus") << 4 << "GEOMETRY:   Finding the Centre of Rhombus." << true
                              << QStringList{"Steps to find centre.", "2. Connect the diagonals.",
                                             "B", "C", "D"};
@@ -233,15 +233,15 @@ void TestGeometry::anglesAreHeldToTheirRange_data() {
     QTest::newRow("below 10") << 3 << "5"
                               << "has been restricted to 10°"
                               << "10°"
-                              << "Steps to bisect an angle of  10°";
+                              << "Steps to bisect an angle of 10°";
     QTest::newRow("0 becomes 10") << 3 << "0"
                                   << "has been restricted to 10°"
                                   << "10°"
-                                  << "Steps to bisect an angle of  10°";
+                                  << "Steps to bisect an angle of 10°";
     QTest::newRow("above 90") << 3 << "120"
                               << "has been restricted to 90°"
                               << "90°"
-                              << "Steps to bisect an angle of  90°";
+                              << "Steps to bisect an angle of 90°";
     QTest::newRow("negative kept") << 3 << "-45"
                                    << ""
                                    << "-45°"
@@ -298,7 +298,7 @@ void TestGeometry::aFractionOfADegreeIsRefused() {
     QVERIFY(korvane::test::enterRefusedFraction(window, 0, entry));
     QCOMPARE(window.InputLabel[0].Caption(), field);
     QCOMPARE(window.ConstructionAngle, angle);
-    verifyShows(*window.Picture1, {QStringLiteral("Steps to bisect an angle of  ") + field});
+    verifyShows(*window.Picture1, {QStringLiteral("Steps to bisect an angle of ") + field});
 }
 
 // A new angle, a resize and a redraw for the toolbar draw the step shown, never advance it.
@@ -311,8 +311,8 @@ void TestGeometry::redrawsKeepTheStep() {
     QVERIFY(enterAngle(window, "70", QString()));
     QCOMPARE(int{window.ConstructionStep}, 1);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Step 3."));
-    verifyShows(*window.Picture1, {"Steps to bisect an angle of  70°", "X  70°", "A"});
-    verifyAbsent(*window.Picture1, {"C  35°"});
+    verifyShows(*window.Picture1, {"Steps to bisect an angle of 70°", "X 70°", "A"});
+    verifyAbsent(*window.Picture1, {"C 35°"});
     const QStringList texts = printedTexts(*window.Picture1);
 
     window.resize(window.width() + 30, window.height() + 20);

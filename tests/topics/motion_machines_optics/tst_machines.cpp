@@ -416,7 +416,7 @@ void TestMachines::blockAndTackle() {
     QCOMPARE(window.values.RopeCount, std::int16_t{2});
     // Three supporting ropes: three pulleys, the odd one in the upper block.
     QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("3"), QString()));
-    QVERIFY(shows(window, QStringLiteral("No. Pulleys = No. Ropes ÷ 2 = 1.5 (upper 2, lower 1)")));
+    QVERIFY(shows(window, QStringLiteral("No. Pulleys: upper 2, lower 1 (3 ropes)")));
     QCOMPARE(pulleysDrawn(window, 55), 2);
     QCOMPARE(pulleysDrawn(window, 175), 1);
     QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("4"), QString()));
@@ -522,8 +522,8 @@ void TestMachines::gearTrainWithIdler() {
     Machines& window = fixture.openPosition(MomentPosition + 11);
     QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Gear Train with Idler."));
     QVERIFY(window.InputLabel[3].Visible());
-    QVERIFY(shows(window, QStringLiteral("= 1.38 : 1")));
-    QVERIFY(shows(window, QStringLiteral("Driven speed r.p.m. = Driver r.p.m × Speed Ratio = "
+    QVERIFY(shows(window, QStringLiteral("= 0.72 : 1")));
+    QVERIFY(shows(window, QStringLiteral("Driven speed r.p.m. = Driver r.p.m ÷ Speed Ratio = "
                                          "415.38 r.p.m.")));
     QVERIFY(shows(window, QStringLiteral("Idler 100")));
     // Limited as entered: too many teeth for an Integer are held to 250, not dropped.

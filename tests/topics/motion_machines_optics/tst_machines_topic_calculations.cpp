@@ -1,6 +1,7 @@
 // The machines calculations as tables: moments, the beam in equilibrium, torque on two
 // pulleys and the lever, with their worked lines and the cases without a finite result.
 #include "common/format/number_format.h"
+#include "topics/mensuration/held_operand.h"
 #include "topics/motion_machines_optics/machines_calculations.h"
 
 #include <QTest>
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void gearsAreDrawnSmallerToFit_data();
     void gearsAreDrawnSmallerToFit();
     void figuresArePlacedWithinTheirBox();
+    void revolutionsRatioHoldsAsPrinted();
     void gearTrains();
     void components_data();
     void components();
@@ -478,9 +480,9 @@ void TestMachinesCalculations::blockAndTackle_data() {
                                << "No. Pulleys = No. Ropes ÷ 2 = 1";
     // Three supporting ropes need three pulleys: the odd one in the upper block.
     QTest::newRow("three ropes") << 3 << 30000.0f << 2 << 1 << 110
-                                 << "No. Pulleys = No. Ropes ÷ 2 = 1.5 (upper 2, lower 1)";
+                                 << "No. Pulleys: upper 2, lower 1 (3 ropes)";
     QTest::newRow("eleven ropes") << 11 << 110000.0f << 6 << 5 << 90
-                                  << "No. Pulleys = No. Ropes ÷ 2 = 5.5 (upper 6, lower 5)";
+                                  << "No. Pulleys: upper 6, lower 5 (11 ropes)";
     QTest::newRow("twelve ropes") << 12 << 120000.0f << 6 << 6 << 90
                                   << "No. Pulleys = No. Ropes ÷ 2 = 6";
 }
@@ -601,23 +603,38 @@ void TestMachinesCalculations::gearing() {
     // The revolutions ratio line ends with the text above after 1 over the velocity ratio.
     QCOMPARE(lines.at(2).label, QStringLiteral("Revolutions Ratio"));
     QCOMPARE(lines.at(2).numerator, QStringLiteral("1"));
-    QCOMPARE(lines.at(2).denominator, lines.at(1).text.mid(3)); // the velocity ratio as printed
+    // The velocity ratio, with the figures the step needs to give the ratio printed.
+    const QString revolutionsNumber =
+        machinesRevolutionsRatio(std::int16_t(driverTeeth), std::int16_t(drivenTeeth))
+            .mid(3)
+            .chopped(4);
+    QVERIFY2(WorksOutAs(1 / ValueAsPrinted(lines.at(2).denominator), revolutionsNumber),
+             qPrintable(lines.at(2).denominator + " for " + revolutionsNumber));
     QTEST(lines.at(2).text, "revolutions");
+}
+
+// 23 driven teeth to 17: 1/1.35 would be 0.741, so the velocity ratio under the 1 is carried
+// as 1.353 to give the 0.739 the teeth give.
+void TestMachinesCalculations::revolutionsRatioHoldsAsPrinted() {
+    const QList<WorkedLine> lines = machinesGearingLines(7, 17, 23);
+    QCOMPARE(lines.at(2).flattened(), QStringLiteral("Revolutions Ratio = 1/1.353 = 0.739 : 1"));
 }
 
 void TestMachinesCalculations::gearTrains() {
     const MachinesGearTrain idler = machinesIdlerTrain(300, 180, 100, 130);
     QCOMPARE(idler.radii, QList<std::int16_t>({88, 49, 63}));
-    QVERIFY(qAbs(idler.speedRatio - 1.3846f) < 1e-4f);
+    // The speed ratio is driver r.p.m. to driven r.p.m., as on the other gear pages: the
+    // driven teeth over the driver teeth.
+    QVERIFY(qAbs(idler.speedRatio - 0.72222f) < 1e-5f);
     QVERIFY(qAbs(idler.drivenRpm - 415.38f) < 0.01f);
     const QList<WorkedLine> idlerLines = machinesIdlerTrainLines(300, 180, 100, 130);
-    QCOMPARE(idlerLines.at(0).flattened(), QStringLiteral("Speed Ratio = 180/130 = 1.38"));
+    QCOMPARE(idlerLines.at(0).flattened(), QStringLiteral("Speed Ratio = 130/180 = 0.72"));
+    // The ratio carries the figures the driven speed needs: 300 ÷ 0.72222 is 415.39, where the
+    // teeth give 415.38.
     QCOMPARE(idlerLines.at(1).flattened(),
-             QStringLiteral("Driven speed r.p.m. = 300 × 1.3846 = 415.38"));
-    // The ratio carries the figures the driven speed needs: 300 × 1.9231 is 576.93, where the
-    // teeth give 576.92.
+             QStringLiteral("Driven speed r.p.m. = 300 ÷ 0.722222 = 415.38"));
     QCOMPARE(machinesIdlerTrainLines(300, 250, 100, 130).at(1).flattened(),
-             QStringLiteral("Driven speed r.p.m. = 300 × 1.92308 = 576.92"));
+             QStringLiteral("Driven speed r.p.m. = 300 ÷ 0.52 = 576.92"));
     // Whatever the idler, equal driver and driven wheels turn at one speed.
     QCOMPARE(machinesIdlerTrain(300, 60, 200, 60).drivenRpm, 300.0f);
 
@@ -629,10 +646,14 @@ void TestMachinesCalculations::gearTrains() {
     QCOMPARE(lines.speeds.denominator, QStringLiteral("25"));
     QCOMPARE(lines.ratio, QStringLiteral(" = 4.80"));
     QCOMPARE(lines.drivenSpeed.flattened(), QStringLiteral("Driven speed  = 120/4.80 = 25 r.p.m."));
-    // A slow driver: the driven speed carried into the ratio shows the ratio's figures, where
-    // 1/0.21 would be 4.76.
+    // A slow driver: the driven speed is carried into the ratio with the figures it needs,
+    // where 1/0.21 would be 4.76 and 1/0.208 4.81.
     QCOMPARE(machinesCompoundTrainLines(1, 25, 100, 50, 60).speeds.denominator,
-             QStringLiteral("0.208"));
+             QStringLiteral("0.2083"));
+    // 7 r.p.m.: 7/1.46 would be 4.79, and 7/4.80 is 1.46 only to three figures.
+    const MachinesCompoundLines slow = machinesCompoundTrainLines(7, 25, 100, 50, 60);
+    QCOMPARE(slow.speeds.denominator, QStringLiteral("1.458"));
+    QCOMPARE(slow.drivenSpeed.flattened(), QStringLiteral("Driven speed  = 7/4.80 = 1.46 r.p.m."));
     // A train with no teeth at all has nothing to draw or work out.
     QVERIFY(machinesCompoundTrain(120, 0, 0, 0, 0).radii.isEmpty());
     QVERIFY(!machinesCompoundTrain(120, 0, 0, 0, 0).defined);

@@ -386,7 +386,9 @@ void TestOptics::refraction() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("45°"));
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("1.5"));
     QVERIFY(shows(window, QStringLiteral("Refracted ray ør 28.13°")));
-    QVERIFY(shows(window, QStringLiteral("= 2.00E+08m/s")));
+    // The picture's speeds in the calculations' own plain figures.
+    QVERIFY(shows(window, QStringLiteral("= 200000000m/s")));
+    QVERIFY(shows(window, QStringLiteral("300000000m/s")));
     QVERIFY(calculationsShow(window, QStringLiteral("= 200000000m/s")));
     QVERIFY(calculationsShow(window, QStringLiteral("( .4714045)")));
     QVERIFY(calculationsShow(window, QStringLiteral("= 28.13°")));
@@ -448,7 +450,7 @@ void TestOptics::totalInternalReflection() {
     const vb::ColourValue ray = vb::standardColour(12);
     QVERIFY(shows(window, QStringLiteral("angle of incidence 30°")));
     QVERIFY(shows(window, QStringLiteral("Refracted ray")));
-    QVERIFY(shows(window, QStringLiteral("= 41.81")));
+    QVERIFY(shows(window, QStringLiteral("= 41.81°")));
     QVERIFY(!shows(window, QStringLiteral("Total internal reflection.")));
     moveSlider(*window.Slider1, 210);
     QVERIFY(shows(window, QStringLiteral("Total internal reflection.")));

@@ -376,14 +376,16 @@ void TestDataAnalysisCalculations::sampling_data() {
     QTest::addColumn<float>("tolerance");
     QTest::addColumn<float>("p");
     QTest::addColumn<float>("tailArea");
+    QTest::addColumn<int>("tableRow");
     QTest::addColumn<float>("probability");
     // SD of {1, 3} is 1; P = 0.5 × √2 = 0.71, z 0.7.
-    QTest::newRow("P 0.71") << std::vector<int>{1, 3} << 0.5f << 0.71f << 0.242f << 51.6f;
+    QTest::newRow("P 0.71") << std::vector<int>{1, 3} << 0.5f << 0.71f << 0.242f << 7 << 51.6f;
     // SD of {1, 3, 1, 3} is 1; P = 0.675 × 2 = 1.35 takes z 1.3.
-    QTest::newRow("P 1.35") << std::vector<int>{1, 3, 1, 3} << 0.675f << 1.35f << 0.0968f << 80.64f;
+    QTest::newRow("P 1.35") << std::vector<int>{1, 3, 1, 3} << 0.675f << 1.35f << 0.0968f << 13
+                            << 80.64f;
     QTest::newRow("P beyond the table")
-        << std::vector<int>{1, 3, 1, 3} << 1.6f << 3.2f << 0.0f << 100.0f;
-    QTest::newRow("equal sales") << std::vector<int>{6, 6, 6, 6, 6} << 0.8f << 0.0f << 0.0f
+        << std::vector<int>{1, 3, 1, 3} << 1.6f << 3.2f << 0.0f << -1 << 100.0f;
+    QTest::newRow("equal sales") << std::vector<int>{6, 6, 6, 6, 6} << 0.8f << 0.0f << 0.0f << -1
                                  << 100.0f;
 }
 
@@ -392,10 +394,12 @@ void TestDataAnalysisCalculations::sampling() {
     QFETCH(float, tolerance);
     QFETCH(float, p);
     QFETCH(float, tailArea);
+    QFETCH(int, tableRow);
     QFETCH(float, probability);
     const DataAnalysisSample s = dataAnalysisSample(sales, tolerance);
     QVERIFY2(qAbs(s.p - p) < 1e-4f, qPrintable(QString::number(s.p)));
     QCOMPARE(s.tailArea, tailArea);
+    QCOMPARE(s.tableRow, tableRow);
     QVERIFY2(qAbs(s.probability - probability) < 1e-3f, qPrintable(QString::number(s.probability)));
     QCOMPARE(dataAnalysisTailAreas()[0], 0.5f);
     QCOMPARE(dataAnalysisTailAreas()[30], 0.00135f);

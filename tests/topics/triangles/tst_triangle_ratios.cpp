@@ -71,6 +71,7 @@ private Q_SLOTS:
     void noSidesHaveNoNames();
     void tangentFigureKeepsOffItsTexts_data();
     void tangentFigureKeepsOffItsTexts();
+    void tangentPropertiesDrawWholeAtNoAngle();
     void theEditorButtonDoesNotRedraw();
     void screenshots();
 };
@@ -348,6 +349,7 @@ void TestTriangleRatios::tangentFigureKeepsOffItsTexts_data() {
     QTest::newRow("defaults") << QString();
     QTest::newRow("the largest angle") << "75";
     QTest::newRow("a small angle") << "20";
+    QTest::newRow("no angle: one upright tangent") << "0";
 }
 
 // The tangents keep off the names of the angles at C, and the line down from C keeps off the
@@ -364,6 +366,24 @@ void TestTriangleRatios::tangentFigureKeepsOffItsTexts() {
         *window.Picture1, {QStringLiteral("+ a"), QStringLiteral("- a"),
                            QStringLiteral("Radius = "), QStringLiteral("d = ")});
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(" | ")));
+}
+
+// At an angle of 0 the two tangents are one upright line through C, a = 90 and d is the
+// radius: the figure, its notes and the calculation are drawn to the end.
+void TestTriangleRatios::tangentPropertiesDrawWholeAtNoAngle() {
+    TriangleRatiosFixture fixture;
+    TriangleRatios& window = fixture.openPosition(PythagorasPosition + 7);
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("0")));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.drawingStoppedBy(), QString());
+    for (const QString& text :
+         {QStringLiteral("a = 90°"), QStringLiteral("+ a"), QStringLiteral("- a"),
+          QStringLiteral("X"), QStringLiteral("C"), QStringLiteral("d"),
+          QStringLiteral("line X to C will always be equal."),
+          QStringLiteral("distance (d) = b / Sin(a / 57.3)")})
+        QVERIFY2(pictureShows(window, text), qPrintable(text));
+    QVERIFY2(printedLine(*window.Calcbox).contains(QStringLiteral("= 80cm")),
+             qPrintable(printedLine(*window.Calcbox)));
 }
 
 void TestTriangleRatios::aNewSetUpRestoresTheDefaults() {
