@@ -19,32 +19,40 @@ private Q_SLOTS:
     void workedLines();
 };
 
+// The sense current is that of the loaded bridge: R5 sees each junction behind its two arms in
+// parallel, so the current is (Va - Vb) / (R1//R2 + R3//R4 + R5), not (Va - Vb) / R5.
 void TestWheatstoneCalculations::bridge_data() {
     QTest::addColumn<WheatstoneInputs>("inputs");
     QTest::addColumn<float>("va");
     QTest::addColumn<float>("vb");
-    QTest::addColumn<float>("senseCurrent");
-    QTest::newRow("defaults: Vb above Va") << WheatstoneInputs{} << 5.0f << 6.25f << -0.00025f;
+    QTest::addColumn<double>("senseCurrent");
+    QTest::newRow("defaults: -1.25/(500 + 937.5 + 5000) = -194.17µA, not -250µA")
+        << WheatstoneInputs{} << 5.0f << 6.25f << -1.25 / 6437.5;
     QTest::newRow("balanced: R3 equal to R4")
-        << WheatstoneInputs{.r3 = 2500} << 5.0f << 5.0f << 0.0f;
-    QTest::newRow("R3 above R4: Vb below Va")
+        << WheatstoneInputs{.r3 = 2500} << 5.0f << 5.0f << 0.0;
+    QTest::newRow("R3 above R4: Vb below Va, R3//R4 = 1363.64")
         << WheatstoneInputs{.r3 = 3000} << 5.0f << 2500.0f * (10.0f / 5500.0f)
-        << (5.0f - 2500.0f * (10.0f / 5500.0f)) / 5000.0f;
-    QTest::newRow("a smaller sense resistor carries more")
-        << WheatstoneInputs{.r5 = 500} << 5.0f << 6.25f << -0.0025f;
-    QTest::newRow("twice the supply doubles everything")
-        << WheatstoneInputs{.vcc = 20} << 10.0f << 12.5f << -0.0005f;
+        << (5.0 - 25000.0 / 5500.0) / (500.0 + 3000.0 * 2500.0 / 5500.0 + 5000.0);
+    QTest::newRow("a smaller sense resistor carries more, the arms still in the loop")
+        << WheatstoneInputs{.r5 = 500} << 5.0f << 6.25f << -1.25 / 1937.5;
+    QTest::newRow("twice the supply doubles the current")
+        << WheatstoneInputs{.vcc = 20} << 10.0f << 12.5f << -2.5 / 6437.5;
+    QTest::newRow("12V, 2.2k arms, R3 4.7k, R4 3.3k, R5 10k: 80.53µA, not 105µA")
+        << WheatstoneInputs{.vcc = 12, .r1r2 = 2200, .r3 = 4700, .r4 = 3300, .r5 = 10000} << 6.0f
+        << 3300.0f * (12.0f / 8000.0f) << 1.05 / (1100.0 + 4700.0 * 3300.0 / 8000.0 + 10000.0);
 }
 
 void TestWheatstoneCalculations::bridge() {
     QFETCH(WheatstoneInputs, inputs);
     QFETCH(float, va);
     QFETCH(float, vb);
-    QFETCH(float, senseCurrent);
+    QFETCH(double, senseCurrent);
     const WheatstoneBridge bridge = wheatstoneBridge(inputs);
     QCOMPARE(bridge.va, static_cast<double>(va));
     QCOMPARE(bridge.vb, static_cast<double>(vb));
-    QCOMPARE(bridge.senseCurrent, static_cast<double>(senseCurrent));
+    // Held as a Single: within its precision of the current worked by hand.
+    QVERIFY2(std::fabs(bridge.senseCurrent - senseCurrent) <= 1e-6 * std::fabs(senseCurrent),
+             qPrintable(QString::number(bridge.senseCurrent, 'g', 10)));
 }
 
 void TestWheatstoneCalculations::theUpperJunctionIsAlwaysHalfTheSupply_data() {
