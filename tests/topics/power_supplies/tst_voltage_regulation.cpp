@@ -115,19 +115,38 @@ void TestVoltageRegulation::theDesignErrorComesOncePerEntry() {
     }
 }
 
+// A regulator gives out no more than it is fed: an output entered above the input is limited
+// to it, and an input lowered below the output takes the output down, each with a message, the
+// field and the block showing the value the page works with.
 void TestVoltageRegulation::anOutputAboveTheInputIsHeldToIt() {
     Fixture fixture;
     VoltageRegulation& window = fixture.openPosition(FixedPosition);
-    vb::test::MessageBoxResponder boxes;
-    boxes.expectMessage(QStringLiteral("Design error."), vb::vbOK, DesignError);
-    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("12")));
-    vb::test::runPendingEvents();
-    QVERIFY(boxes.allAnswered());
-    // The block and the field show the entry; the output is the input's.
-    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("12V"));
-    verifyShows(*window.Picture1, {"12V", "+8V"});
-    verifyShows(*window.Calcbox, {"Voltage across regulator (overhead) = 8 - 8 = 0µV"});
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("has been restricted to 8V"));
+        boxes.expectMessage(QStringLiteral("Design error."), vb::vbOK, DesignError);
+        QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("12")));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
     QCOMPARE(window.values.RegulatedVoltage, 8.0f);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("8V"));
+    QVERIFY(!printedTexts(*window.Picture1).contains(QStringLiteral("12V")));
+    verifyShows(*window.Picture1, {"+8V"});
+    verifyShows(*window.Calcbox, {"Voltage across regulator (overhead) = 8 - 8 = 0µV"});
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("Regulated V has been restricted to 6V"));
+        boxes.expectMessage(QStringLiteral("Design error."), vb::vbOK, DesignError);
+        QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("6")));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
+    QCOMPARE(window.values.RegulatedVoltage, 6.0f);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("6V"));
+    verifyShows(*window.Calcbox, {"Voltage across regulator (overhead) = 6 - 6 = 0µV"});
 }
 
 void TestVoltageRegulation::inputLimits_data() {
