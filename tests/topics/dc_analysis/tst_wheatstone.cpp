@@ -76,7 +76,7 @@ void TestWheatstone::theDefaultsThroughTheContents() {
                 {"Vcc = 10V", "Va = 5V", "Vb = 6.25V", "Sense Current = -194.17µA", "R3 = 2500 ×",
                  "Check. When bridge balanced.", "R5 current balance sensor.", "(variable).", "(-)",
                  "(+)", "Va. =", "Vb. =", "Sense Current. =", "R3 = R4 ×"});
-    verifyShows(*window.Calcbox, {"= (-0.00025) = -250µA", NegativeNote});
+    verifyShows(*window.Calcbox, {"= (-0.000194175) = -194.17µA", NegativeNote});
     QVERIFY(printedLine(*window.Calcbox).contains(QStringLiteral(" × 2500 = 6.25 = 6.25V")));
 }
 

@@ -72,18 +72,19 @@ void TestWheatstoneCalculations::theBalancingArmIsR4() {
 }
 
 // A supply of 1E+30 V over arms of 1E-30 ohms overflows a Single on its way (1E+30/2E-30), and
-// a sense resistor of 1E-30 ohms gives a current beyond a Single's range: both are worked in
+// a loop of 2.25E-30 ohms round R5 gives a current beyond a Single's range: both are worked in
 // double, so that each is the number it is, not undefined.
 void TestWheatstoneCalculations::resultsBeyondASingle_data() {
     QTest::addColumn<WheatstoneInputs>("inputs");
     QTest::addColumn<double>("va");
     QTest::addColumn<double>("senseCurrent");
     QTest::addColumn<QString>("senseLine"); // the third worked line's text
-    QTest::newRow("1E+30 V over arms of 1E-30") << WheatstoneInputs{.vcc = 1E30f, .r1r2 = 1E-30f}
-                                                << 5E29 << -2.5E25 << "= (-2.5E+25) = -2.5E+25A";
-    QTest::newRow("1E+30 V through a sense resistor of 1E-30")
-        << WheatstoneInputs{.vcc = 1E30f, .r5 = 1E-30f} << 5E29 << -1.25E59
-        << "= (-1.25E+59) = -1.25E+59A";
+    QTest::newRow("1E+30 V over arms of 1E-30: -1.25E+29/(5E-31 + 937.5 + 5000)")
+        << WheatstoneInputs{.vcc = 1E30f, .r1r2 = 1E-30f} << 5E29 << -1.25E29 / 5937.5
+        << "= (-2.105263E+25) = -2.105263E+25A";
+    QTest::newRow("1E+30 V round a loop of 2.25E-30 ohms")
+        << WheatstoneInputs{.vcc = 1E30f, .r1r2 = 1E-30f, .r3 = 1E-30f, .r4 = 3E-30f, .r5 = 1E-30f}
+        << 5E29 << -2.5E29 / 2.25E-30 << "= (-1.111111E+59) = -1.111111E+59A";
 }
 
 void TestWheatstoneCalculations::resultsBeyondASingle() {
@@ -103,16 +104,17 @@ void TestWheatstoneCalculations::workedLines_data() {
     QTest::newRow("defaults") << WheatstoneInputs{}
                               << QStringList{"Va = 10/1000 + 1000 × 1000 = 5 = 5V",
                                              "Vb = 10/1500 + 2500 × 2500 = 6.25 = 6.25V",
-                                             "Sense Current = 5 - 6.25/5000 = (-0.00025) = -250µA"};
+                                             "Sense Current = 5 - 6.25/500 + 937.50 + 5000 = "
+                                             "(-0.000194175) = -194.17µA"};
     QTest::newRow("R3 3000") << WheatstoneInputs{.r3 = 3000}
-                             << QStringList{
-                                    "Va = 10/1000 + 1000 × 1000 = 5 = 5V",
-                                    "Vb = 10/3000 + 2500 × 2500 = 4.55 = 4.55V",
-                                    "Sense Current = 5 - 4.545455/5000 = 9.091E-05 = 90.91µA"};
+                             << QStringList{"Va = 10/1000 + 1000 × 1000 = 5 = 5V",
+                                            "Vb = 10/3000 + 2500 × 2500 = 4.55 = 4.55V",
+                                            "Sense Current = 5 - 4.545455/500 + 1363.64 + 5000 = "
+                                            "6.6225E-05 = 66.23µA"};
     QTest::newRow("balanced") << WheatstoneInputs{.r3 = 2500}
                               << QStringList{"Va = 10/1000 + 1000 × 1000 = 5 = 5V",
                                              "Vb = 10/2500 + 2500 × 2500 = 5 = 5V",
-                                             "Sense Current = 5 - 5/5000 = 0 = 0µA"};
+                                             "Sense Current = 5 - 5/500 + 1250 + 5000 = 0 = 0µA"};
 }
 
 void TestWheatstoneCalculations::workedLines() {
