@@ -49,14 +49,16 @@ void DrawCharacteristicSketch() {
 
 // The bias point's VGS and ID beside the circuit and under the graph, and its marker. The
 // graph's VGS stands under the "Bias Point." label, from `graphVgsX`, or further left where it
-// would reach `graphVgsEnd` (the operating region's block or the ID axis beyond it).
+// would reach `graphVgsEnd` (the operating region's block, or the ID axis right of it).
 void DrawBiasPoint(const FetBiasPoint& point, std::int16_t vgsY, std::int16_t drainX,
                    std::int16_t graphVgsX, std::int16_t graphVgsEnd) {
     const QString vgs = FormatValueOfStatedResult(point.vgs) + QStringLiteral("V");
     const QString drain = FormatValue(point.drainMa, 0) + QStringLiteral("mA");
     draw::text(110, vgsY, QStringLiteral("VGS = ") + vgs, plainText(Red));
     draw::text(drainX, 60, QStringLiteral("ID = ") + drain, plainText(Blue));
-    const QString graphVgs = QStringLiteral("= ") + vgs;
+    // The value alone under its label: "= 4.50V" left too little room between the ID axis and
+    // the operating region's block.
+    const QString graphVgs = vgs;
     constexpr int Gap = 3;
     graphVgsX = static_cast<std::int16_t>(
         std::min<int>(graphVgsX, graphVgsEnd - Gap - draw::textWidth(graphVgs, plainText(Red))));
