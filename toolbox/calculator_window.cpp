@@ -710,10 +710,9 @@ QStringList brokenInTwo(const vb::PictureBox& picture, const QString& line, doub
 // began, so lines that get fewer, shorter or empty leave nothing behind. Its rows stand a text
 // height apart, the last one inside the picture; the strip starts no higher than the notes
 // leave room for (WorkedLineTop, WorkedLineSpacing higher for each further line), so several
-// lines take smaller type where they need it. A lone line too long for the note area takes two
-// rows at the size of the page's remarks rather than smaller type, so that its result is never
-// cut off and stays legible; several lines, or two rows still too long, are printed smaller,
-// down to size 6.
+// lines take smaller type where they need it. A line too long for the note area is printed
+// smaller too, down to size 6; a lone line still too long then takes two rows, so that its
+// result is never cut off.
 void CalculatorWindow::drawWorkedLine() {
     WorkedLineProcedure procedure = nullptr;
     if (settings_.list)
@@ -770,30 +769,16 @@ void CalculatorWindow::drawWorkedLineRow(const QString& line, std::int16_t top,
                                          std::int16_t largestSize, bool mayBreak) {
     constexpr int Margin = 2;
     const float width = Picture1->ScaleWidth();
-    const double room = width - 2 * Margin;
     TextStyle style = boldText(Blue);
     QStringList rows{line};
     for (std::int16_t size = largestSize; size >= WorkedLineSmallestSize; --size) {
         style.size = size;
         int lineWidth = 0;
         vb::skipOnError([&] { lineWidth = boldLineWidth(line, size); });
-        if (lineWidth <= room)
+        if (mayBreak && size == WorkedLineSmallestSize && lineWidth > width - 2 * Margin)
+            vb::skipOnError([&] { rows = brokenInTwo(*Picture1, line, width - 2 * Margin); });
+        if (lineWidth <= width - 2 * Margin)
             break;
-        // A lone line takes two rows before its type gets smaller than the page's remarks, so
-        // that a long line (six values and their sum) stays legible; where two rows do not
-        // hold it at that size either, they shrink together.
-        if (!mayBreak || size > WorkedLineLegibleSize)
-            continue;
-        int secondWidth = 0;
-        vb::skipOnError([&] {
-            rows = brokenInTwo(*Picture1, line, room);
-            if (rows.size() == 2)
-                secondWidth = boldLineWidth(rows[1], size);
-        });
-        if (rows.size() == 2 && secondWidth <= room)
-            break;
-        if (size > WorkedLineSmallestSize)
-            rows = {line};
     }
     const auto x = static_cast<std::int16_t>(
         std::clamp(static_cast<int>(noteColumn(6, rows, style)), Margin, static_cast<int>(width)));

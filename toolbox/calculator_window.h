@@ -196,10 +196,8 @@ public:
     // it starts for each further line.
     static constexpr std::int16_t WorkedLineTop = 94;
     static constexpr std::int16_t WorkedLineSpacing = 13;
-    // The worked lines' type sizes: the largest, the smallest a lone line shrinks to before it
-    // takes two rows (the size of the page's remarks), and the smallest they shrink to.
+    // The worked lines' type sizes: the largest, and the smallest they shrink to.
     static constexpr std::int16_t WorkedLineLargestSize = 8;
-    static constexpr std::int16_t WorkedLineLegibleSize = 8;
     static constexpr std::int16_t WorkedLineSmallestSize = 6;
 
     explicit CalculatorWindow(Settings settings);
