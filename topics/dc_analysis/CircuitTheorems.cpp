@@ -925,7 +925,16 @@ void CircuitTheorems::Thevenin1() {
     textAfter(200, " = " + FormatResistance(t.rth), plainText(LightRed));
     richText(-20, 230, QStringLiteral("Vsub(load) = Vout - (Iload ×"), LightBlue);
     // A text with markup leaves its end with the offset added: the rest follows straight on.
-    richText(draw::afterLast(-XOffset), 230, " Rsub(TH)) = " + FormatVoltage(t.vload), LightBlue);
+    // The equivalent circuit's box starts at x 220: a load voltage too long to end before it
+    // is left to the terminals' arrow and the calculations.
+    const auto formulaRest = static_cast<std::int16_t>(draw::afterLast(-XOffset));
+    const QString loadEnding = " = " + FormatVoltage(t.vload);
+    const int restWidth =
+        draw::textWidth(QStringLiteral(" RTH)") + loadEnding, plainText(LightBlue));
+    constexpr int EquivalentBoxLeft = 220;
+    constexpr int Gap = 4;
+    const bool endingFits = formulaRest + restWidth < EquivalentBoxLeft - Gap;
+    richText(formulaRest, 230, " Rsub(TH))" + (endingFits ? loadEnding : QString()), LightBlue);
     richText(30, 255, QStringLiteral("Vsub(load)"), LightBlue);
     draw::fraction(-20, 265, QStringLiteral("Rload"), QString(), QStringLiteral("Iload"),
                    plainText(LightBlue));
