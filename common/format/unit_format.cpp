@@ -328,8 +328,10 @@ QString capacitanceText(Number value) {
             return FormatValue(value, 0) + u'F';
         return DigitsInFull(static_cast<float>(microfarads)) + Micro + u'F';
     }
+    // A farad and more reads in farads (3.49F, not 3487692µF).
     return prefixedText(value, Sign::Signed, QStringLiteral("F"),
-                        {{Test::AtLeast, 1e-6f, 1e6, Micro + u'F'},
+                        {{Test::AtLeast, 1.0f, 1.0, QStringLiteral("F")},
+                         {Test::AtLeast, 1e-6f, 1e6, Micro + u'F'},
                          {Test::AtLeast, 1e-9f, 1e9, QStringLiteral("nF")},
                          {Test::AtLeast, SmallestPico, 1e12, QStringLiteral("pF")},
                          {Test::Above, 0.0f, 1.0, QStringLiteral("F")},

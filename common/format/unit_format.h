@@ -77,7 +77,7 @@ void FormatInductance(float value, QString& result); // H mH µH nH pH, signed
 QString FormatInductance(float value);
 template <std::same_as<double> Double>
 QString FormatInductance(Double value);
-void FormatCapacitance(float value, QString& result); // µF nF pF, signed; full: µF
+void FormatCapacitance(float value, QString& result); // F µF nF pF, signed; full: µF
 QString FormatCapacitance(float value);
 template <std::same_as<double> Double>
 QString FormatCapacitance(Double value);

@@ -884,22 +884,25 @@ void CircuitTheorems::Thevenin1() {
     draw::dot(junctionX, 45, Black);
     draw::dot(junctionX, 121, Black);
     drawSourceVoltageArrow(FormatVoltage(t.vout));
-    // Vth stands right of its arrow at the terminals (x 434): a long one moves the load
-    // (usually at x 510, its body 8 either side) right, 4 clear of it, its leads drawn out.
-    const QString vth = FormatVoltage(t.vth);
+    // The load voltage stands right of its arrow at the terminals (x 434): a long one moves the
+    // load (usually at x 510, its body 8 either side) right, 4 clear of it, its leads drawn out.
+    // It is the load's, in the load's colour: the Thévenin voltage is the source's.
+    const QString vload = FormatVoltage(t.vload);
     const auto loadX = static_cast<std::int16_t>(
-        std::max(510, 434 + draw::textWidth(vth, plainText(Cyan)) + 4 + 8));
+        std::max(510, 434 + draw::textWidth(vload, plainText(LightBlue)) + 4 + 8));
     draw::macro(438, 245, QStringLiteral("c0 r%1 d10 bd40 d10 l%1").arg(loadX - 438));
     // The arrow grows to hold a long current in its gap, from its usual start.
     const QString iload = "Iload = " + FormatCurrent(v.Iload);
     const auto iloadHalf =
         static_cast<std::int16_t>(std::max(60, draw::textWidth(iload, plainText(Blue)) / 2 + 12));
     draw::step(DrawHorizontalLabelArrow, 420, 230, iloadHalf, Blue, iload, 0, -1);
-    if (t.vth <= 0)
-        warnAfterRedraw(QStringLiteral("Your inputs have produced a negative Thévenin equivalent "
-                                       "voltage."),
+    // A load current beyond what the source can push through Rth leaves a negative voltage
+    // across the load: no load can be driven that way.
+    if (t.vload < 0)
+        warnAfterRedraw(QStringLiteral("Your inputs have produced a negative load voltage: the "
+                                       "circuit cannot drive this load current."),
                         QStringLiteral("Circuit results error."));
-    draw::step(DrawVerticalLabelArrow, 434, 300, 18, Cyan, 0, vth, 0, -1);
+    draw::step(DrawVerticalLabelArrow, 434, 300, 18, LightBlue, 0, vload, 0, -1);
     // The load that draws Iload; no current gives an infinite load, and a load that would have
     // to drive current against its own voltage has no value to show.
     values.Rload = singleOrInfinity(t.rload);
@@ -920,10 +923,19 @@ void CircuitTheorems::Thevenin1() {
     draw::fraction(300, 200, QStringLiteral("Rsub(TH)"), QStringLiteral("R1 × R2"),
                    QStringLiteral("R1 + R2"), plainText(LightRed));
     textAfter(200, " = " + FormatResistance(t.rth), plainText(LightRed));
-    richText(-20, 230, QStringLiteral("Vsub(TH) = Vout - (Iload ×"), Cyan);
+    richText(-20, 230, QStringLiteral("Vsub(load) = Vout - (Iload ×"), LightBlue);
     // A text with markup leaves its end with the offset added: the rest follows straight on.
-    richText(draw::afterLast(-XOffset), 230, " Rsub(TH)) = " + FormatVoltage(t.vth), Cyan);
-    richText(30, 255, QStringLiteral("Vsub(TH)"), LightBlue);
+    // The equivalent circuit's box starts at x 220: a load voltage too long to end before it
+    // is left to the terminals' arrow and the calculations.
+    const auto formulaRest = static_cast<std::int16_t>(draw::afterLast(-XOffset));
+    const QString loadEnding = " = " + FormatVoltage(t.vload);
+    const int restWidth =
+        draw::textWidth(QStringLiteral(" RTH)") + loadEnding, plainText(LightBlue));
+    constexpr int EquivalentBoxLeft = 220;
+    constexpr int Gap = 4;
+    const bool endingFits = formulaRest + restWidth < EquivalentBoxLeft - Gap;
+    richText(formulaRest, 230, " Rsub(TH))" + (endingFits ? loadEnding : QString()), LightBlue);
+    richText(30, 255, QStringLiteral("Vsub(load)"), LightBlue);
     draw::fraction(-20, 265, QStringLiteral("Rload"), QString(), QStringLiteral("Iload"),
                    plainText(LightBlue));
     // A load too long to show before the equivalent circuit's caption goes on the next row. One
@@ -948,39 +960,39 @@ void CircuitTheorems::Thevenin1() {
                    carried(v.R1, rthText) + " × " + carried(v.R2, rthText),
                    carried(v.R1, rthText) + " + " + carried(v.R2, rthText), calc);
     textAfter(55, restatedEnding(t.rth, rthText), calc);
-    const QString vthText = FormatVoltage(t.vth);
+    const QString vloadText = FormatVoltage(t.vload);
     // Vout less a small drop: the terms carry the figures that give Vth as printed, and where
     // none do (Vth worked from the stored Vout), Vth is restated as the printed terms give it.
     const double loadCurrent = vb::asShown(v.Iload);
     const auto term = [&](double value, int more) {
         return operandRoundedToFigures(value,
-                                       FiguresOfCarriedTerm(value, t.vth, vthText) + 1 + more);
+                                       FiguresOfCarriedTerm(value, t.vload, vloadText) + 1 + more);
     };
-    const auto workedVth = [&](int more) {
+    const auto workedVload = [&](int more) {
         return ValueAsPrinted(term(t.vout, more)) -
                ValueAsPrinted(term(loadCurrent, more)) * ValueAsPrinted(term(t.rth, more));
     };
-    QString vthRestated = restatedNumber(t.vth, vthText);
-    int more = figuresThatGive(vthRestated, 0, workedVth);
+    QString vloadRestated = restatedNumber(t.vload, vloadText);
+    int more = figuresThatGive(vloadRestated, 0, workedVload);
     if (more == MostCarriedFigures) {
         more = 0;
-        vthRestated = restatedNumber(workedVth(0), vthText);
+        vloadRestated = restatedNumber(workedVload(0), vloadText);
     }
     richText(10, 85,
-             "Vsub(TH) = " + term(t.vout, more) + "  - (" + term(loadCurrent, more) + " × " +
-                 term(t.rth, more) + ") = " + vthRestated + " = " + vthText,
+             "Vsub(load) = " + term(t.vout, more) + "  - (" + term(loadCurrent, more) + " × " +
+                 term(t.rth, more) + ") = " + vloadRestated + " = " + vloadText,
              LightBlue);
     // The load's restated number, not its unit text, sets the figures: "= 1428.57 = 1.43k",
     // "= 0.999 = 1R".
     const QString rloadText = restatedNumber(t.rload, FormatResistance(t.rload));
     const QString iloadText = carried(v.Iload, rloadText);
     // With no load to work out, nothing to hold: Vth as the page carries it.
-    const QString vthOperand =
+    const QString vloadOperand =
         loadPossible
-            ? carriedToHold(t.vth, rloadText, rloadText,
+            ? carriedToHold(t.vload, rloadText, rloadText,
                             [&](double volts) { return volts / ValueAsPrinted(iloadText); })
-            : carried(t.vth, rloadText);
-    draw::fraction(10, 115, QStringLiteral("Rload"), vthOperand, iloadText, calc);
+            : carried(t.vload, rloadText);
+    draw::fraction(10, 115, QStringLiteral("Rload"), vloadOperand, iloadText, calc);
     // A load that would drive current against its own voltage is no resistor: said in words,
     // not set equal to a value.
     textAfter(115,

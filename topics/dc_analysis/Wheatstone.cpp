@@ -162,8 +162,9 @@ void Wheatstone::drawBridgeFormulas() {
     draw::fraction(20, 250, QStringLiteral("Vb."), QStringLiteral("Vcc"), QStringLiteral("R3 + R4"),
                    boldText(Brown));
     draw::text(draw::afterLast(5), 250, QStringLiteral(" × R4"), boldText(Brown));
+    // R5 loads both dividers: each junction stands behind its two arms in parallel.
     draw::fraction(20, 280, QStringLiteral("Sense Current."), QStringLiteral("Va - Vb"),
-                   QStringLiteral("R5"), boldText(Blue));
+                   QStringLiteral("R1//R2 + R3//R4 + R5"), boldText(Blue));
 
     draw::text(320, 220, QStringLiteral("Check. When bridge balanced."), underlinedText(Grey));
     draw::fraction(350, 243, QStringLiteral("R3 = R4 × "), QStringLiteral("R2"),

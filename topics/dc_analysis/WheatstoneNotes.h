@@ -18,10 +18,11 @@ inline const QStringList Bridge{
     QStringLiteral("When R3 is the unknown value, whether it is larger or smaller than R4 decides "
                    "the direction of the current through R5."),
     QStringLiteral("The bridge measures the unknown against R4: adjusting a calibrated R4 until "
-                   "the sense current is zero gives the value of R3. Here the sense current is "
-                   "worked out from a simple divider for each leg. Strictly, R5's own current "
-                   "changes Va and Vb, but a high R5 lets it be ignored; a circuit theorem "
-                   "would give a more exact result."),
+                   "the sense current is zero gives the value of R3. Va and Vb are the junction "
+                   "voltages with R5 disconnected. Connected, R5 draws current from both "
+                   "dividers: by Thévenin's theorem each acts as its junction voltage behind its "
+                   "two resistors in parallel, so the sense current is (Va - Vb) divided by "
+                   "R1//R2 + R3//R4 + R5."),
 };
 
 } // namespace WheatstoneNotes

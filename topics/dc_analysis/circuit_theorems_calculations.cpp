@@ -95,8 +95,8 @@ TheoremDividerThevenin theoremDividerThevenin(float enteredVin, float enteredR1,
     TheoremDividerThevenin t;
     t.vout = stored(r2 / (r1 + r2) * vin);
     t.rth = inParallel(r1, r2);
-    t.vth = stored(t.vout - t.rth * iload);
-    t.rload = stored(t.vth / iload);
+    t.vload = stored(t.vout - t.rth * iload);
+    t.rload = stored(t.vload / iload);
     if (t.rload < 0)
         t.rload = std::numeric_limits<double>::quiet_NaN();
     return t;

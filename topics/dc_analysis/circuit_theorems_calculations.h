@@ -57,8 +57,8 @@ TheoremCurrentGenerator theoremCurrentGenerator(float is, float rp, float rload)
 struct TheoremDividerThevenin {
     double vout = 0;
     double rth = 0;
-    double vth = 0;   // across the load
-    double rload = 0; // Vth / Iload
+    double vload = 0; // across the load: Vth (Vout) less the drop in Rth
+    double rload = 0; // Vload / Iload
 };
 TheoremDividerThevenin theoremDividerThevenin(float vin, float r1, float r2, float iload);
 

@@ -30,6 +30,10 @@ QString carriedResult(double value, int figures) {
 
 } // namespace
 
+double loopResistance(const WheatstoneBridge& bridge, double r5) {
+    return bridge.leftArms + bridge.rightArms + r5;
+}
+
 WheatstoneBridge wheatstoneBridge(const WheatstoneInputs& inputs) {
     const double vcc = inputs.vcc;
     const double r1r2 = inputs.r1r2;
@@ -40,9 +44,10 @@ WheatstoneBridge wheatstoneBridge(const WheatstoneInputs& inputs) {
                                    r1r2 * (vcc / (r1r2 * 2)));
     bridge.vb = singleWhereItHolds(inputs.r4 * (inputs.vcc / (inputs.r3 + inputs.r4)),
                                    r4 * (vcc / (r3 + r4)));
+    bridge.leftArms = r1r2 / 2;
+    bridge.rightArms = r3 * r4 / (r3 + r4);
     const double difference = bridge.va - bridge.vb;
-    bridge.senseCurrent =
-        singleWhereItHolds(singleOrInfinity(difference) / inputs.r5, difference / inputs.r5);
+    bridge.senseCurrent = singleWhereItFits(difference / loopResistance(bridge, inputs.r5));
     return bridge;
 }
 
@@ -64,9 +69,11 @@ std::array<WorkedLine, 3> wheatstoneWorkedLines(const WheatstoneInputs& inputs,
     const QString vbText = resultVoltage(bridge.vb);
     const QString senseText = resultCurrent(bridge.senseCurrent);
     const double difference = bridge.va - bridge.vb;
-    // A term of the difference, a figure beyond those that keep the difference's own.
-    const auto term = [&](double v) {
-        return carriedResult(v, FiguresOfCarriedTerm(v, difference, senseText) + 1);
+    const double loop = loopResistance(bridge, inputs.r5);
+    // A term of the difference or of the loop's sum, a figure beyond those that keep the
+    // total's own.
+    const auto term = [&](double v, double total) {
+        return carriedResult(v, FiguresOfCarriedTerm(v, total, senseText) + 1);
     };
     return {{
         {.label = QStringLiteral("Va"),
@@ -80,8 +87,10 @@ std::array<WorkedLine, 3> wheatstoneWorkedLines(const WheatstoneInputs& inputs,
          .text =
              times + value(inputs.r4, vbText) + restatedEnding(asShownResult(bridge.vb), vbText)},
         {.label = QStringLiteral("Sense Current"),
-         .numerator = term(bridge.va) + QStringLiteral(" - ") + term(bridge.vb),
-         .denominator = value(inputs.r5, senseText),
+         .numerator =
+             term(bridge.va, difference) + QStringLiteral(" - ") + term(bridge.vb, difference),
+         .denominator = term(bridge.leftArms, loop) + plus + term(bridge.rightArms, loop) + plus +
+                        value(inputs.r5, senseText),
          .text = restatedEnding(asShownResult(bridge.senseCurrent), senseText)},
     }};
 }

@@ -54,8 +54,10 @@ ElectroMagnetism::ElectroMagnetism()
          true},
         {QStringLiteral("No. turns"), Q::PositiveIntegerNumber, v.Turns, plain, std::nullopt,
          true}};
-    // The field strength, the core's section and the turns divide the circuit's sums.
-    for (const int divisor : {2, 3, 4})
+    // The field strength, the core's section and the turns divide the circuit's sums. A flux
+    // of none leaves the permeability B/H at 0, so no reluctance and no current to work out:
+    // the flux is refused at 0 as they are.
+    for (const int divisor : {0, 2, 3, 4})
         circuitValues[divisor].above = 0;
     std::vector<ValuePair> airGapValues = circuitValues;
     // The gap's own 0.5 cm is part of the path.

@@ -435,18 +435,20 @@ void SCR::TriacAndDiac() {
                QStringLiteral("R,C time constant = R1 ") + Times + QStringLiteral(" C1 = ") +
                    FormatTime(triac.timeConstant),
                plainText(Brown));
-    const QString powerLabel = QStringLiteral("Power delivered to load = 100 - (");
-    draw::fraction(280, 295, powerLabel, QStringLiteral("R1 ") + Times + QStringLiteral(" C1"),
+    // The share of each half cycle the triac conducts for; the power share is larger, as the
+    // mains is lowest in the part cut off, so the line names the time.
+    const QString conductionLabel = QStringLiteral("Conduction time = 100 - (");
+    draw::fraction(280, 295, conductionLabel, QStringLiteral("R1 ") + Times + QStringLiteral(" C1"),
                    QStringLiteral("10ms"), plainText(Black), draw::Equals::Hidden);
-    draw::text(draw::afterLast(10), 295, scrPowerEnding(triac), plainText(Black));
+    draw::text(draw::afterLast(10), 295, scrConductionEnding(triac), plainText(Black));
 
     useCalcbox();
     draw::text(10, 25, scrTimeConstantLine(values.TriacResistorR1, triac), CalculationText);
-    draw::fraction(10, 55, powerLabel,
+    draw::fraction(10, 55, conductionLabel,
                    FormatValue(values.TriacResistorR1, 0) + u' ' + Times + u' ' +
                        FormatValue(1e-5f, 0),
                    QStringLiteral(".01"), CalculationText, draw::Equals::Hidden);
-    draw::text(draw::afterLast(10), 55, scrPowerEnding(triac), CalculationText);
+    draw::text(draw::afterLast(10), 55, scrConductionEnding(triac), CalculationText);
 }
 
 KORVANE_WINDOW_FACTORY(SCR)

@@ -16,6 +16,7 @@
 #include "common/symbols/passive_symbols.h"
 #include "common/symbols/semiconductor_symbols.h"
 #include "platform/forms/label.h"
+#include "platform/forms/message_box.h"
 #include "platform/forms/slider.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/power_supplies/VoltageRegulationNotes.h"
@@ -80,10 +81,13 @@ VoltageRegulation::VoltageRegulation()
                      .quantity = Quantity::PositiveVoltage,
                      .variable = values.UnregulatedVoltage,
                      .limit = InputLimit{50, -1},
-                     .magnitude = true},
+                     .magnitude = true,
+                     .limitByWindow = procedure(&VoltageRegulation::holdRegulatedToInput)},
+                    // A regulator gives out no more than it is fed.
                     {.caption = QStringLiteral("Regulated V"),
                      .quantity = Quantity::PositiveVoltage,
                      .variable = values.RegulatedVoltage,
+                     .limit = InputLimit{.mode = -1, .limitValue = &values.UnregulatedVoltage},
                      .magnitude = true}},
          .notes = Fixed},
         {.heading = QStringLiteral("Variable Voltage Regulator."),
@@ -126,6 +130,22 @@ void VoltageRegulation::sliderChanged() {
 
 // ---- sub-topic 0: the fixed regulator ----
 
+// An input lowered below the regulated voltage takes the regulated voltage down with it: its
+// field shows the value the page works with, and a message says so.
+void VoltageRegulation::holdRegulatedToInput(int /*index*/) {
+    Values& v = values;
+    if (v.RegulatedVoltage <= v.UnregulatedVoltage)
+        return;
+    IgnoreInputChange = True;
+    v.RegulatedVoltage = v.UnregulatedVoltage;
+    const QString shown = FormatVoltage(v.RegulatedVoltage);
+    vb::MsgBox(QStringLiteral("The regulated voltage may not exceed the unregulated voltage: "
+                              "Regulated V has been restricted to ") +
+                   shown,
+               vb::vbOKOnly, QStringLiteral("Input range limited."));
+    InputLabel[1].SetCaption(shown);
+}
+
 void VoltageRegulation::FixedRegulator() {
     Values& v = values;
     draw::line(0, 150, 140, 0, 70, 0, Black);
@@ -144,8 +164,8 @@ void VoltageRegulation::FixedRegulator() {
     draw::macro(50, 62, Ripple);
     draw::line(3, 50, 65, 0, 140, 0, Red);
     draw::macro(350, 50, QStringLiteral("c0 d50 r140 "));
-    // The block shows the regulator as entered, before it is held to the input: from x 260,
-    // or centred in the block (x 220 to 340) when that would reach its right side.
+    // The block shows the regulator's voltage from x 260, or centred in the block (x 220 to 340)
+    // when that would reach its right side.
     const QString entered = FormatVoltage(v.RegulatedVoltage);
     if (260 + draw::textWidth(entered, boldText(White)) + 4 < 340)
         draw::text(260, 128, entered, boldText(White));
@@ -156,7 +176,6 @@ void VoltageRegulation::FixedRegulator() {
     draw::text(levelLeftOfAxis(20, 50, inputLevel, plainText(Red)), 60, inputLevel, plainText(Red));
     draw::text(100, 120, u'+' + FormatVoltage(v.UnregulatedVoltage), plainText(Red));
     const RegulationFixed fixed = regulationFixed(v.UnregulatedVoltage, v.RegulatedVoltage);
-    v.RegulatedVoltage = fixed.output;
     draw::step(DrawVerticalLabelArrow, 146.0f, 216.0f, 29.0f, Red, -1,
                FormatVoltage(v.UnregulatedVoltage), 0, -1);
     draw::step(DrawVerticalLabelArrow, 416.0f, 216.0f, 29.0f, LightBlue, -1,

@@ -37,4 +37,5 @@ private:
 
     void readSliderPosition();
     void sliderChanged();
+    void holdRegulatedToInput(int index);
 };

@@ -3,6 +3,7 @@
 // where one holds it.
 #include "topics/power_supplies/power_supply_calculations.h"
 
+#include "common/format/carried_operand.h"
 #include "common/format/double_result.h"
 #include "common/format/number_conversion.h"
 #include "common/format/number_format.h"
@@ -12,7 +13,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <numeric>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -165,12 +170,56 @@ void divideBySharedPowerOfTen(double& a, double& b) {
                       b);
 }
 
+// The decimals a shown turn count has, up to the most a plain number shows: 0 for 190, 3 for
+// 0.025; none where it shows more than that.
+std::optional<int> shownDecimals(double shown) {
+    constexpr int MostDecimals = 9;
+    for (int decimals = 0; decimals <= MostDecimals; ++decimals) {
+        const double scaled = shown * std::pow(10.0, decimals);
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-9 * std::max(1.0, std::fabs(scaled)))
+            return decimals;
+    }
+    return std::nullopt;
+}
+
+// The turn counts as the page shows them, in their lowest whole terms: 1.85 : 190 is
+// 37 : 3800 and 1250 : 0.025 is 50000 : 1. None where the pair is not a ratio of two exact
+// whole numbers after scaling (0 : 0, a count with too many decimals, or one too large).
+std::optional<std::pair<double, double>> reducedShownTurns(double primary, double secondary) {
+    constexpr double LargestExact = 9007199254740992.0; // 2^53
+    const std::optional<int> primaryDecimals = shownDecimals(primary);
+    const std::optional<int> secondaryDecimals = shownDecimals(secondary);
+    if (!primaryDecimals || !secondaryDecimals || primary < 0 || secondary < 0)
+        return std::nullopt;
+    const double scale = std::pow(10.0, std::max(*primaryDecimals, *secondaryDecimals));
+    const double wholePrimary = std::round(primary * scale);
+    const double wholeSecondary = std::round(secondary * scale);
+    if (wholePrimary > LargestExact || wholeSecondary > LargestExact)
+        return std::nullopt;
+    const auto p = static_cast<std::int64_t>(wholePrimary);
+    const auto q = static_cast<std::int64_t>(wholeSecondary);
+    const std::int64_t divisor = std::gcd(p, q);
+    if (divisor == 0)
+        return std::nullopt;
+    return std::pair{static_cast<double>(p / divisor), static_cast<double>(q / divisor)};
+}
+
 } // namespace
 
 PowerSupplyTurns powerSupplyTurns(float primaryVolts, float secondaryVolts, float turnsPerVolt) {
     PowerSupplyTurns t;
     t.primary = singleWhereItFits(vb::asShown(primaryVolts) * vb::asShown(turnsPerVolt));
     t.secondary = singleWhereItFits(vb::asShown(secondaryVolts) * vb::asShown(turnsPerVolt));
+    // The ratio of the counts the page shows beside it, not of counts cut to whole turns (a
+    // secondary of 0.025 turns cut to 0 left no ratio, and 1.85 turns cut to 1 a wrong one).
+    const auto shown = [](double turns) {
+        return ValueAsPrinted(FormatDecimalOfResult(turns, -1));
+    };
+    if (const auto reduced = reducedShownTurns(shown(t.primary), shown(t.secondary))) {
+        t.ratioPrimary = reduced->first;
+        t.ratioSecondary = reduced->second;
+        return t;
+    }
     t.ratioPrimary = std::floor(t.primary);
     t.ratioSecondary = std::floor(t.secondary);
     divideBySharedPowerOfTen(t.ratioPrimary, t.ratioSecondary);

@@ -72,7 +72,8 @@ float powerSupplyZenerLowestInput(float vout, float minimumLoad);
 struct PowerSupplyTurns {
     double primary = 0;
     double secondary = 0;
-    // The turns cut to whole numbers and reduced by their common divisor.
+    // The turns as shown, scaled to whole numbers and reduced by their common divisor; a pair
+    // too large for that, cut to whole numbers and reduced as far as a Single allows.
     double ratioPrimary = 0;
     double ratioSecondary = 0;
 };

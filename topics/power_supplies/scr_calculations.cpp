@@ -44,7 +44,7 @@ ScrTriac scrTriac(float r1Ohms) {
     t.timeConstant = r1Ohms * TriacCapacitance;
     t.rampLength = t.timeConstant * 9000;
     t.triggerAngle = t.rampLength * 2;
-    t.powerPercent = 100 - t.timeConstant / 0.0001f;
+    t.conductionPercent = 100 - t.timeConstant / 0.0001f;
     return t;
 }
 
@@ -54,6 +54,6 @@ QString scrTimeConstantLine(float r1Ohms, const ScrTriac& triac) {
            FormatRestated(triac.timeConstant, FormatTime(triac.timeConstant));
 }
 
-QString scrPowerEnding(const ScrTriac& triac) {
-    return Times + QStringLiteral(" 100 ) = ") + FormatDecimal(triac.powerPercent, -1) + u'%';
+QString scrConductionEnding(const ScrTriac& triac) {
+    return Times + QStringLiteral(" 100 ) = ") + FormatDecimal(triac.conductionPercent, -1) + u'%';
 }

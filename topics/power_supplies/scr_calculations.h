@@ -1,5 +1,5 @@
 // The thyristor window's formulas: the latch of the SCR circuits, the R1 C1 delay, the firing
-// angle of the phase controller and the triac controller's time constant and power.
+// angle of the phase controller and the triac controller's time constant and conduction time.
 #pragma once
 
 #include <QString>
@@ -21,12 +21,12 @@ QString scrTimeDelayLine(float ohms, float farads);
 int scrFiringAngle(float loadOhms);
 
 struct ScrTriac {
-    float timeConstant = 0; // seconds, R1 × 10µF
-    float rampLength = 0;   // drawn units, half a unit a degree
-    float triggerAngle = 0; // degrees
-    float powerPercent = 0;
+    float timeConstant = 0;      // seconds, R1 × 10µF
+    float rampLength = 0;        // drawn units, half a unit a degree
+    float triggerAngle = 0;      // degrees
+    float conductionPercent = 0; // the time it conducts, in per cent of each half cycle
 };
 ScrTriac scrTriac(float r1Ohms);
 QString scrTimeConstantLine(float r1Ohms, const ScrTriac& triac);
-// The end of the power line, after its fraction: "× 100 ) = 50%".
-QString scrPowerEnding(const ScrTriac& triac);
+// The end of the conduction time line, after its fraction: "× 100 ) = 50%".
+QString scrConductionEnding(const ScrTriac& triac);

@@ -640,14 +640,15 @@ void RCLseries::DrawSinCosVoltages() {
     draw::line(0, 49, 120, 0, 160, 0, Black);
     draw::line(0, 49, 40, 0, 0, 160, Black);
 
-    // One cycle, a unit of x to 2 degrees. V is shifted left by its angle and hidden left of
-    // the amplitude axis; the jump of the cosine VR from the axis is wiped out.
-    const float shift = -s.angle / 2;
+    // One cycle, a unit of x to 2 degrees. V is shifted left by the entered angle (at 90° VR is
+    // 0 and gives no angle of its own) and hidden left of the amplitude axis. Each wave starts
+    // from its own value at 0°, so that none jumps up from the axis.
+    const float shift = -angle / 2;
     float counter = shift;
     float previousT = 0;
     double previousL = 0;
-    double previousR = 0;
-    double previousV = 0;
+    double previousR = amplitudeR;
+    double previousV = amplitudeV;
     for (int step = 1; step <= 180; ++step) {
         const auto t = static_cast<float>(step);
         const double degrees = -2.0 * t;
@@ -657,7 +658,7 @@ void RCLseries::DrawSinCosVoltages() {
         draw::line(0, 50 + previousT, static_cast<float>(120 + previousL), -1, 50 + t,
                    static_cast<float>(120 + yL), LightRed);
         draw::line(0, 50 + previousT, static_cast<float>(120 + previousR), -1, 50 + t,
-                   static_cast<float>(120 + yR), step == 1 ? White : LightBlue);
+                   static_cast<float>(120 + yR), LightBlue);
         counter += 1;
         draw::line(0, 50 + previousT + shift, static_cast<float>(120 + previousV), -1,
                    50 + t + shift, static_cast<float>(120 + yV), counter > 0 ? Green : White);

@@ -239,7 +239,7 @@ void DiodeApplications::DrawLightEmittingDiode1() {
     draw::text(450, 120, QStringLiteral("If = ") + FormatCurrent(current), boldText(Blue));
     draw::text(20, 90, QStringLiteral("Logic 1 = 5V"), boldText(Grey));
     draw::text(20, 105, QStringLiteral("Logic 0 = 0V"), boldText(Grey));
-    draw::fraction(-20, 210, QStringLiteral("Iforward"), QStringLiteral("Vcc - Vf"),
+    draw::fraction(-20, 210, QStringLiteral("Iforward"), QStringLiteral("Vcc - Vf - Vout"),
                    QStringLiteral("R1"), boldText(Blue));
     draw::text(-20, 240, QStringLiteral("Max Forward Current (If) = 20mA."), boldText(Black));
     draw::text(-20, 255, QStringLiteral("LD1 Forward Voltage Drop (Vf) = 1.7V."), boldText(Black));

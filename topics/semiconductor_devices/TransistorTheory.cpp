@@ -521,8 +521,12 @@ void TransistorTheory::DcOperatingConditions() {
                plainText(Grey));
     draw::fraction(20, 265, QStringLiteral("Base current IB"), QStringLiteral("1.5V - 0.6V"),
                    QStringLiteral("Rb"), plainText(Green));
+    // Saturated, Rc alone sets the collector current: the formula beside it is that one.
     draw::text(20, 285,
-               QStringLiteral("Collector current IC = IB") + SpacedTimes + QStringLiteral("100"),
+               point.saturated ? QStringLiteral("Collector current IC = (9V + 1.5V) / Rc "
+                                                "(saturated)")
+                               : QStringLiteral("Collector current IC = IB") + SpacedTimes +
+                                     QStringLiteral("100"),
                plainText(LightRed));
     draw::text(20, 300,
                QStringLiteral("Collector voltage = 9V + 1.5V - (Rc") + SpacedTimes +

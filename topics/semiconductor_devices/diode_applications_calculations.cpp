@@ -16,7 +16,10 @@ float diodeLogicLedCurrent(float seriesR1, bool lit) {
 }
 
 WorkedLine diodeLogicLedLine(float seriesR1, bool lit, float current) {
-    return {QStringLiteral("Iforward"), lit ? QStringLiteral("5 - 1.7") : QStringLiteral("5 - 5"),
+    // Vcc less the LED's drop less the inverter's output: lit, 1.7 V across the LED and the
+    // output low; dark, the output high at 5 V and nothing across the LED.
+    return {QStringLiteral("Iforward"),
+            lit ? QStringLiteral("5 - 1.7 - 0") : QStringLiteral("5 - 0 - 5"),
             plainKeepingFigures(seriesR1), QStringLiteral(" = ") + FormatCurrent(current)};
 }
 

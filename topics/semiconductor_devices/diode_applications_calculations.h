@@ -8,7 +8,8 @@
 #include <array>
 #include <cstdint>
 
-// The LED switched by a logic inverter from 5 V: lit, its 1.7 V drop leaves (5 - 1.7) / R1.
+// The LED switched by a logic inverter from 5 V: lit (the inverter's output low), its 1.7 V
+// drop leaves (5 - 1.7 - 0) / R1; dark, the output at 5 V leaves (5 - 0 - 5) / R1.
 float diodeLogicLedCurrent(float seriesR1, bool lit);
 WorkedLine diodeLogicLedLine(float seriesR1, bool lit, float current);
 

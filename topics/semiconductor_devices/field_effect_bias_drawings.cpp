@@ -47,14 +47,21 @@ void DrawCharacteristicSketch() {
     draw::line(0, 408, 258, 0, 40, -50, LightRed);
 }
 
-// The bias point's VGS and ID beside the circuit and under the graph, and its marker.
+// The bias point's VGS and ID beside the circuit and under the graph, and its marker. The
+// graph's VGS stands under the "Bias Point." label, from `graphVgsX`, or further left where it
+// would reach `graphVgsEnd` (the operating region's block, or the ID axis right of it).
 void DrawBiasPoint(const FetBiasPoint& point, std::int16_t vgsY, std::int16_t drainX,
-                   std::int16_t graphVgsX) {
+                   std::int16_t graphVgsX, std::int16_t graphVgsEnd) {
     const QString vgs = FormatValueOfStatedResult(point.vgs) + QStringLiteral("V");
     const QString drain = FormatValue(point.drainMa, 0) + QStringLiteral("mA");
     draw::text(110, vgsY, QStringLiteral("VGS = ") + vgs, plainText(Red));
     draw::text(drainX, 60, QStringLiteral("ID = ") + drain, plainText(Blue));
-    const QString graphVgs = QStringLiteral("= ") + vgs;
+    // The value alone under its label: "= 4.50V" left too little room between the ID axis and
+    // the operating region's block.
+    const QString graphVgs = vgs;
+    constexpr int Gap = 3;
+    graphVgsX = static_cast<std::int16_t>(
+        std::min<int>(graphVgsX, graphVgsEnd - Gap - draw::textWidth(graphVgs, plainText(Red))));
     draw::text(graphVgsX, 230, graphVgs, plainText(Red));
     draw::text(460, 230, QStringLiteral("= ") + drain, plainText(Blue));
     // The marker rises from the VGS axis to the "Bias Point." label's height; where it stands
@@ -176,7 +183,8 @@ void FieldEffectTransistors::ShowDepletionEnhancementMosfet() {
     draw::text(460, 220, QStringLiteral("Current."), plainText(Blue));
     DrawCharacteristicSketch();
 
-    DrawBiasPoint(fetDepletionEnhancementPoint(DeMosfetVgs), 180, 180, 340);
+    // The ID axis stands at x 420.
+    DrawBiasPoint(fetDepletionEnhancementPoint(DeMosfetVgs), 180, 180, 340, 420);
     DrawOutputCycle(420, 135);
 }
 
@@ -223,6 +231,7 @@ void FieldEffectTransistors::ShowEnhancementMosfet() {
     draw::text(460, 220, QStringLiteral("Current."), plainText(Blue));
     DrawCharacteristicSketch();
 
-    DrawBiasPoint(fetEnhancementPoint(EnMosfetVgs), 162, 280, 355);
+    // The operating region's block starts at x 395.
+    DrawBiasPoint(fetEnhancementPoint(EnMosfetVgs), 162, 280, 355, 395);
     DrawOutputCycle(420, 135);
 }

@@ -16,7 +16,9 @@
 #include "platform/values/format.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
+#include "topics/semiconductor_devices/result_unit_text.h"
 #include "topics/transistor_circuits/BipolarTransistors.h"
+#include "topics/transistor_circuits/bipolar_transistors_calculations.h"
 #include "topics/transistor_circuits/label_clearance.h"
 
 #include <QPointF>
@@ -239,7 +241,8 @@ void BipolarTransistors::DrawAcCurrentGain() {
     draw::step(DrawArrowUp, 340, 250, LightBlue, 7);
     draw::step(DrawEarth, 458, 290);
     draw::dotLarge(488, 117, Cyan);
-    draw::text(500, 110, QStringLiteral("Vcc"), plainText(Brown));
+    draw::text(500, 110, QStringLiteral("Vcc = ") + FormatVoltage(BipolarStageSupply),
+               plainText(Brown));
     draw::macro(470, 150, QStringLiteral("C12 d30"));
     draw::step(DrawArrowDown, 470, 180, LightRed, 6);
     draw::macro(385, 240, QStringLiteral("C9 R30"));
@@ -282,8 +285,14 @@ void BipolarTransistors::DrawAcCurrentGain() {
     draw::textRight(484, 135, QStringLiteral("Ic = ") + FormatCurrent(values.IC),
                     plainText(LightRed));
     draw::text(450, 40, QStringLiteral("Ic = ") + FormatCurrent(values.IC), boldText(LightRed));
-    const float output = values.IC * values.RL;
-    draw::text(450, 60, QStringLiteral("Output v = ") + FormatVoltage(output), boldText(Magenta));
+    // The swing across RL cannot pass the supply: beyond it the output clips.
+    const double workedOutput = double{values.IC} * values.RL;
+    const bool clips = bipolarOutputClips(workedOutput);
+    draw::text(450, 60,
+               QStringLiteral("Output v = ") +
+                   resultVoltage(bipolarOutputWithinSupply(workedOutput)) +
+                   (clips ? QStringLiteral(" (clipped)") : QString()),
+               boldText(Magenta));
 
     // The input current wave, slanting along the curve labels.
     const float amplitude = values.Ib * 100000 * 2.5f;
@@ -300,6 +309,10 @@ void BipolarTransistors::DrawAcCurrentGain() {
     }
     // The collector current and output voltage waves through Q (250, 100).
     const float projected = amplitude / 1.414f;
+    // A clipped output's swing is cut flat where the supply holds it.
+    const float outputSwing =
+        clips ? projected * static_cast<float>(BipolarStageSupply / std::fabs(workedOutput))
+              : projected;
     float previousC = 0;
     float previousD = 0;
     float previousE = 0;
@@ -307,7 +320,7 @@ void BipolarTransistors::DrawAcCurrentGain() {
     for (int i = 1; i <= 90; ++i) {
         const auto sine = static_cast<float>(vb::sinDegrees(4 * i));
         const float c = projected * sine;
-        const float d = -projected * sine;
+        const float d = std::clamp(-projected * sine, -outputSwing, outputSwing);
         const float e = 0.75f * static_cast<float>(i);
         draw::line(0, 60 + previousI, 100 + previousC, -1, 60 + static_cast<float>(i), 100 + c,
                    LightRed);
@@ -352,4 +365,6 @@ void BipolarTransistors::DrawAcCurrentGain() {
     useCalcbox();
     draw::workedLine(10, 25, bipolarStageGainLine(values.IC, values.Ib), CalculationText);
     draw::workedLine(10, 50, bipolarVoltageOutputLine(values.IC, values.RL), CalculationText);
+    if (clips)
+        draw::text(10, 75, bipolarClippingText(workedOutput), CalculationText);
 }

@@ -36,6 +36,28 @@ QString times(const QString& a, const QString& b) {
     return a + QLatin1Char(' ') + Times + QLatin1Char(' ') + b;
 }
 
+// A sine symbol as DrawSineSymbol draws it (30 units long, one cycle), for an output held
+// within the supply: where it clips, its peaks are cut flat at `peak`, the wave drawn as one
+// overdriven three times over.
+void drawOutputSine(float x, float y, float peak, bool clips, std::int32_t colour, bool inverted) {
+    if (!clips) {
+        draw::step(DrawSineSymbol, x, y, peak, colour, inverted ? -1 : 0);
+        return;
+    }
+    constexpr float Overdrive = 3;
+    const float direction = inverted ? 1.0f : -1.0f;
+    float previousX = x;
+    float previousY = y;
+    for (int i = 1; i <= 90; ++i) {
+        const float swing = Overdrive * peak * static_cast<float>(vb::sinDegrees(4 * i));
+        const float nextX = x + static_cast<float>(i) / 3.0f;
+        const float nextY = y + direction * std::clamp(swing, -peak, peak);
+        draw::line(0, previousX, previousY, -1, nextX, nextY, colour);
+        previousX = nextX;
+        previousY = nextY;
+    }
+}
+
 // The output coupling capacitor feeding the collector load Rc, `shift` units right of its
 // usual place.
 void drawOutputNetwork(float outputCapacitor, float collectorResistor, int shift) {
@@ -410,8 +432,12 @@ void BipolarTransistors::DrawTwoStageAmplifier() {
     draw::step(DrawVerticalLabelArrow, 500, 221, 51, Red, -1, FormatVoltage(stages.stage2Output),
                -1, -1);
     draw::step(DrawSineSymbol, 40, 70, values.Vin * stages.waveScale, Magenta, 0);
-    draw::step(DrawSineSymbol, 280, 70, stages.stage1Output * stages.waveScale, Brown, -1);
-    draw::step(DrawSineSymbol, 520, 70, stages.stage2Output * stages.waveScale, Red, 0);
+    drawOutputSine(280, 70, stages.stage1Output * stages.waveScale, stages.stage1Clips, Brown,
+                   true);
+    drawOutputSine(520, 70, stages.stage2Output * stages.waveScale, stages.stage2Clips, Red, false);
+    // The supply rail along the top holds both stages' outputs.
+    draw::text(430, 25, QStringLiteral("+Vcc = ") + FormatVoltage(BipolarStageSupply),
+               plainText(Brown));
 
     draw::dotLarge(60, 140, Magenta);
     draw::dotLarge(60, 225, Magenta);
@@ -435,6 +461,9 @@ void BipolarTransistors::DrawTwoStageAmplifier() {
     useCalcbox();
     draw::workedLine(10, 25, bipolarOverallGainLine(values.GainStage1, values.GainStage2),
                      CalculationText);
+    const QString clipping = bipolarTwoStageClippingLine(values.Vin, stages);
+    if (!clipping.isEmpty())
+        draw::text(10, 50, clipping, CalculationText);
 }
 
 // ---- coupling capacitors ----

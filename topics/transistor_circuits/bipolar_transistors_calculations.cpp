@@ -138,6 +138,22 @@ WorkedLine bipolarVoltageOutputLine(float collectorCurrent, float loadResistance
                     FormatRestated(output, FormatVoltage(output))};
 }
 
+// ---- the supply that bounds a stage's output ----
+
+bool bipolarOutputClips(double output) {
+    return std::fabs(output) > BipolarStageSupply;
+}
+
+double bipolarOutputWithinSupply(double output) {
+    return bipolarOutputClips(output) ? std::copysign(double{BipolarStageSupply}, output) : output;
+}
+
+QString bipolarClippingText(double output) {
+    return resultVoltage(output) + QStringLiteral(" is more than the ") +
+           FormatVoltage(BipolarStageSupply) + QStringLiteral(" supply: the output clips at ") +
+           FormatVoltage(static_cast<float>(bipolarOutputWithinSupply(output))) + QLatin1Char('.');
+}
+
 // ---- output stages ----
 
 float bipolarPushPullPower(float railVoltage, float loadImpedance) {
@@ -229,9 +245,14 @@ constexpr float MaxSineHeight = 64;
 
 BipolarTwoStage bipolarTwoStage(float vin, std::int16_t gain1, std::int16_t gain2) {
     BipolarTwoStage t;
-    t.stage1Output = static_cast<float>(gain1) * vin;
-    t.stage2Output = static_cast<float>(gain1) * vin * static_cast<float>(gain2);
+    const double stage1 = static_cast<double>(gain1) * vb::asShown(vin);
+    t.stage1Clips = bipolarOutputClips(stage1);
+    t.stage1Output = static_cast<float>(bipolarOutputWithinSupply(stage1));
+    const double stage2 = static_cast<double>(gain2) * vb::asShown(t.stage1Output);
+    t.stage2Clips = bipolarOutputClips(stage2);
+    t.stage2Output = static_cast<float>(bipolarOutputWithinSupply(stage2));
     t.overallGain = std::int32_t{gain1} * std::int32_t{gain2};
+    t.unclippedOutput = vb::asShown(vin) * t.overallGain;
     const float total = std::fabs(vin) + std::fabs(t.stage1Output) + std::fabs(t.stage2Output);
     const float tallest =
         std::max({std::fabs(vin), std::fabs(t.stage1Output), std::fabs(t.stage2Output)});
@@ -245,6 +266,17 @@ WorkedLine bipolarOverallGainLine(std::int16_t gain1, std::int16_t gain2) {
     return {.text = QStringLiteral("Overall amplifier gain = ") +
                     times(valueText(gain1), valueText(gain2)) + QStringLiteral(" = ") +
                     QString::number(overall)};
+}
+
+QString bipolarTwoStageClippingLine(float vin, const BipolarTwoStage& stages) {
+    if (!stages.stage1Clips && !stages.stage2Clips)
+        return {};
+    const QString output = resultVoltage(stages.unclippedOutput);
+    return QStringLiteral("Vout = ") +
+           times(plainKeepingFigures(vin), QString::number(stages.overallGain)) +
+           QStringLiteral(" = ") + output + QStringLiteral(", more than the ") +
+           FormatVoltage(BipolarStageSupply) + QStringLiteral(" supply: the output clips at ") +
+           FormatVoltage(stages.stage2Output) + QLatin1Char('.');
 }
 
 // ---- cascade amplifier ----

@@ -61,6 +61,18 @@ inline constexpr float BipolarCurrentGain = 170;
 WorkedLine bipolarStageGainLine(float collectorCurrent, float baseCurrent);
 WorkedLine bipolarVoltageOutputLine(float collectorCurrent, float loadResistance);
 
+// ---- the supply that bounds a stage's output ----
+
+// The supply of the small-signal stages: no output swings beyond it.
+inline constexpr float BipolarStageSupply = 12; // volts
+// An output as the stage gives it: the value itself within the supply, the supply (with the
+// value's sign) beyond it; "not a number" stays as it is.
+double bipolarOutputWithinSupply(double output);
+bool bipolarOutputClips(double output);
+// What a learner is told of an output worked beyond the supply: "51V is more than the 12V
+// supply: the output clips at 12V."
+QString bipolarClippingText(double output);
+
 // ---- push-pull output ----
 
 // The largest output power of the pair across both rails: (2 Vcc)² / (8 Zload), worked in
@@ -100,14 +112,21 @@ BipolarPowerCurve bipolarPowerCurve(float vcc, float maxPtot);
 
 // ---- two-stage amplifier ----
 
+// Each stage's output is held within the supply, and the second stage amplifies what the
+// first gives out.
 struct BipolarTwoStage {
     float stage1Output = 0;
     float stage2Output = 0;
+    bool stage1Clips = false;
+    bool stage2Clips = false;
+    double unclippedOutput = 0; // Vin times the overall gain
     std::int32_t overallGain = 0;
     float waveScale = 0; // 0 when there is no voltage to share the height
 };
 BipolarTwoStage bipolarTwoStage(float vin, std::int16_t gain1, std::int16_t gain2);
 WorkedLine bipolarOverallGainLine(std::int16_t gain1, std::int16_t gain2);
+// "Vout = 0.002 × 40000 = 80V" and what the supply makes of it; empty within the supply.
+QString bipolarTwoStageClippingLine(float vin, const BipolarTwoStage& stages);
 
 // ---- cascade amplifier ----
 

@@ -177,6 +177,9 @@ void TestUnitFormat::numberFormatters_data() {
     row("capacitance 0", "Capacitance", 0, false, "0pF");
     row("capacitance 2.2pF", "Capacitance", 2.2e-12f, false, "2.20pF");
     row("capacitance 350µF", "Capacitance", 0.00035f, false, "350µF");
+    row("capacitance of a farad and more in farads", "Capacitance", 3.487692f, false, "3.49F");
+    row("capacitance of 1F", "Capacitance", 1.0f, false, "1F");
+    row("capacitance just under 1F stays in µF", "Capacitance", 0.5f, false, "500000µF");
     row("capacitance negative", "Capacitance", -1e-6f, false, "(-1000000)pF");
     row("capacitance full precision in µF", "Capacitance", 1e-8f, true, "0.01µF");
     row("capacitance full, every digit", "Capacitance", 4.661e-8f, true, "0.04661µF");

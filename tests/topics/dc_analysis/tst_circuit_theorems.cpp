@@ -69,7 +69,8 @@ private Q_SLOTS:
     void theToggleOutlivesSubTopicsUntilTheWindowIsUnloaded();
     void enteredValuesAreSharedByCaptionButResetAtEachSetUp();
     void magnitudesAreStoredOnlyWhereTheSubTopicAsksForThem();
-    void aNegativeTheveninVoltageWarnsOnceAfterTheEntry();
+    void aNegativeLoadVoltageWarnsOnceAfterTheEntry();
+    void theTheveninVoltageStaysTheUnloadedOutput();
     void noLoadCurrentIsRefused();
     void theChartOfLoadPower_data();
     void theChartOfLoadPower();
@@ -246,12 +247,13 @@ void TestCircuitTheorems::magnitudesAreStoredOnlyWhereTheSubTopicAsksForThem() {
     QVERIFY(std::isnan(window.values.Rload));
 }
 
-void TestCircuitTheorems::aNegativeTheveninVoltageWarnsOnceAfterTheEntry() {
+void TestCircuitTheorems::aNegativeLoadVoltageWarnsOnceAfterTheEntry() {
     TheoremsFixture fixture;
     CircuitTheorems& window = fixture.openPosition(TheoremsPosition + 4);
     vb::test::MessageBoxResponder boxes;
     boxes.expectMessage(QStringLiteral("Circuit results error."), vb::vbOK,
-                        QStringLiteral("negative Thévenin equivalent voltage"));
+                        QStringLiteral("negative load voltage: the circuit cannot drive this "
+                                       "load current"));
     QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("0.01")));
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
@@ -270,6 +272,25 @@ void TestCircuitTheorems::aNegativeTheveninVoltageWarnsOnceAfterTheEntry() {
     vb::test::runPendingEvents();
     QVERIFY(boxes.allAnswered());
     verifyShows(*window.Picture1, {"-7.14V", "is no load (negative)."});
+}
+
+// The Thévenin voltage is the divider's unloaded output, 0.37 × 2000/7000 = 105.71mV, however
+// much current the load asks for; the loaded terminal voltage is the load's, and a load current
+// the source cannot drive is said to be one, not called a negative Thévenin voltage.
+void TestCircuitTheorems::theTheveninVoltageStaysTheUnloadedOutput() {
+    TheoremsFixture fixture;
+    CircuitTheorems& window = fixture.openPosition(TheoremsPosition + 4);
+    // The loaded terminal voltage, 3.57V, carries the load's subscript, not the Thévenin one.
+    verifyShows(*window.Picture1, {"= 7.14V", "3.57V", "load", " = Vout - (Iload ×", ") = 3.57V"});
+    verifyShows(*window.Calcbox, {"load", " = 7.1429  - (0.0025 × 1428.571) = 3.57 = 3.57V"});
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Circuit results error."), vb::vbOK,
+                        QStringLiteral("the circuit cannot drive this load current"));
+    QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("0.37")));
+    vb::test::runPendingEvents();
+    QVERIFY(boxes.allAnswered());
+    // 0.105714 - 1428.57 × 0.0025 = -3.47V across the load.
+    verifyShows(*window.Picture1, {"= 105.71mV", "-3.47V"});
 }
 
 void TestCircuitTheorems::noLoadCurrentIsRefused() {

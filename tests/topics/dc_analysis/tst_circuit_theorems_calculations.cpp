@@ -59,7 +59,7 @@ void TestCircuitTheoremsCalculations::resultsWithTheDefaults_data() {
     const TheoremDividerThevenin d = theoremDividerThevenin(25, 5000, 2000, 0.0025f);
     QTest::newRow("Vout") << d.vout << 7.14 << 0.005;
     QTest::newRow("divider Rth") << d.rth << 1428.57 << 0.005;
-    QTest::newRow("Vth") << d.vth << 3.57 << 0.005;
+    QTest::newRow("load voltage: Vth less Iload × Rth") << d.vload << 3.57 << 0.005;
     QTest::newRow("Rload") << d.rload << 1428.57 << 0.01;
 
     const TheoremGeneratorThevenin t = theoremGeneratorThevenin(25, 4.2f, 5000, 2000);
@@ -115,17 +115,18 @@ void TestCircuitTheoremsCalculations::aVeryLargeR1LeavesASeriesCircuit() {
 }
 
 void TestCircuitTheoremsCalculations::theveninLoadAtItsLimits() {
-    // A load current beyond the shorted output's current makes Vth negative.
+    // A load current beyond the shorted output's current makes the load voltage negative.
     const TheoremDividerThevenin over = theoremDividerThevenin(25, 5000, 2000, 0.01f);
-    QVERIFY(near(over.vth, -7.14, 0.005));
+    QVERIFY(near(over.vload, -7.14, 0.005));
     QVERIFY(std::isnan(over.rload));
-    // No load current: Vth is Vout and the load is infinite, never a kept earlier value.
+    // No load current: the load voltage is Vout (the Thévenin voltage) and the load is infinite,
+    // never a kept earlier value.
     const TheoremDividerThevenin open = theoremDividerThevenin(25, 5000, 2000, 0);
-    QCOMPARE(open.vth, open.vout);
+    QCOMPARE(open.vload, open.vout);
     QVERIFY(std::isinf(open.rload));
-    // A negative load current raises Vth above Vout.
+    // A negative load current raises the load voltage above Vout.
     const TheoremDividerThevenin reversed = theoremDividerThevenin(25, 5000, 2000, -0.003f);
-    QVERIFY(reversed.vth > reversed.vout);
+    QVERIFY(reversed.vload > reversed.vout);
     QVERIFY(std::isnan(reversed.rload));
     // A load current the shorted output just supplies leaves a short circuit as the load.
     const TheoremDividerThevenin shorted =
@@ -168,7 +169,7 @@ void TestCircuitTheoremsCalculations::resultsBeyondTheSingleRange_data() {
     QTest::newRow("load current") << g.loadCurrent << 5e29;
     QTest::newRow("total generator current") << g.totalCurrent << 1e30;
     const TheoremDividerThevenin d = theoremDividerThevenin(1e30f, 1e30f, 1e30f, 1e30f);
-    QTest::newRow("Vth: 5E29 - 1E30 × 5E29") << d.vth << -5e59;
+    QTest::newRow("load voltage: 5E29 - 1E30 × 5E29") << d.vload << -5e59;
     const TheoremDividerThevenin load = theoremDividerThevenin(1e30f, 1e-30f, 1e-30f, 1e-30f);
     QTest::newRow("Rload: 5E29/1E-30") << load.rload << 5e59;
     const TheoremNorton n = theoremNorton(1e30f, 1e-30f, 1e-30f, 1e-30f, 1e-30f);

@@ -73,10 +73,10 @@ void TestWheatstone::theDefaultsThroughTheContents() {
         QCOMPARE(window.InputLabel[i].Caption(), fields[i]);
     }
     verifyShows(*window.Picture1,
-                {"Vcc = 10V", "Va = 5V", "Vb = 6.25V", "Sense Current = -250µA", "R3 = 2500 ×",
+                {"Vcc = 10V", "Va = 5V", "Vb = 6.25V", "Sense Current = -194.17µA", "R3 = 2500 ×",
                  "Check. When bridge balanced.", "R5 current balance sensor.", "(variable).", "(-)",
                  "(+)", "Va. =", "Vb. =", "Sense Current. =", "R3 = R4 ×"});
-    verifyShows(*window.Calcbox, {"= (-0.00025) = -250µA", NegativeNote});
+    verifyShows(*window.Calcbox, {"= (-0.000194175) = -194.17µA", NegativeNote});
     QVERIFY(printedLine(*window.Calcbox).contains(QStringLiteral(" × 2500 = 6.25 = 6.25V")));
 }
 
@@ -87,7 +87,7 @@ void TestWheatstone::enteredValues_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<bool>("negative");
     QTest::newRow("R3 above R4") << 2 << "3000"
-                                 << "3k" << QStringList{"Vb = 4.55V", "Sense Current = 90.91µA"}
+                                 << "3k" << QStringList{"Vb = 4.55V", "Sense Current = 66.23µA"}
                                  << false;
     QTest::newRow("R3 equal to R4: balanced")
         << 2 << "2500"
@@ -97,7 +97,7 @@ void TestWheatstone::enteredValues_data() {
         << "47k" << QStringList{"Va = 5V", "Vb = 6.25V"} << true;
     QTest::newRow("a larger supply")
         << 0 << "20"
-        << "20V" << QStringList{"Vcc = 20V", "Va = 10V", "Vb = 12.50V", "Sense Current = -500µA"}
+        << "20V" << QStringList{"Vcc = 20V", "Va = 10V", "Vb = 12.50V", "Sense Current = -388.35µA"}
         << true;
     QTest::newRow("the variable arm") << 3 << "1500"
                                       << "1.50k" << QStringList{"Vb = 5V", "R3 = 1500 ×"} << false;
@@ -128,7 +128,7 @@ void TestWheatstone::anEnteredValueIsNotKeptByTheNextSetUp() {
     QCOMPARE(senseArrow(*window.Picture1), Arrow::Up);
     fixture.openPosition(BridgePosition);
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("1.50k"));
-    verifyShows(*window.Picture1, {"Vb = 6.25V", "Sense Current = -250µA"});
+    verifyShows(*window.Picture1, {"Vb = 6.25V", "Sense Current = -194.17µA"});
     QCOMPARE(senseArrow(*window.Picture1), Arrow::Down);
 }
 
@@ -140,7 +140,7 @@ void TestWheatstone::resizingKeepsTheEnteredValues() {
     window.resize(window.width() + 120, window.height() + 60);
     vb::test::runPendingEvents();
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("3k"));
-    verifyShows(*window.Picture1, {"Vb = 4.55V", "Sense Current = 90.91µA"});
+    verifyShows(*window.Picture1, {"Vb = 4.55V", "Sense Current = 66.23µA"});
     QVERIFY(!printedTexts(*window.Calcbox).contains(NegativeNote));
 }
 

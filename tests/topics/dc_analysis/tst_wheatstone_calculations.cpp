@@ -19,32 +19,40 @@ private Q_SLOTS:
     void workedLines();
 };
 
+// The sense current is that of the loaded bridge: R5 sees each junction behind its two arms in
+// parallel, so the current is (Va - Vb) / (R1//R2 + R3//R4 + R5), not (Va - Vb) / R5.
 void TestWheatstoneCalculations::bridge_data() {
     QTest::addColumn<WheatstoneInputs>("inputs");
     QTest::addColumn<float>("va");
     QTest::addColumn<float>("vb");
-    QTest::addColumn<float>("senseCurrent");
-    QTest::newRow("defaults: Vb above Va") << WheatstoneInputs{} << 5.0f << 6.25f << -0.00025f;
+    QTest::addColumn<double>("senseCurrent");
+    QTest::newRow("defaults: -1.25/(500 + 937.5 + 5000) = -194.17µA, not -250µA")
+        << WheatstoneInputs{} << 5.0f << 6.25f << -1.25 / 6437.5;
     QTest::newRow("balanced: R3 equal to R4")
-        << WheatstoneInputs{.r3 = 2500} << 5.0f << 5.0f << 0.0f;
-    QTest::newRow("R3 above R4: Vb below Va")
+        << WheatstoneInputs{.r3 = 2500} << 5.0f << 5.0f << 0.0;
+    QTest::newRow("R3 above R4: Vb below Va, R3//R4 = 1363.64")
         << WheatstoneInputs{.r3 = 3000} << 5.0f << 2500.0f * (10.0f / 5500.0f)
-        << (5.0f - 2500.0f * (10.0f / 5500.0f)) / 5000.0f;
-    QTest::newRow("a smaller sense resistor carries more")
-        << WheatstoneInputs{.r5 = 500} << 5.0f << 6.25f << -0.0025f;
-    QTest::newRow("twice the supply doubles everything")
-        << WheatstoneInputs{.vcc = 20} << 10.0f << 12.5f << -0.0005f;
+        << (5.0 - 25000.0 / 5500.0) / (500.0 + 3000.0 * 2500.0 / 5500.0 + 5000.0);
+    QTest::newRow("a smaller sense resistor carries more, the arms still in the loop")
+        << WheatstoneInputs{.r5 = 500} << 5.0f << 6.25f << -1.25 / 1937.5;
+    QTest::newRow("twice the supply doubles the current")
+        << WheatstoneInputs{.vcc = 20} << 10.0f << 12.5f << -2.5 / 6437.5;
+    QTest::newRow("12V, 2.2k arms, R3 4.7k, R4 3.3k, R5 10k: 80.53µA, not 105µA")
+        << WheatstoneInputs{.vcc = 12, .r1r2 = 2200, .r3 = 4700, .r4 = 3300, .r5 = 10000} << 6.0f
+        << 3300.0f * (12.0f / 8000.0f) << 1.05 / (1100.0 + 4700.0 * 3300.0 / 8000.0 + 10000.0);
 }
 
 void TestWheatstoneCalculations::bridge() {
     QFETCH(WheatstoneInputs, inputs);
     QFETCH(float, va);
     QFETCH(float, vb);
-    QFETCH(float, senseCurrent);
+    QFETCH(double, senseCurrent);
     const WheatstoneBridge bridge = wheatstoneBridge(inputs);
     QCOMPARE(bridge.va, static_cast<double>(va));
     QCOMPARE(bridge.vb, static_cast<double>(vb));
-    QCOMPARE(bridge.senseCurrent, static_cast<double>(senseCurrent));
+    // Held as a Single: within its precision of the current worked by hand.
+    QVERIFY2(std::fabs(bridge.senseCurrent - senseCurrent) <= 1e-6 * std::fabs(senseCurrent),
+             qPrintable(QString::number(bridge.senseCurrent, 'g', 10)));
 }
 
 void TestWheatstoneCalculations::theUpperJunctionIsAlwaysHalfTheSupply_data() {
@@ -64,18 +72,19 @@ void TestWheatstoneCalculations::theBalancingArmIsR4() {
 }
 
 // A supply of 1E+30 V over arms of 1E-30 ohms overflows a Single on its way (1E+30/2E-30), and
-// a sense resistor of 1E-30 ohms gives a current beyond a Single's range: both are worked in
+// a loop of 2.25E-30 ohms round R5 gives a current beyond a Single's range: both are worked in
 // double, so that each is the number it is, not undefined.
 void TestWheatstoneCalculations::resultsBeyondASingle_data() {
     QTest::addColumn<WheatstoneInputs>("inputs");
     QTest::addColumn<double>("va");
     QTest::addColumn<double>("senseCurrent");
     QTest::addColumn<QString>("senseLine"); // the third worked line's text
-    QTest::newRow("1E+30 V over arms of 1E-30") << WheatstoneInputs{.vcc = 1E30f, .r1r2 = 1E-30f}
-                                                << 5E29 << -2.5E25 << "= (-2.5E+25) = -2.5E+25A";
-    QTest::newRow("1E+30 V through a sense resistor of 1E-30")
-        << WheatstoneInputs{.vcc = 1E30f, .r5 = 1E-30f} << 5E29 << -1.25E59
-        << "= (-1.25E+59) = -1.25E+59A";
+    QTest::newRow("1E+30 V over arms of 1E-30: -1.25E+29/(5E-31 + 937.5 + 5000)")
+        << WheatstoneInputs{.vcc = 1E30f, .r1r2 = 1E-30f} << 5E29 << -1.25E29 / 5937.5
+        << "= (-2.105263E+25) = -2.105263E+25A";
+    QTest::newRow("1E+30 V round a loop of 2.25E-30 ohms")
+        << WheatstoneInputs{.vcc = 1E30f, .r1r2 = 1E-30f, .r3 = 1E-30f, .r4 = 3E-30f, .r5 = 1E-30f}
+        << 5E29 << -2.5E29 / 2.25E-30 << "= (-1.111111E+59) = -1.111111E+59A";
 }
 
 void TestWheatstoneCalculations::resultsBeyondASingle() {
@@ -95,16 +104,17 @@ void TestWheatstoneCalculations::workedLines_data() {
     QTest::newRow("defaults") << WheatstoneInputs{}
                               << QStringList{"Va = 10/1000 + 1000 × 1000 = 5 = 5V",
                                              "Vb = 10/1500 + 2500 × 2500 = 6.25 = 6.25V",
-                                             "Sense Current = 5 - 6.25/5000 = (-0.00025) = -250µA"};
+                                             "Sense Current = 5 - 6.25/500 + 937.50 + 5000 = "
+                                             "(-0.000194175) = -194.17µA"};
     QTest::newRow("R3 3000") << WheatstoneInputs{.r3 = 3000}
-                             << QStringList{
-                                    "Va = 10/1000 + 1000 × 1000 = 5 = 5V",
-                                    "Vb = 10/3000 + 2500 × 2500 = 4.55 = 4.55V",
-                                    "Sense Current = 5 - 4.545455/5000 = 9.091E-05 = 90.91µA"};
+                             << QStringList{"Va = 10/1000 + 1000 × 1000 = 5 = 5V",
+                                            "Vb = 10/3000 + 2500 × 2500 = 4.55 = 4.55V",
+                                            "Sense Current = 5 - 4.545455/500 + 1363.64 + 5000 = "
+                                            "6.6225E-05 = 66.23µA"};
     QTest::newRow("balanced") << WheatstoneInputs{.r3 = 2500}
                               << QStringList{"Va = 10/1000 + 1000 × 1000 = 5 = 5V",
                                              "Vb = 10/2500 + 2500 × 2500 = 5 = 5V",
-                                             "Sense Current = 5 - 5/5000 = 0 = 0µA"};
+                                             "Sense Current = 5 - 5/500 + 1250 + 5000 = 0 = 0µA"};
 }
 
 void TestWheatstoneCalculations::workedLines() {

@@ -247,6 +247,16 @@ void TestElectroMagnetism::rangeLimits_data() {
                                               << ""
                                               << ""
                                               << "0.20cm";
+    // No flux gives no permeability to work the reluctance from: refused, the flux in force
+    // kept, as the other divisors are.
+    QTest::newRow("no flux lines in the closed circuit") << 4 << 0 << "0"
+                                                         << ""
+                                                         << "must be greater than 0"
+                                                         << "280000";
+    QTest::newRow("no flux lines across the air gap") << 5 << 0 << "0"
+                                                      << ""
+                                                      << "must be greater than 0"
+                                                      << "280000";
 }
 
 void TestElectroMagnetism::rangeLimits() {

@@ -153,8 +153,7 @@ void TestPowerSupplyCalculations::roundEntries_data() {
     QTest::addColumn<double>("inputCurrent"); // the total and the load currents added
     QTest::addColumn<double>("bridgeLoadVoltage");
     QTest::newRow("99999999999V in") << 99999999999.0f << 5.1f << 0.072f << 0.025f << 1e11
-                                     << 1.388889e12 << 0.047 << 0.2397 << 0.097
-                                     << 99999999998.8;
+                                     << 1.388889e12 << 0.047 << 0.2397 << 0.097 << 99999999998.8;
     QTest::newRow("99999999999A in") << 100.0f << 5.1f << 99999999999.0f << 0.025f << 94.9
                                      << 9.49e-10 << 1e11 << 5.1e11 << 1e11 << 98.8;
     QTest::newRow("0.3V over 0.02V")
@@ -258,21 +257,26 @@ void TestPowerSupplyCalculations::turns_data() {
                              << "Primary-to-Secondary Turns Ratio = 5 : 6";
     QTest::newRow("equal") << 240.0f << 240.0f << 2.0f
                            << "Primary-to-Secondary Turns Ratio = 1 : 1";
-    // Turns cut to whole numbers (375 and 18) before they are reduced.
+    // The ratio is that of the turns the page shows, reduced in whole numbers: 375 : 18.75 is
+    // 20 : 1, where turns cut to 375 and 18 gave 125 : 6.
     QTest::newRow("fractional") << 250.0f << 12.5f << 1.5f
-                                << "Primary-to-Secondary Turns Ratio = 125 : 6";
+                                << "Primary-to-Secondary Turns Ratio = 20 : 1";
+    QTest::newRow("1.85 primary turns beside 190: 37 : 3800, not 1 : 190")
+        << 0.37f << 38.0f << 5.0f << "Primary-to-Secondary Turns Ratio = 37 : 3800";
+    QTest::newRow("0.025 secondary turns shown beside 1250: 50000 : 1")
+        << 250.0f << 0.00499f << 5.0f << "Primary-to-Secondary Turns Ratio = 50000 : 1";
     // Past the whole numbers a Single holds, the shown digits are reduced.
     QTest::newRow("1E+30 turns a volt")
         << 250.0f << 38.0f << 1e30f << "Primary-to-Secondary Turns Ratio = 125 : 19";
     QTest::newRow("1E+20 turns a volt, step-up")
         << 250.0f << 300.0f << 1e20f << "Primary-to-Secondary Turns Ratio = 5 : 6";
-    // No whole secondary turn: the ratio N : 0 has no value, whatever the primary has.
+    // No secondary turns: the ratio N : 0 has no value, whatever the primary has.
     QTest::newRow("no turns") << 250.0f << 38.0f << 0.0f
                               << "Primary-to-Secondary Turns Ratio = undefined";
     QTest::newRow("no secondary volts")
         << 250.0f << 0.0f << 5.0f << "Primary-to-Secondary Turns Ratio = undefined";
-    QTest::newRow("less than a secondary turn")
-        << 250.0f << 0.1f << 5.0f << "Primary-to-Secondary Turns Ratio = undefined";
+    QTest::newRow("half a secondary turn: 1250 : 0.5")
+        << 250.0f << 0.1f << 5.0f << "Primary-to-Secondary Turns Ratio = 2500 : 1";
 }
 
 void TestPowerSupplyCalculations::turns() {

@@ -172,8 +172,11 @@ void TestScr::theLoadIsLimitedTo1k() {
 void TestScr::triacEntries_data() {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QStringList>("picture");
+    // 75% is the share of each half cycle the triac conducts, and says so: the power share at
+    // a 45° firing angle is larger (90.9%).
     QTest::newRow("250") << "250"
-                         << QStringList{"R,C time constant = R1 × C1 = 2.50ms", "× 100 ) = 75%"};
+                         << QStringList{"R,C time constant = R1 × C1 = 2.50ms", "× 100 ) = 75%",
+                                        "Conduction time = 100 - ("};
     QTest::newRow("1000") << "1000" << QStringList{"R,C time constant = R1 × C1 = 10ms"};
     // The charge ramps are as short as they get: the negative half drops at its start.
     QTest::newRow("1") << "1" << QStringList{"R,C time constant = R1 × C1 = 10µs"};

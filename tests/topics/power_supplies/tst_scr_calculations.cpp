@@ -101,10 +101,10 @@ void TestScrCalculations::triac() {
     const ScrTriac t = scrTriac(r1);
     QVERIFY(std::fabs(t.rampLength - ramp) < 1e-3f);
     QVERIFY(std::fabs(t.triggerAngle - angle) < 1e-3f);
-    QCOMPARE(scrPowerEnding(t), ending);
+    QCOMPARE(scrConductionEnding(t), ending);
     QCOMPARE(scrTimeConstantLine(r1, t), timeConstant);
     // The 1000-ohm limit fires at the end of the half cycle: practically no power.
-    QVERIFY(std::fabs(scrTriac(1000).powerPercent) < 1e-3f);
+    QVERIFY(std::fabs(scrTriac(1000).conductionPercent) < 1e-3f);
 }
 
 QTEST_APPLESS_MAIN(TestScrCalculations)

@@ -115,19 +115,38 @@ void TestVoltageRegulation::theDesignErrorComesOncePerEntry() {
     }
 }
 
+// A regulator gives out no more than it is fed: an output entered above the input is limited
+// to it, and an input lowered below the output takes the output down, each with a message, the
+// field and the block showing the value the page works with.
 void TestVoltageRegulation::anOutputAboveTheInputIsHeldToIt() {
     Fixture fixture;
     VoltageRegulation& window = fixture.openPosition(FixedPosition);
-    vb::test::MessageBoxResponder boxes;
-    boxes.expectMessage(QStringLiteral("Design error."), vb::vbOK, DesignError);
-    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("12")));
-    vb::test::runPendingEvents();
-    QVERIFY(boxes.allAnswered());
-    // The block and the field show the entry; the output is the input's.
-    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("12V"));
-    verifyShows(*window.Picture1, {"12V", "+8V"});
-    verifyShows(*window.Calcbox, {"Voltage across regulator (overhead) = 8 - 8 = 0µV"});
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("has been restricted to 8V"));
+        boxes.expectMessage(QStringLiteral("Design error."), vb::vbOK, DesignError);
+        QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("12")));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
     QCOMPARE(window.values.RegulatedVoltage, 8.0f);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("8V"));
+    QVERIFY(!printedTexts(*window.Picture1).contains(QStringLiteral("12V")));
+    verifyShows(*window.Picture1, {"+8V"});
+    verifyShows(*window.Calcbox, {"Voltage across regulator (overhead) = 8 - 8 = 0µV"});
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                            QStringLiteral("Regulated V has been restricted to 6V"));
+        boxes.expectMessage(QStringLiteral("Design error."), vb::vbOK, DesignError);
+        QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("6")));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
+    QCOMPARE(window.values.RegulatedVoltage, 6.0f);
+    QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("6V"));
+    verifyShows(*window.Calcbox, {"Voltage across regulator (overhead) = 6 - 6 = 0µV"});
 }
 
 void TestVoltageRegulation::inputLimits_data() {
@@ -168,29 +187,33 @@ void TestVoltageRegulation::theLevelsStandClearOfTheAxes_data() {
     QTest::addColumn<int>("field");
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("level");
-    QTest::addColumn<bool>("designError");
+    QTest::addColumn<QStringList>("boxes"); // the titles of the boxes the entry raises
     const QString tiny = QStringLiteral("0.") + QString(29, u'0') + u'1';
+    const QString designError = QStringLiteral("Design error.");
     QTest::newRow("the default input") << 0 << "8"
-                                       << "8V" << false;
-    QTest::newRow("a tiny input and the output held to it") << 0 << tiny << "1E-30V" << true;
-    QTest::newRow("a tiny regulated output") << 1 << tiny << "1E-30V" << false;
+                                       << "8V" << QStringList{};
+    // The regulated voltage follows the input down, with its range message.
+    QTest::newRow("a tiny input and the output held to it")
+        << 0 << tiny << "1E-30V"
+        << QStringList{QStringLiteral("Input range limited."), designError};
+    QTest::newRow("a tiny regulated output") << 1 << tiny << "1E-30V" << QStringList{};
     QTest::newRow("an input of 12.35V") << 0 << "12.345"
-                                        << "12.35V" << false;
+                                        << "12.35V" << QStringList{};
 }
 
 void TestVoltageRegulation::theLevelsStandClearOfTheAxes() {
     QFETCH(int, field);
     QFETCH(QString, entry);
     QFETCH(QString, level);
-    QFETCH(bool, designError);
+    QFETCH(QStringList, boxes);
     Fixture fixture;
     VoltageRegulation& window = fixture.openPosition(FixedPosition);
-    vb::test::MessageBoxResponder boxes;
-    if (designError)
-        boxes.expectMessage(QStringLiteral("Design error."), vb::vbOK, DesignError);
+    vb::test::MessageBoxResponder responder;
+    for (const QString& title : boxes)
+        responder.expectMessage(title, vb::vbOK);
     QVERIFY(vb::test::enterValue(window, field, entry));
     vb::test::runPendingEvents();
-    QVERIFY(boxes.allAnswered());
+    QVERIFY(responder.allAnswered());
     verifyShows(*window.Picture1, {level});
     const QStringList crossed = korvane::test::linesThroughTexts(*window.Picture1, {level});
     QVERIFY2(crossed.isEmpty(), qPrintable(crossed.join(" | ")));

@@ -25,12 +25,12 @@ void TestDiodeApplicationsCalculations::ledCurrents() {
     QVERIFY(std::fabs(diodeLogicLedCurrent(390, true) - 0.0084615f) < 1e-6f);
     QVERIFY(std::fabs(diodeLogicLedCurrent(100, true) - 0.033f) < 1e-6f);
     QCOMPARE(diodeLogicLedLine(390, false, 0).flattened(),
-             QStringLiteral("Iforward = 5 - 5/390 = 0µA"));
+             QStringLiteral("Iforward = 5 - 0 - 5/390 = 0µA"));
     QCOMPARE(diodeLogicLedLine(390, true, diodeLogicLedCurrent(390, true)).flattened(),
-             QStringLiteral("Iforward = 5 - 1.7/390 = 8.46mA"));
+             QStringLiteral("Iforward = 5 - 1.7 - 0/390 = 8.46mA"));
     // The resistor as typed: 0.1719, not 0.17, beside 19.20A.
     QCOMPARE(diodeLogicLedLine(0.1719f, true, diodeLogicLedCurrent(0.1719f, true)).flattened(),
-             QStringLiteral("Iforward = 5 - 1.7/0.1719 = 19.20A"));
+             QStringLiteral("Iforward = 5 - 1.7 - 0/0.1719 = 19.20A"));
 }
 
 void TestDiodeApplicationsCalculations::batteryLedLines_data() {

@@ -9,11 +9,14 @@
 #include "tests/support/picture_layout.h"
 #include "tests/support/topic_fixture.h"
 #include "tests/support/value_entry_fixture.h"
+#include "tests/topics/lines_through_texts.h"
 #include "topics/semiconductor_devices/FieldEffectTransistors.h"
 
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <variant>
 
 namespace {
 
@@ -61,6 +64,7 @@ private Q_SLOTS:
     void theBiasMarkerCrossesNoLabel_data();
     void theBiasMarkerCrossesNoLabel();
     void noWireCrossesTheElectronFlowLabel();
+    void theBiasValueEndsShortOfTheOperatingRegion();
     void automaticBiasTakesEnteredValues();
     void screenshots();
 };
@@ -163,7 +167,7 @@ void TestFieldEffectTransistors::biasPointsStepAndLastForTheWindowsLife() {
     FieldEffectTransistors& window = fixture.open(4);
     press(window, 1, 6);
     QVERIFY(shows(window, QStringLiteral("VGS = -3V")));
-    QVERIFY(shows(window, QStringLiteral("= -3V")));
+    QVERIFY(shows(window, QStringLiteral("-3V")));
     press(window, 1, 1);
     QCOMPARE(window.DeMosfetVgs, -3.0f);
     fixture.open(5);
@@ -236,16 +240,22 @@ void TestFieldEffectTransistors::theBiasMarkerCrossesNoLabel() {
     for (int step = 0; step <= 12; ++step) {
         QStringList labels{QStringLiteral("Bias"), QStringLiteral("Point.")};
         for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
-            if (text.text.startsWith(QStringLiteral("= ")) && text.text.endsWith(u'V')) {
+            // The graph's value under "Bias Point.": a voltage alone ("4.50V", "-2.50V").
+            const bool graphValue = !text.text.isEmpty() && text.text.endsWith(u'V') &&
+                                    (text.text.front().isDigit() || text.text.startsWith(u'-') ||
+                                     text.text.startsWith(u'('));
+            if (graphValue && text.topLeft.x() > 300) {
                 labels.append(text.text);
-                // A stated result keeps its minus without an operand's brackets: "= -2.50V".
+                // A stated result keeps its minus without an operand's brackets: "-2.50V".
                 QVERIFY2(!text.text.contains(u'('), qPrintable(text.text));
             }
         }
         QCOMPARE(labels.size(), 3);
         for (const QString& label : labels)
             QVERIFY2(korvane::test::linesThroughText(*window.Picture1, label) == 0,
-                     qPrintable(label + QStringLiteral(" at step %1").arg(step)));
+                     qPrintable(label + QStringLiteral(" at step %1: ").arg(step) +
+                                korvane::test::linesThroughTexts(*window.Picture1, {label})
+                                    .join(QStringLiteral(" | "))));
         press(window, 0, 1);
     }
 }
@@ -257,6 +267,43 @@ void TestFieldEffectTransistors::noWireCrossesTheElectronFlowLabel() {
     QVERIFY(shows(window, QStringLiteral("Electron flow.")));
     QCOMPARE(korvane::test::linesThroughText(*window.Picture1, QStringLiteral("Electron flow.")),
              0);
+}
+
+// The VGS under "Bias Point." ends before the operating region's filled block at
+// every step of the enhancement MOSFET's VGS, the block being the small filled box of the graph.
+void TestFieldEffectTransistors::theBiasValueEndsShortOfTheOperatingRegion() {
+    Fixture fixture;
+    FieldEffectTransistors& window = fixture.open(5);
+    const QSizeF pixels = korvane::test::picturePixels(*window.Picture1);
+    const QRectF target(QPointF(0, 0), pixels);
+    for (int step = 0; step < 12; ++step) {
+        std::optional<QRectF> block;
+        for (const vb::DrawEntry& entry : window.Picture1->drawList().entries()) {
+            const auto* box = std::get_if<vb::BoxShape>(&entry.shape);
+            if (box == nullptr || !box->filledWithLineColour)
+                continue;
+            const vb::ScaleMapping mapping(entry.scale, target);
+            const QRectF rect =
+                QRectF(mapping.toTarget(box->corner1), mapping.toTarget(box->corner2)).normalized();
+            if (rect.width() < pixels.width() / 8)
+                block = rect;
+        }
+        QVERIFY(block.has_value());
+        QString value;
+        for (const vb::TextShape& text : window.Picture1->drawList().texts()) {
+            if (text.text.endsWith(u'V') && text.text.front().isDigit() && text.topLeft.x() > 300)
+                value = text.text;
+        }
+        const std::optional<QRectF> ink = korvane::test::textInk(*window.Picture1, value);
+        QVERIFY2(ink.has_value(), qPrintable(value));
+        QVERIFY2(ink->right() < block->left(),
+                 qPrintable(QStringLiteral("%1 at step %2 ends at %3, the block starts at %4")
+                                .arg(value)
+                                .arg(step)
+                                .arg(ink->right())
+                                .arg(block->left())));
+        press(window, 1, 1);
+    }
 }
 
 void TestFieldEffectTransistors::automaticBiasTakesEnteredValues() {

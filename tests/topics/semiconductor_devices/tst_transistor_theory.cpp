@@ -273,6 +273,11 @@ void TestTransistorTheory::saturationIsWarnedOncePerEntry() {
         QVERIFY(boxes.allAnswered());
     }
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("VC = 0µV")));
+    // Saturated, the formula beside the current is the one that gives it: Rc alone sets it.
+    QVERIFY(printedTexts(*window.Picture1)
+                .contains(QStringLiteral("Collector current IC = (9V + 1.5V) / Rc (saturated)")));
+    QVERIFY(!printedTexts(*window.Picture1)
+                 .contains(QStringLiteral("Collector current IC = IB × 100")));
     QCOMPARE(window.Trigger0State, std::int16_t(-1));
     {
         // A resize redraws the saturated stage without warning again.

@@ -208,8 +208,12 @@ void TestBipolarTransistors::currentGainAndPushPull() {
     Fixture fixture;
     BipolarTransistors& window = fixture.open(3);
     QVERIFY(shows(window, QStringLiteral("Ic = 34mA")));
-    QVERIFY(shows(window, QStringLiteral("Output v = 51V")));
+    // 34mA through 1.5k asks for 51V, which a 12V supply cannot give: the output clips.
+    QVERIFY(shows(window, QStringLiteral("Vcc = 12V")));
+    QVERIFY(shows(window, QStringLiteral("Output v = 12V (clipped)")));
     QVERIFY(calcsShow(window, QStringLiteral("Voltage Output = 0.034 × 1500 = 51 = 51V")));
+    QVERIFY(calcsShow(window, QStringLiteral("51V is more than the 12V supply: the output "
+                                             "clips at 12V.")));
     QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("0.001"),
                                              QStringLiteral("250µA")));
     QVERIFY(shows(window, QStringLiteral("Ic = 42.50mA")));
@@ -273,6 +277,11 @@ void TestBipolarTransistors::twoStageGainBeyondSixteenBits() {
     }
     QVERIFY(calcsShow(window, QStringLiteral("Overall amplifier gain = 200 × 200 = 40000")));
     QVERIFY(shows(window, QStringLiteral("Overall gain = × 40000")));
+    // 2mV × 40000 is 80V, beyond the 12V supply: each stage gives out no more than the supply.
+    QVERIFY(calcsShow(window, QStringLiteral("Vout = 0.002 × 40000 = 80V, more than the 12V "
+                                             "supply: the output clips at 12V.")));
+    QVERIFY(shows(window, QStringLiteral("+Vcc = 12V")));
+    QVERIFY(!shows(window, QStringLiteral("80V")));
 }
 
 void TestBipolarTransistors::cascadePagesCycle() {

@@ -35,6 +35,9 @@ private Q_SLOTS:
     void powerCurveUnits_data();
     void powerCurveUnits();
     void twoStageGainIsA32BitProduct();
+    void outputsStayWithinTheSupply_data();
+    void outputsStayWithinTheSupply();
+    void theLoadVoltageClipsAtTheSupply();
     void cascadeAnalysisDefaults();
     void cascadeCarriesOnPastADivisionByZero();
     void cascadeOutputImpedance_data();
@@ -280,6 +283,58 @@ void TestBipolarTransistorsCalculations::twoStageGainIsA32BitProduct() {
              QStringLiteral("Overall amplifier gain = 200 × 200 = 40000"));
     QCOMPARE(bipolarTwoStage(0.002f, 32767, 32767).overallGain, 1073676289);
     QCOMPARE(bipolarTwoStage(0, 2, 5).waveScale, 0.0f);
+    QVERIFY(bipolarTwoStageClippingLine(0.002f, defaults).isEmpty());
+}
+
+// No stage gives out more than the 12V supply: the first stage clips its own output, and the
+// second amplifies what the first gives out, then clips too.
+void TestBipolarTransistorsCalculations::outputsStayWithinTheSupply_data() {
+    QTest::addColumn<float>("vin");
+    QTest::addColumn<int>("gain1");
+    QTest::addColumn<int>("gain2");
+    QTest::addColumn<float>("stage1");
+    QTest::addColumn<float>("stage2");
+    QTest::addColumn<bool>("stage1Clips");
+    QTest::addColumn<bool>("stage2Clips");
+    QTest::newRow("defaults: 4mV, 20mV") << 0.002f << 2 << 5 << 0.004f << 0.02f << false << false;
+    QTest::newRow("exactly the supply does not clip")
+        << 1.2f << 2 << 5 << 2.4f << 12.0f << false << false;
+    QTest::newRow("the second stage clips: 4V × 5")
+        << 2.0f << 2 << 5 << 4.0f << 12.0f << false << true;
+    QTest::newRow("2mV × 200 × 200: 0.4V, then 80V held to 12V")
+        << 0.002f << 200 << 200 << 0.4f << 12.0f << false << true;
+    QTest::newRow("the first stage clips and the second passes it on")
+        << 10.0f << 2 << 1 << 12.0f << 12.0f << true << false;
+}
+
+void TestBipolarTransistorsCalculations::outputsStayWithinTheSupply() {
+    QFETCH(float, vin);
+    QFETCH(int, gain1);
+    QFETCH(int, gain2);
+    QFETCH(float, stage1);
+    QFETCH(float, stage2);
+    QFETCH(bool, stage1Clips);
+    QFETCH(bool, stage2Clips);
+    const BipolarTwoStage t =
+        bipolarTwoStage(vin, static_cast<std::int16_t>(gain1), static_cast<std::int16_t>(gain2));
+    QVERIFY(near(t.stage1Output, stage1, 1e-6f));
+    QVERIFY(near(t.stage2Output, stage2, 1e-6f));
+    QCOMPARE(t.stage1Clips, stage1Clips);
+    QCOMPARE(t.stage2Clips, stage2Clips);
+    QCOMPARE(bipolarTwoStageClippingLine(vin, t).isEmpty(), !stage1Clips && !stage2Clips);
+}
+
+// A stage's output across its load is held within the supply, with its sign.
+void TestBipolarTransistorsCalculations::theLoadVoltageClipsAtTheSupply() {
+    QCOMPARE(bipolarOutputWithinSupply(5.1), 5.1);
+    QCOMPARE(bipolarOutputWithinSupply(12.0), 12.0);
+    QCOMPARE(bipolarOutputWithinSupply(51.0), 12.0);
+    QCOMPARE(bipolarOutputWithinSupply(3.4e28), 12.0);
+    QCOMPARE(bipolarOutputWithinSupply(-51.0), -12.0);
+    QVERIFY(!bipolarOutputClips(12.0));
+    QVERIFY(bipolarOutputClips(12.001));
+    QCOMPARE(bipolarClippingText(51.0),
+             QStringLiteral("51V is more than the 12V supply: the output clips at 12V."));
 }
 
 void TestBipolarTransistorsCalculations::cascadeAnalysisDefaults() {
