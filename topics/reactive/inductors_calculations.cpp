@@ -179,13 +179,6 @@ SeriesInductorWork seriesInductorWork(float voltage, float frequency, float l1, 
             [&](const std::array<double, 1>& printed) { return v / printed[0]; },
             [&](double worked) { return withFigures(worked, currentFigures) == currentNumber; });
         work.lines[1].denominator = withFigures(c.totalReactance, reactanceFigures);
-        // The picture's total reactance reads as the line's.
-        const QString ownText = FormatResistance(c.totalReactance);
-        const QString ownNumber = one_text::plainNumber(c.totalReactance, ownText);
-        const bool sameNumber =
-            !ownNumber.isEmpty() &&
-            ValueAsPrinted(ownNumber) == ValueAsPrinted(work.lines[1].denominator);
-        work.totalReactanceText = sameNumber ? ownText : work.lines[1].denominator + u'R';
         work.lines[1].text =
             QStringLiteral(" = ") + currentNumber + QStringLiteral(" = ") + current.text;
     }
