@@ -1,9 +1,10 @@
 // Percentage parts, money tables and reliability products of the percentages window: the
-// values kept in single precision, the percentages worked in double on the values as shown.
+// values kept in single precision but a sum of money in double, the percentages worked in double
+// on the values as shown, money to the penny.
 #include "topics/arithmetic/percentage_calculations.h"
 
-#include "common/format/number_format.h"
 #include "common/format/money_pence.h"
+#include "common/format/number_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 

@@ -384,8 +384,8 @@ void PersonalFinance::DrawSimpleInterest() {
                    QStringLiteral("Principal ") + Times + QStringLiteral(" Rate ") + Times +
                        QStringLiteral(" Years"),
                    QStringLiteral("100"), red);
-    draw::text(draw::afterLast(10), 180,
-               QStringLiteral(" = ") + financeMoney(interest.interest), red);
+    draw::text(draw::afterLast(10), 180, QStringLiteral(" = ") + financeMoney(interest.interest),
+               red);
     draw::text(100, 240,
                QStringLiteral("End of year ") + financeDecimal(v.InvestmentYears) +
                    QStringLiteral(". = principal + simple interest = ") +
