@@ -84,9 +84,9 @@ void TestWorkedLineSigns::phaseLinesHoldAsPrinted_data() {
     QTest::newRow("121 RL parallel impedance")
         << 121 << QStringList{} << "ø = -(tan -1 0.31847 0.50 ) = -32.49°";
     QTest::newRow("155 power factor, lagging")
-        << 155 << QStringList{} << "Phase Angle ø = tan -1 0.07854 - 0.31831 0.50 = -25.62°";
+        << 155 << QStringList{} << "Phase Angle ø = tan -1 0.0785398 - 0.31831 0.50 = -25.62°";
     QTest::newRow("155 power factor, leading")
-        << 155 << QStringList{"4=10"} << "Phase Angle ø = tan -1 0.78540 - 0.31831 0.50 = 43.05°";
+        << 155 << QStringList{"4=10"} << "Phase Angle ø = tan -1 0.785398 - 0.31831 0.50 = 43.05°";
 }
 
 void TestWorkedLineSigns::phaseLinesHoldAsPrinted() {
