@@ -11,17 +11,19 @@
 
 namespace {
 
+// The caption names the component and frequency with the figures they were entered with:
+// "Reactance of 3.333nF at 12.345kHz", not a rounding that the reactance was not worked from.
 QString reactanceName(const QString& component, double F) {
     return QStringLiteral("Reactance of ") + component + QStringLiteral(" at ") +
-           FormatFrequency(F, 0);
+           withEnteredFigures(F, [](double v) { return FormatFrequency(v, 0); });
 }
 
 QString capacitorName(double C, double F) {
-    return reactanceName(FormatCapacitance(C), F);
+    return reactanceName(withEnteredFigures(C, [](double v) { return FormatCapacitance(v); }), F);
 }
 
 QString inductorName(double L, double F) {
-    return reactanceName(FormatInductance(L), F);
+    return reactanceName(withEnteredFigures(L, [](double v) { return FormatInductance(v); }), F);
 }
 
 const QString SeriesImpedanceName = QStringLiteral("Impedance Z");

@@ -56,6 +56,10 @@ void TestAcCalculations::rcGrowth_data() {
     QTest::newRow("a negative supply charges negatively")
         << -100.0 << 1e-6 << 1000.0 << 1e-3 << false
         << CalculatorResults{{"Voltage after 1ms", "-63.21V"}};
+    // The caption names the time the voltage was worked for, with its entered figures.
+    QTest::newRow("a time of 1.001ms reads as entered")
+        << 100.0 << 1e-6 << 1000.0 << static_cast<double>(0.001001f) << false
+        << CalculatorResults{{"Voltage after 1.001ms", "63.25V"}};
     QTest::newRow("only V: the name without time, no value")
         << 100.0 << 0.0 << 0.0 << 0.0 << false << CalculatorResults{{"Voltage after ", ""}};
     QTest::newRow("time 0 blanks")
@@ -111,6 +115,9 @@ void TestAcCalculations::inductor_data() {
     QTest::newRow("growth: a negative current stays negative")
         << "growth" << -0.1 << 0.25 << 100.0 << 2.5e-3
         << CalculatorResults{{"Current after 2.50ms", "-63.21mA"}};
+    QTest::newRow("growth: a time of 1.001ms reads as entered")
+        << "growth" << 0.1 << 0.25 << 100.0 << static_cast<double>(0.001001f)
+        << CalculatorResults{{"Current after 1.001ms", "32.99mA"}};
     QTest::newRow("growth: time 0 blanks")
         << "growth" << 0.1 << 0.25 << 100.0 << 0.0 << CalculatorResults{{"Current after ", ""}};
     QTest::newRow("growth: current 0 blanks")
@@ -257,6 +264,12 @@ void TestAcCalculations::seriesImpedance_data() {
         << CalculatorResults{{"Reactance of 30µF at 33Hz", "160.76R"},
                              {"Reactance of 250mH at 33Hz", "51.84R"},
                              {"Impedance Z", "111.76R"}};
+    // The caption names the entries with their figures, as the reactance was worked from them.
+    QTest::newRow("R and C at odd entries: the caption as entered")
+        << 0 << static_cast<double>(1234.5f) << static_cast<double>(3.333e-9f) << 0.0
+        << static_cast<double>(12345.0f) << false
+        << CalculatorResults{{"Reactance of 3.333nF at 12.345kHz", "3.87k"},
+                             {"Impedance Z", "4.06k"}};
     QTest::newRow("only R: the short names, no values")
         << 0 << 50.0 << 0.0 << 0.0 << 0.0 << false
         << CalculatorResults{{"Reactance Xc", ""}, {"Impedance Z", ""}};
