@@ -244,7 +244,10 @@ WorkedLine transistorSignalLine(float input, std::int16_t gain, float output) {
     if (output != amplified)
         return {.text = line + FormatVoltage(amplified) + QStringLiteral(", held at the supply: ") +
                         FormatVoltage(output)};
-    return {.text = line + valueText(amplified) + SpacedEquals + FormatVoltage(output)};
+    // The product with as many figures as the voltage shows: 0.00499 × 100 is 0.499, not 0.50.
+    const QString voltage = FormatVoltage(output);
+    return {.text =
+                line + FormatCarried(amplified, FiguresShown(voltage)) + SpacedEquals + voltage};
 }
 
 TransistorAmplifierDesign transistorAmplifierDesign(float supply, float emitterCurrent) {

@@ -235,6 +235,9 @@ void TestTransistorTheoryCalculations::operatingLinesCarryEntriesAndCurrentsInFu
     QCOMPARE(
         transistorSignalLine(0.0589f, 100, transistorSignalOutput(0.0589f, 100).output).flattened(),
         QStringLiteral("Output amplitude = 0.0589 × 100 = 5.89 = 5.89V"));
+    // The product with the figures of the voltage it restates: "= 0.50 = 499mV" was no step.
+    QCOMPARE(transistorSignalLine(0.00499f, 100, transistorSignalOutput(0.00499f, 100).output).text,
+             QStringLiteral("Output amplitude = 0.00499 × 100 = 0.499 = 499mV"));
 }
 
 void TestTransistorTheoryCalculations::hParametersAndModels() {
