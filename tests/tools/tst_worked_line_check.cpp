@@ -168,6 +168,34 @@ void TestWorkedLineCheck::falseSteps_data() {
     QTest::newRow("a sum of column vectors, a place off")
         << "[+180; +125] + [-270; -75] = [-90; +40]"
         << "precision";
+    // A learner's calculator has no units: operands without one give the result as printed.
+    QTest::newRow("a change of unit inside a step") << "Radius = 264/2 = 1.32m"
+                                                    << "precision";
+    QTest::newRow("a change of unit inside a sum of areas")
+        << "Total Surface Area = 4417.86 + 11780.97 = 1.62m²"
+        << "precision";
+    QTest::newRow("a change of unit inside a step, in the unit the label names")
+        << "C(pF) = 300 × 8/2.26 = 1.06nF"
+        << "precision";
+    QTest::newRow("a whole angle is the angle, not half a degree round it")
+        << "VR = 60 × Cos (90) = 0.001"
+        << "precision";
+    QTest::newRow("a whole angle is the angle, a product far from 0") << "VR = 60 × Cos (90) = 0.52"
+                                                                      << "precision";
+    QTest::newRow("ε0 as the page prints it, a product worked from more figures")
+        << "C = ε0 × 4.5 × 12.35cm² / 0.012cm = 399.89pF"
+        << "precision";
+    QTest::newRow("µ0 as the program holds it, a product worked from more figures")
+        << "L = µ0 × 1.5 × 250² × 0.79cm² / 3.33cm = 277.47µH"
+        << "precision";
+    QTest::newRow("money a few pence out in six figures")
+        << "Total = 123456.80 + 21604.94 = £145061.70"
+        << "precision";
+    QTest::newRow("money a few pence out in a monthly share")
+        << "Monthly = 1234568 / 12 = £102880.70"
+        << "precision";
+    QTest::newRow("money pounds out in eight figures") << "Balance = 12000000 - 4768 = £11995230.00"
+                                                       << "precision";
 }
 
 void TestWorkedLineCheck::falseSteps() {
@@ -251,6 +279,20 @@ void TestWorkedLineCheck::trueSteps_data() {
         << "[+180; +125] + [-270; -75] = [-90; +50]";
     QTest::newRow("two ways to one value, a wider gap before the second")
         << "Rtotal = 10000 + 4700 or  = {(30)/(0.0020408)} = 14700 = 14.70k";
+    QTest::newRow("a change of unit as a step of its own") << "Radius = 264cm/2 = 132cm = 1.32m";
+    QTest::newRow("operands in the result's unit") << "Radius = 2.64/2 = 1.32m";
+    QTest::newRow("a restatement in base units after the step")
+        << "I = 12/4700 = 0.0025532 = 2.55mA";
+    QTest::newRow("an angle printed with the figures its cosine needs")
+        << "VR = 60 × Cos (89.999) = 0.001";
+    QTest::newRow("2π as printed") << "XL = 2π × 1001 × 0.012345 = 77.64";
+    QTest::newRow("ε0 as the page prints it") << "C = ε0 × 4.5 × 12.35cm² / 0.012cm = 410.05pF";
+    QTest::newRow("µ0 as the program holds it")
+        << "L = µ0 × 1.5 × 250² × 0.79cm² / 3.33cm = 279.49µH";
+    QTest::newRow("money to the penny in six figures")
+        << "Total = 123456.78 + 21604.94 = £145061.72";
+    QTest::newRow("money to the penny in seven figures")
+        << "Monthly = 1234567.89 / 12 = £102880.66";
 }
 
 void TestWorkedLineCheck::trueSteps() {

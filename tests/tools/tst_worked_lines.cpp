@@ -1,7 +1,9 @@
 // The worked-line sweep: every sub-topic of every built topic window and every calculation of
 // every calculator, at its defaults and with each action button clicked; with each value field
 // at the ends of its range, one step inside them, at entries that move a result across a unit
-// prefix and at a few seeded values; and with seeded sets of values for every field at once,
+// prefix and at a few seeded values (a calculator's fields also at odd entries of four and five
+// figures, a field of money at sums of six and seven figures with pence); with each slider at
+// both ends and its middle; and with seeded sets of values for every field at once,
 // drawn across each field's range, each set with every action button clicked. Each worked line
 // the pictures print is worked again from its numbers as printed
 // (tools/probe/worked_line_check.h); each entry must be taken as typed or answered with a
@@ -14,6 +16,7 @@
 #include "contents/contents_dispatch.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/slider.h"
 #include "platform/graphics/picture_box.h"
 #include "platform/values/random.h"
 #include "platform/values/vb_error.h"
@@ -80,6 +83,26 @@ QList<Entry> rangeEntries() {
             {QStringLiteral("1001"), QStringLiteral("1001")},
             {QStringLiteral("0.999"), QStringLiteral("0.999"), false, true},
             {QStringLiteral("1.001"), QStringLiteral("1.001"), false, true}};
+}
+
+// Odd entries of four and five figures that a learner types into a calculator's fields: the
+// page must print the figures its steps are worked from (12.345, not 12.35).
+QList<Entry> oddEntries() {
+    return {{QStringLiteral("12.345"), QStringLiteral("12.345"), false, true},
+            {QStringLiteral("0.785"), QStringLiteral("0.785"), false, true},
+            {QStringLiteral("0.00499"), QStringLiteral("0.00499"), false, true}};
+}
+
+// Sums of six and seven figures with pence, for a field of money: every penny of them must
+// reach every printed line.
+QList<Entry> moneyEntries() {
+    return {{QStringLiteral("123456.78"), QStringLiteral("123456.78"), false, true},
+            {QStringLiteral("1234567.89"), QStringLiteral("1234567.89"), false, true}};
+}
+
+// Whether a field holds a sum of money: its field or its button shows the pound sign.
+bool holdsMoney(const probe::ValueField& field) {
+    return field.field.contains(u'£') || field.button.contains(u'£');
 }
 
 // The seeded sets of values for every field at once that each place is swept with (more with
@@ -357,9 +380,13 @@ private:
     std::optional<QString> tryEntry(Findings& findings, const Place& place, int index,
                                     const Entry& entry);
     // Every field's entries, learning each field's range as they go; then one step inside
-    // each end the field showed.
+    // each end the field showed. `more` are tried in every field besides.
     QList<sweep::FieldRange> sweepFields(Findings& findings, const Place& place,
-                                         const QList<probe::ValueField>& fields);
+                                         const QList<probe::ValueField>& fields,
+                                         const QList<Entry>& more = {});
+    // Every slider the place shows, at both ends and at its middle, each from the place opened
+    // afresh.
+    void sweepSliders(Findings& findings, const Place& place);
     // The lines with each shown action button clicked in turn, from the state the window is in;
     // the reproduction with the clicks.
     QString clickEveryTrigger(Findings& findings, const Place& place, vb::Form& window,
@@ -505,7 +532,8 @@ std::optional<QString> WorkedLines::tryEntry(Findings& findings, const Place& pl
 }
 
 QList<sweep::FieldRange> WorkedLines::sweepFields(Findings& findings, const Place& place,
-                                                  const QList<probe::ValueField>& fields) {
+                                                  const QList<probe::ValueField>& fields,
+                                                  const QList<Entry>& more) {
     QList<sweep::FieldRange> ranges;
     for (const probe::ValueField& field : fields) {
         sweep::FieldRange range;
@@ -515,7 +543,9 @@ QList<sweep::FieldRange> WorkedLines::sweepFields(Findings& findings, const Plac
             range.step = shown->hi - shown->lo;
         }
         QList<Entry> entries = rangeEntries();
-        entries << valuesAround(field.field, place.where, field.index);
+        entries << valuesAround(field.field, place.where, field.index) << more;
+        if (holdsMoney(field))
+            entries << moneyEntries();
         for (const Entry& entry : entries) {
             if (const std::optional<QString> shown = tryEntry(findings, place, field.index, entry))
                 learnFromEntry(range, entry, *shown, field.field);
@@ -631,6 +661,47 @@ void WorkedLines::sweepValueSets(Findings& findings, const Place& place,
     }
 }
 
+void WorkedLines::sweepSliders(Findings& findings, const Place& place) {
+    struct Stop {
+        probe::ControlName slider;
+        int value = 0;
+    };
+    QString error;
+    vb::Form* opened = reopenSeeded(place, place.seed, error);
+    if (opened == nullptr) {
+        findings.fail(QStringLiteral("%1: %2").arg(place.where, error));
+        return;
+    }
+    QList<Stop> stops;
+    for (const vb::Slider* slider : opened->findChildren<vb::Slider*>()) {
+        if (!slider->isVisibleTo(opened) || !slider->isEnabled())
+            continue;
+        const probe::ControlName name{slider->Name(), slider->Index() >= 0
+                                                          ? std::optional<int>(slider->Index())
+                                                          : std::nullopt};
+        for (const int value : {slider->Min(), (slider->Min() + slider->Max()) / 2, slider->Max()})
+            stops << Stop{name, value};
+    }
+    for (const Stop& stop : stops) {
+        vb::Form* window = reopenSeeded(place, place.seed, error);
+        if (window == nullptr) {
+            findings.fail(QStringLiteral("%1: %2").arg(place.where, error));
+            return;
+        }
+        findings.setReproduction(QStringLiteral("korvane-probe %1 --seed %2 --slider %3=%4")
+                                     .arg(place.probeArguments)
+                                     .arg(place.seed)
+                                     .arg(stop.slider.toString())
+                                     .arg(stop.value));
+        if (!probe::moveSlider(*window, stop.slider, stop.value, error)) {
+            findings.fail(QStringLiteral("%1: %2").arg(place.where, error));
+            continue;
+        }
+        session_->takeShownBoxes();
+        findings.checkLines(place.where, *window);
+    }
+}
+
 void WorkedLines::sweepPlace(Findings& findings, const Place& place, vb::Form& opened) {
     session_->takeShownBoxes();
     const QString atDefaults =
@@ -640,6 +711,7 @@ void WorkedLines::sweepPlace(Findings& findings, const Place& place, vb::Form& o
     const probe::WindowSnapshot initial = probe::takeSnapshot(opened, place.position);
     startCarrying(initial);
     const QList<sweep::FieldRange> ranges = sweepFields(findings, place, initial.values);
+    sweepSliders(findings, place);
     // The action buttons last: a button may leave the window in a state of its own.
     QString error;
     if (vb::Form* window = reopenSeeded(place, place.seed, error)) {
@@ -729,7 +801,7 @@ void WorkedLines::calculators() {
         findings.setReproduction(
             QStringLiteral("korvane-probe %1 --seed 1").arg(place.probeArguments));
         findings.checkLines(where, *window);
-        const QList<sweep::FieldRange> ranges = sweepFields(findings, place, fields);
+        const QList<sweep::FieldRange> ranges = sweepFields(findings, place, fields, oddEntries());
         sweepValueSets(findings, place, ranges);
     }
     findings.report(places);

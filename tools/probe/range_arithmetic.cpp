@@ -12,6 +12,9 @@ namespace {
 // The windows work in single precision: a result may differ from the exact one by a few
 // units of the Single's last place, and a printed rounding sits on that result.
 constexpr double SingleSlack = 4e-7;
+// A double's own rounding, a few units of its last place: 0.145 is held as 0.14499999999999999,
+// yet it rounds to the printed 0.15.
+constexpr double DoubleSlack = 1e-12;
 
 // A range through the given values, the face worked on its own.
 Range spanning(std::initializer_list<double> values, double face) {
@@ -203,6 +206,13 @@ bool meet(const Range& a, const Range& b) {
     const double scale =
         std::max({std::fabs(a.lo), std::fabs(a.hi), std::fabs(b.lo), std::fabs(b.hi)});
     const double slack = SingleSlack * scale + 1e-300;
+    return a.lo <= b.hi + slack && b.lo <= a.hi + slack;
+}
+
+bool meetExactly(const Range& a, const Range& b) {
+    const double scale =
+        std::max({std::fabs(a.lo), std::fabs(a.hi), std::fabs(b.lo), std::fabs(b.hi)});
+    const double slack = DoubleSlack * scale + 1e-300;
     return a.lo <= b.hi + slack && b.lo <= a.hi + slack;
 }
 

@@ -47,6 +47,9 @@ Range inverseTrigonometry(const QString& name, const Range& value, bool radians)
 // Whether two ranges share a value, allowing the rounding of the single-precision arithmetic
 // the windows work in.
 bool meet(const Range& a, const Range& b);
+// Whether two ranges share a value with no allowance but a double's own rounding: sums of money
+// are held to the penny.
+bool meetExactly(const Range& a, const Range& b);
 // Whether one range lies wholly above 0 and the other wholly below it.
 bool oppositeSigns(const Range& a, const Range& b);
 

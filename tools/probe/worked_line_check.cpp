@@ -11,6 +11,7 @@
 #include <cmath>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace linecheck {
@@ -19,15 +20,38 @@ namespace {
 
 // ---- tokens ----
 
-enum class TokenKind { Number, Word, Operator, Open, Close, Function, Pi, Undefined, Bar };
+enum class TokenKind {
+    Number,
+    Word,
+    Operator,
+    Open,
+    Close,
+    Function,
+    Pi,
+    Constant,
+    Undefined,
+    Bar
+};
 
 struct Token {
     TokenKind kind = TokenKind::Word;
     QString text;         // as printed: the number's text, the operator, the word
-    PrintedNumber number; // a Number's value, figures and unit
+    PrintedNumber number; // a Number's value, figures and unit; a Constant's value in base units
     QChar op;             // an Operator: + - × / ^ :
     QString function;     // a Function: sin cos tan asin acos atan log ln sqrt
+    bool money = false;   // a Number printed after a pound or dollar sign
 };
+
+// The constants a page writes by their symbols, at the values the program works with and its
+// pages print: the permittivity of free space 8.854pF/m, and the permeability 4π × 10⁻⁷ H/m
+// (1.257µH/m to four figures).
+std::optional<double> constantNamed(const QString& word) {
+    if (word == QStringLiteral("ε0"))
+        return 8.854e-12;
+    if (word == QStringLiteral("µ0") || word == QStringLiteral("μ0"))
+        return 4e-7 * M_PI;
+    return std::nullopt;
+}
 
 bool isSuperscriptDigit(QChar c) {
     return QStringLiteral("⁰¹²³⁴⁵⁶⁷⁸⁹").contains(c);
@@ -84,6 +108,7 @@ public:
             } else if (c.isDigit() ||
                        (c == u'.' && at_ + 1 < text_.size() && text_.at(at_ + 1).isDigit())) {
                 out.push_back(number());
+                out.back().money = std::exchange(moneyNext_, false);
             } else if (isWordChar(c)) {
                 readWord(out);
             } else if (isSuperscriptDigit(c) || c == u'⁻') {
@@ -126,6 +151,9 @@ private:
                                (isWordChar(text_.at(at_ + 1)));
             const bool dotted = u == u'.' && at_ > unitStart && at_ + 1 < text_.size() &&
                                 text_.at(at_ + 1).isLetter();
+            // "2π" is two times π, not 2 in a unit named π.
+            if (u == u'π')
+                break;
             if (isWordChar(u) || u == u'%' || unitPower || slash || dotted)
                 ++at_;
             else
@@ -152,6 +180,9 @@ private:
             token.kind = TokenKind::Undefined;
         } else if (word == QStringLiteral("pi") || word == QStringLiteral("π")) {
             token.kind = TokenKind::Pi;
+        } else if (const auto constant = constantNamed(word)) {
+            token.kind = TokenKind::Constant;
+            token.number = exactNumber(*constant);
         } else if (const auto name = functionNamed(word)) {
             token.kind = TokenKind::Function;
             token.function = *name;
@@ -246,7 +277,9 @@ private:
             break;
         case u'£':
         case u'$':
-            return; // money signs: the number alone
+            // A money sign: the number alone, held to the penny.
+            moneyNext_ = true;
+            return;
         default:
             token.kind = TokenKind::Word; // a symbol this check does not work with
             break;
@@ -256,12 +289,13 @@ private:
 
     const QString& text_;
     qsizetype at_ = 0;
+    bool moneyNext_ = false; // a money sign stands before the next number
 };
 
 // ---- the tree of a side ----
 
 struct Node {
-    enum class Kind { Number, Pi, Undefined, Negate, Binary, Function, Magnitude } kind;
+    enum class Kind { Number, Pi, Constant, Undefined, Negate, Binary, Function, Magnitude } kind;
     PrintedNumber number;
     QChar op;
     QString function;
@@ -316,7 +350,8 @@ private:
     static bool startsOperand(const Token& token) {
         return token.kind == TokenKind::Number || token.kind == TokenKind::Open ||
                token.kind == TokenKind::Function || token.kind == TokenKind::Pi ||
-               token.kind == TokenKind::Undefined || token.kind == TokenKind::Bar;
+               token.kind == TokenKind::Constant || token.kind == TokenKind::Undefined ||
+               token.kind == TokenKind::Bar;
     }
 
     NodePtr sum() {
@@ -405,6 +440,12 @@ private:
         case TokenKind::Pi:
             ++at_;
             return makeNode(Node::Kind::Pi);
+        case TokenKind::Constant: {
+            ++at_;
+            NodePtr node = makeNode(Node::Kind::Constant);
+            node->number = token->number;
+            return node;
+        }
         case TokenKind::Undefined:
             ++at_;
             return makeNode(Node::Kind::Undefined);
@@ -489,6 +530,8 @@ Range evaluate(const Node& node, const Working& working) {
         return numberRange(node.number, working.rounding, UnitReading::Base);
     case Node::Kind::Pi:
         return Range::exact(M_PI);
+    case Node::Kind::Constant:
+        return Range::exact(node.number.value);
     case Node::Kind::Undefined:
         return Range::undefined();
     case Node::Kind::Negate:
@@ -525,6 +568,24 @@ bool usesTrigonometry(const Node& node) {
            (node.right && usesTrigonometry(*node.right));
 }
 
+// Whether a number of the expression is printed with its unit ("264cm/2"): a learner's
+// calculator takes no units, so an expression whose numbers have none gives its result in the
+// unit of those numbers, whatever unit the result is printed in.
+bool carriesUnit(const Node& node) {
+    if (node.kind == Node::Kind::Number && !node.number.unit.isEmpty())
+        return true;
+    return (node.left && carriesUnit(*node.left)) || (node.right && carriesUnit(*node.right));
+}
+
+// Whether the expression works something out: an operation or a function, not a number
+// restated with its sign or as a magnitude ("|-120000|"), which may change its unit as a
+// restatement does.
+bool operates(const Node& node) {
+    if (node.kind == Node::Kind::Binary || node.kind == Node::Kind::Function)
+        return true;
+    return (node.left && operates(*node.left)) || (node.right && operates(*node.right));
+}
+
 // ---- a side of a step ----
 
 // One side of a step as it can be worked: a lone printed number (with its unit), an
@@ -533,6 +594,7 @@ struct Side {
     QString text;
     bool workable = false;
     bool saysUndefined = false; // the word "undefined" alone
+    bool money = false;         // a number of it is printed as money
     std::optional<PrintedNumber> lone;
     NodePtr tree;
 };
@@ -679,6 +741,7 @@ Side readSide(const QString& text) {
     }
     if (tokens.empty())
         return side;
+    side.money = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) { return t.money; });
     side.lone = loneNumber(tokens);
     if (side.lone) {
         side.workable = true;
@@ -694,6 +757,7 @@ Side readSide(const QString& text) {
 struct Reading {
     Range range;
     UnitReading unitReading = UnitReading::Base;
+    bool inLabelUnit = false; // read in the unit the line's label names
 };
 
 QList<Reading> readingsOf(const Side& side, bool isNext, const QString& labelUnit) {
@@ -708,7 +772,7 @@ QList<Reading> readingsOf(const Side& side, bool isNext, const QString& labelUni
         for (const UnitReading reading : unitReadings(*side.lone))
             readings.append({numberRange(*side.lone, rounding, reading), reading});
         if (const auto inLabelUnit = inUnitOf(*side.lone, labelUnit, rounding))
-            readings.append({*inLabelUnit, UnitReading::AsPrinted});
+            readings.append({*inLabelUnit, UnitReading::AsPrinted, true});
         return readings;
     }
     const Rounding rounding = isNext ? Rounding::OwnHalf : Rounding::AsTyped;
@@ -719,10 +783,15 @@ QList<Reading> readingsOf(const Side& side, bool isNext, const QString& labelUni
 }
 
 // Whether two readings may be compared: a unit on each side is compared in the base unit
-// only, and two units of different kinds not at all.
+// only, and two units of different kinds not at all. A step worked from numbers without units
+// gives its result as printed: the change to another unit is a step of its own
+// ("264/2 = 132 = 1.32m", never "264/2 = 1.32m").
 bool comparable(const Side& a, const Reading& ra, const Side& b, const Reading& rb) {
     const bool aUnit = a.lone && !a.lone->unit.isEmpty();
     const bool bUnit = b.lone && !b.lone->unit.isEmpty();
+    const bool workedWithoutUnits = a.tree && operates(*a.tree) && !carriesUnit(*a.tree);
+    if (workedWithoutUnits && bUnit && (rb.unitReading != UnitReading::AsPrinted || rb.inLabelUnit))
+        return false;
     if (aUnit && bUnit) {
         if (!sameKindOfUnit(a.lone->unit, b.lone->unit))
             return false;
@@ -799,7 +868,10 @@ StepOutcome checkStep(const Side& a, const Side& b, const QString& labelUnit) {
             if (!comparable(a, ra, b, rb) || !ra.range.isBounded() || !rb.range.isBounded())
                 continue;
             anyBounded = true;
-            if (meet(ra.range, rb.range))
+            // Money is held to the penny: no allowance for a Single's rounding.
+            const bool held =
+                a.money || b.money ? meetExactly(ra.range, rb.range) : meet(ra.range, rb.range);
+            if (held)
                 return StepOutcome{true, std::nullopt};
             if (!oppositeSigns(ra.range, rb.range))
                 signsAgree = true;

@@ -14,7 +14,11 @@
 //   ("1250 / 4.71² = 56.45": 56.3467 is not 56.445 to 56.455; "0.003 × 7300 = 25": 21.9 is
 //   not 24.5 to 25.5). A value with a unit is compared in its
 //   base unit, in the program's centimetre and gram base, or as printed ("2cm² = 200mm²",
-//   "30790.75 = 3.08m²", "3.42 = 3.42mA"); angles in degrees, or else in radians.
+//   "30790.75 = 3.08m²", "3.42 = 3.42mA"); angles in degrees, or else in radians. A step that
+//   works its result from numbers without units gives it as printed: "264/2 = 1.32m" fails
+//   where "264cm/2 = 132cm = 1.32m" and "2.64/2 = 1.32m" hold. An angle, π, 2π, ε0 (8.854pF/m)
+//   and µ0 (4π × 10⁻⁷ H/m) are taken exactly as printed. A step with a sum of money ("£") holds
+//   to the penny, without the allowance for a Single's rounding.
 // - sign: the step fails as a sign fault when the ranges do not meet and the two sides have
 //   opposite signs ("(-150) = 150R", "0.09 = -90mA").
 // - undefined: a division by a printed 0, "undefined" as an operand, or a function outside its

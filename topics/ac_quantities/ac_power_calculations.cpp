@@ -63,6 +63,10 @@ void scaleWaves(AcReactivePower& power, float height, float currentFactor) {
     power.currentWave = 1000 * power.current * scale;
 }
 
+// The most figures a current of the power factor page is carried with, however close the
+// answers stand to a rounding edge.
+constexpr int MostCarriedCurrentFigures = 12;
+
 } // namespace
 
 float acPowerRounded(float value) {
@@ -356,10 +360,7 @@ AcPowerFactor acPowerFactorCorrection(float voltage, float frequency, float resi
 
 AcPowerFactorWorkedLines acPowerFactorWorkedLines(float voltage, float frequency, float resistance,
                                                   float inductance, float capacitance) {
-    const AcPowerFactor pf =
-        acPowerFactorCorrection(voltage, frequency, resistance, inductance, capacitance);
-    // The entries as typed and pi in full ("pi"); every result is worked from the numbers its
-    // line prints.
+    // The entries as typed and pi in full ("pi").
     const PrintedOperand volts = entryOperand(voltage);
     const PrintedOperand hertz = entryOperand(frequency);
     const PrintedOperand ohms = entryOperand(resistance);
@@ -369,80 +370,94 @@ AcPowerFactorWorkedLines acPowerFactorWorkedLines(float voltage, float frequency
     const double xl = twoPiF * henries.value;
     const double xc = 1 / (twoPiF * farads.value);
     AcPowerFactorWorkedLines lines;
-    // Every current is one text: each later step is worked from the currents and reactances as
-    // their own lines print them, and the picture prints the same texts.
-    // A reactance keeps its ohms in full before the kilohms its own line may round it to
-    // ("3183.10 = 3.18k"): the currents are worked from those ohms as printed.
-    const auto reactanceNumber = [](double ohms) {
-        const QString number = one_text::plainNumber(ohms, FormatResistance(ohms));
-        return number.isEmpty() ? FormatCarried(ohms, FiguresShown(FormatResistance(ohms)))
-                                : number;
-    };
-    const auto reactanceResult = [](const QString& number, double ohms) {
+    // The circuit's own answers, in double from the entries as typed: the page's results.
+    const double ir = volts.value / ohms.value;
+    const double il = volts.value / xl;
+    const double ic = volts.value / xc;
+    const double it = std::hypot(ir, il - ic);
+    // IC - IL carries the angle's sign: the current leads where the capacitor's is the larger.
+    const bool capacitive = !(ic < il);
+    const double phase = vb::atan2Degrees(std::abs(ic - il), ir);
+    lines.irText = FormatCurrent(ir);
+    lines.ilText = FormatCurrent(il);
+    lines.icText = FormatCurrent(ic);
+    lines.itText = FormatCurrent(it);
+    lines.angleText = FormatAngle(static_cast<float>(capacitive ? phase : -phase));
+    lines.powerFactorText = FormatCarried(ir / it);
+    // The currents are carried with the figures that give those answers as printed: the angle
+    // from IC - IL over IR (-31.33° for 1.3572 - 3.1831 over 3; 1.36 - 3.18 would give
+    // -31.24°), IT from the currents, and the ratio from IR and IT. IT carries a figure fewer
+    // than the currents, so that a figure more of them settles it.
+    const QString phaseText = FormatAngle(static_cast<float>(phase));
+    QString irNumber;
+    QString ilNumber;
+    QString icNumber;
+    QString itNumber;
+    const int fewest = std::max({FiguresShown(lines.irText), FiguresShown(lines.ilText),
+                                 FiguresShown(lines.icText), FiguresShown(lines.itText) + 1});
+    for (int figures = fewest; figures <= MostCarriedCurrentFigures; ++figures) {
+        irNumber = FormatCarried(ir, figures);
+        ilNumber = FormatCarried(il, figures);
+        icNumber = FormatCarried(ic, figures);
+        itNumber = FormatCarried(it, figures - 1);
+        const double irShown = ValueAsPrinted(irNumber);
+        const double reactiveShown = ValueAsPrinted(ilNumber) - ValueAsPrinted(icNumber);
+        const bool holds =
+            readsAsWorked(phaseText, vb::atan2Degrees(std::abs(reactiveShown), irShown)) &&
+            readsAsWorked(itNumber, std::hypot(reactiveShown, irShown)) &&
+            readsAsWorked(lines.powerFactorText, irShown / ValueAsPrinted(itNumber));
+        if (holds || !std::isfinite(it))
+            break;
+    }
+    // A reactance is carried with the figures that divide the voltage into its current as
+    // printed (120/37.699 = 3.1831, where 120/37.70 gives 3.1830), its line restating it in
+    // ohms or kilohms.
+    const auto reactanceNumber = [&](double ohms, const QString& currentNumber) {
         const QString text = FormatResistance(ohms);
-        return QLatin1Char(' ') +
-               (number == text ? QStringLiteral("= ") + number
-                               : QStringLiteral("= ") + number + QStringLiteral(" = ") + text);
+        const QString plain = one_text::plainNumber(ohms, text);
+        const QString shortest = plain.isEmpty() ? FormatCarried(ohms, FiguresShown(text)) : plain;
+        if (!std::isfinite(ohms) ||
+            readsAsWorked(currentNumber, volts.value / ValueAsPrinted(shortest)))
+            return shortest;
+        return carriedWhere(ohms, FiguresShown(shortest), [&](const QString& carried) {
+            return readsAsWorked(currentNumber, volts.value / ValueAsPrinted(carried));
+        });
     };
-    const QString xlNumber = reactanceNumber(xl);
-    const double xlShown = std::isfinite(xl) ? ValueAsPrinted(xlNumber) : xl;
-    const QString xcNumber = reactanceNumber(xc);
-    const double xcShown = std::isfinite(xc) ? ValueAsPrinted(xcNumber) : xc;
+    const auto restatedAs = [](const QString& number, const QString& text) {
+        return number == text ? QStringLiteral(" = ") + number
+                              : QStringLiteral(" = ") + number + QStringLiteral(" = ") + text;
+    };
+    const QString xlNumber = reactanceNumber(xl, ilNumber);
+    const QString xcNumber = reactanceNumber(xc, icNumber);
     lines.xl = QStringLiteral("XL = 2 × pi × ") + hertz.text + SpacedTimes + henries.text +
-               reactanceResult(xlNumber, xl);
-    struct Branch {
-        WorkedLine line;
-        QString text;
-        one_text::Shown shown;
-    };
+               restatedAs(xlNumber, FormatResistance(xl));
     const auto currentLine = [&](const QString& name, const QString& reactanceText,
-                                 double reactance) {
-        const double current = volts.value / reactance;
-        const QString text = FormatCurrent(current);
-        return Branch{{.label = name,
-                       .numerator = volts.text,
-                       .denominator = reactanceText,
-                       .text = one_text::restated(current, text)},
-                      text,
-                      one_text::shown(current, text)};
+                                 const QString& number, const QString& text) {
+        return WorkedLine{.label = name,
+                          .numerator = volts.text,
+                          .denominator = reactanceText,
+                          .text = restatedAs(number, text)};
     };
-    const Branch ir = currentLine(QStringLiteral("IR"), ohms.text, ohms.value);
-    const Branch il = currentLine(QStringLiteral("IL"), xlNumber, xlShown);
-    const Branch ic = currentLine(QStringLiteral("IC"), xcNumber, xcShown);
-    lines.irText = ir.text;
-    lines.ilText = il.text;
-    lines.icText = ic.text;
     lines.fractions = {
         {.label = QStringLiteral("Xc"),
          .numerator = QStringLiteral("1"),
          .denominator = QStringLiteral("2 × pi × ") + hertz.text + SpacedTimes + farads.text,
-         .text = reactanceResult(xcNumber, xc)},
-        ir.line,
-        il.line,
-        ic.line,
+         .text = restatedAs(xcNumber, FormatResistance(xc))},
+        currentLine(QStringLiteral("IR"), ohms.text, irNumber, lines.irText),
+        currentLine(QStringLiteral("IL"), xlNumber, ilNumber, lines.ilText),
+        currentLine(QStringLiteral("IC"), xcNumber, icNumber, lines.icText),
     };
-    const double it = std::hypot(il.shown.value - ic.shown.value, ir.shown.value);
-    lines.itText = FormatCurrent(it);
-    const one_text::Shown itShown = one_text::shown(it, lines.itText);
-    lines.itTerm = QStringLiteral("(") + il.shown.number + QStringLiteral(" - ") + ic.shown.number +
-                   QStringLiteral(")") + Squared + QStringLiteral(" + ") + ir.shown.number +
-                   Squared;
-    lines.itResult = one_text::restated(it, lines.itText);
-    // IC - IL carries the angle's sign: the current leads where the capacitor's is the larger.
-    const double phase =
-        vb::atan2Degrees(std::abs(ic.shown.value - il.shown.value), ir.shown.value);
-    const double angle = pf.capacitive ? phase : -phase;
-    lines.angleText = FormatAngle(static_cast<float>(angle));
-    lines.angle = phaseAngleLine(QStringLiteral("Phase Angle ø"),
-                                 ic.shown.number + QStringLiteral(" - ") + il.shown.number,
-                                 ir.shown.number, false, QStringLiteral("= ") + lines.angleText);
-    // The ratio of the currents shows three figures, worked from them as printed.
-    lines.powerFactorText = FormatCarried(ir.shown.value / itShown.value);
+    lines.itTerm = QStringLiteral("(") + ilNumber + QStringLiteral(" - ") + icNumber +
+                   QStringLiteral(")") + Squared + QStringLiteral(" + ") + irNumber + Squared;
+    lines.itResult = restatedAs(itNumber, lines.itText);
+    lines.angle =
+        phaseAngleLine(QStringLiteral("Phase Angle ø"), icNumber + QStringLiteral(" - ") + ilNumber,
+                       irNumber, false, QStringLiteral("= ") + lines.angleText);
     lines.powerFactor = {.label = QStringLiteral("Power Factor"),
-                         .numerator = volts.text + SpacedTimes + ir.shown.number,
-                         .denominator = volts.text + SpacedTimes + itShown.number};
-    lines.currentRatio = {.numerator = ir.shown.number,
-                          .denominator = itShown.number,
+                         .numerator = volts.text + SpacedTimes + irNumber,
+                         .denominator = volts.text + SpacedTimes + itNumber};
+    lines.currentRatio = {.numerator = irNumber,
+                          .denominator = itNumber,
                           .text = SpacedEquals + lines.powerFactorText};
     return lines;
 }

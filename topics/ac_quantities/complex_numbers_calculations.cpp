@@ -469,14 +469,28 @@ ComplexImpedanceWorkedLines complexImpedanceWorkedLines(float voltage, float fre
     const double z = std::hypot(resistance.value, reactance.value);
     lines.impedanceText = FormatResistance(z);
     const one_text::Shown zShown = one_text::shown(z, lines.impedanceText);
-    lines.impedanceNumber = zShown.number;
-    const double current = volts.value / zShown.value;
+    // The circuit's current; Z is carried with the figures that divide the voltage into it as
+    // printed (10/111.803 = 89.44mA, where 10/111.80 gives 89.45mA), and its root's line
+    // restates Z so.
+    const double current = volts.value / z;
     lines.currentText = FormatCurrent(current);
+    const QString currentNumber = one_text::shown(current, lines.currentText).number;
+    lines.impedanceNumber =
+        std::isfinite(z) && std::isfinite(current)
+            ? carriedWhere(z, FiguresShown(zShown.number),
+                           [&](const QString& text) {
+                               return readsAsWorked(currentNumber,
+                                                    volts.value / ValueAsPrinted(text));
+                           })
+            : zShown.number;
     lines.zRootTerm = resistance.text + Squared + QStringLiteral(" + ") + reactance.text + Squared;
-    lines.zRootResult = one_text::restated(z, lines.impedanceText);
+    lines.zRootResult = lines.impedanceNumber == zShown.number
+                            ? one_text::restated(z, lines.impedanceText)
+                            : QStringLiteral(" = ") + lines.impedanceNumber +
+                                  QStringLiteral(" = ") + lines.impedanceText;
     lines.current = {.label = QStringLiteral("I"),
                      .numerator = volts.text,
-                     .denominator = zShown.number,
+                     .denominator = lines.impedanceNumber,
                      .text = one_text::restated(current, lines.currentText)};
     return lines;
 }

@@ -37,6 +37,11 @@ QString moneyText(double value) {
     return FormatValue(value, 0);
 }
 
+// A sum of money as typed: 1000, 123456.78.
+QString sumText(double value) {
+    return FormatDecimal(value, 0);
+}
+
 QString lengthText(float value) {
     return FormatLength(value);
 }
@@ -102,9 +107,16 @@ Percentages::Percentages()
     // Up to a thousand million pounds at up to 100% a year for eight years, every sum of the
     // table and of its total line fits the picture; a depreciation above 100% would leave a
     // value below nothing.
+    // A sum of money is shown as typed, every penny of it.
+    const auto sumPair = [](const QString& caption, double& variable) {
+        ValuePair sum =
+            pair(caption, Quantity::PositiveDecimalNumber, variable, nullptr, InputLimit{1e9, -1});
+        sum.exactFormat = sumText;
+        return sum;
+    };
     const auto moneyPairs = [&](const QString& sumCaption, const QString& rateCaption) {
         return std::vector<ValuePair>{
-            decimalPair(sumCaption, values.InitialSum, InputLimit{1e9, -1}),
+            sumPair(sumCaption, values.InitialSum),
             decimalPair(rateCaption, values.YearlyRate, InputLimit{100, -1}),
             pair(QStringLiteral("Period years"), Quantity::PositiveIntegerNumber,
                  values.PeriodYears, plainKeepingFigures, InputLimit{8, -1})};
@@ -419,11 +431,11 @@ void Percentages::DrawPercentageError() {
 // ---- Money year by year ----
 
 void Percentages::DrawCompoundInterest() {
-    const float principal = values.InitialSum;
+    const double principal = values.InitialSum;
     const float rate = values.YearlyRate;
     const float period = values.PeriodYears;
     draw::macro(10, 250, QStringLiteral("w3 c6 r640"));
-    draw::text(20, 30, QStringLiteral("Principal. = £") + plainDecimal(principal),
+    draw::text(20, 30, QStringLiteral("Principal. = £") + sumText(principal),
                boldText(Magenta, 10));
     draw::text(draw::afterLast(40), 30,
                QStringLiteral("Interest. = ") + plainDecimal(rate) + QStringLiteral("%"),
@@ -473,8 +485,8 @@ void Percentages::DrawCompoundInterest() {
     useCalcbox();
     const TextStyle line = plainText(LightBlue);
     draw::fraction(10, 30,
-                   QStringLiteral("Principal after n years  =    ") +
-                       plainKeepingFigures(principal) + QStringLiteral(" × [  1 + "),
+                   QStringLiteral("Principal after n years  =    ") + sumText(principal) +
+                       QStringLiteral(" × [  1 + "),
                    plainKeepingFigures(rate), QStringLiteral("100"), line, draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 30, QStringLiteral("]"), line);
     // The number of years is the bracket's index, set up against it as a power is written.
@@ -494,13 +506,13 @@ void Percentages::DrawDepreciation() {
 }
 
 void Percentages::drawValueChange(bool depreciate) {
-    const float initial = values.InitialSum;
+    const double initial = values.InitialSum;
     const float rate = values.YearlyRate;
     const float period = values.PeriodYears;
     const QString change =
         depreciate ? QStringLiteral("Depreciation") : QStringLiteral("Appreciation");
     draw::macro(10, 240, depreciate ? QStringLiteral("w3 c11 r640") : QStringLiteral("w3 c3 r640"));
-    draw::text(20, 30, QStringLiteral("Initial cost. = £") + plainDecimal(initial),
+    draw::text(20, 30, QStringLiteral("Initial cost. = £") + sumText(initial),
                boldText(depreciate ? Magenta : Blue, 10));
     draw::text(draw::afterLast(30), 30,
                change + QStringLiteral(". = ") + plainDecimal(rate) + QStringLiteral("%"),
@@ -528,20 +540,20 @@ void Percentages::drawValueChange(bool depreciate) {
         y = static_cast<std::int16_t>(y + 20);
     }
     const QString lastYear = vb::Str(static_cast<std::int32_t>(table.years.size()));
-    const QString initialText = plainDecimal(initial).trimmed();
+    const QString initialText = sumText(initial).trimmed();
     if (depreciate) {
         draw::text(30, static_cast<std::int16_t>(y + 5),
                    QStringLiteral("Total Depreciation = Initial cost of £") + initialText +
                        QStringLiteral(" - Value end of year ") + lastYear + QStringLiteral(".  £") +
                        moneyText(table.closing) + QStringLiteral(" = £") +
-                       moneyText(vb::asShown(initial) - table.closing),
+                       moneyText(initial - table.closing),
                    plainText(Green));
     } else {
         draw::text(30, static_cast<std::int16_t>(y + 5),
                    QStringLiteral("Total Appreciation = Value end of year ") + lastYear +
                        QStringLiteral(".  £") + moneyText(table.closing) +
                        QStringLiteral(" - Initial cost of £") + initialText +
-                       QStringLiteral(" = £") + moneyText(table.closing - vb::asShown(initial)),
+                       QStringLiteral(" = £") + moneyText(table.closing - initial),
                    plainText(LightBlue));
     }
 
@@ -562,7 +574,7 @@ void Percentages::drawValueChange(bool depreciate) {
     useCalcbox();
     const TextStyle line = plainText(LightBlue);
     draw::fraction(10, 30,
-                   QStringLiteral("Value after n years  =    ") + plainKeepingFigures(initial) +
+                   QStringLiteral("Value after n years  =    ") + sumText(initial) +
                        QStringLiteral(" × ("),
                    (depreciate ? QStringLiteral("100 - ") : QStringLiteral("100 + ")) +
                        plainKeepingFigures(rate),

@@ -25,8 +25,8 @@ public:
         float ChangePercent = 16.5f; // kept with its sign
         float ActualValue = 13.59f;  // centimetres
         float CorrectValue = 13.5f;
-        float InitialSum = 1000; // pounds
-        float YearlyRate = 5.5f; // percent a year
+        double InitialSum = 1000; // pounds, held in double so that its pence stay as typed
+        float YearlyRate = 5.5f;  // percent a year
         float PeriodYears = 5;
         float MonitorFactor = 0.8f;
         float BaseUnitFactor = 0.95f;

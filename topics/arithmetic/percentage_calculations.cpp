@@ -3,6 +3,7 @@
 #include "topics/arithmetic/percentage_calculations.h"
 
 #include "common/format/number_format.h"
+#include "common/format/money_pence.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 
@@ -32,13 +33,13 @@ QString percentageOfText(float part, float whole) {
     return FormatValue(vb::asShown(part) / vb::asShown(whole) * 100.0, 0);
 }
 
-MoneyTable percentageMoneyTable(float initial, float rate, std::int32_t years, bool reduce) {
+MoneyTable percentageMoneyTable(double initial, float rate, std::int32_t years, bool reduce) {
     MoneyTable table;
     const double yearlyShare = vb::asShown(rate) / 100.0;
-    double value = vb::asShown(initial);
+    double value = initial;
     for (std::int32_t k = 1; k <= years; ++k) {
         const double opening = value;
-        const double change = vb::Round(yearlyShare * opening, 4);
+        const double change = RoundToPence(yearlyShare * opening);
         table.years.append({opening, change});
         value = reduce ? opening - change : opening + change;
     }
@@ -46,10 +47,10 @@ MoneyTable percentageMoneyTable(float initial, float rate, std::int32_t years, b
     return table;
 }
 
-double percentageCompoundedSum(float initial, float rate, std::int32_t years, bool reduce) {
+double percentageCompoundedSum(double initial, float rate, std::int32_t years, bool reduce) {
     const double yearlyShare = vb::asShown(rate) / 100.0;
     const double yearlyFactor = reduce ? 1.0 - yearlyShare : 1.0 + yearlyShare;
-    return vb::asShown(initial) * std::pow(yearlyFactor, years);
+    return initial * std::pow(yearlyFactor, years);
 }
 
 Reliability percentageReliability(float monitor, float baseUnit, float keyboard, float printer) {

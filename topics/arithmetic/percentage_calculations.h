@@ -26,7 +26,8 @@ QString percentageAsDecimal(float percent);
 QString percentageOfText(float part, float whole);
 
 // One year of a money table: the year's opening sum and its change (interest, appreciation or
-// depreciation), the change rounded to four decimals.
+// depreciation), the change rounded to the penny, so that each row adds up from the pennies
+// of the row before as printed (£1113.03 + £61.22 = £1174.25).
 struct MoneyYear {
     double opening = 0;
     double change = 0;
@@ -36,15 +37,15 @@ struct MoneyTable {
     double closing = 0; // the sum at the end of the last year
 };
 // The sum worked forward for `years` years at `rate` percent a year, the change added each
-// year, or taken away when `reduce`. Worked in double from the values as entered, so that every
+// year, or taken away when `reduce`. Worked in double from the sum as typed, so that every
 // penny of a sum of a billion pounds shows (£1113025000 at 5.5% earns £61216375).
-MoneyTable percentageMoneyTable(float initial, float rate, std::int32_t years, bool reduce);
+MoneyTable percentageMoneyTable(double initial, float rate, std::int32_t years, bool reduce);
 
 // The same sum by the formula the worked line prints, initial × (1 ± rate/100)^years, in
-// double from the values as entered. The table rounds each year's change to four decimals, so
-// for a sum of pennies its closing sum is not what the formula gives (£0.001 at 5.5% for five
-// years is £0.0013 by the formula, £0.0015 by the table).
-double percentageCompoundedSum(float initial, float rate, std::int32_t years, bool reduce);
+// double from the values as entered. The table rounds each year's change to the penny, so its
+// closing sum may be a penny or so from what the formula gives (£1000 at 5.5% for five years is
+// £1306.96 by the formula, £1306.97 by the table).
+double percentageCompoundedSum(double initial, float rate, std::int32_t years, bool reduce);
 
 // The reliability of units that must all work: the product of their factors, and the share
 // of time the whole is operational, in percent rounded to two decimals.

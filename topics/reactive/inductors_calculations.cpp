@@ -12,6 +12,7 @@
 #include "topics/reactive/carried_figures.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace reactive_steps;
@@ -33,16 +34,34 @@ struct InductorCurrentStep {
     QString text;
     double value = 0;
 };
+// Whether a current's text has a prefix (46.83mA), so that it reads as another number than the
+// amperes a calculator gives.
+bool prefixed(double current, const QString& text) {
+    return std::fabs(ValueAsPrinted(text) - current) > 1e-6 * std::fabs(current);
+}
+
+// "= 0.046834 = 46.83mA": a current with a prefix is restated in amperes first, as the voltage
+// over ohms gives it on a calculator; one in amperes reads as it is ("= 21231.42A").
+QString currentEnding(double current, const QString& text) {
+    if (!std::isfinite(current) || !prefixed(current, text))
+        return QStringLiteral("= ") + text;
+    return one_text::restatedEnding(current, text);
+}
+
 InductorCurrentStep inductorCurrentStep(const QString& label, float voltage, double reactance,
                                         const QString& equals) {
     const double v = entered(voltage);
     const QString ownText = FormatResistance(reactance);
-    const int figures =
-        std::max(FiguresShown(ownText), FiguresShown(FormatCurrent(v / reactance)) + 1);
+    // The circuit's current; the reactance is carried with the figures that divide the voltage
+    // into it as printed (25/45.33375 = 551.47mA, where 25/45.3338 gives 551.46mA).
+    const double current = v / reactance;
+    const QString text = FormatCurrent(current);
+    const int figures = figuresFor(
+        std::array{reactance}, std::max(FiguresShown(ownText), FiguresShown(text) + 1),
+        [&](const std::array<double, 1>& printed) { return v / printed[0]; },
+        [&](double worked) { return FormatCurrent(worked) == text; });
     const QString number = withFigures(reactance, figures);
     const double shown = std::isfinite(reactance) ? ValueAsPrinted(number) : reactance;
-    const double current = v / shown;
-    const QString text = FormatCurrent(current);
     const QString ownNumber = one_text::plainNumber(reactance, ownText);
     // A text in kilohms or more keeps its prefix: the line shows its ohms in full beside it.
     const bool sameNumber =
@@ -50,7 +69,8 @@ InductorCurrentStep inductorCurrentStep(const QString& label, float voltage, dou
     return {{.label = label,
              .numerator = enteredText(voltage),
              .denominator = number,
-             .text = equals + text},
+             .text = (equals.startsWith(u' ') ? QStringLiteral(" ") : QString()) +
+                     currentEnding(current, text)},
             sameNumber ? ownText : number + QLatin1Char('R'),
             text,
             current};
@@ -128,20 +148,45 @@ SeriesInductorWork seriesInductorWork(float voltage, float frequency, float l1, 
                   current.line};
     work.totalReactanceText = current.reactanceText;
     work.currentText = current.text;
-    // The current is one text: the part voltages are worked from it and from each reactance as
-    // printed ("V2 = 0.04683 × 314 = 14.70V"), and the picture prints the voltages so worked.
-    const one_text::Shown currentShown = one_text::shown(current.value, current.text);
-    const QString& currentNumber = currentShown.number;
+    // The part voltages are the circuit's own (current × reactance); the current is carried
+    // into them with the figures that give each as printed ("V2 = 0.046834 × 314 = 14.71V",
+    // where 0.04683 × 314 gives 14.70), one number for the three lines.
+    std::array<QString, 3> reactanceNumbers;
+    std::array<double, 3> parts{};
     for (int k = 0; k < 3; ++k) {
-        const QString x = productReactance(c.reactances[k], FormatVoltage(c.parts[k]));
-        const double reactance =
-            std::isfinite(c.reactances[k]) ? ValueAsPrinted(x) : c.reactances[k];
-        const double part = currentShown.value * reactance;
-        work.partTexts[k] = FormatVoltage(part);
-        work.lines.append({.text = QStringLiteral("V%1 = ").arg(k + 1) + currentNumber +
-                                   QLatin1Char(' ') + Times + QLatin1Char(' ') + x +
-                                   QStringLiteral(" = ") + work.partTexts[k]});
+        parts[k] = current.value * c.reactances[k];
+        work.partTexts[k] = FormatVoltage(parts[k]);
+        reactanceNumbers[k] = productReactance(c.reactances[k], work.partTexts[k]);
     }
+    const int currentFigures = figuresThatHold(
+        FiguresShown(one_text::shown(current.value, current.text).number), [&](int figures) {
+            const double carried = carriedValue(current.value, figures);
+            for (int k = 0; k < 3; ++k) {
+                const double reactance = ValueAsPrinted(reactanceNumbers[k]);
+                if (std::isfinite(parts[k]) &&
+                    FormatVoltage(carried * reactance) != work.partTexts[k])
+                    return false;
+            }
+            return true;
+        });
+    const QString currentNumber = withFigures(current.value, currentFigures);
+    // The current's own line restates it with those figures, worked from the total reactance
+    // carried with the figures that give them: the page shows the current one way.
+    if (std::isfinite(current.value) && prefixed(current.value, current.text)) {
+        const double v = entered(voltage);
+        const int reactanceFigures = figuresFor(
+            std::array{c.totalReactance}, FiguresShown(current.line.denominator),
+            [&](const std::array<double, 1>& printed) { return v / printed[0]; },
+            [&](double worked) { return withFigures(worked, currentFigures) == currentNumber; });
+        work.lines[1].denominator = withFigures(c.totalReactance, reactanceFigures);
+        work.lines[1].text =
+            QStringLiteral(" = ") + currentNumber + QStringLiteral(" = ") + current.text;
+    }
+    for (int k = 0; k < 3; ++k)
+        work.lines.append({.text = QStringLiteral("V%1 = ").arg(k + 1) + currentNumber +
+                                   QLatin1Char(' ') + Times + QLatin1Char(' ') +
+                                   reactanceNumbers[k] + QStringLiteral(" = ") +
+                                   work.partTexts[k]});
     return work;
 }
 

@@ -39,13 +39,15 @@ ValuePair money(const QString& caption, ValueRef variable) {
     return {.caption = caption,
             .quantity = Quantity::Money,
             .variable = variable,
-            .format = financeMoneyEntry,
-            .limit = InputLimit{MostMoney, -1}};
+            .limit = InputLimit{MostMoney, -1},
+            .exactFormat = financeMoneyEntry};
 }
 
 ValuePair decimal(const QString& caption, Quantity quantity, ValueRef variable) {
-    return {
-        .caption = caption, .quantity = quantity, .variable = variable, .format = financeDecimal};
+    return {.caption = caption,
+            .quantity = quantity,
+            .variable = variable,
+            .exactFormat = financeDecimal};
 }
 
 // A rate is worked as typed, so its field shows the figures typed.
@@ -53,8 +55,8 @@ ValuePair rate(const QString& caption, ValueRef variable) {
     return {.caption = caption,
             .quantity = Quantity::PositiveDecimalNumber,
             .variable = variable,
-            .format = financeRate,
-            .limit = InputLimit{MostRate, -1}};
+            .limit = InputLimit{MostRate, -1},
+            .exactFormat = financeRate};
 }
 
 // A number of months or years: below 0 it is held to 0, and above its most (the window's
@@ -108,8 +110,8 @@ PersonalFinance::PersonalFinance()
                     {.caption = QStringLiteral("Deductions"),
                      .quantity = positive,
                      .variable = v.Deductions,
-                     .format = financeMoneyEntry,
-                     .limit = InputLimit{MostMoney, -1}},
+                     .limit = InputLimit{MostMoney, -1},
+                     .exactFormat = financeMoneyEntry},
                     rate(QStringLiteral("Basic hrs."), v.BasicHours),
                     money(QStringLiteral("Hourly rate"), v.HourlyRate),
                     rate(QStringLiteral("Std OT hrs."), v.StandardOvertimeHours),
@@ -383,11 +385,11 @@ void PersonalFinance::DrawSimpleInterest() {
                        QStringLiteral(" Years"),
                    QStringLiteral("100"), red);
     draw::text(draw::afterLast(10), 180,
-               QStringLiteral(" = ") + financeMoneyOfSum(interest.interest), red);
+               QStringLiteral(" = ") + financeMoney(interest.interest), red);
     draw::text(100, 240,
                QStringLiteral("End of year ") + financeDecimal(v.InvestmentYears) +
                    QStringLiteral(". = principal + simple interest = ") +
-                   financeMoneyOfSum(interest.amount),
+                   financeMoney(interest.amount),
                boldText(Magenta, 10));
 
     useCalcbox();
@@ -409,8 +411,8 @@ void PersonalFinance::DrawCurrencyConversion() {
                boldText(LightBlue));
     draw::text(100, 150,
                QStringLiteral("US Dollars = Sterling ") + Times +
-                   QStringLiteral(" exchange rate = $") +
-                   financeDecimal(financeDollars(v.SterlingAmount, v.ExchangeRate)),
+                   QStringLiteral(" exchange rate = ") +
+                   financeDollarsText(v.SterlingAmount, v.ExchangeRate),
                boldText(Red, 10));
     draw::workedLine(50, 300, financeCurrencyCheck(v.SterlingAmount, v.ExchangeRate),
                      plainText(Black));

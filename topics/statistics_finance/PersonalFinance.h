@@ -12,37 +12,38 @@ public:
 
     PersonalFinance();
 
+    // Held in double: a Single shows a typed £123456.78 as £123456.80.
     struct Values {
         // Wages and salaries.
-        float BasicHours = 37.5f;
-        float HourlyRate = 5.9f;
-        float StandardOvertimeHours = 7;
-        float StandardOvertimeRate = 1.5f;
-        float HigherOvertimeHours = 5;
-        float HigherOvertimeRate = 2;
-        float AnnualSalary = 17500;
-        float Deductions = 230.67f;
+        double BasicHours = 37.5;
+        double HourlyRate = 5.9;
+        double StandardOvertimeHours = 7;
+        double StandardOvertimeRate = 1.5;
+        double HigherOvertimeHours = 5;
+        double HigherOvertimeRate = 2;
+        double AnnualSalary = 17500;
+        double Deductions = 230.67;
         // VAT.
-        float ProductCost = 125.3f;
-        float VatRate = 17.5f;
+        double ProductCost = 125.3;
+        double VatRate = 17.5;
         // Hire purchase.
-        float CashPrice = 1475;
-        float DepositPercent = 12.5f;
-        float MonthlyRepayment = 86.33f;
-        float RepaymentMonths = 24;
+        double CashPrice = 1475;
+        double DepositPercent = 12.5;
+        double MonthlyRepayment = 86.33;
+        double RepaymentMonths = 24;
         // Simple interest.
-        float Principal = 15000;
-        float InterestRate = 4.5f;
-        float InvestmentYears = 8;
+        double Principal = 15000;
+        double InterestRate = 4.5;
+        double InvestmentYears = 8;
         // Currency conversion.
-        float SterlingAmount = 250;
-        float ExchangeRate = 1.6f;
+        double SterlingAmount = 250;
+        double ExchangeRate = 1.6;
         // Income tax.
-        float MonthlyIncome = 1200;
-        float TaxAllowance = 4768;
-        float LowerTaxRate = 23;
-        float LowerTaxBand = 9200;
-        float HigherTaxRate = 40;
+        double MonthlyIncome = 1200;
+        double TaxAllowance = 4768;
+        double LowerTaxRate = 23;
+        double LowerTaxBand = 9200;
+        double HigherTaxRate = 40;
     };
     Values values;
 

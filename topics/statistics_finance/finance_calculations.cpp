@@ -3,6 +3,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/carried_operand.h"
+#include "common/format/money_pence.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_format.h"
 #include "platform/values/format.h"
@@ -13,133 +14,91 @@
 
 namespace {
 
-// A number as its two-decimal text reads back: hours, years and rates are worked with the
-// figures the user sees.
-float shownFigure(float value) {
-    const float magnitude = financeDecimal(std::fabs(value)).toFloat();
-    return value < 0 ? -magnitude : magnitude;
-}
-
-// Below this the pence of a Single are still exact enough to show from the stored value.
-constexpr float LargestExactPence = 1e7f;
-
 // A sum of money to the penny, as the page prints it and works on with it: each result is
 // rounded to its pence, and the next step starts from those pence, so that a learner adding
 // the printed deposit and repayments gets the printed credit price (184.38 + 2071.92 =
-// 2256.30, not the 2256.29 of the half-penny deposit 184.375 carried unrounded). Sums beyond
-// a Single's pence are left as they are.
-float pence(double pounds) {
-    if (!(std::fabs(pounds) < LargestExactPence))
-        return static_cast<float>(pounds);
-    return static_cast<float>(std::round(pounds * 100) / 100);
+// 2256.30, not the 2256.29 of the half-penny deposit 184.375 carried unrounded).
+double pence(double pounds) {
+    return RoundToPence(pounds);
 }
 
-// A sum worked in double to the penny: interest over many years on a large principal runs past
-// the pence a Single holds (419900 + 1164069000 must read £1164488900.00, not £1164488000.00).
-double pencePrecise(double pounds) {
-    return std::round(pounds * 100) / 100;
+// A number as typed, in the program's exponent form where it needs one (0.999, 123456.78,
+// 1E-30).
+QString typedNumber(double value) {
+    return QString::number(value, 'g', 15).toUpper();
 }
 
-// A double sum's operand text: its pence written out, trailing zeros dropped as financeOperand
-// drops them (1164069000, 2917465.2).
-QString sumOperand(double pounds) {
+// Beyond this a sum of money is written in exponent form, as FormatMoney writes it.
+constexpr double LargestPlainSum = 1e15;
+
+// Pounds and pence, whole pounds without their ".00" (1458.33, 125.30, 2080).
+QString penceOperand(double pounds) {
     QString text = QString::number(pounds, 'f', 2);
-    while (text.endsWith(u'0'))
-        text.chop(1);
-    if (text.endsWith(u'.'))
-        text.chop(1);
+    if (text.endsWith(QStringLiteral(".00")))
+        text.chop(3);
     return text;
 }
 
 } // namespace
 
-QString financeMoneyOfSum(double pounds) {
-    if (pounds < 0)
-        return u'-' + financeMoneyOfSum(-pounds);
-    return u'£' + QString::number(pounds, 'f', 2);
-}
-
-// FormatMoney writes nothing for 0; a sum of nothing still reads as money here.
-QString financeMoney(float pounds) {
+QString financeMoney(double pounds) {
     if (pounds == 0)
         return QStringLiteral("£0.00");
     // A sum owed reads with its minus before the pound sign: -£541.67.
     if (pounds < 0)
         return u'-' + financeMoney(-pounds);
-    return FormatMoney(pounds);
+    if (!(pounds < LargestPlainSum))
+        return FormatMoney(pounds);
+    return u'£' + QString::number(pence(pounds), 'f', 2);
 }
 
-QString financeDecimal(float value) {
+QString financeDecimal(double value) {
     return FormatDecimal(value, -1);
 }
 
-QString financeRate(float rate) {
+QString financeRate(double rate) {
     const QString decimals = financeDecimal(rate);
-    if (decimals.toFloat() == rate)
+    if (ValueAsPrinted(decimals) == rate)
         return decimals;
-    return FormatCarried(rate, 7);
+    return typedNumber(rate);
 }
 
-// Rounded to pence from the stored value first, as financeMoney rounds, so that a result and
-// the same figure taken on as an operand agree (£2256.29, then 2256.29 - 1475).
-QString financeOperand(float value) {
-    if (std::fabs(value) >= 0.1f && std::fabs(value) < LargestExactPence)
-        return FormatValue(static_cast<float>(vb::Round(static_cast<double>(value), 2)), 0);
-    return FormatValue(value, 0);
+QString financeOperand(double value) {
+    if (!(std::fabs(value) < LargestPlainSum))
+        return FormatValue(value, 0);
+    const double rounded = pence(value);
+    if (rounded < 0)
+        return QStringLiteral("(-") + penceOperand(-rounded) + u')';
+    return penceOperand(rounded);
 }
 
-QString financeEntry(float value) {
-    const QString pence = financeOperand(value);
-    if (pence.toFloat() == value)
-        return pence;
-    return FormatCarried(value, 7);
+QString financeEntry(double value) {
+    if (pence(value) == value)
+        return financeOperand(value);
+    return typedNumber(value);
 }
 
-QString financeMoneyEntry(float pounds) {
+QString financeMoneyEntry(double pounds) {
     if (pounds < 0)
         return u'-' + financeMoneyEntry(-pounds);
-    const QString money = financeMoney(pounds);
-    if (money.mid(1).toFloat() == pounds || !(pounds < LargestExactPence))
-        return money;
-    return u'£' + FormatCarried(pounds, 7);
+    if (pence(pounds) == pounds)
+        return financeMoney(pounds);
+    return u'£' + typedNumber(pounds);
 }
 
 // ---- wages and salaries ----
 
 FinanceWages financeWages(const FinanceWageInputs& in) {
     FinanceWages out;
-    out.grossMonthly = pence(double(in.annualSalary) / 12);
-    out.netMonthly = pence(double(out.grossMonthly) - double(in.deductions));
-    const double hourlyRate = in.hourlyRate;
-    out.normalWeekly = pence(double(in.basicHours) * hourlyRate);
+    out.grossMonthly = pence(in.annualSalary / 12);
+    out.netMonthly = pence(out.grossMonthly - in.deductions);
+    out.normalWeekly = pence(in.basicHours * in.hourlyRate);
     out.standardOvertime =
-        pence(double(in.standardOvertimeHours) * double(in.standardOvertimeRate) * hourlyRate);
-    out.higherOvertime =
-        pence(double(in.higherOvertimeHours) * double(in.higherOvertimeRate) * hourlyRate);
-    out.totalWeekly =
-        pence(double(out.normalWeekly) + double(out.standardOvertime) + double(out.higherOvertime));
+        pence(in.standardOvertimeHours * in.standardOvertimeRate * in.hourlyRate);
+    out.higherOvertime = pence(in.higherOvertimeHours * in.higherOvertimeRate * in.hourlyRate);
+    out.totalWeekly = pence(out.normalWeekly + out.standardOvertime + out.higherOvertime);
     return out;
 }
-
-namespace {
-
-// A rate as the pay is worked from it: as typed, with the figures the pay shows (0.3218, where
-// 0.32 × 7 × £5.90 would be £13.22 and not £13.29).
-QString rateFor(float rate, float pay) {
-    return FormatCarried(rate, FiguresShown(financeMoney(pay)));
-}
-
-// The hourly rate likewise, as money where pounds and pence read as that number (£5.90), else
-// in pounds with the figures: £0.001, where 37.50 × £0.00 would not be the £0.04 it pays.
-QString hourlyRateFor(float pounds, float pay) {
-    const QString money = financeMoney(pounds);
-    const QString carried = rateFor(pounds, pay);
-    if (pounds <= 0 || carried.toDouble() == money.mid(1).toDouble())
-        return money;
-    return u'£' + carried;
-}
-
-} // namespace
 
 std::vector<WorkedLine> financeWageLines(const FinanceWageInputs& in) {
     const FinanceWages w = financeWages(in);
@@ -152,17 +111,17 @@ std::vector<WorkedLine> financeWageLines(const FinanceWageInputs& in) {
                  QStringLiteral(" - ") + financeEntry(in.deductions) + QStringLiteral(" = ") +
                  financeMoney(w.netMonthly)},
         {.text = QStringLiteral("Normal weekly wage = ") + financeRate(in.basicHours) +
-                 SpacedTimes + hourlyRateFor(in.hourlyRate, w.normalWeekly) +
-                 QStringLiteral(" = ") + financeMoney(w.normalWeekly)},
+                 SpacedTimes + financeMoneyEntry(in.hourlyRate) + QStringLiteral(" = ") +
+                 financeMoney(w.normalWeekly)},
         {.text = QStringLiteral("Overtime pay at standard rate = ") +
-                 rateFor(in.standardOvertimeRate, w.standardOvertime) + SpacedTimes +
+                 financeRate(in.standardOvertimeRate) + SpacedTimes +
                  financeRate(in.standardOvertimeHours) + SpacedTimes +
-                 hourlyRateFor(in.hourlyRate, w.standardOvertime) + QStringLiteral(" = ") +
+                 financeMoneyEntry(in.hourlyRate) + QStringLiteral(" = ") +
                  financeMoney(w.standardOvertime)},
         {.text = QStringLiteral("Overtime pay at higher rate = ") +
-                 rateFor(in.higherOvertimeRate, w.higherOvertime) + SpacedTimes +
+                 financeRate(in.higherOvertimeRate) + SpacedTimes +
                  financeRate(in.higherOvertimeHours) + SpacedTimes +
-                 hourlyRateFor(in.hourlyRate, w.higherOvertime) + QStringLiteral(" = ") +
+                 financeMoneyEntry(in.hourlyRate) + QStringLiteral(" = ") +
                  financeMoney(w.higherOvertime)},
         {.text = QStringLiteral("Total wage for week = ") + financeOperand(w.normalWeekly) +
                  QStringLiteral(" + ") + financeOperand(w.standardOvertime) +
@@ -173,14 +132,14 @@ std::vector<WorkedLine> financeWageLines(const FinanceWageInputs& in) {
 
 // ---- VAT and hire purchase ----
 
-FinanceVat financeVat(float cost, float ratePercent) {
+FinanceVat financeVat(double cost, double ratePercent) {
     FinanceVat out;
-    out.vat = pence(double(cost) / 100 * double(ratePercent));
-    out.total = pence(double(cost) + double(out.vat));
+    out.vat = pence(cost / 100 * ratePercent);
+    out.total = pence(cost + out.vat);
     return out;
 }
 
-std::vector<WorkedLine> financeVatLines(float cost, float ratePercent) {
+std::vector<WorkedLine> financeVatLines(double cost, double ratePercent) {
     const FinanceVat v = financeVat(cost, ratePercent);
     return {
         {.label = QStringLiteral("Amount of VAT to be added"),
@@ -195,10 +154,10 @@ std::vector<WorkedLine> financeVatLines(float cost, float ratePercent) {
 
 FinanceHirePurchase financeHirePurchase(const FinanceHirePurchaseInputs& in) {
     FinanceHirePurchase out;
-    out.deposit = pence(double(in.cashPrice) / 100 * double(in.depositPercent));
-    out.repayments = pence(double(in.months) * double(in.monthlyRepayment));
-    out.creditPrice = pence(double(out.deposit) + double(out.repayments));
-    out.cashSaving = pence(double(out.creditPrice) - double(in.cashPrice));
+    out.deposit = pence(in.cashPrice / 100 * in.depositPercent);
+    out.repayments = pence(in.months * in.monthlyRepayment);
+    out.creditPrice = pence(out.deposit + out.repayments);
+    out.cashSaving = pence(out.creditPrice - in.cashPrice);
     return out;
 }
 
@@ -224,47 +183,49 @@ std::vector<WorkedLine> financeHirePurchaseLines(const FinanceHirePurchaseInputs
 
 // ---- simple interest and currency ----
 
-FinanceInterest financeSimpleInterest(float principal, float ratePercent, float years) {
+FinanceInterest financeSimpleInterest(double principal, double ratePercent, double years) {
     FinanceInterest out;
-    out.interest = pencePrecise(
-        double(shownFigure(years)) *
-        (ValueAsPrinted(financeEntry(principal)) * ValueAsPrinted(financeRate(ratePercent))) / 100);
-    out.amount = pencePrecise(out.interest + ValueAsPrinted(financeEntry(principal)));
+    out.interest = pence(years * (principal * ratePercent) / 100);
+    out.amount = pence(out.interest + principal);
     return out;
 }
 
-std::vector<WorkedLine> financeSimpleInterestLines(float principal, float ratePercent,
-                                                   float years) {
+std::vector<WorkedLine> financeSimpleInterestLines(double principal, double ratePercent,
+                                                   double years) {
     const FinanceInterest i = financeSimpleInterest(principal, ratePercent, years);
     return {
         {.label = QStringLiteral("Simple Interest"),
          .numerator = financeEntry(principal) + SpacedTimes + financeRate(ratePercent) +
                       SpacedTimes + financeEntry(years),
          .denominator = QStringLiteral("100"),
-         .text = QStringLiteral(" = ") + financeMoneyOfSum(i.interest)},
+         .text = QStringLiteral(" = ") + financeMoney(i.interest)},
         {.text = QStringLiteral("End of year ") + financeDecimal(years) + QStringLiteral(". = ") +
-                 financeEntry(principal) + QStringLiteral(" + ") + sumOperand(i.interest) +
-                 QStringLiteral(" = ") + financeMoneyOfSum(i.amount)},
+                 financeEntry(principal) + QStringLiteral(" + ") + financeOperand(i.interest) +
+                 QStringLiteral(" = ") + financeMoney(i.amount)},
     };
 }
 
-float financeDollars(float sterling, float exchangeRate) {
-    return sterling * exchangeRate;
+double financeDollars(double sterling, double exchangeRate) {
+    return pence(sterling * exchangeRate);
 }
 
-WorkedLine financeCurrencyLine(float sterling, float exchangeRate) {
+QString financeDollarsText(double sterling, double exchangeRate) {
+    return u'$' + financeOperand(financeDollars(sterling, exchangeRate));
+}
+
+WorkedLine financeCurrencyLine(double sterling, double exchangeRate) {
     return {.text = QStringLiteral("US Dollars = ") + financeEntry(sterling) + SpacedTimes +
-                    financeRate(exchangeRate) + QStringLiteral(" = $") +
-                    financeDecimal(financeDollars(sterling, exchangeRate))};
+                    financeRate(exchangeRate) + QStringLiteral(" = ") +
+                    financeDollarsText(sterling, exchangeRate)};
 }
 
 // The dollars are carried with the figures that divide back to the pounds and pence converted
 // ($135.475 / 0.5419 = £250.00, where the $135.47 shown to the cent gives £249.99).
-WorkedLine financeCurrencyCheck(float sterling, float exchangeRate) {
+WorkedLine financeCurrencyCheck(double sterling, double exchangeRate) {
     const QString rate = financeRate(exchangeRate);
-    const double dollars = double(sterling) * ValueAsPrinted(rate);
-    const QString pounds = financeMoney(pence(double(sterling)));
-    QString carried = financeOperand(static_cast<float>(dollars));
+    const double dollars = sterling * exchangeRate;
+    const QString pounds = financeMoney(sterling);
+    QString carried = financeOperand(dollars);
     for (int figures = FiguresShown(carried); figures <= 12; ++figures) {
         if (financeMoney(pence(ValueAsPrinted(carried) / ValueAsPrinted(rate))) == pounds)
             break;
@@ -280,17 +241,15 @@ WorkedLine financeCurrencyCheck(float sterling, float exchangeRate) {
 
 FinanceTax financeIncomeTax(const FinanceTaxInputs& in) {
     FinanceTax out;
-    const auto allowance = static_cast<float>(double(in.allowance));
-    const auto lowerBand = static_cast<float>(double(in.lowerBand));
-    out.annualIncome = pence(double(in.monthlyIncome) * 12);
-    out.taxableIncome = std::max(pence(double(out.annualIncome) - allowance), 0.0f);
-    out.lowerTop = std::min(lowerBand, out.annualIncome);
-    out.higherFloor = std::max(lowerBand, allowance);
-    out.lowerAmount = std::max(pence(double(out.lowerTop) - allowance), 0.0f);
-    out.higherAmount = std::max(pence(double(out.annualIncome) - out.higherFloor), 0.0f);
-    out.lowerTax = pence(double(out.lowerAmount) / 100 * double(in.lowerRate));
-    out.higherTax = pence(double(out.higherAmount) / 100 * double(in.higherRate));
-    out.payable = pence(double(out.lowerTax) + double(out.higherTax));
+    out.annualIncome = pence(in.monthlyIncome * 12);
+    out.taxableIncome = std::max(pence(out.annualIncome - in.allowance), 0.0);
+    out.lowerTop = std::min(in.lowerBand, out.annualIncome);
+    out.higherFloor = std::max(in.lowerBand, in.allowance);
+    out.lowerAmount = std::max(pence(out.lowerTop - in.allowance), 0.0);
+    out.higherAmount = std::max(pence(out.annualIncome - out.higherFloor), 0.0);
+    out.lowerTax = pence(out.lowerAmount / 100 * in.lowerRate);
+    out.higherTax = pence(out.higherAmount / 100 * in.higherRate);
+    out.payable = pence(out.lowerTax + out.higherTax);
     return out;
 }
 
@@ -309,8 +268,8 @@ QString higherRateNothing(const FinanceTaxInputs& in, const FinanceTax& t) {
 }
 
 // The tax at one rate: `amount` over 100 times the rate, or in words when nothing is taxed.
-WorkedLine rateLine(float rate, float amount, const QString& numerator, const QString& times,
-                    float tax, const QString& nothingTaxed) {
+WorkedLine rateLine(double rate, double amount, const QString& numerator, const QString& times,
+                    double tax, const QString& nothingTaxed) {
     const QString label = QStringLiteral("Tax @ ") + financeRate(rate) + QStringLiteral("%");
     if (amount <= 0)
         return {.text = label + QStringLiteral(" = ") + financeMoney(0) + QStringLiteral(": ") +
@@ -321,7 +280,7 @@ WorkedLine rateLine(float rate, float amount, const QString& numerator, const QS
             .text = Times + times + QStringLiteral(" = ") + financeMoney(tax)};
 }
 
-QString difference(float to, float from) {
+QString difference(double to, double from) {
     return financeEntry(to) + QStringLiteral(" - ") + financeEntry(from);
 }
 

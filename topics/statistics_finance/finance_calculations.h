@@ -7,43 +7,45 @@
 #include <QString>
 #include <vector>
 
-// A sum of money as every finance text shows it, in FormatMoney's form (the pound sign and
-// "#0.00"), but "£0.00" for nothing at all, so that a line never ends in a bare " = ".
-QString financeMoney(float pounds);
-// A sum worked in double, as financeMoney writes it, its pence kept beyond a Single's.
-QString financeMoneyOfSum(double pounds);
+// Sums of money are held in double and worked to the penny: each result is rounded to its
+// pence, and the next step starts from those pence, so that every printed line adds up.
+
+// A sum of money as every finance text shows it: the pound sign and its pence (£12.50), a sum
+// owed with its minus first (-£3.00), and "£0.00" for nothing at all, so that a line never ends
+// in a bare " = ".
+QString financeMoney(double pounds);
 // A number as the window writes an input that is not money: 7, 37.50.
-QString financeDecimal(float value);
+QString financeDecimal(double value);
 // A rate as the window writes it, in its field, its picture and its lines: with two decimals
-// (12.50, 1.60), or with the figures typed where two decimals would not read as the rate in use
+// (12.50, 1.60), or with the figures typed where two decimals would not read as the rate
 // (0.9755, not 0.98).
-QString financeRate(float rate);
-// A number as the worked lines write an operand: 1458.33, 2080.
-QString financeOperand(float value);
-// An entry as the worked lines write it: as financeOperand, or with the figures typed where
-// pence would not read as the entry (0.999, not 1).
-QString financeEntry(float value);
+QString financeRate(double rate);
+// A result as the worked lines write it as an operand: pounds and pence, a whole sum without
+// its ".00" (1458.33, 125.30, 2080).
+QString financeOperand(double value);
+// An entry as the worked lines write it: as typed (123456.78, 0.999).
+QString financeEntry(double value);
 // An entered sum of money as its field shows it: as financeMoney, or with the figures typed
 // where pence would not read as the entry (£0.999, not £1.00).
-QString financeMoneyEntry(float pounds);
+QString financeMoneyEntry(double pounds);
 
 struct FinanceWageInputs {
-    float annualSalary = 17500;
-    float deductions = 230.67f; // per month
-    float basicHours = 37.5f;
-    float hourlyRate = 5.9f;
-    float standardOvertimeHours = 7;
-    float standardOvertimeRate = 1.5f; // multiple of the hourly rate
-    float higherOvertimeHours = 5;
-    float higherOvertimeRate = 2;
+    double annualSalary = 17500;
+    double deductions = 230.67; // per month
+    double basicHours = 37.5;
+    double hourlyRate = 5.9;
+    double standardOvertimeHours = 7;
+    double standardOvertimeRate = 1.5; // multiple of the hourly rate
+    double higherOvertimeHours = 5;
+    double higherOvertimeRate = 2;
 };
 struct FinanceWages {
-    float grossMonthly = 0;
-    float netMonthly = 0;
-    float normalWeekly = 0;
-    float standardOvertime = 0;
-    float higherOvertime = 0;
-    float totalWeekly = 0;
+    double grossMonthly = 0;
+    double netMonthly = 0;
+    double normalWeekly = 0;
+    double standardOvertime = 0;
+    double higherOvertime = 0;
+    double totalWeekly = 0;
 };
 FinanceWages financeWages(const FinanceWageInputs& in);
 // The panel's lines: gross and net monthly income (0, 1), then the normal wage, the two
@@ -51,57 +53,59 @@ FinanceWages financeWages(const FinanceWageInputs& in);
 std::vector<WorkedLine> financeWageLines(const FinanceWageInputs& in);
 
 struct FinanceVat {
-    float vat = 0;
-    float total = 0;
+    double vat = 0;
+    double total = 0;
 };
-FinanceVat financeVat(float cost, float ratePercent);
-std::vector<WorkedLine> financeVatLines(float cost, float ratePercent);
+FinanceVat financeVat(double cost, double ratePercent);
+std::vector<WorkedLine> financeVatLines(double cost, double ratePercent);
 
 struct FinanceHirePurchaseInputs {
-    float cashPrice = 1475;
-    float depositPercent = 12.5f;
-    float monthlyRepayment = 86.33f;
-    float months = 24;
+    double cashPrice = 1475;
+    double depositPercent = 12.5;
+    double monthlyRepayment = 86.33;
+    double months = 24;
 };
 struct FinanceHirePurchase {
-    float deposit = 0;
-    float repayments = 0;
-    float creditPrice = 0;
-    float cashSaving = 0; // negative when credit is the cheaper
+    double deposit = 0;
+    double repayments = 0;
+    double creditPrice = 0;
+    double cashSaving = 0; // negative when credit is the cheaper
 };
 FinanceHirePurchase financeHirePurchase(const FinanceHirePurchaseInputs& in);
 std::vector<WorkedLine> financeHirePurchaseLines(const FinanceHirePurchaseInputs& in);
 
-// Worked in double: a Single loses the pence of interest on a large principal over many years.
 struct FinanceInterest {
     double interest = 0;
     double amount = 0; // principal and interest at the end of the period
 };
-FinanceInterest financeSimpleInterest(float principal, float ratePercent, float years);
-std::vector<WorkedLine> financeSimpleInterestLines(float principal, float ratePercent, float years);
+FinanceInterest financeSimpleInterest(double principal, double ratePercent, double years);
+std::vector<WorkedLine> financeSimpleInterestLines(double principal, double ratePercent,
+                                                   double years);
 
-float financeDollars(float sterling, float exchangeRate);
-WorkedLine financeCurrencyLine(float sterling, float exchangeRate);
+// The dollars a sum buys, to the cent, and as the page writes them ($157209.86).
+double financeDollars(double sterling, double exchangeRate);
+QString financeDollarsText(double sterling, double exchangeRate);
+WorkedLine financeCurrencyLine(double sterling, double exchangeRate);
 // The way back, dollars over the rate, whose result is the amount that was converted.
-WorkedLine financeCurrencyCheck(float sterling, float exchangeRate);
+WorkedLine financeCurrencyCheck(double sterling, double exchangeRate);
 
 struct FinanceTaxInputs {
-    float monthlyIncome = 1200;
-    float allowance = 4768; // per year
-    float lowerRate = 23;   // per cent
-    float lowerBand = 9200; // per year: the income taxed at the lower rate at most
-    float higherRate = 40;  // per cent
+    double monthlyIncome = 1200;
+    double allowance = 4768; // per year
+    double lowerRate = 23;   // per cent
+    double lowerBand = 9200; // per year: the income taxed at the lower rate at most
+    double higherRate = 40;  // per cent
 };
 struct FinanceTax {
-    float annualIncome = 0;
-    float taxableIncome = 0; // annual income less the allowance, never below 0
-    float lowerTop = 0;      // where the lower rate stops: the band, or the income below it
-    float higherFloor = 0;   // where the higher rate starts: the band, or an allowance above it
-    float lowerAmount = 0;   // taxed at the lower rate
-    float higherAmount = 0;  // taxed at the higher rate
-    float lowerTax = 0;
-    float higherTax = 0;
-    float payable = 0;
+    double annualIncome = 0;
+    double taxableIncome = 0; // annual income less the allowance, never below 0
+    double lowerTop = 0;      // where the lower rate stops: the band, or the income below it
+    double higherFloor = 0;   // where the higher rate starts: the band, or an allowance above it
+    double lowerAmount = 0;   // taxed at the lower rate
+    double higherAmount = 0;  // taxed at the higher rate
+    double lowerTax = 0;
+    double higherTax = 0;
+    double payable = 0;
 };
 // The band is a threshold on the annual income: the income above the allowance and up to the
 // band is taxed at the lower rate, the income above both the band and the allowance at the

@@ -32,6 +32,8 @@ private Q_SLOTS:
     void powerFactor();
     void fullCorrectionCountsAsCapacitive();
     void powerFactorLines();
+    void powerFactorIsTheCircuits_data();
+    void powerFactorIsTheCircuits();
 };
 
 void TestAcPowerCalculations::decibels_data() {
@@ -325,8 +327,53 @@ void TestAcPowerCalculations::powerFactorLines() {
     QCOMPARE(lines.itResult, QStringLiteral(" = 0.55452 = 554.52mA"));
     // IC - IL over IR: the difference carries the angle's sign.
     QCOMPARE(lines.angle.flattened(),
-             QStringLiteral("Phase Angle ø = tansup(-1) 0.07854 - 0.31831/0.50 = -25.62°"));
+             QStringLiteral("Phase Angle ø = tansup(-1) 0.0785398 - 0.31831/0.50 = -25.62°"));
     QCOMPARE(lines.currentRatio.text, QStringLiteral(" = 0.902"));
+}
+
+// The angle and power factor are the circuit's own, whatever figures the currents print with:
+// the currents are carried with the figures those answers need. Worked from currents printed to
+// two decimals (1.36 - 3.18 over 3), the page once gave -31.24° and 0.855 for a circuit of
+// -31.33° and 0.854. Each row's answers are worked by hand from the circuit:
+// XL = 2π × 60 × 0.1 = 37.699, Xc = 1/(2π × 60 × 30µ) = 88.419, IR = 3, IL = 3.18310,
+// IC = 1.35717, IT = √(1.82593² + 3²) = 3.51198, ø = -tan⁻¹(1.82593/3) = -31.33°,
+// power factor 3/3.51198 = 0.854.
+void TestAcPowerCalculations::powerFactorIsTheCircuits_data() {
+    QTest::addColumn<float>("voltage");
+    QTest::addColumn<float>("frequency");
+    QTest::addColumn<float>("resistance");
+    QTest::addColumn<float>("inductance");
+    QTest::addColumn<float>("capacitance");
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<QString>("powerFactor");
+    QTest::addColumn<QString>("current");
+    QTest::newRow("120V 60Hz 40R 100mH 30µF")
+        << 120.0f << 60.0f << 40.0f << 0.1f << 30e-6f << "-31.33°"
+        << "0.854"
+        << "3.18A";
+    // 250/785.398 = 0.318310, 250/3183.099 = 0.0785398: IT = √(0.23977² + 0.5²) = 0.554522,
+    // ø = -tan⁻¹(0.23977/0.5) = -25.62°, 0.5/0.554522 = 0.902.
+    QTest::newRow("the defaults") << 250.0f << 50.0f << 500.0f << 2.5f << 1e-6f << "-25.62°"
+                                  << "0.902"
+                                  << "318.31mA";
+}
+
+void TestAcPowerCalculations::powerFactorIsTheCircuits() {
+    QFETCH(float, voltage);
+    QFETCH(float, frequency);
+    QFETCH(float, resistance);
+    QFETCH(float, inductance);
+    QFETCH(float, capacitance);
+    QFETCH(QString, angle);
+    QFETCH(QString, powerFactor);
+    QFETCH(QString, current);
+    const AcPowerFactorWorkedLines l =
+        acPowerFactorWorkedLines(voltage, frequency, resistance, inductance, capacitance);
+    QCOMPARE(l.angleText, angle);
+    QCOMPARE(l.powerFactorText, powerFactor);
+    QCOMPARE(l.ilText, current);
+    QVERIFY(l.angle.text.endsWith(angle));
+    QVERIFY(l.currentRatio.text.endsWith(powerFactor));
 }
 
 // Each current of the power factor page is one text: the root of IT, the angle and the ratio

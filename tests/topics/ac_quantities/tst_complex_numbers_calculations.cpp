@@ -323,9 +323,10 @@ void TestComplexNumbersCalculations::corrections() {
 }
 
 // The circuit from r + jx: pi is one text (3.1416) at every value, C restates in plain digits,
-// and the current is worked from Z as printed, so that the picture's current is the line's.
-// Once "3.142" at 1kHz and "3.1416" elsewhere, "1.326288E-05 = 13.26µF", and "= 89.44mA" in
-// the picture beside "= 89.45mA" below.
+// and the current is the circuit's own, Z carried with the figures that give it as printed, so
+// that the picture's current is the line's. Once "3.142" at 1kHz and "3.1416" elsewhere,
+// "1.326288E-05 = 13.26µF", and then the current worked from Z rounded for print: 10/111.80 =
+// 89.45mA, where the circuit draws 10/111.803 = 89.44mA.
 void TestComplexNumbersCalculations::impedanceCircuitTexts_data() {
     QTest::addColumn<float>("voltage");
     QTest::addColumn<float>("frequency");
@@ -338,7 +339,7 @@ void TestComplexNumbersCalculations::impedanceCircuitTexts_data() {
                                        << "I = 230/37.20 = 6.18 = 6.18A";
     QTest::newRow("10V 1kHz 100-j50") << 10.0f << 1000.0f << 100.0f << -50.0f
                                       << "C = 1/2 × 3.1416 × 1000 × 50 = 0.00000318 = 3.18µF"
-                                      << "I = 10/111.80 = 0.08945 = 89.45mA";
+                                      << "I = 10/111.803 = 0.08944 = 89.44mA";
     QTest::newRow("defaults") << 100.0f << 12.0f << 2.6f << 5.4f
                               << "L = 5.40/2 × 3.1416 × 12 = 0.07162 = 71.62mH"
                               << "I = 100/5.99 = 16.69 = 16.69A";

@@ -83,37 +83,39 @@ void TestPercentageCalculations::percentageOf() {
 }
 
 void TestPercentageCalculations::moneyTable_data() {
-    QTest::addColumn<float>("initial");
+    QTest::addColumn<double>("initial");
     QTest::addColumn<float>("rate");
     QTest::addColumn<int>("years");
     QTest::addColumn<bool>("reduce");
     QTest::addColumn<QList<double>>("openings");
     QTest::addColumn<double>("closing");
-    QTest::newRow("interest") << 1000.0f << 5.5f << 5 << false
-                              << QList<double>{1000, 1055, 1113.025, 1174.2414, 1238.8247}
-                              << 1306.9601;
-    QTest::newRow("depreciation") << 1000.0f << 5.5f << 5 << true
-                                  << QList<double>{1000, 945, 893.025, 843.9086, 797.4936}
-                                  << 753.6315;
-    QTest::newRow("no years") << 1000.0f << 5.5f << 0 << false << QList<double>{} << 1000.0;
-    QTest::newRow("no interest") << 1000.0f << 0.0f << 2 << false << QList<double>{1000, 1000}
+    // Each year from the pennies of the year before: £1113.03 and its £61.22 make £1174.25,
+    // and a half penny rounds up (1055 × 5.5% = 58.025 gives 58.03).
+    QTest::newRow("interest") << 1000.0 << 5.5f << 5 << false
+                              << QList<double>{1000, 1055, 1113.03, 1174.25, 1238.83} << 1306.97;
+    QTest::newRow("depreciation") << 1000.0 << 5.5f << 5 << true
+                                  << QList<double>{1000, 945, 893.02, 843.90, 797.49} << 753.63;
+    QTest::newRow("no years") << 1000.0 << 5.5f << 0 << false << QList<double>{} << 1000.0;
+    QTest::newRow("no interest") << 1000.0 << 0.0f << 2 << false << QList<double>{1000, 1000}
                                  << 1000.0;
     QTest::newRow("all written off")
-        << 1000.0f << 100.0f << 3 << true << QList<double>{1000, 0, 0} << 0.0;
-    QTest::newRow("beyond all") << 1000.0f << 150.0f << 2 << true << QList<double>{1000, -500}
+        << 1000.0 << 100.0f << 3 << true << QList<double>{1000, 0, 0} << 0.0;
+    QTest::newRow("beyond all") << 1000.0 << 150.0f << 2 << true << QList<double>{1000, -500}
                                 << 250.0;
     // A Single holds 7 figures: the sums of a billion pounds lost their last pounds.
     QTest::newRow("a billion, every penny")
-        << 1e9f << 5.5f << 5 << false
-        << QList<double>{1e9, 1055000000, 1113025000, 1174241375, 1238824650.625}
-        << 1306960006.4094;
+        << 1e9 << 5.5f << 5 << false
+        << QList<double>{1e9, 1055000000, 1113025000, 1174241375, 1238824650.63} << 1306960006.41;
     QTest::newRow("a billion written down")
-        << 1e9f << 5.5f << 5 << true
-        << QList<double>{1e9, 945000000, 893025000, 843908625, 797493650.625} << 753631499.8406;
+        << 1e9 << 5.5f << 5 << true
+        << QList<double>{1e9, 945000000, 893025000, 843908625, 797493650.62} << 753631499.84;
+    // A sum typed with pence keeps them: a Single would hold £123456.78 as £123456.80.
+    QTest::newRow("six figures and pence")
+        << 123456.78 << 5.5f << 2 << false << QList<double>{123456.78, 130246.90} << 137410.48;
 }
 
 void TestPercentageCalculations::moneyTable() {
-    QFETCH(float, initial);
+    QFETCH(double, initial);
     QFETCH(float, rate);
     QFETCH(int, years);
     QFETCH(bool, reduce);
@@ -124,39 +126,39 @@ void TestPercentageCalculations::moneyTable() {
     for (qsizetype k = 0; k < openings.size(); ++k) {
         QVERIFY2(std::abs(table.years[k].opening - openings[k]) < 1e-6,
                  qPrintable(QString::number(table.years[k].opening, 'f', 6)));
-        // Each change is rounded to four decimals.
-        const double scaled = table.years[k].change * 10000.0;
-        QVERIFY2(std::abs(scaled - std::round(scaled)) < 1e-3, qPrintable(QString::number(scaled)));
+        // Each change is whole pence.
+        const double scaled = table.years[k].change * 100.0;
+        QVERIFY2(std::abs(scaled - std::round(scaled)) < 1e-6, qPrintable(QString::number(scaled)));
     }
     QVERIFY2(std::abs(table.closing - closing) < 1e-6,
              qPrintable(QString::number(table.closing, 'f', 6)));
 }
 
 // The formula's sum, from the decimals as entered: a Single's binary error (0.3 is held as
-// 0.300000012) leaves no trace, and a sum of pennies is not rounded year by year as the table
-// rounds it (the table ends £0.001 at 5.5% for five years at £0.0015).
+// 0.300000012) leaves no trace, and the sum is not rounded to the penny year by year as the
+// table rounds it.
 void TestPercentageCalculations::compoundedSum_data() {
-    QTest::addColumn<float>("initial");
+    QTest::addColumn<double>("initial");
     QTest::addColumn<float>("rate");
     QTest::addColumn<int>("years");
     QTest::addColumn<bool>("reduce");
     QTest::addColumn<double>("sum");
-    QTest::newRow("defaults") << 1000.0f << 5.5f << 5 << false << 1000 * std::pow(1.055, 5);
+    QTest::newRow("defaults") << 1000.0 << 5.5f << 5 << false << 1000 * std::pow(1.055, 5);
     QTest::newRow("defaults written down")
-        << 1000.0f << 5.5f << 5 << true << 1000 * std::pow(0.945, 5);
+        << 1000.0 << 5.5f << 5 << true << 1000 * std::pow(0.945, 5);
     QTest::newRow("a tenth of a penny")
-        << 0.001f << 5.5f << 5 << false << 0.001 * std::pow(1.055, 5);
+        << 0.001 << 5.5f << 5 << false << 0.001 * std::pow(1.055, 5);
     QTest::newRow("a tenth of a penny written down")
-        << 0.001f << 5.5f << 5 << true << 0.001 * std::pow(0.945, 5);
-    QTest::newRow("0.3 at 0.02%") << 0.3f << 0.02f << 8 << false << 0.3 * std::pow(1.0002, 8);
+        << 0.001 << 5.5f << 5 << true << 0.001 * std::pow(0.945, 5);
+    QTest::newRow("0.3 at 0.02%") << 0.3 << 0.02f << 8 << false << 0.3 * std::pow(1.0002, 8);
     QTest::newRow("a million at 0.3%")
-        << 1000000.0f << 0.3f << 8 << false << 1e6 * std::pow(1.003, 8);
-    QTest::newRow("no years") << 0.02f << 5.5f << 0 << false << 0.02;
-    QTest::newRow("all written off") << 1000.0f << 100.0f << 3 << true << 0.0;
+        << 1000000.0 << 0.3f << 8 << false << 1e6 * std::pow(1.003, 8);
+    QTest::newRow("no years") << 0.02 << 5.5f << 0 << false << 0.02;
+    QTest::newRow("all written off") << 1000.0 << 100.0f << 3 << true << 0.0;
 }
 
 void TestPercentageCalculations::compoundedSum() {
-    QFETCH(float, initial);
+    QFETCH(double, initial);
     QFETCH(float, rate);
     QFETCH(int, years);
     QFETCH(bool, reduce);

@@ -87,19 +87,19 @@ void TestPercentages::subTopicsThroughTheContents_data() {
                        "Principal year. 1.  £1000",
                        "interest year. 2.  =  £58.03",
                        "Principal year. 3.  £1113.03",
-                       "Principal plus interest end year  5.     £1306.96"}
+                       "Principal plus interest end year  5.     £1306.97"}
         << QStringList{"Principal after n years  =    1000 × [  1 +", "5.50", "100", "5",
                        "= £1306.96"};
     QTest::newRow("appreciation")
         << 6 << "PERCENTAGES:   Appreciation." << QStringList{"1000", "5.50", "5"}
-        << QStringList{"Value year. 4.          £1174.24", "Appreciation year. 1.  =  £55",
-                       "Total Appreciation = Value end of year  5.  £1306.96 - Initial cost of "
-                       "£1000 = £306.96"}
+        << QStringList{"Value year. 4.          £1174.25", "Appreciation year. 1.  =  £55",
+                       "Total Appreciation = Value end of year  5.  £1306.97 - Initial cost of "
+                       "£1000 = £306.97"}
         << QStringList{"Value after n years  =    1000 × (", "100 + 5.50", ")", "5", "= £1306.96"};
     QTest::newRow("depreciation")
         << 7 << "PERCENTAGES:   Depreciation." << QStringList{"1000", "5.50", "5"}
-        << QStringList{"Value year. 2.          £945", "Value year. 3.          £893.03",
-                       "Value year. 4.          £843.91", "Value year. 5.          £797.49",
+        << QStringList{"Value year. 2.          £945", "Value year. 3.          £893.02",
+                       "Value year. 4.          £843.90", "Value year. 5.          £797.49",
                        "Total Depreciation = Initial cost of £1000 - Value end of year  5.  "
                        "£753.63 = £246.37"}
         << QStringList{"100 - 5.50", "= £753.63"};
@@ -189,7 +189,15 @@ void TestPercentages::enteredValues_data() {
                        "£1000 = £0"}
         << QStringList{"Value year. 1.          £1000"};
     QTest::newRow("a small change") << 5 << QStringList{"1", "4.56", "1"}
-                                    << QStringList{"interest year. 1.  =  £0.046"} << QStringList{};
+                                    << QStringList{"interest year. 1.  =  £0.05"} << QStringList{};
+    // A sum typed with pence keeps them, and each year adds up from the pennies of the year
+    // before as printed (123456.78 + 6790.12 = 130246.90): a Single showed £123456.80.
+    QTest::newRow("six figures with pence")
+        << 5 << QStringList{"123456.78", "5.5", "2"}
+        << QStringList{"Principal. = £123456.78", "interest year. 1.  =  £6790.12",
+                       "Principal year. 2.  £130246.90",
+                       "Principal plus interest end year  2.     £137410.48"}
+        << QStringList{};
     QTest::newRow("written off") << 7 << QStringList{"1000", "100", "3"}
                                  << QStringList{"Value year. 2.          £0",
                                                 "Depreciation year. 3.  =  £0"}

@@ -2,6 +2,7 @@
 // part voltages add up to the supply) and in parallel (the branch currents add up to the
 // total), and the current lines with every entry at its largest or smallest.
 #include "common/format/carried_operand.h"
+#include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "topics/reactive/inductors_calculations.h"
 
@@ -54,8 +55,10 @@ void TestInductorsCalculations::series() {
     const QList<WorkedLine> lines = seriesInductorLines(25, 10000, 0.0025f, 0.005f, 0.001f);
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[0].flattened(), QStringLiteral("L = 0.0025 + 0.005 + 0.001 = 0.0085 = 8.50mH"));
-    QCOMPARE(lines[1].flattened(), QStringLiteral("I = 25/533.80 = 46.83mA"));
-    QCOMPARE(lines[2].flattened(), QStringLiteral("V1 = 0.04683 × 157 = 7.35V"));
+    QCOMPARE(lines[1].flattened(), QStringLiteral("I = 25/533.80 = 0.046834 = 46.83mA"));
+    QCOMPARE(lines[2].flattened(), QStringLiteral("V1 = 0.046834 × 157 = 7.35V"));
+    // The circuit's 14.71V: 0.04683 × 314 would give 14.70.
+    QCOMPARE(lines[3].flattened(), QStringLiteral("V2 = 0.046834 × 314 = 14.71V"));
 }
 
 void TestInductorsCalculations::parallel() {
@@ -68,8 +71,8 @@ void TestInductorsCalculations::parallel() {
     const ParallelLines lines = parallelInductorLines(25, 10000, 0.0025f, 0.005f, 0.001f);
     QCOMPARE(lines.totalText, QStringLiteral(" = 0.000625 = 625µH"));
     QCOMPARE(lines.currents.size(), 4);
-    QCOMPARE(lines.currents[0].flattened(), QStringLiteral("I = 25/39.25 = 636.94mA"));
-    QCOMPARE(lines.currents[3].text, QStringLiteral("= 398.09mA"));
+    QCOMPARE(lines.currents[0].flattened(), QStringLiteral("I = 25/39.25 = 0.63694 = 636.94mA"));
+    QCOMPARE(lines.currents[3].text, QStringLiteral("= 0.39809 = 398.09mA"));
 }
 
 // Every entry at 1E30 or 1E-30: the reactances lie beyond the Single range, and the current
@@ -105,11 +108,11 @@ void TestInductorsCalculations::linesOfRoundEntries_data() {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
     QTest::newRow("series, F 99999999999: I")
-        << true << 99999999999.0f << 0.0025f << 1 << "I = 25/5338000000 = 4.68nA";
+        << true << 99999999999.0f << 0.0025f << 1 << "I = 25/5338000000 = 4.683402E-09 = 4.68nA";
     QTest::newRow("series, F 99999999999: V1")
-        << true << 99999999999.0f << 0.0025f << 2 << "V1 = 4.68E-09 × 1570000000 = 7.35V";
+        << true << 99999999999.0f << 0.0025f << 2 << "V1 = 4.683402E-09 × 1570000000 = 7.35V";
     QTest::newRow("parallel, F 1000000, L1 0.3: I1")
-        << false << 1000000.0f << 0.3f << 1 << "I1 = 25/1884000 = 13.27µA";
+        << false << 1000000.0f << 0.3f << 1 << "I1 = 25/1884000 = 0.00001327 = 13.27µA";
     QTest::newRow("parallel, F 99999999999: I1")
         << false << 99999999999.0f << 0.0025f << 1 << "I1 = 25/1570000000 = 15.92nA";
     QTest::newRow("parallel, F 0.3: I")
@@ -128,9 +131,11 @@ void TestInductorsCalculations::linesOfRoundEntries() {
     QCOMPARE(worked.flattened(), text);
 }
 
-// The current is one text on the series page: each part voltage carries it with the figures
-// the current's own text shows, and the picture prints the voltages those lines work out. Once
-// "I = 46.83mA" beside "V1 = 0.046834 × 157".
+// The current is one text on the series page: its line restates it in amperes with the figures
+// each part voltage carries it with, and each part voltage is the circuit's own, current times
+// reactance, as the picture prints it. Once the part voltages were worked from the current
+// rounded to its text's figures, and moved: "V2 = 0.04683 × 314 = 14.70V" for the 14.71V of
+// 0.046834 × 314.
 void TestInductorsCalculations::oneTextForTheCurrent_data() {
     QTest::addColumn<float>("voltage");
     QTest::addColumn<float>("frequency");
@@ -146,11 +151,14 @@ void TestInductorsCalculations::oneTextForTheCurrent() {
     QFETCH(float, frequency);
     QFETCH(float, l1);
     const SeriesInductorWork work = seriesInductorWork(voltage, frequency, l1, 0.005f, 0.001f);
-    QVERIFY(work.lines[1].flattened().endsWith(QStringLiteral(" = ") + work.currentText));
+    const QString currentLine = work.lines[1].flattened();
+    QVERIFY(currentLine.endsWith(QStringLiteral(" = ") + work.currentText));
+    const QString restated = currentLine.section(QStringLiteral(" = "), -2, -2);
+    const InductorsCircuit circuit = inductorsInSeries(voltage, frequency, l1, 0.005f, 0.001f);
     for (int k = 0; k < 3; ++k) {
         const QString line = work.lines[k + 2].flattened();
-        const QString operand = line.section(QLatin1Char(' '), 2, 2);
-        QCOMPARE(FiguresShown(operand), FiguresShown(work.currentText));
+        QCOMPARE(line.section(QLatin1Char(' '), 2, 2), restated);
+        QCOMPARE(work.partTexts[k], FormatVoltage(circuit.parts[k]));
         QVERIFY2(line.endsWith(QStringLiteral(" = ") + work.partTexts[k]), qPrintable(line));
     }
 }

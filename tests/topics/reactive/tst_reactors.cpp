@@ -100,11 +100,12 @@ void TestReactors::inductorsSubTopics_data() {
     QTest::newRow("series") << 1 << "Inductors in Series."
                             << QStringList{"25V", "10kHz", "2.50mH", "5mH", "1mH"}
                             << QStringList{"Total XL = 533.80R", "I = 46.83mA", "Total L = 8.50mH"}
-                            << QStringList{"= 46.83mA", "V1 = 0.04683 × 157 = 7.35V"} << 15;
+                            << QStringList{"= 0.046834 = 46.83mA", "V1 = 0.046834 × 157 = 7.35V"}
+                            << 15;
     QTest::newRow("parallel") << 2 << "Inductors in Parallel."
                               << QStringList{"25V", "10kHz", "2.50mH", "5mH", "1mH"}
                               << QStringList{"Total L = 625µH", "Total XL = 39.25R", "I = 636.94mA"}
-                              << QStringList{"= 0.000625 = 625µH", "= 398.09mA"} << 15;
+                              << QStringList{"= 0.000625 = 625µH", "= 0.39809 = 398.09mA"} << 15;
 }
 
 void TestReactors::inductorsSubTopics() {

@@ -20,20 +20,25 @@ private Q_SLOTS:
 };
 
 void TestFinanceCalculations::moneyTexts_data() {
-    QTest::addColumn<float>("pounds");
+    QTest::addColumn<double>("pounds");
     QTest::addColumn<QString>("text");
-    QTest::newRow("zero") << 0.0f << "£0.00";
-    QTest::newRow("pence") << 0.05f << "£0.05";
-    QTest::newRow("pounds") << 17500.0f << "£17500.00";
+    QTest::newRow("zero") << 0.0 << "£0.00";
+    QTest::newRow("pence") << 0.05 << "£0.05";
+    QTest::newRow("pounds") << 17500.0 << "£17500.00";
     // A sum owed: the minus before the pound sign.
-    QTest::newRow("owed") << -3.0f << "-£3.00";
-    QTest::newRow("owed pence") << -541.666f << "-£541.67";
-    QTest::newRow("pence rounded once") << 2256.2949f << "£2256.29";
-    QTest::newRow("huge") << 6.75e35f << "£6.75E+35";
+    QTest::newRow("owed") << -3.0 << "-£3.00";
+    QTest::newRow("owed pence") << -541.666 << "-£541.67";
+    QTest::newRow("pence rounded once") << 2256.2949 << "£2256.29";
+    QTest::newRow("huge") << 6.75e35 << "£6.75E+35";
+    // Held in double: a Single would show £123456.80.
+    QTest::newRow("six figures and pence") << 123456.78 << "£123456.78";
+    QTest::newRow("seven figures and pence") << 9999999.99 << "£9999999.99";
+    // A half penny rounds up, as on a calculator, though a double holds 2115.425 just below it.
+    QTest::newRow("a half penny") << 9197.5 / 100 * 23 << "£2115.43";
 }
 
 void TestFinanceCalculations::moneyTexts() {
-    QFETCH(float, pounds);
+    QFETCH(double, pounds);
     QFETCH(QString, text);
     QCOMPARE(financeMoney(pounds), text);
 }
@@ -64,7 +69,7 @@ void TestFinanceCalculations::wageLines_data() {
     // An overtime rate typed with four decimals is worked and shown as typed: 0.32 × 7 × £5.90
     // would be £13.22.
     FinanceWageInputs fineRate = defaults;
-    fineRate.standardOvertimeRate = 0.3218f;
+    fineRate.standardOvertimeRate = 0.3218;
     QTest::newRow("an overtime rate of ten-thousandths")
         << fineRate
         << QStringList{" = £1458.33",
@@ -76,7 +81,7 @@ void TestFinanceCalculations::wageLines_data() {
     // An hourly rate below a penny is carried with the figures of the pay it gives: 37.50 ×
     // £0.00 is no £0.04. One typed with more figures than pence is worked as typed.
     FinanceWageInputs tenthOfAPenny = defaults;
-    tenthOfAPenny.hourlyRate = 0.001f;
+    tenthOfAPenny.hourlyRate = 0.001;
     QTest::newRow("an hourly rate under a penny")
         << tenthOfAPenny
         << QStringList{" = £1458.33",
@@ -86,7 +91,7 @@ void TestFinanceCalculations::wageLines_data() {
                        "Overtime pay at higher rate = 2 × 5 × £0.001 = £0.01",
                        "Total wage for week = 0.04 + 0.01 + 0.01 = £0.06"};
     FinanceWageInputs fineHourlyRate = defaults;
-    fineHourlyRate.hourlyRate = 5.123f;
+    fineHourlyRate.hourlyRate = 5.123;
     QTest::newRow("an hourly rate of tenths of a penny")
         << fineHourlyRate
         << QStringList{" = £1458.33",
@@ -97,7 +102,7 @@ void TestFinanceCalculations::wageLines_data() {
                        "Total wage for week = 192.11 + 53.79 + 51.23 = £297.13"};
     // A round rate that pounds and pence show as it is keeps its money form.
     FinanceWageInputs hugeRate = defaults;
-    hugeRate.hourlyRate = 99999999999.0f;
+    hugeRate.hourlyRate = 1e11;
     QTest::newRow("a round huge hourly rate")
         << hugeRate
         << QStringList{" = £1458.33",
@@ -137,24 +142,24 @@ void TestFinanceCalculations::wageLines() {
 // and the picture do: 1.50 × 7.004 × £5.90 is £61.99.
 void TestFinanceCalculations::overtimeHoursAreWorkedAsShown() {
     FinanceWageInputs in;
-    in.standardOvertimeHours = 7.004f;
-    in.higherOvertimeHours = 4.996f;
+    in.standardOvertimeHours = 7.004;
+    in.higherOvertimeHours = 4.996;
     const FinanceWages w = financeWages(in);
     QCOMPARE(financeMoney(w.standardOvertime), QStringLiteral("£61.99"));
     QCOMPARE(financeMoney(w.higherOvertime), QStringLiteral("£58.95"));
     const std::vector<WorkedLine> lines = financeWageLines(in);
     QCOMPARE(lines[3].text, QStringLiteral("Overtime pay at standard rate = 1.50 × 7.004 × £5.90 = "
                                            "£61.99"));
-    QCOMPARE(financeRate(4.996f), QStringLiteral("4.996"));
+    QCOMPARE(financeRate(4.996), QStringLiteral("4.996"));
     // An entry of sums of money below a penny is worked and shown as typed.
-    QCOMPARE(financeMoneyEntry(0.999f), QStringLiteral("£0.999"));
+    QCOMPARE(financeMoneyEntry(0.999), QStringLiteral("£0.999"));
     QCOMPARE(financeMoneyEntry(1475), QStringLiteral("£1475.00"));
-    QCOMPARE(financeHirePurchaseLines({.monthlyRepayment = 0.001f})[1].text,
+    QCOMPARE(financeHirePurchaseLines({.monthlyRepayment = 0.001})[1].text,
              QStringLiteral("Total of repayments = 24 × 0.001 = £0.02"));
 }
 
 void TestFinanceCalculations::vatAndHirePurchase() {
-    const std::vector<WorkedLine> vat = financeVatLines(125.3f, 17.5f);
+    const std::vector<WorkedLine> vat = financeVatLines(125.3, 17.5);
     QCOMPARE(vat[0].numerator, QStringLiteral("125.30"));
     QCOMPARE(vat[0].text, QStringLiteral("× 17.50 = £21.93"));
     QCOMPARE(vat[1].text, QStringLiteral("Total cost = 125.30 + 21.93 = £147.23"));
@@ -168,13 +173,24 @@ void TestFinanceCalculations::vatAndHirePurchase() {
     const std::vector<WorkedLine> owed = financeHirePurchaseLines({.monthlyRepayment = 30});
     QCOMPARE(owed[3].text, QStringLiteral("Saving for cash payment = 904.38 - 1475 = -£570.62"));
     // A deposit percentage typed with three decimals is printed with them.
-    const std::vector<WorkedLine> fine = financeHirePurchaseLines({.depositPercent = 0.999f});
+    const std::vector<WorkedLine> fine = financeHirePurchaseLines({.depositPercent = 0.999});
     QCOMPARE(fine[0].text, QStringLiteral("× 0.999 = £14.74"));
     // The VAT is added as printed: 103.80 + 18.16, never the 121.97 of the unrounded VAT.
-    QCOMPARE(financeVatLines(103.8f, 17.5f)[1].text,
+    QCOMPARE(financeVatLines(103.8, 17.5)[1].text,
              QStringLiteral("Total cost = 103.80 + 18.17 = £121.97"));
 
-    const FinanceVat nothing = financeVat(0, 17.5f);
+    // Six and seven figures with pence, each shown as typed and each line to the penny.
+    const std::vector<WorkedLine> sixFigures = financeVatLines(123456.78, 17.5);
+    QCOMPARE(sixFigures[0].numerator, QStringLiteral("123456.78"));
+    QCOMPARE(sixFigures[1].text, QStringLiteral("Total cost = 123456.78 + 21604.94 = £145061.72"));
+    const std::vector<WorkedLine> sevenFigures =
+        financeHirePurchaseLines({.cashPrice = 9999999.99, .depositPercent = 12.5});
+    QCOMPARE(sevenFigures[0].text, QStringLiteral("× 12.50 = £1250000.00"));
+    QCOMPARE(sevenFigures[2].text,
+             QStringLiteral("Credit price = 1250000 + 2071.92 = £1252071.92"));
+    QCOMPARE(financeMoneyEntry(123456.78), QStringLiteral("£123456.78"));
+
+    const FinanceVat nothing = financeVat(0, 17.5);
     QCOMPARE(financeMoney(nothing.total), QStringLiteral("£0.00"));
 }
 
@@ -185,42 +201,42 @@ void TestFinanceCalculations::creditBelowCashGivesNegativeSaving() {
 }
 
 void TestFinanceCalculations::interestAndCurrency() {
-    const std::vector<WorkedLine> interest = financeSimpleInterestLines(15000, 4.5f, 8);
+    const std::vector<WorkedLine> interest = financeSimpleInterestLines(15000, 4.5, 8);
     QCOMPARE(interest[0].numerator, QStringLiteral("15000 × 4.50 × 8"));
     QCOMPARE(interest[0].text, QStringLiteral(" = £5400.00"));
     QCOMPARE(interest[1].text, QStringLiteral("End of year 8. = 15000 + 5400 = £20400.00"));
     // A rate typed with three decimals is the one the interest is worked from.
-    QCOMPARE(financeSimpleInterestLines(15000, 7.212f, 8)[0].numerator,
+    QCOMPARE(financeSimpleInterestLines(15000, 7.212, 8)[0].numerator,
              QStringLiteral("15000 × 7.212 × 8"));
 
-    QCOMPARE(financeCurrencyLine(250, 1.6f).text, QStringLiteral("US Dollars = 250 × 1.60 = $400"));
-    const WorkedLine check = financeCurrencyCheck(250, 1.6f);
+    QCOMPARE(financeCurrencyLine(250, 1.6).text, QStringLiteral("US Dollars = 250 × 1.60 = $400"));
+    const WorkedLine check = financeCurrencyCheck(250, 1.6);
     QCOMPARE(check.numerator, QStringLiteral("$400"));
     QCOMPARE(check.denominator, QStringLiteral("1.60"));
     QCOMPARE(check.text, QStringLiteral(" = £250.00"));
     // A rate typed with four decimals is the one the dollars come from, and reads so: 250 ×
     // 0.54 would be $135.00.
-    QCOMPARE(financeCurrencyLine(250, 0.5419f).text,
-             QStringLiteral("US Dollars = 250 × 0.5419 = $135.47"));
-    QCOMPARE(financeCurrencyCheck(250, 0.5419f).denominator, QStringLiteral("0.5419"));
-    // The check divides back to the pounds converted: the $135.47 shown to the cent would give
-    // £249.99, so the dollars are carried with the figures that do.
-    QCOMPARE(financeCurrencyCheck(250, 0.5419f).numerator, QStringLiteral("$135.475"));
-    QCOMPARE(financeCurrencyCheck(250, 0.5419f).text, QStringLiteral(" = £250.00"));
+    QCOMPARE(financeCurrencyLine(250, 0.5419).text,
+             QStringLiteral("US Dollars = 250 × 0.5419 = $135.48"));
+    QCOMPARE(financeCurrencyCheck(250, 0.5419).denominator, QStringLiteral("0.5419"));
+    // The check divides back to the pounds converted: the $135.48 shown to the cent would give
+    // £250.01, so the dollars are carried with the figures that do.
+    QCOMPARE(financeCurrencyCheck(250, 0.5419).numerator, QStringLiteral("$135.475"));
+    QCOMPARE(financeCurrencyCheck(250, 0.5419).text, QStringLiteral(" = £250.00"));
     // A rate reads with the figures it is worked with, in its field and its picture.
-    QCOMPARE(financeRate(12.5f), QStringLiteral("12.50"));
-    QCOMPARE(financeRate(1.2734f), QStringLiteral("1.2734"));
-    QCOMPARE(financeRate(0.999f), QStringLiteral("0.999"));
+    QCOMPARE(financeRate(12.5), QStringLiteral("12.50"));
+    QCOMPARE(financeRate(1.2734), QStringLiteral("1.2734"));
+    QCOMPARE(financeRate(0.999), QStringLiteral("0.999"));
     // A negative period is worked as its figure, not dropped.
-    QCOMPARE(financeSimpleInterest(15000, 4.5f, -1).interest, -675.0);
+    QCOMPARE(financeSimpleInterest(15000, 4.5, -1).interest, -675.0);
     // Interest on a large principal keeps its pence, worked from the rate as printed: the sum of
     // the printed principal and interest is the printed amount.
-    const std::vector<WorkedLine> large = financeSimpleInterestLines(419900, 6.948f, 100);
+    const std::vector<WorkedLine> large = financeSimpleInterestLines(419900, 6.948, 100);
     QCOMPARE(large[0].text, QStringLiteral(" = £2917465.20"));
-    QCOMPARE(large[1].text, QStringLiteral("End of year 100. = 419900 + 2917465.2 = £3337365.20"));
-    QCOMPARE(financeSimpleInterestLines(10000000, 6.948f, 100)[1].text,
+    QCOMPARE(large[1].text, QStringLiteral("End of year 100. = 419900 + 2917465.20 = £3337365.20"));
+    QCOMPARE(financeSimpleInterestLines(10000000, 6.948, 100)[1].text,
              QStringLiteral("End of year 100. = 10000000 + 69480000 = £79480000.00"));
-    QCOMPARE(financeCurrencyLine(0, 1.6f).text, QStringLiteral("US Dollars = 0 × 1.60 = $0"));
+    QCOMPARE(financeCurrencyLine(0, 1.6).text, QStringLiteral("US Dollars = 0 × 1.60 = $0"));
 }
 
 namespace {
@@ -273,22 +289,31 @@ void TestFinanceCalculations::incomeTax_data() {
         << QStringList{"Taxable income = £0.00: the allowance covers the income",
                        "Tax @ 23% = £0.00: the allowance covers the income",
                        "Tax @ 40% = £0.00: the allowance covers the income"};
-    // The payable is the two taxes as printed: 2115.42 + 2080, not the 4195.42 of the
-    // unrounded 2115.425. A rate typed with three decimals is printed with them.
+    // The payable is the two taxes as printed: 2115.43 + 2080, the half penny of 2115.425
+    // rounded up as a calculator rounds it. A rate typed with three decimals is printed with
+    // them.
     FinanceTaxInputs smallAllowance = defaults;
-    smallAllowance.allowance = 2.5f;
+    smallAllowance.allowance = 2.5;
     QTest::newRow("taxes added in pence")
-        << smallAllowance << "£4195.42"
+        << smallAllowance << "£4195.43"
         << QStringList{"Taxable income = 14400 -  2.50 = £14397.50",
-                       "Tax @ 23% = 9200 - 2.50 / 100 × 23 = £2115.42",
+                       "Tax @ 23% = 9200 - 2.50 / 100 × 23 = £2115.43",
                        "Tax @ 40% = 14400 - 9200 / 100 × 40 = £2080.00"};
     FinanceTaxInputs fineRate = defaults;
-    fineRate.lowerRate = 7.965f;
+    fineRate.lowerRate = 7.965;
     QTest::newRow("a lower rate of thousandths")
         << fineRate << "£2433.01"
         << QStringList{"Taxable income = 14400 -  4768 = £9632.00",
                        "Tax @ 7.965% = 9200 - 4768 / 100 × 7.965 = £353.01",
                        "Tax @ 40% = 14400 - 9200 / 100 × 40 = £2080.00"};
+    // Seven figures a month with pence: every line to the penny.
+    FinanceTaxInputs large = defaults;
+    large.monthlyIncome = 999999.99;
+    QTest::newRow("a seven-figure monthly income")
+        << large << "£4797339.31"
+        << QStringList{"Taxable income = 11999999.88 -  4768 = £11995231.88",
+                       "Tax @ 23% = 9200 - 4768 / 100 × 23 = £1019.36",
+                       "Tax @ 40% = 11999999.88 - 9200 / 100 × 40 = £4796319.95"};
     FinanceTaxInputs noIncome = defaults;
     noIncome.monthlyIncome = 0;
     QTest::newRow("no income") << noIncome << "£0.00"

@@ -40,6 +40,8 @@ private Q_SLOTS:
     void percentagesAreHeldTo100();
     void sumsOfNothingShowPounds();
     void moneyIsHeldToTenMillion_data();
+    void sumsKeepEveryPenny_data();
+    void sumsKeepEveryPenny();
     void moneyIsHeldToTenMillion();
     void exchangeRateOfNothingIsRefused();
     void deductionsEnteredAsPlainNumber();
@@ -193,6 +195,43 @@ void TestPersonalFinance::moneyIsHeldToTenMillion() {
              qPrintable(window.InputLabel[index].Caption()));
     for (const QString& text : printedTexts(*window.Picture1) + printedTexts(*window.Calcbox))
         QVERIFY2(!text.contains(QStringLiteral("E+")), qPrintable(text));
+}
+
+// A sum of six or seven figures with pence is shown as typed, and every line worked from it holds
+// to the penny: a Single showed £123456.78 as £123456.80, and its VAT total £145061.70.
+void TestPersonalFinance::sumsKeepEveryPenny_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("calc");
+    QTest::newRow("salary") << WagesPosition << "1234567.89"
+                            << "£1234567.89"
+                            << "Net monthly income = 102880.66 - 230.67 = £102649.99";
+    QTest::newRow("product cost") << VatPosition << "123456.78"
+                                  << "£123456.78"
+                                  << "Total cost = 123456.78 + 21604.94 = £145061.72";
+    QTest::newRow("cash price") << HirePurchasePosition << "9999999.99"
+                                << "£9999999.99"
+                                << "Credit price = 1250000 + 2071.92 = £1252071.92";
+    QTest::newRow("sterling") << CurrencyPosition << "123456.78"
+                              << "£123456.78"
+                              << "US Dollars = 123456.78 × 1.60 = $197530.85";
+    QTest::newRow("income") << IncomeTaxPosition << "999999.99"
+                            << "£999999.99"
+                            << "Taxable income = 11999999.88 -  4768 = £11995231.88";
+}
+
+void TestPersonalFinance::sumsKeepEveryPenny() {
+    QFETCH(int, position);
+    QFETCH(QString, typed);
+    QFETCH(QString, field);
+    QFETCH(QString, calc);
+    Fixture fixture;
+    PersonalFinance& window = fixture.openPosition(position);
+    QVERIFY(vb::test::enterValue(window, 0, typed));
+    vb::test::runPendingEvents();
+    QCOMPARE(window.InputLabel[0].Caption(), field);
+    verifyShows(*window.Calcbox, {calc});
 }
 
 // A sum of exactly nothing reads £0.00 in its field and in every result: no line ends " = ".
