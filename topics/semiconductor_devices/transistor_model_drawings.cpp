@@ -9,6 +9,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
@@ -331,12 +332,17 @@ void TransistorTheory::EquivalentCircuit() {
     useCalcbox();
     // The resistors as typed and the earlier results with the figures the results need:
     // 1/(1/0.005 + ...) would not give 0.00499 for an R1 of 0.00499.
-    const QString inputResistance = FormatResistance(c.inputResistance);
+    // Worked in ohms, each result ends in ohms before a prefix's change of unit (1147.83R =
+    // 1.15k).
+    const auto inOhms = [](double ohms) {
+        return FormatUnitChange(ohms, u"R", FormatResistance(ohms));
+    };
+    const QString inputResistance = inOhms(c.inputResistance);
     draw::reciprocalSum(10, 35, QStringLiteral("Rsub(in)"), plainKeepingFigures(r1),
                         plainKeepingFigures(r2), FormatCarriedFor(h.input, inputResistance),
                         CalculationText);
     draw::text(draw::afterLast(10), 35, QStringLiteral("= ") + inputResistance, CalculationText);
-    const QString effectiveLoad = FormatResistance(c.effectiveLoad);
+    const QString effectiveLoad = inOhms(c.effectiveLoad);
     const QString outputResistance = FormatCarriedFor(c.outputResistance, effectiveLoad);
     draw::workedLine(10, 70,
                      {QStringLiteral("Load R'L"),
