@@ -45,7 +45,9 @@ QString inSquareCentimetres(double area) {
 template <typename Step>
 QString heldHeight(float height, const QString& area, Step step) {
     const double unit = SizeOfPrintedUnit(area, {{"mm²", 0.01}, {"cm²", 1}, {"m²", 1e4}});
-    return FormatHeldOperand(double(height), FiguresShown(area), area,
+    // The height as the number its Single stands for (865.1594, not 865.159423828125): a
+    // Single's further digits are its binary error, and the area is worked from this.
+    return FormatHeldOperand(shown(height), FiguresShown(area), area,
                              [&](double h) { return step(h) / unit; });
 }
 
@@ -160,15 +162,14 @@ QStringList mensurationPyramidNetWorking(float baseSide, float height) {
     const MensurationPyramidNet net = mensurationPyramidNet(baseSide, height);
     // The parts of the sum carry the figures its result needs: a tiny base beside the
     // triangles reads "1E-06 + (0.0215 × 4) = 0.086cm²", not "(0.022 × 4)".
-    const QString surface = inSquareCentimetres(net.surfaceArea);
+    const auto terms = heldTerms<2>({net.baseArea, net.triangleArea}, net.surfaceArea,
+                                    [](const auto& a) { return a[0] + a[1] * 4; });
     return {QStringLiteral("Area base = ") + printedEntry(baseSide) + QStringLiteral(" × ") +
                 printedEntry(baseSide) + QStringLiteral(" = ") +
                 mensurationCarriedArea(net.baseArea),
             QStringLiteral("Area triangle a, b, c or d = (") + printedEntry(baseSide) +
                 QStringLiteral(" ÷ 2) × ") + printedEntry(height) + QStringLiteral(" = ") +
                 mensurationCarriedArea(net.triangleArea),
-            QStringLiteral("Surface area = ") +
-                FormatCarriedTerm(net.baseArea, net.surfaceArea, surface) + QStringLiteral(" + (") +
-                FormatCarriedTerm(net.triangleArea, net.surfaceArea, surface) +
+            QStringLiteral("Surface area = ") + terms[0] + QStringLiteral(" + (") + terms[1] +
                 QStringLiteral(" × 4) = ") + mensurationCarriedArea(net.surfaceArea)};
 }

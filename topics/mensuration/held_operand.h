@@ -122,7 +122,9 @@ std::array<QString, N> FormatHeldTerms(const std::array<double, N>& terms, Print
     };
     for (int figures = least + 1; figures <= 17 && !holds(); ++figures)
         for (std::size_t k = 0; k < N; ++k) {
-            if (terms[k] == 0 || FiguresShown(texts[k]) >= figures)
+            // A term printed exactly keeps its text (1E-06, not 0.00000100).
+            if (terms[k] == 0 || FiguresShown(texts[k]) >= figures ||
+                ValueAsPrinted(texts[k]) == terms[k])
                 continue;
             const QString plain = PlainFigures(terms[k], figures);
             texts[k] = plain.isEmpty() ? ExponentWithFigures(terms[k], figures) : plain;

@@ -322,6 +322,10 @@ void TestTransistorTheoryCalculations::workedLines() {
     QCOMPARE(twoPort[3].text, QStringLiteral("= 0.13"));
     QCOMPARE(transistorSignalLine(0.15f, 100, 12).text,
              QStringLiteral("Output amplitude = 0.15 × 100 = 15V, held at the supply: 12V"));
+    // A product of kilovolts is worked in volts before its prefix: 0.15 × 32767 is 4915.05.
+    QCOMPARE(transistorSignalLine(0.15f, 32767, 12).text,
+             QStringLiteral("Output amplitude = 0.15 × 32767 = 4915.05V = 4.92kV, held at the "
+                            "supply: 12V"));
 }
 
 // The design's voltages are worked out one from another: each carried into a later step shows
