@@ -26,6 +26,12 @@ QString enteredPlain(double value) {
     return FormatDecimalKeepingFigures(static_cast<float>(value), 0);
 }
 
+// A plate or core size in the centimetres it is entered in, with its figures: 161.1cm, where
+// the length's own text would read 1.61m and no power of a thousand brings its figures back.
+QString inCentimetres(double value, const QString& unit) {
+    return enteredPlain(value) + unit;
+}
+
 // An entry as an operand of a worked line: every figure it was entered with, so that the line
 // works out from what it prints (12.345cm², not 12.35cm²).
 template <typename Format>
@@ -116,9 +122,8 @@ QString capacitorValueWorkedLine(double relativePermittivity, double areaCm2, do
     if (relativePermittivity == 0 || areaCm2 == 0 || spacingCm == 0)
         return {};
     return QStringLiteral("C = ε0 × %1 × %2 / %3 = %4")
-        .arg(enteredPlain(relativePermittivity),
-             entered([](double v) { return FormatArea(v); }, areaCm2),
-             entered([](double v) { return FormatLength(v); }, spacingCm),
+        .arg(enteredPlain(relativePermittivity), inCentimetres(areaCm2, QStringLiteral("cm²")),
+             inCentimetres(spacingCm, QStringLiteral("cm")),
              single(FormatCapacitance,
                     parallelPlateCapacitance(relativePermittivity, areaCm2, spacingCm)));
 }
@@ -153,8 +158,8 @@ QString coilInductanceWorkedLine(double relativePermeability, double turns, doub
     // A "%2²" would read as argument 22: the square is written onto the turns.
     return QStringLiteral("L = µ0 × %1 × %2 × %3 / %4 = %5")
         .arg(enteredPlain(relativePermeability), squared(enteredPlain(turns)),
-             entered([](double v) { return FormatArea(v); }, areaCm2),
-             entered([](double v) { return FormatLength(v); }, lengthCm),
+             inCentimetres(areaCm2, QStringLiteral("cm²")),
+             inCentimetres(lengthCm, QStringLiteral("cm")),
              single(FormatInductance,
                     coilInductance(relativePermeability, turns, areaCm2, lengthCm)));
 }

@@ -312,6 +312,10 @@ void TestAcCalculations::seriesImpedanceLines_data() {
         << rclImpedanceLine(25, 30e-6, 0.25, 33) << "Z = √(25² + (160.76 - 51.836)²) = 111.76R";
     QTest::newRow("a tiny reactance keeps its figures")
         << rcImpedanceLine(1, 1, 1000) << "Z = √(1² + 0.0001591549²) = 1R";
+    // Worked in ohms, an impedance of kilohms ends in ohms before the prefix: the reactance
+    // carries the figures those ohms need.
+    QTest::newRow("RL of kilohms")
+        << rlImpedanceLine(50, 1, 1000) << "Z = √(50² + 6283.185²) = 6283.38R = 6.28k";
     QTest::newRow("no capacitance: no line") << rcImpedanceLine(100, 0, 50) << "";
     QTest::newRow("no frequency: no line") << rclImpedanceLine(25, 30e-6, 0.25, 0) << "";
 }

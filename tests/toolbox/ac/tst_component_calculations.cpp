@@ -65,11 +65,11 @@ void TestComponentCalculations::capacitorAndInductor_data() {
     QTest::newRow("plates of 100cm², 1mm apart, in air")
         << Calculation{capacitorValueResults(1, 100, 0.1), capacitorValueWorkedLine(1, 100, 0.1)}
         << CalculatorResults{{"Capacitance C", "88.54pF"}}
-        << "C = ε0 × 1 × 100cm² / 0.10cm = 88.54pF";
+        << "C = ε0 × 1 × 100cm² / 0.1cm = 88.54pF";
     QTest::newRow("the same with a dielectric of 5")
         << Calculation{capacitorValueResults(5, 100, 0.1), capacitorValueWorkedLine(5, 100, 0.1)}
         << CalculatorResults{{"Capacitance C", "442.70pF"}}
-        << "C = ε0 × 5 × 100cm² / 0.10cm = 442.70pF";
+        << "C = ε0 × 5 × 100cm² / 0.1cm = 442.70pF";
     // Operands with the figures they were entered with: 12.35cm² and 0.012cm would give
     // 410.05pF.
     QTest::newRow("plates at odd entries")
