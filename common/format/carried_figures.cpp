@@ -53,6 +53,18 @@ QString textWithFigures(double value, int figures) {
 
 } // namespace
 
+QString ExponentWithFigures(double value, int figures) {
+    const QString text = QString::number(std::fabs(value), 'E', figures - 1);
+    const qsizetype e = text.indexOf(u'E');
+    QString mantissa = text.left(e);
+    while (mantissa.contains(u'.') && mantissa.endsWith(u'0'))
+        mantissa.chop(1);
+    if (mantissa.endsWith(u'.'))
+        mantissa.chop(1);
+    const QString magnitude = mantissa + text.mid(e);
+    return value < 0 ? QStringLiteral("(-") + magnitude + u')' : magnitude;
+}
+
 bool readsAsWorked(const QString& printed, double worked) {
     if (!std::isfinite(worked))
         return false;

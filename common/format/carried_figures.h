@@ -11,6 +11,11 @@
 // not read.
 bool readsAsWorked(const QString& printed, double worked);
 
+// `value` with `figures` significant figures in exponent form, trailing zeros dropped and a
+// negative one bracketed ("6.2831853E+40", "(-7.45058E-09)"), for a carried number too large or
+// too small for plain decimals that needs more figures than FormatCarried's seven.
+QString ExponentWithFigures(double value, int figures);
+
 // The value carried with the fewest significant figures, from `fewest` up to `most`, for which
 // `holds` accepts the text; nothing where none does.
 std::optional<QString> carriedWhere(double value, int fewest, int most,

@@ -5,6 +5,7 @@
 #include "common/format/unit_format.h"
 #include "toolbox/ac/series_impedance_calculations.h"
 #include "toolbox/calculator_constants.h"
+#include "toolbox/entered_value_text.h"
 
 namespace {
 
@@ -20,8 +21,34 @@ QString frequency(double f) {
     return FormatFrequency(f, 0);
 }
 
-QString wholeNumber(double value) {
-    return FormatDecimal(static_cast<float>(value), 0);
+// A plain number as entered: 4.5, 1.001, where FormatDecimal would read 1.
+QString enteredPlain(double value) {
+    return FormatDecimalKeepingFigures(static_cast<float>(value), 0);
+}
+
+// A plate or core size in the centimetres it is entered in, with its figures: 161.1cm, where
+// the length's own text would read 1.61m and no power of a thousand brings its figures back.
+QString inCentimetres(double value, const QString& unit) {
+    return enteredPlain(value) + unit;
+}
+
+// An entry as an operand of a worked line: every figure it was entered with, so that the line
+// works out from what it prints (12.345cm², not 12.35cm²).
+template <typename Format>
+QString entered(Format format, double value) {
+    return withEnteredFigures(value, [format](double v) { return format(v); });
+}
+
+QString enteredCapacitance(double value) {
+    return entered([](double v) { return FormatCapacitance(v); }, value);
+}
+
+QString enteredInductance(double value) {
+    return entered([](double v) { return FormatInductance(v); }, value);
+}
+
+QString enteredFrequency(double value) {
+    return entered(frequency, value);
 }
 
 QString squared(const QString& term) {
@@ -67,7 +94,7 @@ QString capacitorChargeWorkedLine(double C, double V) {
     if (C == 0 || V == 0)
         return {};
     return QStringLiteral("Q = %1 × %2 = %3")
-        .arg(single(FormatCapacitance, C), single(FormatVoltage, V),
+        .arg(enteredCapacitance(C), entered([](double v) { return FormatVoltage(v); }, V),
              single(FormatCharge, capacitorCharge(C, V)));
 }
 
@@ -80,7 +107,7 @@ QString capacitorReactanceWorkedLine(double C, double f) {
     if (C == 0 || f == 0)
         return {};
     return QStringLiteral("Xc = 1 / (2π × %1 × %2) = %3")
-        .arg(frequency(f), single(FormatCapacitance, C),
+        .arg(enteredFrequency(f), enteredCapacitance(C),
              single(FormatResistance, capacitiveReactance(f, C)));
 }
 
@@ -95,8 +122,8 @@ QString capacitorValueWorkedLine(double relativePermittivity, double areaCm2, do
     if (relativePermittivity == 0 || areaCm2 == 0 || spacingCm == 0)
         return {};
     return QStringLiteral("C = ε0 × %1 × %2 / %3 = %4")
-        .arg(wholeNumber(relativePermittivity), single(FormatArea, areaCm2),
-             single(FormatLength, spacingCm),
+        .arg(enteredPlain(relativePermittivity), inCentimetres(areaCm2, QStringLiteral("cm²")),
+             inCentimetres(spacingCm, QStringLiteral("cm")),
              single(FormatCapacitance,
                     parallelPlateCapacitance(relativePermittivity, areaCm2, spacingCm)));
 }
@@ -111,8 +138,9 @@ QString inducedEmfWorkedLine(double L, double currentChange, double timeTaken) {
     if (L == 0 || currentChange == 0 || timeTaken == 0)
         return {};
     return QStringLiteral("e = %1 × %2 / %3 = %4")
-        .arg(single(FormatInductance, L), single(FormatCurrent, currentChange),
-             single(FormatTime, timeTaken),
+        .arg(enteredInductance(L),
+             entered([](double v) { return FormatCurrent(v); }, currentChange),
+             entered([](double v) { return FormatTime(v); }, timeTaken),
              single(FormatVoltage, inducedEmf(L, currentChange, timeTaken)));
 }
 
@@ -129,8 +157,9 @@ QString coilInductanceWorkedLine(double relativePermeability, double turns, doub
         return {};
     // A "%2²" would read as argument 22: the square is written onto the turns.
     return QStringLiteral("L = µ0 × %1 × %2 × %3 / %4 = %5")
-        .arg(wholeNumber(relativePermeability), squared(wholeNumber(turns)),
-             single(FormatArea, areaCm2), single(FormatLength, lengthCm),
+        .arg(enteredPlain(relativePermeability), squared(enteredPlain(turns)),
+             inCentimetres(areaCm2, QStringLiteral("cm²")),
+             inCentimetres(lengthCm, QStringLiteral("cm")),
              single(FormatInductance,
                     coilInductance(relativePermeability, turns, areaCm2, lengthCm)));
 }
@@ -144,6 +173,6 @@ QString inductorReactanceWorkedLine(double L, double f) {
     if (L == 0 || f == 0)
         return {};
     return QStringLiteral("XL = 2π × %1 × %2 = %3")
-        .arg(frequency(f), single(FormatInductance, L),
+        .arg(enteredFrequency(f), enteredInductance(L),
              single(FormatResistance, inductiveReactance(f, L)));
 }

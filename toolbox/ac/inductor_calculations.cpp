@@ -3,6 +3,7 @@
 
 #include "common/format/unit_format.h"
 #include "toolbox/calculator_constants.h"
+#include "toolbox/entered_value_text.h"
 
 #include <cmath>
 
@@ -24,7 +25,9 @@ double inductorEnergy(double L, double I) {
 
 CalculatorResults currentGrowthResults(double I, double L, double R, double t) {
     const bool blank = I == 0 || R == 0 || t == 0 || L == 0;
-    const QString time = blank ? QString() : FormatTime(t);
+    // The time as entered: 1.001ms, not the 1ms the result was not worked from.
+    const QString time =
+        blank ? QString() : withEnteredFigures(t, [](double v) { return FormatTime(v); });
     const QString value = blank ? QString() : FormatCurrent(inductorCurrent(I, L, R, t));
     return {{QStringLiteral("Current after ") + time, value}};
 }

@@ -2,6 +2,7 @@
 #include "toolbox/ac/rc_charge_calculations.h"
 
 #include "common/format/unit_format.h"
+#include "toolbox/entered_value_text.h"
 
 #include <cmath>
 
@@ -15,7 +16,9 @@ double rcTimeConstant(double R, double C) {
 
 CalculatorResults rcGrowthResults(double V, double C, double R, double t) {
     const bool blank = V == 0 || t == 0 || C == 0 || R == 0;
-    const QString time = blank ? QString() : FormatTime(t);
+    // The time as entered: 1.001ms, not the 1ms the result was not worked from.
+    const QString time =
+        blank ? QString() : withEnteredFigures(t, [](double v) { return FormatTime(v); });
     const QString value = blank ? QString() : FormatVoltage(capacitorVoltage(V, C, R, t));
     return {{QStringLiteral("Voltage after ") + time, value}};
 }

@@ -1,8 +1,10 @@
 // The series impedance formulas and result rows.
 #include "toolbox/ac/series_impedance_calculations.h"
 
+#include "common/format/carried_figures.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "toolbox/calculator_constants.h"
 #include "toolbox/entered_value_text.h"
@@ -11,17 +13,19 @@
 
 namespace {
 
+// The caption names the component and frequency with the figures they were entered with:
+// "Reactance of 3.333nF at 12.345kHz", not a rounding that the reactance was not worked from.
 QString reactanceName(const QString& component, double F) {
     return QStringLiteral("Reactance of ") + component + QStringLiteral(" at ") +
-           FormatFrequency(F, 0);
+           withEnteredFigures(F, [](double v) { return FormatFrequency(v, 0); });
 }
 
 QString capacitorName(double C, double F) {
-    return reactanceName(FormatCapacitance(C), F);
+    return reactanceName(withEnteredFigures(C, [](double v) { return FormatCapacitance(v); }), F);
 }
 
 QString inductorName(double L, double F) {
-    return reactanceName(FormatInductance(L), F);
+    return reactanceName(withEnteredFigures(L, [](double v) { return FormatInductance(v); }), F);
 }
 
 const QString SeriesImpedanceName = QStringLiteral("Impedance Z");
@@ -31,14 +35,25 @@ const QString SeriesImpedanceName = QStringLiteral("Impedance Z");
 // the printed numbers, gives the printed impedance.
 QString impedanceLine(double R, double Xc, double XL) {
     const double Z = seriesImpedance(R, XL - Xc);
-    const QString impedance = FormatResistance(Z);
+    // Worked in ohms, the impedance ends in ohms before a prefix's change of unit (5069.46R =
+    // 5.07k), and the reactances carry the figures that give those ohms.
+    const QString impedance = FormatUnitChange(Z, u"R", FormatResistance(Z));
+    const QString ohms = FormatCarried(Z, FiguresShown(FormatResistance(Z)));
+    // FormatCarried stops where its text reads within a millionth of the value (6283.19 for
+    // 6283.1855): past that the reactance takes the figures asked for.
+    const auto carriedText = [](double X, int carried) {
+        const QString text = FormatCarried(X, carried);
+        if (FiguresShown(text) >= carried)
+            return text;
+        return *carriedWhere(X, carried, carried, [](const QString&) { return true; });
+    };
     const int figures = figuresToHoldStep(FiguresShown(impedance), [&](int carried) {
         const auto asPrinted = [&](double X) {
-            return X == 0 ? 0 : ValueAsPrinted(FormatCarried(X, carried));
+            return X == 0 ? 0 : ValueAsPrinted(carriedText(X, carried));
         };
-        return FormatResistance(seriesImpedance(R, asPrinted(XL) - asPrinted(Xc))) == impedance;
+        return readsAsWorked(ohms, seriesImpedance(R, asPrinted(XL) - asPrinted(Xc)));
     });
-    const auto operand = [&](double X) { return FormatCarried(X, figures); };
+    const auto operand = [&](double X) { return carriedText(X, figures); };
     const QString term = Xc != 0 && XL != 0
                              ? QStringLiteral("(%1 - %2)").arg(operand(Xc), operand(XL))
                              : operand(Xc != 0 ? Xc : XL);

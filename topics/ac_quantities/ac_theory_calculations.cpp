@@ -2,6 +2,7 @@
 #include "topics/ac_quantities/ac_theory_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_figures.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 std::vector<WorkedLine> acOhmsLawWorkedLines(float voltage, float resistance) {
     // The entries as typed; the current is carried into the other two forms with two figures
@@ -236,29 +238,61 @@ OscilloscopeReading oscilloscopeReading(const OscilloscopeSettings& settings) {
     return reading;
 }
 
+namespace {
+
+// A reading off the screen as a line prints it: its usual two decimals where the step worked
+// from them gives the true result as printed (`holds`), else the fewest figures that do, so that
+// the answer stays the one the picture shows (1.5692 divisions, where 1.57 would give 63.69Hz
+// beside a period of 15.69ms, which is 63.73Hz).
+PrintedOperand readingFor(float value, const std::function<bool(double)>& holds) {
+    const PrintedOperand usual = printedOperand(valueText(value), value);
+    if (!std::isfinite(value) || holds(usual.value))
+        return usual;
+    constexpr int MostReadingFigures = 9;
+    for (int figures = FiguresShown(usual.text) + 1; figures < MostReadingFigures; ++figures) {
+        const PrintedOperand carried = carriedWithFigures(value, figures);
+        if (holds(carried.value))
+            return carried;
+    }
+    return carriedWithFigures(value, MostReadingFigures);
+}
+
+} // namespace
+
 std::vector<WorkedLine> oscilloscopeWorkedLines(const OscilloscopeSettings& settings) {
     const OscilloscopeReading reading = oscilloscopeReading(settings);
-    // The divisions are read off the screen as the lines print them, and the frequency and the
-    // amplitude are worked from those readings.
-    const float divisionsPerCycle = reading.period / settings.timePerDivision;
-    const PrintedOperand cycleReading =
-        printedOperand(valueText(divisionsPerCycle), divisionsPerCycle);
-    const PrintedOperand heightReading =
-        printedOperand(valueText(reading.verticalDivisions * 2), reading.verticalDivisions * 2);
+    // The divisions are read off the screen with the figures that give the true frequency and
+    // amplitude, and the lines work those from the readings as printed.
     const PrintedOperand timePerDivision = entryOperand(settings.timePerDivision);
     const PrintedOperand voltsPerDivision = entryOperand(settings.voltsPerDivision);
-    const double frequency = 1 / (timePerDivision.value * cycleReading.value);
-    const double peakToPeak = voltsPerDivision.value * heightReading.value;
+    const double divisionsPerCycle = double(reading.period) / timePerDivision.value;
+    const double trueFrequency = 1 / (timePerDivision.value * divisionsPerCycle);
+    const QString frequencyText = FormatFrequency(trueFrequency, 0);
+    // The line restates the true frequency; a reading holds where the frequency worked from it
+    // reads as that number and formats as that text.
+    const QString restatedFrequency = FormatCarried(trueFrequency, FiguresShown(frequencyText));
+    const auto frequencyFrom = [&](double cycles) { return 1 / (timePerDivision.value * cycles); };
+    const PrintedOperand cycleReading =
+        readingFor(static_cast<float>(divisionsPerCycle), [&](double cycles) {
+            const double worked = frequencyFrom(cycles);
+            return FormatFrequency(worked, 0) == frequencyText &&
+                   readsAsWorked(restatedFrequency, worked);
+        });
+    const float verticalDivisions = reading.verticalDivisions * 2;
+    const double truePeakToPeak = voltsPerDivision.value * double(verticalDivisions);
+    const PrintedOperand heightReading = readingFor(verticalDivisions, [&](double divisions) {
+        return FormatVoltage(voltsPerDivision.value * divisions) == FormatVoltage(truePeakToPeak);
+    });
     return {
         {.text = QStringLiteral("TIME/DIV = ") + timePerDivision.text},
         {.text = QStringLiteral("No div's complete cycle = ") + cycleReading.text},
         {.label = QStringLiteral("Frequency"),
          .numerator = QStringLiteral("1"),
          .denominator = timePerDivision.text + SpacedTimes + cycleReading.text,
-         .text = FormatRestated(frequency, FormatFrequency(frequency, 0))},
+         .text = QStringLiteral(" = ") + restatedFrequency + QStringLiteral(" = ") + frequencyText},
         {.text = QStringLiteral("VOLTS/DIV = ") + voltsPerDivision.text},
         {.text = QStringLiteral("No Vertical Divisions = ") + heightReading.text},
         {.text = QStringLiteral("Peak-to-Peak Amplitude = ") + voltsPerDivision.text + SpacedTimes +
-                 heightReading.text + QStringLiteral(" = ") + FormatVoltage(peakToPeak)},
+                 heightReading.text + QStringLiteral(" = ") + FormatVoltage(truePeakToPeak)},
     };
 }

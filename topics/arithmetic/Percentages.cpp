@@ -276,8 +276,8 @@ void Percentages::DrawMeasureAsPercentage() {
                    lengthText(m2), boldText(Red, 10));
     draw::text(draw::afterLast(10), 70, TimesHundred, boldText(Red, 10));
     draw::text(150, 110,
-               QStringLiteral("=  (") + strText(m1) + QStringLiteral(" ÷ ") + strText(m2) +
-                   QStringLiteral(")") + SpacedTimes + QStringLiteral("100"),
+               QStringLiteral("=  (") + strText(m1) + QStringLiteral("cm ÷ ") + strText(m2) +
+                   QStringLiteral("cm)") + SpacedTimes + QStringLiteral("100"),
                boldText(LightRed, 10));
     // A measurement of 0 divides nothing: the line reads "undefined" and says no more.
     const QString percent = percentageOfText(m1, m2);
@@ -315,18 +315,21 @@ void Percentages::DrawMeasureAsPercentage() {
     const QString differenceText =
         FormatCarried(difference, std::max(FiguresShown(valueText(static_cast<float>(difference))),
                                            FiguresShown(trueChange) + 1));
+    // The measurements above are shown in their own units (2m, 3m): the difference names the
+    // centimetres it is worked in, so that "300 - 200" does not stand beside 3m and 2m.
+    const auto inCentimetres = [](const QString& number) { return number + QStringLiteral("cm"); };
     draw::text(300, 188,
-               QStringLiteral("Difference = ") + plainKeepingFigures(larger) +
-                   QStringLiteral(" - ") + plainKeepingFigures(smaller) + QStringLiteral(" = ") +
-                   differenceText,
+               QStringLiteral("Difference = ") + inCentimetres(plainKeepingFigures(larger)) +
+                   QStringLiteral(" - ") + inCentimetres(plainKeepingFigures(smaller)) +
+                   QStringLiteral(" = ") + inCentimetres(differenceText),
                plainText(colour));
     const QString change =
         m1 == 0 ? QString()
                 : FormatValue(ValueAsPrinted(differenceText) / vb::asShown(m1) * 100.0, 0);
-    draw::fraction(300, 210,
-                   decrease ? QStringLiteral("Percentage decrease")
-                            : QStringLiteral("Percentage increase"),
-                   differenceText, plainKeepingFigures(m1), plainText(colour));
+    draw::fraction(
+        300, 210,
+        decrease ? QStringLiteral("Percentage decrease") : QStringLiteral("Percentage increase"),
+        inCentimetres(differenceText), inCentimetres(plainKeepingFigures(m1)), plainText(colour));
     draw::text(draw::afterLast(10), 210,
                QStringLiteral("× 100 = ") +
                    (change.isEmpty() ? vb::UndefinedText : change + QStringLiteral("%")),

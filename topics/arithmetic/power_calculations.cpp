@@ -1,6 +1,7 @@
 // Powers, roots and quotients of powers of the powers and indices window.
 #include "topics/arithmetic/power_calculations.h"
 
+#include "common/format/carried_figures.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "platform/values/number_text.h"
@@ -85,6 +86,41 @@ PowersQuotient powersQuotient(const float bases[4], const int indices[4]) {
     }
     const double quotient = powers[2] / powers[3];
     result.quotient = stepText(quotient);
-    result.result = quotient == 0 ? vb::UndefinedText : resultText(product / quotient);
+    if (quotient == 0) {
+        result.result = vb::UndefinedText;
+        return result;
+    }
+    result.result = resultText(product / quotient);
+    // The powers, the product and the quotient are carried with the figures every step worked
+    // from them needs: 32768 ÷ 0.00463 is 7077235, not the 7077888 that 32768 × 6³ is.
+    for (int figures = LeastCarriedFigures; figures <= 17; ++figures) {
+        // FormatCarried keeps to a Single's seven figures; beyond them the double's own, in
+        // exponent form where FormatCarried writes the value so (7.45058059692E-09).
+        const auto withFigures = [figures](double value) {
+            if (figures <= 7)
+                return FormatCarried(value, figures);
+            if (FormatCarried(value).contains(u'E'))
+                return ExponentWithFigures(value, figures);
+            return *carriedWhere(value, figures, figures, [](const QString&) { return true; });
+        };
+        QString texts[4];
+        double printed[4];
+        for (int k = 0; k < 4; ++k) {
+            texts[k] = withFigures(powers[k]);
+            printed[k] = ValueAsPrinted(texts[k]);
+        }
+        const QString productText = withFigures(product);
+        const QString quotientText = withFigures(quotient);
+        if (readsAsWorked(productText, printed[0] * printed[1]) &&
+            readsAsWorked(quotientText, printed[2] / printed[3]) &&
+            readsAsWorked(result.result,
+                          ValueAsPrinted(productText) / ValueAsPrinted(quotientText))) {
+            for (int k = 0; k < 4; ++k)
+                result.powers[k] = texts[k];
+            result.product = productText;
+            result.quotient = quotientText;
+            break;
+        }
+    }
     return result;
 }

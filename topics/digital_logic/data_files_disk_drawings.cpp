@@ -145,10 +145,11 @@ void DataFiles::DrawHashTables() {
 
     useCalcbox();
     const double square = dataFilesKeySquared(firstKey);
+    // The address is part of the square, not equal to it: the line says which part in words.
     draw::text(10, 25,
                QStringLiteral("Hash address = ") + firstKey + " " + Times + " " + firstKey +
-                   QStringLiteral(" = ") + str(square) + QStringLiteral(" = (") + address +
-                   QStringLiteral(")"),
+                   QStringLiteral(" = ") + str(square) + QStringLiteral(", last six digits: ") +
+                   address,
                CalculationText);
     // Both addresses are whole numbers: the whole part of the quotient and of the root, which
     // the lines say with Int( ) rather than equate a fraction with its whole part.

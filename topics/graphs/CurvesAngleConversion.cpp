@@ -11,6 +11,7 @@
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -376,11 +377,14 @@ void CurvesAngleConversion::CombineSineCurves() {
                    QStringLiteral(" ) + ") + typedText(v.AmplitudeB) + QStringLiteral(" = ") + b,
                CalculationText);
     // a and b are carried into the resultant and its angle with the figures each step needs.
-    const auto [aSide, bSide] =
-        carriedPair(aValue, bValue, resultant, [](double x, double y) { return std::hypot(x, y); });
+    // The resultant is worked in the amplitudes' centimetres, then shown in its own unit as a
+    // step of its own ("= 12345cm = 123.45m").
+    const QString resultantInCm = FormatUnitChange(resultantValue, u"cm", resultant);
+    const auto [aSide, bSide] = carriedPair(aValue, bValue, resultantInCm,
+                                            [](double x, double y) { return std::hypot(x, y); });
     draw::step(PrintSquareRoot, 10, 65, 8, QStringLiteral("Resultant Amplitude"), LightBlue, -1,
                aSide + Squared + QStringLiteral(" + ") + bSide + Squared, 0);
-    draw::text(draw::afterLast(10), 65, QStringLiteral(" = ") + resultant, CalculationText);
+    draw::text(draw::afterLast(10), 65, QStringLiteral(" = ") + resultantInCm, CalculationText);
     const auto [aOver, bUnder] =
         noResultant ? std::pair{a, b}
                     : carriedPair(aValue, bValue, resultantAngle,
@@ -437,7 +441,8 @@ void CurvesAngleConversion::DrawCosineCurve() {
                    FormatCarried(graphsCosineOf(v.PhaseAngle), FiguresShown(readingText)) +
                    QStringLiteral(" ") + Times + QStringLiteral(" ") + typedText(v.PeakAmplitude),
                CalculationText);
-    draw::text(10, 65, QStringLiteral(" = ") + readingText, CalculationText);
+    draw::text(10, 65, QStringLiteral(" = ") + FormatUnitChange(reading, u"cm", readingText),
+               CalculationText);
 }
 
 void CurvesAngleConversion::DrawTangentCurve() {

@@ -3,6 +3,7 @@
 
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
@@ -27,13 +28,26 @@ double squared(float length) {
     return shown(length) * shown(length);
 }
 
+// A length worked in centimetres, as the line that finds it ends: in cm, the unit its operands
+// are in, and then in metres where the length formatter writes it so ("7429.35cm = 74.29m").
+QString carriedLength(double centimetres) {
+    return FormatUnitChange(centimetres, u"cm", FormatLength(centimetres));
+}
+
+// An area in cm² as the step that works it prints it, before any change of unit.
+QString inSquareCentimetres(double area) {
+    return printedNumber(area) + QStringLiteral("cm²");
+}
+
 // A height worked out earlier, carried into an area whose text is `area`, with the figures the
 // area needs (28 × 12.1244 = 339.48cm², not 28 × 12.124). `step` takes the height as printed and
 // gives the area in cm².
 template <typename Step>
 QString heldHeight(float height, const QString& area, Step step) {
     const double unit = SizeOfPrintedUnit(area, {{"mm²", 0.01}, {"cm²", 1}, {"m²", 1e4}});
-    return FormatHeldOperand(double(height), FiguresShown(area), area,
+    // The height as the number its Single stands for (865.1594, not 865.159423828125): a
+    // Single's further digits are its binary error, and the area is worked from this.
+    return FormatHeldOperand(shown(height), FiguresShown(area), area,
                              [&](double h) { return step(h) / unit; });
 }
 
@@ -81,34 +95,35 @@ double mensurationParallelogramArea(float base, float slant, float degrees) {
 
 QStringList mensurationParallelogramWorking(float base, float slant, float degrees) {
     const float height = mensurationVerticalHeight(slant, degrees);
-    const QString area = FormatArea(mensurationParallelogramArea(base, slant, degrees));
+    const double area = mensurationParallelogramArea(base, slant, degrees);
     return {QStringLiteral("height = Sin(") + printedEntry(degrees) + QStringLiteral(") × ") +
-                printedEntry(slant) + QStringLiteral(" = ") + FormatLength(height),
+                printedEntry(slant) + QStringLiteral(" = ") + carriedLength(shown(height)),
             QStringLiteral("Area = ") + printedEntry(base) + QStringLiteral(" × ") +
-                heldHeight(height, area,
+                heldHeight(height, inSquareCentimetres(area),
                            [&](double h) { return h * ValueAsPrinted(printedEntry(base)); }) +
-                QStringLiteral(" = ") + area};
+                QStringLiteral(" = ") + mensurationCarriedArea(area)};
 }
 
 QString mensurationTrapeziumWorking(float base, float top, float height) {
     return QStringLiteral("Area = (") + printedEntry(base) + QStringLiteral(" + ") +
            printedEntry(top) + QStringLiteral(") × 0.5 × ") + printedEntry(height) +
-           QStringLiteral(" = ") + FormatArea(mensurationTrapeziumArea(base, top, height));
+           QStringLiteral(" = ") +
+           mensurationCarriedArea(mensurationTrapeziumArea(base, top, height));
 }
 
 QString mensurationTriangleHeightWorking(float slant, float degrees) {
     return QStringLiteral("height = Sin(") + printedEntry(degrees) + QStringLiteral(") × ") +
            printedEntry(slant) + QStringLiteral(" = ") +
-           FormatLength(mensurationVerticalHeight(slant, degrees));
+           carriedLength(shown(mensurationVerticalHeight(slant, degrees)));
 }
 
 MensurationTriangleArea mensurationTriangleArea(float base, float slant, float degrees) {
     const float height = mensurationVerticalHeight(slant, degrees);
     MensurationTriangleArea triangle;
     triangle.area = shown(base) * shown(height) / 2;
-    triangle.result = QStringLiteral(" = ") + FormatArea(triangle.area);
+    triangle.result = QStringLiteral(" = ") + mensurationCarriedArea(triangle.area);
     triangle.numerator = printedEntry(base) + QStringLiteral(" × ") +
-                         heldHeight(height, FormatArea(triangle.area), [&](double h) {
+                         heldHeight(height, inSquareCentimetres(triangle.area), [&](double h) {
                              return ValueAsPrinted(printedEntry(base)) * h / 2;
                          });
     return triangle;
@@ -118,46 +133,43 @@ QStringList mensurationAnnulusWorking(float outerRadius, float innerRadius) {
     const MensurationAnnulus annulus = mensurationAnnulus(outerRadius, innerRadius);
     const QString areaA = mensurationCarriedArea(annulus.outerArea);
     const QString areaB = mensurationCarriedArea(annulus.innerArea);
+    const auto terms = heldTerms<2>({annulus.outerArea, annulus.innerArea}, annulus.area,
+                                    [](const auto& a) { return a[0] - a[1]; });
     return {QStringLiteral("Area within A = ") + PrintedPi + QStringLiteral(" × ") +
                 printedEntry(outerRadius) + QStringLiteral("² = ") + areaA,
             QStringLiteral("Area within B = ") + PrintedPi + QStringLiteral(" × ") +
                 printedEntry(innerRadius) + QStringLiteral("² = ") + areaB,
-            QStringLiteral("Annulus area = ") + printedNumber(annulus.outerArea) +
-                QStringLiteral(" - ") + printedNumber(annulus.innerArea) + QStringLiteral(" = ") +
-                FormatArea(ValueAsPrinted(printedNumber(annulus.outerArea)) -
-                           ValueAsPrinted(printedNumber(annulus.innerArea)))};
+            QStringLiteral("Annulus area = ") + terms[0] + QStringLiteral(" - ") + terms[1] +
+                QStringLiteral(" = ") + mensurationCarriedArea(annulus.area)};
 }
 
 QStringList mensurationCylinderSurfaceWorking(float radius, float length) {
     const MensurationCylinderSurface surface = mensurationCylinderSurface(radius, length);
     const QString endArea = mensurationCarriedArea(surface.endArea);
     const QString curvedArea = mensurationCarriedArea(surface.curvedArea);
+    const auto terms = heldTerms<2>({surface.curvedArea, surface.endArea}, surface.totalArea,
+                                    [](const auto& a) { return a[0] + a[1] * 2; });
     return {QStringLiteral("End Area = ") + PrintedPi + QStringLiteral(" × ") +
                 printedEntry(radius) + QStringLiteral("² = ") + endArea,
             QStringLiteral("Curved area = 2 × ") + PrintedPi + QStringLiteral(" × ") +
                 printedEntry(radius) + QStringLiteral(" × ") + printedEntry(length) +
                 QStringLiteral(" = ") + curvedArea,
-            // The total of the two areas as printed, as a learner adds them.
-            QStringLiteral("Total surface area = ") + printedNumber(surface.curvedArea) +
-                QStringLiteral(" + (") + printedNumber(surface.endArea) +
-                QStringLiteral(" × 2) = ") +
-                FormatArea(ValueAsPrinted(printedNumber(surface.curvedArea)) +
-                           ValueAsPrinted(printedNumber(surface.endArea)) * 2)};
+            QStringLiteral("Total surface area = ") + terms[0] + QStringLiteral(" + (") + terms[1] +
+                QStringLiteral(" × 2) = ") + mensurationCarriedArea(surface.totalArea)};
 }
 
 QStringList mensurationPyramidNetWorking(float baseSide, float height) {
     const MensurationPyramidNet net = mensurationPyramidNet(baseSide, height);
     // The parts of the sum carry the figures its result needs: a tiny base beside the
     // triangles reads "1E-06 + (0.0215 × 4) = 0.086cm²", not "(0.022 × 4)".
-    const QString surface = FormatArea(net.surfaceArea);
+    const auto terms = heldTerms<2>({net.baseArea, net.triangleArea}, net.surfaceArea,
+                                    [](const auto& a) { return a[0] + a[1] * 4; });
     return {QStringLiteral("Area base = ") + printedEntry(baseSide) + QStringLiteral(" × ") +
                 printedEntry(baseSide) + QStringLiteral(" = ") +
                 mensurationCarriedArea(net.baseArea),
             QStringLiteral("Area triangle a, b, c or d = (") + printedEntry(baseSide) +
                 QStringLiteral(" ÷ 2) × ") + printedEntry(height) + QStringLiteral(" = ") +
                 mensurationCarriedArea(net.triangleArea),
-            QStringLiteral("Surface area = ") +
-                FormatCarriedTerm(net.baseArea, net.surfaceArea, surface) + QStringLiteral(" + (") +
-                FormatCarriedTerm(net.triangleArea, net.surfaceArea, surface) +
-                QStringLiteral(" × 4) = ") + surface};
+            QStringLiteral("Surface area = ") + terms[0] + QStringLiteral(" + (") + terms[1] +
+                QStringLiteral(" × 4) = ") + mensurationCarriedArea(net.surfaceArea)};
 }

@@ -106,13 +106,13 @@ WorkedLine mensurationCompoundWorking(MensurationMeasure measure, float first, f
                 .denominator = entryNumber(second),
                 .text = equalsResult};
     case MensurationMeasure::Speed:
-        // The time in hours keeps the figures the speed needs (2.5s is 0.000694 hours).
+        // The time in hours from the seconds it is held in, as the distance line writes it: the
+        // page shows it rounded (3.49hours), and a quotient worked from a longer figure than
+        // that (125 / 3.489) is no step a learner can check against it.
         return {.label = QStringLiteral("S"),
                 .numerator = entryNumber(first),
-                .denominator = mensurationInDecimals(FormatHeldOperand(
-                    vb::asShown(second) / SecondsPerHour, FiguresShown(resultText),
-                    resultNumber(result),
-                    [&](double hours) { return ValueAsPrinted(entryNumber(first)) / hours; })),
+                .denominator =
+                    QStringLiteral("(") + entryNumber(second) + QStringLiteral(" / 3600)"),
                 .text = equalsResult};
     case MensurationMeasure::Distance:
         return {.text = QStringLiteral("D = ") + entryNumber(first) + QStringLiteral(" × (") +

@@ -7,9 +7,12 @@
 // holds (1250 / 4.70588² = 56.45).
 #pragma once
 
+#include "common/format/carried_figures.h"
 #include "common/format/carried_operand.h"
 
 #include <QString>
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <utility>
@@ -95,6 +98,38 @@ QString FormatHeldOperand(double value, int leastFigures, const QString& printed
             text = next;
     }
     return text;
+}
+
+// The terms of a sum carried into its line, each as `printed` writes it (as the lines above
+// show it) where the sum worked from them gives `printedResult` (the true result's number as
+// the line prints it), else all with the fewest further figures that do: the result stays the
+// true one, and the terms show what it is worked from ("3.1415927E+40 × 2 = 6.283185E+40",
+// where 3.141593E+40 × 2 would give 6.283186E+40). `sum` takes the terms' values as printed.
+template <std::size_t N, typename Printed, typename Sum>
+std::array<QString, N> FormatHeldTerms(const std::array<double, N>& terms, Printed printed,
+                                       const QString& printedResult, Sum sum) {
+    std::array<QString, N> texts;
+    int least = MostHeldFigures + 7;
+    for (std::size_t k = 0; k < N; ++k) {
+        texts[k] = printed(terms[k]);
+        least = std::min(least, FiguresShown(texts[k]));
+    }
+    const auto holds = [&] {
+        std::array<double, N> values{};
+        for (std::size_t k = 0; k < N; ++k)
+            values[k] = ValueAsPrinted(texts[k]);
+        return WorksOutAs(sum(values), printedResult);
+    };
+    for (int figures = least + 1; figures <= 17 && !holds(); ++figures)
+        for (std::size_t k = 0; k < N; ++k) {
+            // A term printed exactly keeps its text (1E-06, not 0.00000100).
+            if (terms[k] == 0 || FiguresShown(texts[k]) >= figures ||
+                ValueAsPrinted(texts[k]) == terms[k])
+                continue;
+            const QString plain = PlainFigures(terms[k], figures);
+            texts[k] = plain.isEmpty() ? ExponentWithFigures(terms[k], figures) : plain;
+        }
+    return texts;
 }
 
 // The size, in the page's base unit, of the unit a printed result ends in: the first of

@@ -5,9 +5,12 @@
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "platform/values/number_text.h"
+#include "topics/mensuration/held_operand.h"
 
 #include <QString>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 inline QString printedNumber(float value) {
     return FormatValue(value, 0);
@@ -34,4 +37,13 @@ inline QString printedEntry(float value) {
         return text;
     const QString figures = FormatDecimalKeepingFigures(std::fabs(value), -1);
     return value < 0 ? QStringLiteral("(-") + figures + u')' : figures;
+}
+
+// The areas (in cm²) a line adds up to its true `total`, each as the lines above print it where
+// so printed they give the total as printed, else with the figures the total needs
+// (FormatHeldTerms). `sum` takes the areas' values as printed.
+template <std::size_t N, typename Sum>
+std::array<QString, N> heldTerms(const std::array<double, N>& areas, double total, Sum sum) {
+    return FormatHeldTerms(
+        areas, [](double area) { return printedNumber(area); }, printedNumber(total), sum);
 }

@@ -35,24 +35,24 @@ QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeigh
     // π with the figures each area shows, so that each product holds as printed.
     const QString curved = mensurationCarriedArea(cone.curvedArea);
     const QString base = mensurationCarriedArea(cone.baseArea);
+    // The true total, from the parts with the figures it needs.
+    const auto terms = heldTerms<2>({cone.baseArea, cone.curvedArea}, cone.totalArea,
+                                    [](const auto& a) { return a[0] + a[1]; });
     return {{.label = QStringLiteral("Sector angle ø"),
              .numerator = r,
              .denominator = printedEntry(slantHeight),
              .text = SpacedTimes.trimmed() + QStringLiteral(" 360 = ") +
                      FormatAngle(float(cone.sectorAngle))},
-            {.text = QStringLiteral("Surface Area of Cone  ") + PrintedPi + SpacedTimes + r +
+            {.text = QStringLiteral("Surface Area of Cone = ") + PrintedPi + SpacedTimes + r +
                      SpacedTimes + printedEntry(slantHeight) + QStringLiteral(" = ") + curved},
             {.text = QStringLiteral("Area of Base = ") + PrintedPi + SpacedTimes + r +
                      QStringLiteral("² = ") + base},
-            {.text = QStringLiteral("Total Surface Area = ") + printedNumber(cone.baseArea) +
-                     QStringLiteral(" + ") + printedNumber(cone.curvedArea) +
-                     QStringLiteral(" = ") +
-                     FormatArea(ValueAsPrinted(printedNumber(cone.baseArea)) +
-                                ValueAsPrinted(printedNumber(cone.curvedArea)))}};
+            {.text = QStringLiteral("Total Surface Area = ") + terms[0] + QStringLiteral(" + ") +
+                     terms[1] + QStringLiteral(" = ") + mensurationCarriedArea(cone.totalArea)}};
 }
 
 WorkedLine mensurationSphereSurfaceWorking(float diameter) {
-    const QString area = FormatArea(mensurationSphereSurface(diameter));
+    const QString area = mensurationCarriedArea(mensurationSphereSurface(diameter));
     return {.text = QStringLiteral("Surface Area =  4") + SpacedTimes + PrintedPi + SpacedTimes +
                     printedEntry(diameter / 2) + QStringLiteral("² = ") + area};
 }

@@ -8,6 +8,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
@@ -63,6 +64,10 @@ QString machinesNewtonCentimetres(double moment) {
 
 QString machinesSumOfComponents(float sum) {
     return (sum < 0 ? u'-' + valueText(-sum) : valueText(sum)) + QLatin1Char('N');
+}
+
+QString machinesResultantText(float resultant) {
+    return FormatUnitChange(resultant, u"N", FormatForce(resultant));
 }
 
 double machinesMoment(float force, float barLengthCm) {
@@ -320,15 +325,14 @@ MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, fl
         incline.effortDefined ? FormatHeldOperand(incline.effort, advantageFigures, advantage,
                                                   [&](double effort) { return loadShown / effort; })
                               : QStringLiteral("undefined");
-    // The sine shows the figures the height needs: 500 × 0.0175 is 8.75, where 500 × sin 1° is
-    // 8.73.
-    const QString height = FormatLength(incline.height);
-    const double heightUnit =
-        SizeOfPrintedUnit(height, {{"km", 1e5}, {"cm", 1}, {"mm", 0.1}, {"m", 100}});
+    // The height is worked in the length's centimetres, then shown in its own unit as a step
+    // of its own ("500 × 0.34202 = 171.01cm = 1.71m"). The sine shows the figures the height
+    // needs: 500 × 0.0175 is 8.75, where 500 × sin 1° is 8.73.
+    const QString shownHeight = FormatLength(incline.height);
+    const QString height = FormatUnitChange(incline.height, u"cm", shownHeight);
     const QString sine =
-        FormatHeldOperand(incline.sine, FiguresShown(height), height, [&](double printedSine) {
-            return lengthShown * printedSine / heightUnit;
-        });
+        FormatHeldOperand(incline.sine, FiguresShown(shownHeight), height,
+                          [&](double printedSine) { return lengthShown * printedSine; });
     const QString effortText =
         incline.effortDefined
             ? valueText(incline.effort) + QStringLiteral(" = ") + FormatForce(incline.effort)
@@ -974,7 +978,7 @@ MachinesForceSumLines machinesForceSumLines(const float (&forces)[5], const floa
                         QStringLiteral(" = ") + machinesSumOfComponents(sum.sumVertical);
     lines.rootTerm = valueText(sum.sumHorizontal) + QStringLiteral("² + ") +
                      valueText(sum.sumVertical) + QStringLiteral("²");
-    lines.resultant = QStringLiteral(" = ") + FormatForce(sum.resultant);
+    lines.resultant = QStringLiteral(" = ") + machinesResultantText(sum.resultant);
     lines.angleNumerator = valueText(sum.sumVertical);
     lines.angleDenominator = valueText(sum.sumHorizontal);
     // The arctangent of the sums alone lies within 90° of 0: a resultant pointing left is

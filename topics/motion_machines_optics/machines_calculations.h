@@ -13,6 +13,9 @@
 // A sum of components as the result of its line, in newtons: a negative one keeps its minus
 // unbracketed ("-7.16N"), as a result is not an operand.
 QString machinesSumOfComponents(float sum);
+// A resultant worked from components in newtons, as its step ends: in newtons, then in the
+// force's own unit as a step of its own ("12345N = 12.35kN").
+QString machinesResultantText(float resultant);
 // A moment of forces times centimetres, as its result reads: "9120N cm".
 QString machinesNewtonCentimetres(double moment);
 // A torque as its result reads ("125N m"); beyond a Single's range in exponent form.

@@ -511,7 +511,7 @@ void Machines::ResolutionOfForces() {
                machinesEntryText(v.ForceA) + QStringLiteral("² + ") + machinesEntryText(v.ForceB) +
                    QStringLiteral("²"),
                std::int16_t(0));
-    draw::text(currentX(10), 25, QStringLiteral(" = ") + FormatForce(r.resultant),
+    draw::text(currentX(10), 25, QStringLiteral(" = ") + machinesResultantText(r.resultant),
                plainText(LightBlue, 7));
     draw::fraction(
         10, 50, QStringLiteral("Resultant Angle ") + AngleMark + QStringLiteral(" = tansup(-1) "),
@@ -637,7 +637,7 @@ void Machines::ParallelogramOfForces() {
                    QStringLiteral(")² + (") + p.sinA + QStringLiteral(" + ") + p.sinB +
                    QStringLiteral(")²"),
                std::int16_t(0));
-    draw::text(currentX(10), 130, QStringLiteral(" = ") + FormatForce(p.resultant),
+    draw::text(currentX(10), 130, QStringLiteral(" = ") + machinesResultantText(p.resultant),
                CalculationText);
     draw::fraction(10, 160, QStringLiteral("Resultant angle = tansup(-1)"),
                    p.sinA + QStringLiteral(" + ") + p.sinB, p.cosA + QStringLiteral(" + ") + p.cosB,

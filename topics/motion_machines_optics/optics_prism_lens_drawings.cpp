@@ -249,14 +249,21 @@ void Optics::DrawIllumination() {
     const QString intensity = FormatValue(light.intensity, 0);
     const double intensityShown = ValueAsPrinted(intensity);
     const QString beneath = FormatDecimal(light.beneath, -1);
-    const QString d =
-        FormatHeldOperand(light.height, LeastCarriedFigures, beneath,
-                          [&](double height) { return intensityShown / (height * height); });
-    const double dShown = ValueAsPrinted(d);
     const QString slant = FormatValue(light.slantSquared, 0);
-    const QString x =
-        FormatHeldOperand(light.distance, LeastCarriedFigures, slant,
-                          [&](double distance) { return dShown * dShown + distance * distance; });
+    // d serves two steps: with the figures the first needs, the second may hold for no x
+    // (4.71² + x² is 32.82 for no x near the true 3.268), so d takes more until it does.
+    QString d;
+    QString x;
+    double dShown = 0;
+    for (int figures = LeastCarriedFigures; figures <= MostHeldFigures; ++figures) {
+        d = FormatHeldOperand(light.height, figures, beneath,
+                              [&](double height) { return intensityShown / (height * height); });
+        dShown = ValueAsPrinted(d);
+        const auto square = [&](double distance) { return dShown * dShown + distance * distance; };
+        x = FormatHeldOperand(light.distance, LeastCarriedFigures, slant, square);
+        if (WorksOutAs(square(ValueAsPrinted(x)), slant))
+            break;
+    }
     const QString cosine = FormatValue(light.cosine, 0);
     const QString slantOfCosine =
         FormatHeldOperand(light.slantSquared, FiguresShown(slant), cosine,

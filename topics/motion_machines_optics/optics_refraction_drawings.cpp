@@ -7,6 +7,7 @@
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "platform/forms/slider.h"
@@ -241,8 +242,11 @@ void Optics::DrawApparentDistance() {
     draw::fraction(10, 25, QStringLiteral("Apparent distance"),
                    machinesEntryText(values.ActualDistance), machinesEntryText(index),
                    CalculationText);
+    // Worked in the entry's centimetres, then shown in the length's own unit.
     draw::text(draw::afterLast(10), 25,
-               QStringLiteral(" = ") + FormatLength(depth.apparentDistance), CalculationText);
+               QStringLiteral(" = ") + FormatUnitChange(depth.apparentDistance, u"cm",
+                                                        FormatLength(depth.apparentDistance)),
+               CalculationText);
 }
 
 void Optics::DrawTotalInternalReflection() {

@@ -509,15 +509,18 @@ void RCLseries::DrawSeriesRcVoltages() {
     draw::text(10, 80, QStringLiteral("Check"), CalculationText);
     // The check lines show the formula with the entered voltages; they compute nothing. They
     // work with the angle's size, as the voltages they give back are sizes.
-    const QString angleSize =
-        QStringLiteral(" (") + valueText(std::fabs(t.angle)) + QLatin1Char(')');
+    const RclSeriesCheckAngle checkAngle = rclSeriesCheckAngle(VR, VC);
+    const QString angleSize = QStringLiteral(" (") + checkAngle.text + QLatin1Char(')');
+    // An angle too close to 90° for its figures to give VR makes the check approximate.
+    const auto ending = [&](float voltage) {
+        const QString restated = FormatRestated(voltage, FormatVoltage(voltage));
+        return checkAngle.approximate ? QStringLiteral(" ≈") + restated.mid(2) : restated;
+    };
     draw::text(10, 105,
-               QStringLiteral("VR = V ") + Times + QStringLiteral(" Cos") + angleSize +
-                   FormatRestated(VR, FormatVoltage(VR)),
+               QStringLiteral("VR = V ") + Times + QStringLiteral(" Cos") + angleSize + ending(VR),
                CalculationText);
     draw::text(10, 125,
-               QStringLiteral("VC = V ") + Times + QStringLiteral(" Sin") + angleSize +
-                   FormatRestated(VC, FormatVoltage(VC)),
+               QStringLiteral("VC = V ") + Times + QStringLiteral(" Sin") + angleSize + ending(VC),
                CalculationText);
 }
 

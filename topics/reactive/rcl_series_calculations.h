@@ -26,6 +26,18 @@ struct RclSeriesTriangle {
 RclSeriesTriangle rclSeriesAppliedVoltage(float VR, float VC);
 RclSeriesTriangle rclSeriesImpedance(float R, float X);
 
+// The size of the phase angle as the check lines "VR = V × Cos (ø)" and "VC = V × Sin (ø)"
+// print it, with V, VR and VC restated in volts as the page prints them: the angle's usual text
+// where the sums hold with it, else the fewest further figures, up to a Single's seven, that
+// make them hold (VR 0.001 beside VC 60 reads 89.999, where "Cos (90)" would give 0). Where
+// seven figures do not (VR 1µV beside 60V), the angle keeps its usual text and the lines are
+// approximate, and say so with "≈".
+struct RclSeriesCheckAngle {
+    QString text;
+    bool approximate = false;
+};
+RclSeriesCheckAngle rclSeriesCheckAngle(float VR, float VC);
+
 // V split at a phase angle into VR = V cos and VL = V sin, the graph's scale that makes the
 // three amplitudes 120 units together, and the angle T of VL over VR.
 struct RclSeriesSplit {

@@ -7,7 +7,9 @@
 #include "common/drawing/sketch.h"
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
+#include "common/format/restated_result.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
@@ -328,17 +330,26 @@ void TransistorTheory::EquivalentCircuit() {
                      plainText(Grey));
 
     useCalcbox();
-    draw::reciprocalSum(10, 35, QStringLiteral("Rsub(in)"), valueText(r1), valueText(r2),
-                        valueText(h.input), CalculationText);
-    draw::text(draw::afterLast(10), 35, QStringLiteral("= ") + FormatResistance(c.inputResistance),
-               CalculationText);
-    draw::workedLine(
-        10, 70,
-        {QStringLiteral("Load R'L"),
-         valueText(c.outputResistance) + SpacedTimes + plainKeepingFigures(rl),
-         valueText(c.outputResistance) + QStringLiteral(" + ") + plainKeepingFigures(rl),
-         QStringLiteral("= ") + FormatResistance(c.effectiveLoad)},
-        CalculationText);
+    // The resistors as typed and the earlier results with the figures the results need:
+    // 1/(1/0.005 + ...) would not give 0.00499 for an R1 of 0.00499.
+    // Worked in ohms, each result ends in ohms before a prefix's change of unit (1147.83R =
+    // 1.15k).
+    const auto inOhms = [](double ohms) {
+        return FormatUnitChange(ohms, u"R", FormatResistance(ohms));
+    };
+    const QString inputResistance = inOhms(c.inputResistance);
+    draw::reciprocalSum(10, 35, QStringLiteral("Rsub(in)"), plainKeepingFigures(r1),
+                        plainKeepingFigures(r2), FormatCarriedFor(h.input, inputResistance),
+                        CalculationText);
+    draw::text(draw::afterLast(10), 35, QStringLiteral("= ") + inputResistance, CalculationText);
+    const QString effectiveLoad = inOhms(c.effectiveLoad);
+    const QString outputResistance = FormatCarriedFor(c.outputResistance, effectiveLoad);
+    draw::workedLine(10, 70,
+                     {QStringLiteral("Load R'L"),
+                      outputResistance + SpacedTimes + plainKeepingFigures(rl),
+                      outputResistance + QStringLiteral(" + ") + plainKeepingFigures(rl),
+                      QStringLiteral("= ") + effectiveLoad},
+                     CalculationText);
     draw::workedLine(
         10, 105,
         {QStringLiteral("Current gain"),

@@ -7,6 +7,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "topics/semiconductor_devices/result_unit_text.h"
@@ -242,9 +243,12 @@ WorkedLine transistorSignalLine(float input, std::int16_t gain, float output) {
                          SpacedTimes + plainDecimal(gain) + SpacedEquals;
     // Beyond the supply the product is not what comes out: the line says where it is held.
     if (output != amplified)
-        return {.text = line + FormatVoltage(amplified) + QStringLiteral(", held at the supply: ") +
-                        FormatVoltage(output)};
-    return {.text = line + valueText(amplified) + SpacedEquals + FormatVoltage(output)};
+        return {.text = line + FormatUnitChange(amplified, u"V", FormatVoltage(amplified)) +
+                        QStringLiteral(", held at the supply: ") + FormatVoltage(output)};
+    // The product with as many figures as the voltage shows: 0.00499 × 100 is 0.499, not 0.50.
+    const QString voltage = FormatVoltage(output);
+    return {.text =
+                line + FormatCarried(amplified, FiguresShown(voltage)) + SpacedEquals + voltage};
 }
 
 TransistorAmplifierDesign transistorAmplifierDesign(float supply, float emitterCurrent) {

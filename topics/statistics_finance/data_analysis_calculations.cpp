@@ -3,6 +3,7 @@
 
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "platform/values/format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/random.h"
 #include "platform/values/val.h"
@@ -59,15 +60,25 @@ DataAnalysisDeviation dataAnalysisDeviation(const std::vector<float>& values) {
         out.total += twoDecimals(v);
     const auto n = static_cast<float>(values.size());
     out.mean = twoDecimals(out.total / n);
+    double sumOfSquares = 0;
     for (const float v : values) {
         const float d = twoDecimals(twoDecimals(v) - out.mean);
         out.deviations.push_back(d);
         out.squaredDeviations.push_back(d * d);
-        out.sumOfSquares += d * d;
+        sumOfSquares += vb::Round(double(d) * double(d), 4);
     }
+    out.sumOfSquares = static_cast<float>(sumOfSquares);
     out.variance = out.sumOfSquares / n;
     out.standardDeviation = std::sqrt(out.variance);
     return out;
+}
+
+QString dataAnalysisDeviationText(float deviation) {
+    return (deviation > 0 ? QStringLiteral("+") : QString()) + vb::CStr(deviation);
+}
+
+QString dataAnalysisSquareText(float square) {
+    return vb::Format(vb::Round(square, 4), QStringLiteral("0.00##"));
 }
 
 DataAnalysisPie dataAnalysisPie(const std::vector<int>& values) {
@@ -227,14 +238,29 @@ QString dataAnalysisFractionText(float lower, float upper, float random) {
     return text;
 }
 
-QString dataAnalysisWorkedValueText(double worked, int wholePart) {
+namespace {
+
+// The worked value with two decimals, or more until the text reads as `whole` by `round`.
+template <typename Round>
+QString workedValueReading(double worked, int whole, Round round) {
     QString text;
     for (int decimals = 2; decimals <= 9; ++decimals) {
         text = QString::number(worked, 'f', decimals);
-        if (std::floor(text.toDouble()) == wholePart)
+        if (round(text.toDouble()) == whole)
             break;
     }
     return text;
+}
+
+} // namespace
+
+QString dataAnalysisWorkedValueText(double worked, int wholePart) {
+    return workedValueReading(worked, wholePart, [](double v) { return std::floor(v); });
+}
+
+QString dataAnalysisNearestValueText(double worked, int nearest) {
+    return workedValueReading(worked, nearest,
+                              [](double v) { return static_cast<double>(std::lround(v)); });
 }
 
 const std::array<float, 31>& dataAnalysisTailAreas() {

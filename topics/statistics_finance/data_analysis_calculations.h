@@ -34,11 +34,16 @@ struct DataAnalysisDeviation {
     float mean = 0;                       // rounded to 2 decimals
     std::vector<float> deviations;        // value − mean, rounded to 2 decimals
     std::vector<float> squaredDeviations; // of the rounded deviations, not rounded
-    float sumOfSquares = 0;
+    float sumOfSquares = 0;               // of the squares as printed, to 4 decimals
     float variance = 0;
     float standardDeviation = 0;
 };
 DataAnalysisDeviation dataAnalysisDeviation(const std::vector<float>& values);
+// A deviation as its row prints it: a sign before a positive one ("+1.25"), none before 0.
+QString dataAnalysisDeviationText(float deviation);
+// A squared deviation with every decimal it has (a deviation of two decimals squares to at most
+// four: 0.33² is 0.1089), at least two, so that the printed squares add up to the total.
+QString dataAnalysisSquareText(float square);
 
 // ---- pie chart ----
 
@@ -123,6 +128,9 @@ QString dataAnalysisFractionText(float lower, float upper, float random);
 // The value a rounded-down row works out to, with two decimals, or more where two would round
 // it up to the next whole number (47.996 to 48.00, whose whole part is not the row's 47).
 QString dataAnalysisWorkedValueText(double worked, int wholePart);
+// The value an actual-value row works out to, with two decimals, or more where two would round
+// to another nearest whole number than the row's (47.498 to 47.50, which reads 48, not 47).
+QString dataAnalysisNearestValueText(double worked, int nearest);
 
 // ---- sampling theory ----
 

@@ -31,11 +31,6 @@ QString number(double value) {
     return vb::CStr(static_cast<float>(value));
 }
 
-// A column of hundredths written alike: 2.50 beside 6.66, not 2.5.
-QString hundredths(float value) {
-    return vb::Format(vb::Round(value, 2), QStringLiteral("0.00"));
-}
-
 // The short text of a number (a sign place, no zero before the point), trimmed where printed
 // alone.
 QString shortText(double value) {
@@ -282,8 +277,8 @@ void DataAnalysis::DrawStandardDeviation() {
         draw::text(185, y, QStringLiteral(" - "), calc);
         draw::text(205, y, number(worked.mean), calc);
         draw::text(240, y, QStringLiteral(" = "), calc);
-        draw::textRight(291, y, (d >= 0 ? QStringLiteral("+") : QString()) + number(d), calc);
-        draw::textRight(370, y, hundredths(worked.squaredDeviations[i]), calc);
+        draw::textRight(291, y, dataAnalysisDeviationText(d), calc);
+        draw::textRight(370, y, dataAnalysisSquareText(worked.squaredDeviations[i]), calc);
     }
     draw::text(10, 190, QStringLiteral("Total = ") + twoDecimals(worked.total), calc);
     draw::text(20, 220, QStringLiteral("2. Find mean"), heading);
@@ -628,18 +623,15 @@ void DataAnalysis::DrawEvenDistribution() {
                       QStringLiteral(" + ") + lowerText;
         }
         draw::text(10, y, working, calc);
-        if (rounded) {
-            // The value the step works out to, then its whole part: a learner's calculator
-            // shows 48.11, not the 48 the method keeps.
-            const double worked =
-                (double(upper) + 1 - double(lower)) * fraction.trimmed().toDouble() + double(lower);
-            draw::text(draw::afterLast(10), y,
-                       QStringLiteral(" = ") + dataAnalysisWorkedValueText(worked, n) +
-                           QStringLiteral(", rounded down ") + QString::number(n),
-                       calc);
-            continue;
-        }
-        draw::text(draw::afterLast(10), y, QStringLiteral(" = "), calc);
-        draw::textRight(draw::afterLast(60), y, QString::number(n), calc);
+        // The value the step works out to, then the whole number the method keeps, said in
+        // words: a learner's calculator shows 48.11 or -23.70, not 48 or -24.
+        const double range = double(upper) - double(lower) + (rounded ? 1 : 0);
+        const double worked = range * fraction.trimmed().toDouble() + double(lower);
+        const QString ending =
+            rounded ? dataAnalysisWorkedValueText(worked, n) + QStringLiteral(", rounded down ")
+                    : dataAnalysisNearestValueText(worked, n) +
+                          QStringLiteral(", to the nearest whole number ");
+        draw::text(draw::afterLast(10), y, QStringLiteral(" = ") + ending + QString::number(n),
+                   calc);
     }
 }

@@ -12,6 +12,7 @@
 #include "common/drawing/text_style.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "common/framework/equation_editor.h"
 #include "common/framework/quantity.h"
@@ -79,7 +80,7 @@ QString twoDecimals(float value) {
 }
 
 // An area in cm² in the unit the reference area is shown in: square metres from 10000 cm².
-QString areaInUnitOf(float value, float reference) {
+QString areaInUnitOf(double value, double reference) {
     if (std::fabs(reference) < 10000)
         return FormatArea(value);
     return FormatValue(value / 10000, 0) + QStringLiteral("m²");
@@ -449,11 +450,13 @@ void CircleAngles::newChordExample() {
     example.end = example.start + 40;
 }
 
+// The sector's radius and angles are drawn whole (centimetres and degrees), so that the page
+// prints them in full and its areas are worked from the numbers a learner reads.
 void CircleAngles::newSector() {
     for (int draw = 0; draw < MaximumCircleDraws; ++draw) {
-        example.radius = vb::Rnd() * 50 + 100;
-        example.start = vb::Rnd() * 330;
-        example.end = std::min(vb::Rnd() * 170 + example.start - 10, 359.0f);
+        example.radius = std::round(vb::Rnd() * 50 + 100);
+        example.start = std::round(vb::Rnd() * 330);
+        example.end = std::min(std::round(vb::Rnd() * 170 + example.start - 10), 359.0f);
         if (example.end - example.start >= 10)
             return;
     }
@@ -496,7 +499,9 @@ void CircleAngles::DrawRadiusDiameter() {
     useCalcbox();
     draw::fraction(10, 25, QStringLiteral("Radius"), str(v.PositionD), QStringLiteral("2"),
                    CalculationText);
-    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + FormatLength(v.PositionD / 2),
+    draw::text(draw::afterLast(10), 25,
+               QStringLiteral(" = ") +
+                   FormatUnitChange(v.PositionD / 2, u"cm", FormatLength(v.PositionD / 2)),
                CalculationText);
 }
 
@@ -538,7 +543,9 @@ void CircleAngles::DrawCircleArea() {
                QStringLiteral("Area = ") + str(CirclePi) + QStringLiteral(" × ") + str(v.Radius) +
                    QStringLiteral(" × ") + str(v.Radius),
                CalculationText);
-    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + FormatArea(area), CalculationText);
+    draw::text(draw::afterLast(10), 25,
+               QStringLiteral(" = ") + FormatUnitChange(area, u"cm²", FormatArea(area)),
+               CalculationText);
 }
 
 // ---- chord ----
@@ -556,7 +563,7 @@ void CircleAngles::DrawChord() {
                QStringLiteral("angle ") + PhaseSign + QStringLiteral(" = ") +
                    FormatAngle(v.ChordAngle),
                boldText(LightBlue));
-    const float chord = circleChordLength(v.ChordRadius, v.ChordAngle);
+    const double chord = circleChordLength(v.ChordRadius, v.ChordAngle);
     draw::text(20, 230, QStringLiteral("Length of chord = ") + FormatLength(chord),
                boldText(Magenta));
     const PenPoint mark = phasor(0, 500, 150, 5, v.PositionC, Cyan);
@@ -584,7 +591,7 @@ void CircleAngles::DrawChord() {
                    CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 25,
                QStringLiteral(") ") + Times + str(v.ChordRadius) + QStringLiteral(" ") + Times +
-                   QStringLiteral(" 2 = ") + FormatLength(chord),
+                   QStringLiteral(" 2 = ") + FormatUnitChange(chord, u"cm", FormatLength(chord)),
                CalculationText);
 }
 
@@ -669,7 +676,7 @@ void CircleAngles::DrawArcLength() {
     const float circumference = 2 * CirclePi * r;
     draw::text(20, 100, QStringLiteral("Circumference = ") + FormatLength(circumference),
                boldText(Cyan));
-    const float arc = circleArcLength(r, a);
+    const double arc = circleArcLength(r, a);
     draw::text(20, 120, QStringLiteral("Arc length = ") + FormatLength(arc), boldText(LightRed));
     draw::text(20, 260,
                QStringLiteral("Circumference = 2 ") + Times + QStringLiteral(" π ") + Times +
@@ -687,7 +694,7 @@ void CircleAngles::DrawArcLength() {
     draw::text(draw::afterLast(10), 30,
                Times + QStringLiteral(" 2 ") + Times + QStringLiteral(" ") + str(CirclePi) +
                    QStringLiteral(" ") + Times + QStringLiteral(" ") + str(r) +
-                   QStringLiteral(" = ") + FormatLength(arc),
+                   QStringLiteral(" = ") + FormatUnitChange(arc, u"cm", FormatLength(arc)),
                CalculationText);
 }
 
@@ -824,11 +831,10 @@ void CircleAngles::DrawSectorArea() {
     const float d = e - s;
     filledCircle(X, Y, r, LightGreen, LightGreen);
     draw::circle(-4, X, Y, r, LightRed, vb::radiansFromDegrees(s), vb::radiansFromDegrees(e));
-    const float total = circleArea(r);
-    const float sector = circleSectorArea(r, d);
-    // The radius and the angles with the figures the areas are worked from, as the worked
-    // lines print them (104.2356cm and 81.07056°, not 1.04m and 81°, from which the area would
-    // work out otherwise).
+    // The lines write π as the sign, so the areas are worked with π in full.
+    const double total = circleAreaWithFullPi(r);
+    const double sector = circleSectorAreaWithFullPi(r, d);
+    // The radius and the angles in full, as the worked lines print them.
     draw::text(20, 30, QStringLiteral("Radius. ") + str(r).trimmed() + QStringLiteral("cm"),
                boldText(Blue));
     draw::text(20, 50, QStringLiteral("Minor sector angle ") + str(d) + DegreeSign,
@@ -860,14 +866,16 @@ void CircleAngles::DrawSectorArea() {
     // The area is worked with π in full, and the line says π: 3.142 × r² is a little more.
     draw::text(10, 25,
                QStringLiteral("Total Circle Area = π ") + Times + QStringLiteral(" ") + str(r) +
-                   Squared + QStringLiteral(" = ") + FormatArea(total),
+                   Squared + QStringLiteral(" = ") +
+                   FormatUnitChange(total, u"cm²", FormatArea(total)),
                CalculationText);
     draw::fraction(10, 60, QStringLiteral("Sector Area"), str(d), vb::Str(std::int32_t{360}),
                    CalculationText);
     // π as in the line above: one form of it on the page.
     draw::text(draw::afterLast(10), 60,
                QStringLiteral(" ") + Times + QStringLiteral(" π") + QStringLiteral(" ") + Times +
-                   QStringLiteral(" ") + str(r) + Squared + QStringLiteral(" = ") + sectorText,
+                   QStringLiteral(" ") + str(r) + Squared + QStringLiteral(" = ") +
+                   FormatUnitChange(sector, u"cm²", sectorText),
                CalculationText);
 }
 
@@ -1101,12 +1109,13 @@ void CircleAngles::DrawCyclicQuadrilateral() {
     useCalcbox();
     for (int i = 0; i < 4; ++i) {
         const std::int16_t y = static_cast<std::int16_t>(25 + 35 * i);
+        const double side = circleCyclicSide(differences[i]);
         draw::fraction(10, y, QStringLiteral("Distance ") + names[i] + QStringLiteral(" = Sin("),
                        str(differences[i]), QStringLiteral("2"), CalculationText,
                        draw::Equals::Hidden);
         draw::text(draw::afterLast(5), y,
                    QStringLiteral(") ") + Times + QStringLiteral(" 100 ") + Times +
-                       QStringLiteral(" 2 = ") + FormatLength(circleCyclicSide(differences[i])),
+                       QStringLiteral(" 2 = ") + FormatUnitChange(side, u"cm", FormatLength(side)),
                    CalculationText);
     }
 }

@@ -16,6 +16,7 @@
 #include "common/format/entered_figures.h"
 #include "common/format/number_format.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "common/framework/equation_editor.h"
 #include "common/framework/window_factory.h"
@@ -825,9 +826,15 @@ void TriangleRatios::DrawTangentProperties() {
                       {215, QStringLiteral("distance (d) = b / Sin(a / 57.3)")}});
 
     useCalcbox();
-    draw::fraction(10, 25, QStringLiteral("d"), valueText(v.CircleRadius),
-                   QStringLiteral("Sin(") + valueText(a) + QStringLiteral(")"), CalculationText);
-    textAfterLast(25, QStringLiteral(" = ") + FormatLength(v.Hypotenuse), CalculationText);
+    // The radius and the angle as entered and worked; d in the radius's centimetres, then in
+    // its own unit as a step of its own ("80/Sin(60) = 92.38cm", "= 160cm = 1.60m").
+    draw::fraction(10, 25, QStringLiteral("d"), FormatCarried(v.CircleRadius, 7),
+                   QStringLiteral("Sin(") + FormatCarried(a, 7) + QStringLiteral(")"),
+                   CalculationText);
+    textAfterLast(25,
+                  QStringLiteral(" = ") +
+                      FormatUnitChange(v.Hypotenuse, u"cm", FormatLength(v.Hypotenuse)),
+                  CalculationText);
 }
 
 KORVANE_WINDOW_FACTORY(TriangleRatios)

@@ -6,9 +6,10 @@
 #include "topics/triangles/triangle_ratios_calculations.h"
 
 #include <cmath>
+#include <numbers>
 
-float circleChordLength(float radius, float degrees) {
-    return radius * static_cast<float>(triangleSine(degrees / 2)) * 2;
+double circleChordLength(float radius, float degrees) {
+    return vb::asShown(radius) * triangleSine(degrees / 2) * 2;
 }
 
 double circleArea(float radius) {
@@ -18,12 +19,23 @@ double circleArea(float radius) {
     return shownRadius * shownRadius * vb::asShown(CirclePi);
 }
 
-float circleArcLength(float radius, float degrees) {
-    return degrees / 360 * 2 * CirclePi * radius;
+double circleArcLength(float radius, float degrees) {
+    return vb::asShown(degrees) / 360 * 2 * vb::asShown(CirclePi) * vb::asShown(radius);
 }
 
 float circleSectorArea(float radius, float degrees) {
-    return static_cast<float>(static_cast<double>(radius) * radius * (degrees / 360 * CirclePi));
+    const double shownRadius = vb::asShown(radius);
+    return static_cast<float>(shownRadius * shownRadius *
+                              (vb::asShown(degrees) / 360 * vb::asShown(CirclePi)));
+}
+
+double circleAreaWithFullPi(float radius) {
+    const double shownRadius = vb::asShown(radius);
+    return std::numbers::pi * shownRadius * shownRadius;
+}
+
+double circleSectorAreaWithFullPi(float radius, float degrees) {
+    return vb::asShown(degrees) / 360 * circleAreaWithFullPi(radius);
 }
 
 float circleTriangleArea(float radius, float degrees) {

@@ -8,14 +8,19 @@
 // Pi as the circle lessons compute with it (single precision).
 inline constexpr float CirclePi = 3.1415927f;
 
-// The chord between two radii `degrees` apart: 2 r sin(degrees / 2).
-float circleChordLength(float radius, float degrees);
+// The chord between two radii `degrees` apart: 2 r sin(degrees / 2), worked in double from the
+// radius and angle as printed.
+double circleChordLength(float radius, float degrees);
 // The area of the whole circle, pi r², in double: a huge radius's area is beyond a Single.
 double circleArea(float radius);
-// The length of an arc of `degrees`, degrees / 360 × 2 pi r.
-float circleArcLength(float radius, float degrees);
-// The area of a sector of `degrees`: r² × (degrees / 360 × pi).
+// The length of an arc of `degrees`, degrees / 360 × 2 pi r, with pi as its line prints it
+// (3.141593).
+double circleArcLength(float radius, float degrees);
+// The area of a sector of `degrees`: r² × (degrees / 360 × pi), pi as printed (3.141593).
 float circleSectorArea(float radius, float degrees);
+// The circle and a sector of it where the lines write the sign π: worked with pi in full.
+double circleAreaWithFullPi(float radius);
+double circleSectorAreaWithFullPi(float radius, float degrees);
 // The isosceles triangle of two radii `degrees` apart: r² × sin(degrees) × 0.5.
 float circleTriangleArea(float radius, float degrees);
 // A side of the cyclic quadrilateral on the circle of radius 100 cm between two position

@@ -1,5 +1,6 @@
 // Operands carried into worked lines, their figures, magnitudes and lines that stop at an
 // undefined step, under the C and a decimal-comma locale.
+#include "common/format/carried_figures.h"
 #include "common/format/carried_operand.h"
 #include "common/format/restated_result.h"
 #include "common/format/worked_steps.h"
@@ -27,6 +28,8 @@ private Q_SLOTS:
     void figuresShown();
     void magnitudeOf_data();
     void magnitudeOf();
+    void exponentWithFigures_data();
+    void exponentWithFigures();
     void valueAsPrinted_data();
     void valueAsPrinted();
     void workedSteps_data();
@@ -150,6 +153,25 @@ void TestCarriedOperand::magnitudeOf() {
     QFETCH(QString, operand);
     QFETCH(QString, text);
     QCOMPARE(MagnitudeOf(operand), text);
+}
+
+void TestCarriedOperand::exponentWithFigures_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("figures");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("eight figures of a large number") << 6.283185307e40 << 8 << "6.2831853E+40";
+    QTest::newRow("trailing zeros dropped") << 2.5e-30 << 9 << "2.5E-30";
+    QTest::newRow("a small negative one bracketed")
+        << -7.450580596923828e-09 << 6 << "(-7.45058E-09)";
+    QTest::newRow("a whole mantissa") << 1e20 << 12 << "1E+20";
+}
+
+// A number carried with more figures than FormatCarried gives, in its exponent form.
+void TestCarriedOperand::exponentWithFigures() {
+    QFETCH(double, value);
+    QFETCH(int, figures);
+    QFETCH(QString, text);
+    QCOMPARE(ExponentWithFigures(value, figures), text);
 }
 
 void TestCarriedOperand::valueAsPrinted_data() {

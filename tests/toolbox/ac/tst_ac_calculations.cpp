@@ -56,6 +56,10 @@ void TestAcCalculations::rcGrowth_data() {
     QTest::newRow("a negative supply charges negatively")
         << -100.0 << 1e-6 << 1000.0 << 1e-3 << false
         << CalculatorResults{{"Voltage after 1ms", "-63.21V"}};
+    // The caption names the time the voltage was worked for, with its entered figures.
+    QTest::newRow("a time of 1.001ms reads as entered")
+        << 100.0 << 1e-6 << 1000.0 << static_cast<double>(0.001001f) << false
+        << CalculatorResults{{"Voltage after 1.001ms", "63.25V"}};
     QTest::newRow("only V: the name without time, no value")
         << 100.0 << 0.0 << 0.0 << 0.0 << false << CalculatorResults{{"Voltage after ", ""}};
     QTest::newRow("time 0 blanks")
@@ -111,6 +115,9 @@ void TestAcCalculations::inductor_data() {
     QTest::newRow("growth: a negative current stays negative")
         << "growth" << -0.1 << 0.25 << 100.0 << 2.5e-3
         << CalculatorResults{{"Current after 2.50ms", "-63.21mA"}};
+    QTest::newRow("growth: a time of 1.001ms reads as entered")
+        << "growth" << 0.1 << 0.25 << 100.0 << static_cast<double>(0.001001f)
+        << CalculatorResults{{"Current after 1.001ms", "32.99mA"}};
     QTest::newRow("growth: time 0 blanks")
         << "growth" << 0.1 << 0.25 << 100.0 << 0.0 << CalculatorResults{{"Current after ", ""}};
     QTest::newRow("growth: current 0 blanks")
@@ -257,6 +264,12 @@ void TestAcCalculations::seriesImpedance_data() {
         << CalculatorResults{{"Reactance of 30µF at 33Hz", "160.76R"},
                              {"Reactance of 250mH at 33Hz", "51.84R"},
                              {"Impedance Z", "111.76R"}};
+    // The caption names the entries with their figures, as the reactance was worked from them.
+    QTest::newRow("R and C at odd entries: the caption as entered")
+        << 0 << static_cast<double>(1234.5f) << static_cast<double>(3.333e-9f) << 0.0
+        << static_cast<double>(12345.0f) << false
+        << CalculatorResults{{"Reactance of 3.333nF at 12.345kHz", "3.87k"},
+                             {"Impedance Z", "4.06k"}};
     QTest::newRow("only R: the short names, no values")
         << 0 << 50.0 << 0.0 << 0.0 << 0.0 << false
         << CalculatorResults{{"Reactance Xc", ""}, {"Impedance Z", ""}};
@@ -299,6 +312,10 @@ void TestAcCalculations::seriesImpedanceLines_data() {
         << rclImpedanceLine(25, 30e-6, 0.25, 33) << "Z = √(25² + (160.76 - 51.836)²) = 111.76R";
     QTest::newRow("a tiny reactance keeps its figures")
         << rcImpedanceLine(1, 1, 1000) << "Z = √(1² + 0.0001591549²) = 1R";
+    // Worked in ohms, an impedance of kilohms ends in ohms before the prefix: the reactance
+    // carries the figures those ohms need.
+    QTest::newRow("RL of kilohms")
+        << rlImpedanceLine(50, 1, 1000) << "Z = √(50² + 6283.185²) = 6283.38R = 6.28k";
     QTest::newRow("no capacitance: no line") << rcImpedanceLine(100, 0, 50) << "";
     QTest::newRow("no frequency: no line") << rclImpedanceLine(25, 30e-6, 0.25, 0) << "";
 }

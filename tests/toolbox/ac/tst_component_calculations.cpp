@@ -16,6 +16,11 @@ struct Calculation {
     QString line;
 };
 
+// An entry as the calculator holds it: a Single.
+double f(double entered) {
+    return static_cast<double>(static_cast<float>(entered));
+}
+
 } // namespace
 
 class TestComponentCalculations : public QObject {
@@ -60,17 +65,29 @@ void TestComponentCalculations::capacitorAndInductor_data() {
     QTest::newRow("plates of 100cm², 1mm apart, in air")
         << Calculation{capacitorValueResults(1, 100, 0.1), capacitorValueWorkedLine(1, 100, 0.1)}
         << CalculatorResults{{"Capacitance C", "88.54pF"}}
-        << "C = ε0 × 1 × 100cm² / 0.10cm = 88.54pF";
+        << "C = ε0 × 1 × 100cm² / 0.1cm = 88.54pF";
     QTest::newRow("the same with a dielectric of 5")
         << Calculation{capacitorValueResults(5, 100, 0.1), capacitorValueWorkedLine(5, 100, 0.1)}
         << CalculatorResults{{"Capacitance C", "442.70pF"}}
-        << "C = ε0 × 5 × 100cm² / 0.10cm = 442.70pF";
+        << "C = ε0 × 5 × 100cm² / 0.1cm = 442.70pF";
+    // Operands with the figures they were entered with: 12.35cm² and 0.012cm would give
+    // 410.05pF.
+    QTest::newRow("plates at odd entries")
+        << Calculation{capacitorValueResults(4.5, f(12.345), f(0.0123)),
+                       capacitorValueWorkedLine(4.5, f(12.345), f(0.0123))}
+        << CalculatorResults{{"Capacitance C", "399.89pF"}}
+        << "C = ε0 × 4.5 × 12.345cm² / 0.0123cm = 399.89pF";
     QTest::newRow("plates without a spacing")
         << Calculation{capacitorValueResults(5, 100, 0), capacitorValueWorkedLine(5, 100, 0)}
         << CalculatorResults{{"Capacitance C", ""}} << "";
     QTest::newRow("EMF of 0.5H, 2A in 10ms")
         << Calculation{inducedEmfResults(0.5, 2, 10e-3), inducedEmfWorkedLine(0.5, 2, 10e-3)}
         << CalculatorResults{{"Induced EMF e", "100V"}} << "e = 500mH × 2A / 10ms = 100V";
+    QTest::newRow("EMF at odd entries")
+        << Calculation{inducedEmfResults(f(1.234), f(3.333), f(1.001e-3)),
+                       inducedEmfWorkedLine(f(1.234), f(3.333), f(1.001e-3))}
+        << CalculatorResults{{"Induced EMF e", "4.11kV"}}
+        << "e = 1.234H × 3.333A / 1.001ms = 4.11kV";
     QTest::newRow("EMF without a time")
         << Calculation{inducedEmfResults(0.5, 2, 0), inducedEmfWorkedLine(0.5, 2, 0)}
         << CalculatorResults{{"Induced EMF e", ""}} << "";
@@ -83,12 +100,22 @@ void TestComponentCalculations::capacitorAndInductor_data() {
         << Calculation{coilInductanceResults(1, 500, 2, 5), coilInductanceWorkedLine(1, 500, 2, 5)}
         << CalculatorResults{{"Inductance L", "1.26mH"}}
         << "L = µ0 × 1 × 500² × 2cm² / 5cm = 1.26mH";
+    QTest::newRow("coil at odd entries")
+        << Calculation{coilInductanceResults(1.5, 250, f(0.785), f(3.333)),
+                       coilInductanceWorkedLine(1.5, 250, f(0.785), f(3.333))}
+        << CalculatorResults{{"Inductance L", "277.47µH"}}
+        << "L = µ0 × 1.5 × 250² × 0.785cm² / 3.333cm = 277.47µH";
     QTest::newRow("coil without turns") << Calculation{coilInductanceResults(1000, 0, 1, 10),
                                                        coilInductanceWorkedLine(1000, 0, 1, 10)}
                                         << CalculatorResults{{"Inductance L", ""}} << "";
     QTest::newRow("reactance of 250mH at 50Hz")
         << Calculation{inductorReactanceResults(0.25, 50), inductorReactanceWorkedLine(0.25, 50)}
         << CalculatorResults{{"Reactance XL", "78.54R"}} << "XL = 2π × 50Hz × 250mH = 78.54R";
+    QTest::newRow("reactance at odd entries")
+        << Calculation{inductorReactanceResults(f(12.345e-3), f(1001)),
+                       inductorReactanceWorkedLine(f(12.345e-3), f(1001))}
+        << CalculatorResults{{"Reactance XL", "77.64R"}}
+        << "XL = 2π × 1.001kHz × 12.345mH = 77.64R";
     QTest::newRow("reactance without an inductance")
         << Calculation{inductorReactanceResults(0, 50), inductorReactanceWorkedLine(0, 50)}
         << CalculatorResults{{"Reactance XL", ""}} << "";

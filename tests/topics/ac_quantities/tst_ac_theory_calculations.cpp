@@ -1,6 +1,7 @@
 // AC theory formulas as tables: Ohm's law lines, two currents combined, the instantaneous
 // values of R, C and L with their wave scale, current phasors added by components, and the
 // oscilloscope exercise from its random numbers.
+#include "common/format/unit_format.h"
 #include "topics/ac_quantities/ac_theory_calculations.h"
 
 #include <QTest>
@@ -23,6 +24,7 @@ private Q_SLOTS:
     void oscilloscopeSettings_data();
     void oscilloscopeSettings();
     void oscilloscopeAnswer();
+    void oscilloscopeAnswerIsThePictures();
 };
 
 void TestAcTheoryCalculations::ohmsLawLines() {
@@ -214,9 +216,33 @@ void TestAcTheoryCalculations::oscilloscopeAnswer() {
     QCOMPARE(lines.size(), std::size_t(6));
     QCOMPARE(lines[0].flattened(), QStringLiteral("TIME/DIV = 1"));
     QCOMPARE(lines[1].flattened(), QStringLiteral("No div's complete cycle = 6.67"));
-    QCOMPARE(lines[2].flattened(), QStringLiteral("Frequency = 1/1 × 6.67 = 0.150 = 0.15Hz"));
+    QCOMPARE(lines[2].flattened(), QStringLiteral("Frequency = 1/1 × 6.67 = 0.15 = 0.15Hz"));
     QCOMPARE(lines[4].flattened(), QStringLiteral("No Vertical Divisions = 4"));
     QCOMPARE(lines[5].flattened(), QStringLiteral("Peak-to-Peak Amplitude = 0.10 × 4 = 400mV"));
+}
+
+// The frequency and amplitude worked in the panel are the picture's: one over the period it
+// shows, and the divisions' height in volts, with the readings carried to the figures that give
+// them (1/(0.01 × 1.57) = 63.69Hz stood beside a period of 15.69ms, which is 63.73Hz).
+void TestAcTheoryCalculations::oscilloscopeAnswerIsThePictures() {
+    for (int k = 0; k < 100; ++k) {
+        const float cycles = static_cast<float>(k) / 100;
+        for (const float timeBase : {0.1f, 0.45f, 0.65f, 0.9f}) {
+            const OscilloscopeSettings s = ::oscilloscopeSettings(0.6f, cycles, timeBase, 0.65f);
+            const OscilloscopeReading reading = oscilloscopeReading(s);
+            const std::vector<WorkedLine> lines = oscilloscopeWorkedLines(s);
+            const QString frequency = lines[2].flattened();
+            QVERIFY2(
+                frequency.endsWith(QStringLiteral(" = ") +
+                                   FormatFrequency(1 / static_cast<double>(reading.period), 0)),
+                qPrintable(frequency));
+            const QString amplitude = lines[5].flattened();
+            const double peakToPeak = static_cast<double>(s.voltsPerDivision) *
+                                      static_cast<double>(reading.verticalDivisions * 2);
+            QVERIFY2(amplitude.endsWith(QStringLiteral(" = ") + FormatVoltage(peakToPeak)),
+                     qPrintable(amplitude));
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestAcTheoryCalculations)

@@ -63,10 +63,10 @@ void TestPercentages::subTopicsThroughTheContents_data() {
         << QStringList{"12.56cm", "13cm"}
         << QStringList{"12.56cm",
                        "13cm",
-                       "=  ( 12.56 ÷  13) × 100",
+                       "=  ( 12.56cm ÷  13cm) × 100",
                        "96.62%",
                        "Means measure 1. is 96.62% of measure 2.",
-                       "Difference = 13 - 12.56 = 0.44",
+                       "Difference = 13cm - 12.56cm = 0.44cm",
                        "× 100 = 3.50%"}
         << QStringList{};
     QTest::newRow("change") << 3 << "PERCENTAGES:   Percentage Change."
@@ -155,18 +155,23 @@ void TestPercentages::enteredValues_data() {
                                               "Example."};
     QTest::newRow("whole 100%") << 1 << QStringList{"100"} << QStringList{"=  1"} << QStringList{};
     QTest::newRow("a decrease") << 2 << QStringList{"155", "55"}
-                                << QStringList{"281.82%", "Difference = 155 - 55 = 100",
+                                << QStringList{"281.82%", "Difference = 155cm - 55cm = 100cm",
                                                "× 100 = 64.52%",
                                                "To find % decrease, subtract the second"}
                                 << QStringList{};
     QTest::newRow("equal measures")
-        << 2 << QStringList{"13", "13"} << QStringList{"Difference = 13 - 13 = 0", "× 100 = 0%"}
-        << QStringList{};
+        << 2 << QStringList{"13", "13"}
+        << QStringList{"Difference = 13cm - 13cm = 0cm", "× 100 = 0%"} << QStringList{};
+    // Measurements shown in metres: the sums name the centimetres they are worked in.
     QTest::newRow("metres") << 2 << QStringList{"250", "200"}
-                            << QStringList{"Measurement 1. = 2.50m", "=  ( 250 ÷  200) × 100"}
+                            << QStringList{"Measurement 1. = 2.50m", "=  ( 250cm ÷  200cm) × 100"}
                             << QStringList{};
+    QTest::newRow("an increase in metres")
+        << 2 << QStringList{"200", "300"}
+        << QStringList{"Measurement 2. = 3m", "Difference = 300cm - 200cm = 100cm", "× 100 = 50%"}
+        << QStringList{"Difference = 300 - 200 = 100"};
     QTest::newRow("first measure 0")
-        << 2 << QStringList{"0", "13"} << QStringList{"0%", "Difference = 13 - 0 = 13"}
+        << 2 << QStringList{"0", "13"} << QStringList{"0%", "Difference = 13cm - 0cm = 13cm"}
         << QStringList{"× 100 = 0%"};
     QTest::newRow("below the correct value")
         << 4 << QStringList{"13.4", "13.5"} << QStringList{"Error. = (-0.74)%"} << QStringList{};
@@ -268,11 +273,11 @@ void TestPercentages::workedLinesHoldAsPrinted_data() {
         << "Reliability factor f = 0.12 × 0.95 × 0.75 × 0.89 = 0.078";
     // The difference carries a figure more than the percentage worked from it.
     QTest::newRow("a first measure of 1.005")
-        << 2 << 0 << "1.005" << false << "Difference = 13 - 1.005 = 11.995"
-        << "Difference = 13 - 1 = 11.99";
+        << 2 << 0 << "1.005" << false << "Difference = 13cm - 1.005cm = 11.995cm"
+        << "Difference = 13cm - 1cm = 11.99cm";
     QTest::newRow("a second measure of 0.001")
-        << 2 << 1 << "0.001" << false << "Difference = 12.56 - 0.001 = 12.559"
-        << "Difference = 12.56 - 0.001 = 12.56";
+        << 2 << 1 << "0.001" << false << "Difference = 12.56cm - 0.001cm = 12.559cm"
+        << "Difference = 12.56cm - 0.001cm = 12.56cm";
     QTest::newRow("a change of -99%") << 3 << 1 << "-99" << false << "=  24.69 - 24.4431 =  .2469"
                                       << "=  24.69 - 24.4431 =  .2469006";
 }

@@ -98,8 +98,10 @@ void TestPowerCalculations::quotient_data() {
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("defaults") << QList<float>{3, 5, 8, 6}
                               << QList<int>{4, 2, 5, -3}
-                              // 6 to the -3 is carried into the quotient with three figures.
-                              << QStringList{"81",   "25",      "32768",       "0.00463",
+                              // 6 to the -3 is carried into the quotient with the figures
+                              // it needs: 32768 ÷ 0.00463 would give 7077235, and 32768 ÷
+                              // 0.00462963 7077887.43.
+                              << QStringList{"81",   "25",      "32768",       "0.0046296296",
                                              "2025", "7077888", "0.0002861023"};
     QTest::newRow("indices of 1") << QList<float>{2, 3, 4, 8} << QList<int>{1, 1, 1, 1}
                                   << QStringList{"2", "3", "4", "8", "6", "0.50", "12"};
@@ -112,11 +114,12 @@ void TestPowerCalculations::quotient_data() {
     // 0 to a negative index has no value: nothing is worked from it.
     QTest::newRow("0 to a negative index") << QList<float>{0, 3, 4, 5} << QList<int>{-2, 1, 1, 1}
                                            << QStringList{"undefined", "3", "4", "5", "", "", ""};
-    // Worked in double, every figure of 15^9 shows.
+    // Worked in double, every figure of 15^9 shows. The powers and the quotient carry the
+    // figures that give it: 38443359375 ÷ 0.0751 would be 511895597536.62.
     QTest::newRow("a product past a Single's figures")
         << QList<float>{3, 5, 8, 6} << QList<int>{9, 9, -9, -9}
-        << QStringList{"19683",       "1953125", "7.450581E-09", "9.922903E-08",
-                       "38443359375", "0.0751",  "512000000000"};
+        << QStringList{"19683",       "1953125",         "7.45058059692E-09", "9.92290301275E-08",
+                       "38443359375", "0.0750846862793", "512000000000"};
 }
 
 void TestPowerCalculations::quotient() {

@@ -86,7 +86,7 @@ void TestPowersIndices::subTopicsThroughTheContents_data() {
         << 4 << "Multiplying and Dividing Standard Form or Index (SI) Numbers."
         << QStringList{"Index i1", "Index i2", "Index i3", "Index i4"}
         << QStringList{"4", "2", "5", "(-3)"}
-        << QStringList{"= 3",  "(-3)",    "81 × 25",       "32768 ÷ 0.00463",
+        << QStringList{"= 3",  "(-3)",    "81 × 25",       "32768 ÷ 0.0046296296",
                        "2025", "7077888", "= 0.0002861023"};
 }
 
@@ -180,7 +180,7 @@ void TestPowersIndices::enteredValues_data() {
     QTest::newRow("dividing 0.999")
         << 3 << QStringList{"0.999", "3", "1", "1"} << QStringList{"= 0.999"} << QStringList{"= 1"};
     QTest::newRow("indices of 1") << 4 << QStringList{"1", "1", "1", "1"}
-                                  << QStringList{"3 × 5", "8 ÷ 6", "15", "1.33", "= 11.25"}
+                                  << QStringList{"3 × 5", "8 ÷ 6", "15", "1.333", "= 11.25"}
                                   << QStringList{};
 }
 

@@ -368,6 +368,12 @@ void TestDataFiles::hashTablesAndOverflow() {
     QVERIFY(texts(window).contains(QStringLiteral("Cylinder or track.  ") + address.left(3)));
     QVERIFY(calculations(window).first().startsWith(QStringLiteral("Hash address = ") + firstKey +
                                                     QStringLiteral(" × ") + firstKey));
+    // The address is the square's last six digits, said in words: "= (419025)" set the part
+    // equal to the whole square.
+    const QString hashLine = calculations(window).first();
+    QVERIFY2(hashLine.endsWith(QStringLiteral(", last six digits: ") + address),
+             qPrintable(hashLine));
+    QVERIFY2(!hashLine.contains(QStringLiteral("= (")), qPrintable(hashLine));
     QCOMPARE(texts(window).count(address), 1); // the disk address column only
 
     // A resize shows the same records.

@@ -37,7 +37,8 @@ void TestAreaCalculations::workedLines_data() {
     QTest::newRow("annulus in square metres")
         << mensurationAnnulusWorking(99, 0)
         << QStringList{"Area within A = π × 99² = 30790.75cm² = 3.08m²",
-                       "Area within B = π × 0² = 0cm²", "Annulus area = 30790.75 - 0 = 3.08m²"};
+                       "Area within B = π × 0² = 0cm²",
+                       "Annulus area = 30790.75 - 0 = 30790.75cm² = 3.08m²"};
     // A radius beyond 10^19 cm squares past single precision: the areas are still numbers.
     QTest::newRow("annulus huge radius")
         << mensurationAnnulusWorking(1e20f, 22)
@@ -60,22 +61,23 @@ void TestAreaCalculations::workedLines_data() {
         << mensurationCylinderSurfaceWorking(99, 20)
         << QStringList{"End Area = π × 99² = 30790.75cm² = 3.08m²",
                        "Curved area = 2 × π × 99 × 20 = 12440.71cm² = 1.24m²",
-                       "Total surface area = 12440.71 + (30790.75 × 2) = 7.40m²"};
+                       "Total surface area = 12440.71 + (30790.75 × 2) = 74022.21cm² = 7.40m²"};
     QTest::newRow("cylinder huge radius")
         << mensurationCylinderSurfaceWorking(1e20f, 15)
         << QStringList{"End Area = π × 1E+20² = 3.141593E+40cm²",
                        "Curved area = 2 × π × 1E+20 × 15 = 9.424778E+21cm²",
-                       "Total surface area = 9.424778E+21 + (3.141593E+40 × 2) = "
-                       "6.283186E+40cm²"};
-    // The total is that of the two areas as printed: 3.141593E+22 × 2 is 6.283186E+22, though
-    // the areas in full give 6.283185E+22.
+                       "Total surface area = 9.424778E+21 + (3.1415927E+40 × 2) = "
+                       "6.283185E+40cm²"};
+    // The total is the true one, as the picture shows it: the areas in full give 6.283185E+22,
+    // and the end area is carried with the figures that give it (3.141593E+22 × 2 would be
+    // 6.283186E+22).
     QTest::newRow("cylinder round entry")
         << mensurationCylinderSurfaceWorking(99999999999.0f, 15)
         << QStringList{"End Area = π × 100000000000² = 3.141593E+22cm²",
                        "Curved area = 2 × π × 100000000000 × 15 = "
                        "9424777960769.38cm² = 942477796.08m²",
-                       "Total surface area = 9424777960769.38 + (3.141593E+22 × 2) = "
-                       "6.283186E+22cm²"};
+                       "Total surface area = 9424777960769.38 + (3.1415927E+22 × 2) = "
+                       "6.283185E+22cm²"};
     QTest::newRow("pyramid net defaults")
         << mensurationPyramidNetWorking(28, 43)
         << QStringList{"Area base = 28 × 28 = 784cm²",
@@ -85,7 +87,7 @@ void TestAreaCalculations::workedLines_data() {
         << mensurationPyramidNetWorking(100, 60)
         << QStringList{"Area base = 100 × 100 = 10000cm² = 1m²",
                        "Area triangle a, b, c or d = (100 ÷ 2) × 60 = 3000cm²",
-                       "Surface area = 10000 + (3000 × 4) = 2.20m²"};
+                       "Surface area = 10000 + (3000 × 4) = 22000cm² = 2.20m²"};
     // A tiny base beside the triangles: the triangle's area is carried with the figures the
     // sum shows (0.0215 × 4), not as its own line rounds it (0.022 × 4 is 0.088).
     QTest::newRow("pyramid net tiny base")

@@ -63,7 +63,7 @@ void TestCompoundMeasures::subTopicsThroughTheContents_data() {
                            << QStringList{"125miles", "3.49hours"}
                            << QStringList{"Distance = 125miles", "= 35.83mph",
                                           "1 hour = 3600 seconds.", "a / (b / 3600)"}
-                           << "S = 125 3.489 = 35.83 = 35.83mph";
+                           << "S = 125 (12560 / 3600) = 35.83 = 35.83mph";
     QTest::newRow("distance") << 4 << "COMPOUND MEASURES:   Distance."
                               << QStringList{"Speed", "Time"} << QStringList{"65mph", "41.67mins"}
                               << QStringList{"S = 65mph", "T = 41.67mins", "D = S × T = 45.14miles",
@@ -169,7 +169,7 @@ void TestCompoundMeasures::smallAndExtremeValuesShowAsNumbers_data() {
     // A small value reads in decimals, in its field, on the picture and in the worked line.
     QTest::newRow("speed over 30 milliseconds")
         << 3 << QStringList{"", "0.03"} << QStringList{"125miles", "30ms"} << "= 15000000mph"
-        << "S = 125 0.0000083333333 = 15000000 = 15000000mph";
+        << "S = 125 (0.03 / 3600) = 15000000 = 15000000mph";
     QTest::newRow("time at a ten-thousandth of a mph")
         << 5 << QStringList{"", "0.0001"} << QStringList{"560miles", "0.0001mph"}
         << "Speed = 0.0001mph"
@@ -190,7 +190,7 @@ void TestCompoundMeasures::smallAndExtremeValuesShowAsNumbers_data() {
         << "V = 1E+30 1E-30 = 1E+60 = 1E+60cm³";
     QTest::newRow("speed, a huge distance in a tiny time")
         << 3 << QStringList{huge, tiny} << QStringList{"1E+30miles", "1E-30s"} << "= 3.6E+63mph"
-        << "S = 1E+30 2.777778E-34 = 3.6E+63 = 3.6E+63mph";
+        << "S = 1E+30 (1E-30 / 3600) = 3.6E+63 = 3.6E+63mph";
     QTest::newRow("distance, a huge speed and time")
         << 4 << QStringList{huge, huge} << QStringList{"1E+30mph", "1E+30s"}
         << "D = S × T = 2.777778E+56miles"

@@ -34,12 +34,12 @@ void TestCompoundMeasuresCalculations::workedLines_data() {
     QTest::newRow("volume") << int(M::Volume) << 19.55f << 23.36f << "0.84cm³"
                             << "V = 19.55/23.36 = 0.84 = 0.84cm³";
     QTest::newRow("speed") << int(M::Speed) << 125.0f << 12560.0f << "35.83mph"
-                           << "S = 125/3.489 = 35.83 = 35.83mph";
-    // A time of seconds is a small number of hours: it keeps the figures the speed needs.
+                           << "S = 125/(12560 / 3600) = 35.83 = 35.83mph";
+    // The hours are written as the seconds over 3600, so the speed is worked from the entry.
     QTest::newRow("speed over seconds") << int(M::Speed) << 125.0f << 2.5f << "180000mph"
-                                        << "S = 125/0.000694444 = 180000 = 180000mph";
+                                        << "S = 125/(2.50 / 3600) = 180000 = 180000mph";
     QTest::newRow("speed in no time") << int(M::Speed) << 125.0f << 0.0f << "undefined"
-                                      << "S = 125/0 = undefined = undefined";
+                                      << "S = 125/(0 / 3600) = undefined = undefined";
     QTest::newRow("distance") << int(M::Distance) << 65.0f << 2500.0f << "45.14miles"
                               << "D = 65 × (2500 / 3600) = 45.14 = 45.14miles";
     QTest::newRow("time") << int(M::Time) << 560.0f << 55.0f << "10.18hours"
@@ -59,16 +59,15 @@ void TestCompoundMeasuresCalculations::workedLines_data() {
     QTest::newRow("mass of a typed 8.254") << int(M::Mass) << 15.36f << 8.254f << "126.78g"
                                            << "M = 15.36 × 8.254 = 126.78 = 126.78g";
     // A small number is written in decimals, in the worked line as in its result.
-    QTest::newRow("speed over 30 milliseconds")
-        << int(M::Speed) << 125.0f << 0.03f << "15000000mph"
-        << "S = 125/0.0000083333333 = 15000000 = 15000000mph";
+    QTest::newRow("speed over 30 milliseconds") << int(M::Speed) << 125.0f << 0.03f << "15000000mph"
+                                                << "S = 125/(0.03 / 3600) = 15000000 = 15000000mph";
     QTest::newRow("time at a ten-thousandth of a mph")
         << int(M::Time) << 560.0f << 0.0001f << "5600000hours"
         << "T = 560/0.0001 = 5600000 = 5600000hours";
     // The result's number has the figures of its text with the unit, not a Single's.
     QTest::newRow("speed over 0.999 seconds")
         << int(M::Speed) << 125.0f << 0.999f << "450450.45mph"
-        << "S = 125/0.0002775 = 450450.45 = 450450.45mph";
+        << "S = 125/(0.999 / 3600) = 450450.45 = 450450.45mph";
     QTest::newRow("a distance of a ten-thousandth of a mile")
         << int(M::Distance) << 0.36f << 1.0f << "0.0001miles"
         << "D = 0.36 × (1 / 3600) = 0.0001 = 0.0001miles";
@@ -86,7 +85,7 @@ void TestCompoundMeasuresCalculations::workedLines_data() {
         << "V = 1E+30/1E-30 = 1E+60 = 1E+60cm³";
     QTest::newRow("speed, a huge distance in a tiny time")
         << int(M::Speed) << 1e30f << 1e-30f << "3.6E+63mph"
-        << "S = 1E+30/2.777778E-34 = 3.6E+63 = 3.6E+63mph";
+        << "S = 1E+30/(1E-30 / 3600) = 3.6E+63 = 3.6E+63mph";
     QTest::newRow("distance, huge speed and time")
         << int(M::Distance) << 1e30f << 1e30f << "2.777778E+56miles"
         << "D = 1E+30 × (1E+30 / 3600) = 2.777778E+56 = 2.777778E+56miles";

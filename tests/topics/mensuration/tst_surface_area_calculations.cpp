@@ -21,54 +21,59 @@ void TestSurfaceAreaCalculations::coneWorking_data() {
     QTest::addColumn<QStringList>("lines");    // the three lines after the fraction
 
     // The Single 4417.8647 is rounded once to two decimals, not first to 7 digits (4417.865).
-    QTest::newRow("defaults") << 75.0f << 100.0f << QStringList{"37.50", "100", "× 360 = 135°"}
-                              << QStringList{"Surface Area of Cone  π × 37.50 × 100 = "
-                                             "11780.97cm² = 1.18m²",
-                                             "Area of Base = π × 37.50² = 4417.86cm²",
-                                             "Total Surface Area = 4417.86 + 11780.97 = 1.62m²"};
+    // The total is the true one, worked in cm² and then shown in m²; its parts carry the
+    // figures that give it (as their lines print them they add to 16198.83).
+    QTest::newRow("defaults")
+        << 75.0f << 100.0f << QStringList{"37.50", "100", "× 360 = 135°"}
+        << QStringList{"Surface Area of Cone = π × 37.50 × 100 = "
+                       "11780.97cm² = 1.18m²",
+                       "Area of Base = π × 37.50² = 4417.86cm²",
+                       "Total Surface Area = 4417.8647 + 11780.972 = 16198.84cm² = 1.62m²"};
     // The radius as long as the slant height: the net is the whole circle. An area the total
     // adds up is shown in cm² too, the unit the sum is worked in.
     QTest::newRow("whole circle") << 200.0f << 100.0f << QStringList{"100", "100", "× 360 = 360°"}
-                                  << QStringList{"Surface Area of Cone  π × 100 × 100 = "
+                                  << QStringList{"Surface Area of Cone = π × 100 × 100 = "
                                                  "31415.93cm² = 3.14m²",
                                                  "Area of Base = π × 100² = 31415.93cm² = "
                                                  "3.14m²",
-                                                 "Total Surface Area = 31415.93 + 31415.93 = "
-                                                 "6.28m²"};
+                                                 "Total Surface Area = 31415.927 + 31415.927 = "
+                                                 "62831.85cm² = 6.28m²"};
     // A sector angle that is not whole keeps two decimals.
     QTest::newRow("part degree") << 7.0f << 13.0f << QStringList{"3.50", "13", "× 360 = 96.92°"}
-                                 << QStringList{"Surface Area of Cone  π × 3.50 × 13 = "
-                                                "142.94cm²",
-                                                "Area of Base = π × 3.50² = 38.48cm²",
-                                                "Total Surface Area = 38.48 + 142.94 = 181.42cm²"};
+                                 << QStringList{
+                                        "Surface Area of Cone = π × 3.50 × 13 = "
+                                        "142.94cm²",
+                                        "Area of Base = π × 3.50² = 38.48cm²",
+                                        "Total Surface Area = 38.4845 + 142.942 = 181.43cm²"};
     // 5/37.50 × 360 is exactly 48: the Single quotient's 48.000004 does not make it 48.00°.
     QTest::newRow("whole angle") << 10.0f << 37.5f << QStringList{"5", "37.50", "× 360 = 48°"}
-                                 << QStringList{"Surface Area of Cone  π × 5 × 37.50 = "
+                                 << QStringList{"Surface Area of Cone = π × 5 × 37.50 = "
                                                 "589.05cm²",
                                                 "Area of Base = π × 5² = 78.54cm²",
                                                 "Total Surface Area = 78.54 + 589.05 = 667.59cm²"};
     // A diameter beyond 10^19 cm squares past single precision: the areas are still numbers.
     QTest::newRow("huge diameter")
         << 2e20f << 2e20f << QStringList{"1E+20", "2E+20", "× 360 = 180°"}
-        << QStringList{"Surface Area of Cone  π × 1E+20 × 2E+20 = 6.283185E+40cm²",
+        << QStringList{"Surface Area of Cone = π × 1E+20 × 2E+20 = 6.283185E+40cm²",
                        "Area of Base = π × 1E+20² = 3.141593E+40cm²",
                        "Total Surface Area = 3.141593E+40 + 6.283185E+40 = 9.424778E+40cm²"};
     // A slant height typed as 99999999999 (the Single 99999997952) reads as typed, and the
     // curved area shown to its fifteen figures carries π's own fifteen, not a Single's.
-    QTest::newRow("round entry")
-        << 75.0f << 99999999999.0f << QStringList{"37.50", "100000000000", "× 360 = 0.00°"}
-        << QStringList{"Surface Area of Cone  π × 37.50 × 100000000000 = "
-                       "11780972450961.7cm² = 1178097245.10m²",
-                       "Area of Base = π × 37.50² = 4417.86cm²",
-                       "Total Surface Area = 4417.86 + 11780972450961.7 = 1178097245.54m²"};
+    QTest::newRow("round entry") << 75.0f << 99999999999.0f
+                                 << QStringList{"37.50", "100000000000", "× 360 = 0.00°"}
+                                 << QStringList{"Surface Area of Cone = π × 37.50 × 100000000000 = "
+                                                "11780972450961.7cm² = 1178097245.10m²",
+                                                "Area of Base = π × 37.50² = 4417.86cm²",
+                                                "Total Surface Area = 4417.86 + 11780972450961.7 = "
+                                                "11780972455379.6cm² = 1178097245.54m²"};
     // A flat disc of no width: no sector at all.
     QTest::newRow("no base") << 0.0f << 100.0f << QStringList{"0", "100", "× 360 = 0°"}
-                             << QStringList{"Surface Area of Cone  π × 0 × 100 = 0cm²",
+                             << QStringList{"Surface Area of Cone = π × 0 × 100 = 0cm²",
                                             "Area of Base = π × 0² = 0cm²",
                                             "Total Surface Area = 0 + 0 = 0cm²"};
     // No cone at all: the angle of nothing over nothing is undefined, the areas are 0.
     QTest::newRow("no cone") << 0.0f << 0.0f << QStringList{"0", "0", "× 360 = undefined"}
-                             << QStringList{"Surface Area of Cone  π × 0 × 0 = 0cm²",
+                             << QStringList{"Surface Area of Cone = π × 0 × 0 = 0cm²",
                                             "Area of Base = π × 0² = 0cm²",
                                             "Total Surface Area = 0 + 0 = 0cm²"};
 }
@@ -95,7 +100,7 @@ void TestSurfaceAreaCalculations::sphereWorking_data() {
     QTest::addColumn<float>("diameter");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("default") << 75.0f << "Surface Area =  4 × π × 37.50² = 1.77m²";
+    QTest::newRow("default") << 75.0f << "Surface Area =  4 × π × 37.50² = 17671.46cm² = 1.77m²";
     QTest::newRow("example") << 12.5f << "Surface Area =  4 × π × 6.25² = 490.87cm²";
     QTest::newRow("none") << 0.0f << "Surface Area =  4 × π × 0² = 0cm²";
     QTest::newRow("huge: a number, not undefined")

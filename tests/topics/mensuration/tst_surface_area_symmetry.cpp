@@ -88,20 +88,22 @@ void TestSurfaceAreaSymmetry::subTopicsThroughTheContents_data() {
     QTest::addColumn<QStringList>("calculations");
     QTest::addColumn<int>("notes");
 
-    QTest::newRow("cone") << 0 << "Surface Area of a Cone." << QStringList{"1m", "75cm"}
-                          << QStringList{"Diameter = 75cm",
-                                         "Radius = 37.50cm",
-                                         "Slant height = 1m",
-                                         "Sector angle = 135°",
-                                         "Curved Surface Area  = 1.18m²",
-                                         "Total Surface Area  = 1.62m²"}
-                          << QStringList{"Sector angle ø =", "37.50", "100", "× 360 = 135°",
-                                         "Total Surface Area = 4417.86 + 11780.97 = 1.62m²"}
-                          << 3;
+    QTest::newRow("cone")
+        << 0 << "Surface Area of a Cone." << QStringList{"1m", "75cm"}
+        << QStringList{"Diameter = 75cm",
+                       "Radius = 37.50cm",
+                       "Slant height = 1m",
+                       "Sector angle = 135°",
+                       "Curved Surface Area  = 1.18m²",
+                       "Total Surface Area  = 1.62m²"}
+        << QStringList{"Sector angle ø =", "37.50", "100", "× 360 = 135°",
+                       "Total Surface Area = 4417.8647 + 11780.972 = 16198.84cm² = 1.62m²"}
+        << 3;
     QTest::newRow("sphere") << 1 << "Sphere Surface Area." << QStringList{"75cm"}
                             << QStringList{"Sphere diameter = 75cm", "Sphere radius = 37.50cm",
                                            "Surface Area = 1.77m²"}
-                            << QStringList{"Surface Area =  4 × π × 37.50² = 1.77m²"} << 3;
+                            << QStringList{"Surface Area =  4 × π × 37.50² = 17671.46cm² = 1.77m²"}
+                            << 3;
     QTest::newRow("lines") << 2 << "Lines of Symmetry." << QStringList{}
                            << QStringList{"X", "Y'", "of the line of symmetry X - X."}
                            << QStringList{} << 2;

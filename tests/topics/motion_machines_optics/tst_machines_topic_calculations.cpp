@@ -327,7 +327,10 @@ void TestMachinesCalculations::incline() {
 
 void TestMachinesCalculations::inclineWorkedLines() {
     const MachinesInclineLines lines = machinesInclineLines(500, 20, 256);
-    QCOMPARE(lines.height.flattened(), QStringLiteral("Height of inclined = 500 × 0.342 = 1.71m"));
+    // Worked in the length's centimetres, then shown in metres as a step of its own; the sine
+    // shows the figures the centimetres need (500 × 0.342 is 171, not 171.01).
+    QCOMPARE(lines.height.flattened(),
+             QStringLiteral("Height of inclined = 500 × 0.34202 = 171.01cm = 1.71m"));
     QCOMPARE(lines.advantage.flattened(),
              QStringLiteral("Mechanical Advantage  = 256/87.56 = 2.92"));
     QCOMPARE(lines.advantageByLength.numerator, QStringLiteral("500"));
@@ -757,6 +760,12 @@ void TestMachinesCalculations::resultantFromPrintedSums_data() {
     QTest::newRow("one force straight down")
         << QList<float>{30, 0, 0, 0, 0} << QList<float>{270, 10, 210, 160, 320} << " = 30N"
         << " = undefined; straight down: ø = -90°";
+    // Components summed in newtons give a resultant in newtons, shown in kilonewtons as a step
+    // of its own ("= 12.35kN" straight after the sums in N is no step a learner can work).
+    QTest::newRow("a resultant of kilonewtons")
+        << QList<float>{12345, 0, 0, 0, 0} << QList<float>{0, 10, 210, 160, 320}
+        << " = 12345N = 12.35kN"
+        << " = 0°";
     // The half turn follows the printed sums: a huge force straight up beside a small one
     // pointing left is turned, though its direction rounds to 90°.
     QTest::newRow("huge force up, small one left")

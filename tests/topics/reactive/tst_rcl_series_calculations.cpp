@@ -20,6 +20,8 @@ private Q_SLOTS:
     void triangles();
     void split_data();
     void split();
+    void checkAngleHasTheFiguresItsLinesNeed_data();
+    void checkAngleHasTheFiguresItsLinesNeed();
 };
 
 void TestRclSeriesCalculations::circuits_data() {
@@ -92,6 +94,30 @@ void TestRclSeriesCalculations::split() {
     QVERIFY2(near(s.VL, VL, 0.005f), qPrintable(QString::number(s.VL)));
     // The three amplitudes of the graph make 120 units.
     QVERIFY(near(s.scale * (100 + qAbs(s.VL) + qAbs(s.VR)), 120, 0.001f));
+}
+
+// "VR = V × Cos (ø)" is checked with V as printed: an angle that rounds to 90 would give 0 for a
+// VR of 1mV, so the angle shows the figures that give it.
+void TestRclSeriesCalculations::checkAngleHasTheFiguresItsLinesNeed_data() {
+    QTest::addColumn<float>("VR");
+    QTest::addColumn<float>("VC");
+    QTest::addColumn<QString>("angle");
+    QTest::addColumn<bool>("approximate");
+    QTest::newRow("equal sides: the usual text") << 10.0f << 10.0f << "45" << false;
+    QTest::newRow("3-4-5: two decimals hold") << 30.0f << 40.0f << "53.13" << false;
+    QTest::newRow("1mV beside 60V: not Cos (90)") << 0.001f << 60.0f << "89.999" << false;
+    // 89.999999 would read as a Single's binary error of 90: the lines say "≈" instead.
+    QTest::newRow("1µV beside 60V: approximate") << 0.000001f << 60.0f << "90" << true;
+}
+
+void TestRclSeriesCalculations::checkAngleHasTheFiguresItsLinesNeed() {
+    QFETCH(float, VR);
+    QFETCH(float, VC);
+    QFETCH(QString, angle);
+    QFETCH(bool, approximate);
+    const RclSeriesCheckAngle check = rclSeriesCheckAngle(VR, VC);
+    QCOMPARE(check.text, angle);
+    QCOMPARE(check.approximate, approximate);
 }
 
 QTEST_APPLESS_MAIN(TestRclSeriesCalculations)

@@ -235,6 +235,9 @@ void TestTransistorTheoryCalculations::operatingLinesCarryEntriesAndCurrentsInFu
     QCOMPARE(
         transistorSignalLine(0.0589f, 100, transistorSignalOutput(0.0589f, 100).output).flattened(),
         QStringLiteral("Output amplitude = 0.0589 × 100 = 5.89 = 5.89V"));
+    // The product with the figures of the voltage it restates: "= 0.50 = 499mV" was no step.
+    QCOMPARE(transistorSignalLine(0.00499f, 100, transistorSignalOutput(0.00499f, 100).output).text,
+             QStringLiteral("Output amplitude = 0.00499 × 100 = 0.499 = 499mV"));
 }
 
 void TestTransistorTheoryCalculations::hParametersAndModels() {
@@ -319,6 +322,10 @@ void TestTransistorTheoryCalculations::workedLines() {
     QCOMPARE(twoPort[3].text, QStringLiteral("= 0.13"));
     QCOMPARE(transistorSignalLine(0.15f, 100, 12).text,
              QStringLiteral("Output amplitude = 0.15 × 100 = 15V, held at the supply: 12V"));
+    // A product of kilovolts is worked in volts before its prefix: 0.15 × 32767 is 4915.05.
+    QCOMPARE(transistorSignalLine(0.15f, 32767, 12).text,
+             QStringLiteral("Output amplitude = 0.15 × 32767 = 4915.05V = 4.92kV, held at the "
+                            "supply: 12V"));
 }
 
 // The design's voltages are worked out one from another: each carried into a later step shows

@@ -531,7 +531,7 @@ void TestDataAnalysis::evenDistributionKeepsItsFractions() {
 }
 
 // Each row of the distribution's working gives its whole number from the numbers as printed,
-// by either method: (50 - (-25)) × f + (-25) to the nearest whole number, and
+// by either method: (50 - (-25)) × f + (-25), then the nearest whole number, and
 // (50 + 1 - (-25)) × f + (-25), then its whole part rounded down ("= 48.11, rounded down 48",
 // where "= 48" alone is no value the step works out to). A fraction cut to two decimals broke
 // that ("× .87 + (-25) = 41" works out to 40.25).
@@ -550,11 +550,11 @@ void TestDataAnalysis::evenDistributionRowsWorkOutAsPrinted() {
                 continue;
             ++rows;
             const double fraction = match.captured(1).toDouble();
+            const QString row = texts.mid(i, 2).join(QString());
             if (roundedDown) {
                 // The value worked out, then its whole part: " = 48.11, rounded down 48".
                 static const QRegularExpression result(
                     QStringLiteral("^ *= (-?\\d+\\.\\d+), rounded down (-?\\d+)$"));
-                const QString row = texts.mid(i, 2).join(QString());
                 const QRegularExpressionMatch worked = result.match(texts.at(i + 1));
                 QVERIFY2(worked.hasMatch(), qPrintable(row));
                 const double value = worked.captured(1).toDouble();
@@ -562,10 +562,16 @@ void TestDataAnalysis::evenDistributionRowsWorkOutAsPrinted() {
                 QVERIFY2(std::floor(value) == worked.captured(2).toInt(), qPrintable(row));
                 continue;
             }
-            QVERIFY(i + 2 < texts.size());
-            const int shown = texts.at(i + 2).toInt();
-            const QString row = texts.mid(i, 3).join(QString());
-            QVERIFY2(std::abs(75 * fraction - 25 - shown) <= 0.5, qPrintable(row));
+            // The value worked out, then the nearest whole number, said in words:
+            // " = -23.70, to the nearest whole number -24", where "= -24" alone is no value
+            // the step works out to.
+            static const QRegularExpression result(
+                QStringLiteral("^ *= (-?\\d+\\.\\d+), to the nearest whole number (-?\\d+)$"));
+            const QRegularExpressionMatch worked = result.match(texts.at(i + 1));
+            QVERIFY2(worked.hasMatch(), qPrintable(row));
+            const double value = worked.captured(1).toDouble();
+            QVERIFY2(std::abs(75 * fraction - 25 - value) <= 0.005, qPrintable(row));
+            QVERIFY2(std::lround(value) == worked.captured(2).toInt(), qPrintable(row));
         }
         QCOMPARE(rows, 20);
     }

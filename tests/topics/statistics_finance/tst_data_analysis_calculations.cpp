@@ -36,6 +36,8 @@ private Q_SLOTS:
     void evenDistributionFraction();
     void evenDistributionWorkedValue_data();
     void evenDistributionWorkedValue();
+    void evenDistributionNearestValue_data();
+    void evenDistributionNearestValue();
     void sampling_data();
     void sampling();
     void samplingLineWorksOutAsPrinted();
@@ -369,6 +371,24 @@ void TestDataAnalysisCalculations::evenDistributionWorkedValue() {
     QFETCH(double, worked);
     QFETCH(int, wholePart);
     QTEST(dataAnalysisWorkedValueText(worked, wholePart), "printed");
+}
+
+void TestDataAnalysisCalculations::evenDistributionNearestValue_data() {
+    QTest::addColumn<double>("worked");
+    QTest::addColumn<int>("nearest");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("the default row: -25 + 75 × .0174") << -23.695 << -24 << "-23.70";
+    QTest::newRow("two decimals") << 48.112 << 48 << "48.11";
+    // Two decimals would read 47.50, which is nearest 48, not the row's 47.
+    QTest::newRow("just below a half") << 47.498 << 47 << "47.498";
+    QTest::newRow("just above a negative half") << -20.4996 << -20 << "-20.4996";
+}
+
+// The actual-value row's value reads as its worked value and rounds to the row's number.
+void TestDataAnalysisCalculations::evenDistributionNearestValue() {
+    QFETCH(double, worked);
+    QFETCH(int, nearest);
+    QTEST(dataAnalysisNearestValueText(worked, nearest), "printed");
 }
 
 void TestDataAnalysisCalculations::sampling_data() {

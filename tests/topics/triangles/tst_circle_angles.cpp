@@ -92,7 +92,8 @@ void TestCircleAngles::lessonsWithValues_data() {
     QTest::newRow("radius") << 0
                             << QStringList{QStringLiteral("Diameter = 2.64m"),
                                            QStringLiteral("Radius = 1.32m")}
-                            << QStringList{QStringLiteral("= 1.32m")};
+                            // Worked in the diameter's centimetres, then shown in metres.
+                            << QStringList{QStringLiteral("= 132cm = 1.32m")};
     QTest::newRow("area") << 1
                           << QStringList{QStringLiteral("Area = 9503.32cm²"),
                                          QStringLiteral("Diameter = 1.10m")}
@@ -118,7 +119,7 @@ void TestCircleAngles::lessonsWithValues_data() {
                                            QStringLiteral("Distance B to C 1.12m"),
                                            QStringLiteral("Distance C to D 1.43m"),
                                            QStringLiteral("Distance D to A 1.82m")}
-                            << QStringList{QStringLiteral("× 100 × 2 = 1.82m")};
+                            << QStringList{QStringLiteral("× 100 × 2 = 181.99cm = 1.82m")};
 }
 
 void TestCircleAngles::lessonsWithValues() {
@@ -559,18 +560,24 @@ void TestCircleAngles::exampleAnglesRoundToTheNearestDegree_data() {
                              << QStringLiteral("Major segment angle");
 }
 
-// The sector's area is worked from the radius and angle as drawn: the picture shows them with
-// those figures (104.2356cm and 81.07056°), not rounded to 1.04m and 81°, from which the area
-// would work out to 0.76m² beside the 0.77m² shown.
+// The sector's radius and angles are drawn whole, so that the picture shows them in full and
+// the area is worked from them (a radius of 104.2356cm and an angle of 81.07056° were shown
+// with all their figures, or rounded to figures the area was not worked from).
 void TestCircleAngles::sectorShowsTheFiguresItsAreaUses() {
     CircleAnglesFixture fixture;
     CircleAngles& window = fixture.openPosition(RadiusPosition + 8);
-    // Radius 120, start 0°, end 0.533 × 170 - 10 = 80.61°.
+    // Radius 0.4 × 50 + 100 = 120, start 0°, end 0.533 × 170 - 10 = 80.61°, drawn as 81°.
     vb::scriptRandomForTests({0.4f, 0.0f, 0.533f});
     korvane::test::clickButton(window.Trigger[0]);
     const QString picture = pictureLine(window);
-    QVERIFY2(picture.contains(QStringLiteral("Minor sector angle  80.61°")), qPrintable(picture));
-    QVERIFY2(picture.contains(QStringLiteral("Major sector angle  279.39°")), qPrintable(picture));
+    QVERIFY2(picture.contains(QStringLiteral("Radius. 120cm")), qPrintable(picture));
+    QVERIFY2(picture.contains(QStringLiteral("Minor sector angle  81°")), qPrintable(picture));
+    QVERIFY2(picture.contains(QStringLiteral("Major sector angle  279°")), qPrintable(picture));
+    // π × 120² = 45238.93cm², and 81/360 of it 10178.76cm², each worked in cm² and then shown
+    // in the total's unit as a step of its own.
+    const QString worked = printedLine(*window.Calcbox);
+    QVERIFY2(worked.contains(QStringLiteral("= 45238.93cm² = 4.52m²")), qPrintable(worked));
+    QVERIFY2(worked.contains(QStringLiteral("= 10178.76cm² = 1.02m²")), qPrintable(worked));
     // The radius reads as the worked lines take it, and π is written one way on the page.
     const QRegularExpressionMatch radius =
         QRegularExpression(QStringLiteral("Radius\\. (\\d+(?:\\.\\d+)?)cm")).match(picture);
