@@ -429,6 +429,9 @@ void GraphEditor::createControls() {
         auto* field =
             InputLabel.add(namedInEditorFont(new vb::Label(panel), QStringLiteral("InputLabel")));
         field->Move(variable ? 600 : 840, top, 735, 375);
+        // The value sits in the middle of its box, as the topic windows' values do.
+        field->SetAlignment(vb::Label::Center);
+        field->SetCentredVertically(true);
         if (i >= GraphXField && i <= X2Field) {
             field->SetBackColor(RangeBlue);
             field->SetForeColor(GraphWhiteColour);
