@@ -109,6 +109,8 @@ Result keyAtTheBound(const BoundedBox& bounded, const Options& options) {
     auto* line = bounded.box->findChild<QLineEdit*>();
     if (line == nullptr || bound == 0)
         return notOpened(name, QStringLiteral("no bounded line editor"));
+    if (!line->isVisible())
+        return notOpened(name, QStringLiteral("the box is not on screen, so nothing paints"));
     QList<double> times;
     bool reachedTheBound = true;
     for (int run = 0; run < std::max(5, options.repetitions * 4); ++run) {
