@@ -2,12 +2,17 @@
 // session.
 #include "bench/editor_edges_section.h"
 
+#include "contents/korvane_tree_index.h"
+#include "editors/AlgebraEditor.h"
 #include "editors/EquationEditor.h"
 #include "editors/GraphEditor.h"
+#include "editors/expression_length.h"
 #include "editors/program_file.h"
 #include "platform/forms/text_box.h"
+#include "shell/input_form.h"
 #include "tools/probe/window_session.h"
 #include "tools/ui_driver/pending_events.h"
+#include "tools/ui_driver/value_entry_driver.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -30,10 +35,10 @@ namespace {
 constexpr int DeepNesting = 10000;
 // Refused as fast as the other editors refuse it: well under a second.
 constexpr double DeepNestingTargetMs = 1000;
-constexpr int TypedKeys = 10000;
-// Each key costs the same whatever the length of the line: the last thousand keys take at most
-// half as long again as the first thousand.
-constexpr double LastOverFirstThousand = 1.5;
+// A key shows in the box within one frame of a 60 Hz display, however full the box is.
+constexpr double KeyToPaintTargetMs = 16;
+// A topic window with a value field (Ohm's law), whose first field opens the value dialog.
+constexpr int ValueFieldPosition = 281;
 // A program file the size of the largest the workbench holds, saved while signals come.
 constexpr double SaveTargetMs = 500;
 
@@ -78,76 +83,118 @@ Result deepGraphExpression(probe::WindowSession& session, const Options& options
                       .arg(onTarget ? QString() : QStringLiteral("; OVER TARGET"))};
 }
 
-void typeKey(QLineEdit* line, QChar character) {
-    const QString text(character);
-    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(line, &press);
-    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(line, &release);
-}
-
-// The time of TypedKeys keys typed one at a time, and of the first and last thousand of them.
-struct TypingTimes {
-    double all = 0;
-    double firstThousand = 0;
-    double lastThousand = 0;
+// A box filled to one key short of its bound, the caret at its start (where each key moves the
+// whole text along), and the time from that key's press to the box painted with it.
+struct BoundedBox {
+    QString name;
+    vb::TextBox* box = nullptr;
+    QString filler; // what the box holds before the key: a text it takes
 };
 
-TypingTimes typeKeys(QLineEdit* line) {
-    const QString keys = QStringLiteral("1 + ");
-    TypingTimes times;
-    QElapsedTimer total;
-    total.start();
-    for (int key = 0; key < TypedKeys; ++key) {
-        QElapsedTimer timer;
-        timer.start();
-        typeKey(line, keys.at(key % keys.size()));
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        if (key < 1000)
-            times.firstThousand += ms;
-        else if (key >= TypedKeys - 1000)
-            times.lastThousand += ms;
-    }
-    ui_driver::runPendingEvents();
-    times.all = double(total.nsecsElapsed()) / 1e6;
-    return times;
+double keyToPaintMs(QLineEdit& line, QChar character) {
+    const QString text(character);
+    QElapsedTimer timer;
+    timer.start();
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&line, &press);
+    QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(&line, &release);
+    line.repaint();
+    return double(timer.nsecsElapsed()) / 1e6;
 }
 
-// The equation box, and for reference a bare Qt line editor of the same font typed alike, which
-// lays its whole line out again at each key. The box's own keys must cost the same at the end of
-// the line as at its start.
-Result typingIntoTheEquationBox(probe::WindowSession& session) {
-    const QString name = QStringLiteral("equation box, %1 keys").arg(TypedKeys);
+Result keyAtTheBound(const BoundedBox& bounded, const Options& options) {
+    const int bound = bounded.box->MaxLength();
+    const QString name = QStringLiteral("key to paint, %1 at %2").arg(bounded.name).arg(bound);
+    auto* line = bounded.box->findChild<QLineEdit*>();
+    if (line == nullptr || bound == 0)
+        return notOpened(name, QStringLiteral("no bounded line editor"));
+    if (!line->isVisible())
+        return notOpened(name, QStringLiteral("the box is not on screen, so nothing paints"));
+    QList<double> times;
+    bool reachedTheBound = true;
+    for (int run = 0; run < std::max(5, options.repetitions * 4); ++run) {
+        bounded.box->SetText(bounded.filler.left(bound - 1));
+        line->setCursorPosition(0);
+        line->repaint();
+        ui_driver::runPendingEvents();
+        times.append(keyToPaintMs(*line, bounded.filler.front()));
+        reachedTheBound = reachedTheBound && bounded.box->Text().size() == bound;
+    }
+    std::sort(times.begin(), times.end());
+    const double worst = times.back();
+    const bool onTarget = reachedTheBound && worst < KeyToPaintTargetMs;
+    return Result{
+        name,
+        worst,
+        std::nullopt,
+        {},
+        onTarget,
+        QStringLiteral("worst of %1 keys typed at the start of %2 characters, median "
+                       "%3 ms (goal: under %4 ms from press to paint)%5%6")
+            .arg(times.size())
+            .arg(bound - 1)
+            .arg(times.at(times.size() / 2), 0, 'f', 2)
+            .arg(KeyToPaintTargetMs)
+            .arg(reachedTheBound ? QString() : QStringLiteral("; THE KEY WAS NOT TAKEN"))
+            .arg(worst < KeyToPaintTargetMs ? QString() : QStringLiteral("; OVER TARGET"))};
+}
+
+template <typename Window>
+Window* openEditor(probe::WindowSession& session, QList<Result>& results, const QString& name) {
     QString error;
-    auto* editor = qobject_cast<EquationEditor*>(
-        session.openWindow(EquationEditor::formName(), std::nullopt, error));
-    if (editor == nullptr)
-        return notOpened(name, error);
-    auto* line = editor->EquationTextBox->findChild<QLineEdit*>();
-    if (line == nullptr)
-        return notOpened(name, QStringLiteral("no line editor"));
-    const TypingTimes box = typeKeys(line);
-    QLineEdit bare;
-    bare.setFont(line->font());
-    bare.resize(line->size());
-    bare.show();
-    const TypingTimes reference = typeKeys(&bare);
-    const bool typed = editor->EquationTextBox->Text().size() == TypedKeys;
-    const bool onTarget = typed && box.lastThousand <= LastOverFirstThousand * box.firstThousand;
-    return Result{name,
-                  box.all,
-                  reference.all,
-                  QStringLiteral("a bare line editor"),
-                  onTarget,
-                  QStringLiteral("first/last 1000 keys %1/%2 ms, a bare line editor %3/%4 ms "
-                                 "(goal: each key costs the same whatever the length: the last "
-                                 "1000 keys within %5 times the first 1000)%6")
-                      .arg(box.firstThousand, 0, 'f', 1)
-                      .arg(box.lastThousand, 0, 'f', 1)
-                      .arg(reference.firstThousand, 0, 'f', 1)
-                      .arg(reference.lastThousand, 0, 'f', 1)
-                      .arg(LastOverFirstThousand)
-                      .arg(onTarget ? QString() : QStringLiteral("; OVER TARGET"))};
+    auto* window =
+        qobject_cast<Window*>(session.openWindow(Window::formName(), std::nullopt, error));
+    if (window == nullptr)
+        results.append(notOpened(name, error));
+    return window;
+}
+
+// Every bounded single-line box, each at its bound: the value dialog's number, the contents
+// search, and the expressions of the equation, graph and algebra editors.
+QList<Result> keysAtTheBoxesBounds(const Options& options) {
+    QList<Result> results;
+    const QString expression = QString(LongestExpression, QLatin1Char('1'));
+    {
+        probe::WindowSession session;
+        const QString name = QStringLiteral("value dialog");
+        QString error;
+        vb::Form* window = session.openPosition(ValueFieldPosition, error);
+        InputForm* dialog = window != nullptr ? ui_driver::clickValueButton(*window, 0) : nullptr;
+        if (dialog == nullptr)
+            results.append(notOpened(name, error.isEmpty() ? QStringLiteral("no dialog") : error));
+        else
+            results.append(keyAtTheBound({name, dialog->InputValue, QString(64, u'2')}, options));
+        if (ui_driver::openInputForm() != nullptr)
+            ui_driver::cancel();
+    }
+    {
+        probe::WindowSession session;
+        results.append(keyAtTheBound(
+            {QStringLiteral("contents search"), &session.contents().Text1(), QString(200, u'o')},
+            options));
+    }
+    {
+        probe::WindowSession session;
+        if (auto* editor = openEditor<EquationEditor>(session, results, QStringLiteral("equation")))
+            results.append(keyAtTheBound(
+                {QStringLiteral("equation editor"), editor->EquationTextBox, expression}, options));
+    }
+    {
+        probe::WindowSession session;
+        if (auto* editor = openEditor<GraphEditor>(session, results, QStringLiteral("graph")))
+            results.append(keyAtTheBound(
+                {QStringLiteral("graph editor"), &editor->EquationTextBox[0], expression},
+                options));
+    }
+    {
+        probe::WindowSession session;
+        if (auto* editor = openEditor<AlgebraEditor>(session, results, QStringLiteral("algebra")))
+            results.append(keyAtTheBound(
+                {QStringLiteral("algebra editor"), &editor->ExpressionTextBox[0], expression},
+                options));
+    }
+    return results;
 }
 
 volatile std::sig_atomic_t signalsReceived = 0;
@@ -222,10 +269,7 @@ QList<Result> runEditorEdgesSection(const Options& options) {
         probe::WindowSession session;
         results.append(deepGraphExpression(session, options));
     }
-    {
-        probe::WindowSession session;
-        results.append(typingIntoTheEquationBox(session));
-    }
+    results.append(keysAtTheBoxesBounds(options));
     results.append(saveWhileSignalled(options));
     return results;
 }

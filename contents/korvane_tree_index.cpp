@@ -24,6 +24,9 @@ namespace {
 
 // Sizes are whole pixels: a size within a pixel of the standard size is the standard size.
 constexpr double SizeTolerance = 15;
+// The search box holds a few words of a topic's name with room to spare; a longer entry is
+// refused with a message.
+constexpr int LongestSearch = 200;
 
 } // namespace
 
@@ -43,6 +46,7 @@ KorvaneTreeIndex::KorvaneTreeIndex(std::shared_ptr<LoadedTopicIndex> index)
     label1_->SetCaption(QStringLiteral("Search"));
     text1_->SetName(QStringLiteral("Text1"));
     text1_->Move(5520, 120, 3555, 375);
+    text1_->SetMaxLength(LongestSearch);
     list1_->SetName(QStringLiteral("List1"));
     list1_->SetSorted(true);
     list1_->Move(4680, 600, 4455, 4050);
@@ -84,7 +88,6 @@ void KorvaneTreeIndex::Form_Load() {
     FirstPosition = contents::FirstIndexPosition;
     LastPosition = contents::LastIndexPosition;
     vb::skipOnError([this] { BuildContentsTree(*treeView1_); });
-    vb::skipOnError([this] { list1_->Clear(); });
     if (!index_->IndexLoaded) {
         // A file that cannot be read leaves the index empty or short, and the search finds
         // little or nothing: the user is told why, and where the program looked.
@@ -101,6 +104,7 @@ void KorvaneTreeIndex::Form_Load() {
                            QDir::toNativeSeparators(path),
                        vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Contents index"));
     }
+    vb::skipOnError([this] { list1_->Clear(); });
 }
 
 void KorvaneTreeIndex::Form_Activate() {
@@ -164,23 +168,36 @@ void KorvaneTreeIndex::BuildContentsTree(vb::TreeView& tree) {
 
 void KorvaneTreeIndex::Text1_Change() {
     list1_->Clear();
-    const QList<contents::SearchHit> hits = index_->IndexEntries.search(text1_->Text());
+    const QString searched = text1_->Text().trimmed();
+    // An empty box lists nothing, as at start-up, however it came to be empty.
+    if (searched.isEmpty()) {
+        offerResultsToTab();
+        return;
+    }
+    const QList<contents::SearchHit> hits = index_->IndexEntries.search(searched);
     for (const contents::SearchHit& hit : hits) {
         list1_->AddItem(hit.text);
         list1_->SetItemData(list1_->NewIndex(), hit.position);
     }
+    // A blank list would leave the user wondering whether the search ran at all.
+    if (hits.isEmpty())
+        list1_->AddItem(QStringLiteral("Nothing matches \"%1\".").arg(searched));
     offerResultsToTab();
 }
 
+bool KorvaneTreeIndex::listHoldsEntries() const {
+    return list1_->ListCount() > 0 && list1_->ItemData(0) >= contents::FirstIndexPosition;
+}
+
 void KorvaneTreeIndex::offerResultsToTab() {
-    list1_->focusProxy()->setFocusPolicy(list1_->ListCount() > 0 ? Qt::StrongFocus : Qt::NoFocus);
+    list1_->focusProxy()->setFocusPolicy(listHoldsEntries() ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 // ---- choosing a position ----
 
 void KorvaneTreeIndex::List1_Chosen() {
-    if (list1_->ListIndex() < 0)
-        return; // nothing is selected: nothing is picked
+    if (list1_->ListIndex() < 0 || !listHoldsEntries())
+        return; // nothing is selected, or the list only says that nothing matched
     vb::skipOnError([this] {
         ContentsPosition = static_cast<std::int16_t>(list1_->ItemData(list1_->ListIndex()));
     });

@@ -70,6 +70,8 @@ private:
     void List1_Chosen();
     void TreeView1_NodeClick(vb::TreeNode* node);
 
+    // Whether the results list holds search entries, not the word that nothing matched.
+    bool listHoldsEntries() const;
     // The results list takes part in the Tab order while it has entries.
     void offerResultsToTab();
     void FixContentsSize();

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QStringDecoder>
 #include <algorithm>
+#include <limits>
 
 namespace contents {
 
@@ -45,8 +46,14 @@ TopicIndex TopicIndex::load(const QString& path, QString* failure) {
         return c < 0x20 && c != '\t' && c != '\n' && c != '\r';
     });
     bool truncated = false;
-    const QStringList fields =
-        text ? parseIndexFields(*bytes, IndexFieldCount, &truncated) : QStringList();
+    // Read to the end (the file is bounded), so that texts past the last position show.
+    QStringList fields = text
+                             ? parseIndexFields(*bytes, std::numeric_limits<int>::max(), &truncated)
+                             : QStringList();
+    const bool overlong =
+        std::any_of(fields.cbegin() + std::min<qsizetype>(fields.size(), IndexFieldCount),
+                    fields.cend(), [](const QString& field) { return !field.isEmpty(); });
+    fields = fields.mid(0, IndexFieldCount);
     if (failure) {
         const QString file = QDir::toNativeSeparators(path);
         if (!text)
@@ -56,6 +63,11 @@ TopicIndex TopicIndex::load(const QString& path, QString* failure) {
                                       "characters.")
                            .arg(file)
                            .arg(MaxIndexFieldLength);
+        else if (overlong)
+            *failure = QStringLiteral("\"%1\" is damaged: it holds more than the %2 search "
+                                      "texts of the index.")
+                           .arg(file)
+                           .arg(IndexFieldCount);
         else if (isUtf8Text(*bytes))
             *failure = QStringLiteral("\"%1\" is saved as UTF-8: the index is read as "
                                       "Windows-1252 text, so its accented letters read wrongly.")
@@ -86,10 +98,20 @@ QString TopicIndex::text(int position) const {
 }
 
 QList<SearchHit> TopicIndex::search(QStringView searchText) const {
+    // "ohm law" finds "Ohm's Law": each word is looked for on its own, in any order. A text of
+    // no words (empty, or spaces only) is looked for as it stands.
+    QList<QStringView> words = searchText.split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        words = {searchText};
+    const auto holdsEveryWord = [&words](const QString& text) {
+        return std::all_of(words.cbegin(), words.cend(), [&text](QStringView word) {
+            return text.contains(word, Qt::CaseInsensitive);
+        });
+    };
     QList<SearchHit> hits;
     for (qsizetype field = 0; field < texts_.size(); ++field) {
         const QString& text = texts_[field];
-        if (!text.isEmpty() && text.contains(searchText, Qt::CaseInsensitive))
+        if (!text.isEmpty() && holdsEveryWord(text))
             hits.append({static_cast<int>(field) + FirstIndexPosition, text});
     }
     std::stable_sort(hits.begin(), hits.end(), [](const SearchHit& a, const SearchHit& b) {

@@ -42,10 +42,10 @@ public:
     // The text of a position; empty outside 5 to 596 and for a position the file left out.
     QString text(int position) const;
 
-    // Every position from 5 to 596 whose text holds searchText, compared without regard to
-    // case, in the order the sorted search list shows them: by text without regard to case,
-    // equal texts by position. An empty text never matches; an empty searchText matches every
-    // other text.
+    // Every position from 5 to 596 whose text holds each word of searchText (words are
+    // separated by spaces and found in any order), compared without regard to case, in the
+    // order the sorted search list shows them: by text without regard to case, equal texts by
+    // position. An empty text never matches; an empty searchText matches every other text.
     QList<SearchHit> search(QStringView searchText) const;
 
 private:

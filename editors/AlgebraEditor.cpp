@@ -7,6 +7,7 @@
 #include "common/shared_state.h"
 #include "editors/editor_constants.h"
 #include "editors/editor_toolbar.h"
+#include "editors/expression_length.h"
 #include "editors/expression_names.h"
 #include "editors/fixed_size_window.h"
 #include "editors/named_control.h"
@@ -222,6 +223,7 @@ void AlgebraEditor::createControls() {
             namedInEditorFont(new vb::TextBox(this), QStringLiteral("ExpressionTextBox")));
         line->Move(2280, top, 7935, 375);
         line->SetFontSize(LineFontSize);
+        line->SetMaxLength(LongestExpression);
         line->SetFontBold(true);
         auto* result = Label4.add(namedInEditorFont(new vb::Label(this), QStringLiteral("Label4")));
         result->Move(10920, top, 1695, 375);
@@ -262,6 +264,7 @@ void AlgebraEditor::createControls() {
     Frame->Move(2280, 3480, 8535, 3855);
     TextInputBox = namedInEditorFont(new vb::TextBox(Frame), QStringLiteral("TextInputBox"));
     TextInputBox->Move(120, 240, 8295, 495);
+    TextInputBox->SetMaxLength(LongestExpression);
     TextInputBox->SetFontSize(12);
     Label6 = namedInEditorFont(new vb::Label(Frame), QStringLiteral("Label6"));
     Label6->Move(240, 840, 2175, 255);

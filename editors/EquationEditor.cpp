@@ -5,6 +5,7 @@
 #include "common/framework/value_entry.h"
 #include "common/shared_state.h"
 #include "editors/editor_constants.h"
+#include "editors/expression_length.h"
 #include "editors/expression_names.h"
 #include "editors/named_control.h"
 #include "editors/result_label.h"
@@ -149,6 +150,7 @@ void EquationEditor::createControls() {
     Frame->Move(120, -120, 7335, 3615);
     EquationTextBox = namedInEditorFont(new vb::TextBox(Frame), QStringLiteral("EquationTextBox"));
     EquationTextBox->Move(120, 240, 7095, 375);
+    EquationTextBox->SetMaxLength(LongestExpression);
 
     for (int index = 0; index <= HighestKey; ++index) {
         const Key* key = nullptr;

@@ -10,6 +10,7 @@
 #include "editors/curve_gaps.h"
 #include "editors/editor_constants.h"
 #include "editors/editor_toolbar.h"
+#include "editors/expression_length.h"
 #include "editors/expression_names.h"
 #include "editors/fixed_size_window.h"
 #include "editors/named_control.h"
@@ -389,6 +390,7 @@ void GraphEditor::createControls() {
             namedInEditorFont(new vb::TextBox(this), QStringLiteral("EquationTextBox")));
         box->Move(1800, top, 9495, 375);
         box->SetFontSize(9.75);
+        box->SetMaxLength(LongestExpression);
         auto* result = Label4.add(namedInEditorFont(new vb::Label(this), QStringLiteral("Label4")));
         result->Move(12000, top, 2055, 375);
         result->SetBackColor(GraphWhiteColour);
@@ -429,6 +431,9 @@ void GraphEditor::createControls() {
         auto* field =
             InputLabel.add(namedInEditorFont(new vb::Label(panel), QStringLiteral("InputLabel")));
         field->Move(variable ? 600 : 840, top, 735, 375);
+        // The value sits in the middle of its box, as the topic windows' values do.
+        field->SetAlignment(vb::Label::Center);
+        field->SetCentredVertically(true);
         if (i >= GraphXField && i <= X2Field) {
             field->SetBackColor(RangeBlue);
             field->SetForeColor(GraphWhiteColour);
@@ -469,6 +474,7 @@ void GraphEditor::createControls() {
     Frame->Move(1440, 1680, 7575, 3855);
     TextInputBox = namedInEditorFont(new vb::TextBox(Frame), QStringLiteral("TextInputBox"));
     TextInputBox->Move(120, 240, 7335, 495);
+    TextInputBox->SetMaxLength(LongestExpression);
     TextInputBox->SetFontSize(12);
     Label6 = namedInEditorFont(new vb::Label(Frame), QStringLiteral("Label6"));
     Label6->Move(240, 840, 2175, 255);

@@ -643,7 +643,13 @@ bool Programming::SaveProgram() {
     }
     LastOpenedText = Program->Text();
     LastProgramFolder = QFileInfo(path).absolutePath();
+    nameFileInTitle(path);
     return true;
+}
+
+void Programming::nameFileInTitle(const QString& path) {
+    // As a desktop editor does, so that the student sees which file the pane holds.
+    SetCaption(QFileInfo(path).fileName() + QStringLiteral(" - BASIC Programming."));
 }
 
 void Programming::OpenProgram() {
@@ -674,6 +680,7 @@ void Programming::OpenProgram() {
     LastOpenedText = *text;
     LastProgramFolder = QFileInfo(path).absolutePath();
     Program->SetText(LastOpenedText);
+    nameFileInTitle(path);
 }
 
 QString Programming::programFolder() {

@@ -102,6 +102,8 @@ private:
     // Save As; false when nothing was saved (cancelled or failed).
     bool SaveProgram();
     void OpenProgram();
+    // The window's title names the file last saved or opened.
+    void nameFileInTitle(const QString& path);
     // Where Save As and Open start.
     static QString programFolder();
     void PrintProgramDialog(int source);

@@ -293,6 +293,7 @@ void InputForm::Form_Load() {
     CentreOnMainWindow(*this);
     setBoxText({});
     OutputValue->SetCaption({});
+    colourPreview({});
     EnableMultipliers(false);
     for (int key = 0; key < DigitKeyCount; ++key)
         Digits[key].SetCaption(keyCaption(key));
@@ -345,6 +346,7 @@ void InputForm::showPreview(const QString& formatted, const QString& source) {
     formattedText_ = formatted;
     previewSource_ = source;
     OutputValue->SetCaption(formattedText_);
+    colourPreview(source);
 }
 
 bool InputForm::previewNothingUnlessOneNumber(const QString& text) {
@@ -480,13 +482,13 @@ int InputForm::unitButtonForPrefix(QChar c) const {
     return 0;
 }
 
-void InputForm::refuseKey(QChar c) {
+void InputForm::refuseKey(const QString& key) {
     QApplication::beep();
-    if (!refusedKeys_.contains(c))
-        refusedKeys_ += c;
+    if (!refusedKeys_.contains(key))
+        refusedKeys_.append(key);
     const QString shownKey =
-        c == u' ' ? QStringLiteral("a space") : QStringLiteral("\"%1\"").arg(c);
-    Message->SetCaption(QStringLiteral("%1 cannot be typed here.").arg(shownKey));
+        key == u' ' ? QStringLiteral("a space") : QStringLiteral("\"%1\"").arg(key);
+    showRefusal(QStringLiteral("%1 cannot be typed here.").arg(shownKey));
 }
 
 void InputForm::tellPasteRefused(const QString& text) {
@@ -495,8 +497,7 @@ void InputForm::tellPasteRefused(const QString& text) {
         std::find_if(text.begin(), text.end(), [this](QChar c) { return !acceptsTyped(c); });
     const QString shown =
         *refused == u' ' ? QStringLiteral("a space") : QStringLiteral("\"%1\"").arg(*refused);
-    Message->SetCaption(
-        QStringLiteral("The text was not taken: %1 cannot be entered here.").arg(shown));
+    showRefusal(QStringLiteral("The text was not taken: %1 cannot be entered here.").arg(shown));
 }
 
 QChar InputForm::typedForm(QChar c) const {
@@ -527,8 +528,12 @@ void InputForm::InputValue_KeyPress(int& keyAscii) {
         CommitInput();
         return;
     }
-    EnableMultipliers(true);
-    if (keyAscii != Backspace) {
+    if (keyAscii > 0xFFFF) {
+        // No number or unit is written with a character beyond the first 65,536 (an emoji).
+        const auto character = static_cast<char32_t>(keyAscii);
+        keyAscii = 0;
+        refuseKey(QString::fromUcs4(&character, 1));
+    } else if (keyAscii != Backspace) {
         const QChar typed(keyAscii);
         if (!acceptsTyped(typed)) {
             keyAscii = 0;
@@ -537,22 +542,25 @@ void InputForm::InputValue_KeyPress(int& keyAscii) {
                 MultOption_Click(unit);
                 return;
             }
-            refuseKey(typed);
+            refuseKey(QString(typed));
         } else {
             keyAscii = typedForm(typed).unicode();
         }
         // A full box takes no more characters; the key is refused as a wrong one is.
         if (keyAscii != 0 && textAfterKey(keyAscii).size() > MaxValueLength) {
             keyAscii = 0;
-            refuseKey(typed);
+            refuseKey(QString(typed));
         }
     }
     const QString text = textAfterKey(keyAscii);
+    // One rule however the box came to be empty: the unit buttons have no number to scale.
+    EnableMultipliers(!text.isEmpty());
     if (keyAscii == Backspace)
         refusedKeys_.clear(); // the user is correcting the box
     // The box raises Change only when the key alters it; that Change is this key's own.
     keyText_ = text != InputValue->Text() ? text : QString();
     previewTypedText(text);
+    colourPreview(text);
     if (multOption_[0]->Enabled())
         InputValue->SetFocus();
 }
@@ -566,6 +574,10 @@ bool InputForm::acceptsPasted(const QString& text) const {
 }
 
 void InputForm::InputValue_Change() {
+    // A refused paste or number is no longer the question once the box holds something else;
+    // refused keys are, until the user corrects the box, as OK names them.
+    if (refusedKeys_.isEmpty())
+        withdrawRefusal();
     const QString text = InputValue->Text();
     // Delete drops the last character: it has something to drop whenever the box holds text,
     // however the text came there.
@@ -591,6 +603,7 @@ void InputForm::InputValue_Change() {
         setBoxText(normalised);
     acceptedText_ = normalised;
     if (normalised.isEmpty()) {
+        EnableMultipliers(false);
         showPreview({}, normalised);
         return;
     }
@@ -607,13 +620,12 @@ void InputForm::setBoxText(const QString& text) {
 // ---- keypad and unit buttons ----
 
 void InputForm::Digits_Click(int index) {
-    if (index != DeleteKey)
-        EnableMultipliers(true);
     std::optional<QString> keyed;
     vb::skipOnError([&] { keyed = textAfterKeypadKey(index); });
     if (keyed)
         setBoxText(*keyed);
     const QString text = InputValue->Text();
+    EnableMultipliers(!text.isEmpty());
     previewKeypadText(text);
     if (text.isEmpty())
         showPreview({}, text);
@@ -661,9 +673,9 @@ void InputForm::MultOption_Click(int index) {
         // Only a number far outside what any window calculates with needs more figures than
         // the box holds: the box keeps what was typed rather than a cut-off number.
         QApplication::beep();
-        Message->SetCaption(std::abs(entry) < 1
-                                ? QStringLiteral("This number is too small to calculate with.")
-                                : QStringLiteral("This number is too large to calculate with."));
+        showRefusal(std::abs(entry) < 1
+                        ? QStringLiteral("This number is too small to calculate with.")
+                        : QStringLiteral("This number is too large to calculate with."));
         return;
     }
     std::optional<QString> formatted;
@@ -688,7 +700,7 @@ bool InputForm::refuseAfterRefusedKey() {
     // (1E308 without its E is 1308): it is entered only once the user has seen it. Every
     // refused key is named: 1E-10 without its E and "-" is 110, not a "1E10" with its E kept.
     QStringList keys;
-    for (const QChar key : std::as_const(refusedKeys_))
+    for (const QString& key : std::as_const(refusedKeys_))
         keys.append(QStringLiteral("\"%1\"").arg(key));
     const QString named = keys.size() == 1
                               ? QStringLiteral("The key ") + keys.front()
@@ -741,17 +753,17 @@ bool InputForm::readsAsOneNumber(const QString& text) const {
     return vb::parseNumber(text).has_value();
 }
 
-bool InputForm::refuseUnusableNumber() {
+std::optional<QString> InputForm::unusableNumberProblem(const QString& text) const {
     // Hexadecimal, octal and mixed binary digits are not read as a decimal number: the window
     // reads them as digits and tells the user its own limits.
     if (keyword_ != nullptr &&
         (keyword_->preview == QuantityPreview::Hex || keyword_->preview == QuantityPreview::Octal ||
          keyword_->preview == QuantityPreview::MixedBinary))
-        return false;
+        return std::nullopt;
     bool usable = true;
     bool tooSmall = false;
     try {
-        double number = vb::Val(InputValue->Text());
+        double number = vb::Val(text);
         if (keyword_ != nullptr && keyword_->preview == QuantityPreview::Capacitance)
             number *= 1e-6;
         if (keyword_ != nullptr && keyword_->preview == QuantityPreview::Velocity)
@@ -759,21 +771,53 @@ bool InputForm::refuseUnusableNumber() {
         usable = std::abs(number) <= FLT_MAX;
         // The window keeps a Single: a number nearer zero than the smallest one it holds in
         // full would come out as another number, or as 0.
-        tooSmall = writesOtherThanZero(InputValue->Text()) && std::abs(number) < FLT_MIN;
+        tooSmall = writesOtherThanZero(text) && std::abs(number) < FLT_MIN;
     } catch (const vb::Error&) {
         usable = false; // beyond even the Double range
     }
     if (usable && !tooSmall)
+        return std::nullopt;
+    return tooSmall ? QStringLiteral("This number is too small to calculate with. Please enter a "
+                                     "larger value, or 0.")
+                    : QStringLiteral("This number is too large to calculate with. Please enter a "
+                                     "smaller value.");
+}
+
+bool InputForm::refuseUnusableNumber() {
+    const std::optional<QString> problem = unusableNumberProblem(InputValue->Text());
+    if (!problem)
         return false;
-    vb::MsgBox(tooSmall ? QStringLiteral("This number is too small to calculate with. Please "
-                                         "enter a larger value, or 0.")
-                        : QStringLiteral("This number is too large to calculate with. Please "
-                                         "enter a smaller value."),
-               vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Input not accepted."));
+    vb::MsgBox(*problem, vb::vbOKOnly + vb::vbExclamation, QStringLiteral("Input not accepted."));
     // No window is active once a modal box has closed: the dialog takes the focus back.
     activateWindow();
     InputValue->SetFocus();
     return true;
+}
+
+bool InputForm::wouldRefuse(const QString& text) const {
+    if (!refusedKeys_.isEmpty())
+        return true;
+    if (text.isEmpty())
+        return false; // OK on an empty box closes the dialog, taking nothing
+    return unusableNumberProblem(text).has_value() || !holdsOneNumber(text);
+}
+
+void InputForm::colourPreview(const QString& text) {
+    // Red warns of what OK will refuse; what it will take shows in green.
+    OutputValue->SetBackColor(wouldRefuse(text) ? vb::rgb(255, 0, 0) : vb::rgb(0, 128, 0));
+}
+
+void InputForm::showRefusal(const QString& message) {
+    if (!messageBeforeRefusal_)
+        messageBeforeRefusal_ = Message->Caption();
+    Message->SetCaption(message);
+}
+
+void InputForm::withdrawRefusal() {
+    if (!messageBeforeRefusal_)
+        return;
+    Message->SetCaption(*messageBeforeRefusal_);
+    messageBeforeRefusal_.reset();
 }
 
 void InputForm::correctZero() {

@@ -18,6 +18,7 @@
 #include "platform/forms/text_box.h"
 
 #include <QString>
+#include <QStringList>
 #include <optional>
 #include <variant>
 
@@ -124,8 +125,17 @@ private:
     // paste, a drop) is one the keyword accepts.
     bool acceptsPasted(const QString& text) const;
     void setBoxText(const QString& text);
+    // Why a number is one no window can calculate with (too large or too small); nothing when
+    // it is usable.
+    std::optional<QString> unusableNumberProblem(const QString& text) const;
     // True (after telling the user) when the box holds a number no window can calculate with.
     bool refuseUnusableNumber();
+    // Whether OK would refuse the box holding `text`; the preview is red only then.
+    bool wouldRefuse(const QString& text) const;
+    void colourPreview(const QString& text);
+    // A refusal shown in place of the dialog's message, which comes back once the box changes.
+    void showRefusal(const QString& message);
+    void withdrawRefusal();
     // True (after telling the user) when the box does not hold what was typed: a key was
     // refused on the way.
     bool refuseAfterRefusedKey();
@@ -134,7 +144,7 @@ private:
     void tellWhyNotAccepted(const QString& problem);
     bool readsAsOneNumber(const QString& text) const;
     // Signals a key the box cannot take: a beep and a note in the dialog.
-    void refuseKey(QChar c);
+    void refuseKey(const QString& key);
     // Tells the user that a text put in the box (a paste, a drop) was not taken, and why.
     void tellPasteRefused(const QString& text);
     // The corrections of the commit: zero replaced by 1, microfarads to farads, angle limits.
@@ -155,8 +165,9 @@ private:
     QString acceptedText_;
     // The text a typed key is about to leave in the box (its Change is the key's own).
     QString keyText_;
-    bool editingBox_ = false; // the dialog itself is changing the value box
-    QString refusedKeys_;     // each key refused since the box was last corrected, once
+    bool editingBox_ = false;                     // the dialog itself is changing the value box
+    std::optional<QString> messageBeforeRefusal_; // the message a refusal stands in for
+    QStringList refusedKeys_; // each key refused since the box was last corrected, once
     bool committing_ = false;
     std::optional<bool> fieldTakesSign_; // nothing: the keyword's rule
     bool fieldTakesZero_ = false;

@@ -6,6 +6,7 @@
 #include "common/shared_state.h"
 #include "platform/forms/form.h"
 #include "platform/forms/form_registry.h"
+#include "platform/forms/hourglass.h"
 #include "platform/forms/mdi_form.h"
 #include "platform/forms/message_box.h"
 #include "platform/graphics/chart.h"
@@ -49,7 +50,13 @@ QString makerLine() {
 std::unique_ptr<vb::Printer> askUserForPrinter() {
     QWidget* parent = nullptr;
     vb::skipOnError([&] { parent = &vb::forms().frame(); });
-    auto printer = std::make_unique<vb::Printer>();
+    std::unique_ptr<vb::Printer> printer;
+    {
+        // The first printer of a run loads the printing library and asks the system for its
+        // printers, which takes a moment with nothing else on the screen.
+        const vb::Hourglass busy;
+        printer = std::make_unique<vb::Printer>();
+    }
     if (!printer->ChoosePrinter(parent))
         return nullptr;
     return printer;

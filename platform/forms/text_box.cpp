@@ -1,16 +1,21 @@
-// Text boxes on LineEditor (single line) or QPlainTextEdit (multi-line).
+// Text boxes on QLineEdit (single line) or QPlainTextEdit (multi-line).
 #include "platform/forms/text_box.h"
 
 #include "platform/forms/event_handler.h"
-#include "platform/forms/line_editor.h"
 #include "platform/forms/message_box.h"
 #include "platform/values/vb_error.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMetaMethod>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QScopedValueRollback>
@@ -19,7 +24,9 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 #include <functional>
+#include <memory>
 
 namespace vb {
 
@@ -92,18 +99,25 @@ bool holdsLongWord(QStringView text) {
     return false;
 }
 
-// The character code of a key event, or 0 for keys that are not characters.
-int keyAsciiOf(const QKeyEvent* key) {
-    if (key->key() == Qt::Key_Backspace)
+// The character code of a key event: Backspace, Enter or the code point of the one character
+// the key types (a character outside the Basic Multilingual Plane is one key too); 0 for keys
+// that are not characters.
+int keyAsciiOf(const QKeyEvent& key) {
+    if (key.key() == Qt::Key_Backspace)
         return Backspace;
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)
+    if (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter)
         return Enter;
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         return 0;
-    const QString text = key->text();
-    if (text.size() != 1 || text.at(0).unicode() < 32 || text.at(0).unicode() == 127)
+    const QList<uint> characters = key.text().toUcs4();
+    if (characters.size() != 1 || characters.front() < 32 || characters.front() == 127)
         return 0;
-    return text.at(0).unicode();
+    return static_cast<int>(characters.front());
+}
+
+QString characterText(int keyAscii) {
+    const auto character = static_cast<char32_t>(keyAscii);
+    return QString::fromUcs4(&character, 1);
 }
 
 // A multi-line editor that can number its rows in a margin on its left. Only the rows in
@@ -210,17 +224,24 @@ TextBox::TextBox(QWidget* parent, Lines lines)
     : Control(parent) {
     if (lines == Lines::Multi) {
         auto* numbered = new NumberedPlainTextEdit;
-        numbered->admitsInsertion = [this](const QString& text) { return admitsPaste(text); };
+        numbered->admitsInsertion = [this](const QString& text) { return admitsInsertion(text); };
         multiLine_ = numbered;
         multiLine_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         fillWith(multiLine_);
         connect(multiLine_, &QPlainTextEdit::textChanged, this,
                 [this] { runEventHandler([this] { Q_EMIT Change(); }); });
     } else {
-        singleLine_ = new LineEditor;
-        singleLine_->admitsPaste = [this](const QString& text) { return admitsPaste(text); };
+        singleLine_ = new QLineEdit;
         fillWith(singleLine_);
-        connect(singleLine_, &QLineEdit::textChanged, this, [this] {
+        connect(singleLine_, &QLineEdit::textChanged, this, [this](const QString& text) {
+            if (locked_ && !changeMuted_) {
+                // Only the program changes a locked box: Qt's editor lets an assistive tool
+                // edit even a read-only line, so its edit is put back.
+                const QSignalBlocker blocker(singleLine_);
+                singleLine_->setText(lockedText_);
+                return;
+            }
+            lockedText_ = text;
             if (!changeMuted_)
                 runEventHandler([this] { Q_EMIT Change(); });
         });
@@ -319,25 +340,15 @@ int TextBox::lengthLimit() const {
 }
 
 bool TextBox::admitsInsertion(const QString& inserted) {
-    // Only a box whose window says what was refused refuses a key: any other keeps the
-    // editor's own behaviour (a single-line box takes no key past its length).
-    if (!isSignalConnected(QMetaMethod::fromSignal(&TextBox::LengthRefused)))
-        return true;
     const int limit = lengthLimit();
     if (limit == 0 || lengthAfterInsertion(inserted) <= limit)
         return true;
-    runEventHandler([this] { Q_EMIT LengthRefused(); });
-    return false;
-}
-
-bool TextBox::admitsPaste(const QString& pasted) {
-    if (isSignalConnected(QMetaMethod::fromSignal(&TextBox::LengthRefused)))
-        return admitsInsertion(pasted);
-    // A paste the editor would cut at the box's length is refused with the box's own message:
-    // cut without a word, the user would take the rest of the text for lost in the box.
-    const int limit = lengthLimit();
-    if (limit == 0 || lengthAfterInsertion(pasted) <= limit)
-        return true;
+    if (isSignalConnected(QMetaMethod::fromSignal(&TextBox::LengthRefused))) {
+        runEventHandler([this] { Q_EMIT LengthRefused(); });
+        return false;
+    }
+    // Cut or stopped without a word, the user would take the rest of the text for lost in the
+    // box, or the keyboard for broken.
     runEventHandler([limit] {
         MsgBox(QStringLiteral("The text was not put in: this box holds at most %1 characters.")
                    .arg(QLocale(QLocale::English).toString(limit)),
@@ -405,7 +416,7 @@ void TextBox::SetSelText(const QString& text) {
         if (multiLine_ != nullptr)
             multiLine_->insertPlainText(editorText(text));
         else
-            singleLine_->replaceSelection(text);
+            singleLine_->insert(text);
     }
     refreshRowNumbers();
     if (Text() != before)
@@ -479,26 +490,20 @@ void TextBox::applyColours() {
 void TextBox::enterKey(int keyAscii) {
     if (locked_)
         return;
-    if (keyAscii != Backspace &&
-        !admitsInsertion(keyAscii == Enter ? QStringLiteral("\n") : QString(QChar(keyAscii))))
+    const QString text = keyAscii == Enter ? QStringLiteral("\n") : characterText(keyAscii);
+    if (keyAscii != Backspace && !admitsInsertion(text))
         return;
     if (keyAscii == Backspace) {
-        if (multiLine_ != nullptr) {
+        if (multiLine_ != nullptr)
             multiLine_->textCursor().deletePreviousChar();
-        } else {
-            singleLine_->typeBackspace();
-        }
+        else
+            singleLine_->backspace();
         return;
     }
-    if (keyAscii == Enter) {
-        if (multiLine_ != nullptr)
-            multiLine_->insertPlainText(QStringLiteral("\n"));
-        return; // a single-line box takes no line break
-    }
     if (multiLine_ != nullptr)
-        multiLine_->insertPlainText(QString(QChar(keyAscii)));
-    else
-        singleLine_->typeCharacters(QString(QChar(keyAscii)));
+        multiLine_->insertPlainText(text);
+    else if (keyAscii != Enter) // a single-line box takes no line break
+        singleLine_->insert(text);
 }
 
 void TextBox::typeKey(int keyAscii) {
@@ -507,34 +512,89 @@ void TextBox::typeKey(int keyAscii) {
         enterKey(keyAscii); // the editor's own signal raises Change
 }
 
+bool TextBox::filterKey(const QKeyEvent& key) {
+    if (singleLine_ != nullptr && key.matches(QKeySequence::Paste))
+        return !admitsInsertion(QGuiApplication::clipboard()->text());
+    const int typed = keyAsciiOf(key);
+    if (typed == 0)
+        return false; // arrows, Delete, shortcuts: the editor handles them
+    bool dealtWith = true;
+    runEventHandler([&] {
+        int keyAscii = typed;
+        Q_EMIT KeyPress(keyAscii);
+        if (keyAscii == 0)
+            return;
+        // A key the handler left as it was goes to the editor as it came, so that the editor
+        // treats it as its own (a word for Ctrl+Backspace, its undo steps); Enter stays ours,
+        // as a single-line box takes no line break and a multi-line one takes a plain one.
+        const bool asItCame = keyAscii == typed && keyAscii != Enter;
+        if (asItCame && (locked_ || keyAscii == Backspace || admitsInsertion(key.text())))
+            dealtWith = false;
+        else if (!asItCame)
+            enterKey(keyAscii);
+    });
+    return dealtWith;
+}
+
+void TextBox::showEditMenu(const QContextMenuEvent& event) {
+    const std::unique_ptr<QMenu> menu(singleLine_->createStandardContextMenu());
+    // The menu's Paste asks first, as Ctrl+V does; the other entries are the editor's own. The
+    // entry is known by the editor's own words for it (before the shortcut the menu may show).
+    const QString pasteWords = QLineEdit::tr("&Paste");
+    for (QAction* entry : menu->actions()) {
+        if (entry->text().section(QLatin1Char('\t'), 0, 0) != pasteWords)
+            continue;
+        entry->disconnect(singleLine_);
+        connect(entry, &QAction::triggered, this, [this] {
+            if (admitsInsertion(QGuiApplication::clipboard()->text()))
+                singleLine_->paste();
+        });
+    }
+    menu->exec(event.globalPos());
+}
+
 namespace {
 
-// Whether an input method's event only commits text without surrogate pairs, so that each
-// of its characters can be typed as a key of its own.
-bool commitsPlainCharacters(const QInputMethodEvent* event) {
-    if (!event->preeditString().isEmpty() || event->replacementLength() != 0 ||
-        event->commitString().isEmpty())
+// Whether an input method's event only commits text, so that each of its characters can be
+// typed as a key of its own.
+bool commitsPlainCharacters(const QInputMethodEvent& event) {
+    if (!event.preeditString().isEmpty() || event.replacementLength() != 0 ||
+        event.commitString().isEmpty())
         return false;
-    for (const QChar character : event->commitString()) {
-        if (character.isSurrogate() || character.unicode() < 32)
-            return false;
+    const QList<uint> characters = event.commitString().toUcs4();
+    return std::none_of(characters.cbegin(), characters.cend(),
+                        [](uint character) { return character < 32; });
+}
+
+// The text a drop or a middle-button paste would put in, or a null text for neither.
+QString textBrought(const QEvent& event) {
+    if (event.type() == QEvent::Drop) {
+        const QMimeData* data = static_cast<const QDropEvent&>(event).mimeData();
+        return data != nullptr && data->hasText() ? data->text() : QString();
     }
-    return true;
+    if (event.type() == QEvent::MouseButtonRelease &&
+        static_cast<const QMouseEvent&>(event).button() == Qt::MiddleButton &&
+        QGuiApplication::clipboard()->supportsSelection())
+        return QGuiApplication::clipboard()->text(QClipboard::Selection);
+    return {};
 }
 
 } // namespace
 
 bool TextBox::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editor() && event->type() == QEvent::InputMethod) {
-        // A character an input method commits (a composed "€" or "é") reaches KeyPress as
-        // a typed key does, so that a handler refusing it is told of it.
+    if (watched != editor())
+        return Control::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::InputMethod: {
+        // A character an input method commits (a composed "€" or "é", or an emoji) reaches
+        // KeyPress as a typed key does, so that a handler refusing it is told of it.
         auto* commit = static_cast<QInputMethodEvent*>(event);
-        if (!commitsPlainCharacters(commit))
-            return Control::eventFilter(watched, event);
-        const QString characters = commit->commitString();
+        if (!commitsPlainCharacters(*commit))
+            return false;
+        const QList<uint> characters = commit->commitString().toUcs4();
         runEventHandler([this, characters] {
-            for (const QChar character : characters)
-                typeKey(character.unicode());
+            for (const uint character : characters)
+                typeKey(static_cast<int>(character));
         });
         if (singleLine_ == nullptr)
             return true;
@@ -543,15 +603,25 @@ bool TextBox::eventFilter(QObject* watched, QEvent* event) {
         commit->setCommitString(QString());
         return false;
     }
-    if (watched != editor() || event->type() != QEvent::KeyPress)
-        return Control::eventFilter(watched, event);
-    const auto* key = static_cast<QKeyEvent*>(event);
-    // Both editors ask before they paste or take a drop.
-    const int keyAscii = keyAsciiOf(key);
-    if (keyAscii == 0)
-        return false; // arrows, Delete, shortcuts: the editor handles them
-    runEventHandler([this, keyAscii] { typeKey(keyAscii); });
-    return true;
+    case QEvent::KeyPress:
+        return filterKey(*static_cast<QKeyEvent*>(event));
+    case QEvent::ContextMenu:
+        if (singleLine_ == nullptr)
+            return false;
+        showEditMenu(*static_cast<QContextMenuEvent*>(event));
+        return true;
+    case QEvent::Drop:
+    case QEvent::MouseButtonRelease: {
+        // The multi-line editor asks before it takes a text; the single-line one is asked here.
+        const QString brought = textBrought(*event);
+        if (singleLine_ == nullptr || brought.isNull() || locked_ || admitsInsertion(brought))
+            return false;
+        event->ignore();
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 } // namespace vb

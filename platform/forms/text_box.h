@@ -6,11 +6,12 @@
 #include "platform/forms/control.h"
 #include "platform/forms/convert.h"
 
+class QContextMenuEvent;
+class QKeyEvent;
+class QLineEdit;
 class QPlainTextEdit;
 
 namespace vb {
-
-class LineEditor;
 
 class TextBox : public Control {
     Q_OBJECT
@@ -30,9 +31,10 @@ public:
 
     // The most characters a box holds (a multi-line box's line breaks count two), 0 for no
     // limit of its own (a single-line box still stops at 32767); a negative length raises error
-    // 380. Where LengthRefused is connected, typing, pasting or dropping that would pass the
-    // limit is refused whole, the text staying as it was, and raises LengthRefused. A single-line
-    // box's SetText is cut at the limit; a multi-line box's SetText and AppendText hold any length.
+    // 380. Typing, pasting or dropping that would pass the limit is refused whole, the text
+    // staying as it was: where LengthRefused is connected it is raised, elsewhere the box says
+    // so in a message. A single-line box's SetText is cut at the limit; a multi-line box's
+    // SetText and AppendText hold any length.
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int length);
 
@@ -69,7 +71,9 @@ public:
     void AppendText(const QString& text);
 
     // Treats a key as typed by the user: raises KeyPress and enters the key the handler
-    // leaves (nothing when it sets the key to 0). Character codes: 8 Backspace, 13 Enter.
+    // leaves (nothing when it sets the key to 0). Character codes: 8 Backspace, 13 Enter, and
+    // a character's Unicode code point (above 65535 for one outside the Basic Multilingual
+    // Plane).
     void typeKey(int keyAscii);
 
 Q_SIGNALS:
@@ -87,19 +91,26 @@ private:
     QWidget* editor() const;
     void enterKey(int keyAscii);
     void applyColours();
-    // Whether the user may put `inserted` in place of the selection; raises LengthRefused when
-    // the box would then hold more than its limit.
+    // Whether the user may put `inserted` in place of the selection; when the box would then
+    // hold more than its limit, raises LengthRefused or, where no window listens for it, says
+    // so in a message.
     bool admitsInsertion(const QString& inserted);
-    // Whether a pasted or dropped text may go in: as a key where the window says what was
-    // refused; elsewhere a paste past the box's length is refused with the box's own message.
-    bool admitsPaste(const QString& pasted);
+    // Raises KeyPress for a character key, Backspace or Enter; true when the key is dealt with
+    // (entered as the handler left it, or refused), false to let the editor take it as it
+    // came, with its modifiers (Ctrl+Backspace takes a word).
+    bool filterKey(const QKeyEvent& key);
+    // The single-line editor's own menu, whose Paste asks first as Ctrl+V does.
+    void showEditMenu(const QContextMenuEvent& event);
     // The most characters the box holds, or 0 for no limit.
     int lengthLimit() const;
     qsizetype lengthAfterInsertion(const QString& inserted) const;
     // Numbers the rows anew after an edit made with the editor's signals blocked.
     void refreshRowNumbers();
 
-    LineEditor* singleLine_ = nullptr;
+    QLineEdit* singleLine_ = nullptr;
+    // The single-line box's text as the user or the program last left it, which a locked box
+    // keeps.
+    QString lockedText_;
     QPlainTextEdit* multiLine_ = nullptr;
     // Set while the program changes the text: the setter raises Change itself, once.
     bool changeMuted_ = false;

@@ -1,11 +1,13 @@
 // The printing library's entry point: a print device on QPrinter.
 #include "platform/forms/dialog_frame.h"
+#include "platform/forms/hourglass.h"
 #include "platform/graphics/print_device.h"
 
 #include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <algorithm>
+#include <optional>
 
 namespace vb {
 
@@ -28,11 +30,16 @@ public:
     bool printsToPdf() const override { return printer_.outputFormat() == QPrinter::PdfFormat; }
 
     std::optional<int> choose(QWidget* parent) override {
-        QPrintDialog dialog(&printer_, parent);
-        // Like the program's other dialogs: kept in front of the main window, a close button
-        // but neither minimise nor maximise.
-        GiveDialogFrame(dialog, parent != nullptr ? parent : QApplication::activeWindow());
-        if (dialog.exec() != QDialog::Accepted)
+        std::optional<QPrintDialog> dialog;
+        {
+            // Made with the hourglass showing: the dialog asks the system for its printers.
+            const Hourglass busy;
+            dialog.emplace(&printer_, parent);
+            // Like the program's other dialogs: kept in front of the main window, a close
+            // button but neither minimise nor maximise.
+            GiveDialogFrame(*dialog, parent != nullptr ? parent : QApplication::activeWindow());
+        }
+        if (dialog->exec() != QDialog::Accepted)
             return std::nullopt;
         const int copies = std::max(1, printer_.copyCount());
         printer_.setCopyCount(1);

@@ -39,8 +39,21 @@ QString lastCharacters(const QString& text, qsizetype count) {
     return text.right(count);
 }
 
-QString plusAsNumbers(QString text) {
-    return text.replace(QLatin1Char('+'), QStringLiteral(" + 0 +"));
+// Outside string literals only: a "+" the student wrote inside quotes is text to show as
+// written. A doubled quote inside a literal closes and opens it again, which leaves it a literal.
+QString plusAsNumbers(const QString& text) {
+    QString rewritten;
+    rewritten.reserve(text.size());
+    bool inLiteral = false;
+    for (const QChar character : text) {
+        if (character == QLatin1Char('"'))
+            inLiteral = !inLiteral;
+        if (character == QLatin1Char('+') && !inLiteral)
+            rewritten += QStringLiteral(" + 0 +");
+        else
+            rewritten += character;
+    }
+    return rewritten;
 }
 
 } // namespace

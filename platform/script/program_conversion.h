@@ -14,7 +14,7 @@ QString ConvertProgram(const QString& text);
 
 // One line each: "INPUT prompt, name" to "name = InputBox("prompt")", "PRINT expression" to
 // "SHOW expression", "LET name = expression" to "name = expression"; " + 0 +" is put for
-// every "+", so that texts typed into input boxes add as numbers.
+// every "+" outside string literals, so that texts typed into input boxes add as numbers.
 QString ConvertInputLine(const QString& line);
 QString ConvertPrintLine(const QString& line);
 QString ConvertLetLine(const QString& line);

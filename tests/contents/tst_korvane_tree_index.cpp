@@ -116,7 +116,8 @@ private Q_SLOTS:
     void blankFlagIsNeverCleared();
     void showValZeroChangesNothing();
     void searchIgnoresCaseAndSorts();
-    void emptySearchListsEveryEntry();
+    void emptySearchListsNothing();
+    void searchFindsEveryWordInAnyOrder();
     void missingIndexFileListsNothingAndSaysWhy();
     void shortIndexFileLimitsTheSearch();
     void indexIsReadOncePerRun();
@@ -503,17 +504,44 @@ void TestKorvaneTreeIndex::searchIgnoresCaseAndSorts() {
     }
 }
 
-void TestKorvaneTreeIndex::emptySearchListsEveryEntry() {
+// "voltage ohm" finds "Ohm's Law: Voltage"; a search that finds nothing says so in the list,
+// and that line opens nothing and takes no Tab stop.
+void TestKorvaneTreeIndex::searchFindsEveryWordInAnyOrder() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& window = fixture.showContents();
+    typeSearch(window, QStringLiteral("voltage  ohm"));
+    QVERIFY2(listTexts(window.List1()).contains(QStringLiteral("Ohm's Law: Voltage")),
+             qPrintable(listTexts(window.List1()).join(u'|')));
+    QVERIFY(!listTexts(window.List1()).contains(QStringLiteral("Ohm's Law: Current")));
+    typeSearch(window, QStringLiteral("ohm lwa"));
+    QCOMPARE(listTexts(window.List1()),
+             QStringList{QStringLiteral("Nothing matches \"ohm lwa\".")});
+    QCOMPARE(window.List1().focusProxy()->focusPolicy(), Qt::NoFocus);
+    const int before = window.TreeView1().SelectedItem() != nullptr
+                           ? window.TreeView1().SelectedItem()->Index()
+                           : -1;
+    window.List1().SetListIndex(0);
+    Q_EMIT window.List1().Chosen(); // as a click or Enter on it
+    vb::test::runPendingEvents();
+    QCOMPARE(window.TreeView1().SelectedItem() != nullptr
+                 ? window.TreeView1().SelectedItem()->Index()
+                 : -1,
+             before);
+}
+
+void TestKorvaneTreeIndex::emptySearchListsNothing() {
     ContentsFixture fixture(ShippedIndex);
     KorvaneTreeIndex& window = fixture.showContents();
     auto* edit = window.Text1().findChild<QLineEdit*>();
+    // An empty box lists nothing, at start-up and once it is emptied again, spaces or not.
+    QCOMPARE(window.List1().ListCount(), 0);
     QTest::keyClicks(edit, QStringLiteral("q"));
+    QVERIFY(window.List1().ListCount() > 0);
 
     QTest::keyClick(edit, Qt::Key_Backspace);
-
-    // Every position 5 to 595 has a text; the end marker's is empty.
-    QCOMPARE(window.List1().ListCount(), 591);
-    QCOMPARE(listIndexOfPosition(window.List1(), 596), -1);
+    QCOMPARE(window.List1().ListCount(), 0);
+    QTest::keyClicks(edit, QStringLiteral("  "));
+    QCOMPARE(window.List1().ListCount(), 0);
 }
 
 // A missing index leaves the search empty, and the user is told why and where the program
@@ -529,7 +557,7 @@ void TestKorvaneTreeIndex::missingIndexFileListsNothingAndSaysWhy() {
     QVERIFY(boxes.allAnswered());
 
     typeSearch(window, QStringLiteral("o"));
-    QCOMPARE(window.List1().ListCount(), 0);
+    QCOMPARE(listTexts(window.List1()), QStringList{QStringLiteral("Nothing matches \"o\".")});
     typeSearch(window, QString());
     QCOMPARE(window.List1().ListCount(), 0);
 

@@ -161,6 +161,9 @@ void TestTopicIndex::unreadableFilesSayWhy_data() {
                             << "is not a text file";
     QTest::newRow("no field ends") << "endless"
                                    << "is damaged: a search text is longer than";
+    QTest::newRow("more lines than the index has texts") << "overlong"
+                                                         << "is damaged: it holds more than the "
+                                                            "592 search texts";
     QTest::newRow("larger than an index can be") << "huge"
                                                  << "is larger than the 1048576 bytes";
     QTest::newRow("a named pipe") << "fifo"
@@ -199,6 +202,8 @@ void TestTopicIndex::unreadableFilesSayWhy() {
         write(QByteArray("\xff\xfeO\0h\0m\0", 8));
     else if (kind == QLatin1String("endless"))
         write(QByteArray(200000, 'x'));
+    else if (kind == QLatin1String("overlong"))
+        write(QByteArray("x\r\n").repeated(100000)); // 300 KB, within the size bound
     else if (kind == QLatin1String("huge"))
         write(QByteArray(MaxIndexFileBytes + 1, 'x'));
     else if (kind == QLatin1String("fifo"))

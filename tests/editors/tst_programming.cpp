@@ -102,6 +102,8 @@ private Q_SLOTS:
     void closingAsksAboutUnsavedWork();
     void everyChangeIsMeasuredAgainstTheTextOpenedOrSaved_data();
     void everyChangeIsMeasuredAgainstTheTextOpenedOrSaved();
+    void titleNamesTheFileSavedOrOpened();
+    void lineEntryKeepsEveryCharacterTyped();
     void rowNumbersFollowTheText_data();
     void rowNumbersFollowTheText();
     void pasteAndTypingKeepToTheProgramLength();
@@ -813,6 +815,28 @@ void TestProgramming::everyChangeIsMeasuredAgainstTheTextOpenedOrSaved() {
     QCOMPARE(boxes.shown().size(), question.isEmpty() ? 0 : 1);
 }
 
+// The title names the file the pane holds: none at first, then the one saved, then the one
+// opened.
+void TestProgramming::titleNamesTheFileSavedOrOpened() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    QCOMPARE(workbench->Caption(), QStringLiteral("BASIC Programming."));
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("myprog.QBK"));
+    const QString other = folder.filePath(QStringLiteral("other.QBK"));
+    QVERIFY(!WriteProgramFile(other, QStringLiteral("START\r\nFINISH")).has_value());
+    FileDialogAnswers files;
+    files.paths = {saved};
+    workbench->Program->SetText(QStringLiteral("START\r\nPRINT 1\r\nFINISH"));
+    workbench->Toolbar1_ButtonClick(2); // Save As
+    QCOMPARE(workbench->Caption(), QStringLiteral("myprog.QBK - BASIC Programming."));
+    files.paths = {other};
+    workbench->Toolbar1_ButtonClick(1); // Open
+    QCOMPARE(workbench->Caption(), QStringLiteral("other.QBK - BASIC Programming."));
+}
+
 void TestProgramming::rowNumbersFollowTheText_data() {
     QTest::addColumn<QString>("change");
     QTest::newRow("a sample") << "sample";
@@ -1009,6 +1033,35 @@ void TestProgramming::enterCommitsTheLineEntry() {
     vb::test::runPendingEvents();
     QVERIFY(session.registry().loaded(InputTextForm::formName()) == nullptr);
     QCOMPARE(workbench->Program->Text(), QStringLiteral("START\r\nINPUT Age, A\r\nFINISH"));
+}
+
+// Each key's own text goes in, whatever its character: a CJK ideograph, the euro sign, and an
+// emoji beyond the first 65,536 characters, each typed as one key.
+void TestProgramming::lineEntryKeepsEveryCharacterTyped() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    workbench->Program->SetText(QStringLiteral("START\r\nFINISH"));
+    workbench->Program->SetSelStart(7);
+    workbench->StateMents[0].Click(); // INPUT
+    vb::test::runPendingEvents();
+    auto* dialog =
+        qobject_cast<InputTextForm*>(session.registry().loaded(InputTextForm::formName()));
+    QVERIFY(dialog != nullptr);
+    auto* line = dialog->InputValue->findChild<QLineEdit*>();
+    QVERIFY(line != nullptr);
+    const QString typed = QString::fromUtf8("a\xE4\xB8\xAD"
+                                            "b\xE2\x82\xAC"
+                                            "c\xF0\x9F\x98\x80");
+    for (const char32_t character : typed.toUcs4())
+        QTest::sendKeyEvent(QTest::Click, line, Qt::Key_unknown, QString::fromUcs4(&character, 1),
+                            Qt::NoModifier);
+    QCOMPARE(dialog->InputValue->Text(), QStringLiteral("INPUT ") + typed);
+    QTest::keyClick(line, Qt::Key_Return);
+    vb::test::runPendingEvents();
+    QCOMPARE(workbench->Program->Text(),
+             QStringLiteral("START\r\nINPUT ") + typed + QStringLiteral("\r\nFINISH"));
 }
 
 // The windows in the main window's client area that are shown, by name.

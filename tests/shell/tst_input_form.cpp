@@ -376,21 +376,41 @@ void TestInputForm::typedKeysAreFiltered() {
     QCOMPARE(dialog->OutputValue->Caption(), preview);
 }
 
+// One rule for an empty box, however it came to be empty: the unit buttons, which have no
+// number to scale, are greyed; a number in the box enables them.
 void TestInputForm::refusedKeyStillEnablesUnitButtons() {
     window_->setInput(0, QStringLiteral("R"), QStringLiteral("Resistance."), 100);
     InputForm* dialog = clickValueButton(*window_, 0);
     QVERIFY(dialog != nullptr);
+    const auto enabled = [dialog] {
+        QString states;
+        for (int i = 1; i <= 3; ++i)
+            states += dialog->MultOption(i)->Enabled() ? u'+' : u'-';
+        return states;
+    };
+    QCOMPARE(enabled(), QStringLiteral("---")); // at opening
     typeKeys(QStringLiteral("x"));
     QCOMPARE(dialog->InputValue->Text(), QString());
-    for (int i = 1; i <= 3; ++i)
-        QVERIFY(dialog->MultOption(i)->Enabled());
+    QCOMPARE(enabled(), QStringLiteral("---")); // after a refused key
+    typeKeys(QStringLiteral("4"));
+    QCOMPARE(enabled(), QStringLiteral("+++"));
+    typeKeys(QStringLiteral("\b"));
+    QCOMPARE(dialog->InputValue->Text(), QString());
+    QCOMPARE(enabled(), QStringLiteral("---")); // emptied by Backspace
+    dialog->Digits[4].Click();
+    QCOMPARE(enabled(), QStringLiteral("+++"));
+    dialog->Digits[InputForm::DeleteKey].Click();
+    QCOMPARE(enabled(), QStringLiteral("---")); // emptied by the keypad's Delete
 }
 
 void TestInputForm::pastedTextIsFilteredAsTyped() {
     window_->setInput(0, QStringLiteral("R"), QStringLiteral("Resistance."), 100);
     InputForm* dialog = clickValueButton(*window_, 0);
     QVERIFY(dialog != nullptr);
+    const QString guidance = dialog->Message->Caption();
+    const vb::ColourValue refusedRed = vb::rgb(255, 0, 0);
     typeKeys(QStringLiteral("4"));
+    QVERIFY(dialog->OutputValue->BackColor() != refusedRed); // "4R" will be taken
     pasteText(QStringLiteral("7abc"));
     QCOMPARE(dialog->InputValue->Text(), QStringLiteral("4")); // refused as a whole
     QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("4R"));
@@ -403,6 +423,9 @@ void TestInputForm::pastedTextIsFilteredAsTyped() {
     pasteText(QStringLiteral("700"));
     QCOMPARE(dialog->InputValue->Text(), QStringLiteral("4700"));
     QCOMPARE(dialog->OutputValue->Caption(), QStringLiteral("4.70k"));
+    // The refusal goes once a text is taken: the dialog's own message is back.
+    QCOMPARE(dialog->Message->Caption(), guidance);
+    QVERIFY(dialog->OutputValue->BackColor() != refusedRed);
     QVERIFY(confirm());
     QCOMPARE(window_->value(0), 4700.0f);
     QCOMPARE(window_->InputLabel[0].Caption(), QStringLiteral("4.70k"));
@@ -411,6 +434,7 @@ void TestInputForm::pastedTextIsFilteredAsTyped() {
     dialog = clickValueButton(*window_, 0);
     QVERIFY(dialog != nullptr);
     typeKeys(QStringLiteral("12x"));
+    QCOMPARE(dialog->OutputValue->BackColor(), refusedRed); // OK would refuse it, naming "x"
     dialog->InputValue->findChild<QLineEdit*>()->clear();
     QCOMPARE(dialog->OutputValue->Caption(), QString());
     pasteText(QStringLiteral("12"));

@@ -176,14 +176,15 @@ void ControlActionsTest::sliderIsDraggedAndLetGo() {
 
 void ControlActionsTest::typingUsesKeysWhereKeysExist() {
     QString error;
-    // Letters, Backspace and "é" are keys and raise KeyPress; the euro sign comes from an input
-    // method and raises KeyPress too, so that a box that refuses it can say so; a character
-    // outside the basic plane comes whole from the input method and raises none.
+    // Letters, Backspace and "é" are keys and raise KeyPress; the euro sign and a character
+    // outside the basic plane come from an input method and raise KeyPress too, with their
+    // code points, so that a box that refuses them can say so.
     QVERIFY2(probe::typeInto(window(), {QStringLiteral("Text1"), {}},
                              QStringLiteral("ab\bé€\U0001D11E"), error),
              qPrintable(error));
     QCOMPARE(window().text->Text(), QStringLiteral("aé€\U0001D11E"));
-    QCOMPARE(window().events, (QStringList{"key 97", "key 98", "key 8", "key 233", "key 8364"}));
+    QCOMPARE(window().events,
+             (QStringList{"key 97", "key 98", "key 8", "key 233", "key 8364", "key 119070"}));
     // Typing goes on at the end of the text.
     QVERIFY(probe::typeInto(window(), {QStringLiteral("Text1"), {}}, QStringLiteral("z"), error));
     QCOMPARE(window().text->Text(), QStringLiteral("aé€\U0001D11Ez"));

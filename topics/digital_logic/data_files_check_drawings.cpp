@@ -90,23 +90,41 @@ void DataFiles::DrawCheckDigits() {
                digitText(Magenta));
     draw::line(0, 35, 230, 0, 500, 0, Black);
 
-    const QString entry = dataFilesEntryDigits(QString::number(values.CustomerNumber), length);
-    draw::text(10, 235, QStringLiteral("Operator key entry = ") + entry, boldText(Blue));
-    for (int i = 1; i <= length; ++i)
-        draw::text(static_cast<std::int16_t>(55 * i - 40), 260,
-                   QStringLiteral("+ (") + entry.at(i - 1) + " " + Times + " " +
-                       QString::number(length - i + 1) + QStringLiteral(")"),
+    // The operator's entry, as long as the stored number, checked digit by digit.
+    const auto drawEntryCheck = [&](const QString& entry) {
+        draw::text(10, 235, QStringLiteral("Operator key entry = ") + entry, boldText(Blue));
+        for (int i = 1; i <= length; ++i)
+            draw::text(static_cast<std::int16_t>(55 * i - 40), 260,
+                       QStringLiteral("+ (") + entry.at(i - 1) + " " + Times + " " +
+                           QString::number(length - i + 1) + QStringLiteral(")"),
+                       plainText(Blue));
+        const int entrySum = dataFilesWeightedSum(entry);
+        draw::text(draw::afterLast(10), 260, QStringLiteral(" = ") + str(entrySum),
                    plainText(Blue));
-    const int entrySum = dataFilesWeightedSum(entry);
-    draw::text(draw::afterLast(10), 260, QStringLiteral(" = ") + str(entrySum), plainText(Blue));
-    draw::fraction(45, 290, QStringLiteral("Check digit (Modulo 11)"), str(entrySum),
-                   QStringLiteral("11"), plainText(Cyan));
-    draw::text(draw::afterLast(10), 290, QStringLiteral(" = ") + str(entrySum % Modulus),
-               plainText(Cyan));
-    draw::text(290, 290,
-               entrySum % Modulus == checkDigit ? QStringLiteral("Same check digit. Valid data.")
-                                                : QStringLiteral("Data entry invalid (re-key)."),
-               boldText(LightRed));
+        draw::fraction(45, 290, QStringLiteral("Check digit (Modulo 11)"), str(entrySum),
+                       QStringLiteral("11"), plainText(Cyan));
+        draw::text(draw::afterLast(10), 290, QStringLiteral(" = ") + str(entrySum % Modulus),
+                   plainText(Cyan));
+        draw::text(290, 290,
+                   entrySum % Modulus == checkDigit
+                       ? QStringLiteral("Same check digit. Valid data.")
+                       : QStringLiteral("Data entry invalid (re-key)."),
+                   boldText(LightRed));
+    };
+    const QString keyed = QString::number(values.CustomerNumber);
+    if (keyed.size() > length) {
+        // An entry with more digits than the stored number is not that number, whatever its
+        // last digits sum to: it is shown whole and refused, never cut to the stored length.
+        draw::text(10, 235, QStringLiteral("Operator key entry = ") + keyed, boldText(Blue));
+        draw::text(45, 260,
+                   QStringLiteral("%1 digits keyed for a stored number of %2 digits.")
+                       .arg(keyed.size())
+                       .arg(length),
+                   plainText(Blue));
+        draw::text(290, 290, QStringLiteral("Data entry invalid (re-key)."), boldText(LightRed));
+    } else {
+        drawEntryCheck(dataFilesEntryDigits(keyed, length));
+    }
 
     draw::text(10, 85, QStringLiteral("Multiply each digit"), plainText(Black));
     draw::text(10, 100, QStringLiteral("by a weighting"), plainText(Black));

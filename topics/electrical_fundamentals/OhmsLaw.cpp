@@ -85,11 +85,13 @@ struct CircuitStyle {
 };
 
 const CircuitStyle& styleOf(OhmsLawUnknown unknown) {
+    // The current up the side against the voltage along the bottom, the line of one resistance,
+    // as the caption says: the current rises as the voltage does.
     static const CircuitStyle current{1,
                                       QString(),
-                                      {100, 0, Green, QStringLiteral("R"), Green, 155, 235},
-                                      {0, -70, Red, QStringLiteral("V"), Red, 45, 155},
-                                      {100, -70, Blue, QStringLiteral("I"), Blue, 155, 160},
+                                      {100, 0, Red, QStringLiteral("V"), Red, 155, 235},
+                                      {0, -70, Blue, QStringLiteral("I"), Blue, 45, 155},
+                                      {100, -70, Green, QStringLiteral("R"), Green, 155, 160},
                                       false,
                                       25,
                                       {QStringLiteral("Graph showing linear relationship"),

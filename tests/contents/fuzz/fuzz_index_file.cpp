@@ -1,7 +1,8 @@
 // Fuzz target: any bytes as the topic-index file. The file is read as the contents window
 // reads it, then searched; what it read must agree with the field rules' promises: the file
 // and an in-memory copy read alike, fields that can be written read back as they were, and
-// a search finds only texts that hold the searched text, in the order the list shows them.
+// a search finds the texts that hold each word of the searched text, in the order the list
+// shows them.
 #include "contents/index_file.h"
 #include "contents/topic_index.h"
 #include "tests/support/fuzz/fuzz_entry.h"
@@ -39,16 +40,27 @@ QStringList searchTexts(const QStringList& fields) {
     return texts;
 }
 
+// Whether an entry holds each word of the searched text, in any order; a text of no words
+// (empty, or spaces only) is looked for as it stands.
+bool holdsEveryWord(const QString& entry, const QString& text) {
+    QStringList words = text.split(u' ', Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        words = {text};
+    return std::all_of(words.cbegin(), words.cend(), [&entry](const QString& word) {
+        return entry.contains(word, Qt::CaseInsensitive);
+    });
+}
+
 void checkSearch(const contents::TopicIndex& index, const QString& text) {
     const QList<contents::SearchHit> hits = index.search(text);
     int nonEmptyTexts = 0;
     for (int position = contents::FirstIndexPosition; position <= contents::LastIndexPosition;
          ++position) {
         const QString entry = index.text(position);
-        if (!entry.isEmpty() && entry.contains(text, Qt::CaseInsensitive))
+        if (!entry.isEmpty() && holdsEveryWord(entry, text))
             ++nonEmptyTexts;
     }
-    fuzzCheck(hits.size() == nonEmptyTexts, "a search finds every text that holds it");
+    fuzzCheck(hits.size() == nonEmptyTexts, "a search finds every text that holds its words");
     for (qsizetype i = 0; i < hits.size(); ++i) {
         const contents::SearchHit& hit = hits[i];
         fuzzCheck(hit.position >= contents::FirstIndexPosition &&

@@ -512,7 +512,14 @@ void TestControls::textBoxMaxLength() {
     box.SetMaxLength(4); // cuts the text
     QCOMPARE(box.Text(), QStringLiteral("1234"));
     box.SetText(QStringLiteral("12345")); // cut to the text it has: no change
-    box.typeKey('9');
+    {
+        // A key past the length is refused with a word, not dropped without one.
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("Text Too Long"), vb::vbOK,
+                            QStringLiteral("this box holds at most 4 characters"));
+        box.typeKey('9');
+        QVERIFY(boxes.allAnswered());
+    }
     box.SetSelStart(0);
     box.SetSelText(QStringLiteral("0"));
     QCOMPARE(log_.take(), QStringLiteral("change:123456 change:1234"));

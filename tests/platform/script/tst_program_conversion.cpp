@@ -93,8 +93,14 @@ void TestProgramConversion::lines_data() {
                                  << "SHOW PRINT";
     QTest::newRow("PRINT with no space") << "PRINT(A+B)"
                                          << "SHOW (A + 0 +B)";
-    QTest::newRow("+ inside a text is rewritten too") << "PRINT \"a+b\" & X"
-                                                      << "SHOW \"a + 0 +b\" & X";
+    QTest::newRow("+ inside a text is left as written") << "PRINT \"a+b\" & X"
+                                                        << "SHOW \"a+b\" & X";
+    QTest::newRow("+ inside a text and outside it") << "PRINT \"2+3=\" & (2+3)"
+                                                    << "SHOW \"2+3=\" & (2 + 0 +3)";
+    QTest::newRow("+ after a text with a doubled quote") << "PRINT \"say \"\"+\"\"\" & X+1"
+                                                         << "SHOW \"say \"\"+\"\"\" & X + 0 +1";
+    QTest::newRow("LET: + inside a text is left as written") << "LET T = \"X+1 is \" & X+1"
+                                                             << "T =  \"X+1 is \" & X + 0 +1";
     QTest::newRow("START and PRINT: the later conversion wins") << "START PRINT X"
                                                                 << "SHOW PRINT X";
 

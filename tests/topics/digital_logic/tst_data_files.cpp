@@ -435,6 +435,15 @@ void TestDataFiles::checkDigits() {
     QVERIFY(texts(window).contains(QStringLiteral("Operator key entry = 99999999")));
     QVERIFY(enter(window, 0, QStringLiteral("55443321")));
     QVERIFY(texts(window).contains(QStringLiteral("Operator key entry = 55443321")));
+    // An entry longer than the stored number is refused whole, never read by its last digits
+    // (15238504 ends in the stored 5238504).
+    window.StoredCustomerNumber = 5238504;
+    QVERIFY(enter(window, 0, QStringLiteral("5238504")));
+    QVERIFY(texts(window).contains(QStringLiteral("Same check digit. Valid data.")));
+    QVERIFY(enter(window, 0, QStringLiteral("15238504")));
+    QVERIFY(texts(window).contains(QStringLiteral("Operator key entry = 15238504")));
+    QVERIFY(texts(window).contains(QStringLiteral("Data entry invalid (re-key).")));
+    QVERIFY(!texts(window).contains(QStringLiteral("Same check digit. Valid data.")));
 }
 
 void TestDataFiles::parity_data() {

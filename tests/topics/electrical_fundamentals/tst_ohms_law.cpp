@@ -68,7 +68,8 @@ private Q_SLOTS:
     void subTopicsThroughTheContents_data();
     void subTopicsThroughTheContents();
     void pictureOfTheCurrentSubTopic();
-    void theVoltageGraphPlotsVoltageAgainstCurrent();
+    void graphPlotsWhatItsCaptionSays_data();
+    void graphPlotsWhatItsCaptionSays();
     void chartOfEachSubTopic_data();
     void chartOfEachSubTopic();
     void anEnteredValueRecalculatesAtOnce();
@@ -191,11 +192,29 @@ void TestOhmsLaw::pictureOfTheCurrentSubTopic() {
         QVERIFY2(texts.contains(QString::fromUtf8(expected)), expected);
 }
 
-// The voltage sub-topic's graph says what its caption says: the voltage (red, up the side)
-// rises with the current (blue, along the bottom) across one resistance (the green line).
-void TestOhmsLaw::theVoltageGraphPlotsVoltageAgainstCurrent() {
+void TestOhmsLaw::graphPlotsWhatItsCaptionSays_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("bottomColour");
+    QTest::addColumn<int>("sideColour");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("current: current up the side, voltage along the bottom")
+        << OhmsLawPosition << int(Red) << int(Blue)
+        << QStringLiteral("of an increasing current as voltage");
+    QTest::newRow("voltage: voltage up the side, current along the bottom")
+        << OhmsLawPosition + 1 << int(Blue) << int(Red)
+        << QStringLiteral("of an increasing voltage as current");
+}
+
+// A sub-topic's graph says what its caption says: the quantity that rises up the side (voltage
+// red, current blue) against the other along the bottom, across one resistance (the green
+// line).
+void TestOhmsLaw::graphPlotsWhatItsCaptionSays() {
+    QFETCH(int, position);
+    QFETCH(int, bottomColour);
+    QFETCH(int, sideColour);
+    QFETCH(QString, caption);
     OhmsLawFixture fixture;
-    const OhmsLaw& window = fixture.openPosition(OhmsLawPosition + 1);
+    const OhmsLaw& window = fixture.openPosition(position);
     const std::vector<vb::LineShape> lines = window.Picture1->drawList().lines();
     const auto axisFrom = [&](const vb::LineShape& corner, bool horizontal) {
         for (const vb::LineShape& line : lines) {
@@ -216,13 +235,13 @@ void TestOhmsLaw::theVoltageGraphPlotsVoltageAgainstCurrent() {
         if (!bottom || !side)
             continue;
         ++graphs;
-        QCOMPARE(bottom->colour, vb::standardColour(Blue));
-        QCOMPARE(side->colour, vb::standardColour(Red));
+        QCOMPARE(bottom->colour, vb::standardColour(bottomColour));
+        QCOMPARE(side->colour, vb::standardColour(sideColour));
         QCOMPARE(sloping.colour, vb::standardColour(Green));
     }
     QCOMPARE(graphs, 1);
     const QStringList texts = printedTexts(*window.Picture1);
-    QVERIFY(texts.contains(QStringLiteral("of an increasing voltage as current")));
+    QVERIFY(texts.contains(caption));
 }
 
 void TestOhmsLaw::anEnteredValueRecalculatesAtOnce() {
