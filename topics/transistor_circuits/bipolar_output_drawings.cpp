@@ -379,6 +379,19 @@ void BipolarTransistors::drawPowerCurve(const BipolarPowerStage& stage) {
 
     const BipolarPowerCurve curve = bipolarPowerCurve(values.Vcc, values.MaxPtot);
     vb::ChartTable table;
+    // Under half a volt the curve has only its 0V row, where the current has no value: the
+    // chart is left empty and a message says why.
+    const bool anyPoint =
+        std::any_of(curve.values.begin(), curve.values.end(),
+                    [](const std::optional<float>& value) { return value.has_value(); });
+    if (!anyPoint) {
+        warnAfterRedraw(QStringLiteral("Vcc is under half a volt: the collector power curve has "
+                                       "no whole volt of VCE to plot."),
+                        QStringLiteral("No Power Curve."));
+        CurrentForm = plotform;
+        SetupChart(table, {LightRed, 0}, 1, 2, QStringLiteral("VCE"), curve.unit);
+        return;
+    }
     for (int i = 0; i < curve.rowLabels.size(); ++i) {
         const std::optional<float>& value = curve.values[static_cast<std::size_t>(i)];
         table.append({QVariant(), curve.rowLabels[i], value ? QVariant(*value) : QVariant()});

@@ -444,10 +444,16 @@ void TestBipolarTransistors::longResultsStandClearOfTheirNeighbours() {
                                       QStringLiteral("66.67µV")));
 
     // A supply of almost nothing gives an efficiency in exponent form: the hints move after it.
+    // Its collector power curve has no whole volt to plot, and a message says so.
     BipolarTransistors& output = fixture.open(6);
-    QVERIFY(vb::test::enterValue(
-        output, 0, QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1')));
-    vb::test::runPendingEvents();
+    {
+        vb::test::MessageBoxResponder boxes;
+        boxes.expectMessage(QStringLiteral("No Power Curve."), vb::vbOK);
+        QVERIFY(vb::test::enterValue(
+            output, 0, QStringLiteral("0.") + QString(29, QLatin1Char('0')) + QLatin1Char('1')));
+        vb::test::runPendingEvents();
+        QVERIFY(boxes.allAnswered());
+    }
     const std::optional<QRectF> efficiency =
         korvane::test::textInk(*output.Picture1, QStringLiteral("× 100 = "), true);
     const std::optional<QRectF> hint = korvane::test::textInk(
@@ -523,8 +529,8 @@ void TestBipolarTransistors::longValuesStandClearOfTheirNeighbours_data() {
         << 247 << 0 << tiny << QString() << QStringLiteral("Ib = 1.234568E-29A")
         << QStringList{QStringLiteral("b")} << true;
     QTest::newRow("power stage, tiny supply")
-        << 250 << 0 << tiny << QString() << QStringLiteral("Vcc = 1.234568E-29V")
-        << QStringList{QStringLiteral("I = 5A")} << true;
+        << 250 << 0 << tiny << QStringLiteral("No Power Curve.")
+        << QStringLiteral("Vcc = 1.234568E-29V") << QStringList{QStringLiteral("I = 5A")} << true;
     QTest::newRow("power stage, tiny collector current")
         << 250 << 3 << tiny << QString() << QStringLiteral("1.234568E-29A")
         << QStringList{QStringLiteral("IC")} << true;
