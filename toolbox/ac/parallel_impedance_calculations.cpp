@@ -1,8 +1,10 @@
 // The parallel impedance formula, result rows and worked lines.
 #include "toolbox/ac/parallel_impedance_calculations.h"
 
+#include "common/format/carried_figures.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "toolbox/ac/series_impedance_calculations.h"
 #include "toolbox/entered_value_text.h"
@@ -30,14 +32,17 @@ QString reciprocalSquare(const QString& X) {
 // impedance ("1/1591.55²", not "1/1.59k²", which gives 783.52 for 846.73).
 QString workedLine(double R, double Xc, double XL) {
     const double Z = parallelImpedance(R, Xc, XL);
-    const QString impedance = FormatResistance(Z);
+    // Worked in ohms, the impedance ends in ohms before a prefix's change of unit (2612.35R =
+    // 2.61k), and the reactances carry the figures that give those ohms.
+    const QString impedance = FormatUnitChange(Z, u"R", FormatResistance(Z));
+    const QString ohms = FormatCarried(Z, FiguresShown(FormatResistance(Z)));
     const int figures = figuresToHoldStep(FiguresShown(impedance), [&](int carried) {
         const auto asPrinted = [&](double X) {
-            return X == 0 ? 0 : ValueAsPrinted(FormatCarried(X, carried));
+            return X == 0 ? 0 : ValueAsPrinted(reactanceOperand(X, carried));
         };
-        return FormatResistance(parallelImpedance(R, asPrinted(Xc), asPrinted(XL))) == impedance;
+        return readsAsWorked(ohms, parallelImpedance(R, asPrinted(Xc), asPrinted(XL)));
     });
-    const auto operand = [&](double X) { return FormatCarried(X, figures); };
+    const auto operand = [&](double X) { return reactanceOperand(X, figures); };
     QString term;
     if (Xc != 0 && XL != 0)
         term = QStringLiteral("(1/%1 - 1/%2)²").arg(operand(XL), operand(Xc));

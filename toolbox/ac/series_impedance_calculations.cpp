@@ -39,21 +39,13 @@ QString impedanceLine(double R, double Xc, double XL) {
     // 5.07k), and the reactances carry the figures that give those ohms.
     const QString impedance = FormatUnitChange(Z, u"R", FormatResistance(Z));
     const QString ohms = FormatCarried(Z, FiguresShown(FormatResistance(Z)));
-    // FormatCarried stops where its text reads within a millionth of the value (6283.19 for
-    // 6283.1855): past that the reactance takes the figures asked for.
-    const auto carriedText = [](double X, int carried) {
-        const QString text = FormatCarried(X, carried);
-        if (FiguresShown(text) >= carried)
-            return text;
-        return *carriedWhere(X, carried, carried, [](const QString&) { return true; });
-    };
     const int figures = figuresToHoldStep(FiguresShown(impedance), [&](int carried) {
         const auto asPrinted = [&](double X) {
-            return X == 0 ? 0 : ValueAsPrinted(carriedText(X, carried));
+            return X == 0 ? 0 : ValueAsPrinted(reactanceOperand(X, carried));
         };
         return readsAsWorked(ohms, seriesImpedance(R, asPrinted(XL) - asPrinted(Xc)));
     });
-    const auto operand = [&](double X) { return carriedText(X, figures); };
+    const auto operand = [&](double X) { return reactanceOperand(X, figures); };
     const QString term = Xc != 0 && XL != 0
                              ? QStringLiteral("(%1 - %2)").arg(operand(Xc), operand(XL))
                              : operand(Xc != 0 ? Xc : XL);
@@ -72,6 +64,13 @@ double inductiveReactance(double F, double L) {
 
 double seriesImpedance(double R, double X) {
     return std::sqrt(std::pow(R, 2) + std::pow(X, 2));
+}
+
+QString reactanceOperand(double X, int figures) {
+    const QString text = FormatCarried(X, figures);
+    if (FiguresShown(text) >= figures)
+        return text;
+    return *carriedWhere(X, figures, figures, [](const QString&) { return true; });
 }
 
 CalculatorResults rcImpedanceResults(double R, double C, double F) {

@@ -4,11 +4,18 @@
 
 #include "toolbox/calculator_result.h"
 
+#include <QString>
+
 // Xc = 1 / (2π × F × C) and XL = 2π × F × L, in ohms.
 double capacitiveReactance(double F, double C);
 double inductiveReactance(double F, double L);
 // Z = √(R² + X²), X the net reactance, in ohms.
 double seriesImpedance(double R, double X);
+
+// A reactance carried into an impedance's worked line with `figures` significant figures:
+// FormatCarried's text, or the value rounded to those figures where FormatCarried stops short
+// of them (its text reads within a millionth of the value: 6283.19 for 6283.1855).
+QString reactanceOperand(double X, int figures);
 
 // "Reactance of <C> at <F>" or "Reactance Xc" while C or F is 0, and "Impedance Z".
 CalculatorResults rcImpedanceResults(double R, double C, double F);

@@ -3,6 +3,7 @@
 
 #include "common/format/number_format.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "toolbox/entered_value_text.h"
@@ -135,8 +136,11 @@ QString heatsinkTemperatureLine(float jc, float ca, float P, float Ta) {
 QString maximumPowerLine(float Tj, float Ta, float jc, float ch, float mw, float ha) {
     if (!powerComplete(Tj, Ta, jc, ch, ha))
         return {};
-    const QString line = QStringLiteral("P = (%1 - %2)/(%3 + %4 + %5 + %6) = %7")
-                             .arg(operand(Tj), operand(Ta), operand(jc), operand(ch), operand(mw),
-                                  operand(ha), signedPower(maximumPower(Tj, Ta, jc, ch, mw, ha)));
+    // Degrees over degrees a watt are watts, restated so before the change of prefix.
+    const double power = maximumPower(Tj, Ta, jc, ch, mw, ha);
+    const QString line =
+        QStringLiteral("P = (%1 - %2)/(%3 + %4 + %5 + %6) = %7")
+            .arg(operand(Tj), operand(Ta), operand(jc), operand(ch), operand(mw), operand(ha),
+                 FormatRoundedUnitChange(power, u"W", signedPower(power)));
     return endingOnNone(line, Tj <= Ta ? NoCoolerAmbient : QString());
 }

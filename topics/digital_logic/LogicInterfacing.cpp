@@ -8,6 +8,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -261,8 +262,11 @@ void LogicInterfacing::DrawCmosToTtlInterface() {
                    QStringLiteral("R1"), style);
     draw::fraction(draw::afterLast(10), 295, QString(), resistorVolts, QStringLiteral("1000"),
                    style);
+    // Volts over ohms are amps, restated so before the change of prefix.
+    const auto baseCurrent = logicBaseCurrent(input.resistorVoltage);
     draw::text(draw::afterLast(10), 295,
-               QStringLiteral(" = ") + FormatCurrent(logicBaseCurrent(input.resistorVoltage)),
+               QStringLiteral(" = ") +
+                   FormatRoundedUnitChange(baseCurrent, u"A", FormatCurrent(baseCurrent)),
                style);
 }
 

@@ -12,6 +12,7 @@
 #include "common/drawing/text_placement.h"
 #include "common/drawing/text_printing.h"
 #include "common/format/number_format.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -504,7 +505,9 @@ void ElectricalMachines::DrawGreaterEmfGenerator() {
                    CalculationText);
     draw::fraction(draw::afterLast(10), 25, QString(), QStringLiteral("1"),
                    machinesPerSecondText(q), CalculationText);
-    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + FormatTime(q.time),
+    // Worked from a rate a second, the time reads in seconds before the change of prefix.
+    draw::text(draw::afterLast(10), 25,
+               QStringLiteral(" = ") + FormatRoundedUnitChange(q.time, u"s", FormatTime(q.time)),
                CalculationText);
     draw::workedLine(10, 60, machinesAverageEmfLine(v.Turns, v.FluxLines, q), CalculationText);
 }

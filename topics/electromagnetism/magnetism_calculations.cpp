@@ -11,6 +11,7 @@
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "topics/electromagnetism/held_quotient.h"
@@ -45,6 +46,12 @@ double current(double drive, double against) {
 double fluxChangeRate(float flux, float time) {
     const double seconds = vb::asShown(time);
     return seconds == 0 ? 0 : vb::asShown(flux) / seconds;
+}
+
+// A result worked from numbers in its base unit, restated there before the change of prefix
+// ("-0.0028V = -2.80mV"); no current or voltage is 0 in one unit and not another.
+QString inBaseUnit(double value, QStringView unit, const QString& shown) {
+    return value == 0 ? shown : FormatRoundedUnitChange(value, unit, shown);
 }
 
 } // namespace
@@ -163,7 +170,7 @@ QList<MagnetismLine> magnetismCircuitLines(float fluxLines, float pathLength, fl
     lines.append({{.label = QStringLiteral("Current I"),
                    .numerator = whole(asShownResult(c.ampereTurns)),
                    .denominator = FormatResultValue(turns),
-                   .text = QStringLiteral("= ") + currentText}});
+                   .text = QStringLiteral("= ") + inBaseUnit(c.current, u"A", currentText)}});
     return lines;
 }
 
@@ -209,20 +216,24 @@ QList<WorkedLine> magnetismInductionLines(float flux, float time, std::int16_t t
     // seven figures: -933.33/0.999 gave -934.26A for -934.27A.
     const QString rateText = FormatFlux(m.rate) + QStringLiteral("/sec");
     const QString currentText = FormatCurrent(m.current);
+    const QString rateCarried = FormatCarried(m.rate, FiguresShown(FormatVoltage(m.emf)) + 1);
     return {
         {.label = QStringLiteral("Average rate of flux change"),
          .numerator = FormatCarried(flux, 7),
          .denominator = FormatCarried(time, 7),
-         .text = QStringLiteral(" = ") + rateText},
+         .text = QStringLiteral(" = ") + inBaseUnit(m.rate, u"Wb/sec", rateText)},
         // The rate is carried with a figure more than the EMF shows, so that the product holds.
+        // Restated in volts as the product of the numbers printed, which a calculator gives.
         {.text = QStringLiteral("EMF across coil = -") + FormatResultValue(turns) + times() +
-                 FormatCarried(m.rate, FiguresShown(FormatVoltage(m.emf)) + 1) +
-                 QStringLiteral(" = ") + magnetismNegative(m.emf, FormatVoltage(m.emf))},
+                 rateCarried + QStringLiteral(" = ") +
+                 inBaseUnit(-turns * ValueAsPrinted(rateCarried), u"V",
+                            magnetismNegative(m.emf, FormatVoltage(m.emf)))},
         // The coil's EMF is the negative of turns times rate, as the line above prints it.
         {.label = QStringLiteral("I"),
          .numerator = FormatCarried(m.emf == 0 ? 0.0 : -m.emf, 7),
          .denominator = FormatCarried(coilResistance, 7) + QStringLiteral(" + 5"),
-         .text = QStringLiteral(" = ") + magnetismNegative(m.current, currentText)},
+         .text = QStringLiteral(" = ") +
+                 inBaseUnit(-m.current, u"A", magnetismNegative(m.current, currentText))},
     };
 }
 
@@ -247,11 +258,11 @@ QList<WorkedLine> magnetismBackEmfLines(float flux, float time, std::int16_t tur
                   QStringLiteral("  ") + Times,
          .numerator = FormatCarried(flux, 7),
          .denominator = FormatCarried(time, 7),
-         .text = QStringLiteral(" = ") + emf,
+         .text = QStringLiteral(" = ") + inBaseUnit(b.backEmf, u"V", emf),
          .labelEquals = false},
         {.label = QStringLiteral("I"),
          .numerator = FormatCarried(b.backEmf, 7),
          .denominator = FormatCarried(coilResistance, 7),
-         .text = QStringLiteral(" = ") + FormatCurrent(b.current)},
+         .text = QStringLiteral(" = ") + inBaseUnit(b.current, u"A", FormatCurrent(b.current))},
     };
 }

@@ -9,6 +9,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
@@ -72,18 +73,22 @@ QList<WorkedLine> transformerVoltagesCurrentsLines(float v1, float n1, float n2,
          .numerator = entered(v1),
          .denominator = plainDecimal(n1),
          .text = FormatRestated(r.emfPerTurn, FormatVoltage(r.emfPerTurn))},
-        {.text = QStringLiteral("V2 = ") +
-                 carried(r.emfPerTurn, FormatVoltage(r.secondaryVoltage)) + QLatin1Char(' ') +
-                 Times + QLatin1Char(' ') + plainDecimal(n2) + QStringLiteral(" = ") +
-                 FormatVoltage(r.secondaryVoltage)},
+        {.text =
+             QStringLiteral("V2 = ") + carried(r.emfPerTurn, FormatVoltage(r.secondaryVoltage)) +
+             QLatin1Char(' ') + Times + QLatin1Char(' ') + plainDecimal(n2) +
+             QStringLiteral(" = ") +
+             FormatRoundedUnitChange(r.secondaryVoltage, u"V", FormatVoltage(r.secondaryVoltage))},
         {.label = QStringLiteral("I2"),
          .numerator = entered(r.secondaryVoltage),
          .denominator = entered(load),
-         .text = QStringLiteral(" = ") + FormatCurrent(r.secondaryCurrent)},
+         .text =
+             QStringLiteral(" = ") +
+             FormatRoundedUnitChange(r.secondaryCurrent, u"A", FormatCurrent(r.secondaryCurrent))},
         {.text = QStringLiteral("I1 = ") +
                  carried(r.secondaryCurrent, FormatCurrent(r.primaryCurrent)) + QLatin1Char(' ') +
                  Times + QLatin1Char(' ') + carried(r.ratio, FormatCurrent(r.primaryCurrent)) +
-                 QStringLiteral(" = ") + FormatCurrent(r.primaryCurrent)},
+                 QStringLiteral(" = ") +
+                 FormatRoundedUnitChange(r.primaryCurrent, u"A", FormatCurrent(r.primaryCurrent))},
         {.label = QStringLiteral("Rload Power"),
          .numerator = entered(r.secondaryVoltage) + Squared,
          .denominator = entered(load),

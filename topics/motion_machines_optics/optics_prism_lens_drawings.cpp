@@ -265,14 +265,21 @@ void Optics::DrawIllumination() {
             break;
     }
     const QString cosine = FormatValue(light.cosine, 0);
-    const QString slantOfCosine =
-        FormatHeldOperand(light.slantSquared, FiguresShown(slant), cosine,
-                          [&](double squared) { return dShown / std::sqrt(squared); });
-    const double slantShown = ValueAsPrinted(slantOfCosine);
     const QString beside = FormatDecimal(light.beside, -1);
-    const QString cosineOfBeside =
-        FormatHeldOperand(light.cosine, FiguresShown(beside), beside,
-                          [&](double cos) { return intensityShown / slantShown * cos; });
+    // h² also serves two steps, the cosine and EQ: it takes more figures until both hold
+    // (2550/32.82 × 0.82137 is 63.82, where h² is 32.825 and EQ 63.81).
+    QString slantOfCosine;
+    QString cosineOfBeside;
+    for (int figures = FiguresShown(slant); figures <= MostHeldFigures; ++figures) {
+        slantOfCosine = FormatHeldOperand(light.slantSquared, figures, cosine, [&](double squared) {
+            return dShown / std::sqrt(squared);
+        });
+        const double slantShown = ValueAsPrinted(slantOfCosine);
+        const auto eq = [&](double cos) { return intensityShown / slantShown * cos; };
+        cosineOfBeside = FormatHeldOperand(light.cosine, FiguresShown(beside), beside, eq);
+        if (WorksOutAs(eq(ValueAsPrinted(cosineOfBeside)), beside))
+            break;
+    }
     draw::fraction(10, 25, QStringLiteral("Illuminance EP (lux)"), intensity, d + Squared, calc);
     draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + beneath + QStringLiteral(" lx"),
                calc);

@@ -15,6 +15,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
@@ -880,6 +881,10 @@ void PowerSupply::ZenerPowerRating() {
                plainText(Grey));
 
     useCalcbox();
+    // A current worked from volts and ohms reads in amps before the change of prefix.
+    const auto currentInAmps = [](double amps) {
+        return FormatRoundedUnitChange(amps, u"A", FormatCurrent(amps));
+    };
     const auto zenerLine = [&](std::int16_t y, const QString& label, float load, double result) {
         draw::fraction(10, y, label,
                        enteredValueText(v.SourceVoltage) + QStringLiteral(" - ") +
@@ -888,16 +893,16 @@ void PowerSupply::ZenerPowerRating() {
         draw::text(draw::afterLast(5), y, QStringLiteral("-"), CalculationText);
         draw::fraction(draw::afterLast(3), y, Empty, enteredValueText(vout), enteredValueText(load),
                        CalculationText, draw::Equals::Hidden);
-        draw::text(draw::afterLast(3), y, QStringLiteral("= ") + FormatCurrent(result),
+        draw::text(draw::afterLast(3), y, QStringLiteral("= ") + currentInAmps(result),
                    CalculationText);
     };
     zenerLine(30, QStringLiteral("IZ(min)"), rmin, z.zenerMinimum);
     zenerLine(60, QStringLiteral("IZ(max)"), rmax, z.zenerMaximum);
     workedFraction(10, 90, QStringLiteral("IL(min)"), enteredValueText(vout),
-                   enteredValueText(rmax), QStringLiteral("= ") + FormatCurrent(z.loadMinimum),
+                   enteredValueText(rmax), QStringLiteral("= ") + currentInAmps(z.loadMinimum),
                    CalculationText);
     workedFraction(10, 120, QStringLiteral("IL(max)"), enteredValueText(vout),
-                   enteredValueText(rmin), QStringLiteral("= ") + FormatCurrent(z.loadMaximum),
+                   enteredValueText(rmin), QStringLiteral("= ") + currentInAmps(z.loadMaximum),
                    CalculationText);
     // Each current carried with the figures its own line shows it with, at least three.
     const auto current = [](double value) {
@@ -909,14 +914,18 @@ void PowerSupply::ZenerPowerRating() {
                    current(z.zenerMaximum) + QStringLiteral(" + ") + current(z.loadMinimum) +
                    QStringLiteral(" = ") + FormatCurrent(z.zenerMaximum + z.loadMinimum),
                CalculationText);
-    const QString rating = FormatPower(z.rating);
+    // The rating worked in volts times amps reads in watts before the change of prefix.
+    const auto powerInWatts = [](double watts) {
+        return FormatRoundedUnitChange(watts, u"W", FormatPower(watts));
+    };
+    const QString rating = powerInWatts(z.rating);
     const double outputVolts = vb::asShown(vout);
     draw::text(10, 180,
                QStringLiteral("Power rating ZD1 = ") + enteredValueText(vout) + u' ' + Times +
                    u' ' +
-                   carriedToHold(z.zenerMaximum, FiguresShown(rating) + 1, rating,
+                   carriedToHold(z.zenerMaximum, FiguresShown(FormatPower(z.rating)) + 1, rating,
                                  [&](double current) {
-                                     return FormatPower(singleWhereItFits(current * outputVolts));
+                                     return powerInWatts(singleWhereItFits(current * outputVolts));
                                  }) +
                    QStringLiteral(" = ") + rating,
                CalculationText);

@@ -15,6 +15,7 @@
 #include "common/format/double_result.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "common/framework/window_factory.h"
 #include "common/shared_state.h"
@@ -171,6 +172,11 @@ void lineVoltageArrow(float x, float y, float h, std::int16_t centre, const QStr
 }
 
 // A fraction and its result, the result 10 units after the fraction.
+// " = 75107V = 75.11kV": a voltage worked in volts, restated so before the change of prefix.
+QString voltsWorked(double volts) {
+    return QStringLiteral(" = ") + FormatRoundedUnitChange(volts, u"V", FormatVoltage(volts));
+}
+
 void fractionResult(std::int16_t x, std::int16_t y, const QString& label, const QString& numerator,
                     const QString& denominator, const QString& result, std::int32_t colour) {
     draw::workedLine(
@@ -511,12 +517,10 @@ void ThreePhase::ShowStarGenerator() {
         draw::text(10, 50, threePhaseLineVoltageLine(v), CalculationText);
     else
         fractionResult(10, 50, QStringLiteral("Phase Voltage"), threePhaseEntered(v.line),
-                       threePhaseRootThree(QStringLiteral(" = ") + phaseText,
-                                           [&](double root) {
-                                               return QStringLiteral(" = ") +
-                                                      FormatVoltage(asShownResult(v.line / root));
-                                           }),
-                       QStringLiteral(" = ") + phaseText, LightBlue);
+                       threePhaseRootThree(
+                           voltsWorked(v.phase),
+                           [&](double root) { return voltsWorked(asShownResult(v.line / root)); }),
+                       voltsWorked(v.phase), LightBlue);
 }
 
 void ThreePhase::ShowBalancedStarLoad() {
@@ -750,7 +754,8 @@ void ThreePhase::ShowUnbalancedStarLoad() {
     draw::text(10, 205, threePhaseImaginaryLine(u), CalculationText);
     draw::step(PrintSquareRoot, 10, 230, 8, QStringLiteral("In"), LightBlue, -1,
                threePhaseNeutralTerm(u), 0);
-    draw::text(afterMacro(10), 230, QStringLiteral(" = ") + neutralText, CalculationText);
+    draw::text(afterMacro(10), 230, QStringLiteral(" = ") + threePhaseInAmps(u.neutral),
+               CalculationText);
 }
 
 // ---- delta loads ----
@@ -833,15 +838,17 @@ void ThreePhase::ShowBalancedDeltaLoad() {
     rootThreeHeading();
     fractionResult(10, 55, QStringLiteral("IP"), threePhaseEntered(d.phase),
                    threePhaseEntered(vb::asShown(values.LoadResistance)),
-                   QStringLiteral(" = ") + ipText, LightBlue);
+                   QStringLiteral(" = ") + threePhaseInAmps(d.phaseCurrent), LightBlue);
     // The root of 3 and the phase current carried together, with the figures IL needs.
+    const QString ilWorked = QStringLiteral(" = ") + threePhaseInAmps(d.lineCurrent);
     const QStringList lineFactors = carriedTogetherToHold(
-        {std::sqrt(3.0), d.phaseCurrent}, 4, ilText,
-        [](const QList<double>& f) { return FormatCurrent(asShownResult(f[0] * f[1])); });
+        {std::sqrt(3.0), d.phaseCurrent}, 4, ilWorked, [](const QList<double>& f) {
+            return QStringLiteral(" = ") + threePhaseInAmps(asShownResult(f[0] * f[1]));
+        });
     draw::text(10, 80,
                QStringLiteral("IL = ") + lineFactors[0] + u' ' + Times + u' ' + lineFactors[1],
                CalculationText);
-    draw::text(after(10), 80, QStringLiteral(" = ") + ilText, CalculationText);
+    draw::text(after(10), 80, ilWorked, CalculationText);
     draw::text(10, 110, QStringLiteral("Phase Voltage = Line Voltage = ") + phaseText,
                readableText(LightBlue));
 }
@@ -1128,14 +1135,20 @@ void ThreePhase::ShowPhasorOutput() {
     const double r1Ohms = vb::asShown(v.ResistanceR1);
     const double r2Ohms = vb::asShown(v.ResistanceR2);
     const double supply = vb::asShown(v.SupplyVoltage);
-    const QString branch = QStringLiteral(" = ") + FormatResistance(m.branch);
+    // Each result is worked in ohms or amps, and restated there before the change of prefix.
+    const auto ohmsWorked = [](double ohms) {
+        return QStringLiteral(" = ") + FormatRoundedUnitChange(ohms, u"R", FormatResistance(ohms));
+    };
+    const auto ampsWorked = [](double amps) {
+        return QStringLiteral(" = ") + threePhaseInAmps(amps);
+    };
+    const QString branch = ohmsWorked(m.branch);
     draw::step(PrintSquareRoot, 10, 25, 8, QStringLiteral("R2 + XL"), LightBlue, -1,
                threePhaseEntered(r2Ohms) + x2 + QStringLiteral(" + ") +
-                   carriedToHold(m.xl, FiguresShown(branch) + 1, branch,
+                   carriedToHold(m.xl, FiguresShown(FormatResistance(m.branch)) + 1, branch,
                                  [&](double xl) {
-                                     return QStringLiteral(" = ") +
-                                            FormatResistance(asShownResult(
-                                                std::sqrt(r2Ohms * r2Ohms + xl * xl)));
+                                     return ohmsWorked(
+                                         asShownResult(std::sqrt(r2Ohms * r2Ohms + xl * xl)));
                                  }) +
                    x2,
                0);
@@ -1143,14 +1156,13 @@ void ThreePhase::ShowPhasorOutput() {
     // A current: the supply over an impedance carried with the figures the current needs.
     const auto supplyOver = [&](std::int16_t y, const QString& name, const QString& impedance,
                                 double current) {
-        fractionResult(10, y, name, threePhaseEntered(supply), impedance,
-                       QStringLiteral(" = ") + FormatCurrent(current), LightBlue);
+        fractionResult(10, y, name, threePhaseEntered(supply), impedance, ampsWorked(current),
+                       LightBlue);
     };
     const auto carriedImpedance = [&](double ohms, double current) {
-        const QString printed = FormatCurrent(current);
-        return carriedToHold(ohms, FiguresShown(printed) + 1, printed, [&](double carried) {
-            return FormatCurrent(asShownResult(supply / carried));
-        });
+        return carriedToHold(
+            ohms, FiguresShown(FormatCurrent(current)) + 1, ampsWorked(current),
+            [&](double carried) { return ampsWorked(asShownResult(supply / carried)); });
     };
     supplyOver(55, QStringLiteral("Iry"), threePhaseEntered(r1Ohms), m.iry);
     supplyOver(85, QStringLiteral("Iyb"), carriedImpedance(m.branch, m.iyb), m.iyb);
@@ -1175,10 +1187,10 @@ void ThreePhase::ShowPhasorOutput() {
     // A line current from two phase currents and the angle between them, the three carried
     // together with the figures the line current needs.
     const auto lineTerm = [&](double a, double b, double angle, double current) {
-        const QString printed = FormatCurrent(current);
         const QStringList carried = carriedTogetherToHold(
-            {a, b, angle}, FiguresShown(printed) + 1, printed, [](const QList<double>& c) {
-                return FormatCurrent(asShownResult(
+            {a, b, angle}, FiguresShown(FormatCurrent(current)) + 1, ampsWorked(current),
+            [&](const QList<double>& c) {
+                return ampsWorked(asShownResult(
                     std::sqrt(c[0] * c[0] + c[1] * c[1] +
                               2 * c[0] * c[1] * vb::cosDegrees(static_cast<float>(c[2])))));
             });
@@ -1191,8 +1203,7 @@ void ThreePhase::ShowPhasorOutput() {
     };
     for (const LineCurrent& line : worked) {
         draw::step(PrintSquareRoot, 10, line.y, 8, line.name, LightBlue, -1, line.a, 0);
-        draw::text(afterMacro(0), line.y, QStringLiteral(" = ") + FormatCurrent(line.current),
-                   CalculationText);
+        draw::text(afterMacro(0), line.y, ampsWorked(line.current), CalculationText);
     }
 
     // The phasor diagram, on the picture again, beside the working.

@@ -5,6 +5,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "topics/power_supplies/worked_value_text.h"
@@ -30,9 +31,10 @@ RegulationFixed regulationFixed(float unregulated, float regulated) {
 }
 
 QString regulationOverheadLine(float unregulated, float output) {
+    const double overhead = vb::asShown(unregulated) - vb::asShown(output);
     return QStringLiteral("Voltage across regulator (overhead) = ") +
            enteredValueText(unregulated) + QStringLiteral(" - ") + enteredValueText(output) +
-           QStringLiteral(" = ") + FormatVoltage(vb::asShown(unregulated) - vb::asShown(output));
+           QStringLiteral(" = ") + FormatRoundedUnitChange(overhead, u"V", FormatVoltage(overhead));
 }
 
 float regulationAdjustableOutput(float adjustOhms) {

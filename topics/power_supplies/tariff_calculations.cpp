@@ -6,6 +6,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
@@ -91,8 +92,13 @@ QString tariffWorkLine(float seconds, const TariffEnergy& energy) {
 
 QString tariffEnergyUsedLine(float seconds, const TariffEnergy& energy) {
     // The hours carry the figures the energy is worked to (2.5 seconds are 0.000694 hours).
+    // Watts times hours are watt-hours, restated so (the product of the numbers printed, which
+    // a calculator gives) before the change to kilowatt-hours.
     const QString energyText = FormatKilowattHours(energy.wattHours);
-    return QStringLiteral("Energy used = ") + FormatCarriedFor(energy.power, energyText) + u' ' +
-           Times + u' ' + FormatCarriedFor(hoursOf(seconds), energyText) + QStringLiteral(" = ") +
-           energyText;
+    const QString power = FormatCarriedFor(energy.power, energyText);
+    const QString hours = FormatCarriedFor(hoursOf(seconds), energyText);
+    return QStringLiteral("Energy used = ") + power + u' ' + Times + u' ' + hours +
+           QStringLiteral(" = ") +
+           FormatRoundedUnitChange(ValueAsPrinted(power) * ValueAsPrinted(hours), u"Wh",
+                                   energyText);
 }

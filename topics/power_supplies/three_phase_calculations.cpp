@@ -9,6 +9,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
@@ -109,6 +110,10 @@ QString threePhaseEntered(double value) {
     return FormatCarried(value, 7);
 }
 
+QString threePhaseInAmps(double amps) {
+    return FormatRoundedUnitChange(amps, u"A", FormatCurrent(amps));
+}
+
 namespace {
 
 // " = 239.60 = 239.60V": a result restated in its base unit with the figures its text shows.
@@ -180,9 +185,12 @@ QString threePhaseImaginaryLine(const ThreePhaseUnbalancedStar& u) {
 }
 
 QString threePhaseNeutralTerm(const ThreePhaseUnbalancedStar& u) {
-    const QString neutral = FormatCurrent(u.neutral);
-    const QStringList sums = carriedTogetherToHold(
-        {u.real, u.imaginary}, FiguresShown(neutral) + 1, neutral,
-        [](const QList<double>& s) { return FormatCurrent(std::sqrt(s[0] * s[0] + s[1] * s[1])); });
+    // The root is worked in amps: the terms hold when the current restated in amps does.
+    const QString neutral = threePhaseInAmps(u.neutral);
+    const QStringList sums =
+        carriedTogetherToHold({u.real, u.imaginary}, FiguresShown(FormatCurrent(u.neutral)) + 1,
+                              neutral, [](const QList<double>& s) {
+                                  return threePhaseInAmps(std::sqrt(s[0] * s[0] + s[1] * s[1]));
+                              });
     return sums[0] + u' ' + Squared + QStringLiteral(" + ") + sums[1] + u' ' + Squared;
 }

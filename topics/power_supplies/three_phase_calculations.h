@@ -14,6 +14,8 @@ inline const QString ThreePhaseRootThreeText = QStringLiteral("1.732");
 // An entry worked in double (the decimals the learner typed), printed with every figure it was
 // typed with.
 QString threePhaseEntered(double value);
+// A current worked in amps, restated so before the change of prefix ("0.01538A = 15.38mA").
+QString threePhaseInAmps(double amps);
 
 // The square root of 3 as a step works with it: the fewest figures, four at least (1.732), with
 // which the step worked from it as printed gives what it prints. `printedFrom(root)` is the

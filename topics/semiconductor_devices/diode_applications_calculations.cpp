@@ -4,6 +4,7 @@
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 
@@ -20,7 +21,11 @@ WorkedLine diodeLogicLedLine(float seriesR1, bool lit, float current) {
     // output low; dark, the output high at 5 V and nothing across the LED.
     return {QStringLiteral("Iforward"),
             lit ? QStringLiteral("5 - 1.7 - 0") : QStringLiteral("5 - 0 - 5"),
-            plainKeepingFigures(seriesR1), QStringLiteral(" = ") + FormatCurrent(current)};
+            plainKeepingFigures(seriesR1),
+            // Volts over ohms read in amps before the change of prefix; no current is 0 in any.
+            QStringLiteral(" = ") +
+                (current == 0 ? FormatCurrent(current)
+                              : FormatRoundedUnitChange(current, u"A", FormatCurrent(current)))};
 }
 
 DiodeBatteryLed diodeBatteryLed(float batteryVolts, float seriesR1) {

@@ -18,6 +18,15 @@
 
 namespace {
 
+// A current or voltage worked from numbers without units reads in amps or volts before the
+// change of prefix ("0.0009A = 900µA").
+QString currentInAmps(float current) {
+    return FormatRoundedUnitChange(current, u"A", FormatCurrent(current));
+}
+QString voltageInVolts(float voltage) {
+    return FormatRoundedUnitChange(voltage, u"V", FormatVoltage(voltage));
+}
+
 // An entry in a step with every figure it was typed with: 0.04944/1.005, not 0.0494/1.01,
 // which works out to 0.0489 beside an Rout of 0.0492R.
 QString operand(float value, const QString&) {
@@ -96,7 +105,8 @@ QList<WorkedLine> transistorPrincipleLines(const TransistorCurrents& c) {
                          float result) {
         const QString shown = FormatCurrent(result);
         return WorkedLine{.text = name + FormatCarriedSingle(first, shown) + sign +
-                                  FormatCarriedSingle(second, shown) + SpacedEquals + shown};
+                                  FormatCarriedSingle(second, shown) + SpacedEquals +
+                                  currentInAmps(result)};
     };
     return {
         line(QStringLiteral("IE = "), c.collector, QStringLiteral(" + "), c.base, c.emitter),
@@ -184,16 +194,16 @@ QList<WorkedLine> transistorOperatingPointLines(float baseResistor, float collec
                                                 const TransistorOperatingPoint& p) {
     return {
         {QStringLiteral("Base current IB"), valueText(BaseBattery) + QStringLiteral(" - 0.6"),
-         plainKeepingFigures(baseResistor), QStringLiteral("= ") + FormatCurrent(p.baseCurrent)},
+         plainKeepingFigures(baseResistor), QStringLiteral("= ") + currentInAmps(p.baseCurrent)},
         // Saturated, IB × 100 would be more than Rc passes: Rc sets the current.
         p.saturated
             ? WorkedLine{QStringLiteral("Collector current IC"), QStringLiteral("10.5"),
                          plainKeepingFigures(collectorResistor),
-                         QStringLiteral("= ") + FormatCurrent(p.collectorCurrent) +
+                         QStringLiteral("= ") + currentInAmps(p.collectorCurrent) +
                              QStringLiteral(" (transistor saturated)")}
             : WorkedLine{.text = QStringLiteral("Collector current IC = ") +
                                  plainKeepingFigures(p.baseCurrent) + SpacedTimes +
-                                 QStringLiteral("100 = ") + FormatCurrent(p.collectorCurrent)},
+                                 QStringLiteral("100 = ") + currentInAmps(p.collectorCurrent)},
         collectorVoltageLine(collectorResistor, p),
     };
 }
@@ -218,11 +228,11 @@ QList<WorkedLine> transistorSwitchLines(const TransistorSwitchState& s) {
     return {
         {QStringLiteral("Collector current IC"), QStringLiteral("12"),
          QStringLiteral("250 + ") + valueText(s.switchResistance),
-         QStringLiteral(" = ") + FormatCurrent(s.collectorCurrent)},
+         QStringLiteral(" = ") + currentInAmps(s.collectorCurrent)},
         {.text = QStringLiteral("Collector voltage = ") +
                  FormatCarriedSingle(s.collectorCurrent, FormatVoltage(s.collectorVoltage)) +
                  SpacedTimes + valueText(s.switchResistance) + SpacedEquals +
-                 FormatVoltage(s.collectorVoltage)},
+                 voltageInVolts(s.collectorVoltage)},
     };
 }
 
@@ -372,11 +382,13 @@ QList<WorkedLine> transistorTwoPortLines(float inputVoltage, float outputVoltage
     const QString reverse = plainResult(h.reverse);
     return {
         {QStringLiteral("Input resistance hsub(i)"), operand(inputVoltage, input),
-         operand(inputCurrent, input), QStringLiteral("= ") + input},
+         operand(inputCurrent, input),
+         QStringLiteral("= ") + FormatRoundedUnitChange(h.input, u"R", input)},
         {QStringLiteral("Current gain ratio hsub(f)"), operand(outputCurrent, forward),
          operand(inputCurrent, forward), QStringLiteral("= ") + forward},
         {QStringLiteral("Output Conductance G hsub(o)"), operand(outputCurrent, output),
-         operand(outputVoltage, output), QStringLiteral("= ") + output},
+         operand(outputVoltage, output),
+         QStringLiteral("= ") + FormatRoundedUnitChange(h.output, u"S", output)},
         {QStringLiteral("Reverse transfer voltage ratio hsub(r)"), operand(inputVoltage, reverse),
          operand(outputVoltage, reverse), QStringLiteral("= ") + reverse},
     };
@@ -403,13 +415,22 @@ QList<WorkedLine> transistorHybridLines(float inputVoltage, float outputVoltage,
     const QString outputResistance = resultResistance(c.outputResistance);
     const QString currentGain = plainResult(c.currentGain);
     const QString voltageGain = plainResult(c.voltageGain);
+    // The products restated in volts and amps as the numbers printed give them.
+    const QString reverse = carriedResult(h.reverse, feedback);
+    const QString forward = carriedResult(h.forward, controlled);
+    const QString voltage = operand(outputVoltage, feedback);
+    const QString current = operand(inputCurrent, controlled);
     return {
-        {.text = QStringLiteral("Vsub(ce) = ") + carriedResult(h.reverse, feedback) + SpacedTimes +
-                 operand(outputVoltage, feedback) + SpacedEquals + feedback},
-        {.text = QStringLiteral("Isub(b) = ") + carriedResult(h.forward, controlled) + SpacedTimes +
-                 operand(inputCurrent, controlled) + SpacedEquals + controlled},
+        {.text = QStringLiteral("Vsub(ce) = ") + reverse + SpacedTimes + voltage + SpacedEquals +
+                 FormatRoundedUnitChange(ValueAsPrinted(reverse) * ValueAsPrinted(voltage), u"V",
+                                         feedback)},
+        {.text = QStringLiteral("Isub(b) = ") + forward + SpacedTimes + current + SpacedEquals +
+                 FormatRoundedUnitChange(ValueAsPrinted(forward) * ValueAsPrinted(current), u"A",
+                                         controlled)},
         {QStringLiteral("Rsub(out)"), operand(outputVoltage, outputResistance),
-         operand(outputCurrent, outputResistance), QStringLiteral("= ") + outputResistance},
+         operand(outputCurrent, outputResistance),
+         QStringLiteral("= ") +
+             FormatRoundedUnitChange(c.outputResistance, u"R", outputResistance)},
         {QStringLiteral("Current Gain"), operand(outputCurrent, currentGain),
          operand(inputCurrent, currentGain), QStringLiteral("= ") + currentGain},
         {QStringLiteral("Voltage Gain"), operand(outputVoltage, voltageGain),

@@ -9,6 +9,7 @@
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "common/framework/controls_by_name.h"
 #include "common/framework/shared_windows.h"
@@ -355,9 +356,13 @@ void BipolarTransistors::PowerFormula(std::int16_t x, std::int16_t y, std::int16
     draw::fraction(draw::afterLast(10), static_cast<std::int16_t>(y + 4), QString(),
                    supply + Squared, QStringLiteral("8 ") + Times + QLatin1Char(' ') + load, style);
     const float power = bipolarPushPullPower(values.Vcc, values.Zload);
+    // Worked from volts and ohms, the numbers' power reads in watts before the change of prefix.
+    const QString powerText = formula == 0
+                                  ? FormatPower(power)
+                                  : FormatRoundedUnitChange(power, u"W", FormatPower(power));
     if (std::isfinite(power))
         draw::text(draw::afterLast(10), static_cast<std::int16_t>(y + 4),
-                   QStringLiteral(" = ") + FormatPower(power), style);
+                   QStringLiteral(" = ") + powerText, style);
 }
 
 void BipolarTransistors::DrawWinding(std::int16_t X, std::int16_t Y, std::int16_t FacesLeft) {

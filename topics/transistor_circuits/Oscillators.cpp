@@ -13,6 +13,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "common/framework/kept_state.h"
 #include "common/framework/window_factory.h"
@@ -651,7 +652,9 @@ void Oscillators::DrawWienBridgeOscillator() {
                        QStringLiteral("2") + x + Pi + x + asTyped(v.ResistanceR) + x +
                            asTyped(v.CapacitanceC),
                        CalculationText);
-        draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + FormatFrequency(natural, 0),
+        draw::text(draw::afterLast(10), 25,
+                   QStringLiteral(" = ") +
+                       FormatRoundedUnitChange(natural, u"Hz", FormatFrequency(natural, 0)),
                    CalculationText);
         return;
     }
@@ -700,33 +703,43 @@ void Oscillators::DrawWienBridgeOscillator() {
     const TextStyle style = CalculationText;
     // The entries as typed and each earlier result with every figure it is worked with.
     const auto carried = [](double value) { return FormatCarried(value, EntryFigures); };
+    // Each result is worked in ohms, amps or volts, restated so before the change of prefix.
+    const auto ohms = [](double value) {
+        return FormatRoundedUnitChange(value, u"R", FormatResistance(value));
+    };
     const QString zTerm = asTyped(v.ResistanceR) + QLatin1Char(' ') + Squared +
                           QStringLiteral(" + ") + carried(w.reactance) + Squared;
     draw::fraction(10, 25, QStringLiteral("Xsub(c)"), QStringLiteral("1"),
                    QStringLiteral("2") + x + Pi + x + asTyped(v.FrequencyF) + x +
                        asTyped(v.CapacitanceC),
                    style);
-    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + FormatResistance(w.reactance),
-               style);
+    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + ohms(w.reactance), style);
     draw::step(PrintSquareRoot, 10, 60, 8, QStringLiteral("Z1 = Zsub(R1,C1)"), LightBlue, -1, zTerm,
                0);
-    draw::text(draw::afterLast(10), 60, QStringLiteral(" = ") + FormatResistance(w.seriesArm),
-               style);
+    draw::text(draw::afterLast(10), 60, QStringLiteral(" = ") + ohms(w.seriesArm), style);
     draw::richText(10, 100, QStringLiteral("Z2 = Zsub(R2,C2) = "), style);
     const int calcZ2x = draw::afterLast(10);
     // The root stands over the denominator alone, written, so that the line reads as worked.
     draw::fraction(static_cast<std::int16_t>(calcZ2x - 5), 100, QString(),
                    asTyped(v.ResistanceR) + x + carried(w.reactance),
                    QStringLiteral("√(") + zTerm + QStringLiteral(")"), style, draw::Equals::Hidden);
-    draw::text(draw::afterLast(10), 100, QStringLiteral(" = ") + FormatResistance(w.parallelArm),
-               style);
+    draw::text(draw::afterLast(10), 100, QStringLiteral(" = ") + ohms(w.parallelArm), style);
     draw::fraction(10, 150, QStringLiteral("I"), asTyped(v.AppliedVoltage),
                    carried(w.seriesArm) + QStringLiteral(" + ") + carried(w.parallelArm), style);
-    draw::text(draw::afterLast(10), 150, QStringLiteral(" = ") + FormatCurrent(w.current), style);
+    draw::text(draw::afterLast(10), 150,
+               QStringLiteral(" = ") +
+                   FormatRoundedUnitChange(w.current, u"A", FormatCurrent(w.current)),
+               style);
     draw::richText(10, 180,
                    QStringLiteral("Vsub(out) = ") + carried(w.current) + x + carried(w.parallelArm),
                    style);
-    draw::text(draw::afterLast(10), 180, QStringLiteral(" = ") + FormatVoltage(w.output), style);
+    // Restated as the product of the two numbers printed, which a calculator gives.
+    const double outputWorked =
+        ValueAsPrinted(carried(w.current)) * ValueAsPrinted(carried(w.parallelArm));
+    draw::text(draw::afterLast(10), 180,
+               QStringLiteral(" = ") +
+                   FormatRoundedUnitChange(outputWorked, u"V", FormatVoltage(w.output)),
+               style);
 }
 
 KORVANE_WINDOW_FACTORY(Oscillators)

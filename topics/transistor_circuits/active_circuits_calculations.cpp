@@ -5,6 +5,7 @@
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 
 namespace {
@@ -44,9 +45,11 @@ QList<WorkedLine> activeDividerLines(float sensor, const ActiveDivider& d) {
              .text = QStringLiteral(" = ") + FormatCarried(d.current, FiguresShown(current)) +
                      QStringLiteral(" = ") + current},
             {.text = QStringLiteral("A. Voltage Out = ") + carried(outputA) + SpacedTimes +
-                     valueText(sensor) + QStringLiteral(" = ") + outputA},
+                     valueText(sensor) + QStringLiteral(" = ") +
+                     FormatRoundedUnitChange(d.outputA, u"V", outputA)},
             {.text = QStringLiteral("B. Voltage Out = ") + carried(outputB) + SpacedTimes +
-                     QStringLiteral("10000 = ") + outputB}};
+                     QStringLiteral("10000 = ") +
+                     FormatRoundedUnitChange(d.outputB, u"V", outputB)}};
 }
 
 float activeSwitchJunction(float sensor) {

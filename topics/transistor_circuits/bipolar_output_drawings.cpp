@@ -9,6 +9,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "common/framework/chart_setup.h"
 #include "common/framework/shared_windows.h"
@@ -323,9 +324,13 @@ void BipolarTransistors::DrawPowerOutputStage() {
     useCalcbox();
     // Each operand shows the figures its step's result needs: the rms values and the powers
     // are worked out above, and a typed value may hold more figures than two decimals.
-    const QString dcPower = FormatPower(stage.dcPower);
-    const QString acPower = FormatPower(stage.acPower);
-    const QString dissipation = FormatPower(stage.dissipation);
+    // Volts times amps are watts, restated so before the change of prefix.
+    const auto watts = [](float power) {
+        return FormatRoundedUnitChange(power, u"W", FormatPower(power));
+    };
+    const QString dcPower = watts(stage.dcPower);
+    const QString acPower = watts(stage.acPower);
+    const QString dissipation = watts(stage.dissipation);
     draw::text(10, 25,
                QStringLiteral("dc power = ") +
                    times(plainKeepingFigures(values.Vcc), plainKeepingFigures(values.AmplifierI)) +
@@ -603,28 +608,35 @@ void BipolarTransistors::DrawCouplingCapacitors() {
                    plainText(LightBlue));
 
     useCalcbox();
+    // Each result is worked in ohms or farads and restated there before the change of prefix.
+    const auto ohms = [](double value) {
+        return FormatRoundedUnitChange(value, u"R", resultResistance(value));
+    };
+    const auto farads = [](double value) {
+        return FormatRoundedUnitChange(value, u"F", resultCapacitance(value));
+    };
     draw::reciprocalSum(10, 40, inputNetwork, plainKeepingFigures(values.R1),
                         plainKeepingFigures(values.R2), plainKeepingFigures(values.Re),
                         CalculationText);
-    draw::text(draw::afterLast(10), 40, QStringLiteral(" = ") + resultResistance(k.inputResistance),
+    draw::text(draw::afterLast(10), 40, QStringLiteral(" = ") + ohms(k.inputResistance),
                CalculationText);
     draw::fraction(10, 75, QStringLiteral("Cin"), QStringLiteral("1"),
                    bipolarCouplingDenominator(values.Fc, k.inputResistanceCarried),
                    CalculationText);
-    draw::text(draw::afterLast(10), 75, QStringLiteral(" = ") + resultCapacitance(k.inputCapacitor),
+    draw::text(draw::afterLast(10), 75, QStringLiteral(" = ") + farads(k.inputCapacitor),
                CalculationText);
     draw::fraction(10, 110, QStringLiteral("Check reactance of Cin"), QStringLiteral("1"),
                    bipolarCouplingDenominator(values.Fc, k.inputCapacitorCarried), CalculationText);
-    draw::text(draw::afterLast(10), 110, QStringLiteral("= ") + resultResistance(k.inputCheck),
+    draw::text(draw::afterLast(10), 110, QStringLiteral("= ") + ohms(k.inputCheck),
                CalculationText);
     draw::fraction(10, 140, QStringLiteral("Cout"), QStringLiteral("1"),
                    bipolarCouplingDenominator(values.Fc, plainKeepingFigures(values.Rc)),
                    CalculationText);
-    draw::text(draw::afterLast(10), 140,
-               QStringLiteral(" = ") + resultCapacitance(k.outputCapacitor), CalculationText);
+    draw::text(draw::afterLast(10), 140, QStringLiteral(" = ") + farads(k.outputCapacitor),
+               CalculationText);
     draw::fraction(10, 175, QStringLiteral("Check reactance of Cout"), QStringLiteral("1"),
                    bipolarCouplingDenominator(values.Fc, k.outputCapacitorCarried),
                    CalculationText);
-    draw::text(draw::afterLast(10), 175, QStringLiteral("= ") + resultResistance(k.outputCheck),
+    draw::text(draw::afterLast(10), 175, QStringLiteral("= ") + ohms(k.outputCheck),
                CalculationText);
 }

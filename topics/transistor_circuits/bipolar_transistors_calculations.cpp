@@ -7,6 +7,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
@@ -92,7 +93,10 @@ WorkedLine bipolarSlopeLine(const BipolarLoadLine& d, bool ac) {
     return {.label = ac ? QStringLiteral("AC Slope") : QStringLiteral("DC Slope"),
             .numerator = QStringLiteral("1"),
             .denominator = ac ? d.rcCarried : d.rcCarried + QStringLiteral(" + ") + d.reCarried,
-            .text = QStringLiteral(" = ") + valueText(d.slope) + QStringLiteral(" mA/V")};
+            // One over ohms is amps a volt: restated so before the change to mA/V.
+            .text = QStringLiteral(" = ") +
+                    FormatRoundedUnitChange(vb::asShown(d.slope) / 1000, u"A/V",
+                                            valueText(d.slope) + QStringLiteral(" mA/V"))};
 }
 
 std::int16_t bipolarVoltageLabelSpacing(float vce) {
@@ -271,7 +275,8 @@ WorkedLine bipolarOverallGainLine(std::int16_t gain1, std::int16_t gain2) {
 QString bipolarTwoStageClippingLine(float vin, const BipolarTwoStage& stages) {
     if (!stages.stage1Clips && !stages.stage2Clips)
         return {};
-    const QString output = resultVoltage(stages.unclippedOutput);
+    const QString output = FormatRoundedUnitChange(stages.unclippedOutput, u"V",
+                                                   resultVoltage(stages.unclippedOutput));
     return QStringLiteral("Vout = ") +
            times(plainKeepingFigures(vin), QString::number(stages.overallGain)) +
            QStringLiteral(" = ") + output + QStringLiteral(", more than the ") +
@@ -371,6 +376,13 @@ QString equalsRestated(float value, const QString& text) {
            QStringLiteral(" = ") + text;
 }
 
+// A resistance worked in ohms, restated in ohms before a prefix's change of unit
+// (" = 1951R = 1.95k").
+QString equalsOhms(float value) {
+    return QStringLiteral(" = ") +
+           FormatRoundedUnitChange(value, u"R", FormatSignedResistance(value));
+}
+
 // A resistance worked from h-parameters, whose sign odd parameters can turn.
 QString equalsResistance(float value) {
     return equalsNumberAndText(value, FormatSignedResistance(value));
@@ -458,7 +470,7 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
                                 plainKeepingFigures(in.T1Hie) + QStringLiteral(" + ") +
                                 plainKeepingFigures(in.T1Hre) + x + carriedText(c.Ai1) + x +
                                 carriedText(c.RL1),
-                            QStringLiteral(" = ") + FormatSignedResistance(c.Ri1)),
+                            equalsOhms(c.Ri1)),
             bipolarFractionLine(QStringLiteral("TR1 voltage gain Av1"), true,
                                 carriedText(c.Ai1) + x + carriedText(c.RL1), carriedText(c.Ri1),
                                 QStringLiteral(" = ") + bipolarRatioText(c.Av1)),
@@ -490,7 +502,7 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
                                 plainKeepingFigures(in.T2Hic) + QStringLiteral(" + ") +
                                 plainKeepingFigures(in.T2Hrc) + x + carriedText(c.Ai2) + x +
                                 plainKeepingFigures(in.Re2),
-                            QStringLiteral(" = ") + FormatSignedResistance(c.Ri2)),
+                            equalsOhms(c.Ri2)),
             bipolarFractionLine(QStringLiteral("Voltage gain Av2 = ") + carriedText(c.Ai2) + x,
                                 false, plainKeepingFigures(in.Re2), carriedText(c.Ri2),
                                 QStringLiteral(" = ") + bipolarRatioText(c.Av2)),

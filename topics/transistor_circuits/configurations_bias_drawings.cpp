@@ -6,6 +6,7 @@
 #include "common/drawing/sketch.h"
 #include "common/format/number_format.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "common/framework/chart_setup.h"
 #include "common/framework/shared_windows.h"
@@ -165,10 +166,14 @@ void TransistorConfigurations::DrawBiasStabilisation() {
 
     useCalcbox();
     const TextStyle style = CalculationText;
+    // Each current is worked in amps, restated so before the change of prefix.
+    const auto amps = [](float current) {
+        return FormatRoundedUnitChange(current, u"A", FormatCurrent(current));
+    };
     draw::text(20, 20, QStringLiteral("Voltage biasing with emitter feedback."), style);
     draw::text(10, 62, QStringLiteral("IE = "), style);
     draw::line(0, 45, 70, 0, 200, 0, LightBlue);
-    draw::text(270, 62, QStringLiteral(" = ") + FormatCurrent(bias.ie1), style);
+    draw::text(270, 62, QStringLiteral(" = ") + amps(bias.ie1), style);
     draw::fraction(70, 50, QString(), valueText(vs) + SpacedTimes + valueText(r.r2),
                    valueText(r.r1) + QStringLiteral(" + ") + valueText(r.r2), style,
                    draw::Equals::Hidden);
@@ -187,13 +192,13 @@ void TransistorConfigurations::DrawBiasStabilisation() {
                    valueText(r.r5) + QStringLiteral(" + (") + valueText(r.r4) + SpacedTimes +
                        QStringLiteral("(1 + ") + valueText(hfe) + QStringLiteral("))"),
                    style);
-    draw::text(draw::afterLast(10), 152, QStringLiteral(" = ") + FormatCurrent(bias.ie2), style);
+    draw::text(draw::afterLast(10), 152, QStringLiteral(" = ") + amps(bias.ie2), style);
     draw::text(20, 190, QStringLiteral("Simple current biasing."), style);
     draw::fraction(10, 222, QStringLiteral("IE"),
                    valueText(vs) + QStringLiteral(" - ") + valueText(vbe), valueText(r.r6), style);
     draw::text(draw::afterLast(10), 222,
                Times + QStringLiteral(" (1 + ") + valueText(hfe) + QStringLiteral(") = ") +
-                   FormatCurrent(bias.ie3),
+                   amps(bias.ie3),
                style);
     drawBiasChart(bias.ie1);
 }

@@ -7,6 +7,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
@@ -192,15 +193,24 @@ QList<WorkedLine> oscillatorAstableLines(float r1, float c1, float r2, float c2,
     // The entries as typed (0.000999, not 0.001), and each period carried with every figure a
     // Single holds of it, so that the sum is not rounded twice.
     const auto typed = [](float value) { return FormatCarried(value, FullFigures); };
-    return {{.text = QStringLiteral("Period t1 = 0.7") + SpacedTimes + typed(c1) + SpacedTimes +
-                     typed(r1) + QStringLiteral("  = ") + resultTime(a.t1)},
-            {.text = QStringLiteral("Period t2 = 0.7") + SpacedTimes + typed(c2) + SpacedTimes +
-                     typed(r2) + QStringLiteral("  = ") + resultTime(a.t2)},
-            {.label = QStringLiteral("Frequency"),
-             .numerator = QStringLiteral("1"),
-             .denominator = carriedResult(a.t1, FullFigures) + QStringLiteral(" +  ") +
-                            carriedResult(a.t2, FullFigures),
-             .text = QStringLiteral(" = ") + resultFrequency(a.frequency, 0)}};
+    // Each result is worked in seconds or hertz, restated so before the change of unit; the
+    // frequency as one over the sum of the periods printed, which a calculator gives.
+    const auto seconds = [](double time) {
+        return FormatRoundedUnitChange(time, u"s", resultTime(time));
+    };
+    const QString t1 = carriedResult(a.t1, FullFigures);
+    const QString t2 = carriedResult(a.t2, FullFigures);
+    const double frequencyWorked = 1 / (ValueAsPrinted(t1) + ValueAsPrinted(t2));
+    return {
+        {.text = QStringLiteral("Period t1 = 0.7") + SpacedTimes + typed(c1) + SpacedTimes +
+                 typed(r1) + QStringLiteral("  = ") + seconds(a.t1)},
+        {.text = QStringLiteral("Period t2 = 0.7") + SpacedTimes + typed(c2) + SpacedTimes +
+                 typed(r2) + QStringLiteral("  = ") + seconds(a.t2)},
+        {.label = QStringLiteral("Frequency"),
+         .numerator = QStringLiteral("1"),
+         .denominator = t1 + QStringLiteral(" +  ") + t2,
+         .text = QStringLiteral(" = ") +
+                 FormatRoundedUnitChange(frequencyWorked, u"Hz", resultFrequency(a.frequency, 0))}};
 }
 
 // ---- unijunction transistor ----

@@ -12,6 +12,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "common/shared_state.h"
 #include "common/symbols/passive_symbols.h"
@@ -347,11 +348,14 @@ void Oscillators::DrawUnijunctionTransistor() {
     draw::richText(10, 60, QStringLiteral("Vsub(Epeak)"), style);
     draw::text(draw::afterLast(10), 60,
                QStringLiteral("= .6 + (.7") + SpacedTimes + FormatCarried(vbb, TypedFigures) +
-                   QStringLiteral(") = ") + FormatVoltage(peak),
+                   QStringLiteral(") = ") +
+                   FormatRoundedUnitChange(peak, u"V", FormatVoltage(peak)),
                style);
     draw::fraction(10, 90, QStringLiteral("IB2"), FormatCarried(vbb, TypedFigures),
                    QStringLiteral("7000 + 3000"), style);
-    draw::text(draw::afterLast(10), 90, QStringLiteral(" = ") + FormatCurrent(base2), style);
+    draw::text(draw::afterLast(10), 90,
+               QStringLiteral(" = ") + FormatRoundedUnitChange(base2, u"A", FormatCurrent(base2)),
+               style);
 }
 
 // ---- UJT oscillator ----
@@ -479,10 +483,13 @@ void Oscillators::DrawUjtOscillator() {
     }
     // The period is carried with every figure a Single holds of it: with a figure more than
     // the frequency shows, 1/0.1022 is 9.78, beside a frequency of 9.79Hz.
-    draw::fraction(10, 90, QStringLiteral("Frequency"), QStringLiteral("1"),
-                   fitsSingle(timing.period)
-                       ? FormatCarried(static_cast<float>(timing.period), TypedFigures)
-                       : FormatCarried(timing.period, TypedFigures),
-                   style);
-    draw::text(draw::afterLast(10), 90, QStringLiteral(" = ") + frequencyText, style);
+    const QString period = fitsSingle(timing.period)
+                               ? FormatCarried(static_cast<float>(timing.period), TypedFigures)
+                               : FormatCarried(timing.period, TypedFigures);
+    draw::fraction(10, 90, QStringLiteral("Frequency"), QStringLiteral("1"), period, style);
+    // One over the period printed, in hertz, before the change of prefix.
+    draw::text(draw::afterLast(10), 90,
+               QStringLiteral(" = ") +
+                   FormatRoundedUnitChange(1 / ValueAsPrinted(period), u"Hz", frequencyText),
+               style);
 }

@@ -7,6 +7,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
@@ -36,7 +37,7 @@ WorkedLine configurationsFollowerLine(float vin) {
         return {.text = QStringLiteral("Vout = ") + FormatVoltage(vout) + CutOffNote};
     const QString voutText = FormatVoltage(vout);
     return {.text = QStringLiteral("Vout = ") + FormatCarriedTerm(vin, vout, voutText) +
-                    QStringLiteral(" - 0.6 = ") + voutText};
+                    QStringLiteral(" - 0.6 = ") + FormatRoundedUnitChange(vout, u"V", voutText)};
 }
 
 double configurationsInputImpedance(float hfe, float re) {

@@ -10,6 +10,8 @@ class TestUnitChange : public QObject {
 private Q_SLOTS:
     void changesUnitAsItsOwnStep_data();
     void changesUnitAsItsOwnStep();
+    void roundsToTheShownFigures_data();
+    void roundsToTheShownFigures();
     void inUnit_data();
     void inUnit();
 };
@@ -37,6 +39,9 @@ void TestUnitChange::changesUnitAsItsOwnStep_data() {
     QTest::newRow("a small value carried with the shown figures") << 0.0012345 << "cm"
                                                                   << "12.35µm"
                                                                   << "0.001235cm = 12.35µm";
+    QTest::newRow("a minus before the prefix stays a minus") << -0.0028 << "V"
+                                                             << "-2.80mV"
+                                                             << "-0.0028V = -2.80mV";
 }
 
 void TestUnitChange::changesUnitAsItsOwnStep() {
@@ -45,6 +50,39 @@ void TestUnitChange::changesUnitAsItsOwnStep() {
     QFETCH(QString, shown);
     QFETCH(QString, text);
     QCOMPARE(FormatUnitChange(value, unit, shown), text);
+}
+
+void TestUnitChange::roundsToTheShownFigures_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("kilohertz: the figures shown, down to the units") << 636619.716 << "Hz"
+                                                                     << "636.62kHz"
+                                                                     << "636620Hz = 636.62kHz";
+    QTest::newRow("a small current to the figures shown") << 0.0153846154 << "A"
+                                                          << "15.38mA"
+                                                          << "0.01538A = 15.38mA";
+    QTest::newRow("whole digits beyond the figures shown stay") << 1951.4279 << "R"
+                                                                << "1.95k"
+                                                                << "1951R = 1.95k";
+    QTest::newRow("a minus before the prefix") << -0.00280012 << "V"
+                                               << "-2.80mV"
+                                               << "-0.0028V = -2.80mV";
+    QTest::newRow("already in the unit") << 5.0 << "V"
+                                         << "5V"
+                                         << "5V";
+    QTest::newRow("no finite value") << std::numeric_limits<double>::infinity() << "A"
+                                     << "undefined"
+                                     << "undefined";
+}
+
+void TestUnitChange::roundsToTheShownFigures() {
+    QFETCH(double, value);
+    QFETCH(QString, unit);
+    QFETCH(QString, shown);
+    QFETCH(QString, text);
+    QCOMPARE(FormatRoundedUnitChange(value, unit, shown), text);
 }
 
 void TestUnitChange::inUnit_data() {

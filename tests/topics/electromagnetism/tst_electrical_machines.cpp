@@ -74,7 +74,7 @@ void TestElectricalMachines::subTopics_data() {
     QTest::newRow("greater EMF") << 1 << "Generating a Greater EMF Output."
                                  << QStringList{"100", "2000000", "3000"}
                                  << QStringList{"= 5ms", "= 800V", "Revolutions = 3000/min"}
-                                 << QStringList{"= 5ms", "= 800 = 800V"} << 15;
+                                 << QStringList{"= 0.005s = 5ms", "= 800 = 800V"} << 15;
     QTest::newRow("DC generator") << 2 << "Generator with DC Output." << QStringList{}
                                   << QStringList{"multiple coils smooths output."} << QStringList{}
                                   << 7;
@@ -348,7 +348,7 @@ void TestElectricalMachines::aStandstillIsRefused() {
     QVERIFY(boxes.allAnswered());
     QCOMPARE(window.values.RevsPerMinute, 3000);
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("3000"));
-    verifyTexts(printedTexts(*window.Calcbox), {"= 5ms", "= 800 = 800V"});
+    verifyTexts(printedTexts(*window.Calcbox), {"= 0.005s = 5ms", "= 800 = 800V"});
 }
 
 void TestElectricalMachines::screenshots() {

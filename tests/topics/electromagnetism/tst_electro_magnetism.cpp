@@ -94,7 +94,7 @@ void TestElectroMagnetism::subTopics_data() {
     QTest::newRow("closed circuit")
         << 4 << "A Closed Magnetic Circuit." << QStringList{"280000", "25cm", "14", "20cm²", "280"}
         << QStringList{"= 14000 lines per cm²", "= 1000", "= 0.00125", "= 278.44", "= 994.43mA"}
-        << QStringList{"= 994.43mA", "= 14000 lines per cm²"} << 15;
+        << QStringList{"= 0.99443A = 994.43mA", "= 14000 lines per cm²"} << 15;
     QTest::newRow("air gap") << 5 << "Magnetic Circuit with an Air Gap."
                              << QStringList{"280000", "25cm", "14", "20cm²", "280"}
                              << QStringList{"= 0.025", "= 5847.26", "= 20.88A",

@@ -118,7 +118,7 @@ void TestMagnetismCalculations::circuitLines() {
              QStringLiteral("Flux density (B) = 280000/20 = 14000 lines per cm²"));
     QCOMPARE(lines[2].size(), 2);
     QCOMPARE(lines[2][1].flattened(), QStringLiteral("× 25/20 = 0.00125"));
-    QCOMPARE(lines[4][0].text, QStringLiteral("= 994.43mA"));
+    QCOMPARE(lines[4][0].text, QStringLiteral("= 0.99443A = 994.43mA"));
     const MagnetismCircuit gap = magnetismCircuit(280000, 25, 14, 20, 280, true);
     const QList<MagnetismLine> gapLines = magnetismCircuitLines(280000, 25, 14, 20, 280, true, gap);
     QCOMPARE(gapLines.size(), 7);
@@ -142,7 +142,7 @@ void TestMagnetismCalculations::circuitStepsHoldAsPrinted_data() {
     QTest::newRow("air gap: density per cm²")
         << true << 14.0f << short{280} << 0 << "Flux density (B) = 280000/20 = 14000 lines per cm²";
     QTest::newRow("air gap: current from the printed ampere-turns")
-        << true << 14.0f << short{32766} << 6 << "Current I = 5847.26/32766 = 178.46mA";
+        << true << 14.0f << short{32766} << 6 << "Current I = 5847.26/32766 = 0.17846A = 178.46mA";
 }
 
 void TestMagnetismCalculations::circuitStepsHoldAsPrinted() {
@@ -255,11 +255,11 @@ void TestMagnetismCalculations::linesOfRoundEntries_data() {
     const MagnetismCircuit shortPath = magnetismCircuit(280000, 0.7f, 0.02f, 20, 280, false);
     QTest::newRow("closed, L 0.7, H 0.02: current")
         << magnetismCircuitLines(280000, 0.7f, 0.02f, 20, 280, false, shortPath)[4][0].flattened()
-        << "Current I = 0.01113763/280 = 39.78µA";
+        << "Current I = 0.01113763/280 = 3.978E-05A = 39.78µA";
     const MagnetismInduction m = magnetismInduction(0.3f, 0.001f, 280, 0.02f);
     QTest::newRow("induction, flux 0.3, time 0.001: EMF")
         << magnetismInductionLines(0.3f, 0.001f, 280, 0.02f, m)[1].flattened()
-        << "EMF across coil = -280 × 300 = -84kV";
+        << "EMF across coil = -280 × 300 = -84000V = -84kV";
     QTest::newRow("induction, flux 0.3, time 0.001: current")
         << magnetismInductionLines(0.3f, 0.001f, 280, 0.02f, m)[2].flattened()
         << "I = (-84000)/0.02 + 5 = -16733.07A";
@@ -271,7 +271,8 @@ void TestMagnetismCalculations::linesOfRoundEntries_data() {
         << hugeLines[0].flattened()
         << "Average rate of flux change = 1000000/0.003 = 333333333.33Wb/sec";
     QTest::newRow("induction, flux 1000000: EMF")
-        << hugeLines[1].flattened() << "EMF across coil = -280 × 333333333.33 = -93333333.33kV";
+        << hugeLines[1].flattened()
+        << "EMF across coil = -280 × 333333333.33 = -93333330000V = -93333333.33kV";
     QTest::newRow("induction, flux 1000000: current")
         << hugeLines[2].flattened() << "I = (-93333333333.33)/20 + 5 = -3733333333.33A";
     const MagnetismBackEmf large = magnetismBackEmf(40000, 0.003f, 280, 20);

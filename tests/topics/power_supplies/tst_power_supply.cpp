@@ -183,7 +183,8 @@ void TestPowerSupply::stepsWorkFromTheirPrintedNumbers_data() {
                        "Zener Power = 5.10 × 0.03124 = 0.15932 = 159.32mW"};
     QTest::newRow("rating output of 3.342mV")
         << RatingPosition << QStringList{"1=0.003342"}
-        << QStringList{"= 668.40nA", "Power rating ZD1 = 0.003342 × 0.099996 = 334.19µW"};
+        << QStringList{"= 6.684E-07A = 668.40nA",
+                       "Power rating ZD1 = 0.003342 × 0.099996 = 0.00033419W = 334.19µW"};
     QTest::newRow("turns 7.7987 a volt")
         << TurnsPosition << QStringList{"2=7.7987"}
         << QStringList{"Primary Turns = 250 × 7.7987 = 1949.68",

@@ -29,13 +29,13 @@ void TestRegulationCalculations::fixed_data() {
     QTest::newRow("2V") << 8.0f << 6.0f << 6.0f << false
                         << "Voltage across regulator (overhead) = 8 - 6 = 2V";
     // An output above the input is held to the input.
-    QTest::newRow("above the input")
-        << 8.0f << 12.0f << 8.0f << false << "Voltage across regulator (overhead) = 8 - 8 = 0µV";
+    QTest::newRow("above the input") << 8.0f << 12.0f << 8.0f << false
+                                     << "Voltage across regulator (overhead) = 8 - 8 = 0µV";
     // Entries show every figure they were typed with: 0.2826 - 0.003153 is 279.45mV, where
     // "0.28 - 0.003" gave 277mV.
     QTest::newRow("typed figures")
         << 0.2826f << 0.003153f << 0.003153f << false
-        << "Voltage across regulator (overhead) = 0.2826 - 0.003153 = 279.45mV";
+        << "Voltage across regulator (overhead) = 0.2826 - 0.003153 = 0.27945V = 279.45mV";
 }
 
 void TestRegulationCalculations::fixed() {

@@ -74,14 +74,14 @@ void TestTariffCalculations::energy_data() {
     QTest::addColumn<QString>("used");
     QTest::newRow("defaults") << 120.0f << 5.0f << 18000.0f << 7.4f << 2880.0f << 14.4f << 106.56f
                               << "Work = 2880 × 18000 = 51840000 = 51840000J"
-                              << "Energy used = 2880 × 5 = 14.40kWh";
+                              << "Energy used = 2880 × 5 = 14400Wh = 14.40kWh";
     QTest::newRow("kettle") << 240.0f << 24.0f << 3600.0f << 20.0f << 2400.0f << 2.4f << 48.0f
                             << "Work = 2400 × 3600 = 8640000 = 8640000J"
-                            << "Energy used = 2400 × 1 = 2.40kWh";
+                            << "Energy used = 2400 × 1 = 2400Wh = 2.40kWh";
     // A few seconds are a small fraction of an hour: the hours keep the figures of the energy.
     QTest::newRow("seconds") << 120.0f << 5.0f << 2.5f << 7.4f << 2880.0f << 0.002f << 0.0148f
                              << "Work = 2880 × 2.50 = 7200 = 7200J"
-                             << "Energy used = 2880 × 0.000694 = 0.002kWh";
+                             << "Energy used = 2880 × 0.000694 = 2Wh = 0.002kWh";
 }
 
 void TestTariffCalculations::energy() {
@@ -110,16 +110,16 @@ void TestTariffCalculations::energyBeyondASingle_data() {
     QTest::addColumn<QString>("used");
     QTest::addColumn<QString>("units");
     QTest::addColumn<QString>("pounds");
-    QTest::newRow("huge supply") << 1.2345679E+29f
-                                 << "Work = 3.048316E+57 × 18000 = 5.486969E+61 = 5.486969E+61J"
-                                 << "Energy used = 3.048316E+57 × 5 = 1.524158E+55kWh"
-                                 << "1.524158E+55"
-                                 << "1.127877E+54";
-    QTest::newRow("tiny supply") << 1.234568E-29f
-                                 << "Work = 3.048316E-59 × 18000 = 5.486969E-55 = 5.486969E-55J"
-                                 << "Energy used = 3.048316E-59 × 5 = 1.524158E-61kWh"
-                                 << "1.524158E-61"
-                                 << "1.127877E-62";
+    QTest::newRow("huge supply")
+        << 1.2345679E+29f << "Work = 3.048316E+57 × 18000 = 5.486969E+61 = 5.486969E+61J"
+        << "Energy used = 3.048316E+57 × 5 = 1.524158E+58Wh = 1.524158E+55kWh"
+        << "1.524158E+55"
+        << "1.127877E+54";
+    QTest::newRow("tiny supply")
+        << 1.234568E-29f << "Work = 3.048316E-59 × 18000 = 5.486969E-55 = 5.486969E-55J"
+        << "Energy used = 3.048316E-59 × 5 = 1.524158E-58Wh = 1.524158E-61kWh"
+        << "1.524158E-61"
+        << "1.127877E-62";
 }
 
 void TestTariffCalculations::energyBeyondASingle() {
@@ -148,12 +148,12 @@ void TestTariffCalculations::energyOfRoundDecimals_data() {
     QTest::newRow("0.001 ohms") << 0.001f << "120000A"
                                 << "Power = 120000² × 0.001 = 14400000 = 14400kW"
                                 << "Work = 1.44E+07 × 18000 = 259200000000 = 259200000000J"
-                                << "Energy used = 14400000 × 5 = 72000kWh"
+                                << "Energy used = 14400000 × 5 = 72000000Wh = 72000kWh"
                                 << "5328";
     QTest::newRow("1E+30 ohms") << 1e30f << "1.2E-28A"
                                 << "Power = 1.2E-28² × 1E+30 = 1.44E-26 = 1.44E-26W"
                                 << "Work = 1.44E-26 × 18000 = 2.592E-22 = 2.592E-22J"
-                                << "Energy used = 1.44E-26 × 5 = 7.2E-29kWh"
+                                << "Energy used = 1.44E-26 × 5 = 7.2E-26Wh = 7.2E-29kWh"
                                 << "5.328E-30";
 }
 

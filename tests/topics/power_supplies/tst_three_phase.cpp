@@ -123,7 +123,7 @@ void TestThreePhase::subTopicResults_data() {
         << QStringList{"Power in single phase = 3.68616² × 65 = 883.21 = 883.21W"};
     QTest::newRow("unbalanced star")
         << 201 << 15 << 4 << false << QStringList{"In = 276.06mA", "= 208.68mA", "= 417.36mA"}
-        << QStringList{"= 276.06mA", "= 0.10434 = 104.34mA",
+        << QStringList{"= 0.27606A = 276.06mA", "= 0.10434 = 104.34mA",
                        "Real = 0.209 × 0 + 0.417 × 0.866 + 0.104 × -0.866 = 0.27"};
     QTest::newRow("delta") << DeltaPosition << 15 << 2 << false
                            << QStringList{"Ir = 11.06A", "Vbr = 415V", "= 6.38A",

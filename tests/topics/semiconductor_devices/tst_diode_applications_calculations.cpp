@@ -27,7 +27,7 @@ void TestDiodeApplicationsCalculations::ledCurrents() {
     QCOMPARE(diodeLogicLedLine(390, false, 0).flattened(),
              QStringLiteral("Iforward = 5 - 0 - 5/390 = 0µA"));
     QCOMPARE(diodeLogicLedLine(390, true, diodeLogicLedCurrent(390, true)).flattened(),
-             QStringLiteral("Iforward = 5 - 1.7 - 0/390 = 8.46mA"));
+             QStringLiteral("Iforward = 5 - 1.7 - 0/390 = 0.00846A = 8.46mA"));
     // The resistor as typed: 0.1719, not 0.17, beside 19.20A.
     QCOMPARE(diodeLogicLedLine(0.1719f, true, diodeLogicLedCurrent(0.1719f, true)).flattened(),
              QStringLiteral("Iforward = 5 - 1.7 - 0/0.1719 = 19.20A"));

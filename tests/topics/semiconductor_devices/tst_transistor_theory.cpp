@@ -59,7 +59,8 @@ void TestTransistorTheory::subTopicsThroughTheContents_data() {
     QTest::newRow("construction") << 0 << "NPN Transistor Construction." << QStringList{}
                                   << QStringList{"NPN Transistor Symbol"} << QString();
     QTest::newRow("principle") << 1 << "NPN Transistor Principle." << QStringList{}
-                               << QStringList{"2.04mA", "40µA"} << "IE = 0.002 + 4E-05 = 2.04mA";
+                               << QStringList{"2.04mA", "40µA"}
+                               << "IE = 0.002 + 4E-05 = 0.00204A = 2.04mA";
     QTest::newRow("configurations")
         << 2 << "Transistor Configurations." << QStringList{"10µA", "1mA"}
         << QStringList{"Current gain = 100", "Current gain = 0.99", "Current gain = 101"}

@@ -47,11 +47,12 @@ void TestTransistorTheoryCalculations::principleCurrents_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<float>("collector");
     QTest::addColumn<QString>("emitterLine");
-    QTest::newRow("level 0 as level 1") << 0 << 0.002f << "IE = 0.002 + 4E-05 = 2.04mA";
-    QTest::newRow("level 1") << 1 << 0.002f << "IE = 0.002 + 4E-05 = 2.04mA";
-    QTest::newRow("level 2") << 2 << 0.004f << "IE = 0.004 + 8E-05 = 4.08mA";
-    QTest::newRow("level 5") << 5 << 0.01f << "IE = 0.01 + 0.0002 = 10.20mA";
-    QTest::newRow("level 11, the top") << 11 << 0.022f << "IE = 0.022 + 0.00044 = 22.44mA";
+    QTest::newRow("level 0 as level 1") << 0 << 0.002f << "IE = 0.002 + 4E-05 = 0.00204A = 2.04mA";
+    QTest::newRow("level 1") << 1 << 0.002f << "IE = 0.002 + 4E-05 = 0.00204A = 2.04mA";
+    QTest::newRow("level 2") << 2 << 0.004f << "IE = 0.004 + 8E-05 = 0.00408A = 4.08mA";
+    QTest::newRow("level 5") << 5 << 0.01f << "IE = 0.01 + 0.0002 = 0.0102A = 10.20mA";
+    QTest::newRow("level 11, the top")
+        << 11 << 0.022f << "IE = 0.022 + 0.00044 = 0.02244A = 22.44mA";
 }
 
 void TestTransistorTheoryCalculations::principleCurrents() {
@@ -217,14 +218,15 @@ void TestTransistorTheoryCalculations::operatingLinesCarryEntriesAndCurrentsInFu
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
     QTest::newRow("0.999 ohms: IB")
-        << 0.999f << 0 << "Base current IB = 1.50 - 0.6/0.999 = 900.90mA";
+        << 0.999f << 0 << "Base current IB = 1.50 - 0.6/0.999 = 0.9009A = 900.90mA";
     // Saturated: Rc sets IC, and VC is 0.
     QTest::newRow("0.999 ohms: IC")
-        << 0.999f << 1 << "Collector current IC = 10.5/3300 = 3.18mA (transistor saturated)";
+        << 0.999f << 1
+        << "Collector current IC = 10.5/3300 = 0.00318A = 3.18mA (transistor saturated)";
     QTest::newRow("999 ohms: VC") << 999.0f << 2
                                   << "Collector voltage = 0µV (transistor saturated)";
     QTest::newRow("100k: IC in the active region")
-        << 100000.0f << 1 << "Collector current IC = 9E-06 × 100 = 900µA";
+        << 100000.0f << 1 << "Collector current IC = 9E-06 × 100 = 0.0009A = 900µA";
 }
 
 void TestTransistorTheoryCalculations::operatingLinesCarryEntriesAndCurrentsInFull() {
@@ -303,7 +305,8 @@ void TestTransistorTheoryCalculations::workedLines() {
     const QList<WorkedLine> lines = transistorOperatingPointLines(100000, 20000, p);
     // Rc of 20k passes at most 10.5V/20k = 525µA: saturated, not the 900µA IB × 100 asks for.
     QCOMPARE(lines[1].flattened(),
-             QStringLiteral("Collector current IC = 10.5/20000 = 525µA (transistor saturated)"));
+             QStringLiteral(
+                 "Collector current IC = 10.5/20000 = 0.000525A = 525µA (transistor saturated)"));
     QCOMPARE(lines[2].flattened(), QStringLiteral("Collector voltage = ") + FormatVoltage(0.0f) +
                                        QStringLiteral(" (transistor saturated)"));
     QCOMPARE(transistorOperatingPointLines(100000, 3300, transistorOperatingPoint(100000, 3300))[2]
@@ -311,14 +314,14 @@ void TestTransistorTheoryCalculations::workedLines() {
              QStringLiteral("Collector voltage = 10.5 - (3300 × 0.0009) = 7.53V"));
     const QList<WorkedLine> switchLines = transistorSwitchLines(transistorSwitchState(true));
     QCOMPARE(switchLines[0].flattened(),
-             QStringLiteral("Collector current IC = 12/250 + 10 = 46.15mA"));
+             QStringLiteral("Collector current IC = 12/250 + 10 = 0.04615A = 46.15mA"));
     // The current is carried with the figures the collector voltage needs.
     QCOMPARE(switchLines[1].flattened(),
-             QStringLiteral("Collector voltage = 0.0461538 × 10 = 461.54mV"));
+             QStringLiteral("Collector voltage = 0.0461538 × 10 = 0.46154V = 461.54mV"));
     const TransistorHParameters h = transistorHParameters(1.5f, 12, 0.002f, 0.005f);
     const QList<WorkedLine> twoPort = transistorTwoPortLines(1.5f, 12, 0.002f, 0.005f, h);
     QCOMPARE(twoPort[0].text, QStringLiteral("= 750R"));
-    QCOMPARE(twoPort[2].text, QStringLiteral("= 416.67µS"));
+    QCOMPARE(twoPort[2].text, QStringLiteral("= 0.00041667S = 416.67µS"));
     QCOMPARE(twoPort[3].text, QStringLiteral("= 0.13"));
     QCOMPARE(transistorSignalLine(0.15f, 100, 12).text,
              QStringLiteral("Output amplitude = 0.15 × 100 = 15V, held at the supply: 12V"));

@@ -24,14 +24,14 @@ void TestActiveCircuitsCalculations::sensorDividers_data() {
     QTest::newRow("dark LDR") << activeLdrResistance(false)
                               << "I = 12/10000 + 10000000 = 1.198801E-06 = 1.20µA"
                               << "A. Voltage Out = 1.198801E-06 × 10000000 = 11.99V"
-                              << "B. Voltage Out = 1.198801E-06 × 10000 = 11.99mV";
+                              << "B. Voltage Out = 1.198801E-06 × 10000 = 0.01199V = 11.99mV";
     QTest::newRow("bright LDR") << activeLdrResistance(true)
                                 << "I = 12/10000 + 1000 = 0.00109 = 1.09mA"
                                 << "A. Voltage Out = 0.001091 × 1000 = 1.09V"
                                 << "B. Voltage Out = 0.0010909 × 10000 = 10.91V";
     QTest::newRow("hot thermistor")
         << activeThermistorResistance(true) << "I = 12/10000 + 150 = 0.00118 = 1.18mA"
-        << "A. Voltage Out = 0.00118227 × 150 = 177.34mV"
+        << "A. Voltage Out = 0.00118227 × 150 = 0.17734V = 177.34mV"
         << "B. Voltage Out = 0.0011823 × 10000 = 11.82V";
     QTest::newRow("cold thermistor")
         << activeThermistorResistance(false) << "I = 12/10000 + 4700 = 0.00081633 = 816.33µA"

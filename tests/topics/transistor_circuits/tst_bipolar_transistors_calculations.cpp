@@ -125,19 +125,23 @@ void TestBipolarTransistorsCalculations::loadLineDesign_data() {
     QTest::addColumn<float>("rc");
     QTest::addColumn<float>("ieUsed");
     QTest::newRow("dc defaults") << 12.0f << 0.05f << false << "VCE = 8.396 - 1.802 = 6.59 = 6.59V"
-                                 << "DC Slope = 1/73.543 + 36.036 = 9.13 mA/V" << 73.54f << 0.05f;
+                                 << "DC Slope = 1/73.543 + 36.036 = 0.00913A/V = 9.13 mA/V"
+                                 << 73.54f << 0.05f;
     QTest::newRow("ac defaults") << 12.0f << 0.05f << true << "VCE = 8.396 - 1.802 = 6.59 = 6.59V"
-                                 << "AC Slope = 1/73.5429 = 13.60 mA/V" << 73.54f << 0.05f;
+                                 << "AC Slope = 1/73.5429 = 0.0136A/V = 13.60 mA/V" << 73.54f
+                                 << 0.05f;
     QTest::newRow("no current raised to 1 mA")
         << 12.0f << 0.0f << false << "VCE = 8.396 - 1.802 = 6.59 = 6.59V"
-        << "DC Slope = 1/3677.15 + 1801.80 = 0.18 mA/V" << 3677.15f << 0.001f;
+        << "DC Slope = 1/3677.15 + 1801.80 = 0.000183A/V = 0.18 mA/V" << 3677.15f << 0.001f;
     // VC is larger than VCE by a place: it carries a figure more to keep VCE's last decimal.
     QTest::newRow("15 V") << 15.0f << 0.05f << false << "VCE = 10.495 - 2.252 = 8.24 = 8.24V"
-                          << "DC Slope = 1/91.929 + 45.045 = 7.30 mA/V" << 91.93f << 0.05f;
+                          << "DC Slope = 1/91.929 + 45.045 = 0.0073A/V = 7.30 mA/V" << 91.93f
+                          << 0.05f;
     // RC and RE carry two figures more than the slope shows, and the slope is worked from them:
     // 1/85.80 is 11.655 mA/V, where the RC of 85.8001 gives 11.65.
     QTest::newRow("14 V, ac") << 14.0f << 0.05f << true << "VCE = 9.796 - 2.102 = 7.69 = 7.69V"
-                              << "AC Slope = 1/85.8001 = 11.65 mA/V" << 85.80f << 0.05f;
+                              << "AC Slope = 1/85.8001 = 0.01165A/V = 11.65 mA/V" << 85.80f
+                              << 0.05f;
 }
 
 void TestBipolarTransistorsCalculations::loadLineDesign() {
@@ -489,7 +493,7 @@ void TestBipolarTransistorsCalculations::cascadeStepsWorkFromTheirPrintedOperand
     QTest::addColumn<QString>("text");
     QTest::newRow("defaults: TR2's input impedance")
         << 0.002f << 1000.0f << 1000.0f << 2 << 1
-        << "Input impedance Ri = 2000 + 1 × 45.3333 × 5000 = 228.67k";
+        << "Input impedance Ri = 2000 + 1 × 45.3333 × 5000 = 228667R = 228.67k";
     QTest::newRow("Rc1 1: V2") << 0.002f << 1000.0f << 1.0f << 0 << 0
                                << "V2 = 0.002  × (-0.0249999) = (-4.99998E-05) = -50µV";
     QTest::newRow("Rc1 1: V3 in one line")

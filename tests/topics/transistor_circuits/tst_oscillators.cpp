@@ -113,7 +113,7 @@ void TestOscillators::wienBridgeModes() {
     // The parallel arm's root covers its denominator alone, and the current and the arm are
     // carried into the output with the figures they are worked with.
     QVERIFY(calcsShow(window, QStringLiteral("√(2500 ² + 1591.55²)")));
-    QVERIFY(calcsShow(window, QStringLiteral("0.0006966714 × 1342.573 = 935.33mV")));
+    QVERIFY(calcsShow(window, QStringLiteral("0.0006966714 × 1342.573 = 0.93533V = 935.33mV")));
     korvane::test::clickButton(window.Trigger[0]);
     QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("Resistance R"));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Change Freq"));

@@ -46,7 +46,7 @@ void TestTransistorConfigurationsCalculations::followerAndImpedanceLines_data() 
         << configurationsFollowerLine(0.6f).text
         << "Vout = " + FormatVoltage(0) + " (below 0.6V: transistor cut off)";
     QTest::newRow("follower just above the drop")
-        << configurationsFollowerLine(0.7f).text << "Vout = 0.70 - 0.6 = 100mV";
+        << configurationsFollowerLine(0.7f).text << "Vout = 0.70 - 0.6 = 0.1V = 100mV";
     QTest::newRow("impedance defaults")
         << configurationsImpedanceLine(100, 1000).text << "Zin = (100 + 1) × 1000 = 101000 = 101k";
     QTest::newRow("no gain") << configurationsImpedanceLine(0, 1000).text
