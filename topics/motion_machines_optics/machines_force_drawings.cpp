@@ -60,11 +60,7 @@ std::int16_t currentX(double gap = 0) {
 // The force diagrams keep clear of the sliders and their captions in the picture's top left
 // corner, and of the formulas below them.
 constexpr QRectF ParallelogramBox(QPointF(60, 40), QPointF(560, 222));
-// The addition's reference arms reach down level with the sums set at the right from x 450 and
-// the resultant's formulas from x 380 (y 232 down): the figure's right arm ends short of the
-// sums, so that its upright arm, the 270° name and the arrows below the anchor stay left of
-// them at every slider value.
-constexpr QRectF AdditionBox(QPointF(20, 30), QPointF(450, 270));
+constexpr QRectF AdditionBox(QPointF(20, 30), QPointF(600, 270));
 // The polygon stays above the sums printed under it from y 240.
 constexpr QRectF PolygonBox(QPointF(380, 30), QPointF(690, 236));
 // Labels may reach to the picture's edges, clear of the sliders above.
