@@ -4,6 +4,7 @@
 #include "common/format/unit_format.h"
 #include "toolbox/entered_value_text.h"
 #include "toolbox/plain_number_text.h"
+#include "toolbox/resistance_text.h"
 
 #include <cmath>
 
@@ -22,7 +23,7 @@ QString plainFieldText(Quantity quantity, double value, std::int16_t plain) {
 QString unitFieldText(Quantity quantity, double value) {
     switch (quantity) {
     case Quantity::Resistance:
-        return FormatResistance(value);
+        return calculatorOhms(value);
     case Quantity::Voltage:
     case Quantity::PositiveVoltage:
         return FormatVoltage(value);

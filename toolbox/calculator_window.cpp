@@ -615,8 +615,13 @@ void CalculatorWindow::InputLabel_Change(int index) {
     }
     if (IgnoreInputChange != 0)
         return;
-    if (const CalculatorInput* input = inputOf(index))
+    if (const CalculatorInput* input = inputOf(index)) {
         vb::skipOnError([&] { InputLabel[index].SetCaption(storeFieldEntry(*input)); });
+        if (limitEntry(index)) {
+            IgnoreInputChange = True; // the field's text is the program's, not an entry
+            InputLabel[index].SetCaption(input->fieldText());
+        }
+    }
     Proc_1();
 }
 

@@ -257,6 +257,10 @@ protected:
     // (of the option members): the field shows again what it showed before the dialog
     // opened, nothing is stored or recalculated, and a message tells the user why.
     void refuseEntry(int index, const QString& reason);
+    // Holds the entry just stored from value field `index` to what the calculation can work
+    // with together with the other inputs, with the range message; true when it did (the
+    // field then shows the value held). Most members take every entry their fields take.
+    virtual bool limitEntry(int /*index*/) { return false; }
     // Sets every input of the member back to 0 (an option click).
     virtual void clearInputs() {}
     // A list member: whether value pair `button` (from 1) is shown at the count ValueCount.

@@ -1,6 +1,7 @@
 // Entered values with their own figures.
 #include "toolbox/entered_value_text.h"
 
+#include "common/format/carried_figures.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 
@@ -16,6 +17,10 @@ namespace {
 constexpr int MostEnteredFigures = 15;
 // The figures a value shows that was not typed with fewer: a Single's.
 constexpr int UntypedFigures = 7;
+// The longest plain number an entry is written as: a double's figures with the point before
+// them. A tinier value in plain digits would be a row of zeros wider than a field or a result's
+// name (1.175494E-38° has 45 zeros before its figures), so it takes the exponent form.
+constexpr qsizetype LongestPlainEntry = MostEnteredFigures + 2;
 
 // A unit text split into its sign, its number and what follows the number: "(-4.70)k" gives
 // "(-", "4.70", ")k"; "-5mV" gives "-", "5", "mV".
@@ -126,6 +131,8 @@ QString withEnteredFigures(double value, const UnitFormatter& format) {
     const double magnitude = std::fabs(value) / *scale;
     const int wholeDigits = static_cast<int>(std::floor(std::log10(magnitude))) + 1;
     QString digits = QString::number(magnitude, 'f', std::max(0, *figures - wholeDigits));
+    if (digits.size() > LongestPlainEntry)
+        return parts->before + ExponentWithFigures(magnitude, *figures) + parts->after;
     if (digits.contains(u'.')) {
         while (digits.endsWith(u'0'))
             digits.chop(1);

@@ -15,8 +15,10 @@ using UnitFormatter = std::function<QString(double value)>;
 //   999.996 ohms "1k" -> "999.996R" (the prefix of the value, not of its rounding)
 //   4700 ohms "4.70k" stays        a value with no decimal of fifteen figures or fewer (a
 //   result carried into a field) shows seven: 159.154943 Hz "159.1549Hz"
-// A text in exponent form, or in a unit that is not a power of a thousand of its base unit
-// ("1.50mins"), is returned as it is.
+// A value so tiny that its figures would stand behind more zeros than a double has figures is
+// written in exponent form with them (1.175494E-38°, not 0.000...0011754943°). A text in
+// exponent form, or in a unit that is not a power of a thousand of its base unit ("1.50mins"),
+// is returned as it is.
 QString withEnteredFigures(double value, const UnitFormatter& format);
 
 // The value a unit text reads as in its base unit, given the value it was written from (which

@@ -410,6 +410,16 @@ void TestCalculatorWindow::fieldsShowTheNumberWorkedWith_data() {
         << Quantity::Angle << -0.001 << "-0.001°";
     QTest::newRow("a small resistance with the figures entered")
         << Quantity::Resistance << 0.003541 << "0.003541R";
+    // Small resistances in three figures, as a worked one beside them shows (0.000600R).
+    QTest::newRow("a milliohm in three figures") << Quantity::Resistance << 0.001 << "0.00100R";
+    QTest::newRow("a hundredth of an ohm in three figures")
+        << Quantity::Resistance << 0.01 << "0.0100R";
+    // An entry so tiny that its plain digits would run over the field and the result's name.
+    QTest::newRow("the smallest Single angle in exponent form")
+        << Quantity::Angle << 1.1754943508222875e-38 << "1.175494E-38°";
+    QTest::newRow("a tiny negative angle in exponent form")
+        << Quantity::Angle << -2.5e-20 << "-2.5E-20°";
+    QTest::newRow("a small angle still plain") << Quantity::Angle << 0.00001234 << "0.00001234°";
 }
 
 void TestCalculatorWindow::fieldsShowTheNumberWorkedWith() {

@@ -2,9 +2,12 @@
 #include "toolbox/ac/TB_PhaseAMP.h"
 
 #include "common/drawing/sketch.h"
+#include "common/framework/value_entry.h"
 #include "common/framework/window_factory.h"
 #include "toolbox/ac/sinewave_calculations.h"
 #include "toolbox/calculator_text_styles.h"
+
+#include <cmath>
 
 TB_PhaseAMP::TB_PhaseAMP()
     : CalculatorWindow({.name = formName(),
@@ -31,6 +34,20 @@ TB_PhaseAMP::TB_PhaseAMP()
          .resultRows = 2,
          .workedLine = worked(&TB_PhaseAMP::atTimeLine)},
     });
+}
+
+bool TB_PhaseAMP::limitEntry(int index) {
+    constexpr int TimeOption = 1;
+    constexpr int FrequencyField = 1;
+    constexpr int TimeField = 2;
+    if (SelectedCalculation != TimeOption || (index != FrequencyField && index != TimeField))
+        return false;
+    double& entered = index == FrequencyField ? F : T;
+    const double other = index == FrequencyField ? T : F;
+    if (other == 0 || std::fabs(entered * other) <= MostSineCycles)
+        return false;
+    LimitInput(entered, MostSineCycles / std::fabs(other), -1);
+    return true;
 }
 
 void TB_PhaseAMP::DrawAtAngle() {

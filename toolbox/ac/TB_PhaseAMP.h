@@ -16,6 +16,8 @@ public:
 
 protected:
     void clearInputs() override { Vpk = Angle = F = T = 0; }
+    // The time option: f × t is held to the cycles a double resolves a fraction of.
+    bool limitEntry(int index) override;
 
 private:
     void DrawAtAngle();

@@ -4,6 +4,7 @@
 #include "common/format/unit_format.h"
 #include "toolbox/calculator_constants.h"
 #include "toolbox/entered_value_text.h"
+#include "toolbox/large_unit_text.h"
 
 #include <cmath>
 
@@ -47,5 +48,7 @@ CalculatorResults resonanceResults(double L, double C) {
 CalculatorResults storedEnergyResults(double L, double I) {
     const bool blank = L == 0 || I == 0;
     return {{QStringLiteral("Inductance energy"),
-             blank ? QString() : FormatEnergy(inductorEnergy(L, I))}};
+             blank ? QString()
+                   : withThousandsPrefixes(inductorEnergy(L, I), QStringLiteral("J"),
+                                           [](double v) { return FormatEnergy(v); })}};
 }

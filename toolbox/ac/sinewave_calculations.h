@@ -7,6 +7,11 @@
 
 #include <QString>
 
+// The most cycles f × t may count: the angle and the value are worked from the fraction of a
+// cycle left over, which a double holds to a ten-millionth of a cycle up to a billion cycles
+// and loses beyond (10^40 cycles leave no fraction at all).
+inline constexpr double MostSineCycles = 1e9;
+
 // The value a voltage is given as.
 enum class SineMeasure { Peak, Rms, PeakToPeak };
 

@@ -3,9 +3,10 @@
 
 #include "common/format/unit_format.h"
 #include "toolbox/entered_value_text.h"
+#include "toolbox/resistance_text.h"
 
 QString dcOhms(double value) {
-    return FormatResistance(value);
+    return calculatorOhms(value);
 }
 
 QString dcVolts(double value) {

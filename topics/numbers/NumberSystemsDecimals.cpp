@@ -448,8 +448,8 @@ void NumberSystems::DrawDirectedNumbers() {
     const float y = values.ValueB;
     const bool addition = directedAddition;
     const double answer = numberSystemsDirectedResult(x, y, addition);
-    const QString xSigned = numberSystemsSignPrefix(x) + numberSystemsDirectedOperand(x);
-    const QString ySigned = numberSystemsSignPrefix(y) + numberSystemsDirectedOperand(y);
+    const QString xSigned = numberSystemsSignPrefix(x) + numberSystemsDirectedNumber(x);
+    const QString ySigned = numberSystemsSignPrefix(y) + numberSystemsDirectedNumber(y);
 
     draw::line(2, 195, 110, 0, 0, 40, Black, QStringLiteral("B"));
     draw::line(0, 50, 150, 0, 300, 0, Black);
@@ -474,7 +474,7 @@ void NumberSystems::DrawDirectedNumbers() {
     draw::text(static_cast<std::int16_t>(equationX), 200, equation, equationStyle);
     const auto keyX =
         static_cast<std::int16_t>(std::max(KeyLeft, equationX + equationWidth + KeyGap));
-    draw::text(400, 80, QStringLiteral("Answer = ") + numberSystemsDirectedResultText(answer),
+    draw::text(400, 80, QStringLiteral("Answer = ") + numberSystemsDirectedAnswerText(answer),
                boldText(LightBlue));
 
     const float scale = barScale(120, std::abs(x) + std::abs(y));

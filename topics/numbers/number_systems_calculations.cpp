@@ -226,11 +226,37 @@ QString numberSystemsDirectedResultText(double result) {
     return FormatDecimal(result, -1);
 }
 
+namespace {
+
+// A plain number without the zeros the two-decimal form pads its decimals with ("63.20" reads
+// "63.2", "(-1.50)" "(-1.5)"); a number in exponent form as it is.
+QString withoutPaddedZeros(const QString& text) {
+    if (text.contains(u'E') || !text.contains(u'.'))
+        return text;
+    const bool bracketed = text.endsWith(u')');
+    QString number = bracketed ? text.chopped(1) : text;
+    while (number.endsWith(u'0'))
+        number.chop(1);
+    if (number.endsWith(u'.'))
+        number.chop(1);
+    return bracketed ? number + u')' : number;
+}
+
+} // namespace
+
+QString numberSystemsDirectedNumber(float value) {
+    return withoutPaddedZeros(numberSystemsDirectedOperand(value));
+}
+
+QString numberSystemsDirectedAnswerText(double result) {
+    return withoutPaddedZeros(numberSystemsExactDifferenceText(result));
+}
+
 QString numberSystemsDirectedAnswer(float x, float y, bool addition) {
     const double answer = numberSystemsDirectedResult(x, y, addition);
-    const QString answerText = numberSystemsDirectedResultText(answer);
+    const QString answerText = numberSystemsDirectedAnswerText(answer);
     const auto signedText = [](float v) {
-        return numberSystemsSignPrefix(v) + numberSystemsDirectedOperand(v);
+        return numberSystemsSignPrefix(v) + numberSystemsDirectedNumber(v);
     };
     // After the operator a signed operand stands in brackets, so that two signs never stand
     // together: +5 - (+3), as (-3) is bracketed already.

@@ -102,6 +102,12 @@ double numberSystemsDirectedResult(float x, float y, bool addition);
 // The answer's text: FormatDecimal's plain text of the result (+11.48, 0.002).
 QString numberSystemsDirectedResultText(double result);
 
+// The directed numbers page's x, y and answer in one form: each number with every figure it has
+// and no padded zero (x = +63.2 beside y = +51.723, not +63.20), the answer with every decimal
+// the two entries give it (11.477 for 63.2 - 51.723, 5 for 2.5 + 2.5).
+QString numberSystemsDirectedNumber(float value);
+QString numberSystemsDirectedAnswerText(double result);
+
 // A difference x - y as the subtraction's check adds it back (d + y = x): every decimal the
 // two entries give it ((-0.13065), 10.10), so that the check reads true with the numbers
 // printed; FormatDecimal's text where the entries have more decimals than that can show (an

@@ -12,6 +12,7 @@
 #include "toolbox/calculator_constants.h"
 
 #include <QTest>
+#include <cmath>
 #include <vector>
 
 using korvane::test::Precision;
@@ -135,6 +136,14 @@ void TestAcCalculations::inductor_data() {
     QTest::newRow("energy: a negative current stores the same")
         << "energy" << 1.0 << -0.3 << 0.0 << 0.0
         << CalculatorResults{{"Inductance energy", "45mJ"}};
+    // Above a thousand joules the prefix a learner writes: 28.19kJ, not 28193.82J.
+    QTest::newRow("energy in kilojoules") << "energy" << 0.00037 << 12345.0 << 0.0 << 0.0
+                                          << CalculatorResults{{"Inductance energy", "28.19kJ"}};
+    QTest::newRow("energy that rounds up to a kilojoule")
+        << "energy" << 2.0 << std::sqrt(999.996) << 0.0 << 0.0
+        << CalculatorResults{{"Inductance energy", "1kJ"}};
+    QTest::newRow("energy in megajoules") << "energy" << 20.0 << 1000.0 << 0.0 << 0.0
+                                          << CalculatorResults{{"Inductance energy", "10MJ"}};
     QTest::newRow("energy: I 0 blanks")
         << "energy" << 1.0 << 0.0 << 0.0 << 0.0 << CalculatorResults{{"Inductance energy", ""}};
 }

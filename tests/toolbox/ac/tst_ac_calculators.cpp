@@ -158,6 +158,7 @@ private Q_SLOTS:
     void sinewaveAverages();
     void peakAndRms();
     void instantaneousValues();
+    void instantaneousValueHoldsTheCyclesItCanResolve();
     void phaseShifts();
     void capacitors();
     void inductors();
@@ -480,6 +481,28 @@ void TestAcCalculators::instantaneousValues() {
     QVERIFY(boxes.allAnswered());
     QCOMPARE(fieldText(window, 1), QStringLiteral("360°"));
     QCOMPARE(resultName(window), QStringLiteral("Instantaneous v at 360°"));
+}
+
+// f × t beyond a billion cycles leaves a double no fraction of a cycle to work the angle from:
+// the time (or the frequency) entered last is held so that f × t is a billion, with the range
+// message, and the field shows the value held.
+void TestAcCalculators::instantaneousValueHoldsTheCyclesItCanResolve() {
+    korvane::test::CalculatorFixture<TB_PhaseAMP> fixture;
+    TB_PhaseAMP& window = fixture.open();
+    chooseOption(window, 1);
+    QVERIFY(enterAll(window, {{0, "1"}, {1, "1000000000"}}));
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("restricted to 1s"));
+    QVERIFY(enterAll(window, {{2, "1000"}}));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.T, 1.0);
+    QCOMPARE(fieldText(window, 2), QStringLiteral("1s"));
+    QCOMPARE(resultValue(window, 0), QStringLiteral("0 rad"));
+    // A product within the limit is taken as entered.
+    QVERIFY(enterAll(window, {{2, "0.25"}}));
+    QCOMPARE(window.T, 0.25);
+    QCOMPARE(resultValue(window, 1), QStringLiteral("0µV"));
 }
 
 void TestAcCalculators::phaseShifts() {

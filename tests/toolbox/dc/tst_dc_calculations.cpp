@@ -184,9 +184,9 @@ void TestDcCalculations::threeInputs_data() {
         << "Rs = 1mA × 50R / (125A - 1mA) = 0.000400R";
     QTest::newRow("small resistances: star arms of a third of 0.01R")
         << "delta to star" << 0.01 << 0.01 << 0.01 << "0.00333R|0.00333R|0.00333R"
-        << "Ra = 0.01R × 0.01R / 0.03R = 0.00333R\n"
-           "Rb = 0.01R × 0.01R / 0.03R = 0.00333R\n"
-           "Rc = 0.01R × 0.01R / 0.03R = 0.00333R";
+        << "Ra = 0.0100R × 0.0100R / 0.0300R = 0.00333R\n"
+           "Rb = 0.0100R × 0.0100R / 0.0300R = 0.00333R\n"
+           "Rc = 0.0100R × 0.0100R / 0.0300R = 0.00333R";
     QTest::newRow("shunt, range = Im: no shunt, the division undefined")
         << "shunt" << 0.001 << 100.0 << 0.001 << "none: range equal to Im"
         << "Rs = 1mA × 100R / (1mA - 1mA) = undefined";
@@ -248,7 +248,7 @@ void TestDcCalculations::lists_data() {
                                      << "1/R = 1/330R,  R = 330R";
     QTest::newRow("small resistances: parallel R of milliohms")
         << "parallel R" << List{0.001, 0.002} << "0.000667R"
-        << "1/R = 1/0.001R + 1/0.002R,  R = 0.000667R";
+        << "1/R = 1/0.00100R + 1/0.00200R,  R = 0.000667R";
     QTest::newRow("parallel R, none") << "parallel R" << List{0, 0, 0} << "none"
                                       << "";
     QTest::newRow("parallel C") << "parallel C" << List{47e-9, 100e-9} << "147nF"

@@ -61,6 +61,11 @@ void TestMathsCalculations::degreesToRadians_data() {
     // A negative angle keeps its sign.
     QTest::newRow("-5 degrees") << -5.0 << false << "(-0.087)";
     QTest::newRow("-180 degrees") << -180.0 << false << "(-3.14)";
+    // Three decimals would leave a small angle one figure: it shows two, as 5° does.
+    QTest::newRow("0.37 degrees") << 0.37 << false << "0.0065";
+    QTest::newRow("-0.5 degrees") << -0.5 << false << "(-0.0087)";
+    QTest::newRow("1 degree already shows two figures") << 1.0 << false << "0.017";
+    QTest::newRow("0.37 degrees in full") << 0.37 << true << "0.006457718";
     QTest::newRow("-45 degrees in full") << -45.0 << true << "(-0.7853982)";
     QTest::newRow("beyond -6.29 radians") << -361.0 << false << "error";
 }

@@ -212,14 +212,17 @@ void TestNumberSystemsCalculations::directedAnswer_data() {
     QTest::newRow("add a negative") << 5.0f << -3.0f << true << "Answer = +5 + (-3) = +2";
     // Two signs never stand together: a positive operand after the operator is bracketed.
     QTest::newRow("zero has no sign") << 5.0f << 5.0f << false << "Answer = +5 - (+5) = 0";
-    // Each operand shows every figure it was entered with where two decimals would hide some,
-    // so that the answer works out from the numbers as printed.
+    // Each number shows every figure it was entered with and no padded zero, the answer every
+    // decimal the operands give it: one form for the three.
     QTest::newRow("decimals") << 63.2f << 51.723f << false
-                              << "Answer = +63.20 - (+51.723) = +11.48";
+                              << "Answer = +63.2 - (+51.723) = +11.477";
+    QTest::newRow("decimals added")
+        << 63.2f << 51.723f << true << "Answer = +63.2 + (+51.723) = +114.923";
+    QTest::newRow("halves make a whole") << 2.5f << 2.5f << true << "Answer = +2.5 + (+2.5) = +5";
     QTest::newRow("small negatives")
         << -0.0265f << -0.0245f << false << "Answer = (-0.0265) - (-0.0245) = (-0.002)";
     QTest::newRow("a thousandth taken away")
-        << 0.6449f << 0.0074f << false << "Answer = +0.6449 - (+0.0074) = +0.64";
+        << 0.6449f << 0.0074f << false << "Answer = +0.6449 - (+0.0074) = +0.6375";
     QTest::newRow("add a positive") << -2.0f << 3.0f << true << "Answer = (-2) + (+3) = +1";
     QTest::newRow("a zero operand") << 5.0f << 0.0f << false << "Answer = +5 - 0 = +5";
 }

@@ -152,7 +152,7 @@ void TestNumberSystems::subTopicsThroughTheContents_data() {
     QTest::newRow("directed numbers")
         << 9 << "NUMBER SYSTEMS:   Directed Numbers." << QStringList{"63.20", "51.723"}
         << QStringList{editor, "Add"} << false
-        << QStringList{"Subtraction", "Answer = +63.20 - (+51.723) = +11.48", "x = +63.20"} << "";
+        << QStringList{"Subtraction", "Answer = +63.2 - (+51.723) = +11.477", "x = +63.2"} << "";
     QTest::newRow("sequence")
         << 10 << "Finding Next Number in a Sequence." << QStringList{"(-7)", "3", "5"}
         << QStringList{} << false
@@ -436,7 +436,7 @@ void TestNumberSystems::directedNumbersSwitch() {
     NumberSystems& again = fixture.open(9);
     QCOMPARE(&again, &window);
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Subtract"));
-    verifyShows(*window.Picture1, {QStringLiteral("Answer = +63.20 + (+51.723) = +114.92")});
+    verifyShows(*window.Picture1, {QStringLiteral("Answer = +63.2 + (+51.723) = +114.923")});
     korvane::test::clickButton(window.Trigger[1]);
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Add"));
     verifyShows(*window.Picture1, {QStringLiteral("Subtraction")});
@@ -487,9 +487,9 @@ void TestNumberSystems::directedEquationEndsBeforeTheKey_data() {
     const QString tiny = QStringLiteral("0.00000000000000000000000000001234568");
     QTest::newRow("defaults") << ""
                               << ""
-                              << "Answer = +63.20 - (+51.723) = +11.48";
+                              << "Answer = +63.2 - (+51.723) = +11.477";
     QTest::newRow("x in exponent form") << tiny << ""
-                                        << "Answer = +1.234568E-29 - (+51.723) = (-51.72)";
+                                        << "Answer = +1.234568E-29 - (+51.723) = (-51.723)";
     QTest::newRow("both in exponent form, the widest")
         << u'-' + tiny << tiny << "Answer = (-1.234568E-29) - (+1.234568E-29) = (-2.469136E-29)";
 }
