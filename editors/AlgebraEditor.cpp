@@ -575,6 +575,9 @@ void AlgebraEditor::Command1_Click(int index) {
 void AlgebraEditor::Digits_Click(int index) {
     highlightEditedLine();
     MoveTo->SetEnabled(true);
+    // A key that would carry the expression past the box's bound is refused with the box's
+    // own message, and the keypad keeps the text the box holds.
+    const KeypadText before = keypad;
     switch (index) {
     case AlgebraSquareRootKey:
         keypad.append(Digits[index].Caption());
@@ -613,6 +616,10 @@ void AlgebraEditor::Digits_Click(int index) {
         keypad.append(Digits[index].Caption());
         break;
     }
+    if (!TextInputBox->AdmitsText(keypad.EditText)) {
+        keypad = before;
+        return;
+    }
     Label6->SetCaption(Command1[EditIndex].Caption());
     TextInputBox->SetText(keypad.EditText);
 }
@@ -629,7 +636,10 @@ void AlgebraEditor::CutSelection() {
 void AlgebraEditor::InsertCutText(const QString& text) {
     const QString current = TextInputBox->Text();
     const int caret = TextInputBox->SelStart();
-    TextInputBox->SetText(current.left(caret) + text + current.mid(caret));
+    const QString pasted = current.left(caret) + text + current.mid(caret);
+    if (!TextInputBox->AdmitsText(pasted))
+        return;
+    TextInputBox->SetText(pasted);
     TextInputBox->SetSelStart(caret + static_cast<int>(text.size()));
 }
 

@@ -368,6 +368,9 @@ void EquationEditor::EquationTextBox_KeyPress(int& keyAscii) {
 }
 
 void EquationEditor::Digits_Click(int index) {
+    // A key that would carry the expression past the box's bound is refused with the box's
+    // own message, and the keypad keeps the text the box holds.
+    const KeypadText before = keypad;
     switch (index) {
     case ExponentKey:
         keypad.startExponent();
@@ -396,5 +399,10 @@ void EquationEditor::Digits_Click(int index) {
         keypad.append(Digits[index].Caption());
         break;
     }
-    EquationTextBox->SetText(withoutLeadingBlanks(keypad.EditText));
+    const QString shown = withoutLeadingBlanks(keypad.EditText);
+    if (!EquationTextBox->AdmitsText(shown)) {
+        keypad = before;
+        return;
+    }
+    EquationTextBox->SetText(shown);
 }

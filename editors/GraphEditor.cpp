@@ -971,6 +971,9 @@ void GraphEditor::Toolbar1_ButtonClick(int index) {
 
 void GraphEditor::Digits_Click(int index) {
     MoveTo->SetEnabled(true);
+    // A key that would carry the expression past the box's bound is refused with the box's
+    // own message, and the keypad keeps the text the box holds.
+    const KeypadText before = keypad;
     switch (index) {
     case GraphAddKey:
         keypad.appendSign(QLatin1Char('+'));
@@ -1009,8 +1012,13 @@ void GraphEditor::Digits_Click(int index) {
         }
         break;
     }
+    const QString shown = withoutLeadingBlanks(keypad.EditText);
+    if (!TextInputBox->AdmitsText(shown)) {
+        keypad = before;
+        return;
+    }
     Label6->SetCaption(Label1[EditIndex].Caption());
-    TextInputBox->SetText(withoutLeadingBlanks(keypad.EditText));
+    TextInputBox->SetText(shown);
 }
 
 void GraphEditor::CutSelection() {
@@ -1025,7 +1033,10 @@ void GraphEditor::CutSelection() {
 void GraphEditor::InsertCutText() {
     const QString current = TextInputBox->Text();
     const int caret = TextInputBox->SelStart();
-    TextInputBox->SetText(current.left(caret) + CutText + current.mid(caret));
+    const QString pasted = current.left(caret) + CutText + current.mid(caret);
+    if (!TextInputBox->AdmitsText(pasted))
+        return;
+    TextInputBox->SetText(pasted);
     TextInputBox->SetSelStart(caret + static_cast<int>(CutText.size()));
 }
 

@@ -64,7 +64,7 @@ std::vector<InputFormKey> keys() {
 
 InputTextForm::InputTextForm()
     : vb::Form(formName(), Kind::PopUp) {
-    SetCaption(QStringLiteral("Program line entry."));
+    SetCaption(QStringLiteral("Program line entry"));
     QFont arial(vb::installedFace(QStringLiteral("Arial")));
     arial.setPointSizeF(8.25);
     setFont(arial);

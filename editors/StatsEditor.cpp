@@ -10,7 +10,6 @@
 #include "editors/editor_toolbar.h"
 #include "editors/fixed_size_window.h"
 #include "editors/named_control.h"
-#include "editors/result_label.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
 #include "platform/forms/hourglass.h"
@@ -112,24 +111,6 @@ double rowTop(int row) {
     return StatsRowTop + RowPitch * row;
 }
 
-// The cells' own font size, and the least a long entry is shrunk to: a frequency of ten digits
-// still shows whole in the narrow column.
-constexpr double CellPoints = 8;
-constexpr double SmallestCellPoints = 3.5;
-// Room a cell keeps free at its edges, in pixels.
-constexpr double CellPadding = 2;
-
-// Shows the cell's text whole: at the cells' size where it fits, otherwise at the largest
-// smaller size, half a point at a time, that holds it.
-void fitCellFont(vb::Label& cell) {
-    QFont font = cell.font();
-    font.setPointSizeF(CellPoints);
-    const double points =
-        FittedPoints(font, cell.Caption(), cell.width() - CellPadding, SmallestCellPoints);
-    if (points != cell.FontSize())
-        cell.SetFontSize(points);
-}
-
 } // namespace
 
 StatsEditor::StatsEditor()
@@ -205,7 +186,8 @@ void StatsEditor::createTable() {
         auto* label = column.add(namedInEditorFont(new vb::Label(SSPanel1), name));
         label->Move(left, rowTop(row), CellWidth, CellHeight);
         label->SetBackColor(CellColour);
-        connect(label, &vb::Label::Change, this, [label] { fitCellFont(*label); });
+        // A long entry (a frequency of ten digits) shows whole in smaller type where it can.
+        label->SetShrinksToFit(true);
         return label;
     };
     for (int row = 0; row < RowCount; ++row) {
@@ -343,7 +325,6 @@ void StatsEditor::LayoutStatsTable() {
         }
         if (type != BarChart && type != PieChart)
             Values[i].SetWidth(CellWidth);
-        fitCellFont(Values[i]);
     }
 }
 

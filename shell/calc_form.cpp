@@ -12,7 +12,7 @@
 
 CalcForm::CalcForm()
     : vb::Form(formName(), Kind::PopUp) {
-    SetCaption(QStringLiteral("Calculations."));
+    SetCaption(QStringLiteral("Calculations"));
     ForgetPanelWhenHidden(*this, 1); // Copy copies the calculations while they are shown
     CalcPicture = new vb::Image(this);
     CalcPicture->SetName(QStringLiteral("CalcPicture"));

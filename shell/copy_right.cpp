@@ -47,6 +47,9 @@ Copy_right::Copy_right()
     setFont(windowFont);
     SetWidth(8295);
     SetHeight(6045);
+    // The panel fills a window of this one size: a window manager that may resize a window
+    // frames it with a resize handle, an empty strip along its foot.
+    SetSizable(false);
 
     SSPanel1 = new vb::Panel3D(this);
     SSPanel1->SetName(QStringLiteral("SSPanel1"));

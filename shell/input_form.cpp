@@ -168,7 +168,7 @@ QString withoutExponent(const QString& general) {
 
 InputForm::InputForm()
     : vb::Form(formName(), Kind::PopUp) {
-    SetCaption(QStringLiteral("Parameters."));
+    SetCaption(QStringLiteral("Parameters"));
     QFont arial(vb::installedFace(QStringLiteral("Arial")));
     arial.setPointSizeF(8);
     setFont(arial);

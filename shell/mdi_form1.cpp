@@ -75,7 +75,7 @@ constexpr MenuEntry AcCalculations[] = {
     {10, "-", nullptr},
     {11, "In&duced EMF, Inductance and Reactance", "TB_Indcalc"},
     {12, "Inductor, RL 'TC', Res&onant Frequency", "TB_RLcalc"},
-    {13, "Power Factors in R&L circuit", "TB_RLpower"},
+    {13, "Power Factors in R&L Circuit", "TB_RLpower"},
     {14, "-", nullptr},
     {15, "Series I&mpedance", "TB_SeriImped"},
     {16, "Parallel Impeda&nce", "TB_ParImped"},
@@ -385,7 +385,7 @@ void MDIForm1::MDIForm_Load() {
                                     QStringLiteral(" Shift."));
     ProgramTitle = QStringLiteral("Korvane V9.2");
     YScale = 1.0f;
-    SetCaption(ProgramTitle + QStringLiteral(" : FREE download software."));
+    SetCaption(ProgramTitle + QStringLiteral(" : FREE download software"));
     LoadContentsList();
     NewLines = QString(2, QChar(10));
     for (int i = 1; i <= 7; ++i)

@@ -19,7 +19,7 @@ constexpr double PanelHeightMargin = 700;
 
 Theory::Theory()
     : vb::Form(formName(), Kind::PopUp) {
-    SetCaption(QStringLiteral("Topic Theory."));
+    SetCaption(QStringLiteral("Topic Theory"));
     ForgetPanelWhenHidden(*this, 2); // Copy copies the notes while they are shown
     Picture1 = new vb::PictureBox(this);
     Picture1->SetName(QStringLiteral("Picture1"));

@@ -13,6 +13,7 @@
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
+#include "platform/forms/fitted_text.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/text_box.h"
 #include "platform/values/val.h"
@@ -135,8 +136,6 @@ vb::Label* valueField(QWidget* parent, const QString& name) {
     return field;
 }
 
-// The smallest type a long value is set in, to fit the room its field can grow into.
-constexpr double SmallestValueFontSize = 7;
 // Blank above and below a value's rows, in twips.
 constexpr double ValueRowsPadding = 60;
 
@@ -156,7 +155,7 @@ void fitValueField(vb::Label& field, double height, double bottom) {
     for (double points = ControlFontSize;; --points) {
         field.SetFontSize(points);
         const double needed = field.TextHeight() + ValueRowsPadding;
-        if (needed <= room || points <= SmallestValueFontSize) {
+        if (needed <= room || points <= vb::SmallestLegiblePoints) {
             field.SetHeight(std::clamp(needed, height, std::max(room, height)));
             return;
         }

@@ -25,14 +25,15 @@ constexpr int MakerLineLeft = 8000;
 constexpr int MakerLineDrop = 300;
 constexpr int PictureDrop = 500;
 constexpr int PictureLeft = 600;
-constexpr int NotesTopAfterPicture = 8000;
-constexpr int NotesTopAfterChart = 6500;
+constexpr int BelowPictureTop = 8000;
+constexpr int BelowChartTop = 6500;
 constexpr int NotesWidth = 100; // characters
 constexpr int ChartWidth = 4200;
 constexpr int ChartHeight = 2568;
 constexpr int LineSpacing = 200;
 constexpr int ParagraphGap = 400;
-constexpr int IndentSpaces = 20;
+// A paragraph's first line starts a few characters in, as printed paragraphs do.
+constexpr int IndentSpaces = 4;
 
 const QString PageFont = QStringLiteral("Comic Sans MS");
 constexpr double TitleFontSize = 12;
@@ -95,15 +96,18 @@ void startNewPageUnlessItFits(vb::Printer& printer, int& y, int height) {
 }
 
 // The chart follows what is printed, at the left margin, while it fits on the page; otherwise
-// it starts the next page, across the width of the text, where it can be read.
-void printChartAfter(vb::Printer& printer, const vb::Picture& chart, int y) {
+// it starts the next page, across the width of the text, where it can be read. Gives where
+// printing goes on below it.
+int printChartAfter(vb::Printer& printer, const vb::Picture& chart, int y) {
     if (y + ChartHeight <= printer.ScaleHeight()) {
         printer.PaintPicture(chart, PictureLeft, y, ChartWidth, ChartHeight);
-        return;
+        return y + ChartHeight + ParagraphGap;
     }
     printer.NewPage();
     const double width = printer.ScaleWidth() - 2 * PictureLeft;
-    printer.PaintPicture(chart, PictureLeft, TitleTop, width, width * ChartHeight / ChartWidth);
+    const double height = width * ChartHeight / ChartWidth;
+    printer.PaintPicture(chart, PictureLeft, TitleTop, width, height);
+    return TitleTop + static_cast<int>(height) + ParagraphGap;
 }
 
 void printText(vb::Printer& printer, int x, int y, const QString& text) {
@@ -176,19 +180,18 @@ void PrintTopicPage(vb::Printer& printer) {
         const double height = held.ScaleHeight() * vb::TwipsPerPixel;
         printer.PaintPicture(held.Picture(), PictureLeft, y, held.ScaleWidth() * vb::TwipsPerPixel,
                              height);
-        // The notes start below the picture, however tall it is.
-        y = std::max(NotesTopAfterChart, static_cast<int>(y + height) + ParagraphGap);
+        // What follows starts below the picture, however tall it is.
+        y = std::max(BelowChartTop, static_cast<int>(y + height) + ParagraphGap);
     } else {
         const auto& picture = ControlByName<vb::PictureBox>(window, QStringLiteral("Picture1"));
         const vb::Picture shown = picture.ImageWithControls();
         printer.PaintPicture(shown, PictureLeft, y);
-        y = std::max(NotesTopAfterPicture,
-                     y + shown.size().height() * vb::TwipsPerPixel + ParagraphGap);
+        y = std::max(BelowPictureTop, y + shown.size().height() * vb::TwipsPerPixel + ParagraphGap);
     }
 
-    for (const QString* notes : {&TopicNotes1, &TopicNotes2, &TopicNotes3, &TopicNotes4})
-        PrintWrappedLines(printer, *notes, NotesWidth, y);
-
+    // What the page shows comes first, the picture, its calculations and its chart, and the
+    // notes that explain it follow: the chart stands with the drawing it belongs to, never
+    // alone on a page after the notes.
     if (CalcsButtonOn != 0) {
         const auto& calcbox = ControlByName<vb::PictureBox>(window, QStringLiteral("Calcbox"));
         const vb::Picture calculations = calcbox.Image();
@@ -201,9 +204,11 @@ void PrintTopicPage(vb::Printer& printer) {
     if (GraphButtonOn != 0) {
         if (const vb::Form* chartWindow = vb::forms().loaded(QStringLiteral("Plotform"))) {
             const auto& chart = ControlByName<vb::Chart>(chartWindow, QStringLiteral("MSChart1"));
-            printChartAfter(printer, holdOnPrintingPage(chart.Image()).Picture(), y);
+            y = printChartAfter(printer, holdOnPrintingPage(chart.Image()).Picture(), y);
         }
     }
+    for (const QString* notes : {&TopicNotes1, &TopicNotes2, &TopicNotes3, &TopicNotes4})
+        PrintWrappedLines(printer, *notes, NotesWidth, y);
     printer.EndDoc();
 }
 

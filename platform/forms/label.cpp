@@ -2,6 +2,7 @@
 #include "platform/forms/label.h"
 
 #include "platform/forms/event_handler.h"
+#include "platform/forms/fitted_text.h"
 #include "platform/values/vb_error.h"
 
 #include <QEvent>
@@ -85,10 +86,11 @@ QString breakableWords(const QString& text, const QFontMetricsF& metrics, double
 } // namespace
 
 // What the QLabel shows: the caption, its over-long words made breakable when it wraps, in the
-// font that fits it.
+// font that fits it, or marked where even the smallest legible font is too large.
 void Label::showCaption() {
+    const FittedText fitted = fittedCaption();
     // At the label's own size the text keeps no font of its own and follows the label's.
-    const QFont shown = fittedFont();
+    const QFont& shown = fitted.font;
     if (shown != text_->font())
         text_->setFont(shown == font() ? QFont() : shown);
     // A shrunk caption stands on the baseline its own size would give it, in line with the
@@ -97,12 +99,17 @@ void Label::showCaption() {
     const double drop =
         shown == font() ? 0.0 : QFontMetricsF(font()).ascent() - QFontMetricsF(shown).ascent();
     text_->setContentsMargins(0, centredVertically_ ? 0 : std::max(0, qRound(drop)), 0, 0);
-    text_->setText(caption_);
+    text_->setText(fitted.shown);
+    toolTip_.update(*this, fitted.shortened, caption_);
     // Finding a wrapping caption's over-long words measures it, which loads its font from the
     // font system: that waits until the text is drawn or measured. A window being built shows
     // nothing yet (at start-up the about window's six fonts would hold up the frame's first
     // picture).
     breaksPending_ = text_->wordWrap();
+}
+
+QString Label::ShownText() const {
+    return text_->text();
 }
 
 void Label::showBreakableWords() const {
@@ -126,20 +133,12 @@ double Label::captionRoom() const {
     return std::max(1, width() - margins.left() - margins.right() - 2 * text_->margin());
 }
 
-// The label's font, or, for a label that shrinks its caption to fit, the largest size of it
-// in half points at which the caption's row fits (SmallestShrunkPoints at least).
-QFont Label::fittedFont() const {
-    QFont fitted = font();
-    double points = fitted.pointSizeF();
-    if (!shrinksToFit_ || text_->wordWrap() || caption_.isEmpty() || points <= 0)
-        return fitted;
-    const double room = captionRoom();
-    while (points > SmallestShrunkPoints &&
-           QFontMetricsF(fitted).horizontalAdvance(caption_) > room) {
-        points = std::max(SmallestShrunkPoints, points - 0.5);
-        fitted.setPointSizeF(points);
-    }
-    return fitted;
+// The caption in the label's font, or, for a label that shrinks its caption to fit, as the
+// shared fitting sets it on one row: smaller, or marked at the smallest legible size.
+FittedText Label::fittedCaption() const {
+    if (!shrinksToFit_ || text_->wordWrap() || caption_.isEmpty() || font().pointSizeF() <= 0)
+        return {font(), caption_, false};
+    return FitTextToWidth(font(), caption_, captionRoom());
 }
 
 void Label::SetShrinksToFit(bool shrink) {

@@ -4,6 +4,7 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/convert.h"
+#include "platform/forms/fitted_text.h"
 
 class QLabel;
 
@@ -34,11 +35,13 @@ public:
     void SetWordWrap(bool wrap);
     // A value box: a caption on one row (the label does not wrap) wider than the label is
     // shown at a smaller size of the label's font, just small enough to fit but never below
-    // SmallestShrunkPoints; a caption that fits is shown at the label's own size. The label's
-    // font, as FontSize reads it, stays as it was set.
-    static constexpr double SmallestShrunkPoints = 6;
+    // the smallest legible size (fitted_text.h); one too wide even then ends in "…" there, and
+    // the tool tip holds it whole. A caption that fits is shown at the label's own size. The
+    // label's font, as FontSize reads it, and its Caption stay as they were set.
     bool ShrinksToFit() const { return shrinksToFit_; }
     void SetShrinksToFit(bool shrink);
+    // The text the label draws: the caption, or its start ended with "…".
+    QString ShownText() const;
     // The height the caption takes at the label's width and font, in twips.
     double TextHeight() const;
     // With AutoSize the label takes the size of its text (with WordWrap, only its height).
@@ -67,12 +70,13 @@ private:
     void showCaption();
     void showBreakableWords() const;
     double captionRoom() const;
-    QFont fittedFont() const;
+    FittedText fittedCaption() const;
     void applyColours();
     void fitToText();
 
     QLabel* text_;
     QString caption_;
+    MarkedTextToolTip toolTip_;
     int alignment_ = LeftJustify;
     bool centredVertically_ = false;
     bool autoSize_ = false;

@@ -4,10 +4,8 @@
 #include "platform/forms/event_handler.h"
 #include "platform/values/vb_error.h"
 
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 
 namespace vb {
 
@@ -50,6 +48,7 @@ void Panel3D::SetCaption(const QString& caption) {
     if (caption == caption_)
         return;
     caption_ = caption;
+    toolTip_.update(*this, FittedCaption().shortened, caption_);
     update();
 }
 
@@ -97,11 +96,12 @@ void Panel3D::paintEvent(QPaintEvent*) {
     const Qt::Alignment horizontal[] = {Qt::AlignLeft, Qt::AlignRight, Qt::AlignHCenter};
     const Qt::Alignment vertical[] = {Qt::AlignTop, Qt::AlignVCenter, Qt::AlignBottom};
     painter.setPen(toQColor(foreColor_));
-    painter.setFont(captionFont());
+    const FittedText fitted = FittedCaption();
+    painter.setFont(fitted.font);
     // A caption longer than the panel wraps onto further lines rather than being cut off.
     painter.drawText(captionRect(),
                      horizontal[alignment_ / 3] | vertical[alignment_ % 3] | Qt::TextWordWrap,
-                     caption_);
+                     fitted.shown);
 }
 
 QRect Panel3D::captionRect() const {
@@ -111,31 +111,17 @@ QRect Panel3D::captionRect() const {
     return rect().adjusted(bevels + 2, bevels, -bevels - 2, -bevels);
 }
 
-QFont Panel3D::captionFont() const {
-    constexpr double SmallestPointSize = 5;
-    constexpr double Step = 0.5;
-    QFont font = this->font();
+FittedText Panel3D::FittedCaption() const {
     const QRect room = captionRect();
     if (caption_.isEmpty() || room.width() <= 0 || room.height() <= 0)
-        return font;
-    static const QRegularExpression spaces(QStringLiteral("\\s+"));
-    const QStringList words = caption_.split(spaces, Qt::SkipEmptyParts);
-    const auto fits = [&](const QFont& candidate) {
-        const QFontMetrics metrics(candidate);
-        for (const QString& word : words) {
-            if (metrics.horizontalAdvance(word) > room.width())
-                return false;
-        }
-        const QRect needed =
-            metrics.boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, caption_);
-        return needed.height() <= room.height();
-    };
-    double size = font.pointSizeF() > 0 ? font.pointSizeF() : 8;
-    while (!fits(font) && size - Step >= SmallestPointSize) {
-        size -= Step;
-        font.setPointSizeF(size);
-    }
-    return font;
+        return {font(), caption_, false};
+    return FitWrappedText(font(), caption_, room.width(), room.height());
+}
+
+void Panel3D::resizeEvent(QResizeEvent* event) {
+    Control::resizeEvent(event);
+    if (!caption_.isEmpty())
+        toolTip_.update(*this, FittedCaption().shortened, caption_);
 }
 
 void Panel3D::mouseReleaseEvent(QMouseEvent* event) {

@@ -3,6 +3,7 @@
 
 #include "platform/forms/control.h"
 #include "platform/forms/convert.h"
+#include "platform/forms/fitted_text.h"
 
 namespace vb {
 
@@ -41,21 +42,24 @@ public:
     ColourValue BackColor() const { return backColor_; }
     void SetBackColor(ColourValue colour);
 
-    // The area the caption is drawn in, and the font it is drawn with: the panel's own font,
-    // made smaller where needed so that the longest word fits the width and the caption,
-    // wrapped between words, fits the height.
+    // The area the caption is drawn in, and the caption as it is drawn there: in the panel's
+    // own font, made smaller where needed so that the longest word fits the width and the
+    // caption, wrapped between words, fits the height; at the smallest legible size, a caption
+    // still too long ends in "…" and the panel's tool tip holds it whole.
     QRect captionRect() const;
-    QFont captionFont() const;
+    FittedText FittedCaption() const;
 
 Q_SIGNALS:
     void Click();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString caption_;
+    MarkedTextToolTip toolTip_;
     int alignment_ = CenterMiddle;
     int bevelOuter_ = Raised;
     int bevelInner_ = None;

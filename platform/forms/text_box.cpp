@@ -343,9 +343,23 @@ bool TextBox::admitsInsertion(const QString& inserted) {
     const int limit = lengthLimit();
     if (limit == 0 || lengthAfterInsertion(inserted) <= limit)
         return true;
+    refuseLength(limit);
+    return false;
+}
+
+bool TextBox::AdmitsText(const QString& text) {
+    const int limit = lengthLimit();
+    const qsizetype length = multiLine_ != nullptr ? crLfLength(text) : text.size();
+    if (limit == 0 || length <= limit)
+        return true;
+    refuseLength(limit);
+    return false;
+}
+
+void TextBox::refuseLength(int limit) {
     if (isSignalConnected(QMetaMethod::fromSignal(&TextBox::LengthRefused))) {
         runEventHandler([this] { Q_EMIT LengthRefused(); });
-        return false;
+        return;
     }
     // Cut or stopped without a word, the user would take the rest of the text for lost in the
     // box, or the keyboard for broken.
@@ -354,7 +368,6 @@ bool TextBox::admitsInsertion(const QString& inserted) {
                    .arg(QLocale(QLocale::English).toString(limit)),
                vbOKOnly + vbExclamation, QStringLiteral("Text Too Long"));
     });
-    return false;
 }
 
 int TextBox::SelStart() const {

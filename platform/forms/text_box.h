@@ -37,6 +37,10 @@ public:
     // SetText and AppendText hold any length.
     int MaxLength() const { return maxLength_; }
     void SetMaxLength(int length);
+    // Whether the box holds `text` whole, for a text the program puts in on the user's behalf
+    // (an on-screen keypad's key): where it would pass the limit, the box refuses it as it
+    // refuses typing (LengthRefused, or the message) and gives false.
+    bool AdmitsText(const QString& text);
 
     // A multi-line box can keep only its last rows, dropping the first as rows are added; 0
     // keeps every row, a negative count raises error 380.
@@ -95,6 +99,9 @@ private:
     // hold more than its limit, raises LengthRefused or, where no window listens for it, says
     // so in a message.
     bool admitsInsertion(const QString& inserted);
+    // Raises LengthRefused or, where no window listens for it, says in a message that the box
+    // holds at most `limit` characters.
+    void refuseLength(int limit);
     // Raises KeyPress for a character key, Backspace or Enter; true when the key is dealt with
     // (entered as the handler left it, or refused), false to let the editor take it as it
     // came, with its modifiers (Ctrl+Backspace takes a word).

@@ -312,12 +312,18 @@ void TestAlgebraEditor::textResultsShowWholeOrMarked() {
     vb::Label& label = editor->Label4[0];
     vb::ScriptEngine engine;
     const QString whole = engine.Eval(expression).toText();
-    const QString shown = label.Caption();
-    // What the label draws fits it: the text at the size the label shows it in.
+    const QString shown = label.ShownText();
+    // What the label draws fits it: the text at the size the label shows it in, never below the
+    // smallest legible size.
     const QLabel* drawn = label.findChild<QLabel*>();
     QVERIFY(drawn != nullptr);
     QVERIFY2(QFontMetricsF(drawn->font()).horizontalAdvance(shown) <= label.width(),
              qPrintable(shown));
+    QVERIFY2(drawn->font().pointSizeF() >= vb::SmallestLegiblePoints,
+             qPrintable(QString::number(drawn->font().pointSizeF())));
+    // Whatever it draws, the label holds the whole result.
+    if (expression != QLatin1String("Now"))
+        QCOMPARE(label.Caption(), whole);
     if (marked) {
         QVERIFY2(shown.endsWith(QStringLiteral("…")), qPrintable(shown));
         QVERIFY(whole.startsWith(shown.chopped(1)));

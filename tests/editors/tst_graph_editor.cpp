@@ -144,9 +144,12 @@ void TestGraphEditor::constantsAndTexts() {
     editor->ReFreshButton->Click();
     const vb::Label& label = editor->Label4[0];
     if (shown.isEmpty()) {
-        QVERIFY2(label.Caption().startsWith(QStringLiteral(" = abc")), qPrintable(label.Caption()));
-        QVERIFY2(label.Caption().endsWith(QStringLiteral("…")), qPrintable(label.Caption()));
-        QCOMPARE(label.ToolTipText(), QStringLiteral("abc") + QString(300, QLatin1Char('x')));
+        const QString whole = QStringLiteral(" = abc") + QString(300, QLatin1Char('x'));
+        QCOMPARE(label.Caption(), whole);
+        QVERIFY2(label.ShownText().startsWith(QStringLiteral(" = abc")),
+                 qPrintable(label.ShownText()));
+        QVERIFY2(label.ShownText().endsWith(QStringLiteral("…")), qPrintable(label.ShownText()));
+        QCOMPARE(label.ToolTipText(), whole);
     } else {
         QCOMPARE(label.Caption(), shown);
     }

@@ -15,6 +15,8 @@
 #include "tools/probe/control_actions.h"
 #include "tools/ui_driver/value_entry_driver.h"
 
+#include <QFontMetricsF>
+#include <QLabel>
 #include <QLineF>
 #include <QMdiArea>
 #include <algorithm>
@@ -797,12 +799,20 @@ void TestStatsEditor::frequencyIsLimitedTo32Bits() {
     QVERIFY(boxes.first().startsWith(QStringLiteral("Input range limited.")));
     QCOMPARE(editor->Freq[0].Caption(), QStringLiteral("2147483647"));
     QCOMPARE(editor->FreqValues[0], 2147483647);
-    // The column keeps its width; the ten digits show whole, at a smaller size of the cell's
-    // font, and a short frequency at the cells' own size.
+    // The column keeps its width; the ten digits are drawn no smaller than the smallest legible
+    // size, whole where they fit, otherwise ended with "…" and whole in the cell's tool tip.
     QCOMPARE(editor->Freq[0].Width(), 495.0);
-    QVERIFY2(QFontMetricsF(editor->Freq[0].font()).horizontalAdvance(editor->Freq[0].Caption()) <=
-                 editor->Freq[0].width(),
-             qPrintable(QString::number(editor->Freq[0].FontSize())));
+    const QLabel* cellText = editor->Freq[0].findChild<QLabel*>();
+    QVERIFY(cellText != nullptr);
+    QVERIFY2(cellText->font().pointSizeF() >= vb::SmallestLegiblePoints,
+             qPrintable(QString::number(cellText->font().pointSizeF())));
+    const QString shown = editor->Freq[0].ShownText();
+    QVERIFY2(QFontMetricsF(cellText->font()).horizontalAdvance(shown) <= editor->Freq[0].width(),
+             qPrintable(shown));
+    if (shown != editor->Freq[0].Caption()) {
+        QVERIFY2(shown.endsWith(QStringLiteral("…")), qPrintable(shown));
+        QCOMPARE(editor->Freq[0].ToolTipText(), QStringLiteral("2147483647"));
+    }
     // Two rows near the limit: the sum needs more than 32 bits, the pie still shares it out;
     // the other rows' shares are too small to draw.
     QVERIFY(enter(*editor, QStringLiteral("Freq"), 1, QStringLiteral("2147483647")));
@@ -812,7 +822,9 @@ void TestStatsEditor::frequencyIsLimitedTo32Bits() {
     QVERIFY(std::abs(std::abs(circles[0].arc->end) - vb::radiansFromDegrees(181)) < 1e-5);
     QVERIFY(std::abs(std::abs(circles[1].arc->end) - vb::radiansFromDegrees(360)) < 1e-5);
     QVERIFY(enter(*editor, QStringLiteral("Freq"), 0, QStringLiteral("12")));
-    QCOMPARE(editor->Freq[0].FontSize(), 8.0);
+    QCOMPARE(editor->Freq[0].ShownText(), QStringLiteral("12"));
+    QCOMPARE(cellText->font().pointSizeF(), 8.0);
+    QCOMPARE(editor->Freq[0].ToolTipText(), QString());
 }
 
 void TestStatsEditor::valueLabelsAreCentredOnTheirLevels_data() {

@@ -131,7 +131,7 @@ void TestInputForm::layoutAndLoadedState() {
     window_->setInput(1, QStringLiteral("Vs"), QStringLiteral("Voltage."), 12);
     InputForm* dialog = clickValueButton(*window_, 1);
     QVERIFY(dialog != nullptr);
-    QCOMPARE(dialog->Caption(), QStringLiteral("Parameters."));
+    QCOMPARE(dialog->Caption(), QStringLiteral("Parameters"));
     QCOMPARE(dialog->ScaleWidth(), 5730.0);
     QCOMPARE(dialog->ScaleHeight(), 3495.0);
     QCOMPARE(dialog->Input_Value_Box->Caption(), QStringLiteral("Vs"));

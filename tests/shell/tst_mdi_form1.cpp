@@ -98,7 +98,7 @@ private slots:
         // The maximised sponsor page shows its caption in the frame's title, as a maximised
         // child window does; the frame's own caption is back once the page has gone.
         QCOMPARE(main.frame.windowTitle(),
-                 QStringLiteral("Korvane V9.2 : FREE download software. - [Quillbrook online]"));
+                 QStringLiteral("Korvane V9.2 : FREE download software - [Quillbrook online]"));
         QCOMPARE(ProgramTitle, QStringLiteral("Korvane V9.2"));
         QCOMPARE(YScale, 1.0f);
         QCOMPARE(NewLines, QStringLiteral("\n\n"));
@@ -164,8 +164,7 @@ private slots:
         QVERIFY(main.loaded(QStringLiteral("SponsorWebSite")) != nullptr);
         main.loaded(QStringLiteral("SponsorWebSite"))->Unload();
         runPendingEvents();
-        QCOMPARE(main.frame.windowTitle(),
-                 QStringLiteral("Korvane V9.2 : FREE download software."));
+        QCOMPARE(main.frame.windowTitle(), QStringLiteral("Korvane V9.2 : FREE download software"));
     }
 
     void aboutWindowOfStartUpClosesItself() {
@@ -419,7 +418,7 @@ private slots:
                            "10:-",
                            "11:Induced EMF, Inductance and Reactance",
                            "12:Inductor, RL 'TC', Resonant Frequency",
-                           "13:Power Factors in RL circuit",
+                           "13:Power Factors in RL Circuit",
                            "14:-",
                            "15:Series Impedance",
                            "16:Parallel Impedance",
@@ -766,7 +765,7 @@ private slots:
     void titleNamesTheMaximisedWindowInFront() {
         MainWindowFixture main({Contents, QStringLiteral("Topic")});
         main.start();
-        const QString caption = QStringLiteral("Korvane V9.2 : FREE download software.");
+        const QString caption = QStringLiteral("Korvane V9.2 : FREE download software");
         QCOMPARE(main.frame.windowTitle(), caption + QStringLiteral(" - [Quillbrook online]"));
 
         Form* topic = main.registry.form(QStringLiteral("Topic"));

@@ -338,7 +338,7 @@ MachinesInclineLines machinesInclineLines(float lengthCm, float angleDegrees, fl
             ? valueText(incline.effort) + QStringLiteral(" = ") + FormatForce(incline.effort)
             : QStringLiteral("undefined");
     return {
-        .height = {.text = QStringLiteral("Height of inclined = ") + lengthText + QLatin1Char(' ') +
+        .height = {.text = QStringLiteral("Height of incline = ") + lengthText + QLatin1Char(' ') +
                            Times + QLatin1Char(' ') + sine + QStringLiteral(" = ") + height},
         .advantage = {.label = QStringLiteral("Mechanical Advantage "),
                       .numerator = loadText,

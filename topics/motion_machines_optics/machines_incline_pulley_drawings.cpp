@@ -70,7 +70,8 @@ void Machines::InclinedPlane() {
     else
         draw::text(vb::CInt(top.x() + 6), vb::CInt((top.y() + 200) / 2 - 6),
                    FormatLength(incline.height), plainText(LightBlue));
-    draw::step(DrawPhasor, 0, 65, 215, 450, angle, Blue, -1);
+    // The surface itself is the length, named at its top: a line parallel to it below would
+    // cross the base it stands on.
 
     // The ball's centre B, on an invisible line parallel to the surface.
     QPointF centre(65, 180);
@@ -80,7 +81,6 @@ void Machines::InclinedPlane() {
     draw::step(&Machines::Ball, this, bx, by + 2);
     draw::step(DrawForceArrow, vb::CInt(bx), vb::CInt(by + 2 - 18), LightRed,
                QStringLiteral("Force of Load"), FormatForce(v.LoadValue), 0, -1);
-    draw::line(0, 65, 203, 0, 0, 25, Grey);
 
     // The effort, up the slope from P to Q, 20 short of the ball.
     // P unseen, back down the slope from the ball; the effort's line and head only from a P
@@ -103,7 +103,7 @@ void Machines::InclinedPlane() {
     draw::line(0, 75, 200, 0, 430, 0, Grey);
 
     draw::text(20, 240,
-               QStringLiteral("Height of inclined = length of incline ") + Times +
+               QStringLiteral("Height of incline = length of incline ") + Times +
                    QStringLiteral(" Sin(incline angle) = ") + FormatLength(incline.height),
                boldText(LightBlue));
     const QString advantage = QStringLiteral(" = ") + FormatDecimal(incline.advantage, -1);

@@ -145,7 +145,7 @@ void TestTopicPrinting::chartNeverCoversTheCalculations_data() {
     // Short calculations leave room for the chart under them, at the left margin: one page.
     QTest::newRow("short calculations") << 60 << 1;
     // Tall ones leave none: the chart starts the next page, across the width of the text.
-    QTest::newRow("tall calculations") << 346 << 2;
+    QTest::newRow("tall calculations") << 420 << 2;
 }
 
 void TestTopicPrinting::chartNeverCoversTheCalculations() {
@@ -293,12 +293,12 @@ void TestTopicPrinting::wrappedLines_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<int>("advance");
-    const QString indent(20, QLatin1Char(' '));
+    const QString indent(4, QLatin1Char(' '));
     const QString seventy = QString(69, QLatin1Char('s')).append(QLatin1Char('.'));
     QTest::newRow("70 characters: one line") << seventy << QStringList{indent + seventy} << 400;
-    QTest::newRow("182 characters, last word over column 100 of line 2: three lines")
-        << words(0, 33) + QStringLiteral(" abcdefghijkl")
-        << QStringList{indent + words(0, 14), words(15, 33), QStringLiteral("abcdefghijkl")} << 800;
+    QTest::newRow("202 characters, last word over column 100 of line 2: three lines")
+        << words(0, 37) + QStringLiteral(" abcdefghijkl")
+        << QStringList{indent + words(0, 18), words(19, 37), QStringLiteral("abcdefghijkl")} << 800;
     const QString longWord(250, QLatin1Char('x'));
     QTest::newRow("a 250-character word is broken at the width")
         << longWord

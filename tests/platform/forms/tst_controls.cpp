@@ -58,6 +58,7 @@ private Q_SLOTS:
     void wrappingLabelBreaksOnlyWordsWiderThanItsRoom();
     void valueBoxShrinksALongCaptionJustEnough_data();
     void valueBoxShrinksALongCaptionJustEnough();
+    void markedCaptionKeepsTheProgramsToolTip();
     void shrunkCaptionFollowsTheLabelsWidthAndFont();
     void shrunkCaptionStandsOnItsNeighboursBaseline();
     void controlArrayIndexesFromZeroAndRefusesOthers_data();
@@ -219,18 +220,22 @@ void TestControls::valueBoxShrinksALongCaptionJustEnough_data() {
     QTest::addColumn<bool>("shrinks");
     QTest::addColumn<QStringList>("captions"); // set in turn; the last one is shown
     QTest::addColumn<QString>("size");         // "own", "fitted" or "smallest"
-    QTest::addColumn<bool>("wholly");          // the whole caption is shown
+    QTest::addColumn<bool>("marked");          // ends in "…", whole in the tool tip
     QTest::newRow("a short caption keeps its size")
-        << true << QStringList{QStringLiteral("250cm³")} << "own" << true;
+        << true << QStringList{QStringLiteral("250cm³")} << "own" << false;
     QTest::newRow("a long caption is shrunk to fit")
-        << true << QStringList{LongValue} << "fitted" << true;
+        << true << QStringList{LongValue} << "fitted" << false;
     QTest::newRow("a caption short again returns to its size")
-        << true << QStringList{LongValue, QStringLiteral("250cm³")} << "own" << true;
+        << true << QStringList{LongValue, QStringLiteral("250cm³")} << "own" << false;
     QTest::newRow("a longer caption after a long one")
-        << true << QStringList{QStringLiteral("250cm³"), LongValue} << "fitted" << true;
-    QTest::newRow("never below the smallest size")
+        << true << QStringList{QStringLiteral("250cm³"), LongValue} << "fitted" << false;
+    QTest::newRow("never below the smallest legible size: marked instead")
         << true << QStringList{QStringLiteral("1000000000000000000000000000000000000cm³")}
-        << "smallest" << false;
+        << "smallest" << true;
+    QTest::newRow("the mark and its tool tip go with a caption that fits")
+        << true
+        << QStringList{QStringLiteral("1000000000000000000000000000000000000cm³"), LongValue}
+        << "fitted" << false;
     QTest::newRow("a label that does not shrink is left as it is")
         << false << QStringList{LongValue} << "own" << false;
 }
@@ -239,22 +244,32 @@ void TestControls::valueBoxShrinksALongCaptionJustEnough() {
     QFETCH(bool, shrinks);
     QFETCH(QStringList, captions);
     QFETCH(QString, size);
-    QFETCH(bool, wholly);
+    QFETCH(bool, marked);
     vb::Label label(form_.get());
     makeValueBox(label);
     label.SetShrinksToFit(shrinks);
     for (const QString& caption : captions)
         label.SetCaption(caption);
+    // What a shrinking label draws always fits it; the caption the program set is kept whole.
     const QString overflow = korvane::test::captionOverflow(label);
-    QVERIFY2(overflow.isEmpty() == wholly, qPrintable(overflow));
+    QVERIFY2(overflow.isEmpty() == shrinks, qPrintable(overflow));
+    QCOMPARE(label.Caption(), captions.last());
     QCOMPARE(label.FontSize(), 9.0); // the label's own font is untouched
+    if (marked) {
+        QVERIFY2(label.ShownText().endsWith(QStringLiteral("…")), qPrintable(label.ShownText()));
+        QVERIFY(label.Caption().startsWith(label.ShownText().chopped(1)));
+        QCOMPARE(label.ToolTipText(), label.Caption());
+    } else {
+        QCOMPARE(label.ShownText(), label.Caption());
+        QCOMPARE(label.ToolTipText(), QString());
+    }
     const double points = shownPoints(label);
     if (size == QLatin1String("own")) {
         QCOMPARE(points, 9.0);
     } else if (size == QLatin1String("smallest")) {
-        QCOMPARE(points, vb::Label::SmallestShrunkPoints);
+        QCOMPARE(points, vb::SmallestLegiblePoints);
     } else {
-        QVERIFY2(points < 9 && points >= vb::Label::SmallestShrunkPoints,
+        QVERIFY2(points < 9 && points >= vb::SmallestLegiblePoints,
                  qPrintable(QString::number(points)));
         // Just small enough: half a point larger, the caption would not fit.
         QFont larger = label.font();
@@ -263,6 +278,22 @@ void TestControls::valueBoxShrinksALongCaptionJustEnough() {
         QVERIFY(QFontMetricsF(larger).horizontalAdvance(label.Caption()) >
                 shown->contentsRect().width() - 2 * shown->margin());
     }
+}
+
+// A tool tip the program gives a label is its own: the mark's tool tip neither replaces it for
+// good nor takes it away.
+void TestControls::markedCaptionKeepsTheProgramsToolTip() {
+    vb::Label label(form_.get());
+    makeValueBox(label);
+    label.SetShrinksToFit(true);
+    label.SetToolTipText(QStringLiteral("Click to enter a value"));
+    label.SetCaption(LongValue); // fits when shrunk: no mark
+    QCOMPARE(label.ToolTipText(), QStringLiteral("Click to enter a value"));
+    const QString tooLong = QStringLiteral("1000000000000000000000000000000000000cm³");
+    label.SetCaption(tooLong);
+    QCOMPARE(label.ToolTipText(), tooLong);
+    label.SetCaption(QStringLiteral("250cm³"));
+    QCOMPARE(label.ToolTipText(), QStringLiteral("Click to enter a value"));
 }
 
 void TestControls::shrunkCaptionFollowsTheLabelsWidthAndFont() {
@@ -1039,34 +1070,53 @@ void TestControls::panelCaptionShowsEveryWord_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<bool>("shrinks");
+    QTest::addColumn<bool>("marked"); // ends in "…", whole in the tool tip
     QTest::newRow("fits as it is")
-        << QSize(400, 60) << QStringLiteral("OHM'S LAW: Current.") << false;
-    QTest::newRow("one long word") << QSize(90, 60) << QStringLiteral("SEMICONDUCTORS") << true;
+        << QSize(400, 60) << QStringLiteral("OHM'S LAW: Current") << false << false;
+    QTest::newRow("one long word")
+        << QSize(110, 60) << QStringLiteral("SEMICONDUCTORS") << true << false;
     QTest::newRow("long words, narrow panel")
-        << QSize(110, 70) << QStringLiteral("ELECTRONIC COMPONENTS: SEMICONDUCTORS.") << true;
+        << QSize(110, 70) << QStringLiteral("ELECTRONIC COMPONENTS: SEMICONDUCTORS") << true
+        << false;
     QTest::newRow("many words, low panel")
-        << QSize(160, 30)
-        << QStringLiteral("SERIES AND PARALLEL RESISTORS: Triangle Method of the resistors.")
-        << true;
+        << QSize(220, 34)
+        << QStringLiteral("SERIES AND PARALLEL RESISTORS: Triangle Method of the resistors") << true
+        << false;
+    QTest::newRow("too many words even at the smallest legible size")
+        << QSize(160, 20)
+        << QStringLiteral("SERIES AND PARALLEL RESISTORS: Triangle Method of the resistors, "
+                          "worked out step by step for the three resistors of the network")
+        << true << true;
 }
 
 void TestControls::panelCaptionShowsEveryWord() {
     QFETCH(QSize, size);
     QFETCH(QString, caption);
     QFETCH(bool, shrinks);
+    QFETCH(bool, marked);
     vb::Panel3D panel(form_.get());
     panel.SetFontBold(true);
     panel.resize(size);
     panel.SetCaption(caption);
-    const QFont font = panel.captionFont();
+    const vb::FittedText fitted = panel.FittedCaption();
     const QRect room = panel.captionRect();
-    const QFontMetrics metrics(font);
-    for (const QString& word : caption.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+    const QFontMetrics metrics(fitted.font);
+    for (const QString& word : fitted.shown.split(QLatin1Char(' '), Qt::SkipEmptyParts))
         QVERIFY2(metrics.horizontalAdvance(word) <= room.width(), qPrintable(word));
     const QRect wrapped =
-        metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, caption);
+        metrics.boundingRect(QRect(0, 0, room.width(), 10000), Qt::TextWordWrap, fitted.shown);
     QVERIFY(wrapped.height() <= room.height());
-    QCOMPARE(font.pointSizeF() < panel.font().pointSizeF(), shrinks);
+    QCOMPARE(fitted.font.pointSizeF() < panel.font().pointSizeF(), shrinks);
+    QVERIFY(fitted.font.pointSizeF() >= vb::SmallestLegiblePoints);
+    QCOMPARE(fitted.shortened, marked);
+    if (marked) {
+        QVERIFY2(fitted.shown.endsWith(QStringLiteral("…")), qPrintable(fitted.shown));
+        QVERIFY(caption.startsWith(fitted.shown.chopped(1)));
+        QCOMPARE(panel.ToolTipText(), caption);
+    } else {
+        QCOMPARE(fitted.shown, caption);
+        QCOMPARE(panel.ToolTipText(), QString());
+    }
 }
 
 void TestControls::hourglassIsRestoredAfterAnError() {

@@ -14,6 +14,9 @@
 #include "topics/motion_machines_optics/Machines.h"
 
 #include <QTest>
+#include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -63,6 +66,42 @@ bool drawnWithinThePicture(const Machines& window) {
             return false;
         }
     return true;
+}
+
+// The first visible line of the inclined plane that crosses its base or hangs from it, or
+// nothing: the figure stands on the base. The base is the long level grey line.
+QString lineThroughTheBase(const Machines& window) {
+    const std::vector<vb::LineShape> lines = window.Picture1->drawList().lines();
+    const vb::ColourValue grey = vb::standardColour(8);
+    const auto base = std::find_if(lines.begin(), lines.end(), [&](const vb::LineShape& line) {
+        return line.colour == grey && line.from.y() == line.to.y() &&
+               std::abs(line.to.x() - line.from.x()) > 300;
+    });
+    if (base == lines.end())
+        return QStringLiteral("no base is drawn");
+    const double y = base->from.y();
+    const double left = std::min(base->from.x(), base->to.x()) - 20;
+    const double right = std::max(base->from.x(), base->to.x());
+    const vb::ColourValue hidden = vb::standardColour(15); // the picture's white
+    for (const vb::LineShape& line : lines) {
+        if (line.colour == hidden)
+            continue;
+        const double top = std::min(line.from.y(), line.to.y());
+        const double foot = std::max(line.from.y(), line.to.y());
+        const double x = std::min(line.from.x(), line.to.x());
+        // Across the base, or down from just under it, within its reach.
+        const bool crosses = top < y - 0.5 && foot > y + 0.5;
+        const bool hangs = top >= y - 0.5 && top <= y + 5 && foot > y + 5;
+        if ((crosses || hangs) && x >= left && x <= right)
+            return QStringLiteral("a line from (%1, %2) to (%3, %4) %5 the base at y %6")
+                .arg(line.from.x())
+                .arg(line.from.y())
+                .arg(line.to.x())
+                .arg(line.to.y())
+                .arg(crosses ? QStringLiteral("crosses") : QStringLiteral("hangs from"))
+                .arg(y);
+    }
+    return {};
 }
 
 // Enters each "index=value" of `entries` in turn, letting the window redraw after each; false
@@ -249,15 +288,19 @@ void TestMachines::inclinedPlane() {
     Machines& window = fixture.openPosition(MomentPosition + 4);
     QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   The Inclined Plane."));
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("256N"));
-    QVERIFY(shows(window, QStringLiteral("Height of inclined = length of incline × "
+    QVERIFY(shows(window, QStringLiteral("Height of incline = length of incline × "
                                          "Sin(incline angle) = 1.71m")));
     QVERIFY(shows(window, QStringLiteral("87.56N")));
     QVERIFY(shows(window, QStringLiteral("Length of incline 5m at 20°")));
     QCOMPARE(printedTexts(*window.Picture1).count(QStringLiteral("= 2.92")), 2);
     QVERIFY(calculationsShow(window, QStringLiteral("= 87.56 = 87.56N")));
+    QString through = lineThroughTheBase(window);
+    QVERIFY2(through.isEmpty(), qPrintable(through));
     QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("30")));
     vb::test::runPendingEvents();
     QCOMPARE(printedTexts(*window.Picture1).count(QStringLiteral("= 2")), 2);
+    through = lineThroughTheBase(window);
+    QVERIFY2(through.isEmpty(), qPrintable(through));
     QVERIFY(shows(window, QStringLiteral("128N")));
 }
 
@@ -283,7 +326,7 @@ void TestMachines::entriesOfNothingAreRefused_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("worked");
-    QTest::newRow("incline length") << 4 << 0 << "Height of inclined = 1 × 0.342 = 0.34cm";
+    QTest::newRow("incline length") << 4 << 0 << "Height of incline = 1 × 0.342 = 0.34cm";
     QTest::newRow("effort movement") << 7 << 0 << "Movement of load = 0.50cm";
 }
 

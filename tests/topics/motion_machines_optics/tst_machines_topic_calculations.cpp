@@ -330,7 +330,7 @@ void TestMachinesCalculations::inclineWorkedLines() {
     // Worked in the length's centimetres, then shown in metres as a step of its own; the sine
     // shows the figures the centimetres need (500 × 0.342 is 171, not 171.01).
     QCOMPARE(lines.height.flattened(),
-             QStringLiteral("Height of inclined = 500 × 0.34202 = 171.01cm = 1.71m"));
+             QStringLiteral("Height of incline = 500 × 0.34202 = 171.01cm = 1.71m"));
     QCOMPARE(lines.advantage.flattened(),
              QStringLiteral("Mechanical Advantage  = 256/87.56 = 2.92"));
     QCOMPARE(lines.advantageByLength.numerator, QStringLiteral("500"));
@@ -339,7 +339,7 @@ void TestMachinesCalculations::inclineWorkedLines() {
     QCOMPARE(lines.effort.flattened(), QStringLiteral("Effort = 256 × 1/2.9238 = 87.56 = 87.56N"));
     // At 1° the sine shows the figures the height needs: 500 × 0.0175 is 8.75.
     QCOMPARE(machinesInclineLines(500, 1, 256).height.flattened(),
-             QStringLiteral("Height of inclined = 500 × 0.017452 = 8.73cm"));
+             QStringLiteral("Height of incline = 500 × 0.017452 = 8.73cm"));
     // An incline of no length gives no advantage and no effort to work out.
     const MachinesIncline none = machinesIncline(0, 20, 256);
     QVERIFY(!none.effortDefined);
