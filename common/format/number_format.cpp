@@ -3,6 +3,7 @@
 
 #include "common/format/digits_in_full.h"
 #include "common/format/exponent_form.h"
+#include "common/format/general_text.h"
 #include "common/shared_state.h"
 #include "platform/values/format.h"
 #include "platform/values/number_text.h"
@@ -24,14 +25,33 @@ bool isWhole(float value) {
     return std::floor(value) == value;
 }
 
+// Below this magnitude a plain text would open with six zeros or more (0.0000001234567) and
+// reads more easily in exponent form; from it up to 10^15 a general text is written plain.
+constexpr double SmallestPlainMagnitude = 1e-6;
+
+// A general text written with its digits in place where the magnitude has a plain form that
+// fits: 8.100446E-05 reads 0.00008100446 and 1.2345E+07 reads 12345000, with the same figures,
+// so that a learner reads the number without decoding an exponent and a step worked from it
+// still holds. A magnitude below SmallestPlainMagnitude, or from 10^15 up, keeps its exponent.
+QString plainWhereItFits(const QString& general, double magnitude) {
+    if (!general.contains(u'E') || magnitude < SmallestPlainMagnitude ||
+        NeedsExponentForm(magnitude))
+        return general;
+    QString digits = WithoutExponent(general);
+    const qsizetype point = digits.startsWith(u'-') ? 1 : 0;
+    if (digits.mid(point).startsWith(u'.'))
+        digits.insert(point, u'0');
+    return digits;
+}
+
 // The general text a short text falls back to for a tiny magnitude: a Single's own, and for a
 // result computed in double a Single's 7 significant digits, so that the inputs' rounding does
-// not show as digits (5.740833E-26, not 5.74083267742584E-26).
+// not show as digits (0.00005740833, not 0.0000574083267742584); plain where it fits.
 QString smallGeneralText(float magnitude) {
-    return vb::CStr(magnitude);
+    return plainWhereItFits(vb::CStr(magnitude), magnitude);
 }
 QString smallGeneralText(double magnitude) {
-    return vb::CStrSingleDigits(magnitude);
+    return plainWhereItFits(vb::CStrSingleDigits(magnitude), magnitude);
 }
 
 // The decimals pattern of a short text. A double holds 15 significant figures: from 10^13 the
@@ -102,11 +122,23 @@ QString FormatValue(float value, std::int16_t plain) {
     if (NeedsExponentForm(magnitude))
         text = exponentText(magnitude);
     else if (plain != 0)
-        text = vb::CStr(magnitude);
+        text = plainWhereItFits(vb::CStr(magnitude), magnitude);
     else
         text = shortText(magnitude);
     text = text.trimmed();
     return value < 0 ? bracketed(text) : text;
+}
+
+QString PlainWhereItFits(const QString& text, double magnitude) {
+    return plainWhereItFits(text, magnitude);
+}
+
+QString FormatGeneral(float value) {
+    return plainWhereItFits(vb::CStr(value), std::fabs(value));
+}
+
+QString FormatGeneralOfDouble(double value) {
+    return plainWhereItFits(vb::CStrSingleDigits(value), std::fabs(value));
 }
 
 QString FormatValueOfStatedResult(float value) {
@@ -138,7 +170,7 @@ QString FormatValue(Double value, std::int16_t plain) {
     if (beyondSingle(magnitude) || NeedsExponentForm(magnitude))
         text = exponentText(magnitude);
     else if (plain != 0)
-        text = vb::CStr(magnitude);
+        text = plainWhereItFits(vb::CStr(magnitude), magnitude);
     else
         text = shortText(magnitude);
     return value < 0 ? bracketed(text) : text;

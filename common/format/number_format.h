@@ -9,9 +9,11 @@
 // The number text of a value. With plain 0: the magnitude with two decimals and a trailing
 // ".00" dropped (4.70, 12.50, 4700); when that reads below 0.1, the magnitude rounded to three
 // decimals, halves to even, without trailing zeros (0.012, 0.05); when that reads zero, the
-// general text (2.5E-05). With plain non-zero: the general text. From 10^15 up
-// (exponent_form.h), the general text too: 1E+30. A negative value is bracketed: (-4.70). Does not
-// read FullPrecision. Infinities and "not a number" show as "undefined", without sign or brackets.
+// figures of the general text written plain (0.000025, 0.00008100446). With plain non-zero: the
+// figures of the general text, written plain too (12345680, not 1.234568E+07). Exponent form
+// only where no plain text fits: below 10^-6 (2.5E-07) and from 10^15 up (exponent_form.h,
+// 1E+30). A negative value is bracketed: (-4.70). Does not read FullPrecision. Infinities and
+// "not a number" show as "undefined", without sign or brackets.
 QString FormatValue(float value, std::int16_t plain);
 
 // FormatValue with plain 0 of a result a label states ("VGS = -2.50V"): a negative keeps its

@@ -6,6 +6,7 @@
 #include "common/format/carried_operand.h"
 #include "common/format/double_result.h"
 #include "common/format/entered_figures.h"
+#include "common/format/general_text.h"
 #include "common/format/number_format.h"
 #include "common/format/phase_angle_line.h"
 #include "common/format/restated_result.h"
@@ -105,7 +106,7 @@ AcPowerLevels acPowerLevels(float powerIn, float powerOut) {
     if (std::isfinite(ratio) && !fitsSingle(ratio))
         levels.ratioShown = FormatResultValue(ratio);
     else
-        levels.ratioShown = roundingLosesFigures ? FormatCarried(single) : vb::CStr(rounded);
+        levels.ratioShown = roundingLosesFigures ? FormatCarried(single) : FormatGeneral(rounded);
     // The logarithms take the ratio itself: where its shown form is rounded, they print it with
     // seven figures, as the logarithm of the rounded ratio is another number, and a figure more
     // for each decade its logarithm lies below 1 (a ratio near 1 has a logarithm near 0, which
@@ -121,10 +122,11 @@ AcPowerLevels acPowerLevels(float powerIn, float powerOut) {
         const int figures = 7 + extra;
         // Every figure written out: a shorter text within a Single's reach of the ratio (10.01
         // for 10.01001) would pass for it.
-        levels.ratioInLogarithm = QString::number(ratio, 'g', figures).toUpper();
+        levels.ratioInLogarithm =
+            PlainWhereItFits(QString::number(ratio, 'g', figures).toUpper(), std::abs(ratio));
     }
-    levels.logShown = vb::CStr(acPowerRounded(static_cast<float>(std::log10(ratio))));
-    levels.decibelsShown = vb::CStr(acPowerRounded(static_cast<float>(decibelsOf(ratio))));
+    levels.logShown = FormatGeneral(acPowerRounded(static_cast<float>(std::log10(ratio))));
+    levels.decibelsShown = FormatGeneral(acPowerRounded(static_cast<float>(decibelsOf(ratio))));
     levels.gain = out.value > in.value;
     return levels;
 }

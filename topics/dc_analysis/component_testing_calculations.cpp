@@ -5,6 +5,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "platform/values/whole_numbers.h"
 #include "topics/dc_analysis/step_figures_calculations.h"
 
 #include <cmath>
@@ -130,7 +131,9 @@ int componentTestLitSegments(QChar character) {
 }
 
 float componentTestSupply(float random) {
-    return random * 30 + 1;
+    // Drawn to the hundredths the meter shows, so that the label and the worked line read one
+    // supply ("4.68V" and 4.68, not 4.675); below 31 V as before.
+    return vb::Round(random * 29.99f + 1, 2);
 }
 
 ComponentTestCircuits componentTestCircuits(float v1, float resistance) {

@@ -72,7 +72,7 @@ struct ComponentTestCircuits {
     float i2 = 0;
     float vr1 = 0;
 };
-// The supply a random real from 0 up to 1 picks: 1 up to 31 volts.
+// The supply a random real from 0 up to 1 picks: 1 up to 31 volts, to the hundredth.
 float componentTestSupply(float random);
 ComponentTestCircuits componentTestCircuits(float v1, float resistance);
 // R = V1/I1, I2 = VR1/10000 and R2 = (30 - VR1)/I2, each ending in its result's text.

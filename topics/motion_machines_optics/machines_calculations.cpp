@@ -242,7 +242,8 @@ MachinesLever machinesLever(float loadGrams, float d1, float d2) {
         result.drawnD1 = scale * d1;
         result.drawnD2 = scale * d2;
     }
-    result.weight = loadGrams * 9.81f / 1000.0f;
+    // Worked from the load as entered, so that 1 g weighs 0.00981N, not a Single's 0.009810001.
+    result.weight = static_cast<float>(vb::asShown(loadGrams) * 9.81 / 1000.0);
     if (d2 != 0) {
         // A huge load on a long d1 gives an effort beyond a Single: it is worked in double.
         const float effort = result.weight * d1 / d2;
@@ -256,8 +257,10 @@ MachinesLever machinesLever(float loadGrams, float d1, float d2) {
 QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2) {
     const MachinesLever lever = machinesLever(loadGrams, d1, d2);
     const QString effort = machinesLeverEffortValue(lever.effort);
-    const QString advantage = lever.effort != 0 ? valueText(float(lever.weight / lever.effort))
-                                                : QStringLiteral("undefined");
+    // Load over effort is the distance ratio d2/d1 itself: the two lines show one number, not
+    // two that differ in a Single's last figure.
+    const QString advantage =
+        lever.effort != 0 ? valueText(lever.distanceRatio) : QStringLiteral("undefined");
     // The weight carried into the effort and the advantage shows the figures each needs:
     // 1.2263 × 40000/200 is 245.26, where the weight in full gives 245.25.
     const double d1Shown = ValueAsPrinted(machinesEntryText(d1));

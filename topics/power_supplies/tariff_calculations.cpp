@@ -3,6 +3,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/double_result.h"
+#include "common/format/general_text.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
@@ -16,9 +17,10 @@
 
 namespace {
 
-// The general text of a result: a Single's where it fits one.
+// The general text of a result: a Single's where it fits one, plain where it fits.
 QString generalText(double value) {
-    return fitsSingle(value) ? vb::CStr(static_cast<float>(value)) : vb::CStrSingleDigits(value);
+    return fitsSingle(value) ? FormatGeneral(static_cast<float>(value))
+                             : FormatGeneralOfDouble(value);
 }
 
 // A time in seconds as the hours it stands for, the learner's seconds over 3600.

@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
+#include "common/format/general_text.h"
 #include "common/shared_state.h"
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
@@ -290,7 +291,7 @@ void DataAnalysis::DrawMultiplicationLaw() {
                    QStringLiteral("Throws ") + QString::number(throwCount_), boldText(Green, 10));
     draw::text(draw::afterLast(10), 180,
                QStringLiteral(" = ") +
-                   vb::CStr(dataAnalysisSuccessRatio(successCount_, throwCount_, dice)),
+                   FormatGeneral(dataAnalysisSuccessRatio(successCount_, throwCount_, dice)),
                boldText(Green, 10));
     draw::text(-60, 245,
                QStringLiteral("Probability of any number on a single dice throw is 1 ÷ 6"),
@@ -308,7 +309,7 @@ void DataAnalysis::DrawMultiplicationLaw() {
     // 1 / 46656 in single precision.
     draw::text(draw::afterLast(10), 280,
                QStringLiteral(" = ") +
-                   vb::CStr(1.0f / static_cast<float>(dataAnalysisDiceOutcomes(6))),
+                   FormatGeneral(1.0f / static_cast<float>(dataAnalysisDiceOutcomes(6))),
                product);
     draw::text(130, 303, QStringLiteral("Probability range.  0 can never occur to 1 certainty."),
                plainText(LightRed));

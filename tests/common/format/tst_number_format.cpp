@@ -76,14 +76,20 @@ void TestNumberFormat::formatValue_data() {
     QTest::newRow("0.0005 is a half to even 0: general text") << 0.0005f << 0 << "0.0005";
     QTest::newRow("0.0004 general text") << 0.0004f << 0 << "0.0004";
     QTest::newRow("0.00012805 general text, unrounded") << 0.00012805f << 0 << "0.00012805";
-    QTest::newRow("0.0001 held below it: exponent form") << 0.0001f << 0 << "1E-04";
-    QTest::newRow("0.000025") << 0.000025f << 0 << "2.5E-05";
-    QTest::newRow("negative general text") << -0.00003f << 0 << "(-3E-05)";
+    // Below 0.0001 the general text's figures are still written plain, down to 10^-6.
+    QTest::newRow("0.0001 held below it: plain") << 0.0001f << 0 << "0.0001";
+    QTest::newRow("0.000025") << 0.000025f << 0 << "0.000025";
+    QTest::newRow("tiny result keeps seven figures") << 1.0f / 12345.0f << 0 << "0.00008100446";
+    QTest::newRow("negative general text") << -0.00003f << 0 << "(-0.00003)";
+    QTest::newRow("10^-6: plain") << 1e-6f << 0 << "0.000001";
+    QTest::newRow("below 10^-6: exponent form") << 2.5e-7f << 0 << "2.5E-07";
+    QTest::newRow("plain: tiny") << 8.100446e-5f << -1 << "0.00008100446";
     QTest::newRow("plain: 4.7") << 4.7f << -1 << "4.7";
     QTest::newRow("plain: negative") << -4.7f << 1 << "(-4.7)";
     QTest::newRow("plain: 0.625") << 0.625f << -1 << "0.625";
     QTest::newRow("plain: 100") << 100.0f << -1 << "100";
-    QTest::newRow("plain: large") << 12345678.0f << -1 << "1.234568E+07";
+    QTest::newRow("plain: large, its figures in place") << 12345678.0f << -1 << "12345680";
+    QTest::newRow("plain: 1.2345E+07") << 12345000.0f << 1 << "12345000";
     QTest::newRow("infinity") << infinity << 0 << "undefined";
     QTest::newRow("minus infinity, without brackets") << -infinity << 0 << "undefined";
     QTest::newRow("plain: infinity") << infinity << -1 << "undefined";
@@ -110,6 +116,8 @@ void TestNumberFormat::formatValueOfDouble_data() {
     QTest::newRow("a whole entry in full, plain") << 123456789.0 << -1 << "123456789";
     QTest::newRow("small, three decimals") << 0.0123 << 0 << "0.012";
     QTest::newRow("tiny, seven digits") << 5.74083267742584e-26 << 0 << "5.740833E-26";
+    QTest::newRow("below 0.0001, seven digits plain")
+        << 5.74083267742584e-5 << 0 << "0.00005740833";
     QTest::newRow("below 0.0005, seven digits") << 0.1 / 777.0 << 0 << "0.0001287001";
     // A double's fifteen figures reach only one decimal from 10^13, and none from 10^14.
     QTest::newRow("from 10^13, one decimal") << 1e11 / 0.003 << 0 << "33333333333333.3";

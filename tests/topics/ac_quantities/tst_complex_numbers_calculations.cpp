@@ -52,15 +52,15 @@ void TestComplexNumbersCalculations::partTexts_data() {
                               << "-j2.6";
     QTest::newRow("two decimals") << 4.3841f << "4.38"
                                   << "+j4.38";
-    // A non-zero part never reads ".0": it shows its own figures, tiny ones in exponent form.
+    // A non-zero part never reads ".0": it shows its own figures, tiny ones written plain.
     QTest::newRow("small negative") << -0.004f << "(-.004)"
                                     << "-j.004";
     QTest::newRow("small positive") << 0.0049f << ".005"
                                     << "+j.005";
     QTest::newRow("four decimals") << 0.0004f << ".0004"
                                    << "+j.0004";
-    QTest::newRow("exponent form") << -2.5e-5f << "(-2.5E-05)"
-                                   << "-j2.5E-05";
+    QTest::newRow("tiny, written plain") << -2.5e-5f << "(-.000025)"
+                                         << "-j.000025";
     QTest::newRow("tiny negative") << -1e-30f << "(-1E-30)"
                                    << "-j1E-30";
     QTest::newRow("tiny positive") << 1e-30f << "1E-30"

@@ -76,7 +76,7 @@ void TestAnalogueMeterCalculations::shunt_data() {
         << "Resistance shunt Rs = 0.0001/0.0001 - 0.0001 × 1000 = undefined = undefined";
     QTest::newRow("range below FSD is negative")
         << 0.00005f << 0.0001f
-        << "Resistance shunt Rs = 0.0001/5E-05 - 0.0001 × 1000 = (-2000) = 2k";
+        << "Resistance shunt Rs = 0.0001/0.00005 - 0.0001 × 1000 = (-2000) = 2k";
     QTest::newRow("an FSD current of 0 needs no current through the coil")
         << 0.01f << 0.0f << "Resistance shunt Rs = 0/0.01 - 0 × 1000 = 0 = 0R";
     // 1E-30 × 1000 / 1E+30 is 1E-57 ohms, below a Single's range: worked in double, not 0.
@@ -168,13 +168,13 @@ void TestAnalogueMeterCalculations::theErrorIsWorkedFromTheVoltagesAsPrinted_dat
     QTest::newRow("a small drop against its voltages")
         << 100.0f << 1.0f << 10000.0f
         << "Percentage error = 0.00999900009999 - 0.009998990102/0.00999900009999 × 100 = "
-           "9.99899E-05"
+           "0.0000999899"
         << 9.99899e-05f;
     // An error of seven printed figures would need voltages of fourteen: it is worked from
     // the voltages as printed with twelve, and the line holds as it reads.
     QTest::newRow("a drop of a millionth of a megavolt")
         << 1.0e6f << 15000.0f << 10000.0f
-        << "Percentage error = 600000 - 599999.64/600000 × 100 = 6E-05" << 6e-05f;
+        << "Percentage error = 600000 - 599999.64/600000 × 100 = 0.00006" << 6e-05f;
 }
 
 void TestAnalogueMeterCalculations::theErrorIsWorkedFromTheVoltagesAsPrinted() {
@@ -250,7 +250,7 @@ void TestAnalogueMeterCalculations::linesOfRoundDecimals_data() {
         << "Effective meter resistance = 100 × 100000000000 = 10000000000000 = 10T";
     QTest::newRow("overload, Rm 99999999999")
         << analogueMeterOverloadLine(100, huge, analogueMeterOverload(100, huge)).flattened()
-        << "Volts across meter = 100 ×  = 1000/100000000000 + 1000 = 1E-06 = 1µV";
+        << "Volts across meter = 100 ×  = 1000/100000000000 + 1000 = 0.000001 = 1µV";
 }
 
 void TestAnalogueMeterCalculations::linesOfRoundDecimals() {

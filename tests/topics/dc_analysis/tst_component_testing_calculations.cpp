@@ -167,7 +167,7 @@ void TestComponentTestingCalculations::comparisonLinesCarryVr1_data() {
                               << QStringLiteral("R2 = 30 - 29.615/0.0029615 = 130R");
     // 0.20/10000 is 20µA, not 19.87µA.
     QTest::newRow("1.5 megohms") << 1.5e6f << QStringLiteral("I2 = 0.1987/10000 = 19.87µA")
-                                 << QStringLiteral("R2 = 30 - 0.1987/1.986755E-05 = 1.50M");
+                                 << QStringLiteral("R2 = 30 - 0.1987/0.00001986755 = 1.50M");
 }
 
 void TestComponentTestingCalculations::comparisonLinesCarryVr1() {

@@ -27,7 +27,7 @@ void TestStepFigures::stepGivesItsResult_data() {
     QTest::newRow("a unit off") << 0.0002005 << QStringLiteral("0.00020048") << false;
     QTest::newRow("exponent form") << 2.0850046e-34 << QStringLiteral("2.085004E-34") << false;
     QTest::newRow("exponent form held") << 2.0850041e-34 << QStringLiteral("2.085004E-34") << true;
-    QTest::newRow("negative bracketed") << -9.574e-06 << QStringLiteral("(-9.57E-06)") << true;
+    QTest::newRow("negative bracketed") << -9.574e-06 << QStringLiteral("(-0.00000957)") << true;
     QTest::newRow("sign lost") << -9.574e-06 << QStringLiteral("9.57E-06") << false;
     QTest::newRow("unit after the number not read") << 8.555 << QStringLiteral("8.56V") << true;
 }
@@ -74,7 +74,7 @@ void TestStepFigures::restatedNumberHasTheResultsFigures_data() {
     QTest::newRow("exponent form")
         << 8.5848037e-07 << QStringLiteral("858.48nA") << QStringLiteral("8.5848E-07");
     QTest::newRow("negative") << -9.574127e-06 << QStringLiteral("-9.57µA")
-                              << QStringLiteral("(-9.57E-06)");
+                              << QStringLiteral("(-0.00000957)");
     // Exactly a half of the last figure: either rounding of the result reads as it.
     QTest::newRow("at a half") << -0.024975 << QStringLiteral("-24.98mA")
                                << QStringLiteral("(-0.024975)");

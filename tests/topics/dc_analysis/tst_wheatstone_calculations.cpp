@@ -110,7 +110,7 @@ void TestWheatstoneCalculations::workedLines_data() {
                              << QStringList{"Va = 10/1000 + 1000 × 1000 = 5 = 5V",
                                             "Vb = 10/3000 + 2500 × 2500 = 4.55 = 4.55V",
                                             "Sense Current = 5 - 4.545455/500 + 1363.64 + 5000 = "
-                                            "6.6225E-05 = 66.23µA"};
+                                            "0.000066225 = 66.23µA"};
     QTest::newRow("balanced") << WheatstoneInputs{.r3 = 2500}
                               << QStringList{"Va = 10/1000 + 1000 × 1000 = 5 = 5V",
                                              "Vb = 10/2500 + 2500 × 2500 = 5 = 5V",

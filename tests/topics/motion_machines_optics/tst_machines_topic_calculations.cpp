@@ -292,9 +292,9 @@ void TestMachinesCalculations::leverWorkedLines() {
     // that neither it nor the advantage reads undefined.
     const QList<WorkedLine> huge = machinesLeverLines(1e30f, 1e30f, 200);
     QCOMPARE(huge.at(1).flattened(),
-             QStringLiteral("Effort = 9.810001E+27 × 1E+30/200 = 4.905001E+55 = 4.905001E+55N"));
+             QStringLiteral("Effort = 9.81E+27 × 1E+30/200 = 4.905E+55 = 4.905E+55N"));
     QCOMPARE(huge.at(2).flattened(),
-             QStringLiteral("Mechanical Advantage = 9.810001E+27/4.905001E+55 = 2E-28"));
+             QStringLiteral("Mechanical Advantage = 9.81E+27/4.905E+55 = 2E-28"));
 }
 
 void TestMachinesCalculations::incline_data() {

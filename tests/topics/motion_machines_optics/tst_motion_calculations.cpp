@@ -144,7 +144,7 @@ void TestMotionCalculations::workedLines_data() {
         << 8 << QList<float>{250, 0.5f} << QStringList{"Strain = 0.50cm/250cm = 0.002"};
     // A strain too small for two decimals reads in plain figures, not 2.997165E-05.
     QTest::newRow("8 a long bar") << 8 << QList<float>{12345, 0.37f}
-                                  << QStringList{"Strain = 0.37cm/12345cm = 0.0000300"};
+                                  << QStringList{"Strain = 0.37cm/12345cm = 0.00002997165"};
     QTest::newRow("8 no length") << 8 << QList<float>{0, 0.5f}
                                  << QStringList{"Strain = 0.50cm/0cm = undefined"};
     QTest::newRow("9 the defaults")

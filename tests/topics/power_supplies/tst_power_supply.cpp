@@ -165,7 +165,7 @@ void TestPowerSupply::stepsWorkFromTheirPrintedNumbers_data() {
     // Beyond them, the load's voltage is its current times the load.
     QTest::newRow("half wave Rs of 99999999999")
         << HalfWavePosition << QStringList{"1=99999999999"}
-        << QStringList{"Peak load Voltage = 9.94E-10 × 1500 = 1.491E-06 = 1.49µV"};
+        << QStringList{"Peak load Voltage = 9.94E-10 × 1500 = 0.000001491 = 1.49µV"};
     QTest::newRow("bridge 24V, 100R, 2200µF")
         << BridgePosition << QStringList{"0=24", "1=100", "2=2200@µF"}
         << QStringList{"Vload = 24 - (2 × 0.6) = 22.80 = 22.80V", "= 0.228 = 228mA", "100 × 0.0022",

@@ -70,7 +70,7 @@ void TestScr::subTopicResults_data() {
                            << QStringList{"Alarm loop restored."} << QStringList{};
     QTest::newRow("delay") << DelayPosition << 15 << QStringList{"Reset SCR"}
                            << QStringList{"Time Delay = 270ms", "C1 Charging Waveform."}
-                           << QStringList{"Time Delay = 27000 × 1E-05 = 0.27 = 270ms"};
+                           << QStringList{"Time Delay = 27000 × 0.00001 = 0.27 = 270ms"};
     QTest::newRow("phase") << PhasePosition << 7 << QStringList{}
                            << QStringList{"Load 0 to 1k", "Output across load"} << QStringList{};
     QTest::newRow("triac") << TriacPosition << 15 << QStringList{}

@@ -51,9 +51,9 @@ void TestScrCalculations::timeDelay_data() {
     QTest::addColumn<float>("ohms");
     QTest::addColumn<float>("farads");
     QTest::addColumn<QString>("line");
-    QTest::newRow("defaults") << 27000.0f << 1e-5f << "Time Delay = 27000 × 1E-05 = 0.27 = 270ms";
-    QTest::newRow("one second") << 100000.0f << 1e-5f << "Time Delay = 100000 × 1E-05 = 1 = 1s";
-    QTest::newRow("no resistance") << 0.0f << 1e-5f << "Time Delay = 0 × 1E-05 = 0 = 0µs";
+    QTest::newRow("defaults") << 27000.0f << 1e-5f << "Time Delay = 27000 × 0.00001 = 0.27 = 270ms";
+    QTest::newRow("one second") << 100000.0f << 1e-5f << "Time Delay = 100000 × 0.00001 = 1 = 1s";
+    QTest::newRow("no resistance") << 0.0f << 1e-5f << "Time Delay = 0 × 0.00001 = 0 = 0µs";
 }
 
 void TestScrCalculations::timeDelay() {
@@ -85,11 +85,11 @@ void TestScrCalculations::triac_data() {
     QTest::addColumn<QString>("ending");
     QTest::addColumn<QString>("timeConstant");
     QTest::newRow("default") << 500.0f << 45.0f << 90.0f << "× 100 ) = 50%"
-                             << "R,C time constant = 500 × 1E-05 = 0.005 = 5ms";
+                             << "R,C time constant = 500 × 0.00001 = 0.005 = 5ms";
     QTest::newRow("250") << 250.0f << 22.5f << 45.0f << "× 100 ) = 75%"
-                         << "R,C time constant = 250 × 1E-05 = 0.0025 = 2.50ms";
+                         << "R,C time constant = 250 × 0.00001 = 0.0025 = 2.50ms";
     QTest::newRow("none") << 0.0f << 0.0f << 0.0f << "× 100 ) = 100%"
-                          << "R,C time constant = 0 × 1E-05 = 0 = 0µs";
+                          << "R,C time constant = 0 × 0.00001 = 0 = 0µs";
 }
 
 void TestScrCalculations::triac() {

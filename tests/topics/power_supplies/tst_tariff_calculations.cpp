@@ -147,7 +147,7 @@ void TestTariffCalculations::energyOfRoundDecimals_data() {
     QTest::addColumn<QString>("pounds");
     QTest::newRow("0.001 ohms") << 0.001f << "120000A"
                                 << "Power = 120000² × 0.001 = 14400000 = 14400kW"
-                                << "Work = 1.44E+07 × 18000 = 259200000000 = 259200000000J"
+                                << "Work = 14400000 × 18000 = 259200000000 = 259200000000J"
                                 << "Energy used = 14400000 × 5 = 72000000Wh = 72000kWh"
                                 << "5328";
     QTest::newRow("1E+30 ohms") << 1e30f << "1.2E-28A"

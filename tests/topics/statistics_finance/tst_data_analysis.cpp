@@ -331,7 +331,7 @@ void TestDataAnalysis::diceThrowsAndLimits() {
     Fixture fixture;
     DataAnalysis& window = fixture.open(5);
     QVERIFY(shows(*window.Picture1, QStringLiteral("Throws = 1")));
-    QVERIFY(shows(*window.Picture1, QStringLiteral("= 2.143347E-05")));
+    QVERIFY(shows(*window.Picture1, QStringLiteral("= 0.00002143347")));
     click(window, 0);
     QVERIFY(shows(*window.Picture1, QStringLiteral("Throws = 2")));
     // Resizing redraws the same throw without counting it.
