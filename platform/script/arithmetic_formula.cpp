@@ -257,25 +257,8 @@ Q_ALWAYS_INLINE bool ArithmeticFormula::run(Frame& frame, qint64& whole, double&
         const qint64 b = withConstant ? step.constant : wholes[top--];
         const qint64 a = wholes[top];
         qint64 value = 0;
-        switch (step.op) {
-        case Operator::Add:
-            value = a + b;
-            break;
-        case Operator::Subtract:
-            value = a - b;
-            break;
-        case Operator::Multiply:
-            value = a * b;
-            break;
-        case Operator::Modulo:
-            if (!wholeOperation<Operator::Modulo>(a, b, value))
-                return false;
-            break;
-        default: // \ (/ is worked on Doubles above)
-            if (!wholeOperation<Operator::IntegerDivide>(a, b, value))
-                return false;
-            break;
-        }
+        if (!wholeOperationOf(step.op, a, b, value)) // / is worked on Doubles above
+            return false;
         // Past the Long range the result is a Double, and what follows of it is the tree's.
         if (value < -2147483648LL || value > 2147483647LL)
             return false;

@@ -7,6 +7,7 @@
 #include "operators.h"
 #include "script_error.h"
 #include "script_object.h"
+#include "text_pieces.h"
 #include "vector_state.h"
 
 #include <atomic>
@@ -55,19 +56,29 @@ bool replaceInOwnStorage(QString& text, QStringView piece) {
     return true;
 }
 
+// An assignment of a value to a target, for the statements below that assign in their own way.
+class TargetAssignment : public Statement {
+public:
+    TargetAssignment(SourceLocation location, ExpressionPtr target, ExpressionPtr value)
+        : Statement(location)
+        , target_(std::move(target))
+        , value_(std::move(value)) {}
+
+protected:
+    const ExpressionPtr target_;
+    const ExpressionPtr value_;
+};
+
 // x = a part of a text (Trim(a), Mid(t, i, 1), Left(t, n)), as typed answers are tidied and
 // texts taken apart: the part is copied into the text x already holds when x alone holds it and
 // it has room, so that doing so in a loop makes and releases no text.
-class TextPartStatement final : public Statement {
+class TextPartStatement final : public TargetAssignment {
 public:
-    TextPartStatement(SourceLocation location, ExpressionPtr target, ExpressionPtr part)
-        : Statement(location)
-        , target_(std::move(target))
-        , part_(std::move(part)) {}
+    using TargetAssignment::TargetAssignment;
     Flow execute(Frame& frame) const override {
         QStringView kept;
-        if (!part_->textInPlace(frame, kept)) {
-            ScriptValue value = part_->evaluate(frame);
+        if (!value_->textInPlace(frame, kept)) {
+            ScriptValue value = value_->evaluate(frame);
             store(*target_, frame, std::move(value));
             return Flow::Next;
         }
@@ -79,10 +90,6 @@ public:
         store(*target_, frame, ScriptValue::textPart(kept));
         return Flow::Next;
     }
-
-private:
-    const ExpressionPtr target_;
-    const ExpressionPtr part_;
 };
 
 } // namespace
@@ -328,12 +335,9 @@ namespace {
 // n = i, where n is a by-reference parameter or a name left undeclared: a value read in place
 // is copied straight into the variable found in place, as a procedure's own variable is
 // assigned; through the target's own assignment otherwise.
-class VariableCopyStatement final : public Statement {
+class VariableCopyStatement final : public TargetAssignment {
 public:
-    VariableCopyStatement(SourceLocation location, ExpressionPtr target, ExpressionPtr value)
-        : Statement(location)
-        , target_(std::move(target))
-        , value_(std::move(value)) {}
+    using TargetAssignment::TargetAssignment;
     Flow execute(Frame& frame) const override {
         if (const ScriptValue* stored = value_->inPlace(frame)) {
             if (ScriptValue* variable = target_->variableInPlace(frame)) {
@@ -347,10 +351,6 @@ public:
         store(*target_, frame, std::move(value));
         return Flow::Next;
     }
-
-private:
-    const ExpressionPtr target_;
-    const ExpressionPtr value_;
 };
 
 } // namespace
@@ -400,13 +400,11 @@ namespace {
 // x = arithmetic of several operators on variables and constants, where x is a variable found
 // in place: the formula's value is written straight into the variable while
 // the formula can work it; assigned as any other value otherwise.
-class FormulaStatement final : public Statement {
+class FormulaStatement final : public TargetAssignment {
 public:
     FormulaStatement(SourceLocation location, ExpressionPtr target, ExpressionPtr value,
                      std::unique_ptr<ArithmeticFormula> formula)
-        : Statement(location)
-        , target_(std::move(target))
-        , value_(std::move(value))
+        : TargetAssignment(location, std::move(target), std::move(value))
         , formula_(std::move(formula)) {}
     Flow execute(Frame& frame) const override {
         // Working the formula reads variables and changes none, so the variable is found
@@ -427,8 +425,6 @@ public:
     }
 
 private:
-    const ExpressionPtr target_;
-    const ExpressionPtr value_;
     const std::unique_ptr<ArithmeticFormula> formula_;
     const bool onDoubles_ = formula_->onDoubles();
     mutable bool tryFormula_ = true;
@@ -445,21 +441,6 @@ StatementPtr makeFormulaStatement(SourceLocation location, ExpressionPtr& target
         return nullptr;
     return std::make_unique<FormulaStatement>(location, std::move(target), std::move(value),
                                               std::move(formula));
-}
-
-Flow ElementSwapStatement::execute(Frame& frame) const {
-    ScriptValue* held = held_->variableInPlace(frame);
-    ScriptValue& array = frame.locals[arraySlot_];
-    qint64 first = 0;
-    qint64 second = 0;
-    if (!held || held == &array || !array.isArray() || array.arrayValue().use_count() != 1 ||
-        !first_->elementIndex(frame, first) || !second_->elementIndex(frame, second) ||
-        !array.mutableArray().swapIfFound(first, second, *held))
-        return statements_.run(frame);
-    // The block counted this statement; the other two are counted as the block would.
-    frame.runtime.tick();
-    frame.runtime.tick();
-    return Flow::Next;
 }
 
 Flow AssignLocalElementStatement::execute(Frame& frame) const {
@@ -491,159 +472,6 @@ Flow AssignStatement::execute(Frame& frame) const {
     if (wholeArithmetic_)
         tryWhole_ = isWholeType(value.type());
     store(*target_, frame, std::move(value));
-    return Flow::Next;
-}
-
-AppendStatement::AppendStatement(SourceLocation location, ExpressionPtr target,
-                                 std::vector<ExpressionPtr> pieces, bool piecesNameTarget)
-    : Statement(location)
-    , target_(std::move(target))
-    , pieces_(std::move(pieces))
-    , piecesNameTarget_(piecesNameTarget) {
-    for (const ExpressionPtr& piece : pieces_) {
-        OwnPiece own;
-        own.value = piece.get();
-        if (const ScriptValue* constant = piece->constantValue(); constant && constant->isString())
-            own.constantText = &constant->stringValue();
-        if (const auto* call = dynamic_cast<const BuiltinCallExpression*>(piece.get())) {
-            if (const Expression* argument = call->textConversionArgument()) {
-                own.value = argument;
-                own.textConversion = true;
-            }
-            if (const Expression* code = call->characterCodeArgument();
-                code && (code->isWholeArithmetic() || code->mayBeWholeInPlace()))
-                own.characterCode = code;
-        }
-        ownPieces_.push_back(own);
-    }
-}
-
-namespace {
-
-// Appends `piece` unless the text would grow past `most` characters; its length either way.
-qsizetype appendWithin(QString& text, QStringView piece, qsizetype most) {
-    if (text.size() + piece.size() <= most)
-        text.append(piece);
-    return piece.size();
-}
-
-// The decimal digits of a whole number, as concatenation writes them, without making a text.
-qsizetype appendWholeNumber(QString& text, qint64 value, qsizetype most) {
-    char16_t digits[24];
-    char16_t* end = digits + std::size(digits);
-    char16_t* first = end;
-    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
-    do {
-        *--first = char16_t(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    if (value < 0)
-        *--first = u'-';
-    return appendWithin(text, QStringView(first, end), most);
-}
-
-} // namespace
-
-qsizetype AppendStatement::appendOwnPiece(Frame& frame, const OwnPiece& piece, QString& text,
-                                          qsizetype most) {
-    if (piece.constantText)
-        return appendWithin(text, *piece.constantText, most);
-    if (piece.characterCode) {
-        // Reading the code changes nothing, so a code that is no whole number, or one out of
-        // Chr's range, is left to the call, which reads it again and raises its error.
-        const TypedWhole code = piece.characterCode->wholeNumberTyped(frame);
-        if (code.found && code.value >= 0 && code.value <= 255) {
-            const QChar character(char16_t(code.value));
-            return appendWithin(text, QStringView(&character, 1), most);
-        }
-    }
-    const ScriptValue* stored = piece.value->inPlace(frame);
-    ScriptValue evaluated;
-    if (!stored) {
-        evaluated = piece.value->evaluate(frame);
-        stored = &evaluated;
-    }
-    switch (stored->type()) {
-    case ScriptType::String:
-        return appendWithin(text, stored->stringValue(), most);
-    case ScriptType::Integer:
-    case ScriptType::Long:
-    case ScriptType::Byte:
-        return appendWholeNumber(text, wholeValue(*stored), most);
-    case ScriptType::Null:
-        if (piece.textConversion)
-            throw ScriptError(ScriptErrorNumber::InvalidUseOfNull);
-        break;
-    default:
-        break;
-    }
-    return appendWithin(text, textOf(*stored), most);
-}
-
-// A procedure's own text variable, which the pieces do not name, cannot change while they
-// are evaluated: each piece's text goes straight onto it, and should a piece raise an error
-// or the text grow too long, the variable is cut back to what it was. Pieces after one that
-// makes it too long are still evaluated, in order, for their errors and what they do.
-bool AppendStatement::appendToOwnVariable(Frame& frame) const {
-    if (piecesNameTarget_)
-        return false;
-    ScriptValue* own = target_->ownVariable(frame);
-    if (!own || !own->isString())
-        return false;
-    QString& text = own->mutableString();
-    const qsizetype before = text.size();
-    const qsizetype most = frame.runtime.limits.maxStringLength;
-    qint64 added = 0;
-    try {
-        for (const OwnPiece& piece : ownPieces_)
-            added += appendOwnPiece(frame, piece, text, before + added <= most ? most : -1);
-        frame.runtime.checkTextLength(before + added);
-        frame.runtime.chargeWork(added);
-    } catch (...) {
-        text.truncate(before);
-        throw;
-    }
-    return true;
-}
-
-Flow AppendStatement::execute(Frame& frame) const {
-    if (appendToOwnVariable(frame))
-        return Flow::Next;
-    const ScriptValue* current = target_->reference(frame);
-    if (!current || !current->isString()) {
-        ScriptValue joined = target_->evaluate(frame);
-        for (const ExpressionPtr& piece : pieces_)
-            joined = concatenate(joined, piece->evaluate(frame));
-        if (joined.isString())
-            frame.runtime.checkTextLength(joined.stringValue().size());
-        target_->assign(frame, std::move(joined));
-        return Flow::Next;
-    }
-    // The text as it is now: what the language joins to, should a piece change the variable.
-    QString held = current->stringValue();
-    QVarLengthArray<ScriptValue, 4> texts;
-    qint64 added = 0;
-    for (const ExpressionPtr& piece : pieces_) {
-        ScriptValue value = piece->evaluate(frame);
-        if (!value.isString())
-            value = ScriptValue::text(textOf(value));
-        added += value.stringValue().size();
-        texts.append(std::move(value));
-    }
-    frame.runtime.checkTextLength(held.size() + added);
-    frame.runtime.chargeWork(added);
-    ScriptValue& variable = target_->variable(frame);
-    if (variable.isString() && variable.stringValue().constData() == held.constData() &&
-        variable.stringValue().size() == held.size()) {
-        held = QString(); // drop the second reference, so that the append needs no copy
-        QString& text = variable.mutableString();
-        for (const ScriptValue& piece : texts)
-            text.append(piece.stringValue());
-    } else {
-        for (const ScriptValue& piece : texts)
-            held.append(piece.stringValue());
-        variable = ScriptValue::text(std::move(held));
-    }
     return Flow::Next;
 }
 

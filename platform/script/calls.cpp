@@ -158,30 +158,6 @@ Q_ALWAYS_INLINE ScriptValue callInline(Frame& caller, const Procedure& procedure
 
 } // namespace
 
-void Procedure::findChosenResult() {
-    chosenResult = {};
-    if (!isFunction || body.statements.size() != 1)
-        return;
-    const auto* choice = dynamic_cast<const IfStatement*>(body.statements.front().get());
-    if (!choice || choice->branches().size() != 1)
-        return;
-    // The branch's statement when it is the one assignment of the result, else null.
-    const auto resultAssignment = [](const StatementBlock& block) -> const AssignLocalStatement* {
-        if (block.statements.size() != 1)
-            return nullptr;
-        const auto* assignment =
-            dynamic_cast<const AssignLocalStatement*>(block.statements.front().get());
-        return assignment && assignment->slot() == 0 ? assignment : nullptr;
-    };
-    const AssignLocalStatement* whenTrue = resultAssignment(choice->branches().front().body);
-    const AssignLocalStatement* whenFalse = resultAssignment(choice->otherwise());
-    if (!whenTrue || !whenFalse)
-        return;
-    chosenResult = {choice,    choice->branches().front().condition.get(),
-                    whenTrue,  &whenTrue->assignedValue(),
-                    whenFalse, &whenFalse->assignedValue()};
-}
-
 quint64 Procedure::nextSerial() {
     static std::atomic<quint64> last{0};
     return ++last;
@@ -239,38 +215,6 @@ private:
 
 } // namespace
 
-namespace {
-
-// The result of a Function whose body only chooses it (see Procedure::ChosenResult), in a new
-// frame where the result is still Empty: the If and the assignment are counted and report an
-// error with their own lines as their blocks would, and On Error is never in force there.
-Q_ALWAYS_INLINE ScriptValue chosenResult(Frame& frame, const Procedure::ChosenResult& chosen) {
-    Runtime& runtime = frame.runtime;
-    bool first = false;
-    try {
-        runtime.tick();
-        first = chosen.condition->truth(frame);
-    } catch (ScriptError& error) {
-        if (!error.hasLocation())
-            error.setLocation(chosen.choice->location.line, chosen.choice->location.column);
-        throw;
-    }
-    const Expression& value = first ? *chosen.trueValue : *chosen.falseValue;
-    try {
-        runtime.tick();
-        if (const ScriptValue* stored = value.inPlace(frame))
-            return *stored;
-        return value.evaluate(frame);
-    } catch (ScriptError& error) {
-        const Statement& assignment = first ? *chosen.whenTrue : *chosen.whenFalse;
-        if (!error.hasLocation())
-            error.setLocation(assignment.location.line, assignment.location.column);
-        throw;
-    }
-}
-
-} // namespace
-
 // Binds the arguments by the plan and runs the body in `locals`, a new frame's values, all
 // Empty: a value is made in its parameter's slot, with nothing there to release first.
 template <typename Values>
@@ -286,36 +230,9 @@ Q_ALWAYS_INLINE ScriptValue NamedCallExpression::runPlanned(Frame& caller,
         case PlannedArgument::Kind::Stored:
             *parameter = argument.expression->storedValue(caller);
             break;
-        case PlannedArgument::Kind::StoredPlusWhole:
-            // The sum as the operator makes it of two whole numbers: an Integer while both
-            // are Integers and it fits, a Long while it fits, a Double past that.
-            if (const ScriptValue& stored = argument.variable->storedValue(caller);
-                isWholeType(stored.type())) {
-                ::new (parameter) ScriptValue(
-                    wholeNumber(wholeValue(stored) + argument.offset,
-                                stored.type() == ScriptType::Long || argument.offsetLong));
-                break;
-            }
-            [[fallthrough]];
         case PlannedArgument::Kind::Evaluated:
             // Made in the slot; should the argument raise an error, the slot is made Empty
             // again for the frame's end.
-            try {
-                ::new (parameter) ScriptValue(argument.expression->evaluate(caller));
-            } catch (...) {
-                ::new (parameter) ScriptValue();
-                throw;
-            }
-            break;
-        case PlannedArgument::Kind::StoredDividedByWhole:
-            // The quotient as the operator makes it of two whole numbers, while the variable
-            // is found in place and holds one and the quotient fits.
-            if (const ScriptValue* stored = argument.variable->inPlace(caller);
-                stored && isWholeType(stored->type()) &&
-                wholeResult<Operator::IntegerDivide>(
-                    wholeValue(*stored), argument.offset,
-                    stored->type() == ScriptType::Long || argument.offsetLong, *parameter))
-                break;
             try {
                 ::new (parameter) ScriptValue(argument.expression->evaluate(caller));
             } catch (...) {
@@ -347,8 +264,6 @@ Q_ALWAYS_INLINE ScriptValue NamedCallExpression::runPlanned(Frame& caller,
     if (!procedure.localArrays.empty())
         makeLocalArrays(runtime, procedure, locals);
     Frame frame{runtime, locals, references, false};
-    if (procedure.chosenResult.condition)
-        return chosenResult(frame, procedure.chosenResult);
     procedure.body.run(frame);
     return procedure.isFunction ? std::move(locals[0]) : ScriptValue();
 }
@@ -387,36 +302,6 @@ ScriptValue NamedCallExpression::planAndCall(Frame& frame, const Procedure& proc
     return callInline(frame, procedure, arguments_);
 }
 
-void NamedCallExpression::planWholeOffset(PlannedArgument& bound) {
-    const auto* sum = dynamic_cast<const BinaryExpression*>(bound.expression);
-    if (sum && sum->binaryOperator() == Operator::IntegerDivide) {
-        const Expression& variable = sum->leftOperand();
-        const ScriptValue* divisor = sum->rightOperand().constantValue();
-        // A division by zero is the operator's to report.
-        if (!variable.namesVariableInPlace() || !divisor || !isWholeType(divisor->type()) ||
-            wholeValue(*divisor) == 0)
-            return;
-        bound.kind = PlannedArgument::Kind::StoredDividedByWhole;
-        bound.variable = &variable;
-        bound.offset = wholeValue(*divisor);
-        bound.offsetLong = divisor->type() == ScriptType::Long;
-        return;
-    }
-    if (!sum ||
-        (sum->binaryOperator() != Operator::Add && sum->binaryOperator() != Operator::Subtract))
-        return;
-    const Expression& variable = sum->leftOperand();
-    const ScriptValue* constant = sum->rightOperand().constantValue();
-    if (!variable.alwaysStored() || variable.constantValue() || !constant ||
-        !isWholeType(constant->type()))
-        return;
-    bound.kind = PlannedArgument::Kind::StoredPlusWhole;
-    bound.variable = &variable;
-    bound.offset =
-        sum->binaryOperator() == Operator::Add ? wholeValue(*constant) : -wholeValue(*constant);
-    bound.offsetLong = constant->type() == ScriptType::Long;
-}
-
 bool NamedCallExpression::plan(const Procedure& procedure) const {
     if (arguments_.size() != procedure.parameters.size() ||
         procedure.referenceCount > InlineReferences)
@@ -446,7 +331,6 @@ bool NamedCallExpression::plan(const Procedure& procedure) const {
             bound.kind = PlannedArgument::Kind::Stored;
         } else {
             bound.kind = PlannedArgument::Kind::Evaluated;
-            planWholeOffset(bound);
         }
         planned.push_back(bound);
     }

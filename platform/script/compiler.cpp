@@ -4,6 +4,7 @@
 #include "conversions.h"
 #include "operators.h"
 #include "script_error.h"
+#include "text_pieces.h"
 
 #include <QSet>
 #include <algorithm>
@@ -219,7 +220,6 @@ private:
         }
         hoistLocals(decl.body, *result);
         result->body = block(decl.body);
-        result->findChosenResult();
         result->slotCount = scope.slotCount;
         result->referenceCount = scope.referenceCount;
         return result;
@@ -548,6 +548,10 @@ private:
         operands.erase(operands.begin(), operands.begin() + qsizetype(folded));
         literals.erase(literals.begin(), literals.begin() + qsizetype(folded));
         operators.erase(operators.begin(), operators.begin() + qsizetype(folded));
+        if (std::all_of(operators.begin(), operators.end(),
+                        [](Operator op) { return op == Operator::Concatenate; }))
+            return std::make_unique<ConcatenationExpression>(expression.location,
+                                                             std::move(operands));
         return std::make_unique<ChainExpression>(expression.location, std::move(operands),
                                                  std::move(operators), std::move(literals));
     }
@@ -556,103 +560,11 @@ private:
 
     StatementBlock block(const Block& statements) {
         StatementBlock result;
-        for (size_t i = 0; i < statements.size(); ++i) {
-            if (i + 2 < statements.size()) {
-                if (StatementPtr swap =
-                        elementSwap(*statements[i], *statements[i + 1], *statements[i + 2])) {
-                    result.statements.push_back(std::move(swap));
-                    i += 2;
-                    continue;
-                }
-            }
-            if (StatementPtr compiled = this->statement(*statements[i]))
+        for (const auto& statement : statements) {
+            if (StatementPtr compiled = this->statement(*statement))
                 result.statements.push_back(std::move(compiled));
         }
         return result;
-    }
-
-    // The two expressions are written alike (names in any case), so that evaluating either
-    // finds the same thing while nothing changes in between.
-    static bool sameExpression(const Expr& a, const Expr& b) {
-        if (a.kind != b.kind || a.op != b.op || a.chainOperators != b.chainOperators ||
-            a.name.compare(b.name, Qt::CaseInsensitive) != 0 || bool(a.left) != bool(b.left) ||
-            bool(a.right) != bool(b.right) || a.arguments.size() != b.arguments.size())
-            return false;
-        if (a.kind == ExprKind::Literal &&
-            (a.value.type() != b.value.type() || a.value.toText() != b.value.toText()))
-            return false;
-        if ((a.left && !sameExpression(*a.left, *b.left)) ||
-            (a.right && !sameExpression(*a.right, *b.right)))
-            return false;
-        for (size_t i = 0; i < a.arguments.size(); ++i) {
-            if (!sameExpression(*a.arguments[i], *b.arguments[i]))
-                return false;
-        }
-        return true;
-    }
-    static bool mentions(const Expr& expression, const QString& name) {
-        if (expression.name.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-        if ((expression.left && mentions(*expression.left, name)) ||
-            (expression.right && mentions(*expression.right, name)))
-            return true;
-        for (const ExprPtr& argument : expression.arguments) {
-            if (mentions(*argument, name))
-                return true;
-        }
-        return false;
-    }
-    // a(x) with one index: the array's name and the index; null for anything else.
-    static const Expr* singleIndex(const Expr& expression, QString& array) {
-        if (expression.kind != ExprKind::Call || !expression.left ||
-            expression.left->kind != ExprKind::Name || expression.arguments.size() != 1)
-            return nullptr;
-        array = expression.left->name;
-        return expression.arguments.front().get();
-    }
-
-    // t = a(x): a(x) = a(y): a(y) = t on a procedure's own array, where t is neither the
-    // array nor named in x or y, as one statement; null for any other three statements.
-    StatementPtr elementSwap(const Stmt& hold, const Stmt& move, const Stmt& put) {
-        if (hold.kind != StmtKind::Assign || move.kind != StmtKind::Assign ||
-            put.kind != StmtKind::Assign || hold.target->kind != ExprKind::Name ||
-            put.value->kind != ExprKind::Name ||
-            put.value->name.compare(hold.target->name, Qt::CaseInsensitive) != 0)
-            return nullptr;
-        QString names[4];
-        const Expr* x = singleIndex(*hold.value, names[0]);
-        const Expr* movedTo = singleIndex(*move.target, names[1]);
-        const Expr* y = singleIndex(*move.value, names[2]);
-        const Expr* putTo = singleIndex(*put.target, names[3]);
-        if (!x || !movedTo || !y || !putTo)
-            return nullptr;
-        const QString& held = hold.target->name;
-        for (const QString& name : names) {
-            if (name.compare(names[0], Qt::CaseInsensitive) != 0)
-                return nullptr;
-        }
-        if (held.compare(names[0], Qt::CaseInsensitive) == 0 || mentions(*x, held) ||
-            mentions(*y, held) || !sameExpression(*x, *movedTo) || !sameExpression(*y, *putTo))
-            return nullptr;
-        const LocalName* local = localName(names[0].toLower());
-        if (!local || local->kind != LocalName::Kind::Slot)
-            return nullptr;
-        ExpressionPtr heldVariable = assignmentTarget(*hold.target);
-        ExpressionPtr first = compile(*hold.value);
-        ExpressionPtr second = compile(*move.value);
-        // Inside a Function its own name read is a call, not the result assigned before.
-        const ExpressionPtr heldRead = compile(*put.value);
-        if (!heldVariable->namesVariableInPlace() ||
-            !heldRead->namesSameVariableAs(*heldVariable) ||
-            !dynamic_cast<const LocalElementExpression*>(first.get()) ||
-            !dynamic_cast<const LocalElementExpression*>(second.get()))
-            return nullptr;
-        StatementBlock statements;
-        for (const Stmt* statement : {&hold, &move, &put})
-            statements.statements.push_back(this->statement(*statement));
-        return std::make_unique<ElementSwapStatement>(hold.location, std::move(heldVariable),
-                                                      std::move(first), std::move(second),
-                                                      local->index, std::move(statements));
     }
 
     ExpressionPtr assignmentTarget(const Expr& target) {

@@ -190,6 +190,24 @@ Q_ALWAYS_INLINE bool wholeOperation(qint64 a, qint64 b, qint64& result) {
     }
 }
 
+// `wholeOperation` of an operator known only when it runs, as a formula's step holds it.
+Q_ALWAYS_INLINE bool wholeOperationOf(Operator op, qint64 a, qint64 b, qint64& result) {
+    switch (op) {
+    case Operator::Add:
+        return wholeOperation<Operator::Add>(a, b, result);
+    case Operator::Subtract:
+        return wholeOperation<Operator::Subtract>(a, b, result);
+    case Operator::Multiply:
+        return wholeOperation<Operator::Multiply>(a, b, result);
+    case Operator::Modulo:
+        return wholeOperation<Operator::Modulo>(a, b, result);
+    case Operator::IntegerDivide:
+        return wholeOperation<Operator::IntegerDivide>(a, b, result);
+    default:
+        return false;
+    }
+}
+
 // An arithmetic operator on two whole numbers of the Long range, the result an Integer, a Long
 // (at least, when `atLeastLong`) or a Double as it needs; false, having changed nothing, where
 // the general rules must decide.

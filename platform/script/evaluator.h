@@ -371,12 +371,6 @@ public:
     // An index written as a variable, or a variable plus or minus a whole-number constant
     // (a(i), a(j + 1)): the variable and the constant, so that the element can be found
     // without evaluating the index; false for any other index.
-    // A comparison of a variable with a text constant (c = "a"), or Or of such comparisons of
-    // one variable: the variable, with the texts added to `texts`, so that a chain of them is
-    // tested as one; false, having added nothing, for any other expression.
-    virtual bool textChoices(const Expression*&, std::vector<const QString*>&) const {
-        return false;
-    }
     virtual bool variablePlusConstant(const Expression*& variable, qint64& offset) const {
         if (storage_ != Storage::Local && storage_ != Storage::Reference &&
             storage_ != Storage::ImplicitLocal)
@@ -541,31 +535,6 @@ private:
     static void noteError(Frame& frame, const Statement& statement, ScriptError& error);
 };
 
-// t = a(x): a(x) = a(y): a(y) = t, as a sort swaps two elements of a procedure's own array:
-// done as one step while both indexes are whole numbers in range, neither element holds an
-// array and the array is this variable's alone; the three statements as written otherwise.
-// `held` is t, `first` and `second` are a(x) and a(y) as the statements read them, elements of
-// the array in `arraySlot`.
-class ElementSwapStatement final : public Statement {
-public:
-    ElementSwapStatement(SourceLocation location, ExpressionPtr held, ExpressionPtr first,
-                         ExpressionPtr second, int arraySlot, StatementBlock statements)
-        : Statement(location)
-        , held_(std::move(held))
-        , first_(std::move(first))
-        , second_(std::move(second))
-        , arraySlot_(arraySlot)
-        , statements_(std::move(statements)) {}
-    Flow execute(Frame& frame) const override;
-
-private:
-    const ExpressionPtr held_;
-    const ExpressionPtr first_;
-    const ExpressionPtr second_;
-    const int arraySlot_;
-    const StatementBlock statements_;
-};
-
 // A compiled Sub or Function. Slot 0 holds a Function's result; the parameters and the
 // local variables follow.
 class Procedure {
@@ -592,21 +561,6 @@ public:
     std::vector<Parameter> parameters;
     std::vector<LocalArray> localArrays;
     StatementBlock body;
-    // A Function whose body is one If ... Else ... End If that assigns the result and does
-    // nothing else in each branch (If n < 2 Then Fib = n Else Fib = Fib(n - 1) + Fib(n - 2)):
-    // its statements and their parts, so that a call works the result from the branch taken
-    // without running the blocks. `condition` is null for any other body.
-    struct ChosenResult {
-        const Statement* choice = nullptr; // the If
-        const Expression* condition = nullptr;
-        const Statement* whenTrue = nullptr; // the assignments of the result
-        const Expression* trueValue = nullptr;
-        const Statement* whenFalse = nullptr;
-        const Expression* falseValue = nullptr;
-    };
-    ChosenResult chosenResult;
-    // Sets `chosenResult` from the body, once it is compiled.
-    void findChosenResult();
 
 private:
     static quint64 nextSerial();
@@ -815,14 +769,8 @@ private:
     // procedure its name stands for.
     struct PlannedArgument {
         enum class Kind : quint8 {
-            Stored,    // a copy of a variable's or a constant's value, read in place
-            Evaluated, // the value of an expression
-            // A variable plus or minus a whole-number constant (n - 1, as a recursive function
-            // passes it on), worked here while the variable holds a whole number.
-            StoredPlusWhole,
-            // A variable divided by a whole-number constant other than 0 (i \ 3), worked here
-            // while the variable holds a whole number.
-            StoredDividedByWhole,
+            Stored,          // a copy of a variable's or a constant's value, read in place
+            Evaluated,       // the value of an expression
             CallerLocal,     // the caller's own variable, for a by-reference parameter
             CallerReference, // the variable a by-reference parameter of the caller names
             Variable,        // a name decided when the call runs: a global or undeclared one
@@ -832,12 +780,6 @@ private:
         int referenceIndex = -1; // the parameter's by-reference index; -1 for ByVal
         int callerIndex = -1;    // CallerLocal: the caller's slot; CallerReference: its index
         const Expression* expression = nullptr;
-        // StoredDividedByWhole: the divisor in `offset`.
-        // StoredPlusWhole: the variable, the constant added (negated for minus) and whether the
-        // constant is a Long, which makes the sum one.
-        const Expression* variable = nullptr;
-        qint64 offset = 0;
-        bool offsetLong = false;
     };
     ScriptValue* arrayVariable(Frame& frame) const;
     // Everything but a call of a procedure, kept out of line so that a call passes through
@@ -850,10 +792,6 @@ private:
     // path does (a count that does not match, an array element passed by reference, many
     // by-reference parameters).
     bool plan(const Procedure& procedure) const;
-    // Makes an Evaluated argument StoredPlusWhole when it is a variable plus or minus a
-    // whole-number constant, StoredDividedByWhole when it is a variable \ such a constant, not 0;
-    // whole-number constant.
-    static void planWholeOffset(PlannedArgument& bound);
     ScriptValue callPlanned(Frame& caller, const Procedure& procedure) const;
     template <typename Values>
     ScriptValue runPlanned(Frame& caller, const Procedure& procedure, Values& values) const;
@@ -1171,8 +1109,6 @@ public:
         : Statement(location)
         , slot_(slot)
         , value_(std::move(value)) {}
-    int slot() const { return slot_; }
-    const Expression& assignedValue() const { return *value_; }
     Flow execute(Frame& frame) const override {
         ScriptValue& variable = frame.locals[slot_];
         if (const ScriptValue* stored = value_->inPlace(frame)) {
@@ -1187,34 +1123,6 @@ public:
 private:
     const int slot_;
     const ExpressionPtr value_;
-};
-
-// s = s & a & b, appending to s in place so that building a text in a loop stays linear.
-// `piecesNameTarget` when the pieces name s themselves (s = s & Len(s)).
-class AppendStatement final : public Statement {
-public:
-    AppendStatement(SourceLocation location, ExpressionPtr target,
-                    std::vector<ExpressionPtr> pieces, bool piecesNameTarget);
-    Flow execute(Frame& frame) const override;
-
-private:
-    // A piece as appending to the procedure's own variable reads it: a text constant as it
-    // is, CStr(x) as x (the same text, without making it), anything else by its value.
-    struct OwnPiece {
-        const Expression* value = nullptr;
-        const QString* constantText = nullptr;
-        bool textConversion = false; // CStr(x): Null is Invalid use of Null (94)
-        // n of Chr(n), when n may be a whole number read without evaluating: its character
-        // is appended without making a text; any other n goes through the call.
-        const Expression* characterCode = nullptr;
-    };
-    bool appendToOwnVariable(Frame& frame) const;
-    static qsizetype appendOwnPiece(Frame& frame, const OwnPiece& piece, QString& text,
-                                    qsizetype most);
-    const ExpressionPtr target_;
-    const std::vector<ExpressionPtr> pieces_;
-    std::vector<OwnPiece> ownPieces_;
-    const bool piecesNameTarget_;
 };
 
 class CallStatement final : public Statement {
@@ -1238,8 +1146,6 @@ public:
         : Statement(location)
         , branches_(std::move(branches))
         , otherwise_(std::move(otherwise)) {}
-    const std::vector<Branch>& branches() const { return branches_; }
-    const StatementBlock& otherwise() const { return otherwise_; }
     Flow execute(Frame& frame) const override;
 
 private:

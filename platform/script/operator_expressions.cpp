@@ -7,6 +7,7 @@
 #include "operators.h"
 #include "script_error.h"
 #include "script_object.h"
+#include "text_pieces.h"
 #include "vector_state.h"
 
 #include <atomic>
@@ -114,6 +115,7 @@ public:
             constant && constant->isString() && isComparison(op))
             rightText_ = &constant->stringValue();
         leftText_ = rightText_ && left_->mayBeTextInPlace();
+        leftStoredText_ = leftText_ && !left_->alwaysEvaluated();
         if (rightText_ && (op == Operator::Equal || op == Operator::NotEqual))
             leftCall_ = dynamic_cast<const BuiltinCallExpression*>(left_.get());
         bothStored_ = isComparison(op) && !rightWhole_ && left_->mayBeWholeInPlace() &&
@@ -129,14 +131,6 @@ public:
     bool mayBeWholeInPlace() const override { return wholeInPlace_; }
     bool isWholeArithmetic() const override { return wholeInPlace_; }
     bool yieldsTruthValue() const override { return isComparison(op); }
-    bool textChoices(const Expression*& variable,
-                     std::vector<const QString*>& texts) const override {
-        if (op != Operator::Equal || !rightText_ || !left_->namesVariableInPlace())
-            return false;
-        variable = left_.get();
-        texts.push_back(rightText_);
-        return true;
-    }
     // Whole-number arithmetic on variables and constants, (i * 2) Mod 7, worked on whole
     // numbers with the types the operators give, without making a value at each step.
     // False, having changed nothing, when the general rules must decide (other types,
@@ -263,8 +257,13 @@ public:
             // c = "a" or Mid(t, i, 1) = "a", as a scan tests a character: the text compared
             // where it lies.
             if (rightText_) {
-                if (QStringView left; leftText_ && left_->textInPlace(frame, left))
+                // A variable's text read where it is stored, a cut of a text where it lies.
+                if (leftStoredText_) {
+                    if (const ScriptValue* left = left_->inPlace(frame); left && left->isString())
+                        return comparedTexts<op>(left->stringValue(), *rightText_);
+                } else if (QStringView left; leftText_ && left_->textInPlace(frame, left)) {
                     return comparedTexts<op>(left, *rightText_);
+                }
                 // UCase(t) = "OHM", as a typed answer is checked: compared letter by letter.
                 if (bool same = false;
                     leftCall_ && leftCall_->caseChangedEquals(frame, *rightText_, same))
@@ -362,8 +361,10 @@ private:
     const QString* rightText_ = nullptr;
     // The left operand, when it is a built-in's call compared with a text constant.
     const BuiltinCallExpression* leftCall_ = nullptr;
-    // The right operand is a text constant and the left one may be a text read in place.
+    // The right operand is a text constant and the left one may be a text read in place, and
+    // whether it is one read where it is stored (a variable, an element) rather than cut.
     bool leftText_ = false;
+    bool leftStoredText_ = false;
     // A comparison of two operands read in place that may both be whole numbers, and whether
     // they were when last compared.
     bool bothStored_ = false;
@@ -374,74 +375,53 @@ private:
     mutable bool tryWhole_ = nested;
 };
 
-// And or Or of two operands that are always True, False or Null (comparisons, or And and Or
-// of them), as a condition: the truth of each operand worked out in order, without making
-// their values. Null is false either way: Null And True and Null Or False are Null, and
-// Null Or True is True.
-class TruthLogicExpression final : public BinaryExpression {
+// And or Or of operands that are always True, False or Null (comparisons, or And and Or of
+// them), a run of the same operator gathered into one node: as a condition, the truth of each
+// operand worked out in order, without making their values. Null is false either way: a run of
+// Or is true when any operand is True, a run of And when every operand is.
+class TruthChainExpression final : public Expression {
 public:
-    using BinaryExpression::BinaryExpression;
-    bool yieldsTruthValue() const override { return true; }
-    bool truth(Frame& frame) const override {
-        // Both operands are worked out, as the operators always do, the left one first.
-        const bool left = left_->truth(frame);
-        const bool right = right_->truth(frame);
-        return op_ == Operator::And ? left && right : left || right;
-    }
-};
-
-// c = "a" Or c = "e" Or ..., as a scan sorts its characters: a text in the variable is
-// compared with each text constant in turn, with nothing made for the comparisons or for Or.
-// A variable that holds no text, or one that cannot be read in place, is left to the chain
-// as written.
-class TextChoiceExpression final : public Expression {
-public:
-    TextChoiceExpression(SourceLocation location, ExpressionPtr chain, const Expression* variable,
-                         std::vector<const QString*> texts)
+    TruthChainExpression(SourceLocation location, Operator op, std::vector<ExpressionPtr> operands)
         : Expression(location)
-        , chain_(std::move(chain))
-        , variable_(variable)
-        , texts_(std::move(texts)) {}
-    ScriptValue evaluate(Frame& frame) const override { return chain_->evaluate(frame); }
+        , op_(op)
+        , operands_(std::move(operands)) {}
     bool yieldsTruthValue() const override { return true; }
+    ScriptValue evaluate(Frame& frame) const override {
+        ScriptValue result = operands_.front()->value(frame);
+        for (size_t i = 1; i < operands_.size(); ++i)
+            result = applyOperator(frame.runtime, op_, result, operands_[i]->value(frame), {});
+        return result;
+    }
     bool truth(Frame& frame) const override {
-        const ScriptValue* value = variable_->inPlace(frame);
-        if (!value || !value->isString())
-            return chain_->truth(frame);
-        const QString& text = value->stringValue();
-        for (const QString* choice : texts_) {
-            if (sameText(text, *choice))
-                return true;
+        // Every operand is worked out, as the operators always do, in order.
+        bool result = op_ == Operator::And;
+        for (const ExpressionPtr& operand : operands_) {
+            const bool holds = operand->truth(frame);
+            result = op_ == Operator::And ? result && holds : result || holds;
         }
-        return false;
+        return result;
     }
-    bool textChoices(const Expression*& variable,
-                     std::vector<const QString*>& texts) const override {
-        variable = variable_;
-        texts.insert(texts.end(), texts_.begin(), texts_.end());
-        return true;
-    }
+    Operator chainOperator() const { return op_; }
+    // The operands, given up to a run that takes this one as its first operand.
+    std::vector<ExpressionPtr> takeOperands() { return std::move(operands_); }
 
 private:
-    const ExpressionPtr chain_;
-    const Expression* const variable_; // within the chain
-    const std::vector<const QString*> texts_;
+    const Operator op_;
+    std::vector<ExpressionPtr> operands_;
 };
 
-// Or of two operands that each compare the same variable with text constants, as one test;
-// null for any other operands.
-ExpressionPtr textChoiceOf(SourceLocation location, ExpressionPtr& left, ExpressionPtr& right,
-                           bool leftLiteral, bool rightLiteral) {
-    const Expression* leftVariable = nullptr;
-    const Expression* rightVariable = nullptr;
-    std::vector<const QString*> texts;
-    if (!left->textChoices(leftVariable, texts) || !right->textChoices(rightVariable, texts) ||
-        !leftVariable->namesSameVariableAs(*rightVariable))
-        return nullptr;
-    auto chain = std::make_unique<TruthLogicExpression>(
-        location, Operator::Or, std::move(left), std::move(right), leftLiteral, rightLiteral);
-    return std::make_unique<TextChoiceExpression>(location, std::move(chain), leftVariable,
-                                                  std::move(texts));
+// left And right, or left Or right, of operands that are always True, False or Null: one run
+// with the operands of a run of the same operator on the left.
+ExpressionPtr truthChainOf(SourceLocation location, Operator op, ExpressionPtr left,
+                           ExpressionPtr right) {
+    std::vector<ExpressionPtr> operands;
+    if (auto* run = dynamic_cast<TruthChainExpression*>(left.get());
+        run && run->chainOperator() == op)
+        operands = run->takeOperands();
+    else
+        operands.push_back(std::move(left));
+    operands.push_back(std::move(right));
+    return std::make_unique<TruthChainExpression>(location, op, std::move(operands));
 }
 
 template <Operator op>
@@ -511,15 +491,12 @@ ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, Express
     case Operator::GreaterEqual:
         return quick<Operator::GreaterEqual>(location, std::move(l), std::move(r), leftLiteral,
                                              rightLiteral);
+    case Operator::Concatenate:
+        return makeConcatenation(location, std::move(l), std::move(r));
     case Operator::And:
     case Operator::Or:
-        if (op == Operator::Or) {
-            if (ExpressionPtr choice = textChoiceOf(location, l, r, leftLiteral, rightLiteral))
-                return choice;
-        }
         if (l->yieldsTruthValue() && r->yieldsTruthValue())
-            return std::make_unique<TruthLogicExpression>(location, op, std::move(l), std::move(r),
-                                                          leftLiteral, rightLiteral);
+            return truthChainOf(location, op, std::move(l), std::move(r));
         return std::make_unique<BinaryExpression>(location, op, std::move(l), std::move(r),
                                                   leftLiteral, rightLiteral);
     default:

@@ -103,37 +103,6 @@ bool ScriptArray::storeNumber(qint64 offset, const ScriptValue& value) {
     return true;
 }
 
-bool ScriptArray::swapIfFound(qint64 first, qint64 second, ScriptValue& held) {
-    const quint64 x = quint64(first - firstLower_);
-    const quint64 y = quint64(second - firstLower_);
-    if (x >= quint64(singleLength_) || y >= quint64(singleLength_))
-        return false;
-    if (!values_.empty()) {
-        ScriptValue& a = values_[size_t(x)];
-        ScriptValue& b = values_[size_t(y)];
-        if (a.isArray() || b.isArray())
-            return false;
-        held = a;
-        if (x != y)
-            std::swap(a, b);
-        return true;
-    }
-    held = numberAt(qint64(x));
-    if (numberType_ == ScriptType::Empty || x == y)
-        return true;
-    const size_t size = numberSize(numberType_);
-    std::swap_ranges(numbers_.begin() + qsizetype(x * size),
-                     numbers_.begin() + qsizetype((x + 1) * size),
-                     numbers_.begin() + qsizetype(y * size));
-    const bool xHeld = holds(qint64(x));
-    const bool yHeld = holds(qint64(y));
-    if (xHeld != yHeld) {
-        present_[size_t(x >> 6)] ^= quint64(1) << (x & 63);
-        present_[size_t(y >> 6)] ^= quint64(1) << (y & 63);
-    }
-    return true;
-}
-
 void ScriptArray::holdValues() {
     if (!values_.empty() || count_ == 0)
         return;

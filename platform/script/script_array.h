@@ -83,10 +83,6 @@ public:
         storeItem(offset, value);
         return true;
     }
-    // t = a(x): a(x) = a(y): a(y) = t in one step, for an array of one dimension: `held` gets
-    // the element at x and the two elements change places. False, having changed nothing, when
-    // an index is out of range, the array has other dimensions or an element holds an array.
-    bool swapIfFound(qint64 first, qint64 second, ScriptValue& held);
     void store(qint32 index, ScriptValue value) { storeItem(offsetOf(index), std::move(value)); }
     void store(std::span<const qint32> indexes, ScriptValue value) {
         storeItem(offsetOf(indexes), std::move(value));

@@ -1,0 +1,239 @@
+// Concatenations and appends built piece by piece onto one text.
+#include "text_pieces.h"
+
+#include "builtins.h"
+#include "conversions.h"
+#include "operators.h"
+#include "script_error.h"
+
+#include <QVarLengthArray>
+#include <iterator>
+
+namespace vb::script {
+
+namespace {
+
+// Appends `piece` unless the text would grow past `most` characters; its length either way.
+qsizetype appendWithin(QString& text, QStringView piece, qsizetype most) {
+    if (text.size() + piece.size() <= most)
+        text.append(piece);
+    return piece.size();
+}
+
+// The decimal digits of a whole number, as concatenation writes them, without making a text.
+qsizetype appendWholeNumber(QString& text, qint64 value, qsizetype most) {
+    char16_t digits[24];
+    char16_t* end = digits + std::size(digits);
+    char16_t* first = end;
+    quint64 magnitude = value < 0 ? 0 - quint64(value) : quint64(value);
+    do {
+        *--first = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (value < 0)
+        *--first = u'-';
+    return appendWithin(text, QStringView(first, end), most);
+}
+
+} // namespace
+
+TextPiece::TextPiece(const Expression& piece)
+    : value(&piece)
+    , cutInPlace(piece.alwaysEvaluated() && piece.mayBeTextInPlace()) {
+    if (const ScriptValue* constant = piece.constantValue(); constant && constant->isString())
+        constantText = &constant->stringValue();
+    if (const auto* call = dynamic_cast<const BuiltinCallExpression*>(&piece)) {
+        if (const Expression* argument = call->textConversionArgument()) {
+            value = argument;
+            textConversion = true;
+            cutInPlace = false;
+        }
+        if (const Expression* code = call->characterCodeArgument();
+            code && (code->isWholeArithmetic() || code->mayBeWholeInPlace()))
+            characterCode = code;
+    }
+}
+
+AppendedPiece appendTextPiece(Frame& frame, const TextPiece& piece, QString& text, qsizetype most) {
+    if (piece.constantText)
+        return {appendWithin(text, *piece.constantText, most)};
+    if (piece.characterCode) {
+        // Reading the code changes nothing, so a code that is no whole number, or one out of
+        // Chr's range, is left to the call, which reads it again and raises its error.
+        const TypedWhole code = piece.characterCode->wholeNumberTyped(frame);
+        if (code.found && code.value >= 0 && code.value <= 255) {
+            const QChar character(char16_t(code.value));
+            return {appendWithin(text, QStringView(&character, 1), most)};
+        }
+    }
+    if (QStringView part; piece.cutInPlace && piece.value->textInPlace(frame, part))
+        return {appendWithin(text, part, most)};
+    const ScriptValue* stored = piece.value->inPlace(frame);
+    ScriptValue evaluated;
+    if (!stored) {
+        evaluated = piece.value->evaluate(frame);
+        stored = &evaluated;
+    }
+    switch (stored->type()) {
+    case ScriptType::String:
+        return {appendWithin(text, stored->stringValue(), most)};
+    case ScriptType::Integer:
+    case ScriptType::Long:
+    case ScriptType::Byte:
+        return {appendWholeNumber(text, wholeValue(*stored), most)};
+    case ScriptType::Null:
+        if (piece.textConversion)
+            throw ScriptError(ScriptErrorNumber::InvalidUseOfNull);
+        return {0, true};
+    case ScriptType::Object:
+    case ScriptType::Array:
+        return {0, false, true};
+    default:
+        break;
+    }
+    return {appendWithin(text, textOf(*stored), most)};
+}
+
+ConcatenationExpression::ConcatenationExpression(SourceLocation location,
+                                                 std::vector<ExpressionPtr> pieces)
+    : Expression(location)
+    , pieces_(std::move(pieces)) {
+    for (const ExpressionPtr& piece : pieces_)
+        textPieces_.emplace_back(*piece);
+}
+
+std::vector<ExpressionPtr> ConcatenationExpression::takePieces() {
+    textPieces_.clear();
+    return std::move(pieces_);
+}
+
+ScriptValue ConcatenationExpression::evaluate(Frame& frame) const {
+    Runtime& runtime = frame.runtime;
+    const qsizetype most = runtime.limits.maxStringLength;
+    QString text;
+    // Room for a text as long as the last one and a few characters more, so that a text a
+    // little longer than the last is still made in one allocation.
+    constexpr qsizetype Slack = 16;
+    text.reserve(lastLength_ + Slack);
+    bool allNull = true;
+    qint64 length = 0;
+    for (size_t i = 0; i < textPieces_.size(); ++i) {
+        const TextPiece& piece = textPieces_[i];
+        const AppendedPiece appended =
+            appendTextPiece(frame, piece, text, length <= most ? most : -1);
+        if (appended.noText) {
+            // The operator evaluates its right operand before it finds that its left one has
+            // no text: so does the first step here.
+            if (i == 0) {
+                QString next;
+                appendTextPiece(frame, textPieces_[1], next, most);
+            }
+            throw ScriptError(ScriptErrorNumber::TypeMismatch);
+        }
+        length += appended.length;
+        allNull = allNull && appended.null;
+        // Each step of the operator is held to the bound and counted by the text it makes.
+        if (i > 0 && !allNull) {
+            runtime.checkTextLength(length);
+            runtime.chargeWork(length);
+        }
+    }
+    if (allNull)
+        return ScriptValue::null();
+    lastLength_ = text.size();
+    return ScriptValue::text(std::move(text));
+}
+
+ExpressionPtr makeConcatenation(SourceLocation location, ExpressionPtr left, ExpressionPtr right) {
+    std::vector<ExpressionPtr> pieces;
+    if (auto* first = dynamic_cast<ConcatenationExpression*>(left.get()))
+        pieces = first->takePieces();
+    else
+        pieces.push_back(std::move(left));
+    pieces.push_back(std::move(right));
+    return std::make_unique<ConcatenationExpression>(location, std::move(pieces));
+}
+
+AppendStatement::AppendStatement(SourceLocation location, ExpressionPtr target,
+                                 std::vector<ExpressionPtr> pieces, bool piecesNameTarget)
+    : Statement(location)
+    , target_(std::move(target))
+    , pieces_(std::move(pieces))
+    , piecesNameTarget_(piecesNameTarget) {
+    for (const ExpressionPtr& piece : pieces_)
+        ownPieces_.emplace_back(*piece);
+}
+
+// A procedure's own text variable, which the pieces do not name, cannot change while they
+// are evaluated: each piece's text goes straight onto it, and should a piece raise an error
+// or the text grow too long, the variable is cut back to what it was. Pieces after one that
+// makes it too long are still evaluated, in order, for their errors and what they do.
+bool AppendStatement::appendToOwnVariable(Frame& frame) const {
+    if (piecesNameTarget_)
+        return false;
+    ScriptValue* own = target_->ownVariable(frame);
+    if (!own || !own->isString())
+        return false;
+    QString& text = own->mutableString();
+    const qsizetype before = text.size();
+    const qsizetype most = frame.runtime.limits.maxStringLength;
+    qint64 added = 0;
+    try {
+        for (const TextPiece& piece : ownPieces_) {
+            const AppendedPiece appended =
+                appendTextPiece(frame, piece, text, before + added <= most ? most : -1);
+            if (appended.noText)
+                throw ScriptError(ScriptErrorNumber::TypeMismatch);
+            added += appended.length;
+        }
+        frame.runtime.checkTextLength(before + added);
+        frame.runtime.chargeWork(added);
+    } catch (...) {
+        text.truncate(before);
+        throw;
+    }
+    return true;
+}
+
+Flow AppendStatement::execute(Frame& frame) const {
+    if (appendToOwnVariable(frame))
+        return Flow::Next;
+    const ScriptValue* current = target_->reference(frame);
+    if (!current || !current->isString()) {
+        ScriptValue joined = target_->evaluate(frame);
+        for (const ExpressionPtr& piece : pieces_)
+            joined = concatenate(joined, piece->evaluate(frame));
+        if (joined.isString())
+            frame.runtime.checkTextLength(joined.stringValue().size());
+        target_->assign(frame, std::move(joined));
+        return Flow::Next;
+    }
+    // The text as it is now: what the language joins to, should a piece change the variable.
+    QString held = current->stringValue();
+    QVarLengthArray<ScriptValue, 4> texts;
+    qint64 added = 0;
+    for (const ExpressionPtr& piece : pieces_) {
+        ScriptValue value = piece->evaluate(frame);
+        if (!value.isString())
+            value = ScriptValue::text(textOf(value));
+        added += value.stringValue().size();
+        texts.append(std::move(value));
+    }
+    frame.runtime.checkTextLength(held.size() + added);
+    frame.runtime.chargeWork(added);
+    ScriptValue& variable = target_->variable(frame);
+    if (variable.isString() && variable.stringValue().constData() == held.constData() &&
+        variable.stringValue().size() == held.size()) {
+        held = QString(); // drop the second reference, so that the append needs no copy
+        QString& text = variable.mutableString();
+        for (const ScriptValue& piece : texts)
+            text.append(piece.stringValue());
+    } else {
+        for (const ScriptValue& piece : texts)
+            held.append(piece.stringValue());
+        variable = ScriptValue::text(std::move(held));
+    }
+    return Flow::Next;
+}
+
+} // namespace vb::script
