@@ -11,8 +11,8 @@
 
 namespace one_text {
 
-// Plain digits reach no further than this many places after the point; a smaller restatement
-// would only repeat its unit text with a row of zeros, so it is left out.
+// Plain digits reach no further than this many places after the point; a smaller number would
+// be a row of zeros before its figures, so it is written in exponent form instead.
 inline constexpr int MostPlainDecimals = 9;
 // Nor to this many figures before it.
 inline constexpr int MostPlainWholeFigures = 12;
@@ -87,20 +87,6 @@ inline QString plainNumber(double value, const QString& resultText) {
     return negative ? QStringLiteral("(-") + moved + QLatin1Char(')') : moved;
 }
 
-// "= 0.00016667 = 166.67µs", or "= 166.67µs" where the number is left out: a line whose
-// expression stands apart from it (below a fraction bar) ends with this.
-inline QString restatedEnding(double value, const QString& resultText) {
-    const QString number = plainNumber(value, resultText);
-    if (number.isEmpty() || number == resultText)
-        return QStringLiteral("= ") + resultText;
-    return QStringLiteral("= ") + number + QStringLiteral(" = ") + resultText;
-}
-
-// " = 0.00016667 = 166.67µs", to follow an expression on the same line.
-inline QString restated(double value, const QString& resultText) {
-    return QLatin1Char(' ') + restatedEnding(value, resultText);
-}
-
 // A result as a later step reads it: its base-unit number as printed, or, where that is left
 // out, the value rounded to the figures its unit text shows.
 struct Shown {
@@ -122,6 +108,28 @@ inline Shown shown(double value, const QString& resultText) {
         carried = value < 0 ? QStringLiteral("(-") + digits + QLatin1Char(')') : digits;
     }
     return {carried, ValueAsPrinted(carried)};
+}
+
+// "= 0.00016667 = 166.67µs": a line whose expression stands apart from it (below a fraction
+// bar) ends with this. A calculator gives the base-unit number, so it stands before the unit
+// text wherever the two read as different numbers; where plain digits leave it out, the number
+// a later step reads ("= 56577.09 = 56.58kV", "= 1000 = 16.67mins", "= 1E-11 = 10ps"). A text
+// that already reads as the number (25V, 1.2E-29A), or a step without a value, ends alone.
+inline QString restatedEnding(double value, const QString& resultText) {
+    QString number = plainNumber(value, resultText);
+    if (number.isEmpty() && std::isfinite(value)) {
+        number = shown(value, resultText).number;
+        if (ValueAsPrinted(number) == ValueAsPrinted(resultText))
+            number.clear();
+    }
+    if (number.isEmpty() || number == resultText)
+        return QStringLiteral("= ") + resultText;
+    return QStringLiteral("= ") + number + QStringLiteral(" = ") + resultText;
+}
+
+// " = 0.00016667 = 166.67µs", to follow an expression on the same line.
+inline QString restated(double value, const QString& resultText) {
+    return QLatin1Char(' ') + restatedEnding(value, resultText);
 }
 
 } // namespace one_text

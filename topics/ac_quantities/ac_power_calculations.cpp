@@ -259,14 +259,14 @@ AcSeriesPowerWorkedLines acPowerSeriesWorkedLines(float current, float resistanc
     const double reactivePower = reactiveFrom(angle.value, supplyVolts.value);
     AcSeriesPowerWorkedLines lines;
     lines.truePower = QStringLiteral("True = ") + amperes.text + Squared + SpacedTimes + ohms.text +
-                      SpacedEquals + FormatPower(truePower);
+                      one_text::restated(truePower, FormatPower(truePower));
     lines.apparentLabel = QStringLiteral("Apparent = ") + amperes.text + SpacedTimes;
     lines.apparentTerm =
         reactiveVolts.text + Squared + QStringLiteral(" + ") + resistiveVolts.text + Squared;
-    lines.apparentResult = SpacedEquals + FormatApparentPower(apparentPower);
+    lines.apparentResult = one_text::restated(apparentPower, FormatApparentPower(apparentPower));
     lines.reactivePower = QStringLiteral("Reactive = Sin (") + angle.text + QStringLiteral(")") +
                           SpacedTimes + supplyVolts.text + SpacedTimes + amperes.text +
-                          SpacedEquals + FormatApparentPower(reactivePower);
+                          one_text::restated(reactivePower, FormatApparentPower(reactivePower));
     lines.resistiveVoltageText = carriedUnitText(power.vr, resistiveVoltsOwn, resistiveVolts.text);
     lines.reactiveVoltageText =
         carriedUnitText(power.reactiveVoltage, reactiveVoltsOwn, reactiveVolts.text);
@@ -398,10 +398,12 @@ AcPowerFactorWorkedLines acPowerFactorWorkedLines(float voltage, float frequency
     const int fewest = std::max({FiguresShown(lines.irText), FiguresShown(lines.ilText),
                                  FiguresShown(lines.icText), FiguresShown(lines.itText) + 1});
     for (int figures = fewest; figures <= MostCarriedCurrentFigures; ++figures) {
-        irNumber = FormatCarried(ir, figures);
-        ilNumber = FormatCarried(il, figures);
-        icNumber = FormatCarried(ic, figures);
-        itNumber = FormatCarried(it, figures - 1);
+        // Every figure written out: beyond a Single's seven, FormatCarried would keep the
+        // page's two decimals of 3141.5927 (3141.59), too few for the difference.
+        irNumber = carriedWithFigures(ir, figures).text;
+        ilNumber = carriedWithFigures(il, figures).text;
+        icNumber = carriedWithFigures(ic, figures).text;
+        itNumber = carriedWithFigures(it, figures - 1).text;
         const double irShown = ValueAsPrinted(irNumber);
         const double reactiveShown = ValueAsPrinted(ilNumber) - ValueAsPrinted(icNumber);
         const bool holds =

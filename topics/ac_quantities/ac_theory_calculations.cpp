@@ -200,7 +200,8 @@ CurrentPhasorWorkedLines currentPhasorWorkedLines(float currentA, float phaseA, 
     lines.rootTerm = QStringLiteral("(") + raTerm.text + QStringLiteral(" + ") + rbTerm.text +
                      QStringLiteral(")") + Squared + QStringLiteral(" + (") + iaTerm.text +
                      QStringLiteral(" + ") + ibTerm.text + QStringLiteral(")") + Squared;
-    lines.rootResult = QStringLiteral(" = ") + FormatCurrent(resultant);
+    // The amperes the root gives, then the current with its prefix.
+    lines.rootResult = FormatRestated(resultant, FormatCurrent(resultant));
     lines.phase = {.label = resultantPhaseLabel(acrossShown, alongShown),
                    .numerator = iaTerm.text + QStringLiteral(" + ") + ibTerm.text,
                    .denominator = raTerm.text + QStringLiteral(" + ") + rbTerm.text,
@@ -280,8 +281,13 @@ std::vector<WorkedLine> oscilloscopeWorkedLines(const OscilloscopeSettings& sett
         });
     const float verticalDivisions = reading.verticalDivisions * 2;
     const double truePeakToPeak = voltsPerDivision.value * double(verticalDivisions);
+    const QString peakToPeakText = FormatVoltage(truePeakToPeak);
+    // The line restates the volts before their prefix; a reading holds where the volts worked
+    // from it read as that number and format as that text.
+    const QString restatedPeakToPeak = FormatCarried(truePeakToPeak, FiguresShown(peakToPeakText));
     const PrintedOperand heightReading = readingFor(verticalDivisions, [&](double divisions) {
-        return FormatVoltage(voltsPerDivision.value * divisions) == FormatVoltage(truePeakToPeak);
+        const double worked = voltsPerDivision.value * divisions;
+        return FormatVoltage(worked) == peakToPeakText && readsAsWorked(restatedPeakToPeak, worked);
     });
     return {
         {.text = QStringLiteral("TIME/DIV = ") + timePerDivision.text},
@@ -293,6 +299,7 @@ std::vector<WorkedLine> oscilloscopeWorkedLines(const OscilloscopeSettings& sett
         {.text = QStringLiteral("VOLTS/DIV = ") + voltsPerDivision.text},
         {.text = QStringLiteral("No Vertical Divisions = ") + heightReading.text},
         {.text = QStringLiteral("Peak-to-Peak Amplitude = ") + voltsPerDivision.text + SpacedTimes +
-                 heightReading.text + QStringLiteral(" = ") + FormatVoltage(truePeakToPeak)},
+                 heightReading.text + QStringLiteral(" = ") + restatedPeakToPeak +
+                 QStringLiteral(" = ") + peakToPeakText},
     };
 }

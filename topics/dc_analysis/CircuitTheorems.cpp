@@ -424,7 +424,7 @@ void CircuitTheorems::Superposition2() {
     // The two shares with the figures their sum or difference needs.
     const QString shares = "VR = " + carriedTerm(c.vrFromV1, c.vr, vrText) + sign +
                            carriedTerm(c.vrFromV2, c.vr, vrText);
-    const QString resultLine = shares + " = " + vrText;
+    const QString resultLine = shares + restatedEnding(c.vr, vrText);
     conductorCircuits(draw::textWidth(resultLine, red), aiding);
 
     draw::fraction(10, 290, QStringLiteral("VR = V1 ×"), QStringLiteral("R"),
@@ -477,7 +477,7 @@ void CircuitTheorems::Superposition2() {
     draw::fraction(draw::afterLast(5), 100, QStringLiteral("×"), parallelText,
                    parallelText + " + " + rbText, calc, draw::Equals::Hidden);
     textAfter(100, restatedEnding(c.vrFromV2, fromV2), calc);
-    draw::text(10, 135, shares + restatedEnding(c.vr, vrText), calc);
+    draw::text(10, 135, resultLine, calc);
 }
 
 // The two generators feeding the conductor, and the two equivalent circuits below them.
@@ -709,9 +709,9 @@ void CircuitTheorems::ConstantVoltageSource() {
     draw::text(10, 145,
                "Vload = " + loadResistance + " × " +
                    carriedToHold(
-                       s.loadCurrent, vloadText, vloadText,
+                       s.loadCurrent, vloadText, restatedNumber(s.loadVoltage, vloadText),
                        [&](double current) { return ValueAsPrinted(loadResistance) * current; }) +
-                   " = " + vloadText,
+                   restatedEnding(s.loadVoltage, vloadText),
                calc);
     const QString dropText = FormatVoltage(s.sourceDrop);
     draw::text(

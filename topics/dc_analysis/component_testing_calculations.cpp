@@ -39,6 +39,14 @@ int nearestWhole(float value) {
     return static_cast<int>(std::nearbyint(value));
 }
 
+// " = number = text": a result with its prefix restated first as the number its step works
+// out to; a text that already reads as that number, or a step without a value, stands alone.
+QString restatedAs(double value, const QString& number, const QString& text) {
+    if (!std::isfinite(value) || ValueAsPrinted(number) == ValueAsPrinted(text))
+        return QStringLiteral(" = ") + text;
+    return QStringLiteral(" = ") + number + QStringLiteral(" = ") + text;
+}
+
 } // namespace
 
 QString componentTestE24Text(int index) {
@@ -148,13 +156,14 @@ ComponentTestCircuits componentTestCircuits(float v1, float resistance) {
 
 std::array<WorkedLine, 3> componentTestResistorLines(const ComponentTestCircuits& circuits) {
     const QString resistanceText = FormatResistance(circuits.r);
-    const QString resistance = QStringLiteral(" = ") + resistanceText;
     const QString currentText = FormatCurrent(circuits.i2);
     // Each step holds to the figures its result shows (the resistance's "20k" is 2.0E+04), so that
     // a learner working it from the numbers printed arrives at the value printed: 1.71/8.573936E-05
-    // is 19944, not 20k; (30 - 30)/0.00300 is 0, not 1R.
+    // is 19944, not 20k; (30 - 30)/0.00300 is 0, not 1R. A calculator gives the ohms and amperes
+    // before their prefix, so each line shows that number first ("= 2.0E+04 = 20k").
     const QString resistanceNumber = prefixedResultNumber(circuits.r, resistanceText);
-    const QString currentNumber = prefixedResultNumber(circuits.i2, currentText);
+    const QString currentNumber = restatedNumber(circuits.i2, currentText);
+    const QString resistance = restatedAs(circuits.r, resistanceNumber, resistanceText);
     const auto read = [](const QString& text) { return ValueAsPrinted(text); };
     const auto carried = [](float value, int figures) { return FormatCarried(value, figures); };
 
@@ -181,7 +190,7 @@ std::array<WorkedLine, 3> componentTestResistorLines(const ComponentTestCircuits
         WorkedLine{.label = QStringLiteral("I2"),
                    .numerator = vr1,
                    .denominator = QStringLiteral("10000"),
-                   .text = QStringLiteral(" = ") + currentText},
+                   .text = restatedAs(circuits.i2, currentNumber, currentText)},
         WorkedLine{.label = QStringLiteral("R2"),
                    .numerator = QStringLiteral("30 - ") + vr1,
                    .denominator = carried(circuits.i2, comparisonFigures),
@@ -213,7 +222,7 @@ WorkedLine componentTestCapacitanceLine(float capacitance) {
             .denominator = QStringLiteral("2") + times + FormatCarried(std::numbers::pi, figures) +
                            times + QStringLiteral("1000") + times +
                            FormatCarried(reactance, figures),
-            .text = QStringLiteral(" = ") + result};
+            .text = restatedAs(capacitance, restatedNumber(capacitance, result), result)};
 }
 
 float componentTestCurveY(float curveX, bool discharging) {

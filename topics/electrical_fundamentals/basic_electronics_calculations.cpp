@@ -110,11 +110,13 @@ float wiperVoltage(float supplyVoltage, float trackResistance, float position) {
 
 WorkedLine wiperVoltageLine(float supplyVoltage, float trackResistance, float position) {
     const float output = wiperVoltage(supplyVoltage, trackResistance, position);
+    // Each entry with every figure it was typed with, and the volts a calculator gives before
+    // their prefix: "{(0.00433)/(1000)} × 1000 = 0.00433 = 4.33mV".
     return {.label = QStringLiteral("Voltage Output"),
-            .numerator = valueText(supplyVoltage),
-            .denominator = valueText(trackResistance),
-            .text = QLatin1Char(' ') + Times + QLatin1Char(' ') + valueText(position) +
-                    QStringLiteral(" = ") + FormatVoltage(output)};
+            .numerator = enteredOperand(supplyVoltage),
+            .denominator = enteredOperand(trackResistance),
+            .text = QLatin1Char(' ') + Times + QLatin1Char(' ') + enteredOperand(position) +
+                    restatedWherePrefixed(vb::asShown(output), FormatVoltage(output))};
 }
 
 QString signedNumber(float value) {

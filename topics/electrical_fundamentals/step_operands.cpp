@@ -133,6 +133,13 @@ QString restated(double value, const QString& resultText) {
            resultText;
 }
 
+QString restatedWherePrefixed(double value, const QString& resultText) {
+    const QString number = restatedNumber(value, resultText);
+    if (!std::isfinite(value) || ValueAsPrinted(number) == ValueAsPrinted(resultText))
+        return QStringLiteral(" = ") + resultText;
+    return QStringLiteral(" = ") + number + QStringLiteral(" = ") + resultText;
+}
+
 QString productStep(double carried, const QString& factorText, double result,
                     const QString& resultText) {
     const QString number = restatedNumber(result, resultText);

@@ -33,6 +33,10 @@ bool heldBy(double worked, const QString& printed);
 // text.
 QString restated(double value, const QString& resultText);
 
+// The same where the text has a prefix or another unit ("= 1000 = 1kW"); a text that already
+// reads as the number ("= 3V", "= 0µV") stands alone.
+QString restatedWherePrefixed(double value, const QString& resultText);
+
 // "0.0108696 × 45 = 0.48913 = 489.13mV": an earlier result carried into a product with a
 // printed factor (an entry), with the fewest figures from the result's own up for which the
 // product of the printed numbers gives the restated result.

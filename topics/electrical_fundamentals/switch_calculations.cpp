@@ -2,8 +2,8 @@
 #include "topics/electrical_fundamentals/switch_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
-#include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "topics/electrical_fundamentals/step_operands.h"
@@ -59,11 +59,13 @@ ChangeOverWorkedLines changeOverWorkedLines(float emf, float load) {
     // The drop across r is taken from E as typed: the current carries the figures with which
     // the difference, worked from the numbers as printed, reads as the terminal voltage.
     const double emfPrinted = ValueAsPrinted(fundamentals::enteredOperand(emf));
+    const QString terminalNumber =
+        fundamentals::restatedNumber(battery.terminalVoltage, terminalText);
     const int dropFigures =
         fundamentals::figuresToHold(FiguresShown(terminalText) + 1, [&](int figures) {
             const double carried =
                 ValueAsPrinted(fundamentals::operandWithFigures(battery.current, figures));
-            return FormatVoltage(emfPrinted - carried * InternalResistance) == terminalText;
+            return fundamentals::heldBy(emfPrinted - carried * InternalResistance, terminalNumber);
         });
     const QString dropCurrent = fundamentals::operandWithFigures(battery.current, dropFigures);
     return {
@@ -78,7 +80,9 @@ ChangeOverWorkedLines changeOverWorkedLines(float emf, float load) {
         .terminalVoltage = {.text = QStringLiteral("PD across the load = ") +
                                     fundamentals::enteredOperand(emf) + QStringLiteral(" - (") +
                                     dropCurrent + QLatin1Char(' ') + Times + QLatin1Char(' ') + r +
-                                    QStringLiteral(") = ") + terminalText},
+                                    QLatin1Char(')') +
+                                    fundamentals::restatedWherePrefixed(battery.terminalVoltage,
+                                                                        terminalText)},
     };
 }
 
@@ -118,12 +122,19 @@ HeaterWorkedLines heaterWorkedLines(HeatSetting setting, float supplyVoltage,
     resistance += QStringLiteral(" = ") + FormatResistance(heater.equivalentResistance);
     const QString powerText = FormatPower(heater.power);
     const QString supply = fundamentals::enteredOperand(supplyVoltage);
+    // The resistance with the figures that divide the supply's square into the power as restated
+    // (250²/14.145 = 4418.52, where 14.15 would give 4416.96).
+    const double supplyPrinted = ValueAsPrinted(supply);
+    const QString divisor = fundamentals::carriedToHold(
+        heater.equivalentResistance,
+        [&](double printed) { return supplyPrinted * supplyPrinted / printed; },
+        fundamentals::restatedNumber(heater.power, powerText));
     return {
         .equivalentResistance = {.text = resistance},
         .power = {.label = QStringLiteral("Ptotal"),
                   .numerator = supply + QLatin1Char(' ') + Times + QLatin1Char(' ') + supply,
-                  .denominator = FormatCarriedFor(heater.equivalentResistance, powerText),
-                  .text = QStringLiteral(" = ") + powerText},
+                  .denominator = divisor,
+                  .text = fundamentals::restatedWherePrefixed(heater.power, powerText)},
     };
 }
 

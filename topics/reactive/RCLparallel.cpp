@@ -294,7 +294,8 @@ void RCLparallel::DrawRclParallelCircuit() {
                    QStringLiteral(" )") + Squared + QStringLiteral(" + ") + enteredText(IR) +
                    Squared,
                0);
-    draw::text(draw::afterLast(10), 25, QStringLiteral(" = ") + resultantText, CalculationText);
+    draw::text(draw::afterLast(10), 25, FormatRestated(c.resultant, resultantText),
+               CalculationText);
     // The difference of the two entries, carried with the figures that make the angle hold.
     const double reactive = entered(first) - entered(second);
     const double resistive = entered(IR);

@@ -124,8 +124,10 @@ CapacitorCharge capacitorCharge(float capacitance, float voltage, float time) {
     CapacitorCharge result;
     result.charge = asShownResult(c * v);
     result.energy = asShownResult(c * 0.5 * v * v);
-    result.powerText = FormatPower(asShownResult(v * v * c / t * 0.5));
-    result.currentText = FormatCurrent(asShownResult(c * v / t));
+    result.power = asShownResult(v * v * c / t * 0.5);
+    result.current = asShownResult(c * v / t);
+    result.powerText = FormatPower(result.power);
+    result.currentText = FormatCurrent(result.current);
     return result;
 }
 
@@ -144,22 +146,22 @@ QList<WorkedLine> chargeWorkedLines(float capacitance, float voltage, float time
     return {{.text = QStringLiteral("Q = ") +
                      times(entryCarriedFor(capacitance, chargeText),
                            entryCarriedFor(voltage, chargeText)) +
-                     QStringLiteral(" = ") + chargeText},
+                     restatedStep(sums.charge, chargeText)},
             {.text = QStringLiteral("Check.")},
             {.label = QStringLiteral("C"),
              .numerator = FormatCarriedFor(sums.charge, restatedC),
              .denominator = entryCarriedFor(voltage, restatedC),
              .text = restatedC},
             {.text = QStringLiteral("Energy Stored = ") + halfCVSquared(energyText) +
-                     QStringLiteral(" = ") + energyText},
+                     restatedStep(sums.energy, energyText)},
             {.label = QStringLiteral("Average Power"),
              .numerator = halfCVSquared(sums.powerText),
              .denominator = entryCarriedFor(time, sums.powerText),
-             .text = QStringLiteral("= ") + sums.powerText},
+             .text = restatedStep(sums.power, sums.powerText)},
             {.label = QStringLiteral("Charging Current I"),
              .numerator = FormatCarriedFor(sums.charge, sums.currentText),
              .denominator = entryCarriedFor(time, sums.currentText),
-             .text = QStringLiteral(" = ") + sums.currentText}};
+             .text = restatedStep(sums.current, sums.currentText)}};
 }
 
 TimeConstantResult rcTimeConstant(float voltage, float resistance, float capacitance, float t1) {
@@ -214,5 +216,5 @@ WorkedLine initialChargingCurrentLine(float voltage, float resistance) {
             .numerator = reactive_steps::enteredText(voltage),
             .denominator = reactive_steps::enteredText(resistance),
             // Without a resistance the current reads "undefined".
-            .text = QStringLiteral("= ") + FormatCurrent(current)};
+            .text = restatedStep(current, FormatCurrent(current))};
 }

@@ -52,8 +52,10 @@ PlateDrawing plateDrawing(float area, float spacing);
 // The charge sums of a capacitor C at V, charged over time t. Over a time of 0 the power and
 // the current have no value and read "undefined".
 struct CapacitorCharge {
-    double charge = 0; // coulombs, beyond the Single range where the entries take it
-    double energy = 0; // joules, likewise
+    double charge = 0;  // coulombs, beyond the Single range where the entries take it
+    double energy = 0;  // joules, likewise
+    double power = 0;   // watts, the average over the charging time
+    double current = 0; // amperes, the average charging current
     QString powerText;
     QString currentText;
 };

@@ -3,12 +3,14 @@
 #include "topics/reactive/capacitors_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_figures.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
+#include "topics/ac_quantities/ac_measurement_restated.h"
 #include "topics/reactive/carried_figures.h"
 
 #include <algorithm>
@@ -35,18 +37,22 @@ double throughText(double value) {
     return vb::Val(vb::CStr(static_cast<float>(value)));
 }
 
-// "I = V/Xc = current": the voltage as typed and the reactance with the figures that make the
-// quotient, worked from them as printed, the current as printed.
-WorkedLine currentLine(const QString& label, float voltage, double reactance,
+// "I = V/Xc = 0.0062893 = 6.29mA": the voltage as typed, the reactance with the figures that
+// make the quotient, worked from them as printed, the amperes a calculator gives (with the
+// figures of the current's text) and then the current as printed.
+WorkedLine currentLine(const QString& label, float voltage, double reactance, double current,
                        const QString& currentText) {
     const double v = entered(voltage);
-    const int figures = figuresForStep(
-        std::array{reactance}, currentText, [&](const auto& x) { return v / x[0]; },
-        [](double i) { return FormatCurrent(throughText(i)); });
+    const QString number = one_text::shown(current, currentText).number;
+    const int figures = figuresFor(
+        std::array{reactance}, FiguresShown(currentText), [&](const auto& x) { return v / x[0]; },
+        [&](double i) {
+            return readsAsWorked(number, i) && FormatCurrent(throughText(i)) == currentText;
+        });
     return {.label = label,
             .numerator = enteredText(voltage),
             .denominator = withFigures(reactance, figures),
-            .text = QStringLiteral("= ") + currentText};
+            .text = one_text::restatedEnding(current, currentText)};
 }
 
 } // namespace
@@ -60,12 +66,16 @@ QString capacitiveReactanceText(float frequency, float capacitance) {
 
 WorkedLine capacitiveReactanceLine(float frequency, float capacitance) {
     const QString reactanceText = capacitiveReactanceText(frequency, capacitance);
+    const double product = 2 * 3.1416 * vb::asShown(frequency) * vb::asShown(capacitance);
+    // The ohms a calculator gives before their prefix: "= 159154.94 = 159.15k".
+    const QString ending = product == 0 ? QStringLiteral("= ") + reactanceText
+                                        : one_text::restatedEnding(1 / product, reactanceText);
     return {.label = QStringLiteral("Xc"),
             .numerator = QStringLiteral("1"),
             .denominator = QStringLiteral("2 ") + Times + QStringLiteral(" 3.1416 ") + Times +
                            QLatin1Char(' ') + enteredText(frequency) + QLatin1Char(' ') + Times +
                            QLatin1Char(' ') + enteredText(capacitance),
-            .text = QStringLiteral("= ") + reactanceText};
+            .text = ending};
 }
 
 float chartCapacitiveReactance(float capacitance, float frequency) {
@@ -115,19 +125,27 @@ SeriesCapacitorLines seriesCapacitorLines(float voltage, float frequency, float 
                                           float c3) {
     const CapacitorsCircuit c = capacitorsInSeries(voltage, frequency, c1, c2, c3);
     SeriesCapacitorLines result;
-    result.totalText = QStringLiteral("= ") + c.totalText;
+    result.totalText = one_text::restatedEnding(c.total, c.totalText);
     for (const float part : {c1, c2, c3})
         result.partTexts.append(enteredText(part));
-    result.lines.append(
-        currentLine(QStringLiteral("I"), voltage, c.totalReactance, FormatCurrent(c.current)));
+    result.lines.append(currentLine(QStringLiteral("I"), voltage, c.totalReactance, c.current,
+                                    FormatCurrent(c.current)));
     // The current is one text in the three part voltages: the figures that make all three hold.
     int least = 0;
     for (int k = 0; k < 3; ++k)
         least = std::max(least, FiguresShown(c.partTexts[k]));
+    // Each part is restated in volts before its prefix ("= 0.31973 = 319.73mV").
+    std::array<double, 3> parts{};
+    std::array<QString, 3> partNumbers;
+    for (int k = 0; k < 3; ++k) {
+        parts[k] = c.current * c.reactances[k];
+        partNumbers[k] = one_text::shown(parts[k], c.partTexts[k]).number;
+    }
     const auto holdsWith = [&](int f) {
         for (int k = 0; k < 3; ++k) {
-            if (FormatVoltage(throughText(carriedValue(c.reactances[k], f) *
-                                          carriedValue(c.current, f))) != c.partTexts[k])
+            const double worked = carriedValue(c.reactances[k], f) * carriedValue(c.current, f);
+            if (FormatVoltage(throughText(worked)) != c.partTexts[k] ||
+                (std::isfinite(parts[k]) && !readsAsWorked(partNumbers[k], worked)))
                 return false;
         }
         return true;
@@ -140,20 +158,21 @@ SeriesCapacitorLines seriesCapacitorLines(float voltage, float frequency, float 
         result.lines.append({.text = QStringLiteral("V%1 = ").arg(k + 1) +
                                      withFigures(c.reactances[k], figures) + QLatin1Char(' ') +
                                      Times + QLatin1Char(' ') + withFigures(c.current, figures) +
-                                     QStringLiteral(" = ") + c.partTexts[k]});
+                                     one_text::restated(parts[k], c.partTexts[k])});
     return result;
 }
 
 QList<WorkedLine> parallelCapacitorLines(float voltage, float frequency, float c1, float c2,
                                          float c3) {
     const CapacitorsCircuit c = capacitorsInParallel(voltage, frequency, c1, c2, c3);
-    QList<WorkedLine> lines{
-        {.text = QStringLiteral("C = ") + enteredText(c1) + QStringLiteral(" + ") +
-                 enteredText(c2) + QStringLiteral(" + ") + enteredText(c3) + QStringLiteral(" = ") +
-                 c.totalText},
-        currentLine(QStringLiteral("I"), voltage, c.totalReactance, FormatCurrent(c.current))};
+    QList<WorkedLine> lines{{.text = QStringLiteral("C = ") + enteredText(c1) +
+                                     QStringLiteral(" + ") + enteredText(c2) +
+                                     QStringLiteral(" + ") + enteredText(c3) +
+                                     one_text::restated(c.total, c.totalText)},
+                            currentLine(QStringLiteral("I"), voltage, c.totalReactance, c.current,
+                                        FormatCurrent(c.current))};
     for (int k = 0; k < 3; ++k)
         lines.append(currentLine(QStringLiteral("I%1").arg(k + 1), voltage, c.reactances[k],
-                                 c.partTexts[k]));
+                                 entered(voltage) / c.reactances[k], c.partTexts[k]));
     return lines;
 }

@@ -51,7 +51,8 @@ FollowingFraction backEmfLine(float voltage, float r2, float switchTime, float i
                 QLatin1Char(' '),
             carried(voltage) + spaced(Divide) + carried(r2), carried(switchTime),
             // "undefined" takes no sign.
-            std::isfinite(emf) ? QStringLiteral("= -") + emfText : QStringLiteral("= ") + emfText};
+            std::isfinite(emf) ? restatedStep(-emf, QStringLiteral("-") + emfText)
+                               : QStringLiteral("= ") + emfText};
 }
 
 InducedVoltage inducedVoltage(float inductance, float i1, float i2, float time) {
@@ -117,19 +118,21 @@ double inductiveAveragePower(float inductance, float current, float time) {
 }
 
 WorkedLine inductiveEnergyLine(float inductance, float current) {
-    const QString energyText = FormatEnergy(inductiveEnergy(inductance, current));
+    const double energy = inductiveEnergy(inductance, current);
+    const QString energyText = FormatEnergy(energy);
     return {.text = QStringLiteral("Energy stored = .5 ") + Times + QLatin1Char(' ') +
                     entryCarriedFor(inductance, energyText) + spaced(Times) +
-                    entryCarriedFor(current, energyText) + Squared + QStringLiteral(" = ") +
-                    energyText};
+                    entryCarriedFor(current, energyText) + Squared +
+                    restatedStep(energy, energyText)};
 }
 
 FollowingFraction inductivePowerLine(float inductance, float current, float time) {
-    const QString powerText = FormatPower(inductiveAveragePower(inductance, current, time));
+    const double power = inductiveAveragePower(inductance, current, time);
+    const QString powerText = FormatPower(power);
     return {QStringLiteral("Average power = .5 ") + Times + QLatin1Char(' '),
             entryCarriedFor(inductance, powerText) + spaced(Times) +
                 entryCarriedFor(current, powerText) + Squared,
-            entryCarriedFor(time, powerText), QStringLiteral(" = ") + powerText};
+            entryCarriedFor(time, powerText), restatedStep(power, powerText)};
 }
 
 double rlTimeConstant(float inductance, float resistance) {
@@ -157,14 +160,15 @@ QList<WorkedLine> rlWaveformLines(float voltage, float inductance, float resista
 
 QList<WorkedLine> rlTimeConstantLines(float voltage, float inductance, float resistance,
                                       const TimeConstantResult& result) {
-    const QString currentText = FormatCurrent(resistorCurrent(voltage, resistance));
+    const double current = resistorCurrent(voltage, resistance);
+    const QString currentText = FormatCurrent(current);
     return {timeConstantLine(QStringLiteral("Time Constant T"), inductance, resistance,
                              result.timeConstant),
             {.text = QStringLiteral("t1/T = ") + result.ratioText},
             {.label = QStringLiteral("Steady State Current IL"),
              .numerator = entryCarriedFor(voltage, currentText),
              .denominator = entryCarriedFor(resistance, currentText),
-             .text = QStringLiteral(" = ") + currentText}};
+             .text = restatedStep(current, currentText)}};
 }
 
 RlValuesAtT1 rlValuesAtT1(float voltage, float resistance, const TimeConstantResult& result) {

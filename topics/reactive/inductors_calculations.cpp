@@ -3,6 +3,7 @@
 #include "topics/reactive/inductors_calculations.h"
 
 #include "common/drawing/signs.h"
+#include "common/format/carried_figures.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
@@ -90,10 +91,12 @@ double inductiveReactance(float frequency, float inductance) {
 }
 
 WorkedLine inductiveReactanceLine(float frequency, float inductance) {
-    return {.text = QStringLiteral("XL = 2 ") + Times + QStringLiteral(" 3.1416 ") + Times +
-                    QLatin1Char(' ') + enteredText(frequency) + QLatin1Char(' ') + Times +
-                    QLatin1Char(' ') + enteredText(inductance) + QStringLiteral(" = ") +
-                    FormatResistance(inductiveReactance(frequency, inductance))};
+    return {.text =
+                QStringLiteral("XL = 2 ") + Times + QStringLiteral(" 3.1416 ") + Times +
+                QLatin1Char(' ') + enteredText(frequency) + QLatin1Char(' ') + Times +
+                QLatin1Char(' ') + enteredText(inductance) +
+                one_text::restated(inductiveReactance(frequency, inductance),
+                                   FormatResistance(inductiveReactance(frequency, inductance)))};
 }
 
 float chartInductiveReactance(float inductance, float frequency) {
@@ -151,11 +154,14 @@ SeriesInductorWork seriesInductorWork(float voltage, float frequency, float l1, 
     // The part voltages are the circuit's own (current × reactance); the current is carried
     // into them with the figures that give each as printed ("V2 = 0.046834 × 314 = 14.71V",
     // where 0.04683 × 314 gives 14.70), one number for the three lines.
+    // Each part is restated in volts before its prefix ("= 0.29412 = 294.12mV").
     std::array<QString, 3> reactanceNumbers;
     std::array<double, 3> parts{};
+    std::array<QString, 3> partNumbers;
     for (int k = 0; k < 3; ++k) {
         parts[k] = current.value * c.reactances[k];
         work.partTexts[k] = FormatVoltage(parts[k]);
+        partNumbers[k] = one_text::shown(parts[k], work.partTexts[k]).number;
         reactanceNumbers[k] = productReactance(c.reactances[k], work.partTexts[k]);
     }
     const int currentFigures = figuresThatHold(
@@ -164,7 +170,8 @@ SeriesInductorWork seriesInductorWork(float voltage, float frequency, float l1, 
             for (int k = 0; k < 3; ++k) {
                 const double reactance = ValueAsPrinted(reactanceNumbers[k]);
                 if (std::isfinite(parts[k]) &&
-                    FormatVoltage(carried * reactance) != work.partTexts[k])
+                    (FormatVoltage(carried * reactance) != work.partTexts[k] ||
+                     !readsAsWorked(partNumbers[k], carried * reactance)))
                     return false;
             }
             return true;
@@ -185,8 +192,8 @@ SeriesInductorWork seriesInductorWork(float voltage, float frequency, float l1, 
     for (int k = 0; k < 3; ++k)
         work.lines.append({.text = QStringLiteral("V%1 = ").arg(k + 1) + currentNumber +
                                    QLatin1Char(' ') + Times + QLatin1Char(' ') +
-                                   reactanceNumbers[k] + QStringLiteral(" = ") +
-                                   work.partTexts[k]});
+                                   reactanceNumbers[k] +
+                                   one_text::restated(parts[k], work.partTexts[k])});
     return work;
 }
 

@@ -174,13 +174,6 @@ void TestAcLinesHold::linesHold() {
             problems << line + QStringLiteral(": ") + problem.step + QStringLiteral(" (") +
                             problem.detail + u')';
     }
-    // Steps that change their unit inside the step: a calculator gives 28288.4, 8.59435E-07 and
-    // 0.055 where these print 28.29kV, 859.43nH and 55mW. The worked-line sweep lists them
-    // among the faults not yet mended; a row that then holds fails here, to be taken out.
-    const QString unitChange = QStringLiteral("a change of unit inside a step, not yet mended");
-    QEXPECT_FAIL("peak 40000", qPrintable(unitChange), Continue);
-    QEXPECT_FAIL("impedance at 1MHz", qPrintable(unitChange), Continue);
-    QEXPECT_FAIL("RL series power", qPrintable(unitChange), Continue);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     QVERIFY2(steps >= leastSteps, qPrintable(QString::number(steps) + QStringLiteral(" steps")));
 }

@@ -75,10 +75,11 @@ void TestAcPower::subTopicResults_data() {
     QTest::newRow("RC") << 151 << 15 << 4
                         << QStringList{"Vrms = 40.819V", "Angle ø = -60.661°", "35.5834V",
                                        "React = 711.67mVA"}
-                        << QStringList{"True = 0.02² × 1000 = 400mW"};
+                        << QStringList{"True = 0.02² × 1000 = 0.40 = 400mW"};
     QTest::newRow("RL") << 152 << 15 << 4
                         << QStringList{"Angle = 54.562°", "React = 562.06mVA", "28.103V"}
-                        << QStringList{"Reactive = Sin (54.562) × 34.493 × 0.02 = 562.06mVA"};
+                        << QStringList{
+                               "Reactive = Sin (54.562) × 34.493 × 0.02 = 0.56206 = 562.06mVA"};
     QTest::newRow("capacitive") << 153 << 15 << 3
                                 << QStringList{"Irms = 56.21mA", "Reactive Power = 5.62VA"}
                                 << QStringList{"Rp = 100 × 0.05621 = 5.62 = 5.62VA"};

@@ -157,12 +157,12 @@ void TestAcPowerCalculations::powersPastASingle() {
 void TestAcPowerCalculations::seriesLines() {
     const AcSeriesPower p = acPowerRcSeries(0.02f, 1000, 1e-7f, 895);
     const AcSeriesPowerWorkedLines lines = acPowerSeriesWorkedLines(0.02f, 1000, p);
-    QCOMPARE(lines.truePower, QStringLiteral("True = 0.02² × 1000 = 400mW"));
+    QCOMPARE(lines.truePower, QStringLiteral("True = 0.02² × 1000 = 0.40 = 400mW"));
     QCOMPARE(lines.apparentLabel, QStringLiteral("Apparent = 0.02 × "));
     QCOMPARE(lines.apparentTerm, QStringLiteral("35.5834² + 20²"));
-    QCOMPARE(lines.apparentResult, QStringLiteral(" = 816.38mVA"));
+    QCOMPARE(lines.apparentResult, QStringLiteral(" = 0.81638 = 816.38mVA"));
     QCOMPARE(lines.reactivePower,
-             QStringLiteral("Reactive = Sin (60.661) × 40.819 × 0.02 = 711.67mVA"));
+             QStringLiteral("Reactive = Sin (60.661) × 40.819 × 0.02 = 0.71167 = 711.67mVA"));
     QCOMPARE(lines.reactiveVoltageText, QStringLiteral("35.5834V"));
     QCOMPARE(lines.angleText, QStringLiteral("-60.661°"));
     QCOMPARE(lines.supplyVoltageText, QStringLiteral("40.819V"));
@@ -210,8 +210,9 @@ void TestAcPowerCalculations::seriesQuantitiesAreOneText() {
              qPrintable(lines.angleText + " / " + angle));
     QVERIFY2(readsAs(lines.supplyVoltageText, supplyVolts),
              qPrintable(lines.supplyVoltageText + " / " + supplyVolts));
-    QCOMPARE(lines.apparentResult,
-             QStringLiteral(" = ") + FormatApparentPower(power.apparentPower));
+    QVERIFY2(lines.apparentResult.endsWith(QStringLiteral(" = ") +
+                                           FormatApparentPower(power.apparentPower)),
+             qPrintable(lines.apparentResult));
     QVERIFY2(lines.reactivePower.endsWith(QStringLiteral(" = ") +
                                           FormatApparentPower(power.reactivePower)),
              qPrintable(lines.reactivePower));
@@ -270,7 +271,8 @@ void TestAcPowerCalculations::powersOfRoundEntries_data() {
         << "Rp = 0.30² × 125600 = 11304 = 11.30kVA";
     const AcSeriesPower rl = acPowerRlSeries(0.3f, 0.02f, 0.02f, 1000000);
     QTest::newRow("RL series, I 0.3, R 0.02: true power")
-        << acPowerSeriesWorkedLines(0.3f, 0.02f, rl).truePower << "True = 0.30² × 0.02 = 1.80mW";
+        << acPowerSeriesWorkedLines(0.3f, 0.02f, rl).truePower
+        << "True = 0.30² × 0.02 = 0.0018 = 1.80mW";
     const AcSeriesPower rc = acPowerRcSeries(99999999999.0f, 1000, 1e-7f, 895);
     QTest::newRow("RC series, I 99999999999: true power")
         << acPowerSeriesWorkedLines(99999999999.0f, 1000, rc).truePower

@@ -78,7 +78,7 @@ void TestAcTheory::subTopicResults_data() {
     QTest::newRow("L") << 78 << QStringList{"I @ 60° = -10mA", "Current through L"}
                        << QStringList{"I @ 60° = 0.02 × -Cos(60) = (-0.01) = -10mA"};
     QTest::newRow("phasors") << 79 << QStringList{"Resultant = 11.42mA", "Phase = -32.23°"}
-                             << QStringList{"= 11.42mA", "= -32.23°"};
+                             << QStringList{"= 0.01142 = 11.42mA", "= -32.23°"};
 }
 
 void TestAcTheory::subTopicResults() {

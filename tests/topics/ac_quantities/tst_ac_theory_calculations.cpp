@@ -159,7 +159,7 @@ void TestAcTheoryCalculations::phasorLines() {
         lines.components[3].text.startsWith(QStringLiteral("ib = 0.0125 × Sin (-72) = -0.0118")));
     QCOMPARE(lines.rootTerm,
              QStringLiteral("(0.0057983 + 0.0038627)² + (0.0057983 + (-0.0118882))²"));
-    QCOMPARE(lines.rootResult, QStringLiteral(" = 11.42mA"));
+    QCOMPARE(lines.rootResult, QStringLiteral(" = 0.01142 = 11.42mA"));
     QCOMPARE(lines.phase.text, QStringLiteral(" = -32.23°"));
     QCOMPARE(lines.phase.numerator, QStringLiteral("0.0057983 + (-0.0118882)"));
 }
@@ -218,7 +218,8 @@ void TestAcTheoryCalculations::oscilloscopeAnswer() {
     QCOMPARE(lines[1].flattened(), QStringLiteral("No div's complete cycle = 6.67"));
     QCOMPARE(lines[2].flattened(), QStringLiteral("Frequency = 1/1 × 6.67 = 0.15 = 0.15Hz"));
     QCOMPARE(lines[4].flattened(), QStringLiteral("No Vertical Divisions = 4"));
-    QCOMPARE(lines[5].flattened(), QStringLiteral("Peak-to-Peak Amplitude = 0.10 × 4 = 400mV"));
+    QCOMPARE(lines[5].flattened(),
+             QStringLiteral("Peak-to-Peak Amplitude = 0.10 × 4 = 0.40 = 400mV"));
 }
 
 // The frequency and amplitude worked in the panel are the picture's: one over the period it

@@ -103,7 +103,8 @@ void TestCircuitTheorems::subTopicsThroughTheContents_data() {
     QTest::newRow("superposition 2")
         << 1 << "Superposition Theorem 2."
         << QStringList{"V1=25V", "V2=32V", "R1=5k", "Ra=2R", "Rb=3R"} << "Voltage Aiding"
-        << QStringList{"= 12.50V", "= 15.99V", "VR = 12.5023 - 15.9933 = -3.49V", "-3.49V"}
+        << QStringList{"= 12.50V", "= 15.99V", "VR = 12.5023 - 15.9933 = (-3.49) = -3.49V",
+                       "-3.49V"}
         << "VR = 12.5023 - 15.9933 = (-3.49) = -3.49V";
     QTest::newRow("voltage source")
         << 2 << "Constant Voltage Source." << QStringList{"Vs=25V", "Rs=4.20R", "Rload=500R"}
@@ -182,7 +183,7 @@ void TestCircuitTheorems::theToggleOutlivesSubTopicsUntilTheWindowIsUnloaded() {
     CircuitTheorems& same = fixture.openPosition(TheoremsPosition + 1);
     QCOMPARE(&same, &window);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Voltage Opposing"));
-    verifyShows(*window.Picture1, {"VR = 12.5023 + 15.9933 = 28.50V"});
+    verifyShows(*window.Picture1, {"VR = 12.5023 + 15.9933 = 28.50 = 28.50V"});
     window.Trigger[0].SetValue(true);
     vb::test::runPendingEvents();
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Voltage Aiding"));

@@ -228,9 +228,9 @@ void TestComponentTesting::theComparisonCircuitOfTenKilohms() {
     click(window);
     verifyShows(*window.Picture1, {"VR1 = 15V", "I2 = 1.50mA", "10k"});
     const QString calculations = printedLine(*window.Calcbox);
-    QVERIFY2(calculations.contains(QStringLiteral("I2 = 15 10000 = 1.50mA")),
+    QVERIFY2(calculations.contains(QStringLiteral("I2 = 15 10000 = 0.0015 = 1.50mA")),
              qPrintable(calculations));
-    QVERIFY2(calculations.contains(QStringLiteral("R2 = 30 - 15 0.0015 = 10k")),
+    QVERIFY2(calculations.contains(QStringLiteral("R2 = 30 - 15 0.0015 = 1.0E+04 = 10k")),
              qPrintable(calculations));
 }
 

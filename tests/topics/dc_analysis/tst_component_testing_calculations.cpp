@@ -145,14 +145,14 @@ void TestComponentTestingCalculations::comparisonCircuit() {
 void TestComponentTestingCalculations::resistorWorkedLines() {
     const std::array<WorkedLine, 3> lines =
         componentTestResistorLines(componentTestCircuits(12, 10000));
-    QCOMPARE(lines[0].flattened(), QStringLiteral("R = 12/0.0012 = 10k"));
-    QCOMPARE(lines[1].flattened(), QStringLiteral("I2 = 15/10000 = 1.50mA"));
-    QCOMPARE(lines[2].flattened(), QStringLiteral("R2 = 30 - 15/0.0015 = 10k"));
+    QCOMPARE(lines[0].flattened(), QStringLiteral("R = 12/0.0012 = 1.0E+04 = 10k"));
+    QCOMPARE(lines[1].flattened(), QStringLiteral("I2 = 15/10000 = 0.0015 = 1.50mA"));
+    QCOMPARE(lines[2].flattened(), QStringLiteral("R2 = 30 - 15/0.0015 = 1.0E+04 = 10k"));
     // A current carried with the figures of the resistance it gives: 14.74/0.00819 is 1800,
     // where 14.74/0.008 was 1842.
     const std::array<WorkedLine, 3> other =
         componentTestResistorLines(componentTestCircuits(14.74f, 1800));
-    QCOMPARE(other[0].flattened(), QStringLiteral("R = 14.74/0.00819 = 1.80k"));
+    QCOMPARE(other[0].flattened(), QStringLiteral("R = 14.74/0.00819 = 1.80E+03 = 1.80k"));
 }
 
 void TestComponentTestingCalculations::comparisonLinesCarryVr1_data() {
@@ -160,14 +160,16 @@ void TestComponentTestingCalculations::comparisonLinesCarryVr1_data() {
     QTest::addColumn<QString>("currentLine");
     QTest::addColumn<QString>("resistanceLine");
     // VR1 is nearly all of the 30 V: rounded to 30 it would leave (30 - 30)/0.00300 = 0.
-    QTest::newRow("1 ohm") << 1.0f << QStringLiteral("I2 = 29.997/10000 = 3mA")
+    QTest::newRow("1 ohm") << 1.0f << QStringLiteral("I2 = 29.997/10000 = 0.00300 = 3mA")
                            << QStringLiteral("R2 = 30 - 29.997/0.0029997 = 1R");
     // (30 - 29.62)/0.00296 is 128.4, not 130.
-    QTest::newRow("130 ohms") << 130.0f << QStringLiteral("I2 = 29.615/10000 = 2.96mA")
+    QTest::newRow("130 ohms") << 130.0f << QStringLiteral("I2 = 29.615/10000 = 0.00296 = 2.96mA")
                               << QStringLiteral("R2 = 30 - 29.615/0.0029615 = 130R");
     // 0.20/10000 is 20µA, not 19.87µA.
-    QTest::newRow("1.5 megohms") << 1.5e6f << QStringLiteral("I2 = 0.1987/10000 = 19.87µA")
-                                 << QStringLiteral("R2 = 30 - 0.1987/0.00001986755 = 1.50M");
+    QTest::newRow("1.5 megohms") << 1.5e6f
+                                 << QStringLiteral("I2 = 0.1987/10000 = 1.987E-05 = 19.87µA")
+                                 << QStringLiteral(
+                                        "R2 = 30 - 0.1987/1.986755E-05 = 1.50E+06 = 1.50M");
 }
 
 void TestComponentTestingCalculations::comparisonLinesCarryVr1() {
@@ -200,8 +202,8 @@ void TestComponentTestingCalculations::capacitanceIsNeverZero() {
 void TestComponentTestingCalculations::capacitanceLine() {
     // 1/(2 × 3.14 × 1000 × 0.318) is 500.7µF: π and the reactance carry a figure more.
     QCOMPARE(componentTestCapacitanceLine(0.0005f).flattened(),
-             QStringLiteral("C = 1/2 × 3.142 × 1000 × 0.3183 = 500µF"));
-    QCOMPARE(componentTestCapacitanceLine(0.0000005f).text, QStringLiteral(" = 500nF"));
+             QStringLiteral("C = 1/2 × 3.142 × 1000 × 0.3183 = 0.0005 = 500µF"));
+    QCOMPARE(componentTestCapacitanceLine(0.0000005f).text, QStringLiteral(" = 5E-07 = 500nF"));
 }
 
 void TestComponentTestingCalculations::animationRunsElevenTicks_data() {

@@ -92,11 +92,11 @@ void TestSwitchCalculations::heaterLines_data() {
         << "Ptotal = 250 × 250/125 = 500W"
         << "Requiv = Re1 × 2 = 125R";
     QTest::newRow("med: one element") << S::Med << 250.0f << 62.5f << "Requiv = 62.50 = 62.50R"
-                                      << "Ptotal = 250 × 250/62.50 = 1kW"
+                                      << "Ptotal = 250 × 250/62.50 = 1000 = 1kW"
                                       << "Requiv = Re1 = 62.50R";
     QTest::newRow("high: both elements in parallel")
         << S::High << 250.0f << 62.5f << "Requiv = 62.50 × 0.5  = 31.25 = 31.25R"
-        << "Ptotal = 250 × 250/31.25 = 2kW"
+        << "Ptotal = 250 × 250/31.25 = 2000 = 2kW"
         << "Requiv = Re1 × 0.5 = 31.25R";
     QTest::newRow("a lower supply, low setting")
         << S::Low << 100.0f << 62.5f << "Requiv = 62.50 × 2  = 125 = 125R"
@@ -104,7 +104,7 @@ void TestSwitchCalculations::heaterLines_data() {
         << "Requiv = Re1 × 2 = 125R";
     QTest::newRow("a whole-ohm element in parallel halves to a fraction")
         << S::High << 230.0f << 45.0f << "Requiv = 45 × 0.5  = 22.50 = 22.50R"
-        << "Ptotal = 230 × 230/22.50 = 2.35kW"
+        << "Ptotal = 230 × 230/22.50 = 2351.11 = 2.35kW"
         << "Requiv = Re1 × 0.5 = 22.50R";
 }
 
@@ -133,14 +133,14 @@ void TestSwitchCalculations::heaterPowerOfRoundDecimals_data() {
     QTest::addColumn<QString>("power");
 
     using S = HeatSetting;
-    QTest::newRow("high, element 0.001")
-        << S::High << 250.0f << 0.001f << 125000000.0 << "Ptotal = 250 × 250/0.0005 = 125000kW";
+    QTest::newRow("high, element 0.001") << S::High << 250.0f << 0.001f << 125000000.0
+                                         << "Ptotal = 250 × 250/0.0005 = 125000000 = 125000kW";
     QTest::newRow("med, element 0.02")
-        << S::Med << 250.0f << 0.02f << 3125000.0 << "Ptotal = 250 × 250/0.02 = 3125kW";
+        << S::Med << 250.0f << 0.02f << 3125000.0 << "Ptotal = 250 × 250/0.02 = 3125000 = 3125kW";
     QTest::newRow("low, supply 99999999999") << S::Low << 99999999999.0f << 62.5f << 8e19
                                              << "Ptotal = 100000000000 × 100000000000/125 = 8E+19W";
-    QTest::newRow("med, supply 0.3")
-        << S::Med << 0.3f << 62.5f << 0.09 / 62.5 << "Ptotal = 0.30 × 0.30/62.50 = 1.44mW";
+    QTest::newRow("med, supply 0.3") << S::Med << 0.3f << 62.5f << 0.09 / 62.5
+                                     << "Ptotal = 0.30 × 0.30/62.50 = 0.00144 = 1.44mW";
 }
 
 void TestSwitchCalculations::heaterPowerOfRoundDecimals() {

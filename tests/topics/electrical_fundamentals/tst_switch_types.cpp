@@ -144,7 +144,7 @@ void TestSwitchTypes::heaterSettings() {
     const QStringList calcs = printedTexts(*window.Calcbox);
     for (const char* expected :
          {"Requiv = 62.50 × 2  = 125 = 125R", "Requiv = 62.50 = 62.50R",
-          "Requiv = 62.50 × 0.5  = 31.25 = 31.25R", "= 500W", "= 1kW", "= 2kW"})
+          "Requiv = 62.50 × 0.5  = 31.25 = 31.25R", "= 500W", "= 1000 = 1kW", "= 2000 = 2kW"})
         QVERIFY2(calcs.contains(QString::fromUtf8(expected)),
                  qPrintable(QString::fromUtf8(expected) + " in " + calcs.join('|')));
     QVERIFY(!printedLine(*window.Picture1).contains(QStringLiteral("Requiv")));

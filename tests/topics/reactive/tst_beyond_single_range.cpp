@@ -63,12 +63,12 @@ void TestBeyondSingleRange::resultsKeepTheirValues_data() {
                        "8.849558E-43F"};
     QTest::newRow("99 charge, all 1E30")
         << 99 << allFields(3, Huge)
-        << QStringList{"Q = 1E+24 × 1E+30 = 1E+54C", "C = 1E+54 1E+30 = 1E+24 = 1E+24F",
-                       "Charging Current I = 1E+54 1E+30 = 1E+24A"};
+        << QStringList{"Q = 1E+24 × 1E+30 = 1E+54 = 1E+54C", "C = 1E+54 1E+30 = 1E+24 = 1E+24F",
+                       "Charging Current I = 1E+54 1E+30 = 1E+24 = 1E+24A"};
     QTest::newRow("99 charge, all 1E-30")
         << 99 << allFields(3, Tiny)
-        << QStringList{"Q = 1E-36 × 1E-30 = 1E-66C", "C = 1E-66 1E-30 = 1E-36 = 1E-36F",
-                       "Charging Current I = 1E-66 1E-30 = 1E-36A"};
+        << QStringList{"Q = 1E-36 × 1E-30 = 1E-66 = 1E-66C", "C = 1E-66 1E-30 = 1E-36 = 1E-36F",
+                       "Charging Current I = 1E-66 1E-30 = 1E-36 = 1E-36A"};
     QTest::newRow("101 RC time constant, all 1E30")
         << 101 << allFields(4, Huge)
         << QStringList{"Time Constant T = 1E+30 × 1E+24 = 1E+54 = 1E+54s", "t1/T = 1E-24"};
@@ -80,7 +80,7 @@ void TestBeyondSingleRange::resultsKeepTheirValues_data() {
         << QStringList{"Time Constant T = 1E-30 × 1E-36 = 1E-66 = 1E-66s", "t1/T = 0"};
     QTest::newRow("107 back EMF, V 1E30 among 1E-30")
         << 107 << allFields(4, Tiny, 0)
-        << QStringList{"Back EMF = -1E-30 × 1E+30 ÷ 1E-30 1E-30 = -1E+60V"};
+        << QStringList{"Back EMF = -1E-30 × 1E+30 ÷ 1E-30 1E-30 = (-1E+60) = -1E+60V"};
     QTest::newRow("108 induced voltage, I1 1E30 among 1E-30")
         << 108 << allFields(4, Tiny, 1)
         << QStringList{"E(volts) = 1E-30 × 1E+30 - 1E-30 1E-30 = 1E+30 = 1E+30V"};

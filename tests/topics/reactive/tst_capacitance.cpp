@@ -113,7 +113,8 @@ void TestCapacitance::subTopicsThroughTheContents_data() {
                             << QStringList{"10µF", "10V", "100ms"}
                             << QStringList{"= 100µC", "= 500µJ", "= 5mW", "= 1mA",
                                            "Period of Charge t = 100ms"}
-                            << QStringList{"Q = 1E-05 × 10 = 100µC", "= 1mA", "= 5mW", "0.0001"}
+                            << QStringList{"Q = 1E-05 × 10 = 0.0001 = 100µC", "= 0.001 = 1mA",
+                                           "= 0.005 = 5mW", "0.0001"}
                             << 0;
     QTest::newRow("waveforms") << 5 << "Capacitor Charging Waveforms."
                                << QStringList{"10V", "10k", "10µF"}
@@ -125,7 +126,7 @@ void TestCapacitance::subTopicsThroughTheContents_data() {
         << 6 << "Calculating RC Time Constant." << QStringList{"10V", "10k", "10µF", "100ms"}
         << QStringList{"C,R Time constant 100ms", "Leakage path. R = 10k", "100ms", "t1"}
         << QStringList{"Time Constant T = 10000 × 1E-05 = 0.10 = 100ms", "t1/T = 1",
-                       ") = 6.32 = 6.32V", "= 1mA"}
+                       ") = 6.32 = 6.32V", "= 0.001 = 1mA"}
         << 0;
 }
 

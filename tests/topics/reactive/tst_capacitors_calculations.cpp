@@ -27,7 +27,8 @@ void TestCapacitorsCalculations::reactance_data() {
     QTest::addColumn<float>("C");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("defaults") << 1000.0f << 1e-6f << "Xc = 1/2 × 3.1416 × 1000 × 1E-06 = 159.15R";
+    QTest::newRow("defaults") << 1000.0f << 1e-6f
+                              << "Xc = 1/2 × 3.1416 × 1000 × 1E-06 = 159.15 = 159.15R";
     QTest::newRow("no frequency: infinite")
         << 0.0f << 1e-6f << "Xc = 1/2 × 3.1416 × 0 × 1E-06 = Infinity";
 }
@@ -48,9 +49,9 @@ void TestCapacitorsCalculations::series() {
     QVERIFY(qAbs(c.current - 0.0015214f) < 1e-7f);
     QCOMPARE(c.partTexts[1], QStringLiteral("5.15V"));
     const SeriesCapacitorLines lines = seriesCapacitorLines(10, 1000, 1e-7f, 4.7e-8f, 1e-7f);
-    QCOMPARE(lines.totalText, QStringLiteral("= 24.23nF"));
-    QCOMPARE(lines.lines[0].flattened(), QStringLiteral("I = 10/6572.71 = 1.52mA"));
-    QCOMPARE(lines.lines[1].flattened(), QStringLiteral("V1 = 1592.36 × 0.00152 = 2.42V"));
+    QCOMPARE(lines.totalText, QStringLiteral("= 2.423E-08 = 24.23nF"));
+    QCOMPARE(lines.lines[0].flattened(), QStringLiteral("I = 10/6572.71 = 0.00152 = 1.52mA"));
+    QCOMPARE(lines.lines[1].flattened(), QStringLiteral("V1 = 1592.36 × 0.00152 = 2.42 = 2.42V"));
 }
 
 void TestCapacitorsCalculations::parallel() {
@@ -60,9 +61,10 @@ void TestCapacitorsCalculations::parallel() {
     QVERIFY(qAbs(c.current - 0.015512f) < 1e-6f);
     const QList<WorkedLine> lines = parallelCapacitorLines(10, 1000, 1e-7f, 4.7e-8f, 1e-7f);
     QCOMPARE(lines.size(), 5);
-    QCOMPARE(lines[0].flattened(), QStringLiteral("C = 1E-07 + 4.7E-08 + 1E-07 = 247nF"));
-    QCOMPARE(lines[1].flattened(), QStringLiteral("I = 10/644.68 = 15.51mA"));
-    QCOMPARE(lines[3].flattened(), QStringLiteral("I2 = 10/3387.99 = 2.95mA"));
+    QCOMPARE(lines[0].flattened(),
+             QStringLiteral("C = 1E-07 + 4.7E-08 + 1E-07 = 0.000000247 = 247nF"));
+    QCOMPARE(lines[1].flattened(), QStringLiteral("I = 10/644.68 = 0.01551 = 15.51mA"));
+    QCOMPARE(lines[3].flattened(), QStringLiteral("I2 = 10/3387.99 = 0.00295 = 2.95mA"));
 }
 
 // Every entry at its largest or smallest: the reactances and currents lie beyond the Single
@@ -101,13 +103,15 @@ void TestCapacitorsCalculations::linesOfRoundEntries_data() {
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
     QTest::newRow("parallel, V 99999999999: I1")
-        << false << 99999999999.0f << 1000.0f << 2 << "I1 = 100000000000/1592.3567 = 62800000A";
+        << false << 99999999999.0f << 1000.0f << 2
+        << "I1 = 100000000000/1592.3567 = 62800000 = 62800000A";
     QTest::newRow("parallel, F 99999999999: I")
-        << false << 10.0f << 99999999999.0f << 1 << "I = 10/6.446788E-06 = 1551160A";
+        << false << 10.0f << 99999999999.0f << 1 << "I = 10/6.446788E-06 = 1551160 = 1551160A";
     QTest::newRow("series, V 99999999999: V1")
-        << true << 99999999999.0f << 1000.0f << 1 << "V1 = 1592.3567 × 15214432.99 = 24226800kV";
+        << true << 99999999999.0f << 1000.0f << 1
+        << "V1 = 1592.356687898 × 15214432.98969 = 24226804123.71 = 24226800kV";
     QTest::newRow("series, F 0.3: I")
-        << true << 1000000.0f << 0.3f << 0 << "I = 1000000/21909024.83 = 45.64mA";
+        << true << 1000000.0f << 0.3f << 0 << "I = 1000000/21909024.83 = 0.04564 = 45.64mA";
 }
 
 void TestCapacitorsCalculations::linesOfRoundEntries() {

@@ -103,7 +103,7 @@ void TestInductance::subTopicsThroughTheContents_data() {
     QTest::newRow("storing energy")
         << 0 << "Storing Energy in an Inductor." << QStringList{"100V", "250mH", "25R", "250µs"}
         << QStringList{"I2 = 4A", "Back EMF. = -4kV", "Applied V = 100V"}
-        << QStringList{"= -4kV", "100 ÷ 25"} << true;
+        << QStringList{"= (-4000) = -4kV", "100 ÷ 25"} << true;
     QTest::newRow("induced voltage")
         << 1 << "Calculating an Induced Voltage." << QStringList{"250mH", "300mA", "600mA", "250µs"}
         << QStringList{"Induced Voltage = 300V", "I2 - I1"}
@@ -111,7 +111,8 @@ void TestInductance::subTopicsThroughTheContents_data() {
     QTest::newRow("inductive energy")
         << 2 << "Calculating Inductive Energy." << QStringList{"250mH", "300mA", "250µs"}
         << QStringList{"Energy Stored = 11.25mJ", "Average power = 45W"}
-        << QStringList{"Energy stored = .5 × 0.25 × 0.30² = 11.25mJ", "= 45W"} << false;
+        << QStringList{"Energy stored = .5 × 0.25 × 0.30² = 0.01125 = 11.25mJ", "= 45 = 45W"}
+        << false;
     QTest::newRow("waveforms") << 3 << "Inductive Circuit Waveforms."
                                << QStringList{"100V", "250mH", "500R"}
                                << QStringList{"IL = 200mA", "VL @ 1× time const = 37V",
@@ -123,7 +124,7 @@ void TestInductance::subTopicsThroughTheContents_data() {
     QTest::newRow("time constant")
         << 4 << "Calculating RL Time Constant." << QStringList{"100V", "250mH", "500R", "250µs"}
         << QStringList{"To Steady State 2.50ms", "VL @ 1× t const = 37V", "t1"}
-        << QStringList{"t1/T = 0.5", "= 60.65V", "= 200mA", ") = 78.69mA"} << false;
+        << QStringList{"t1/T = 0.5", "= 60.65V", "= 0.20 = 200mA", ") = 78.69mA"} << false;
 }
 
 void TestInductance::subTopicsThroughTheContents() {

@@ -29,7 +29,7 @@ void TestInductanceCalculations::backEmf_data() {
     QTest::addColumn<QString>("text");
 
     QTest::newRow("defaults: 4 A stopped in 250 µs") << 0.00025f << "0.00025"
-                                                     << "= -4kV";
+                                                     << " = (-4000) = -4kV";
     // The windows refuse a time of 0: the sums divide by nothing and say so, without a sign.
     QTest::newRow("no switch time: undefined") << 0.0f << "0"
                                                << "= undefined";
@@ -92,14 +92,14 @@ void TestInductanceCalculations::energyAndPower_data() {
     QTest::addColumn<QString>("power");
 
     QTest::newRow("defaults") << 0.3f << 0.00025f << "= 11.25mJ"
-                              << " = 45W";
+                              << " = 45 = 45W";
     QTest::newRow("a negative current stores the same energy") << -0.3f << 0.00025f << "= 11.25mJ"
-                                                               << " = 45W";
+                                                               << " = 45 = 45W";
     QTest::newRow("no time: the power is undefined") << 0.3f << 0.0f << "= 11.25mJ"
                                                      << " = undefined";
     // I² is beyond the Single range: the energy and the power are still finite numbers.
     QTest::newRow("a current beyond the Single's square") << 1e30f << 0.00025f << "= 1.25E+59J"
-                                                          << " = 5E+62W";
+                                                          << " = 5E+62 = 5E+62W";
 }
 
 void TestInductanceCalculations::energyAndPower() {
@@ -153,7 +153,8 @@ void TestInductanceCalculations::timeConstant() {
     const TimeConstantResult result = exponentialRiseAt(100, rlTimeConstant(0.25f, 500), t1);
     const QList<WorkedLine> lines = rlTimeConstantLines(100, 0.25f, 500, result);
     QCOMPARE(lines[1].flattened(), "t1/T = " + ratio);
-    QCOMPARE(lines[2].flattened(), QStringLiteral("Steady State Current IL = 100/500 = 200mA"));
+    QCOMPARE(lines[2].flattened(),
+             QStringLiteral("Steady State Current IL = 100/500 = 0.20 = 200mA"));
 
     const RlValuesAtT1 atT1 = rlValuesAtT1(100, 500, result);
     QVERIFY(qAbs(atT1.coilVoltage - coilVoltage) < 1e-3f);

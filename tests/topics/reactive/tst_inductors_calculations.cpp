@@ -30,8 +30,9 @@ void TestInductorsCalculations::reactance_data() {
     QTest::addColumn<float>("L");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("defaults") << 10000.0f << 0.25f << "XL = 2 × 3.1416 × 10000 × 0.25 = 15.71k";
-    QTest::newRow("mains") << 50.0f << 1.0f << "XL = 2 × 3.1416 × 50 × 1 = 314.16R";
+    QTest::newRow("defaults") << 10000.0f << 0.25f
+                              << "XL = 2 × 3.1416 × 10000 × 0.25 = 15708 = 15.71k";
+    QTest::newRow("mains") << 50.0f << 1.0f << "XL = 2 × 3.1416 × 50 × 1 = 314.16 = 314.16R";
     // Beyond the Single range the reactance keeps its value, in exponent form.
     QTest::newRow("all 1E30") << 1e30f << 1e30f << "XL = 2 × 3.1416 × 1E+30 × 1E+30 = 6.2832E+60R";
     QTest::newRow("all 1E-30") << 1e-30f << 1e-30f
@@ -56,9 +57,9 @@ void TestInductorsCalculations::series() {
     QCOMPARE(lines.size(), 5);
     QCOMPARE(lines[0].flattened(), QStringLiteral("L = 0.0025 + 0.005 + 0.001 = 0.0085 = 8.50mH"));
     QCOMPARE(lines[1].flattened(), QStringLiteral("I = 25/533.80 = 0.046834 = 46.83mA"));
-    QCOMPARE(lines[2].flattened(), QStringLiteral("V1 = 0.046834 × 157 = 7.35V"));
+    QCOMPARE(lines[2].flattened(), QStringLiteral("V1 = 0.046834 × 157 = 7.35 = 7.35V"));
     // The circuit's 14.71V: 0.04683 × 314 would give 14.70.
-    QCOMPARE(lines[3].flattened(), QStringLiteral("V2 = 0.046834 × 314 = 14.71V"));
+    QCOMPARE(lines[3].flattened(), QStringLiteral("V2 = 0.046834 × 314 = 14.71 = 14.71V"));
 }
 
 void TestInductorsCalculations::parallel() {
@@ -109,12 +110,12 @@ void TestInductorsCalculations::linesOfRoundEntries_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("series, F 99999999999: I")
         << true << 99999999999.0f << 0.0025f << 1 << "I = 25/5338000000 = 4.683402E-09 = 4.68nA";
-    QTest::newRow("series, F 99999999999: V1")
-        << true << 99999999999.0f << 0.0025f << 2 << "V1 = 4.683402E-09 × 1570000000 = 7.35V";
+    QTest::newRow("series, F 99999999999: V1") << true << 99999999999.0f << 0.0025f << 2
+                                               << "V1 = 4.683402E-09 × 1570000000 = 7.35 = 7.35V";
     QTest::newRow("parallel, F 1000000, L1 0.3: I1")
         << false << 1000000.0f << 0.3f << 1 << "I1 = 25/1884000 = 0.00001327 = 13.27µA";
     QTest::newRow("parallel, F 99999999999: I1")
-        << false << 99999999999.0f << 0.0025f << 1 << "I1 = 25/1570000000 = 15.92nA";
+        << false << 99999999999.0f << 0.0025f << 1 << "I1 = 25/1570000000 = 1.592E-08 = 15.92nA";
     QTest::newRow("parallel, F 0.3: I")
         << false << 0.3f << 0.0025f << 0 << "I = 25/0.0011775 = 21231.42A";
 }

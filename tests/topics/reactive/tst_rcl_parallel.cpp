@@ -83,7 +83,8 @@ void TestRclParallel::subTopics_data() {
     QTest::newRow("RCL") << 2 << "RCL Parallel Circuit." << QStringList{"85mA", "180mA", "200mA"}
                          << QStringList{"Resultant I = 221.42mA", "Resultant ø = -25.41°",
                                         "Applied V = 5V", "(IL - IC)² + IR²"}
-                         << QStringList{"(0.18 - 0.085 )² + 0.20²", "= 221.42mA", ") = -25.41°"}
+                         << QStringList{"(0.18 - 0.085 )² + 0.20²", "= 0.22142 = 221.42mA",
+                                        ") = -25.41°"}
                          << QStringList{"IR = 200mA", "Resultant Phase = -25.41°"};
     QTest::newRow("waveforms") << 3 << "RCL Waveforms." << QStringList{"100V", "1k", "2.50k", "5k"}
                                << QStringList{"IR = 100mA", "IC = 40mA", "IL = 20mA"}

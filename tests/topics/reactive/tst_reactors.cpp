@@ -96,11 +96,13 @@ void TestReactors::inductorsSubTopics_data() {
 
     QTest::newRow("reactance") << 0 << "Inductive Reactance." << QStringList{"250mH", "10kHz"}
                                << QStringList{"XL = 15.71k", "pi = 3.1416"}
-                               << QStringList{"XL = 2 × 3.1416 × 10000 × 0.25 = 15.71k"} << 31;
+                               << QStringList{"XL = 2 × 3.1416 × 10000 × 0.25 = 15708 = 15.71k"}
+                               << 31;
     QTest::newRow("series") << 1 << "Inductors in Series."
                             << QStringList{"25V", "10kHz", "2.50mH", "5mH", "1mH"}
                             << QStringList{"Total XL = 533.80R", "I = 46.83mA", "Total L = 8.50mH"}
-                            << QStringList{"= 0.046834 = 46.83mA", "V1 = 0.046834 × 157 = 7.35V"}
+                            << QStringList{"= 0.046834 = 46.83mA",
+                                           "V1 = 0.046834 × 157 = 7.35 = 7.35V"}
                             << 15;
     QTest::newRow("parallel") << 2 << "Inductors in Parallel."
                               << QStringList{"25V", "10kHz", "2.50mH", "5mH", "1mH"}
@@ -144,16 +146,20 @@ void TestReactors::capacitorsSubTopics_data() {
 
     QTest::newRow("reactance") << 0 << "Capacitor Reactance." << QStringList{"1µF", "1kHz"}
                                << QStringList{"Xc = 159.15R", "C = 1µF"}
-                               << QStringList{"= 159.15R", "2 × 3.1416 × 1000 × 1E-06"} << 31;
+                               << QStringList{"= 159.15 = 159.15R", "2 × 3.1416 × 1000 × 1E-06"}
+                               << 31;
     QTest::newRow("series") << 1 << "Capacitors in Series."
                             << QStringList{"10V", "1kHz", "100nF", "47nF", "100nF"}
                             << QStringList{"Total C = 24.23nF", "I = 1.52mA", "V2 = 5.15V"}
-                            << QStringList{"= 24.23nF", "V1 = 1592.36 × 0.00152 = 2.42V"} << 15;
+                            << QStringList{"= 2.423E-08 = 24.23nF",
+                                           "V1 = 1592.36 × 0.00152 = 2.42 = 2.42V"}
+                            << 15;
     QTest::newRow("parallel") << 2 << "Capacitors in Parallel."
                               << QStringList{"10V", "1kHz", "100nF", "47nF", "100nF"}
                               << QStringList{"Total Xc = 644.68R", "Total C = 247nF", "I = 15.51mA",
                                              "C = C1 + C2 + C3"}
-                              << QStringList{"C = 1E-07 + 4.7E-08 + 1E-07 = 247nF"} << 15;
+                              << QStringList{"C = 1E-07 + 4.7E-08 + 1E-07 = 0.000000247 = 247nF"}
+                              << 15;
 }
 
 void TestReactors::capacitorsSubTopics() {
