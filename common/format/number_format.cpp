@@ -26,8 +26,9 @@ bool isWhole(float value) {
 }
 
 // Below this magnitude a plain text would open with six zeros or more (0.0000001234567) and
-// reads more easily in exponent form; from it up to 10^15 a general text is written plain.
-constexpr double SmallestPlainMagnitude = 1e-6;
+// reads more easily in exponent form; from it up to 10^15 a general text is written plain. The
+// Single nearest 10^-6 lies just below it: an entered 1E-06 counts as 10^-6.
+constexpr double SmallestPlainMagnitude = static_cast<double>(1e-6f);
 
 // A general text written with its digits in place where the magnitude has a plain form that
 // fits: 8.100446E-05 reads 0.00008100446 and 1.2345E+07 reads 12345000, with the same figures,

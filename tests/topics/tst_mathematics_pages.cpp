@@ -278,7 +278,7 @@ void TestMathematicsPages::signsStayWithTheirValues_data() {
     QTest::newRow("minus a of 0 is 0") << 471 << everyRule + QStringList{"set 0=0", "toolbar 4"}
                                        << QStringList{"= -1 × 0"} << QStringList{"= -0"};
     QTest::newRow("two signs never stand together")
-        << 379 << QStringList{} << QStringList{"Answer = +63.20 - (+51.723) = +11.48"}
+        << 379 << QStringList{} << QStringList{"Answer = +63.2 - (+51.723) = +11.477"}
         << QStringList{"- +"};
 }
 

@@ -70,7 +70,7 @@ void TestCarriedOperand::formatCarried_data() {
     QTest::newRow("zero") << 0.0 << 3 << "0";
     QTest::newRow("negative whole") << -120000.0 << 3 << "(-120000)";
     QTest::newRow("huge keeps exponent form") << 1e30 << 3 << "1E+30";
-    QTest::newRow("tiny keeps the general text") << 8.333334e-06 << 3 << "8.333334E-06";
+    QTest::newRow("tiny is written with its digits in place") << 8.333334e-06 << 3 << "0.000008333334";
     // Rounded zeros are figures; a value that is that short shows no more.
     QTest::newRow("0.0499996 keeps its zeros") << 0.0499996 << 3 << "0.0500";
     QTest::newRow("0.0035 drops the zero") << 0.0035 << 3 << "0.0035";
@@ -262,7 +262,7 @@ void TestCarriedOperand::carriedTerm_data() {
                                                           << "0.0008799";
     QTest::newRow("an exact term smaller than the result as it reads")
         << 1e-05 << 0.0008899 << "889.90µA"
-        << "1E-05";
+        << "0.00001";
     QTest::newRow("an exact negative term as it reads") << -0.0049 << -0.0048 << "-4.80mA"
                                                         << "(-0.0049)";
 }

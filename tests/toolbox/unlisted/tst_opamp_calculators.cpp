@@ -323,8 +323,8 @@ void TestOpampCalculators::heatsinkTinyEntriesReadInExponentForm_data() {
     QTest::addColumn<QString>("shown");
     QTest::newRow("Ta 1E-30") << 1 << "0.000000000000000000000000000001"
                               << "1E-30°C";
-    QTest::newRow("Ta -5E-05") << 1 << "-0.00005"
-                               << "(-5E-05)°C";
+    QTest::newRow("Ta -0.00005") << 1 << "-0.00005"
+                               << "(-0.00005)°C";
     QTest::newRow("Øjc 1E-30") << 3 << "0.000000000000000000000000000001"
                                << "1E-30°C/W";
     QTest::newRow("Øjc 0.001 stays plain") << 3 << "0.001"

@@ -54,7 +54,7 @@ void TestFractionCalculations::decimalAsFraction_data() {
     QTest::newRow("1.234568E-10") << "1.234568E-10" << qint64(1234568) << qint64(10000000000000000)
                                   << qint64(8) << qint64(154321) << qint64(1250000000000000)
                                   << qint64(154321);
-    QTest::newRow("2.5E-05") << "2.5E-05" << qint64(25) << qint64(1000000) << qint64(25)
+    QTest::newRow("0.000025") << "0.000025" << qint64(25) << qint64(1000000) << qint64(25)
                              << qint64(1) << qint64(40000) << qint64(1);
 }
 
@@ -157,7 +157,7 @@ void TestFractionCalculations::mixedNumber_data() {
                                << "1"
                                << "999/1000" << qint64(1) << "999/1000" << true;
     // A quotient below 0.0001 is still a proper fraction.
-    QTest::newRow("tiny quotient") << 2.0f << 40000.0f << false << "5E-05"
+    QTest::newRow("tiny quotient") << 2.0f << 40000.0f << false << "0.00005"
                                    << ""
                                    << "2/40000" << qint64(2) << "1/20000" << true;
 }

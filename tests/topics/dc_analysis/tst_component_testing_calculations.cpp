@@ -167,9 +167,9 @@ void TestComponentTestingCalculations::comparisonLinesCarryVr1_data() {
                               << QStringLiteral("R2 = 30 - 29.615/0.0029615 = 130R");
     // 0.20/10000 is 20µA, not 19.87µA.
     QTest::newRow("1.5 megohms") << 1.5e6f
-                                 << QStringLiteral("I2 = 0.1987/10000 = 1.987E-05 = 19.87µA")
+                                 << QStringLiteral("I2 = 0.1987/10000 = 0.00001987 = 19.87µA")
                                  << QStringLiteral(
-                                        "R2 = 30 - 0.1987/1.986755E-05 = 1.50E+06 = 1.50M");
+                                        "R2 = 30 - 0.1987/0.00001986755 = 1.50E+06 = 1.50M");
 }
 
 void TestComponentTestingCalculations::comparisonLinesCarryVr1() {

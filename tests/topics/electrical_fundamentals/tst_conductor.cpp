@@ -330,7 +330,7 @@ void TestConductor::cableRunWorkedLines() {
     QCOMPARE(window.InputLabel[3].Caption(), QStringLiteral("30R"));
     const QStringList calculations = printedTexts(*window.Calcbox);
     QVERIFY(calculations.contains(
-        QStringLiteral("Total Cable Resistance = (2.5E-05 × 100) × 2 = 0.005 = 0.005R")));
+        QStringLiteral("Total Cable Resistance = (0.000025 × 100) × 2 = 0.005 = 0.005R")));
     QVERIFY(calculations.contains(QStringLiteral("Vout = 8.3319 × 30 = 249.96 = 249.96V")));
     const QStringList picture = printedTexts(*window.Picture1);
     QVERIFY(picture.contains(QStringLiteral("Cable Drum Length (L) = 100m")));

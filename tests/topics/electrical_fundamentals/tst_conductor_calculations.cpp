@@ -66,14 +66,14 @@ void TestConductorCalculations::cableRun_data() {
     QTest::addColumn<QString>("currentLine");
     QTest::addColumn<QString>("voltageLine");
 
-    QTest::newRow("defaults: 100m of 2.5E-05 ohms per metre")
+    QTest::newRow("defaults: 100m of 0.000025 ohms per metre")
         << 2.5e-05f << 10000.0f << 250.0f << 30.0f << 0.005 << 250 / 30.005 << 250 / 30.005 * 30
-        << "Total Cable Resistance = (2.5E-05 × 100) × 2 = 0.005 = 0.005R"
+        << "Total Cable Resistance = (0.000025 × 100) × 2 = 0.005 = 0.005R"
         << "I = 250/0.005 + 30 = 8.33 = 8.33A"
         << "Vout = 8.3319 × 30 = 249.96 = 249.96V";
     QTest::newRow("no length: the load has the supply voltage")
         << 2.5e-05f << 0.0f << 250.0f << 30.0f << 0.0 << 250 / 30.0 << 250.0
-        << "Total Cable Resistance = (2.5E-05 × 0) × 2 = 0 = 0R"
+        << "Total Cable Resistance = (0.000025 × 0) × 2 = 0 = 0R"
         << "I = 250/0 + 30 = 8.33 = 8.33A"
         << "Vout = 8.33 × 30 = 250 = 250V";
     QTest::newRow("the largest Rm over 100m takes most of the supply")
@@ -85,12 +85,12 @@ void TestConductorCalculations::cableRun_data() {
     // is 39993.3), and a huge supply shows no Single's binary digits (not 3332777984).
     QTest::newRow("40kV: the current carries a seventh figure")
         << 2.5e-05f << 10000.0f << 40000.0f << 30.0f << 0.005 << 40000 / 30.005
-        << 40000 / 30.005 * 30 << "Total Cable Resistance = (2.5E-05 × 100) × 2 = 0.005 = 0.005R"
+        << 40000 / 30.005 * 30 << "Total Cable Resistance = (0.000025 × 100) × 2 = 0.005 = 0.005R"
         << "I = 40000/0.005 + 30 = 1333.11 = 1333.11A"
         << "Vout = 1333.111 × 30 = 39993.33 = 39.99kV";
     QTest::newRow("1E11 volts: worked in double")
         << 2.5e-05f << 10000.0f << 1e11f << 30.0f << 0.005 << 1e11 / 30.005 << 1e11 / 30.005 * 30
-        << "Total Cable Resistance = (2.5E-05 × 100) × 2 = 0.005 = 0.005R"
+        << "Total Cable Resistance = (0.000025 × 100) × 2 = 0.005 = 0.005R"
         << "I = 100000000000/0.005 + 30 = 3332777870.35 = 3332777870.35A"
         << "Vout = 3332777870.355 × 30 = 99983336110.65 = 99983336.11kV";
 }

@@ -52,8 +52,8 @@ void TestDcCurrentCalculations::voltageDivider_data() {
     // Each term carries the figures with which the printed terms add up to the printed total.
     QTest::newRow("terms that add to the total as printed")
         << 0.4f << 1000.0f << 4700.0f << 5600.0f
-        << QStringList{"I1 = 0.40/1000 = 0.0004 = 400µA", "I2 = 0.40/4700 = 8.511E-05 = 85.11µA",
-                       "I3 = 0.40/5600 = 7.143E-05 = 71.43µA"}
+        << QStringList{"I1 = 0.40/1000 = 0.0004 = 400µA", "I2 = 0.40/4700 = 0.00008511 = 85.11µA",
+                       "I3 = 0.40/5600 = 0.00007143 = 71.43µA"}
         << "Total I = 400µA + 85.10638µA + 71.42857µA = 556.53µA";
     QTest::newRow("equal branches share the current equally")
         << 10.0f << 10.0f << 10.0f << 10.0f

@@ -92,9 +92,9 @@ void TestAreaCalculations::workedLines_data() {
     // sum shows (0.0215 × 4), not as its own line rounds it (0.022 × 4 is 0.088).
     QTest::newRow("pyramid net tiny base")
         << mensurationPyramidNetWorking(0.001f, 43)
-        << QStringList{"Area base = 0.001 × 0.001 = 1E-06cm²",
+        << QStringList{"Area base = 0.001 × 0.001 = 0.000001cm²",
                        "Area triangle a, b, c or d = (0.001 ÷ 2) × 43 = 0.022cm²",
-                       "Surface area = 1E-06 + (0.0215 × 4) = 0.086cm²"};
+                       "Surface area = 0.000001 + (0.0215 × 4) = 0.086cm²"};
     QTest::newRow("parallelogram huge")
         << mensurationParallelogramWorking(1e20f, 1e20f, 90)
         << QStringList{"height = Sin(90) × 1E+20 = 1E+20cm", "Area = 1E+20 × 1E+20 = 1E+40cm²"};

@@ -246,7 +246,7 @@ void TestNumberSystems::enteredValues_data() {
         << QStringList{"= (-13.50)", "Check   (-13.50) + 13.50 ≈ 1E-30"} << "";
     QTest::newRow("difference of a small x in exponent form")
         << 6 << QStringList{"0.0001", "13.5"}
-        << QStringList{"= (-13.4999)", "Check   (-13.4999) + 13.50 = 1E-04"} << "";
+        << QStringList{"= (-13.4999)", "Check   (-13.4999) + 13.50 = 0.0001"} << "";
     QTest::newRow("whole numbers have no check")
         << 7 << QStringList{"5", "2"} << QStringList{"5 × 2 = 10", "(-5) × (-2) = 10"} << "";
     QTest::newRow("simplified by a hundred")

@@ -91,12 +91,12 @@ void TestCapacitance::subTopicsThroughTheContents_data() {
                               << QStringList{"T = 100ms", "V @ y = 6.30V", "V = 10V", "R = 10k",
                                              "C = 10µF"}
                               << QStringList{"Voltage at y = 10 × .63 = 6.30 = 6.30V",
-                                             "Time to y = 10000 × 1E-05 = 0.10 = 100ms"}
+                                             "Time to y = 10000 × 0.00001 = 0.10 = 100ms"}
                               << 0;
     QTest::newRow("discharging") << 1 << "Capacitor Discharging." << QStringList{"10k", "10µF"}
                                  << QStringList{"6V", "R1 = 10k", "C1 = 10µF", "t = 100ms",
                                                 "Charging waveform across C"}
-                                 << QStringList{"t = 10000 × 1E-05 = 0.10 = 100ms"} << 1;
+                                 << QStringList{"t = 10000 × 0.00001 = 0.10 = 100ms"} << 1;
     QTest::newRow("charge cycle") << 2 << "Capacitor Charge & Discharge Cycle."
                                   << QStringList{"10V", "1k", "5k"}
                                   << QStringList{"Initial Charge I1 = 10mA",
@@ -107,13 +107,13 @@ void TestCapacitance::subTopicsThroughTheContents_data() {
         << 3 << "Calculating Capacitor Value." << QStringList{"300cm²", "2mm", "8"}
         << QStringList{"Capacitance = 1.06nF", "Mica", "8.0", "Capacitor plates"}
         << QStringList{"= 1061.95 = 1.06nF", "300 × 8 × (2 - 1)", "1.13 × 2"} << 0;
-    // The charge carried into C = Q/V is 1E-05 × 10 as typed, 0.0001 (the Single product,
-    // 9.99999975E-05, lies below 0.0001 and so read "1E-04").
+    // The charge carried into C = Q/V is 0.00001 × 10 as typed, 0.0001 (the Single product,
+    // 0.0000999999975, lies below 0.0001 and so read "0.0001").
     QTest::newRow("charge") << 4 << "Calculating Capacitor Charge."
                             << QStringList{"10µF", "10V", "100ms"}
                             << QStringList{"= 100µC", "= 500µJ", "= 5mW", "= 1mA",
                                            "Period of Charge t = 100ms"}
-                            << QStringList{"Q = 1E-05 × 10 = 0.0001 = 100µC", "= 0.001 = 1mA",
+                            << QStringList{"Q = 0.00001 × 10 = 0.0001 = 100µC", "= 0.001 = 1mA",
                                            "= 0.005 = 5mW", "0.0001"}
                             << 0;
     QTest::newRow("waveforms") << 5 << "Capacitor Charging Waveforms."
@@ -125,7 +125,7 @@ void TestCapacitance::subTopicsThroughTheContents_data() {
     QTest::newRow("time constant")
         << 6 << "Calculating RC Time Constant." << QStringList{"10V", "10k", "10µF", "100ms"}
         << QStringList{"C,R Time constant 100ms", "Leakage path. R = 10k", "100ms", "t1"}
-        << QStringList{"Time Constant T = 10000 × 1E-05 = 0.10 = 100ms", "t1/T = 1",
+        << QStringList{"Time Constant T = 10000 × 0.00001 = 0.10 = 100ms", "t1/T = 1",
                        ") = 6.32 = 6.32V", "= 0.001 = 1mA"}
         << 0;
 }

@@ -64,8 +64,8 @@ void TestCapacitanceCalculations::chargingLines_data() {
 
     QTest::newRow("defaults: 0.1 s keeps two decimals")
         << 10.0f << 10000.0f << 1e-5f << "Voltage at y = 10 × .63 = 6.30 = 6.30V"
-        << "Time to y = 10000 × 1E-05 = 0.10 = 100ms"
-        << "t = 10000 × 1E-05 = 0.10 = 100ms";
+        << "Time to y = 10000 × 0.00001 = 0.10 = 100ms"
+        << "t = 10000 × 0.00001 = 0.10 = 100ms";
     QTest::newRow("the 12 V limit, a second's time constant")
         << 12.0f << 1000.0f << 0.001f << "Voltage at y = 12 × .63 = 7.56 = 7.56V"
         << "Time to y = 1000 × 0.001 = 1 = 1s"
@@ -145,7 +145,7 @@ void TestCapacitanceCalculations::chargeSumsBeyondSingleRange() {
     QCOMPARE(sums.currentText, QStringLiteral("1E+26A"));
     const QList<WorkedLine> lines = chargeWorkedLines(1e-5f, 1e30f, 0.1f);
     QCOMPARE(lines[3].flattened(),
-             QStringLiteral("Energy Stored = .5 × 1E-05 × (1E+30 × 1E+30) = 5E+54 = 5E+54J"));
+             QStringLiteral("Energy Stored = .5 × 0.00001 × (1E+30 × 1E+30) = 5E+54 = 5E+54J"));
     QCOMPARE(lines[4].text, QStringLiteral(" = 5E+55 = 5E+55W"));
 }
 
@@ -186,7 +186,7 @@ void TestCapacitanceCalculations::chargeSums() {
     compareChargeSums(capacitorCharge(C, V, t));
     const QList<WorkedLine> lines = chargeWorkedLines(C, V, t);
     QCOMPARE(lines.size(), 6);
-    QCOMPARE(lines[0].flattened(), "Q = 1E-05 × 10 = 0.0001 = " + charge);
+    QCOMPARE(lines[0].flattened(), "Q = 0.00001 × 10 = 0.0001 = " + charge);
     QVERIFY2(lines[4].text.endsWith("= " + power), qPrintable(lines[4].text));
     QVERIFY2(lines[5].text.endsWith("= " + current), qPrintable(lines[5].text));
 }
@@ -216,7 +216,7 @@ void TestCapacitanceCalculations::timeConstant() {
     QVERIFY(qAbs(result.limitedTime - limited) < 1e-6f);
     QCOMPARE(result.ratioText, ratio);
     const QList<WorkedLine> lines = rcTimeConstantWorkedLines(10000, 1e-5f, result);
-    QCOMPARE(lines[0].flattened(), "Time Constant T = 10000 × 1E-05 = 0.10 = 100ms");
+    QCOMPARE(lines[0].flattened(), "Time Constant T = 10000 × 0.00001 = 0.10 = 100ms");
     QCOMPARE(lines[1].flattened(), "t1/T = " + ratio);
     const ExponentLine line = voltageAtT1Line(10, result);
     QCOMPARE(line.richText, "Voltage @ t1 = 10 × (1 - e sup(-" + ratio + ")");

@@ -28,9 +28,9 @@ void TestCapacitorsCalculations::reactance_data() {
     QTest::addColumn<QString>("line");
 
     QTest::newRow("defaults") << 1000.0f << 1e-6f
-                              << "Xc = 1/2 × 3.1416 × 1000 × 1E-06 = 159.15 = 159.15R";
+                              << "Xc = 1/2 × 3.1416 × 1000 × 0.000001 = 159.15 = 159.15R";
     QTest::newRow("no frequency: infinite")
-        << 0.0f << 1e-6f << "Xc = 1/2 × 3.1416 × 0 × 1E-06 = Infinity";
+        << 0.0f << 1e-6f << "Xc = 1/2 × 3.1416 × 0 × 0.000001 = Infinity";
 }
 
 void TestCapacitorsCalculations::reactance() {
@@ -106,7 +106,7 @@ void TestCapacitorsCalculations::linesOfRoundEntries_data() {
         << false << 99999999999.0f << 1000.0f << 2
         << "I1 = 100000000000/1592.3567 = 62800000 = 62800000A";
     QTest::newRow("parallel, F 99999999999: I")
-        << false << 10.0f << 99999999999.0f << 1 << "I = 10/6.446788E-06 = 1551160 = 1551160A";
+        << false << 10.0f << 99999999999.0f << 1 << "I = 10/0.000006446788 = 1551160 = 1551160A";
     QTest::newRow("series, V 99999999999: V1")
         << true << 99999999999.0f << 1000.0f << 1
         << "V1 = 1592.356687898 × 15214432.98969 = 24226804123.71 = 24226800kV";

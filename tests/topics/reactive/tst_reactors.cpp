@@ -146,7 +146,7 @@ void TestReactors::capacitorsSubTopics_data() {
 
     QTest::newRow("reactance") << 0 << "Capacitor Reactance." << QStringList{"1µF", "1kHz"}
                                << QStringList{"Xc = 159.15R", "C = 1µF"}
-                               << QStringList{"= 159.15 = 159.15R", "2 × 3.1416 × 1000 × 1E-06"}
+                               << QStringList{"= 159.15 = 159.15R", "2 × 3.1416 × 1000 × 0.000001"}
                                << 31;
     QTest::newRow("series") << 1 << "Capacitors in Series."
                             << QStringList{"10V", "1kHz", "100nF", "47nF", "100nF"}

@@ -26,7 +26,7 @@ void TestWorkedLinesAsPrinted::everyStepHolds_data() {
     QTest::newRow("114 mains") << 114 << QStringList{"0=230", "1=50", "2=1", "3=2", "4=0.5"}
                                << "V1 = 0.20928 × 314 = 65.71 = 65.71V";
     QTest::newRow("114 small current") << 114 << QStringList{"2=2.5", "3=5", "4=1"}
-                                       << "V2 = 4.683402E-05 × 314000 = 14.71 = 14.71V";
+                                       << "V2 = 0.00004683402 × 314000 = 14.71 = 14.71V";
     QTest::newRow("115 total current") << 115 << QStringList{"2=3@mH", "3=7@mH", "4=1.1@mH"}
                                        << "I = {(25)/(45.33375)} = 0.55147 = 551.47mA";
     // Impedance: parallel currents, their root sum of squares and the reactances behind them.

@@ -60,18 +60,18 @@ void TestTransistorTheory::subTopicsThroughTheContents_data() {
                                   << QStringList{"NPN Transistor Symbol"} << QString();
     QTest::newRow("principle") << 1 << "NPN Transistor Principle." << QStringList{}
                                << QStringList{"2.04mA", "40µA"}
-                               << "IE = 0.002 + 4E-05 = 0.00204A = 2.04mA";
+                               << "IE = 0.002 + 0.00004 = 0.00204A = 2.04mA";
     QTest::newRow("configurations")
         << 2 << "Transistor Configurations." << QStringList{"10µA", "1mA"}
         << QStringList{"Current gain = 100", "Current gain = 0.99", "Current gain = 101"}
-        << "IB = 0.00101 - 0.001 = 1E-05 = 10µA";
+        << "IB = 0.00101 - 0.001 = 0.00001 = 10µA";
     QTest::newRow("operating point")
         << 3 << "DC Operating Conditions." << QStringList{"100k", "3.30k"}
         << QStringList{"Base current = 9µA", "VC = 7.53V"}
         << "Collector voltage = 10.5 - (3300 × 0.0009) = 7.53V";
     QTest::newRow("switch open") << 4 << "Transistor Switch." << QStringList{}
                                  << QStringList{"Collector voltage = 12V"}
-                                 << "Collector voltage = 1.2E-06 × 10000000 = 12V";
+                                 << "Collector voltage = 0.0000012 × 10000000 = 12V";
     QTest::newRow("signal amplifier")
         << 5 << "Simple Signal Amplifier." << QStringList{"150mV", "100"}
         << QStringList{"Output Distorted.", "Output = 12Vp-p"}
@@ -132,19 +132,19 @@ void TestTransistorTheory::subTopicsThroughTheContents() {
 
 // The three configurations' currents: a difference of two close currents carries the decimal
 // places its result needs, so that it neither vanishes nor changes sign on the page
-// ("IB = 0.000890 - 0.001 = 1E-05" read as a negative base current).
+// ("IB = 0.000890 - 0.001 = 0.00001" read as a negative base current).
 void TestTransistorTheory::closeCurrentsWorkOutFromThePrintedNumbers_data() {
     QTest::addColumn<QString>("collector");
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("defaults") << QString()
-                              << QStringList{"IE = 0.001 + 1E-05 = 0.00101 = 1.01mA",
-                                             "IB = 0.00101 - 0.001 = 1E-05 = 10µA",
-                                             "IC = 0.00101 - 1E-05 = 0.001 = 1mA"};
+                              << QStringList{"IE = 0.001 + 0.00001 = 0.00101 = 1.01mA",
+                                             "IB = 0.00101 - 0.001 = 0.00001 = 10µA",
+                                             "IC = 0.00101 - 0.00001 = 0.001 = 1mA"};
     QTest::newRow("collector current of four figures")
         << QStringLiteral("0.0008799")
-        << QStringList{"IE = 0.0008799 + 1E-05 = 0.0008899 = 889.90µA",
-                       "IB = 0.0008899 - 0.0008799 = 1E-05 = 10µA",
-                       "IC = 0.0008899 - 1E-05 = 0.0008799 = 879.90µA"};
+        << QStringList{"IE = 0.0008799 + 0.00001 = 0.0008899 = 889.90µA",
+                       "IB = 0.0008899 - 0.0008799 = 0.00001 = 10µA",
+                       "IC = 0.0008899 - 0.00001 = 0.0008799 = 879.90µA"};
 }
 
 void TestTransistorTheory::closeCurrentsWorkOutFromThePrintedNumbers() {
@@ -186,12 +186,12 @@ void TestTransistorTheory::currentsTooFarApartAreRefused_data() {
         << QString();
     QTest::newRow("IC exactly a hundred thousand times IB")
         << 1 << QStringLiteral("1") << QString()
-        << QStringLiteral("IB = 1.00001 - 1 = 1E-05 = 10µA");
+        << QStringLiteral("IB = 1.00001 - 1 = 0.00001 = 10µA");
     QTest::newRow("IC fifty thousand times IB")
         << 1 << QStringLiteral("0.5") << QString()
-        << QStringLiteral("IB = 0.50001 - 0.50 = 1E-05 = 10µA");
+        << QStringLiteral("IB = 0.50001 - 0.50 = 0.00001 = 10µA");
     QTest::newRow("no collector current")
-        << 1 << QStringLiteral("0") << QString() << QStringLiteral("IC = 1E-05 - 1E-05 = 0");
+        << 1 << QStringLiteral("0") << QString() << QStringLiteral("IC = 0.00001 - 0.00001 = 0");
 }
 
 void TestTransistorTheory::currentsTooFarApartAreRefused() {

@@ -42,14 +42,14 @@ private Q_SLOTS:
 };
 
 // The base current is 2% of the collector's as written: the lines show a single residue
-// (8E-05), not Single arithmetic's 8.000001E-05.
+// (0.00008), not Single arithmetic's 0.00008000001.
 void TestTransistorTheoryCalculations::principleCurrents_data() {
     QTest::addColumn<int>("level");
     QTest::addColumn<float>("collector");
     QTest::addColumn<QString>("emitterLine");
-    QTest::newRow("level 0 as level 1") << 0 << 0.002f << "IE = 0.002 + 4E-05 = 0.00204A = 2.04mA";
-    QTest::newRow("level 1") << 1 << 0.002f << "IE = 0.002 + 4E-05 = 0.00204A = 2.04mA";
-    QTest::newRow("level 2") << 2 << 0.004f << "IE = 0.004 + 8E-05 = 0.00408A = 4.08mA";
+    QTest::newRow("level 0 as level 1") << 0 << 0.002f << "IE = 0.002 + 0.00004 = 0.00204A = 2.04mA";
+    QTest::newRow("level 1") << 1 << 0.002f << "IE = 0.002 + 0.00004 = 0.00204A = 2.04mA";
+    QTest::newRow("level 2") << 2 << 0.004f << "IE = 0.004 + 0.00008 = 0.00408A = 4.08mA";
     QTest::newRow("level 5") << 5 << 0.01f << "IE = 0.01 + 0.0002 = 0.0102A = 10.20mA";
     QTest::newRow("level 11, the top")
         << 11 << 0.022f << "IE = 0.022 + 0.00044 = 0.02244A = 22.44mA";
@@ -163,7 +163,7 @@ void TestTransistorTheoryCalculations::reactances() {
 }
 
 // w is carried with every figure it is worked with, so that each quotient works out as
-// printed: at 0.001 Hz 1/(0.00628 × 1E-06), not 1/(0.006 × 1E-06), which is 166.67M. Each
+// printed: at 0.001 Hz 1/(0.00628 × 0.000001), not 1/(0.006 × 0.000001), which is 166.67M. Each
 // capacitance is carried as typed: 2200µF is 0.0022 F, where three decimals (0.002) give
 // 1/(18840 × 0.002) = 0.0265, not the 0.024 printed.
 void TestTransistorTheoryCalculations::reactanceLinesCarryTheAngularFrequency_data() {
@@ -172,20 +172,20 @@ void TestTransistorTheoryCalculations::reactanceLinesCarryTheAngularFrequency_da
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("text");
     QTest::newRow("defaults: Xc in")
-        << 3000.0f << 1e-4f << 1 << "Xc in = 1/18840 × 1E-06 = 53.08 = 53.08R";
+        << 3000.0f << 1e-4f << 1 << "Xc in = 1/18840 × 0.000001 = 53.08 = 53.08R";
     QTest::newRow("0.001 Hz: Xc in")
-        << 0.001f << 1e-4f << 1 << "Xc in = 1/0.00628 × 1E-06 = 159235700 = 159.24M";
+        << 0.001f << 1e-4f << 1 << "Xc in = 1/0.00628 × 0.000001 = 159235700 = 159.24M";
     QTest::newRow("0.001 Hz: Xce")
-        << 0.001f << 1e-4f << 3 << "Xce = 1/0.00628 × 1E-04 = 1592357 = 1.59M";
+        << 0.001f << 1e-4f << 3 << "Xce = 1/0.00628 × 0.0001 = 1592357 = 1.59M";
     QTest::newRow("0.02 Hz: Xc out")
-        << 0.02f << 1e-4f << 2 << "Xc out = 1/0.1256 × 1E-05 = 796178.40 = 796.18k";
+        << 0.02f << 1e-4f << 2 << "Xc out = 1/0.1256 × 0.00001 = 796178.40 = 796.18k";
     QTest::newRow("2200µF: Xce") << 3000.0f << 0.0022f << 3
                                  << "Xce = 1/18840 × 0.0022 = 0.0241 = 0.0241R";
     // Below 0.1R the resistance shows three figures, and so does the quotient before it.
     QTest::newRow("40 kHz: Xce below 0.1R")
-        << 40000.0f << 1e-4f << 3 << "Xce = 1/251200 × 1E-04 = 0.0398 = 0.0398R";
+        << 40000.0f << 1e-4f << 3 << "Xce = 1/251200 × 0.0001 = 0.0398 = 0.0398R";
     QTest::newRow("9.995 Hz: w with its figures")
-        << 9.995f << 1e-4f << 3 << "Xce = 1/62.7686 × 1E-04 = 159.32 = 159.32R";
+        << 9.995f << 1e-4f << 3 << "Xce = 1/62.7686 × 0.0001 = 159.32 = 159.32R";
     QTest::newRow("0.999 Hz: the frequency as typed")
         << 0.999f << 1e-4f << 0 << "w = 2 × 3.14 × 0.999 = 6.27";
 }
@@ -226,7 +226,7 @@ void TestTransistorTheoryCalculations::operatingLinesCarryEntriesAndCurrentsInFu
     QTest::newRow("999 ohms: VC") << 999.0f << 2
                                   << "Collector voltage = 0µV (transistor saturated)";
     QTest::newRow("100k: IC in the active region")
-        << 100000.0f << 1 << "Collector current IC = 9E-06 × 100 = 0.0009A = 900µA";
+        << 100000.0f << 1 << "Collector current IC = 0.000009 × 100 = 0.0009A = 900µA";
 }
 
 void TestTransistorTheoryCalculations::operatingLinesCarryEntriesAndCurrentsInFull() {
@@ -362,9 +362,9 @@ void TestTransistorTheoryCalculations::amplifierLinesHoldFromTheirPrintedNumbers
                                             "RE = 0.900901/0.001 = 900.90 = 900.90R",
                                             "RC = 6 - 4.198198/0.001 × .98 = 1838.57 = 1.84k",
                                             "VB = 0.9009 + .6 = 1.50 = 1.50V",
-                                            "IB = 0.001 × .02 = 2E-05 = 20µA",
-                                            "R1 = 6 - 1.500901/2E-05 × 11 = 20450.45 = 20.45k",
-                                            "R2 = 1.500901/2E-05 × 10 = 7504.50 = 7.50k"};
+                                            "IB = 0.001 × .02 = 0.00002 = 20µA",
+                                            "R1 = 6 - 1.500901/0.00002 × 11 = 20450.45 = 20.45k",
+                                            "R2 = 1.500901/0.00002 × 10 = 7504.50 = 7.50k"};
 }
 
 void TestTransistorTheoryCalculations::amplifierLinesHoldFromTheirPrintedNumbers() {

@@ -22,9 +22,9 @@ void TestActiveCircuitsCalculations::sensorDividers_data() {
     QTest::addColumn<QString>("outputA");
     QTest::addColumn<QString>("outputB");
     QTest::newRow("dark LDR") << activeLdrResistance(false)
-                              << "I = 12/10000 + 10000000 = 1.198801E-06 = 1.20µA"
-                              << "A. Voltage Out = 1.198801E-06 × 10000000 = 11.99V"
-                              << "B. Voltage Out = 1.198801E-06 × 10000 = 0.01199V = 11.99mV";
+                              << "I = 12/10000 + 10000000 = 0.000001198801 = 1.20µA"
+                              << "A. Voltage Out = 0.000001198801 × 10000000 = 11.99V"
+                              << "B. Voltage Out = 0.000001198801 × 10000 = 0.01199V = 11.99mV";
     QTest::newRow("bright LDR") << activeLdrResistance(true)
                                 << "I = 12/10000 + 1000 = 0.00109 = 1.09mA"
                                 << "A. Voltage Out = 0.001091 × 1000 = 1.09V"

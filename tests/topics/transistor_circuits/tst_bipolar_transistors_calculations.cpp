@@ -350,7 +350,7 @@ void TestBipolarTransistorsCalculations::cascadeAnalysisDefaults() {
     QVERIFY(near(c.Ai1, -48.786f, 1e-4f));
     QVERIFY(near(c.Ri1, 1951.43f, 1e-4f));
     QVERIFY(near(c.Av1, -24.891f, 1e-4f));
-    QVERIFY(near(c.Yo1, 8.3333E-06f, 1e-4f));
+    QVERIFY(near(c.Yo1, 0.0000083333f, 1e-4f));
     QVERIFY(near(c.Ro1, 120000, 1e-4f));
     QVERIFY(near(c.Zo1, 991.74f, 1e-4f));
     QVERIFY(near(c.V2, -0.049782f, 1e-4f));
@@ -467,7 +467,7 @@ void TestBipolarTransistorsCalculations::cascadeCalculationLines() {
     const QList<BipolarPrintedLine> page1 = bipolarCascadeLines(in, c, 1);
     QCOMPARE(page1.size(), 7);
     QCOMPARE(page1[1].formula.numerator, QStringLiteral("(-50)"));
-    QVERIFY2(page1[4].flattened().contains(QStringLiteral("= 8.33333")),
+    QVERIFY2(page1[4].flattened().contains(QStringLiteral("= 0.000008333333 = 8.33µA/V")),
              qPrintable(page1[4].flattened()));
     QCOMPARE(bipolarCascadeLines(in, c, 2).size(), 3);
     const QList<BipolarPrintedLine> page3 = bipolarCascadeLines(in, c, 3);
@@ -495,15 +495,15 @@ void TestBipolarTransistorsCalculations::cascadeStepsWorkFromTheirPrintedOperand
         << 0.002f << 1000.0f << 1000.0f << 2 << 1
         << "Input impedance Ri = 2000 + 1 × 45.3333 × 5000 = 228667R = 228.67k";
     QTest::newRow("Rc1 1: V2") << 0.002f << 1000.0f << 1.0f << 0 << 0
-                               << "V2 = 0.002  × (-0.0249999) = (-4.99998E-05) = -50µV";
+                               << "V2 = 0.002  × (-0.0249999) = (-0.0000499998) = -50µV";
     QTest::newRow("Rc1 1: V3 in one line")
         << 0.002f << 1000.0f << 1.0f << 0 << 2
-        << "or   V3 = 0.002 × (-0.0249999) × 0.991254 = (-4.95625E-05) = -49.56µV";
+        << "or   V3 = 0.002 × (-0.0249999) × 0.991254 = (-0.0000495625) = -49.56µV";
     QTest::newRow("V1 40000: V3") << 40000.0f << 1000.0f << 1000.0f << 0 << 1
                                   << "V3 = (-995644) × 0.991254 = (-986936.10) = -986.94kV";
     QTest::newRow("Rs 0.001: TR1's output admittance")
         << 0.002f << 0.001f << 1000.0f << 1 << 4
-        << "Output admittance Yo = 2.5E-05 -  50 × 0.001/2000 + 0.001  = 1.249999E-11 = "
+        << "Output admittance Yo = 0.000025 -  50 × 0.001/2000 + 0.001  = 1.249999E-11 = "
            "12.50pA/V";
     QTest::newRow("Rc1 1M: TR1's input impedance")
         << 0.002f << 1000.0f << 1000000.0f << 1 << 2
@@ -526,7 +526,7 @@ void TestBipolarTransistorsCalculations::cascadeStepsWorkFromTheirPrintedOperand
 void TestBipolarTransistorsCalculations::couplingCapacitors() {
     const BipolarCoupling k = bipolarCoupling(50, 100000, 15000, 5600, 1000);
     QVERIFY(near(k.inputResistance, 928.79f, 1e-4f));
-    QVERIFY(near(k.inputCapacitor, 3.427E-06f, 1e-3f));
+    QVERIFY(near(k.inputCapacitor, 0.000003427f, 1e-3f));
     QVERIFY(near(k.outputCapacitor, 5.6841E-07f, 1e-4f));
     QVERIFY(near(k.inputCheck, k.inputResistance, 1e-4f));
     QVERIFY(near(k.outputCheck, 5600, 1e-4f));
@@ -544,7 +544,7 @@ void TestBipolarTransistorsCalculations::couplingCapacitors() {
 }
 
 // Each capacitor and check is worked, with π in full, from the operand its line carries: with
-// 3.14 printed, or Cin carried as 3.427137E-06, the check of Cin came to 928.67, not 928.79.
+// 3.14 printed, or Cin carried as 0.000003427137, the check of Cin came to 928.67, not 928.79.
 void TestBipolarTransistorsCalculations::couplingLinesWorkFromTheirCarriedOperands_data() {
     QTest::addColumn<float>("fc");
     QTest::addColumn<float>("re");
@@ -554,7 +554,7 @@ void TestBipolarTransistorsCalculations::couplingLinesWorkFromTheirCarriedOperan
     QTest::addColumn<QString>("inputCheck");
     QTest::newRow("defaults") << 50.0f << 1000.0f << "2 × π × 50 × 928.79"
                               << "3.43µF"
-                              << "2 × π × 50 × 3.427146E-06"
+                              << "2 × π × 50 × 0.000003427146"
                               << "928.79R";
     QTest::newRow("1 Hz") << 1.0f << 1000.0f << "2 × π × 1 × 928.793"
                           << "171.36µF"

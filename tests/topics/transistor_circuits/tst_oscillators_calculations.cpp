@@ -168,7 +168,7 @@ void TestOscillatorsCalculations::astablePeriods() {
     QVERIFY(near(a.width1, 3.846f, 1e-3f));
     QVERIFY(near(a.width1 + a.width2, 100, 1e-5f));
     const QList<WorkedLine> lines = oscillatorAstableLines(10000, 1E-6f, 25000, 1E-5f, a);
-    QCOMPARE(lines[0].text, QStringLiteral("Period t1 = 0.7 × 1E-06 × 10000  = 0.007s = 7ms"));
+    QCOMPARE(lines[0].text, QStringLiteral("Period t1 = 0.7 × 0.000001 × 10000  = 0.007s = 7ms"));
     QCOMPARE(lines[2].text, QStringLiteral(" = 5.49Hz"));
     // The periods carry the figures the frequency needs: 1/(0.007 + 0.17) would be 5.65.
     QCOMPARE(lines[2].denominator, QStringLiteral("0.007 +  0.175"));
@@ -184,10 +184,10 @@ void TestOscillatorsCalculations::unijunctionValues() {
 void TestOscillatorsCalculations::ujtTiming_data() {
     QTest::addColumn<float>("vbb");
     QTest::addColumn<float>("period");
-    QTest::newRow("defaults") << 5.0f << 2.554130E-04f;
-    QTest::newRow("10 V") << 10.0f << 2.8486E-04f;
-    QTest::newRow("50 V") << 50.0f << 2.9838E-04f;
-    QTest::newRow("1 V, below 2 V") << 1.0f << 4.0236E-04f;
+    QTest::newRow("defaults") << 5.0f << 0.000255413f;
+    QTest::newRow("10 V") << 10.0f << 0.00028486f;
+    QTest::newRow("50 V") << 50.0f << 0.00029838f;
+    QTest::newRow("1 V, below 2 V") << 1.0f << 0.00040236f;
     QTest::newRow("2 V") << 2.0f << 0.0f;
     QTest::newRow("2.5 V") << 2.5f << 0.0f;
     QTest::newRow("2.6 V, peak below the valley") << 2.6f << 0.0f;

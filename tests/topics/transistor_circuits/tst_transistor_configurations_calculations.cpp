@@ -176,14 +176,14 @@ void TestTransistorConfigurationsCalculations::commonEmitterClamps_data() {
                        "Emitter V = 0.002142475 × 1 = 0.00214 = 2.14mV",
                        "Collector V = Emitter V = 2.14mV (transistor saturated)"};
     // Each carried result with every figure its Single holds, as its step's result is restated
-    // (0.002143 × 0.001 gave 2.143E-06 beside 2.142857E-06).
+    // (0.002143 × 0.001 gave 0.000002143 beside 0.000002142857).
     QTest::newRow("R4 of 0.001R: saturated")
         << 15000.0f << 5600.0f << 0.001f << false << true << "2.14mA"
         << "2.14µV"
         << "2.14µV"
         << "12V"
         << QStringList{"Emitter I = 12/5600 + 0.001 = 0.00214 = 2.14mA (transistor saturated)",
-                       "Emitter V = 0.002142857 × 0.001 = 2.142857E-06 = 2.14µV",
+                       "Emitter V = 0.002142857 × 0.001 = 0.000002142857 = 2.14µV",
                        "Collector V = Emitter V = 2.14µV (transistor saturated)"};
     QTest::newRow("R2 of 5805R: 58.38µA")
         << 5805.0f << 5600.0f << 1000.0f << false << false << "58.38µA"
@@ -191,8 +191,8 @@ void TestTransistorConfigurationsCalculations::commonEmitterClamps_data() {
         << "11.67V"
         << "326.93mV"
         << QStringList{"Emitter V = 0.658381 - 0.6 = 0.05838 = 58.38mV",
-                       "Emitter I = 0.05838096/1000 = 5.838096E-05 = 58.38µA",
-                       "Collector V = 12 - (5.838096E-05 × 5600) = 11.67 = 11.67V"};
+                       "Emitter I = 0.05838096/1000 = 0.00005838096 = 58.38µA",
+                       "Collector V = 12 - (0.00005838096 × 5600) = 11.67 = 11.67V"};
 }
 
 void TestTransistorConfigurationsCalculations::commonEmitterClamps() {
