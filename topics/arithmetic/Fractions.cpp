@@ -596,13 +596,13 @@ void Fractions::drawProductOrQuotient(bool divide) {
                    boldText(LightRed, 10));
 
     if (divide) {
-        draw::text(325, 165, QStringLiteral("Explanation of fractions division."),
+        draw::text(325, 177, QStringLiteral("Explanation of fractions division."),
                    underlinedText(Black));
-        draw::fraction(325, 185, QStringLiteral("How many"), plainDecimal(n2), plainDecimal(d2),
+        draw::fraction(325, 197, QStringLiteral("How many"), plainDecimal(n2), plainDecimal(d2),
                        plainText(Black), draw::Equals::Hidden);
-        draw::fraction(draw::afterLast(5), 185, QStringLiteral(" parts are there in "),
+        draw::fraction(draw::afterLast(5), 197, QStringLiteral(" parts are there in "),
                        plainDecimal(n1), plainDecimal(d1), plainText(Black), draw::Equals::Hidden);
-        draw::text(draw::afterLast(5), 185, QStringLiteral(" of a whole?"), plainText(Black));
+        draw::text(draw::afterLast(5), 197, QStringLiteral(" of a whole?"), plainText(Black));
     }
 
     SimplifyFraction(p, q);
@@ -611,7 +611,7 @@ void Fractions::drawProductOrQuotient(bool divide) {
         // The answer goes under the question: a long decimal answer beside it would run off
         // the picture.
         if (const std::optional<QString> answer = fractionDivisionAnswer(p, q))
-            draw::text(325, 207, QStringLiteral("Ans. ") + *answer, plainText(Black));
+            draw::text(325, 214, QStringLiteral("Ans. ") + *answer, plainText(Black));
     } else {
         // A bar of d1 cells for every whole that n1/d1 reaches (7/3: two whole bars and a
         // third), the first n1 cells shaded, and in green n2/d2 of every shaded cell, so that

@@ -126,7 +126,7 @@ void TestLogicInterfacing::clockFrequencies() {
     QVERIFY(shows(window, QStringLiteral("Frequency = 17.86Hz")));
     QVERIFY(shows(window, QStringLiteral("R1 = 56k")));
     QVERIFY(shows(window, QStringLiteral("C1 = 1µF")));
-    QVERIFY(showsPart(window, QStringLiteral("56000 × 1E-06")));
+    QVERIFY(showsPart(window, QStringLiteral("56000 × 0.000001")));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("R1 = 10MOhms"));
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("C1 = 250nF"));
 }
