@@ -11,6 +11,7 @@
 #include "tests/support/pending_events.h"
 #include "tests/support/value_entry_fixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFontMetrics>
 #include <QLineEdit>
@@ -922,10 +923,12 @@ void TestInputForm::enterConfirmsAfterAUnitClick() {
     QVERIFY(dialog != nullptr);
     typeKeys(QStringLiteral("35"));
     QVERIFY(pressUnit(QStringLiteral("mA")));
-    // Enter is a shortcut of the dialog's window: it reaches it once the window is active,
-    // which a display server grants in its own time.
+    // Enter is a shortcut of the dialog's window: it reaches it once the dialog is the active
+    // window, which a display server grants in its own time. QTest::qWaitForWindowActive does
+    // not wait for that: it counts a dialog active while its owner (the frame) is, and the
+    // frame's own activation, asked for when the fixture showed its child, can arrive late.
     dialog->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(dialog));
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(dialog));
     dialog->MultOption(2)->setFocus();
     QTest::keyClick(dialog->MultOption(2), Qt::Key_Return);
     vb::test::runPendingEvents();
