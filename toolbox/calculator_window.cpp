@@ -683,40 +683,87 @@ bool CalculatorWindow::showResults(const CalculatorResults& rows) {
 
 namespace {
 
+// How far above its first row the strip is cleared, in note units: a row's lettering may
+// reach up to this much past the top it is printed at, and a row the clearing does not wholly
+// cover stays in the picture's drawing after it is gone from sight.
+constexpr std::int16_t StripClearance = 3;
+
+// Whether the gap at `at` stands outside every bracket of the line.
+bool outsideBrackets(const QString& line, qsizetype at) {
+    int depth = 0;
+    for (qsizetype i = 0; i < at; ++i) {
+        const QChar c = line.at(i);
+        if (c == u'(' || c == u'[')
+            ++depth;
+        else if ((c == u')' || c == u']') && depth > 0)
+            --depth;
+    }
+    return depth == 0;
+}
+
 // The line in two rows, broken where the first row fits `room` in the picture's current font:
 // at the last ", " that lets it (a comma ends a clause, so "R = 2.54k" stays whole on the
-// second row), else at the last " = " or " + " (a sign starts the second row); the whole
-// line when no break fits.
+// second row), else at the last " = ", " + ", " - " or " × " outside brackets where that fills
+// half the row at least, else at the last of them anywhere (a sign starts the second row,
+// which continues the step); the whole line when no break fits.
 QStringList brokenInTwo(const vb::PictureBox& picture, const QString& line, double room) {
-    const QList<QStringList> gapsByPreference = {{QStringLiteral(", ")},
-                                                 {QStringLiteral(" = "), QStringLiteral(" + ")}};
-    for (const QStringList& gaps : gapsByPreference) {
+    const QStringList signs = {QStringLiteral(" = "), QStringLiteral(" + "), QStringLiteral(" - "),
+                               QStringLiteral(" × ")};
+    struct Gaps {
+        QStringList gaps;
+        bool outsideBracketsOnly;
+        double shortestFirstRow;
+    };
+    const Gaps byPreference[] = {
+        {{QStringLiteral(", ")}, false, 0}, {signs, true, room / 2}, {signs, false, 0}};
+    for (const Gaps& preference : byPreference) {
         qsizetype from = line.size();
         while (from > 0) {
             qsizetype at = -1;
-            for (const QString& gap : gaps)
+            for (const QString& gap : preference.gaps)
                 at = std::max(at, line.lastIndexOf(gap, from - 1));
             if (at <= 0)
                 break;
+            from = at;
+            if (preference.outsideBracketsOnly && !outsideBrackets(line, at))
+                continue;
             const bool comma = line.at(at) == QLatin1Char(',');
             const QString first = line.left(comma ? at + 1 : at);
-            if (picture.TextWidth(first) <= room)
-                return {first, line.mid(at + (comma ? 2 : 1))};
-            from = at;
+            const double width = picture.TextWidth(first);
+            if (width < preference.shortestFirstRow)
+                break;
+            if (width <= room)
+                return {first, line.mid(at + (comma ? 2 : 1)).trimmed()};
         }
     }
     return {line};
 }
 
+// The line in as many rows as it needs to fit `room`, each broken as brokenInTwo breaks it.
+QStringList brokenIntoRows(const vb::PictureBox& picture, const QString& line, double room) {
+    QStringList rows;
+    QString rest = line;
+    while (picture.TextWidth(rest) > room) {
+        const QStringList two = brokenInTwo(picture, rest, room);
+        if (two.size() < 2)
+            break;
+        rows << two[0];
+        rest = two[1];
+    }
+    rows << rest;
+    return rows;
+}
+
 } // namespace
 
-// The strip, one line high for each line it holds, is cleared first from where the last lines
-// began, so lines that get fewer, shorter or empty leave nothing behind. Its rows stand a text
-// height apart, the last one inside the picture; the strip starts no higher than the notes
-// leave room for (WorkedLineTop, WorkedLineSpacing higher for each further line), so several
-// lines take smaller type where they need it. A line too long for the note area is printed
-// smaller too, down to size 6; a lone line still too long then takes two rows, so that its
-// result is never cut off.
+// The lines stand at the foot of the note area, a text height apart, the last one inside the
+// picture. They take the largest size at which their rows fit the strip the notes leave
+// (WorkedLineTop, WorkedLineSpacing higher for each further line), each line smaller again
+// where it is too wide for the note area, down to the page's smallest legible size; a line
+// still too wide then takes further rows, each under the one before at the line's left edge,
+// and the strip grows upward to hold them, so that no result is cut off or set too small to
+// read. The strip is cleared first from where it last began, so lines that get fewer, shorter
+// or empty leave nothing behind.
 void CalculatorWindow::drawWorkedLine() {
     WorkedLineProcedure procedure = nullptr;
     if (settings_.list)
@@ -729,31 +776,68 @@ void CalculatorWindow::drawWorkedLine() {
     QString text;
     vb::skipOnError([&] { text = (this->*procedure)(); });
     const QStringList lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
-    const auto stripTop = static_cast<std::int16_t>(
+    const auto notesLeave = static_cast<std::int16_t>(
         WorkedLineTop - WorkedLineSpacing * std::max<qsizetype>(0, lines.size() - 1));
+    const double bottom = NoteHeightUnits - 1;
+    const double room = bottom - (notesLeave + 1);
+    std::vector<WorkedRow> rows;
+    double rowHeight = 0;
+    for (std::int16_t size = WorkedLineLargestSize; !lines.isEmpty(); --size) {
+        vb::skipOnError([&] {
+            rows = workedRows(lines, size);
+            rowHeight = tallestRow(rows);
+        });
+        if (size <= WorkedLineSmallestSize || rowHeight * static_cast<double>(rows.size()) <= room)
+            break;
+    }
+    const double firstTop = bottom - rowHeight * static_cast<double>(rows.size());
+    const auto stripTop = static_cast<std::int16_t>(
+        std::min<double>(notesLeave, std::floor(firstTop) - StripClearance));
     CurrentPicture = Picture1;
     const float width = Picture1->ScaleWidth();
     draw::line(0, 0, std::min(stripTop, shownStripTop_), -1, width,
                static_cast<float>(NoteHeightUnits), ButtonFace, QStringLiteral("BF"));
     shownStripTop_ = stripTop;
-    if (lines.isEmpty())
-        return;
-    const double room = NoteHeightUnits - 1 - (stripTop + 1);
-    std::int16_t size = WorkedLineLargestSize;
-    while (size > WorkedLineSmallestSize && rowsHeight(lines, size) > room)
-        --size;
-    const double rowHeight = rowsHeight(lines, size) / static_cast<double>(lines.size());
-    const double firstTop = std::max<double>(
-        stripTop + 1, NoteHeightUnits - 1 - rowHeight * static_cast<double>(lines.size()));
-    for (qsizetype i = 0; i < lines.size(); ++i)
-        drawWorkedLineRow(lines[i], static_cast<std::int16_t>(std::floor(firstTop + rowHeight * i)),
-                          size, lines.size() == 1);
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+        TextStyle style = boldText(Blue);
+        style.size = rows[k].size;
+        QStringList rowsOfLine;
+        for (const WorkedRow& row : rows) {
+            if (row.line == rows[k].line)
+                rowsOfLine << row.text;
+        }
+        const auto x =
+            static_cast<std::int16_t>(std::clamp(static_cast<int>(noteColumn(6, rowsOfLine, style)),
+                                                 WorkedLineMargin, static_cast<int>(width)));
+        // Each row a whole text height under the one before, so that no two boxes share a unit.
+        const double top = std::floor(firstTop) + std::ceil(rowHeight * static_cast<double>(k));
+        draw::text(x, static_cast<std::int16_t>(top), rows[k].text, style);
+    }
 }
 
-double CalculatorWindow::rowsHeight(const QStringList& lines, std::int16_t size) const {
+std::vector<CalculatorWindow::WorkedRow>
+CalculatorWindow::workedRows(const QStringList& lines, std::int16_t largestSize) const {
+    const double room = Picture1->ScaleWidth() - 2 * WorkedLineMargin;
+    std::vector<WorkedRow> rows;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        std::int16_t size = largestSize;
+        while (size > WorkedLineSmallestSize && boldLineWidth(lines[i], size) > room)
+            --size;
+        // boldLineWidth leaves the line's font set for the breaking.
+        QStringList parts{lines[i]};
+        if (boldLineWidth(lines[i], size) > room)
+            parts = brokenIntoRows(*Picture1, lines[i], room);
+        for (const QString& part : parts)
+            rows.push_back({part, size, i});
+    }
+    return rows;
+}
+
+double CalculatorWindow::tallestRow(const std::vector<WorkedRow>& rows) const {
     double tallest = 0;
-    vb::skipOnError([&] { tallest = tallestLine(lines, size); });
-    return tallest * static_cast<double>(lines.size());
+    for (const WorkedRow& row : rows)
+        tallest = std::max(tallest, tallestLine({row.text}, row.size));
+    return tallest;
 }
 
 double CalculatorWindow::tallestLine(const QStringList& lines, std::int16_t size) const {
@@ -767,37 +851,6 @@ double CalculatorWindow::tallestLine(const QStringList& lines, std::int16_t size
 int CalculatorWindow::boldLineWidth(const QString& line, std::int16_t size) const {
     SetPrinterFont(*Picture1, size, true);
     return RoundedTextWidth(*Picture1, line);
-}
-
-void CalculatorWindow::drawWorkedLineRow(const QString& line, std::int16_t top,
-                                         std::int16_t largestSize, bool mayBreak) {
-    constexpr int Margin = 2;
-    const float width = Picture1->ScaleWidth();
-    TextStyle style = boldText(Blue);
-    QStringList rows{line};
-    for (std::int16_t size = largestSize; size >= WorkedLineSmallestSize; --size) {
-        style.size = size;
-        int lineWidth = 0;
-        vb::skipOnError([&] { lineWidth = boldLineWidth(line, size); });
-        if (mayBreak && size == WorkedLineSmallestSize && lineWidth > width - 2 * Margin)
-            vb::skipOnError([&] { rows = brokenInTwo(*Picture1, line, width - 2 * Margin); });
-        if (lineWidth <= width - 2 * Margin)
-            break;
-    }
-    const auto x = static_cast<std::int16_t>(
-        std::clamp(static_cast<int>(noteColumn(6, rows, style)), Margin, static_cast<int>(width)));
-    if (rows.size() == 1) {
-        draw::text(x, top, line, style);
-        return;
-    }
-    // Two rows, a text height apart, stand a little above the strip so that the second row
-    // still ends inside the picture; the next redraw clears from the first row.
-    const double rowHeight = rowsHeight(rows, style.size) / 2;
-    const auto firstTop = static_cast<std::int16_t>(
-        std::floor(std::min<double>(top, NoteHeightUnits - 1 - 2 * rowHeight)));
-    shownStripTop_ = std::min(shownStripTop_, firstTop);
-    draw::text(x, firstTop, rows[0], style);
-    draw::text(x, static_cast<std::int16_t>(std::floor(firstTop + rowHeight)), rows[1], style);
 }
 
 void CalculatorWindow::formatting_Click() {

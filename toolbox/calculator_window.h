@@ -196,9 +196,12 @@ public:
     // it starts for each further line.
     static constexpr std::int16_t WorkedLineTop = 94;
     static constexpr std::int16_t WorkedLineSpacing = 13;
-    // The worked lines' type sizes: the largest, and the smallest they shrink to.
+    // The worked lines' type sizes: the largest, and the smallest they shrink to, the size of
+    // the smallest legends on the note pictures; a line still too wide takes further rows.
     static constexpr std::int16_t WorkedLineLargestSize = 8;
-    static constexpr std::int16_t WorkedLineSmallestSize = 6;
+    static constexpr std::int16_t WorkedLineSmallestSize = 7;
+    // The blank the worked lines keep from the note area's sides.
+    static constexpr int WorkedLineMargin = 2;
 
     explicit CalculatorWindow(Settings settings);
     ~CalculatorWindow() override;
@@ -293,13 +296,21 @@ private:
     // Writes the rows; true when a row ended the calculation early.
     bool showResults(const CalculatorResults& rows);
     void drawWorkedLine();
-    // The height of the lines' rows at a size (of bold lettering), each as tall as the tallest.
-    double rowsHeight(const QStringList& lines, std::int16_t size) const;
+    // One row of the worked lines' strip: a whole line, or a part of a line too wide for one
+    // row, in the line's size.
+    struct WorkedRow {
+        QString text;
+        std::int16_t size = WorkedLineLargestSize;
+        qsizetype line = 0; // the worked line it is a row of
+    };
+    // The lines' rows at `largestSize` or, for a line too wide at it, the largest size that
+    // fits, down to the smallest; a line too wide at that in as many rows as it needs.
+    std::vector<WorkedRow> workedRows(const QStringList& lines, std::int16_t largestSize) const;
+    // The height of the tallest row, each measured at its own size.
+    double tallestRow(const std::vector<WorkedRow>& rows) const;
     // Measured in the bold printers' font at the size, which they leave set on Picture1.
     double tallestLine(const QStringList& lines, std::int16_t size) const;
     int boldLineWidth(const QString& line, std::int16_t size) const;
-    void drawWorkedLineRow(const QString& line, std::int16_t top, std::int16_t largestSize,
-                           bool mayBreak);
     // Gives the open value-entry dialog the sign and zero rules of the field it fills.
     static void setEntryRules(bool takesSign, bool takesZero);
     const CalculatorInput* inputOf(int index) const;

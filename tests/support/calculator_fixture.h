@@ -29,6 +29,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 namespace korvane::test {
 
@@ -126,6 +127,28 @@ inline QString resultValue(const CalculatorWindow& window, int row = 0) {
 // The text of value field `index` (a list member's value label index - 1 for button index).
 inline QString fieldText(const CalculatorWindow& window, int index) {
     return window.InputLabel[index].Caption();
+}
+
+// The rows the last worked line was printed in, from the top: the last texts drawn on the note
+// area that stand one under the other at one left edge, in one lettering.
+inline std::vector<vb::TextShape> workedLineRows(const CalculatorWindow& window) {
+    const std::vector<vb::TextShape> texts = window.Picture1->drawList().texts();
+    std::vector<vb::TextShape> rows;
+    for (auto text = texts.rbegin(); text != texts.rend(); ++text) {
+        if (!rows.empty() &&
+            (text->font != rows.front().font || text->topLeft.x() != rows.front().topLeft.x() ||
+             text->topLeft.y() >= rows.front().topLeft.y()))
+            break;
+        rows.insert(rows.begin(), *text);
+    }
+    return rows;
+}
+// The last worked line as read from its rows, a blank between one row and the next.
+inline QString workedLineText(const CalculatorWindow& window) {
+    QStringList parts;
+    for (const vb::TextShape& row : workedLineRows(window))
+        parts << row.text;
+    return parts.join(u' ');
 }
 
 } // namespace korvane::test

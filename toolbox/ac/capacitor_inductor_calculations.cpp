@@ -6,6 +6,7 @@
 #include "toolbox/ac/series_impedance_calculations.h"
 #include "toolbox/calculator_constants.h"
 #include "toolbox/entered_value_text.h"
+#include "toolbox/resistance_text.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ QString capacitorChargeWorkedLine(double C, double V) {
 }
 
 CalculatorResults capacitorReactanceResults(double C, double f) {
-    return {formattedRow(QStringLiteral("Reactance Xc"), C != 0 && f != 0, FormatResistance,
+    return {formattedRow(QStringLiteral("Reactance Xc"), C != 0 && f != 0, calculatorOhms,
                          capacitiveReactance(f, C))};
 }
 
@@ -108,7 +109,7 @@ QString capacitorReactanceWorkedLine(double C, double f) {
         return {};
     return QStringLiteral("Xc = 1 / (2π × %1 × %2) = %3")
         .arg(enteredFrequency(f), enteredCapacitance(C),
-             single(FormatResistance, capacitiveReactance(f, C)));
+             single(calculatorOhms, capacitiveReactance(f, C)));
 }
 
 CalculatorResults capacitorValueResults(double relativePermittivity, double areaCm2,
@@ -165,7 +166,7 @@ QString coilInductanceWorkedLine(double relativePermeability, double turns, doub
 }
 
 CalculatorResults inductorReactanceResults(double L, double f) {
-    return {formattedRow(QStringLiteral("Reactance XL"), L != 0 && f != 0, FormatResistance,
+    return {formattedRow(QStringLiteral("Reactance XL"), L != 0 && f != 0, calculatorOhms,
                          inductiveReactance(f, L))};
 }
 
@@ -174,5 +175,5 @@ QString inductorReactanceWorkedLine(double L, double f) {
         return {};
     return QStringLiteral("XL = 2π × %1 × %2 = %3")
         .arg(enteredFrequency(f), enteredInductance(L),
-             single(FormatResistance, inductiveReactance(f, L)));
+             single(calculatorOhms, inductiveReactance(f, L)));
 }

@@ -8,13 +8,14 @@
 #include "common/format/unit_format.h"
 #include "toolbox/ac/series_impedance_calculations.h"
 #include "toolbox/entered_value_text.h"
+#include "toolbox/resistance_text.h"
 
 #include <cmath>
 
 namespace {
 
 CalculatorResult ohmsRow(const QString& name, bool set, double value) {
-    return {name, set ? FormatResistance(value) : QString()};
+    return {name, set ? calculatorOhms(value) : QString()};
 }
 
 const QString CapacitorName = QStringLiteral("Reactance Xc");
@@ -34,8 +35,8 @@ QString workedLine(double R, double Xc, double XL) {
     const double Z = parallelImpedance(R, Xc, XL);
     // Worked in ohms, the impedance ends in ohms before a prefix's change of unit (2612.35R =
     // 2.61k), and the reactances carry the figures that give those ohms.
-    const QString impedance = FormatUnitChange(Z, u"R", FormatResistance(Z));
-    const QString ohms = FormatCarried(Z, FiguresShown(FormatResistance(Z)));
+    const QString impedance = FormatUnitChange(Z, u"R", calculatorOhms(Z));
+    const QString ohms = FormatCarried(Z, FiguresShown(calculatorOhms(Z)));
     const int figures = figuresToHoldStep(FiguresShown(impedance), [&](int carried) {
         const auto asPrinted = [&](double X) {
             return X == 0 ? 0 : ValueAsPrinted(reactanceOperand(X, carried));

@@ -8,6 +8,7 @@
 #include "common/format/unit_format.h"
 #include "toolbox/calculator_constants.h"
 #include "toolbox/entered_value_text.h"
+#include "toolbox/resistance_text.h"
 
 #include <cmath>
 
@@ -37,8 +38,8 @@ QString impedanceLine(double R, double Xc, double XL) {
     const double Z = seriesImpedance(R, XL - Xc);
     // Worked in ohms, the impedance ends in ohms before a prefix's change of unit (5069.46R =
     // 5.07k), and the reactances carry the figures that give those ohms.
-    const QString impedance = FormatUnitChange(Z, u"R", FormatResistance(Z));
-    const QString ohms = FormatCarried(Z, FiguresShown(FormatResistance(Z)));
+    const QString impedance = FormatUnitChange(Z, u"R", calculatorOhms(Z));
+    const QString ohms = FormatCarried(Z, FiguresShown(calculatorOhms(Z)));
     const int figures = figuresToHoldStep(FiguresShown(impedance), [&](int carried) {
         const auto asPrinted = [&](double X) {
             return X == 0 ? 0 : ValueAsPrinted(reactanceOperand(X, carried));
@@ -77,16 +78,16 @@ CalculatorResults rcImpedanceResults(double R, double C, double F) {
     if (C == 0 || F == 0)
         return {{QStringLiteral("Reactance Xc"), QString()}, {SeriesImpedanceName, QString()}};
     const double Xc = capacitiveReactance(F, C);
-    return {{capacitorName(C, F), FormatResistance(Xc)},
-            {SeriesImpedanceName, FormatResistance(seriesImpedance(R, Xc))}};
+    return {{capacitorName(C, F), calculatorOhms(Xc)},
+            {SeriesImpedanceName, calculatorOhms(seriesImpedance(R, Xc))}};
 }
 
 CalculatorResults rlImpedanceResults(double R, double L, double F) {
     if (L == 0 || F == 0)
         return {{QStringLiteral("Reactance XL"), QString()}, {SeriesImpedanceName, QString()}};
     const double XL = inductiveReactance(F, L);
-    return {{inductorName(L, F), FormatResistance(XL)},
-            {SeriesImpedanceName, FormatResistance(seriesImpedance(R, XL))}};
+    return {{inductorName(L, F), calculatorOhms(XL)},
+            {SeriesImpedanceName, calculatorOhms(seriesImpedance(R, XL))}};
 }
 
 CalculatorResults rclImpedanceResults(double R, double C, double L, double F) {
@@ -96,9 +97,9 @@ CalculatorResults rclImpedanceResults(double R, double C, double L, double F) {
                 {SeriesImpedanceName, QString()}};
     const double Xc = capacitiveReactance(F, C);
     const double XL = inductiveReactance(F, L);
-    return {{capacitorName(C, F), FormatResistance(Xc)},
-            {inductorName(L, F), FormatResistance(XL)},
-            {SeriesImpedanceName, FormatResistance(seriesImpedance(R, XL - Xc))}};
+    return {{capacitorName(C, F), calculatorOhms(Xc)},
+            {inductorName(L, F), calculatorOhms(XL)},
+            {SeriesImpedanceName, calculatorOhms(seriesImpedance(R, XL - Xc))}};
 }
 
 QString rcImpedanceLine(double R, double C, double F) {

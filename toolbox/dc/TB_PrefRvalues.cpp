@@ -22,7 +22,8 @@ void drawDecade(PreferredSeries series, const QString& heading) {
     for (qsizetype row = 0; row * perRow < texts.size(); ++row)
         draw::text(15, static_cast<std::int16_t>(25 + 15 * row),
                    texts.mid(row * perRow, perRow).join(QStringLiteral("   ")), Values);
-    draw::text(15, 75, QStringLiteral("times 1, 10, 100, 1k ... : nearest on a ratio scale"),
+    // It ends above the two rows that a worked line of the longest values takes.
+    draw::text(15, 71, QStringLiteral("times 1, 10, 100, 1k ... : nearest on a ratio scale"),
                plainText(Black));
 }
 

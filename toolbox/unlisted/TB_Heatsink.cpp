@@ -182,48 +182,51 @@ void TB_Heatsink::TheoryButton() {
         "very large heat sinks.");
 }
 
-// Each note ends above the worked line's strip at the foot of the note area. The legend's rows
-// stand 12 units apart: at 11 a descender ("j", "p", a bracket) met the capitals of the row
-// under it.
+// Each note ends above the two rows that a worked line of long values takes at the foot of the
+// note area. The legend's rows stand 12 units apart: at 11 a descender ("j", "p", a bracket)
+// met the capitals of the row under it.
 void TB_Heatsink::DrawThermalResistance() {
-    draw::fraction(47, 20, QStringLiteral("Øha"), QStringLiteral("Tj - Ta   "), QStringLiteral("P"),
+    draw::fraction(47, 11, QStringLiteral("Øha"), QStringLiteral("Tj - Ta   "), QStringLiteral("P"),
                    FormulaText);
-    draw::text(167, 20, QStringLiteral("- (Øjc + Øch + Ømw)"), FormulaText);
-    legend(3, 46, QStringLiteral("Øha = heatsink to ambient"));
-    legend(3, 58, QStringLiteral("Tj = junction temperature°C"));
-    legend(3, 70, QStringLiteral("Ta = ambient temperature°C"));
-    legendColumn(193, {34, 46, 58, 70},
+    draw::text(167, 11, QStringLiteral("- (Øjc + Øch + Ømw)"), FormulaText);
+    legend(3, 37, QStringLiteral("Øha = heatsink to ambient"));
+    legend(3, 49, QStringLiteral("Tj = junction temperature°C"));
+    legend(3, 61, QStringLiteral("Ta = ambient temperature°C"));
+    legendColumn(193, {25, 37, 49, 61},
                  {QStringLiteral("Ø = thermal resistance °C/W"),
                   QStringLiteral("Øjc = junction to case"),
                   QStringLiteral("Øch = case to heatsink"),
                   QStringLiteral("Ømw = mica washer (if fitted)")});
-    legend(3, 82, QStringLiteral("Select a heat sink with a thermal resistance less than ØT"));
+    legend(3, 73, QStringLiteral("Select a heat sink with a thermal resistance less than ØT"));
 }
 
 // The formulas stand left of where they once stood, so that the widest ends a gap before the
-// legend, which this program's lettering pulls left to end inside the margin.
+// legend, which this program's lettering pulls left to end inside the margin. The legend's last
+// row stands under the formulas: at the foot of its column it would stand where a worked line
+// of long values takes a second row.
 void TB_Heatsink::DrawTemperatures() {
     constexpr std::int16_t FormulaLeft = 40;
-    draw::text(FormulaLeft, 8, QStringLiteral("ØT = Øjc + Øca"), FormulaText);
-    draw::text(FormulaLeft, 27, QStringLiteral("dT = P × ØT"), FormulaText);
-    draw::text(FormulaLeft, 46, QStringLiteral("Tj = dT + Ta"), FormulaText);
-    draw::text(FormulaLeft, 65, QStringLiteral("Tha = Tj - (Øjc × P)"), FormulaText);
-    legendColumn(
-        213, {1, 12, 24, 35, 46, 57, 68, 79},
-        {QStringLiteral("Ø = thermal resistance °C/W"), QStringLiteral("Øjc = junction to case"),
-         QStringLiteral("Øca = case to ambient"), QStringLiteral("heatsink °C = case °C"),
-         QStringLiteral("dT temperature change"), QStringLiteral("Tj = junction temperature"),
-         QStringLiteral("Ta = ambient temperature"), QStringLiteral("P = Power dissipation")});
+    draw::text(FormulaLeft, 6, QStringLiteral("ØT = Øjc + Øca"), FormulaText);
+    draw::text(FormulaLeft, 21, QStringLiteral("dT = P × ØT"), FormulaText);
+    draw::text(FormulaLeft, 36, QStringLiteral("Tj = dT + Ta"), FormulaText);
+    draw::text(FormulaLeft, 51, QStringLiteral("Tha = Tj - (Øjc × P)"), FormulaText);
+    legend(FormulaLeft, 70, QStringLiteral("P = Power dissipation"));
+    legendColumn(213, {1, 12, 24, 35, 46, 57, 68},
+                 {QStringLiteral("Ø = thermal resistance °C/W"),
+                  QStringLiteral("Øjc = junction to case"), QStringLiteral("Øca = case to ambient"),
+                  QStringLiteral("heatsink °C = case °C"), QStringLiteral("dT temperature change"),
+                  QStringLiteral("Tj = junction temperature"),
+                  QStringLiteral("Ta = ambient temperature")});
 }
 
 void TB_Heatsink::DrawMaximumPower() {
-    draw::fraction(16, 20, QStringLiteral("Maximum Power P"), QStringLiteral("Tj - Ta"),
+    draw::fraction(16, 11, QStringLiteral("Maximum Power P"), QStringLiteral("Tj - Ta"),
                    QStringLiteral("Øjc + Øch + Ømw + Øha"), FormulaText);
-    legend(3, 45, QStringLiteral("P = Power dissipation"));
-    legend(3, 57, QStringLiteral("Tj = junction temperature°C"));
-    legend(3, 69, QStringLiteral("Ta = ambient temperature°C"));
-    legend(3, 81, QStringLiteral("Ø = thermal resistance°C/W"));
-    legendColumn(193, {45, 57, 69, 81},
+    legend(3, 36, QStringLiteral("P = Power dissipation"));
+    legend(3, 48, QStringLiteral("Tj = junction temperature°C"));
+    legend(3, 60, QStringLiteral("Ta = ambient temperature°C"));
+    legend(3, 72, QStringLiteral("Ø = thermal resistance°C/W"));
+    legendColumn(193, {36, 48, 60, 72},
                  {QStringLiteral("Øjc = junction to case"),
                   QStringLiteral("Øch = case to heatsink"),
                   QStringLiteral("Ømw = mica washer (if fitted)"),

@@ -648,6 +648,25 @@ std::size_t joinToChain(std::vector<Chain>& chains, const std::vector<Row>& rows
     return 0;
 }
 
+// A worked line too long for its picture's width is set in further rows, each a single piece
+// under the one before at its left edge and in its size, and each further row starts with the
+// sign that joins it ("+ 1/6.80k = 1/R", "= 2.54k"): such a row continues the statement above
+// it, and the two are read as one line.
+bool continuesRowAbove(const Row& above, const Row& row) {
+    if (above.items.size() != 1 || row.items.size() != 1)
+        return false;
+    const Item& upper = *above.items.front();
+    const Item& lower = *row.items.front();
+    const QString& text = lower.text;
+    const bool startsWithSign = text.size() > 2 && text.at(1) == u' ' &&
+                                (isBinaryOperator(text.front()) || text.front() == u'=');
+    const double gap = lower.box.top() - upper.box.bottom();
+    return startsWithSign && upper.text.contains(u'=') &&
+           std::fabs(lower.box.left() - upper.box.left()) <= EndsMeet &&
+           std::fabs(lower.points - upper.points) < 0.1 &&
+           std::fabs(gap) <= 0.5 * lower.box.height();
+}
+
 // The rows' texts from the top down, each chain of steps in one row at its head's place.
 QStringList rowsWithChains(const std::vector<Row>& rows) {
     std::vector<std::size_t> taken(rows.size(), 0);
@@ -678,8 +697,17 @@ QStringList rowsWithChains(const std::vector<Row>& rows) {
         if (headedAt[r] != nullptr)
             result << headedAt[r]->text;
         const std::vector<const Item*>& items = rows[r].items;
-        if (taken[r] < items.size())
-            result << rowText({items.begin() + static_cast<std::ptrdiff_t>(taken[r]), items.end()});
+        if (taken[r] >= items.size())
+            continue;
+        const QString text =
+            rowText({items.begin() + static_cast<std::ptrdiff_t>(taken[r]), items.end()});
+        const bool continued = r > 0 && taken[r] == 0 && taken[r - 1] == 0 &&
+                               headedAt[r] == nullptr && headedAt[r - 1] == nullptr &&
+                               !result.isEmpty() && continuesRowAbove(rows[r - 1], rows[r]);
+        if (continued)
+            result.last() += u' ' + text;
+        else
+            result << text;
     }
     return result;
 }

@@ -182,13 +182,15 @@ TimeConstantResult exponentialRiseAt(float voltage, double timeConstant, float t
     const double ratio = result.limitedTime / timeConstant;
     // 1 - e^(-x) as -(e^(-x) - 1), which keeps its digits for a tiny x.
     result.voltageAtT1 = vb::asShown(voltage) * -std::expm1(-ratio);
-    // The ratio is printed from its FormatValue text read back as a Single; one too small for
-    // a Single (t1 far below T) keeps its own text rather than reading 0.
+    // The ratio is printed from its FormatValue text read back as a Single, in plain figures
+    // (0.5, 0.00001012556) as every number a learner reads; one too small for a Single (t1 far
+    // below T) keeps its own text rather than reading 0.
     const bool belowSingle = ratio != 0 && ratio < std::numeric_limits<float>::min();
     result.ratioText =
         belowSingle
             ? FormatValue(ratio, 0)
-            : vb::CStr(static_cast<float>(vb::Val(FormatValue(static_cast<float>(ratio), 0))));
+            : FormatValue(static_cast<float>(vb::Val(FormatValue(static_cast<float>(ratio), 0))),
+                          1);
     return result;
 }
 

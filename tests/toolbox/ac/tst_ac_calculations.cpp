@@ -291,6 +291,12 @@ void TestAcCalculations::seriesImpedance_data() {
     QTest::newRow("R 0: Z is the reactance")
         << 1 << 0.0 << 0.0 << 0.25 << 50.0 << false
         << CalculatorResults{{"Reactance of 250mH at 50Hz", "78.54R"}, {"Impedance Z", "78.54R"}};
+    // Small ohms in three figures, as the resistance field shows the 0.002 entered (0.00200R),
+    // and a reactance below a micro-ohm in exponent form.
+    QTest::newRow("a few milliohms and a tiny reactance")
+        << 1 << 0.002 << 0.0 << 1e-9 << 1.0 << false
+        << CalculatorResults{{"Reactance of 1nH at 1Hz", "6.283185E-09R"},
+                             {"Impedance Z", "0.00200R"}};
 }
 
 void TestAcCalculations::seriesImpedance() {
@@ -325,6 +331,8 @@ void TestAcCalculations::seriesImpedanceLines_data() {
     // carries the figures those ohms need.
     QTest::newRow("RL of kilohms")
         << rlImpedanceLine(50, 1, 1000) << "Z = √(50² + 6283.185²) = 6283.38R = 6.28k";
+    QTest::newRow("a few milliohms: the impedance as its row shows it")
+        << rlImpedanceLine(0.002, 1e-9, 1) << "Z = √(0.002² + 6.283185E-09²) = 0.00200R";
     QTest::newRow("no capacitance: no line") << rcImpedanceLine(100, 0, 50) << "";
     QTest::newRow("no frequency: no line") << rclImpedanceLine(25, 30e-6, 0.25, 0) << "";
 }

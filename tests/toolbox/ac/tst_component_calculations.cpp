@@ -141,6 +141,11 @@ void TestComponentCalculations::parallelImpedance_data() {
         << Calculation{parallelRcResults(100, 2.2e-6, 1e3), parallelRcWorkedLine(100, 2.2e-6, 1e3)}
         << CalculatorResults{{"Reactance Xc", "72.34R"}, {"Impedance Z", "58.61R"}}
         << "Z = 1/√(1/100² + 1/72.34²) = 58.61R";
+    // A small impedance keeps three figures, as a small resistance entered beside it shows.
+    QTest::newRow("R and C: 0.05R in parallel with 159.15R")
+        << Calculation{parallelRcResults(0.05, 1e-6, 1e3), parallelRcWorkedLine(0.05, 1e-6, 1e3)}
+        << CalculatorResults{{"Reactance Xc", "159.15R"}, {"Impedance Z", "0.0500R"}}
+        << "Z = 1/√(1/0.05² + 1/159.15²) = 0.0500R";
     QTest::newRow("R, C and L: the net susceptance")
         << Calculation{parallelRclResults(25, 30e-6, 0.25, 33),
                        parallelRclWorkedLine(25, 30e-6, 0.25, 33)}

@@ -492,7 +492,9 @@ void TestDcCalculators::colourCode() {
     QVERIFY(!visibleTexts(*window.Picture1).contains(QStringLiteral("Red")));
 }
 
-// Long values still fit: the line moves left rather than past the note area's right edge.
+// Long values still fit: a line too wide for the note area in the smallest legible lettering
+// (7 points) takes a second row under the first, each row inside the note area, rather than
+// shrinking further or running past the right edge.
 void TestDcCalculators::workedLineStaysInsideTheNoteArea() {
     korvane::test::CalculatorFixture<TB_ParallelR> fixture;
     TB_ParallelR& window = fixture.open();
@@ -503,14 +505,19 @@ void TestDcCalculators::workedLineStaysInsideTheNoteArea() {
                               {4, "4.7", "kOhms"},
                               {5, "5.6", "kOhms"},
                               {6, "6.8", "kOhms"}}));
-    const auto texts = window.Picture1->drawList().texts();
-    QVERIFY(!texts.empty());
-    const vb::TextShape& line = texts.back();
-    QVERIFY(line.text.startsWith(QStringLiteral("1/R = 1/1.50k")));
-    const double right = line.topLeft.x() + line.width;
-    QVERIFY2(right <= window.Picture1->ScaleWidth(), qPrintable(QString::number(right)));
-    QVERIFY(line.topLeft.x() >= 0);
-    QCOMPARE(lastNoteText(window), line.text);
+    const std::vector<vb::TextShape> rows = korvane::test::workedLineRows(window);
+    QCOMPARE(rows.size(), std::size_t{2});
+    for (const vb::TextShape& row : rows) {
+        const double right = row.topLeft.x() + row.width;
+        QVERIFY2(right <= window.Picture1->ScaleWidth(), qPrintable(QString::number(right)));
+        QVERIFY(row.topLeft.x() >= 0);
+        QVERIFY(row.topLeft.y() + row.height <= window.Picture1->ScaleHeight());
+    }
+    QVERIFY(rows[1].topLeft.y() >= rows[0].topLeft.y() + rows[0].height);
+    QCOMPARE(korvane::test::workedLineText(window),
+             QStringLiteral("1/R = 1/1.50k + 1/2.20k + 1/3.30k + 1/4.70k + 1/5.60k + 1/6.80k,  "
+                            "R = 509.52R"));
+    QCOMPARE(lastNoteText(window), rows[1].text);
 }
 
 void TestDcCalculators::screenshots() {

@@ -324,7 +324,7 @@ void TestOpampCalculators::heatsinkTinyEntriesReadInExponentForm_data() {
     QTest::newRow("Ta 1E-30") << 1 << "0.000000000000000000000000000001"
                               << "1E-30°C";
     QTest::newRow("Ta -0.00005") << 1 << "-0.00005"
-                               << "(-0.00005)°C";
+                                 << "(-0.00005)°C";
     QTest::newRow("Øjc 1E-30") << 3 << "0.000000000000000000000000000001"
                                << "1E-30°C/W";
     QTest::newRow("Øjc 0.001 stays plain") << 3 << "0.001"
@@ -376,8 +376,10 @@ void TestOpampCalculators::heatsinkTemperaturesAndPower() {
     // the minus the formula gives and ends on the answer the result row shows.
     QVERIFY(enterAll(window, {{0, "25"}, {1, "145"}}));
     QCOMPARE(resultValue(window), QStringLiteral("none: Ta is not below Tj"));
+    // Too wide for one row at the smallest size, the line takes two.
+    QCOMPARE(korvane::test::workedLineRows(window).size(), std::size_t{2});
     QCOMPARE(
-        window.Picture1->drawList().texts().back().text,
+        korvane::test::workedLineText(window),
         QStringLiteral("P = (25 - 145)/(3 + 2 + 1 + 14.20) = -5.94W, so none: Ta is not below Tj"));
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("-5")));
     QCOMPARE(resultValue(window), QStringLiteral("none: Ta is not below Tj"));
