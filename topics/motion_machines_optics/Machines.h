@@ -118,7 +118,7 @@ private:
     void createSliders();
     int sliderValue(int which) const;
     MachinesPlacement placeBySliders(const QList<MachinesFigurePoint>& points, QPointF base,
-                                     const QRectF& box);
+                                     const QRectF& box, const MachinesClearance& clearance = {});
     void DrawTrainWheel(std::int16_t X, std::int16_t Y, std::int16_t Radius, std::int32_t Colour,
                         std::int16_t Direction);
 

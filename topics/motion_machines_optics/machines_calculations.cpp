@@ -817,8 +817,74 @@ QString machinesNumberText(float value) {
     return vb::CStr(value);
 }
 
+namespace {
+
+// The origins a figure can stand at along one direction.
+struct OriginSpan {
+    double low;
+    double high;
+};
+
+// `span` narrowed to the origins from `low` to `high` where some of them are in it; `span`
+// itself where none is.
+OriginSpan narrowedSpan(OriginSpan span, double low, double high) {
+    const double narrowLow = std::max(span.low, low);
+    const double narrowHigh = std::min(span.high, high);
+    if (narrowLow <= narrowHigh)
+        return {narrowLow, narrowHigh};
+    return span;
+}
+
+// The highest an origin may stand across that keeps the lines and names at `points` out of
+// the corners on the right at every height from the top of `down` to its foot, so that moving
+// the figure up or down never moves it across: no limit where it never reaches their rows.
+double leftOfCorners(const QList<QPointF>& points, const OriginSpan& down,
+                     const QList<MachinesTextCorner>& corners) {
+    double highest = std::numeric_limits<double>::max();
+    for (const MachinesTextCorner& corner : corners) {
+        if (corner.onTheLeft)
+            continue;
+        const bool originInRows = down.high >= corner.top;
+        bool reaches = originInRows;
+        // The origin is one of the points to keep out.
+        double rightmost = 0;
+        for (const QPointF& point : points) {
+            if (!originInRows && down.high + point.y() < corner.top)
+                continue;
+            reaches = true;
+            rightmost = std::max(rightmost, point.x());
+        }
+        if (reaches)
+            highest = std::min(highest, corner.edge - rightmost);
+    }
+    return highest;
+}
+
+// The lowest an origin standing at `originX` may stand that keeps the lines and names at
+// `points` that stand over a corner on the left above its rows; no limit where none does.
+double aboveCorners(const QList<QPointF>& points, double originX,
+                    const QList<MachinesTextCorner>& corners) {
+    double lowest = std::numeric_limits<double>::max();
+    for (const MachinesTextCorner& corner : corners) {
+        if (!corner.onTheLeft)
+            continue;
+        if (originX < corner.edge)
+            lowest = std::min(lowest, corner.top);
+        for (const QPointF& point : points)
+            if (originX + point.x() < corner.edge)
+                lowest = std::min(lowest, corner.top - point.y());
+    }
+    return lowest;
+}
+
+} // namespace
+
 MachinesPlacement machinesPlaceFigure(const QList<MachinesFigurePoint>& points, QPointF wanted,
-                                      const QRectF& box, const QRectF& labelBox) {
+                                      const QRectF& box, const QRectF& labelBox,
+                                      const MachinesClearance& clearance) {
+    const auto at = [](const MachinesFigurePoint& point, double factor) {
+        return point.scaled * factor + point.fixed;
+    };
     // The bounds of the figure's points (its origin included among the figure's own), with
     // its forces drawn at `factor`.
     const auto extent = [&](double factor, bool labels) {
@@ -827,7 +893,7 @@ MachinesPlacement machinesPlaceFigure(const QList<MachinesFigurePoint>& points, 
         for (const MachinesFigurePoint& point : points) {
             if (point.label != labels)
                 continue;
-            const QPointF p = point.scaled * factor + point.fixed;
+            const QPointF p = at(point, factor);
             // A force beyond single precision has no place to fit: it is left out.
             if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
                 continue;
@@ -855,32 +921,37 @@ MachinesPlacement machinesPlaceFigure(const QList<MachinesFigurePoint>& points, 
     }
     placement.scale = float(factor);
     const QRectF labels = extent(factor, true);
-    // The origins that keep the figure in its box, narrowed to those that keep the labels in
-    // theirs when there are any.
-    struct Span {
-        double low;
-        double high;
-    };
-    const auto span = [](double low, double high, double labelLow, double labelHigh) {
-        if (high < low)
-            return Span{low, low};
-        const double narrowLow = std::max(low, labelLow);
-        const double narrowHigh = std::min(high, labelHigh);
-        if (narrowLow <= narrowHigh)
-            return Span{narrowLow, narrowHigh};
-        return Span{low, high};
+    // The origins that keep the figure in its box, narrowed to those that keep it clear of the
+    // corners and then to those that keep the labels in theirs, each where there are any.
+    const auto inBox = [](double low, double high) {
+        return high < low ? OriginSpan{low, low} : OriginSpan{low, high};
     };
     const bool hasLabels = std::any_of(points.begin(), points.end(),
                                        [](const MachinesFigurePoint& p) { return p.label; });
-    const Span across = span(box.left() - figure.left(), box.right() - figure.right(),
-                             hasLabels ? labelBox.left() - labels.left() : -1e9,
-                             hasLabels ? labelBox.right() - labels.right() : 1e9);
-    const Span down = span(box.top() - figure.top(), box.bottom() - figure.bottom(),
-                           hasLabels ? labelBox.top() - labels.top() : -1e9,
-                           hasLabels ? labelBox.bottom() - labels.bottom() : 1e9);
-    placement.reach = QRectF(QPointF(across.low, down.low), QPointF(across.high, down.high));
-    placement.origin = QPointF(std::clamp(wanted.x(), across.low, across.high),
-                               std::clamp(wanted.y(), down.low, down.high));
+    constexpr double Unlimited = std::numeric_limits<double>::max();
+    const OriginSpan down =
+        narrowedSpan(inBox(box.top() - figure.top(), box.bottom() - figure.bottom()),
+                     hasLabels ? labelBox.top() - labels.top() : -Unlimited,
+                     hasLabels ? labelBox.bottom() - labels.bottom() : Unlimited);
+    QList<QPointF> keptOut = clearance.names;
+    for (const MachinesFigurePoint& point : points) {
+        const QPointF p = at(point, factor);
+        if (!point.label && std::isfinite(p.x()) && std::isfinite(p.y()))
+            keptOut.append(p);
+    }
+    // Across first, clear of the corners on the right wherever the figure stands up or down;
+    // then up and down, above the corners on the left that the figure stands over.
+    const OriginSpan across =
+        narrowedSpan(narrowedSpan(inBox(box.left() - figure.left(), box.right() - figure.right()),
+                                  -Unlimited, leftOfCorners(keptOut, down, clearance.corners)),
+                     hasLabels ? labelBox.left() - labels.left() : -Unlimited,
+                     hasLabels ? labelBox.right() - labels.right() : Unlimited);
+    const double originX = std::clamp(wanted.x(), across.low, across.high);
+    const OriginSpan clearDown =
+        narrowedSpan(down, -Unlimited, aboveCorners(keptOut, originX, clearance.corners));
+    placement.reach =
+        QRectF(QPointF(across.low, clearDown.low), QPointF(across.high, clearDown.high));
+    placement.origin = QPointF(originX, std::clamp(wanted.y(), clearDown.low, clearDown.high));
     return placement;
 }
 

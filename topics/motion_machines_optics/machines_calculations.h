@@ -262,11 +262,31 @@ QString machinesNumberText(float value);
 // (a reference line's end, or a label's reach beyond its force's tip). `wanted` is the origin
 // the sliders ask for. The forces are drawn at `scale`, at most 1 and less only when the
 // figure is larger than `box`; the origin is the one nearest the wanted one that keeps the
-// figure within `box` and, where it can, its labels within `labelBox`.
+// figure within `box`, where it can clear of the corners of `clearance` and, where it can, its
+// labels within `labelBox`. Where a line or a name of the figure reaches into the rows of a
+// corner on the right at any height the figure may take, the origin and every such point stand
+// left of the corner's edge, so that the lines from the origin and from each tip back to the
+// axes keep out of it too, and moving the figure up or down never moves it across. A corner on
+// the left keeps the points that stand over it, the origin among them, above its rows.
 struct MachinesFigurePoint {
     QPointF scaled;
     QPointF fixed = {};
     bool label = false;
+};
+// Texts at the picture's foot that a figure keeps clear of where its box leaves it room. Each
+// corner reaches from `top` down and from `edge` to the picture's right side, or to its left
+// side when `onTheLeft`.
+struct MachinesTextCorner {
+    double edge = 0;
+    double top = 0;
+    bool onTheLeft = false;
+};
+struct MachinesClearance {
+    QList<MachinesTextCorner> corners;
+    // Texts at fixed offsets from the origin (the names of the reference lines), kept out of the
+    // corners with the figure's lines. The forces' labels are not among them: they are printed
+    // after the corners' texts, each on a row clear of the texts already shown.
+    QList<QPointF> names;
 };
 struct MachinesPlacement {
     float scale = 1;
@@ -276,7 +296,8 @@ struct MachinesPlacement {
     QRectF reach;
 };
 MachinesPlacement machinesPlaceFigure(const QList<MachinesFigurePoint>& points, QPointF wanted,
-                                      const QRectF& box, const QRectF& labelBox);
+                                      const QRectF& box, const QRectF& labelBox,
+                                      const MachinesClearance& clearance = {});
 
 // One force resolved into components: the resultant of a horizontal and a vertical force.
 struct MachinesResolution {

@@ -448,16 +448,90 @@ void drawResultant(const MachinesResolution& r, float horizontal, float vertical
     draw::line(2, tipX, tipY, 0, 0, vertical / YScale, Grey);
 }
 
+// Where the texts under the addition of forces stand: the two sums right-aligned at SumsRight
+// from SumsTop, the resultant and its angle from ResultantLeft on the rows from ResultantTop,
+// and the notes on the forces at the left from NotesOnForcesTop.
+constexpr std::int16_t SumsRight = 670;
+constexpr std::int16_t SumsTop = 240;
+constexpr std::int16_t SumRowStep = 15;
+constexpr std::int16_t ResultantLeft = 380;
+constexpr std::int16_t ResultantTop = 275;
+constexpr std::int16_t AngleTop = 295;
+constexpr std::int16_t NotesOnForcesTop = 280;
+constexpr std::int16_t NotesOnForcesStep = 15;
+const QStringList NotesOnForces{QStringLiteral("± 180° to transfer push and pull forces."),
+                                QStringLiteral("Make unused forces = 0N : 0°")};
+// How far the figure keeps from those texts' glyphs: across, and above them as far as glyphs
+// closer than LabelGap read as touching. The root's sign rises above its row's glyphs.
+constexpr double TextClearanceAcross = 6;
+constexpr double RootSignRise = 3;
+
+QStringList sumRows(const MachinesForceSum& sum) {
+    return {QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = ") +
+                machinesSumOfComponents(sum.sumHorizontal),
+            QStringLiteral("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = ") +
+                machinesSumOfComponents(sum.sumVertical)};
+}
+
+// The ink of a text printed at (x, y), in the caller's frame.
+QRectF inkInFrame(std::int16_t x, std::int16_t y, const QString& text, std::int16_t size,
+                  std::int16_t alignment) {
+    const QRectF ink = TextInkBox(x, y, text, size, false, alignment);
+    return {QPointF(ink.left() - XOffset, ink.top() / YScale),
+            QPointF(ink.right() - XOffset, ink.bottom() / YScale)};
+}
+
+// The corners of a reference line's name, from the origin, where drawVector prints it beside
+// the tip of a line `length` long.
+QList<QPointF> axisNameCorners(float length, float angle, const QString& name) {
+    const QPointF tip = forceTip(length, angle);
+    const VectorLabelAnchor at =
+        VectorLabelPlace(vb::CInt(tip.x()), vb::CInt(tip.y()), machinesTurn(angle));
+    const double width = RichTextWidth(name, 8, 0);
+    const double left = at.alignment == VectorLabelAlignment::Centred ? at.x - width / 2
+                        : at.alignment == VectorLabelAlignment::Right ? at.x - width
+                                                                      : at.x;
+    const QRectF ink = inkInFrame(vb::CInt(left), at.y, name, 8, 0);
+    return {ink.topLeft(), ink.topRight(), ink.bottomLeft(), ink.bottomRight()};
+}
+
+// What the addition of forces keeps clear of: the sums, the resultant's formulas below them and
+// the notes left of those, with the names of its reference lines.
+MachinesClearance additionClearance(const MachinesForceSum& sum, const QStringList& axisNames) {
+    const double above = LabelGap / YScale;
+    const QStringList sums = sumRows(sum);
+    QRectF sumsInk;
+    for (int row = 0; row < sums.size(); ++row)
+        sumsInk |=
+            inkInFrame(SumsRight, std::int16_t(SumsTop + row * SumRowStep), sums.at(row), 7, 1);
+    QRectF notesInk;
+    for (int row = 0; row < NotesOnForces.size(); ++row)
+        notesInk |= inkInFrame(20, std::int16_t(NotesOnForcesTop + row * NotesOnForcesStep),
+                               NotesOnForces.at(row), 8, 0);
+    const QRectF resultantInk = inkInFrame(ResultantLeft, ResultantTop, Resultant, 7, 0);
+    MachinesClearance clearance;
+    clearance.corners = {
+        {.edge = sumsInk.left() - TextClearanceAcross, .top = sumsInk.top() - above},
+        {.edge = resultantInk.left() - TextClearanceAcross,
+         .top = resultantInk.top() - RootSignRise - above},
+        {.edge = notesInk.right() + TextClearanceAcross,
+         .top = notesInk.top() - above,
+         .onTheLeft = true}};
+    for (int i = 0; i < axisNames.size(); ++i)
+        clearance.names.append(axisNameCorners(150, float(90 * i), axisNames.at(i)));
+    return clearance;
+}
+
 } // namespace
 
 // The figure stands at its base point shifted by the sliders, as near to it as it can within
 // its box. Each slider's range is then what the figure can move in: a step of either moves it,
 // and no part of the travel leaves it standing still.
 MachinesPlacement Machines::placeBySliders(const QList<MachinesFigurePoint>& points, QPointF base,
-                                           const QRectF& box) {
+                                           const QRectF& box, const MachinesClearance& clearance) {
     const auto placed = [&] {
         return machinesPlaceFigure(points, base + QPointF(sliderValue(1), sliderValue(2)), box,
-                                   LabelBox);
+                                   LabelBox, clearance);
     };
     const MachinesPlacement reach = placed();
     // A thumb the new range moves raises no redraw of its own: this drawing follows it below.
@@ -652,25 +726,22 @@ void Machines::printResultantFormulas(const QString& resultant, const QString& a
     const MachinesForceSum sum =
         machinesForceSum(reinterpret_cast<const float(&)[5]>(values.ForceSize),
                          reinterpret_cast<const float(&)[5]>(values.ForceAngle));
-    draw::textRight(670, 240,
-                    QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = ") +
-                        machinesSumOfComponents(sum.sumHorizontal),
-                    plainText(Black, 7));
-    draw::textRight(670, 255,
-                    QStringLiteral("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = ") +
-                        machinesSumOfComponents(sum.sumVertical),
-                    plainText(Black, 7));
-    draw::step(PrintSquareRoot, 380, 275, 7, Resultant, LightRed, -1,
+    const QStringList sums = sumRows(sum);
+    for (int row = 0; row < sums.size(); ++row)
+        draw::textRight(SumsRight, std::int16_t(SumsTop + row * SumRowStep), sums.at(row),
+                        plainText(Black, 7));
+    draw::step(PrintSquareRoot, ResultantLeft, ResultantTop, 7, Resultant, LightRed, -1,
                QStringLiteral("SUM hc² +  SUM vc²"), std::int16_t(0));
-    draw::text(currentX(), 275, QStringLiteral(" = ") + resultant, plainText(LightRed, 7));
-    draw::fraction(380, 295,
+    draw::text(currentX(), ResultantTop, QStringLiteral(" = ") + resultant, plainText(LightRed, 7));
+    draw::fraction(ResultantLeft, AngleTop,
                    QStringLiteral("Resultant Angle ") + AngleMark +
                        QStringLiteral(" =  tansup(-1) "),
                    QStringLiteral("SUM vc"), QStringLiteral("SUM hc"), plainText(LightRed, 7),
                    draw::Equals::Hidden);
     const QString turn =
         sum.hasDirection() ? machinesQuadrantTurn(sum.sumHorizontal, sum.angle) : QString();
-    draw::text(afterLastItem(5), 295, turn + QStringLiteral(" = ") + angle, plainText(LightRed, 7));
+    draw::text(afterLastItem(5), AngleTop, turn + QStringLiteral(" = ") + angle,
+               plainText(LightRed, 7));
 }
 
 void Machines::printForceSumCalculation() {
@@ -695,9 +766,9 @@ void Machines::printForceSumCalculation() {
 
 void Machines::AdditionOfForces() {
     const Values& v = values;
-    draw::text(20, 280, QStringLiteral("± 180° to transfer push and pull forces."),
-               plainText(Grey));
-    draw::text(20, 295, QStringLiteral("Make unused forces = 0N : 0°"), plainText(Grey));
+    for (int row = 0; row < NotesOnForces.size(); ++row)
+        draw::text(20, std::int16_t(NotesOnForcesTop + row * NotesOnForcesStep),
+                   NotesOnForces.at(row), plainText(Grey));
     draw::text(350, 5, ComponentKey, plainText(Grey, 7));
     const MachinesForceSum sum =
         machinesForceSum(reinterpret_cast<const float(&)[5]>(v.ForceSize),
@@ -724,10 +795,13 @@ void Machines::AdditionOfForces() {
     for (int i = 0; i < 5; ++i)
         if (v.ForceSize[i] != 0)
             forces.append({s * v.ForceSize[i], v.ForceAngle[i], forceLabel(i)});
+    QStringList axisNames;
+    for (const int angle : {0, 90, 180, 270})
+        axisNames.append(QString::number(angle) + DegreeSign);
     const MachinesPlacement place =
         placeBySliders(figurePoints(forces, {forceTip(150, 0), forceTip(150, 90),
                                              forceTip(150, 180), forceTip(150, 270)}),
-                       QPointF(250, 150), AdditionBox);
+                       QPointF(250, 150), AdditionBox, additionClearance(sum, axisNames));
     s *= place.scale;
     const std::int16_t X0 = vb::CInt(place.origin.x());
     const std::int16_t Y0 = vb::CInt(place.origin.y());
@@ -742,9 +816,9 @@ void Machines::AdditionOfForces() {
         }
         return false;
     };
-    for (const int angle : {0, 90, 180, 270})
-        drawVector(0, X0, Y0, 150, float(angle), Black, 0,
-                   forceEndsAtAxis(angle) ? QString() : QString::number(angle) + DegreeSign);
+    for (int i = 0; i < axisNames.size(); ++i)
+        drawVector(0, X0, Y0, 150, float(90 * i), Black, 0,
+                   forceEndsAtAxis(90 * i) ? QString() : axisNames.at(i));
     const float L = sum.resultant * s;
     draw::circle(-3, X0, Y0, 25, Yellow);
     // The arrows from the anchor with the dotted lines from their tips back to the two axes,

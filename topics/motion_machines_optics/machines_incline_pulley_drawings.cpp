@@ -21,6 +21,7 @@
 #include "topics/motion_machines_optics/machines_drawing.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace machines_drawing;
@@ -32,6 +33,61 @@ QPointF drawnPhasorTip(std::int16_t style, std::int16_t x, std::int16_t y, std::
                        float angle, std::int32_t colour, std::int16_t arrow) {
     DrawPhasor(style, x, y, length, angle, colour, arrow);
     return phasorTip();
+}
+
+// The incline's surface and the ball on it, in the picture's true units (y stretched by
+// YScale, as DrawPhasor draws lines at an angle).
+constexpr double SurfaceLength = 450;
+constexpr double BallRadius = 20;
+// The ball's centre: 150 along a line parallel to the surface, 18 above its foot.
+constexpr double BallAlong = 150;
+constexpr double BallRaise = 18;
+// The length is dimensioned beside the surface on the ball's side, where no line of the figure
+// runs: the base is on the other. Its line stands DimensionOffset off the surface, its end
+// marks reach from MarkStart to MarkBeyond past the line, and it leaves BallClearance around
+// the ball.
+constexpr double DimensionOffset = 8;
+constexpr double MarkStart = 3;
+constexpr double MarkBeyond = 4;
+constexpr double BallClearance = 3;
+
+// The length of the incline as a dimension line parallel to its surface from `foot`, with a
+// mark square to the surface at each end and an arrowhead at each end, broken where the ball
+// stands so that it runs past the ball rather than through it.
+void drawLengthDimension(QPointF foot, float angle) {
+    const double yScale = YScale;
+    const double c = vb::cosDegrees(angle);
+    const double s = vb::sinDegrees(angle);
+    // Along the surface and square to it, away from the base, in true units; `at` gives a point
+    // of the picture from distances along and off the surface.
+    const QPointF footTrue(foot.x(), foot.y() * yScale);
+    const auto at = [&](double along, double off) {
+        const QPointF p = footTrue + QPointF(along * c - off * s, -along * s - off * c);
+        return QPointF(p.x(), p.y() / yScale);
+    };
+    for (const double along : {0.0, SurfaceLength}) {
+        const QPointF from = at(along, MarkStart);
+        const QPointF to = at(along, DimensionOffset + MarkBeyond);
+        draw::line(0, float(from.x()), float(from.y()), -1, float(to.x()), float(to.y()), Grey);
+    }
+    // Where the line passes the ball: its centre's distance along and off the surface.
+    const double ballAlong = BallAlong + BallRaise * yScale * s;
+    const double ballOff = BallRaise * yScale * c - DimensionOffset;
+    const double reach = BallRadius + BallClearance;
+    const double halfGap =
+        std::abs(ballOff) < reach ? std::sqrt(reach * reach - ballOff * ballOff) : 0;
+    const double pieces[2][2] = {{0, ballAlong - halfGap}, {ballAlong + halfGap, SurfaceLength}};
+    for (const auto& piece : pieces) {
+        const QPointF from = at(piece[0], DimensionOffset);
+        const QPointF to = at(piece[1], DimensionOffset);
+        draw::line(0, float(from.x()), float(from.y()), -1, float(to.x()), float(to.y()), Blue);
+    }
+    const QPointF low = at(0, DimensionOffset);
+    const QPointF high = at(SurfaceLength, DimensionOffset);
+    draw::step(DrawPhasorArrowHead, vb::CInt(low.x()), vb::CInt(low.y()), angle + 180,
+               std::int16_t(1), Blue);
+    draw::step(DrawPhasorArrowHead, vb::CInt(high.x()), vb::CInt(high.y()), angle, std::int16_t(1),
+               Blue);
 }
 
 } // namespace
@@ -70,8 +126,7 @@ void Machines::InclinedPlane() {
     else
         draw::text(vb::CInt(top.x() + 6), vb::CInt((top.y() + 200) / 2 - 6),
                    FormatLength(incline.height), plainText(LightBlue));
-    // The surface itself is the length, named at its top: a line parallel to it below would
-    // cross the base it stands on.
+    draw::step(drawLengthDimension, QPointF(65, 200), angle);
 
     // The ball's centre B, on an invisible line parallel to the surface.
     QPointF centre(65, 180);

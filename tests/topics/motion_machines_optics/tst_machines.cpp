@@ -13,6 +13,7 @@
 #include "tests/support/value_entry_fixture.h"
 #include "topics/motion_machines_optics/Machines.h"
 
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -150,6 +151,8 @@ private Q_SLOTS:
     void leverLimits();
     void inclinedPlane();
     void inclineAngleLimits();
+    void inclineLengthIsDimensionedBesideItsSurface_data();
+    void inclineLengthIsDimensionedBesideItsSurface();
     void entriesOfNothingAreRefused_data();
     void entriesOfNothingAreRefused();
     void zeroDivisorsAreRefused_data();
@@ -180,6 +183,8 @@ private Q_SLOTS:
     void labelsStandApart();
     void noLineRunsThroughALabel_data();
     void noLineRunsThroughALabel();
+    void additionStandsClearOfItsFormulas_data();
+    void additionStandsClearOfItsFormulas();
     void forceLabelsStandClearOfTheWheels_data();
     void forceLabelsStandClearOfTheWheels();
     void unusedForcesHaveNoLabels();
@@ -318,6 +323,77 @@ void TestMachines::inclineAngleLimits() {
     QCOMPARE(window.values.InclineAngle, 1.0f);
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("1°"));
     QVERIFY(shows(window, QStringLiteral("Length of incline 5m at 1°")));
+}
+
+void TestMachines::inclineLengthIsDimensionedBesideItsSurface_data() {
+    QTest::addColumn<QStringList>("entries"); // "index=value", entered in order
+    QTest::newRow("the defaults") << QStringList{};
+    QTest::newRow("the steepest incline") << QStringList{"1=30"};
+    QTest::newRow("the shallowest incline") << QStringList{"1=1"};
+    QTest::newRow("long, shallow and a small load") << QStringList{"0=12345", "1=1", "2=0.37"};
+    QTest::newRow("a huge length") << QStringList{"0=" + Huge};
+}
+
+// The incline's length is a dimension line parallel to the surface, on the ball's side of it,
+// with a mark at each end: it crosses neither the base nor the ball, nor any text.
+void TestMachines::inclineLengthIsDimensionedBesideItsSurface() {
+    QFETCH(QStringList, entries);
+    MachinesFixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
+    Machines& window = fixture.openPosition(MomentPosition + 4);
+    QVERIFY(enterEach(window, entries));
+    const std::vector<vb::LineShape> lines = window.Picture1->drawList().lines();
+    const auto surface = std::find_if(lines.begin(), lines.end(), [](const vb::LineShape& line) {
+        return line.colour == vb::standardColour(2) && line.widthPixels == 2;
+    });
+    QVERIFY(surface != lines.end());
+    const QLineF along(surface->from, surface->to);
+    const QPointF unit = (along.p2() - along.p1()) / along.length();
+    // Distance off the surface towards the ball's side (up, away from the base).
+    const auto off = [&](QPointF p) {
+        const QPointF d = p - along.p1();
+        return d.x() * unit.y() - d.y() * unit.x();
+    };
+    const auto circles = window.Picture1->drawList().circles();
+    const auto ball = std::find_if(circles.begin(), circles.end(), [](const auto& circle) {
+        return circle.radius == 20 && circle.isClosed();
+    });
+    QVERIFY(ball != circles.end());
+    double dimensioned = 0;
+    for (const vb::LineShape& line : lines) {
+        const QLineF piece(line.from, line.to);
+        if (line.colour != vb::standardColour(1) || piece.length() < 15)
+            continue;
+        // Parallel to the surface, a few units off it on the ball's side.
+        QVERIFY2(std::abs(piece.angleTo(along)) < 0.5 || std::abs(piece.angleTo(along)) > 359.5,
+                 qPrintable(QString::number(piece.angleTo(along))));
+        for (const QPointF end : {line.from, line.to})
+            QVERIFY2(off(end) > 4 && off(end) < 12, qPrintable(QString::number(off(end))));
+        // Clear of the ball: its nearest point lies outside the disc.
+        const QPointF d = line.to - line.from;
+        const double t = std::clamp(
+            QPointF::dotProduct(ball->centre - line.from, d) / QPointF::dotProduct(d, d), 0.0, 1.0);
+        QVERIFY(QLineF(ball->centre, line.from + t * d).length() > ball->radius);
+        dimensioned += piece.length();
+    }
+    // The line spans the surface, less the gap the ball leaves in it.
+    QVERIFY2(dimensioned > along.length() - 2 * ball->radius - 20 && dimensioned < along.length(),
+             qPrintable(QString::number(dimensioned)));
+    // A grey mark square to the surface at each of its ends.
+    for (const QPointF end : {along.p1(), along.p2()})
+        QVERIFY(std::any_of(lines.begin(), lines.end(), [&](const vb::LineShape& line) {
+            const QPointF d = line.to - line.from;
+            return line.colour == vb::standardColour(8) && QLineF(line.from, end).length() < 4 &&
+                   std::abs(QPointF::dotProduct(d, unit)) < 0.5 && off(line.to) > 10;
+        }));
+    const QString through = lineThroughTheBase(window);
+    QVERIFY2(through.isEmpty(), qPrintable(through));
+    QVERIFY(shows(window, QStringLiteral("Length of incline ") + window.InputLabel[0].Caption() +
+                              QStringLiteral(" at ") + window.InputLabel[1].Caption()));
+    const QStringList crossings = korvane::test::linesThroughGlyphRows(*window.Picture1, {});
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(", "))));
+    const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(", "))));
 }
 
 // A length or movement of nothing leaves a ratio of nothing to nothing: the entry is raised to
@@ -897,6 +973,59 @@ void TestMachines::noLineRunsThroughALabel() {
     const QStringList crossings = korvane::test::linesThroughGlyphRows(*window.Picture1, allowed);
     QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(", "))));
     const QStringList overlaps = korvane::test::textsOverEachOther(*window.Picture1);
+    QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(", "))));
+}
+
+void TestMachines::additionStandsClearOfItsFormulas_data() {
+    QTest::addColumn<QStringList>("entries"); // "index=value", entered in order
+    QTest::addColumn<int>("across");          // -1 the slider's left end, 1 its right end
+    QTest::addColumn<int>("upAndDown");       // -1 the top, 0 the middle, 1 the bottom
+    QTest::newRow("the defaults, far right") << QStringList{} << 1 << 0;
+    QTest::newRow("the defaults, far left") << QStringList{} << -1 << 0;
+    QTest::newRow("the defaults, bottom right") << QStringList{} << 1 << 1;
+    QTest::newRow("the defaults, bottom left") << QStringList{} << -1 << 1;
+    QTest::newRow("the defaults, top right") << QStringList{} << 1 << -1;
+    const QString full = QStringLiteral("123456789012345678901234567890");
+    QTest::newRow("a full-figure F4, far right") << QStringList{"6=" + full} << 1 << 0;
+    QTest::newRow("a full-figure F4, far left") << QStringList{"6=" + full} << -1 << 0;
+    QTest::newRow("a full-figure F5 pointing down, far right")
+        << QStringList{"8=" + full, "9=290"} << 1 << 1;
+    QTest::newRow("F5 straight down, far left") << QStringList{"8=80", "9=270"} << -1 << 1;
+}
+
+// Wherever the sliders put the addition of forces, its axes, arrows and names keep clear of the
+// sums and the resultant's formulas under it and of the notes beside them: no line runs through
+// those texts and no text stands on them.
+void TestMachines::additionStandsClearOfItsFormulas() {
+    QFETCH(QStringList, entries);
+    QFETCH(int, across);
+    QFETCH(int, upAndDown);
+    MachinesFixture fixture;
+    vb::test::MessageBoxResponder noBoxes;
+    Machines& window = fixture.openPosition(MomentPosition + 15);
+    QVERIFY(enterEach(window, entries));
+    const auto end = [](vb::Slider* slider, int which) {
+        return which < 0 ? slider->Min() : which > 0 ? slider->Max() : slider->Value();
+    };
+    window.Slider2->SetValue(end(window.Slider2, upAndDown));
+    vb::test::runPendingEvents();
+    window.Slider1->SetValue(end(window.Slider1, across));
+    vb::test::runPendingEvents();
+    QVERIFY(window.Slider1->Max() > window.Slider1->Min());
+    // The texts at the picture's foot, as the pairs and crossings name them.
+    const QRegularExpression foot(
+        QStringLiteral("(^|/ )(SUM [hv]c =|Resultant|SUM hc² |± 180° to|Make unused)"));
+    const auto atTheFoot = [&](const QStringList& found) {
+        QStringList kept;
+        for (const QString& item : found)
+            if (foot.match(item).hasMatch())
+                kept << item;
+        return kept;
+    };
+    const QStringList crossings =
+        atTheFoot(korvane::test::linesThroughGlyphRows(*window.Picture1, {}));
+    QVERIFY2(crossings.isEmpty(), qPrintable(crossings.join(QStringLiteral(", "))));
+    const QStringList overlaps = atTheFoot(korvane::test::textsOverEachOther(*window.Picture1));
     QVERIFY2(overlaps.isEmpty(), qPrintable(overlaps.join(QStringLiteral(", "))));
 }
 

@@ -45,6 +45,8 @@ private Q_SLOTS:
     void gearsAreDrawnSmallerToFit_data();
     void gearsAreDrawnSmallerToFit();
     void figuresArePlacedWithinTheirBox();
+    void figuresKeepClearOfTextCorners_data();
+    void figuresKeepClearOfTextCorners();
     void revolutionsRatioHoldsAsPrinted();
     void gearTrains();
     void components_data();
@@ -910,6 +912,61 @@ void TestMachinesCalculations::figuresArePlacedWithinTheirBox() {
     QList<MachinesFigurePoint> huge = small;
     huge.append({.scaled = {std::numeric_limits<double>::infinity(), 0}, .fixed = {}});
     QCOMPARE(machinesPlaceFigure(huge, {50, 50}, box, labels).origin, QPointF(50, 50));
+}
+
+void TestMachinesCalculations::figuresKeepClearOfTextCorners_data() {
+    QTest::addColumn<double>("boxBottom"); // the box runs from 0 to 200 across, 0 down to this
+    QTest::addColumn<QList<QPointF>>("tips");
+    QTest::addColumn<QList<QPointF>>("names");
+    QTest::addColumn<QPointF>("wanted");
+    QTest::addColumn<QPointF>("origin");
+    QTest::addColumn<QRectF>("reach");
+    // Texts in the box's lower right corner from x 150, y 80 down, and in its lower left corner
+    // to x 40, y 90 down.
+    const QList<QPointF> downRight{{30, 40}};
+    const QList<QPointF> upRight{{30, -40}};
+    const QList<QPointF> none;
+    QTest::newRow("a tip that can reach the corner's rows stops left of it")
+        << 100.0 << downRight << none << QPointF(170, 50) << QPointF(120, 50)
+        << QRectF(QPointF(0, 0), QPointF(120, 60));
+    QTest::newRow("a figure that never reaches the corner's rows moves freely")
+        << 75.0 << upRight << none << QPointF(165, 60) << QPointF(165, 60)
+        << QRectF(QPointF(0, 40), QPointF(170, 75));
+    QTest::newRow("an origin that can reach the rows stops left of the corner")
+        << 200.0 << upRight << none << QPointF(170, 120) << QPointF(120, 120)
+        << QRectF(QPointF(0, 40), QPointF(120, 200));
+    QTest::newRow("a name below the figure counts as its lines do")
+        << 75.0 << upRight << QList<QPointF>{{-10, 35}, {10, 35}} << QPointF(170, 50)
+        << QPointF(140, 50) << QRectF(QPointF(0, 40), QPointF(140, 75));
+    QTest::newRow("a figure over the left corner stays above it")
+        << 200.0 << QList<QPointF>{{-20, 45}} << none << QPointF(10, 50) << QPointF(20, 45)
+        << QRectF(QPointF(20, 0), QPointF(150, 45));
+    QTest::newRow("a corner that leaves no room gives way to the box")
+        << 200.0 << QList<QPointF>{{-30, 45}, {160, 45}} << none << QPointF(90, 50)
+        << QPointF(40, 45) << QRectF(QPointF(30, 0), QPointF(40, 45));
+}
+
+// Texts at the picture's foot: the figure keeps its lines and its names out of the rows of each
+// corner on the right beyond the corner's edge, wherever the figure stands up or down; it stays
+// above a corner on the left where it stands over it; and where the box leaves no such place it
+// stays in the box.
+void TestMachinesCalculations::figuresKeepClearOfTextCorners() {
+    QFETCH(double, boxBottom);
+    QFETCH(QList<QPointF>, tips);
+    QFETCH(QList<QPointF>, names);
+    QFETCH(QPointF, wanted);
+    QFETCH(QPointF, origin);
+    QFETCH(QRectF, reach);
+    const QRectF box(QPointF(0, 0), QPointF(200, boxBottom));
+    QList<MachinesFigurePoint> points;
+    for (const QPointF& tip : tips)
+        points.append({.scaled = tip});
+    MachinesClearance clearance;
+    clearance.corners = {{.edge = 150, .top = 80}, {.edge = 40, .top = 90, .onTheLeft = true}};
+    clearance.names = names;
+    const MachinesPlacement placed = machinesPlaceFigure(points, wanted, box, box, clearance);
+    QCOMPARE(placed.origin, origin);
+    QCOMPARE(placed.reach, reach);
 }
 
 QTEST_APPLESS_MAIN(TestMachinesCalculations)
