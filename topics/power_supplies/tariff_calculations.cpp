@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/double_result.h"
 #include "common/format/general_text.h"
+#include "common/format/money_pence.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
@@ -67,6 +68,22 @@ double tariffWaterHeatingKwh(float litres, float rise, float efficiency) {
 
 int tariffWaterLevel(float litres) {
     return vb::CInt(200.0 - litres * 0.46);
+}
+
+QString tariffUnitsNumber(double wattHours) {
+    QString text = FormatKilowattHours(wattHours);
+    if (text.endsWith(QStringLiteral("kWh")))
+        text.chop(3);
+    return text;
+}
+
+QString tariffCostText(const TariffEnergy& energy) {
+    const double pounds = energy.costPence / 100;
+    const double paid = RoundToPence(pounds);
+    const QString text = QStringLiteral("£") + workedValueText(paid);
+    if (paid == 0 && pounds > 0)
+        return text + QStringLiteral(", less than half a penny");
+    return text;
 }
 
 QString tariffChargeLine(float current, float seconds) {

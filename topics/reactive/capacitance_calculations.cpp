@@ -4,6 +4,7 @@
 
 #include "common/drawing/signs.h"
 #include "common/format/double_result.h"
+#include "common/format/general_text.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
@@ -188,7 +189,7 @@ TimeConstantResult exponentialRiseAt(float voltage, double timeConstant, float t
     result.ratioText =
         belowSingle
             ? FormatValue(ratio, 0)
-            : vb::CStr(static_cast<float>(vb::Val(FormatValue(static_cast<float>(ratio), 0))));
+            : FormatGeneral(static_cast<float>(vb::Val(FormatValue(static_cast<float>(ratio), 0))));
     return result;
 }
 
