@@ -250,6 +250,8 @@ void ElectricalTariff::ShowEnergyTariff() {
                    QStringLiteral("100"), boldText(Black));
     draw::text(draw::afterLast(10), 245, QStringLiteral(" = ") + tariffCostText(e),
                boldText(Black));
+    if (const QString remark = tariffCostRemark(e); !remark.isEmpty())
+        draw::text(340, 268, remark, plainText(Black));
 
     useCalcbox();
     draw::workedLine(10, 30,
@@ -387,7 +389,7 @@ void ElectricalTariff::sub3() {
     draw::fraction(draw::afterLast(10), 30, Times, QStringLiteral("100"),
                    enteredValueText(v.HeatEfficiency), CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 30,
-               QStringLiteral(" = ") + workedValueText(kwh) + QStringLiteral(" = ") +
+               QStringLiteral(" = ") + tariffUnitsNumber(kwh * 1000) + QStringLiteral(" = ") +
                    FormatKilowattHours(kwh * 1000),
                CalculationText);
 }

@@ -40,9 +40,11 @@ int tariffWaterLevel(float litres);
 // "0.00147kWh"), so that the units and the kilowatt-hours read as one number.
 QString tariffUnitsNumber(double wattHours);
 
-// The cost of the energy in pounds, to the penny as money is paid ("£1.07"); a cost that
-// rounds to nothing says so ("£0, less than half a penny").
+// The cost of the energy in pounds, to the penny as money is paid ("£1.07").
 QString tariffCostText(const TariffEnergy& energy);
+// Where the cost rounds to nothing though energy was used, the words that say why its £0 is no
+// slip ("The cost is less than half a penny."); empty otherwise.
+QString tariffCostRemark(const TariffEnergy& energy);
 
 // The calculation lines the window prints, as text.
 QString tariffChargeLine(float current, float seconds);

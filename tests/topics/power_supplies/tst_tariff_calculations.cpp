@@ -88,13 +88,13 @@ void TestTariffCalculations::energy_data() {
     QTest::newRow("seconds") << 120.0f << 5.0f << 2.5f << 7.4f << 2880.0f << 0.002f << 0.0148f
                              << "Work = 2880 × 2.50 = 7200 = 7200J"
                              << "Energy used = 2880 × 0.000694 = 2Wh = 0.002kWh"
-                             << "£0, less than half a penny";
+                             << "£0";
     // Under a tenth of a unit the energy keeps three figures (0.00147kWh, not 0.001kWh).
     QTest::newRow("two seconds of a heater")
         << 230.0f << 20.0f << 2.0f << 15.0f << 2645.0f << 0.00146944f << 0.0220417f
         << "Work = 2645 × 2 = 5290 = 5290J"
         << "Energy used = 2645 × 0.000556 = 1.47Wh = 0.00147kWh"
-        << "£0, less than half a penny";
+        << "£0";
     // Money is paid to the penny: half a penny rounds up.
     QTest::newRow("half a penny") << 100.0f << 10.0f << 3600.0f << 0.5f << 1000.0f << 1.0f << 0.5f
                                   << "Work = 1000 × 3600 = 3600000 = 3600000J"
@@ -121,6 +121,8 @@ void TestTariffCalculations::energy() {
     QCOMPARE(tariffWorkLine(seconds, e), work);
     QCOMPARE(tariffEnergyUsedLine(seconds, e), used);
     QCOMPARE(tariffCostText(e), costText);
+    // A cost that rounds to nothing though energy was used says so in words.
+    QCOMPARE(tariffCostRemark(e).isEmpty(), costText != QStringLiteral("£0"));
 }
 
 // A supply whose power, work or units lie beyond a Single still gives numbers, worked in double.
