@@ -177,24 +177,24 @@ bool isWhole(Number value) {
     return std::floor(value) == value;
 }
 
-// The figures a resistance below 0.1 ohm shows, where three decimals would leave a shunt of
-// 0.6 milliohms reading 0.001R: three significant figures (0.000600R), the trailing zeros kept
-// only as figures of a rounding (0.05R stays 0.05R). Down to a micro-ohm; below that the
-// exponent form of FormatValue stays.
-constexpr double SmallResistance = 0.1;
-constexpr double SmallestFiguredResistance = 1e-6;
-constexpr int SmallResistanceFigures = 3;
+// The figures a small number shows, where three decimals would leave a shunt of 0.6 milliohms
+// reading 0.001R or 1.47 watt-hours reading 0.001kWh: below 0.1, three significant figures
+// (0.000600R, 0.00147kWh), the trailing zeros kept only as figures of a rounding (0.05R stays
+// 0.05R). Down to a millionth; below that the exponent form of FormatValue stays.
+constexpr double SmallNumber = 0.1;
+constexpr double SmallestFiguredNumber = 1e-6;
+constexpr int SmallNumberFigures = 3;
 
-// The number of a magnitude below SmallResistance with its three figures, or nothing where it
-// is outside that range or rounds up to it.
-std::optional<QString> smallResistanceNumber(double magnitude) {
-    if (!(magnitude >= SmallestFiguredResistance && magnitude < SmallResistance))
+// The number of a magnitude below SmallNumber with its three figures, or nothing where it is
+// outside that range or rounds up to it.
+std::optional<QString> smallNumberWithFigures(double magnitude) {
+    if (!(magnitude >= SmallestFiguredNumber && magnitude < SmallNumber))
         return std::nullopt;
     const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    const int decimals = SmallResistanceFigures - 1 - exponent;
+    const int decimals = SmallNumberFigures - 1 - exponent;
     QString text = vb::Format(magnitude, QStringLiteral("0.") + QString(decimals, u'0'));
     const double rounded = vb::Val(text);
-    if (rounded >= SmallResistance)
+    if (rounded >= SmallNumber)
         return std::nullopt;
     // A value that short reads without the zeros, which would claim a rounding.
     if (std::fabs(rounded - magnitude) <= 1e-6 * magnitude) {
@@ -205,10 +205,10 @@ std::optional<QString> smallResistanceNumber(double magnitude) {
 }
 
 // The value a Single stands for (its general text), a double as it is.
-double smallResistanceMagnitude(float value) {
+double smallNumberMagnitude(float value) {
     return std::fabs(vb::asShown(value));
 }
-double smallResistanceMagnitude(double value) {
+double smallNumberMagnitude(double value) {
     return std::fabs(value);
 }
 
@@ -217,7 +217,7 @@ QString resistanceText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Dropped, QStringLiteral("ohms"));
     if (std::isfinite(value)) {
-        if (const auto small = smallResistanceNumber(smallResistanceMagnitude(value)))
+        if (const auto small = smallNumberWithFigures(smallNumberMagnitude(value)))
             return *small + u'R';
     }
     return prefixedText(value, Sign::Dropped, QStringLiteral("R"),
@@ -294,7 +294,15 @@ template <typename Number>
 QString chargeText(Number value) {
     if (fullPrecision())
         return fullText(value, Sign::Dropped, QStringLiteral("Coulombs."));
-    return unitMilliMicroText(value, Sign::Dropped, QStringLiteral("C"));
+    // A charge of a thousand coulombs and more reads with a prefix (12.35kC, not 12345C).
+    const QString unit = QStringLiteral("C");
+    return prefixedText(value, Sign::Dropped, unit,
+                        withSmallPrefixes({{Test::AtLeast, 1e9f, 1e-9, QStringLiteral("GC")},
+                                           {Test::AtLeast, 1e6f, 1e-6, QStringLiteral("MC")},
+                                           {Test::AtLeast, 1e3f, 1e-3, QStringLiteral("kC")},
+                                           {Test::AtLeast, 1.0f, 1.0, unit},
+                                           {Test::AtLeast, 1e-3f, 1e3, QStringLiteral("mC")}},
+                                          unit));
 }
 
 template <typename Number>
@@ -345,10 +353,15 @@ QString frequencyText(Number value, std::int16_t plain) {
             return vb::UndefinedText;
         return digitsInFull(std::fabs(value)) + QStringLiteral("Hz");
     }
+    // Below a hertz, milli and micro (81.00µHz for a period of 12345 s, not 0.00008100446Hz);
+    // below a micro-hertz the exponent form in hertz, and 0 reads 0Hz.
     return prefixedText(value, Sign::Dropped, QStringLiteral("Hz"),
                         {{Test::AtLeast, 1e9f, 1e-9, QStringLiteral("GHz")},
                          {Test::AtLeast, 1e6f, 1e-6, QStringLiteral("MHz")},
                          {Test::AtLeast, 1e3f, 1e-3, QStringLiteral("kHz")},
+                         {Test::AtLeast, 1.0f, 1.0, QStringLiteral("Hz")},
+                         {Test::AtLeast, 1e-3f, 1e3, QStringLiteral("mHz")},
+                         {Test::AtLeast, 1e-6f, 1e6, Micro + QStringLiteral("Hz")},
                          {Test::Otherwise, 0.0f, 1.0, QStringLiteral("Hz")}},
                         plain);
 }
@@ -394,6 +407,10 @@ QString forceText(Number value) {
 template <typename Number>
 QString kilowattHoursText(Number value) {
     const auto kilowattHours = static_cast<Number>(static_cast<double>(value) * 1e-3);
+    if (!fullPrecision() && std::isfinite(kilowattHours)) {
+        if (const auto small = smallNumberWithFigures(smallNumberMagnitude(kilowattHours)))
+            return *small + QStringLiteral("kWh");
+    }
     return prefixedText(kilowattHours, Sign::Dropped, QStringLiteral("kWh"),
                         {{Test::Otherwise, 0.0f, 1.0, QStringLiteral("kWh")}});
 }

@@ -61,7 +61,7 @@ void FormatEnergy(float value, QString& result); // J mJ µJ nJ pJ, dropped; ful
 QString FormatEnergy(float value);
 template <std::same_as<double> Double>
 QString FormatEnergy(Double value);
-void FormatCharge(float value, QString& result); // C mC µC nC pC, dropped; full: Coulombs.
+void FormatCharge(float value, QString& result); // GC MC kC C mC µC nC pC, dropped; full: Coulombs.
 QString FormatCharge(float value);
 template <std::same_as<double> Double>
 QString FormatCharge(Double value);
@@ -82,7 +82,7 @@ QString FormatCapacitance(float value);
 template <std::same_as<double> Double>
 QString FormatCapacitance(Double value);
 // The number by FormatValue with the caller's plain; full precision: every digit, "Hz".
-void FormatFrequency(float value, QString& result, std::int16_t plain); // GHz MHz kHz Hz
+void FormatFrequency(float value, QString& result, std::int16_t plain); // GHz MHz kHz Hz mHz µHz
 QString FormatFrequency(float value, std::int16_t plain);
 template <std::same_as<double> Double>
 QString FormatFrequency(Double value, std::int16_t plain);

@@ -37,6 +37,14 @@ QString moneyText(double value) {
     return FormatValue(value, 0);
 }
 
+// Under the formula's sum, where the table ends a penny or so from it, the reason: the table
+// works in whole pence year by year, the formula does not.
+void drawWholePenceNote(const QString& formulaSum, double tableClosing, const QString& yearlyStep) {
+    const QString note = wholePenceNote(formulaSum, moneyText(tableClosing), yearlyStep);
+    if (!note.isEmpty())
+        draw::text(10, 60, note, plainText(LightBlue));
+}
+
 // A sum of money as typed: 1000, 123456.78.
 QString sumText(double value) {
     return FormatDecimal(value, 0);
@@ -490,10 +498,9 @@ void Percentages::DrawCompoundInterest() {
     draw::text(draw::afterLast(5), 30, QStringLiteral("]"), line);
     // The number of years is the bracket's index, set up against it as a power is written.
     draw::text(draw::afterLast(), 26, plainDecimal(period), plainText(LightBlue, 7));
-    draw::text(draw::afterLast(5), 30,
-               QStringLiteral("= £") +
-                   moneyText(percentageCompoundedSum(principal, rate, years, false)),
-               line);
+    const QString formulaSum = moneyText(percentageCompoundedSum(principal, rate, years, false));
+    draw::text(draw::afterLast(5), 30, QStringLiteral("= £") + formulaSum, line);
+    drawWholePenceNote(formulaSum, table.closing, QStringLiteral("adds each year's interest"));
 }
 
 void Percentages::DrawAppreciation() {
@@ -580,10 +587,11 @@ void Percentages::drawValueChange(bool depreciate) {
                    QStringLiteral("100"), line, draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 30, QStringLiteral(")"), line);
     draw::text(draw::afterLast(), 26, plainDecimal(period), plainText(LightBlue, 7));
-    draw::text(draw::afterLast(5), 30,
-               QStringLiteral("= £") +
-                   moneyText(percentageCompoundedSum(initial, rate, years, depreciate)),
-               line);
+    const QString formulaSum = moneyText(percentageCompoundedSum(initial, rate, years, depreciate));
+    draw::text(draw::afterLast(5), 30, QStringLiteral("= £") + formulaSum, line);
+    drawWholePenceNote(formulaSum, table.closing,
+                       depreciate ? QStringLiteral("takes off each year's depreciation")
+                                  : QStringLiteral("adds each year's appreciation"));
 }
 
 // ---- Product of percentages ----

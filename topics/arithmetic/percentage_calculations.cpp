@@ -54,6 +54,14 @@ double percentageCompoundedSum(double initial, float rate, std::int32_t years, b
     return initial * std::pow(yearlyFactor, years);
 }
 
+QString wholePenceNote(const QString& formulaText, const QString& tableText,
+                       const QString& yearlyStep) {
+    if (formulaText == tableText)
+        return {};
+    return QStringLiteral("The table ") + yearlyStep +
+           QStringLiteral(" in whole pence, so it ends at £") + tableText + u'.';
+}
+
 Reliability percentageReliability(float monitor, float baseUnit, float keyboard, float printer) {
     Reliability result;
     result.factor = monitor * baseUnit * keyboard * printer;

@@ -47,6 +47,13 @@ MoneyTable percentageMoneyTable(double initial, float rate, std::int32_t years, 
 // £1306.96 by the formula, £1306.97 by the table).
 double percentageCompoundedSum(double initial, float rate, std::int32_t years, bool reduce);
 
+// Where the formula's sum and the table's closing sum read as two sums of money, the words that
+// say why: the table works in whole pence each year ("The table adds each year's interest in
+// whole pence, so it ends at £1306.97."). `yearlyStep` is what the table does each year ("adds
+// each year's interest"). Empty where the two texts read alike.
+QString wholePenceNote(const QString& formulaText, const QString& tableText,
+                       const QString& yearlyStep);
+
 // The reliability of units that must all work: the product of their factors, and the share
 // of time the whole is operational, in percent rounded to two decimals.
 struct Reliability {

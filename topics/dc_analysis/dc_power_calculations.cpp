@@ -8,6 +8,7 @@
 #include "topics/dc_analysis/step_figures_calculations.h"
 
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -39,112 +40,145 @@ DcPowerCircuit dcPowerFromVoltageAndResistance(float v, float r) {
     return circuit;
 }
 
-std::array<DcPowerWheelLine, 12> dcPowerWheelLines(const DcPowerCircuit& c) {
+namespace {
+
+// The four quantities of the wheel, in the order of its lines: three lines for each.
+enum WheelQuantity { WheelPower, WheelResistance, WheelVoltage, WheelCurrent, WheelQuantities };
+
+// The number text of each quantity as a line prints it.
+using WheelTexts = std::array<QString, WheelQuantities>;
+
+// A wheel line with the values put in, and the value its numbers give as printed.
+struct WheelWorked {
+    DcPowerWheelLine line;
+    double value;
+};
+
+// The twelve formulas, each worked from the quantities' texts as printed.
+std::array<WheelWorked, 12> workedWheel(const WheelTexts& t, const DcPowerCircuit& c) {
     using Form = DcPowerWheelLine::Form;
-    using Line = DcPowerWheelLine;
     const QString P = QStringLiteral("P");
     const QString R = QStringLiteral("R");
     const QString V = QStringLiteral("V");
     const QString I = QStringLiteral("I");
-    const QString power = FormatPower(c.p);
-    const QString resistance = FormatResistance(c.r);
-    const QString voltage = FormatVoltage(c.v);
-    const QString current = FormatCurrent(c.i);
-    // A line's operands carried with `figures` figures, and the value they give as printed.
-    struct Worked {
-        Line line;
-        double value;
-    };
-    // Each line carries the other quantities with the fewest figures, from those its result
-    // shows, with which the numbers as printed give its result.
-    const auto held = [](double result, const QString& resultText, const auto& build) {
-        QString restated = restatedNumber(result, resultText);
-        int figures = figuresThatGive(restated, FiguresShown(restated),
-                                      [&](int f) { return build(f).value; });
-        // A result at a half of its last figure (1501.5 for √(1500 × 1503.0015)) that no
-        // figures reach from below is restated as the printed numbers give it.
-        if (figures == MostCarriedFigures) {
-            figures = FiguresShown(restated);
-            restated = restatedNumber(build(figures).value, resultText);
-        }
-        Line line = build(figures).line;
-        line.ending = QStringLiteral("= ") + restated + QStringLiteral(" = ") + resultText;
-        return line;
-    };
-    const auto carried = [](double value, int figures) { return FormatCarried(value, figures); };
     const auto read = [](const QString& text) { return ValueAsPrinted(text); };
     const auto rooted = [](double value, bool negative) {
         return negative ? -std::sqrt(value) : std::sqrt(value);
     };
+    const QString &p = t[WheelPower], &r = t[WheelResistance], &v = t[WheelVoltage],
+                  &i = t[WheelCurrent];
     return {{
-        held(c.p, power,
-             [&](int f) {
-                 const QString v = carried(c.v, f), i = carried(c.i, f);
-                 return Worked{{Form::Text, {}, QStringLiteral("P = ") + times(v, i)},
-                               read(v) * read(i)};
-             }),
-        held(c.p, power,
-             [&](int f) {
-                 const QString v = carried(c.v, f), r = carried(c.r, f);
-                 return Worked{
-                     {Form::Fraction, P, v + QLatin1Char(' ') + Squared, QLatin1Char(' ') + r},
-                     read(v) * read(v) / read(r)};
-             }),
-        held(c.p, power,
-             [&](int f) {
-                 const QString r = carried(c.r, f), i = carried(c.i, f);
-                 return Worked{{Form::Text, {}, QStringLiteral("P = ") + times(r, i + Squared)},
-                               read(r) * read(i) * read(i)};
-             }),
-        held(c.r, resistance,
-             [&](int f) {
-                 const QString v = carried(c.v, f), i = carried(c.i, f);
-                 return Worked{{Form::Fraction, R, v, i}, read(v) / read(i)};
-             }),
-        held(c.r, resistance,
-             [&](int f) {
-                 const QString p = carried(c.p, f), i = carried(c.i, f);
-                 return Worked{{Form::Fraction, R, p, i + Squared}, read(p) / (read(i) * read(i))};
-             }),
-        held(c.r, resistance,
-             [&](int f) {
-                 const QString v = carried(c.v, f), p = carried(c.p, f);
-                 return Worked{{Form::Fraction, R, v + Squared, p}, read(v) * read(v) / read(p)};
-             }),
-        held(c.v, voltage,
-             [&](int f) {
-                 const QString r = carried(c.r, f), i = carried(c.i, f);
-                 return Worked{{Form::Text, {}, QStringLiteral("V = ") + times(r, i)},
-                               read(r) * read(i)};
-             }),
-        held(c.v, voltage,
-             [&](int f) {
-                 const QString p = carried(c.p, f), i = carried(c.i, f);
-                 return Worked{{Form::Fraction, V, p, i}, read(p) / read(i)};
-             }),
-        held(c.v, voltage,
-             [&](int f) {
-                 const QString r = carried(c.r, f), p = carried(c.p, f);
-                 return Worked{{Form::SquareRoot, V, times(r, p), {}, {}, c.v < 0},
-                               rooted(read(r) * read(p), c.v < 0)};
-             }),
-        held(c.i, current,
-             [&](int f) {
-                 const QString v = carried(c.v, f), r = carried(c.r, f);
-                 return Worked{{Form::Fraction, I, v, r}, read(v) / read(r)};
-             }),
-        held(c.i, current,
-             [&](int f) {
-                 const QString p = carried(c.p, f), v = carried(c.v, f);
-                 return Worked{{Form::Fraction, I, p, v}, read(p) / read(v)};
-             }),
-        held(c.i, current,
-             [&](int f) {
-                 const QString p = carried(c.p, f), r = carried(c.r, f);
-                 return Worked{{Form::RootFraction, I, p, r, {}, c.i < 0},
-                               rooted(read(p) / read(r), c.i < 0)};
-             }),
+        {{Form::Text, {}, QStringLiteral("P = ") + times(v, i)}, read(v) * read(i)},
+        {{Form::Fraction, P, v + QLatin1Char(' ') + Squared, QLatin1Char(' ') + r},
+         read(v) * read(v) / read(r)},
+        {{Form::Text, {}, QStringLiteral("P = ") + times(r, i + Squared)},
+         read(r) * read(i) * read(i)},
+        {{Form::Fraction, R, v, i}, read(v) / read(i)},
+        {{Form::Fraction, R, p, i + Squared}, read(p) / (read(i) * read(i))},
+        {{Form::Fraction, R, v + Squared, p}, read(v) * read(v) / read(p)},
+        {{Form::Text, {}, QStringLiteral("V = ") + times(r, i)}, read(r) * read(i)},
+        {{Form::Fraction, V, p, i}, read(p) / read(i)},
+        {{Form::SquareRoot, V, times(r, p), {}, {}, c.v < 0}, rooted(read(r) * read(p), c.v < 0)},
+        {{Form::Fraction, I, v, r}, read(v) / read(r)},
+        {{Form::Fraction, I, p, v}, read(p) / read(v)},
+        {{Form::RootFraction, I, p, r, {}, c.i < 0}, rooted(read(p) / read(r), c.i < 0)},
     }};
+}
+
+// The quantity a line works out: lines 0-2 P, 3-5 R, 6-8 V, 9-11 I.
+WheelQuantity wheelResultOf(std::size_t line) {
+    return static_cast<WheelQuantity>(line / 3);
+}
+
+// The most figures one quantity's text is given beyond those of its restated number, and the
+// most given to the four together.
+constexpr int MostWheelExtraFigures = 6;
+constexpr int MostWheelExtraFiguresInAll = 12;
+
+// One text for each quantity, the same wherever it stands, as an operand and restated at the
+// end of its own lines ("0.4455" in every line, never "0.4455" in one and "0.446" in another):
+// its restated number, with the fewest figures added (to the four together) with which every
+// line's numbers as printed give its result. Nothing where no such texts are found (a
+// quantity without a value, or a result at a half of its last figure).
+std::optional<WheelTexts> oneWheelTextEach(const DcPowerCircuit& c,
+                                           const std::array<QString, WheelQuantities>& unitTexts) {
+    const std::array<double, WheelQuantities> values{c.p, c.r, c.v, c.i};
+    std::array<int, WheelQuantities> restatedFigures{};
+    for (int q = 0; q < WheelQuantities; ++q) {
+        if (!std::isfinite(values[q]))
+            return std::nullopt;
+        restatedFigures[q] = FiguresShown(restatedNumber(values[q], unitTexts[q]));
+    }
+    const auto textOf = [&](int q, int extra) {
+        return extra == 0 ? restatedNumber(values[q], unitTexts[q])
+                          : operandRoundedToFigures(values[q], restatedFigures[q] + extra);
+    };
+    const auto allHold = [&](const WheelTexts& texts) {
+        const std::array<WheelWorked, 12> lines = workedWheel(texts, c);
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            if (!workedGives(lines[k].value, texts[wheelResultOf(k)]))
+                return false;
+        }
+        return true;
+    };
+    for (int total = 0; total <= MostWheelExtraFiguresInAll; ++total) {
+        for (int ep = 0; ep <= std::min(total, MostWheelExtraFigures); ++ep) {
+            for (int er = 0; er <= std::min(total - ep, MostWheelExtraFigures); ++er) {
+                for (int ev = 0; ev <= std::min(total - ep - er, MostWheelExtraFigures); ++ev) {
+                    const int ei = total - ep - er - ev;
+                    if (ei > MostWheelExtraFigures)
+                        continue;
+                    const WheelTexts texts{textOf(WheelPower, ep), textOf(WheelResistance, er),
+                                           textOf(WheelVoltage, ev), textOf(WheelCurrent, ei)};
+                    if (allHold(texts))
+                        return texts;
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::array<DcPowerWheelLine, 12> dcPowerWheelLines(const DcPowerCircuit& c) {
+    const std::array<QString, WheelQuantities> unitTexts{FormatPower(c.p), FormatResistance(c.r),
+                                                         FormatVoltage(c.v), FormatCurrent(c.i)};
+    std::array<DcPowerWheelLine, 12> result;
+    if (const std::optional<WheelTexts> texts = oneWheelTextEach(c, unitTexts)) {
+        const std::array<WheelWorked, 12> lines = workedWheel(*texts, c);
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            result[k] = lines[k].line;
+            result[k].ending = QStringLiteral("= ") + (*texts)[wheelResultOf(k)] +
+                               QStringLiteral(" = ") + unitTexts[wheelResultOf(k)];
+        }
+        return result;
+    }
+    // Otherwise each line carries the other quantities with the fewest figures, from those its
+    // result shows, with which the numbers as printed give its result.
+    const std::array<double, WheelQuantities> values{c.p, c.r, c.v, c.i};
+    const auto carriedWith = [&](int figures) {
+        WheelTexts texts;
+        for (int q = 0; q < WheelQuantities; ++q)
+            texts[q] = FormatCarried(values[q], figures);
+        return texts;
+    };
+    for (std::size_t k = 0; k < result.size(); ++k) {
+        const WheelQuantity q = wheelResultOf(k);
+        const auto worked = [&](int figures) { return workedWheel(carriedWith(figures), c)[k]; };
+        QString restated = restatedNumber(values[q], unitTexts[q]);
+        int figures = figuresThatGive(restated, FiguresShown(restated),
+                                      [&](int f) { return worked(f).value; });
+        // A result at a half of its last figure (1501.5 for √(1500 × 1503.0015)) that no
+        // figures reach from below is restated as the printed numbers give it.
+        if (figures == MostCarriedFigures) {
+            figures = FiguresShown(restated);
+            restated = restatedNumber(worked(figures).value, unitTexts[q]);
+        }
+        result[k] = worked(figures).line;
+        result[k].ending = QStringLiteral("= ") + restated + QStringLiteral(" = ") + unitTexts[q];
+    }
+    return result;
 }
 
 DcSeriesPowers dcSeriesPowers(float i, float r1, float r2, float r3) {

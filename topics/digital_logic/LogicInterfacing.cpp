@@ -306,7 +306,11 @@ void LogicInterfacing::DrawClockPulseGenerator() {
                    style);
     draw::fraction(250, 205, QString(), One, FormatValue(r1, 0) + times + FormatValue(c1, 0),
                    style);
-    draw::text(draw::afterLast(10), 205, QStringLiteral(" = ") + frequency, style);
+    // Worked in hertz: a frequency shown with a prefix is restated in them first.
+    draw::text(draw::afterLast(10), 205,
+               QStringLiteral(" = ") +
+                   FormatUnitChange(logicClockFrequency(r1, c1), u"Hz", frequency),
+               style);
 }
 
 // Four charge and discharge cycles of C1 as points about the threshold, beside the square

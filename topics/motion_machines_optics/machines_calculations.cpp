@@ -275,7 +275,10 @@ QList<WorkedLine> machinesLeverLines(float loadGrams, float d1, float d2) {
          .numerator =
              machinesEntryText(loadGrams) + QLatin1Char(' ') + Times + QStringLiteral(" 9.81"),
          .denominator = QStringLiteral("1000"),
-         .text = QStringLiteral(" = ") + FormatForce(lever.weight)},
+         // Worked in newtons, so a weight shown with a prefix is first restated in them
+         // ("= 9810N = 9.81kN").
+         .text = QStringLiteral(" = ") +
+                 FormatUnitChange(lever.weight, u"N", FormatForce(lever.weight))},
         {.label = QStringLiteral("Effort"),
          .numerator =
              weightForEffort + QLatin1Char(' ') + Times + QLatin1Char(' ') + machinesEntryText(d1),

@@ -243,13 +243,15 @@ void ElectricalTariff::ShowEnergyTariff() {
     draw::text(-20, 380,
                QStringLiteral("1 unit of electricity = 1 kWh     :     ") +
                    FormatKilowattHours(e.wattHours) + QStringLiteral("  = ") +
-                   FormatDecimalOfResult(e.units, -1) + QStringLiteral(" units"),
+                   tariffUnitsNumber(e.wattHours) + QStringLiteral(" units"),
                boldText(LightRed));
     draw::fraction(280, 245, QStringLiteral("Cost of energy"),
                    QStringLiteral("No. units ") + Times + QStringLiteral(" Pence-per-unit"),
                    QStringLiteral("100"), boldText(Black));
-    draw::text(draw::afterLast(10), 245,
-               QStringLiteral(" = £") + workedValueText(e.costPence / 100), boldText(Black));
+    draw::text(draw::afterLast(10), 245, QStringLiteral(" = ") + tariffCostText(e),
+               boldText(Black));
+    if (const QString remark = tariffCostRemark(e); !remark.isEmpty())
+        draw::text(340, 268, remark, plainText(Black));
 
     useCalcbox();
     draw::workedLine(10, 30,
@@ -262,12 +264,12 @@ void ElectricalTariff::ShowEnergyTariff() {
     draw::text(10, 90, tariffWorkLine(v.TimeT, e), CalculationText);
     draw::text(10, 120, tariffEnergyUsedLine(v.TimeT, e), CalculationText);
     // The work carries the figures the units need when worked from it as printed.
+    // The units are the number of the kilowatt-hours, one text for both.
     const auto unitsOf = [](double joules) {
-        const auto units = static_cast<decltype(e.units)>(joules / 3600000);
-        return QStringLiteral(" = ") + workedValueText(units) + QStringLiteral(" = ") +
+        return QStringLiteral(" = ") + tariffUnitsNumber(joules / 3600) + QStringLiteral(" = ") +
                FormatKilowattHours(joules / 3600);
     };
-    const QString unitsText = QStringLiteral(" = ") + workedValueText(e.units) +
+    const QString unitsText = QStringLiteral(" = ") + tariffUnitsNumber(e.wattHours) +
                               QStringLiteral(" = ") + FormatKilowattHours(e.wattHours);
     draw::workedLine(
         10, 155,
@@ -387,7 +389,7 @@ void ElectricalTariff::sub3() {
     draw::fraction(draw::afterLast(10), 30, Times, QStringLiteral("100"),
                    enteredValueText(v.HeatEfficiency), CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 30,
-               QStringLiteral(" = ") + workedValueText(kwh) + QStringLiteral(" = ") +
+               QStringLiteral(" = ") + tariffUnitsNumber(kwh * 1000) + QStringLiteral(" = ") +
                    FormatKilowattHours(kwh * 1000),
                CalculationText);
 }

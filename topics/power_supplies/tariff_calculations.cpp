@@ -4,6 +4,7 @@
 #include "common/drawing/signs.h"
 #include "common/format/double_result.h"
 #include "common/format/general_text.h"
+#include "common/format/money_pence.h"
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
@@ -69,6 +70,24 @@ int tariffWaterLevel(float litres) {
     return vb::CInt(200.0 - litres * 0.46);
 }
 
+QString tariffUnitsNumber(double wattHours) {
+    QString text = FormatKilowattHours(wattHours);
+    if (text.endsWith(QStringLiteral("kWh")))
+        text.chop(3);
+    return text;
+}
+
+QString tariffCostText(const TariffEnergy& energy) {
+    return QStringLiteral("£") + workedValueText(RoundToPence(energy.costPence / 100));
+}
+
+QString tariffCostRemark(const TariffEnergy& energy) {
+    const double pounds = energy.costPence / 100;
+    if (RoundToPence(pounds) == 0 && pounds > 0)
+        return QStringLiteral("The cost is less than half a penny.");
+    return {};
+}
+
 QString tariffChargeLine(float current, float seconds) {
     const double charge = tariffCharge(current, seconds, 0).charge;
     return QStringLiteral("Charge Q = ") + enteredValueText(current) + u' ' + Times + u' ' +
@@ -93,12 +112,28 @@ QString tariffWorkLine(float seconds, const TariffEnergy& energy) {
 }
 
 QString tariffEnergyUsedLine(float seconds, const TariffEnergy& energy) {
-    // The hours carry the figures the energy is worked to (2.5 seconds are 0.000694 hours).
-    // Watts times hours are watt-hours, restated so (the product of the numbers printed, which
-    // a calculator gives) before the change to kilowatt-hours.
+    // The power and the hours carry together the figures with which their product, as printed,
+    // gives the energy as printed (2.5 seconds are 0.000694 hours; 0.1996 W, not 0.200 W, over
+    // 5 hours gives 0.998Wh). Watts times hours are watt-hours, restated so (the product of the
+    // numbers printed, which a calculator gives) before the change to kilowatt-hours.
     const QString energyText = FormatKilowattHours(energy.wattHours);
-    const QString power = FormatCarriedFor(energy.power, energyText);
-    const QString hours = FormatCarriedFor(hoursOf(seconds), energyText);
+    // The product reads as the energy where it lies within half a unit of the printed number's
+    // last digit (1.99872Wh is the 0.002kWh printed), or where it prints the same text.
+    const QString energyNumber = tariffUnitsNumber(energy.wattHours);
+    const qsizetype point = energyNumber.indexOf(u'.');
+    const bool plain = !energyNumber.contains(u'E');
+    const double halfUnit =
+        0.5 * std::pow(10.0, -(point < 0 ? 0 : energyNumber.size() - point - 1));
+    const auto printedFrom = [&](const QList<double>& values) {
+        const double kilowattHours = values[0] * values[1] / 1000;
+        if (plain && std::fabs(kilowattHours - ValueAsPrinted(energyNumber)) <= halfUnit)
+            return energyText;
+        return FormatKilowattHours(values[0] * values[1]);
+    };
+    const QStringList operands = carriedTogetherToHold(
+        {energy.power, hoursOf(seconds)}, FiguresShown(energyText), energyText, printedFrom);
+    const QString& power = operands[0];
+    const QString& hours = operands[1];
     return QStringLiteral("Energy used = ") + power + u' ' + Times + u' ' + hours +
            QStringLiteral(" = ") +
            FormatRoundedUnitChange(ValueAsPrinted(power) * ValueAsPrinted(hours), u"Wh",

@@ -36,6 +36,16 @@ double tariffWaterHeatingKwh(float litres, float rise, float efficiency);
 // The drawn height of the water surface in a 200-litre tank whose bottom is at 200.
 int tariffWaterLevel(float litres);
 
+// The number of an energy's kilowatt-hour text: the units a meter counts ("0.00147" of
+// "0.00147kWh"), so that the units and the kilowatt-hours read as one number.
+QString tariffUnitsNumber(double wattHours);
+
+// The cost of the energy in pounds, to the penny as money is paid ("£1.07").
+QString tariffCostText(const TariffEnergy& energy);
+// Where the cost rounds to nothing though energy was used, the words that say why its £0 is no
+// slip ("The cost is less than half a penny."); empty otherwise.
+QString tariffCostRemark(const TariffEnergy& energy);
+
 // The calculation lines the window prints, as text.
 QString tariffChargeLine(float current, float seconds);
 QString tariffPowerLine(double current, float elementOhms);

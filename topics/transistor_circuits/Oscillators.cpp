@@ -459,15 +459,19 @@ void Oscillators::DrawRfOscillator() {
     draw::text(10, 25, QStringLiteral("f = "), style);
     // L1 and C1 carry the figures the frequency is worked from, not only the field's two
     // decimals.
-    const QString frequencyText = valueText(v.FrequencyF);
+    // The frequency in hertz has at least the figures of its prefixed text (0.50329 for
+    // 503.29mHz, where the field's two decimals would read 0.50).
+    const QString shownFrequency = FormatFrequency(v.FrequencyF, 0);
+    QString frequencyText = valueText(v.FrequencyF);
+    if (FiguresShown(frequencyText) < FiguresShown(shownFrequency))
+        frequencyText = FormatCarriedFor(v.FrequencyF, shownFrequency);
     const std::int16_t end = drawFractionOverRoot(
         30, 30, QStringLiteral("1"), QStringLiteral("2") + SpacedTimes + Pi + SpacedTimes,
         FormatCarriedFor(v.InductorL1, frequencyText) + SpacedTimes +
             FormatCarriedFor(v.CapacitanceC, frequencyText),
         style, LightBlue);
     draw::text(static_cast<std::int16_t>(end + 10), 25,
-               QStringLiteral(" = ") + frequencyText + QStringLiteral(" = ") +
-                   FormatFrequency(v.FrequencyF, 0),
+               QStringLiteral(" = ") + frequencyText + QStringLiteral(" = ") + shownFrequency,
                style);
 }
 

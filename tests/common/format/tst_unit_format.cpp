@@ -159,6 +159,10 @@ void TestUnitFormat::numberFormatters_data() {
     row("energy", "Energy", 0.5f, false, "500mJ");
     row("energy full", "Energy", 0.5f, true, "0.5Joules.");
     row("charge", "Charge", 1e-6f, false, "1µC");
+    row("charge of thousands: kC", "Charge", 12345, false, "12.35kC");
+    row("charge rounding up to a thousand: 1kC", "Charge", 999.996f, false, "1kC");
+    row("charge of millions: MC", "Charge", 2.5e6f, false, "2.50MC");
+    row("charge beyond every prefix: exponent form", "Charge", 1e30f, false, "1E+30C");
     row("charge full", "Charge", 2, true, "2Coulombs.");
     row("charge full, small: no exponent form", "Charge", 3.96e-7f, true, "0.000000396Coulombs.");
     row("conductance", "Conductance", 0.01f, false, "10mS");
@@ -306,6 +310,9 @@ void TestUnitFormat::numberFormatters_data() {
     row("frequency 1500", "Frequency", 1500, false, "1.50kHz");
     row("frequency 1000", "Frequency", 1000, false, "1kHz");
     row("frequency 0", "Frequency", 0, false, "0Hz");
+    row("frequency below a hertz: mHz", "Frequency", 0.4f, false, "400mHz");
+    row("frequency of a period of 12345 s: µHz", "Frequency", 1 / 12345.0f, false, "81µHz");
+    row("frequency below a micro-hertz: exponent form", "Frequency", 5e-8f, false, "5E-08Hz");
     row("frequency 3915.228", "Frequency", 3915.228f, false, "3.92kHz");
     row("frequency 1MHz", "Frequency", 1e6f, false, "1MHz");
     row("frequency 2.4GHz", "Frequency", 2.4e9f, false, "2.40GHz");

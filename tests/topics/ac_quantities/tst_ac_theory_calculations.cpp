@@ -215,8 +215,9 @@ void TestAcTheoryCalculations::oscilloscopeAnswer() {
     const std::vector<WorkedLine> lines = oscilloscopeWorkedLines(s);
     QCOMPARE(lines.size(), std::size_t(6));
     QCOMPARE(lines[0].flattened(), QStringLiteral("TIME/DIV = 1"));
-    QCOMPARE(lines[1].flattened(), QStringLiteral("No div's complete cycle = 6.67"));
-    QCOMPARE(lines[2].flattened(), QStringLiteral("Frequency = 1/1 × 6.67 = 0.15 = 0.15Hz"));
+    // 150mHz shows five figures of the frequency: the divisions carry those it is worked from.
+    QCOMPARE(lines[1].flattened(), QStringLiteral("No div's complete cycle = 6.6667"));
+    QCOMPARE(lines[2].flattened(), QStringLiteral("Frequency = 1/1 × 6.6667 = 0.15 = 150mHz"));
     QCOMPARE(lines[4].flattened(), QStringLiteral("No Vertical Divisions = 4"));
     QCOMPARE(lines[5].flattened(),
              QStringLiteral("Peak-to-Peak Amplitude = 0.10 × 4 = 0.40 = 400mV"));

@@ -1,5 +1,6 @@
 // The percentages window's results in single precision: a decimal's percentage parts, a
 // percentage as a decimal, the money tables year by year and the reliability product.
+#include "common/format/number_format.h"
 #include "common/shared_state.h"
 #include "topics/arithmetic/percentage_calculations.h"
 
@@ -20,6 +21,8 @@ private Q_SLOTS:
     void moneyTable();
     void compoundedSum_data();
     void compoundedSum();
+    void wholePenceNote_data();
+    void wholePenceNote();
     void reliability_data();
     void reliability();
 };
@@ -167,6 +170,29 @@ void TestPercentageCalculations::compoundedSum() {
     // A Single's error is a few parts in 10^8; double rounding is far below 10^-12.
     QVERIFY2(std::abs(worked - sum) <= std::abs(sum) * 1e-12,
              qPrintable(QString::number(worked, 'g', 17)));
+}
+
+// The formula's sum and the table's, as printed: a note only where they read as two sums.
+void TestPercentageCalculations::wholePenceNote_data() {
+    QTest::addColumn<double>("initial");
+    QTest::addColumn<float>("rate");
+    QTest::addColumn<bool>("reduce");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("interest, a penny apart")
+        << 1000.0 << 5.5f << false
+        << "The table adds each year's interest in whole pence, so it ends at £1306.97.";
+    QTest::newRow("depreciation, alike") << 1000.0 << 5.5f << true << QString();
+    QTest::newRow("no interest, alike") << 1000.0 << 0.0f << false << QString();
+}
+
+void TestPercentageCalculations::wholePenceNote() {
+    QFETCH(double, initial);
+    QFETCH(float, rate);
+    QFETCH(bool, reduce);
+    QFETCH(QString, note);
+    const QString formula = FormatValue(percentageCompoundedSum(initial, rate, 5, reduce), 0);
+    const QString table = FormatValue(percentageMoneyTable(initial, rate, 5, reduce).closing, 0);
+    QCOMPARE(::wholePenceNote(formula, table, QStringLiteral("adds each year's interest")), note);
 }
 
 void TestPercentageCalculations::reliability_data() {

@@ -87,14 +87,25 @@ void TestPercentages::subTopicsThroughTheContents_data() {
                        "interest year. 2.  =  £58.03",
                        "Principal year. 3.  £1113.03",
                        "Principal plus interest end year  5.     £1306.97"}
-        << QStringList{"Principal after n years  =    1000 × [  1 +", "5.50", "100", "5",
-                       "= £1306.96"};
+        << QStringList{"Principal after n years  =    1000 × [  1 +",
+                       "5.50",
+                       "100",
+                       "5",
+                       "= £1306.96",
+                       "The table adds each year's interest in whole pence, so it ends at "
+                       "£1306.97."};
     QTest::newRow("appreciation")
         << 6 << "PERCENTAGES:   Appreciation." << QStringList{"1000", "5.50", "5"}
         << QStringList{"Value year. 4.          £1174.25", "Appreciation year. 1.  =  £55",
                        "Total Appreciation = Value end of year  5.  £1306.97 - Initial cost of "
                        "£1000 = £306.97"}
-        << QStringList{"Value after n years  =    1000 × (", "100 + 5.50", ")", "5", "= £1306.96"};
+        << QStringList{"Value after n years  =    1000 × (",
+                       "100 + 5.50",
+                       ")",
+                       "5",
+                       "= £1306.96",
+                       "The table adds each year's appreciation in whole pence, so it ends at "
+                       "£1306.97."};
     QTest::newRow("depreciation")
         << 7 << "PERCENTAGES:   Depreciation." << QStringList{"1000", "5.50", "5"}
         << QStringList{"Value year. 2.          £945", "Value year. 3.          £893.02",

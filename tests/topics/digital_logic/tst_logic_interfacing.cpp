@@ -115,7 +115,7 @@ void TestLogicInterfacing::cmosInputStates() {
 void TestLogicInterfacing::clockFrequencies() {
     Fixture fixture;
     LogicInterfacing& window = fixture.openByName(3);
-    QVERIFY(shows(window, QStringLiteral("Frequency = 0.40Hz")));
+    QVERIFY(shows(window, QStringLiteral("Frequency = 400mHz")));
     QVERIFY(shows(window, QStringLiteral("R1 = 10M")));
     QVERIFY(shows(window, QStringLiteral("C1 = 250nF")));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("R1 = 56kOhms"));
@@ -137,7 +137,7 @@ void TestLogicInterfacing::setUpResetsTheStatesAndButtons() {
     click(window, 0);
     click(window, 1);
     fixture.openByName(3);
-    QVERIFY(shows(window, QStringLiteral("Frequency = 0.40Hz")));
+    QVERIFY(shows(window, QStringLiteral("Frequency = 400mHz")));
     fixture.openByName(0);
     QVERIFY(shows(window, QStringLiteral("Voltage across R1 = 0V")));
     QVERIFY(!window.Trigger[1].Visible());

@@ -59,8 +59,8 @@ void TestLogicInterfacingCalculations::clockFrequency_data() {
     QTest::addColumn<float>("r1");
     QTest::addColumn<float>("c1");
     QTest::addColumn<QString>("frequency");
-    QTest::newRow("10M 250n") << 1E7f << 2.5E-7f << QStringLiteral("0.40Hz");
-    QTest::newRow("10M 1u") << 1E7f << 1E-6f << QStringLiteral("0.10Hz");
+    QTest::newRow("10M 250n") << 1E7f << 2.5E-7f << QStringLiteral("400mHz");
+    QTest::newRow("10M 1u") << 1E7f << 1E-6f << QStringLiteral("100mHz");
     QTest::newRow("56k 250n") << 56000.0f << 2.5E-7f << QStringLiteral("71.43Hz");
     QTest::newRow("56k 1u") << 56000.0f << 1E-6f << QStringLiteral("17.86Hz");
     QTest::newRow("no capacitor") << 56000.0f << 0.0f << QStringLiteral("0Hz");

@@ -43,6 +43,9 @@ void TestTariffCalculations::charge_data() {
     // The current shows every figure it was typed with: "5.21 × 25" gave 130.25, not 130.18.
     QTest::newRow("a current of 5.207A") << 5.207f << 25.0f << 140.0f << 130.175f << 26.8869f
                                          << "Charge Q = 5.207 × 25 = 130.175 = 130.18C";
+    // Thousands of coulombs read with a prefix, restated in coulombs first.
+    QTest::newRow("kilocoulombs") << 12.5f << 1000.0f << 140.0f << 12500.0f << 11.2f
+                                  << "Charge Q = 12.50 × 1000 = 12500 = 12.50kC";
 }
 
 void TestTariffCalculations::charge() {
@@ -72,16 +75,31 @@ void TestTariffCalculations::energy_data() {
     QTest::addColumn<float>("cost");
     QTest::addColumn<QString>("work");
     QTest::addColumn<QString>("used");
+    QTest::addColumn<QString>("costText");
     QTest::newRow("defaults") << 120.0f << 5.0f << 18000.0f << 7.4f << 2880.0f << 14.4f << 106.56f
                               << "Work = 2880 × 18000 = 51840000 = 51840000J"
-                              << "Energy used = 2880 × 5 = 14400Wh = 14.40kWh";
+                              << "Energy used = 2880 × 5 = 14400Wh = 14.40kWh"
+                              << "£1.07";
     QTest::newRow("kettle") << 240.0f << 24.0f << 3600.0f << 20.0f << 2400.0f << 2.4f << 48.0f
                             << "Work = 2400 × 3600 = 8640000 = 8640000J"
-                            << "Energy used = 2400 × 1 = 2400Wh = 2.40kWh";
+                            << "Energy used = 2400 × 1 = 2400Wh = 2.40kWh"
+                            << "£0.48";
     // A few seconds are a small fraction of an hour: the hours keep the figures of the energy.
     QTest::newRow("seconds") << 120.0f << 5.0f << 2.5f << 7.4f << 2880.0f << 0.002f << 0.0148f
                              << "Work = 2880 × 2.50 = 7200 = 7200J"
-                             << "Energy used = 2880 × 0.000694 = 2Wh = 0.002kWh";
+                             << "Energy used = 2880 × 0.000694 = 2Wh = 0.002kWh"
+                             << "£0";
+    // Under a tenth of a unit the energy keeps three figures (0.00147kWh, not 0.001kWh).
+    QTest::newRow("two seconds of a heater")
+        << 230.0f << 20.0f << 2.0f << 15.0f << 2645.0f << 0.00146944f << 0.0220417f
+        << "Work = 2645 × 2 = 5290 = 5290J"
+        << "Energy used = 2645 × 0.000556 = 1.47Wh = 0.00147kWh"
+        << "£0";
+    // Money is paid to the penny: half a penny rounds up.
+    QTest::newRow("half a penny") << 100.0f << 10.0f << 3600.0f << 0.5f << 1000.0f << 1.0f << 0.5f
+                                  << "Work = 1000 × 3600 = 3600000 = 3600000J"
+                                  << "Energy used = 1000 × 1 = 1000Wh = 1kWh"
+                                  << "£0.01";
 }
 
 void TestTariffCalculations::energy() {
@@ -94,6 +112,7 @@ void TestTariffCalculations::energy() {
     QFETCH(float, cost);
     QFETCH(QString, work);
     QFETCH(QString, used);
+    QFETCH(QString, costText);
     const TariffEnergy e = tariffEnergy(volts, ohms, seconds, pence);
     QCOMPARE(e.current, volts / ohms);
     QVERIFY(std::fabs(e.power - power) < 1e-2f);
@@ -101,6 +120,9 @@ void TestTariffCalculations::energy() {
     QVERIFY(std::fabs(e.costPence - cost) < 1e-3f);
     QCOMPARE(tariffWorkLine(seconds, e), work);
     QCOMPARE(tariffEnergyUsedLine(seconds, e), used);
+    QCOMPARE(tariffCostText(e), costText);
+    // A cost that rounds to nothing though energy was used says so in words.
+    QCOMPARE(tariffCostRemark(e).isEmpty(), costText != QStringLiteral("£0"));
 }
 
 // A supply whose power, work or units lie beyond a Single still gives numbers, worked in double.

@@ -155,7 +155,7 @@ void TestCapacitanceCalculations::chargeSumsBeyondSingleRange() {
 void TestCapacitanceCalculations::chargeSumsOfRoundEntries_data() {
     addChargeSumColumns();
 
-    QTest::newRow("V 99999999999") << 1e-5f << 99999999999.0f << 0.1f << "1000000C"
+    QTest::newRow("V 99999999999") << 1e-5f << 99999999999.0f << 0.1f << "1MC"
                                    << "5E+16J"
                                    << "500000000000000kW"
                                    << "10000000A";
@@ -163,7 +163,7 @@ void TestCapacitanceCalculations::chargeSumsOfRoundEntries_data() {
                                     << "15J"
                                     << "15kW"
                                     << "3000A";
-    QTest::newRow("C 0.02, V 1000000, t 0.001") << 0.02f << 1000000.0f << 0.001f << "20000C"
+    QTest::newRow("C 0.02, V 1000000, t 0.001") << 0.02f << 1000000.0f << 0.001f << "20kC"
                                                 << "10000000000J"
                                                 << "10000000000kW"
                                                 << "20000000A";
