@@ -48,11 +48,12 @@ std::optional<double> shownInBaseUnit(double magnitude, const QString& shown) {
 }
 
 // A magnitude with `figures` significant figures, no more and no fewer than it has (trailing
-// zeros of decimals dropped): in plain decimals, or in exponent form beyond them (1.2E-10).
+// zeros of decimals dropped): in plain decimals as every number a learner reads, or in exponent
+// form beyond them (below a millionth, 1.2E-10, and from 10^15 up).
 QString figuresNumber(double magnitude, int figures) {
     if (magnitude == 0)
         return QStringLiteral("0");
-    if (magnitude < 1e-4 || magnitude >= 1e15)
+    if (magnitude < 1e-6 || magnitude >= 1e15)
         return ExponentWithFigures(magnitude, figures);
     const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
     QString text = QString::number(magnitude, 'f', std::max(0, figures - 1 - exponent));

@@ -5,6 +5,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/single_text.h"
+#include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
 #include "platform/values/number_text.h"
 #include "topics/reactive/carried_figures.h"
@@ -185,15 +186,21 @@ ExponentLine rlCoilVoltageAtT1Line(float voltage, const TimeConstantResult& resu
                                    const RlValuesAtT1& atT1) {
     return {QStringLiteral("VL @ t1 = ") + valueText(voltage) + QLatin1Char(' ') + Times +
                 QStringLiteral(" e sup(-") + result.ratioText + QStringLiteral(")"),
-            result.timeConstant == 0 ? QString()
-                                     : QStringLiteral(" = ") + FormatVoltage(atT1.coilVoltage)};
+            result.timeConstant == 0
+                ? QString()
+                : QStringLiteral(" = ") + FormatRoundedUnitChange(atT1.coilVoltage, u"V",
+                                                                  FormatVoltage(atT1.coilVoltage))};
 }
 
+// The exponent is worked in volts and amperes: a result shown with a prefix follows as a change
+// of unit of its own ("= 0.07869A = 78.69mA").
 ExponentLine rlCurrentAtT1Line(float voltage, float resistance, const TimeConstantResult& result,
                                const RlValuesAtT1& atT1) {
     const double steadyCurrent = resistorCurrent(voltage, resistance);
     return {QStringLiteral("IL @ t1 = ") + FormatValue(steadyCurrent, 0) + QLatin1Char(' ') +
                 Times + QStringLiteral(" (1 - e sup(-") + result.ratioText + QStringLiteral(")"),
-            result.timeConstant == 0 ? QStringLiteral(")")
-                                     : QStringLiteral(") = ") + FormatCurrent(atT1.current)};
+            result.timeConstant == 0
+                ? QStringLiteral(")")
+                : QStringLiteral(") = ") +
+                      FormatRoundedUnitChange(atT1.current, u"A", FormatCurrent(atT1.current))};
 }

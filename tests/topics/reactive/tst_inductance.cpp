@@ -124,7 +124,7 @@ void TestInductance::subTopicsThroughTheContents_data() {
     QTest::newRow("time constant")
         << 4 << "Calculating RL Time Constant." << QStringList{"100V", "250mH", "500R", "250µs"}
         << QStringList{"To Steady State 2.50ms", "VL @ 1× t const = 37V", "t1"}
-        << QStringList{"t1/T = 0.5", "= 60.65V", "= 0.20 = 200mA", ") = 78.69mA"} << false;
+        << QStringList{"t1/T = 0.5", "= 60.65V", "= 0.20 = 200mA", ") = 0.07869A = 78.69mA"} << false;
 }
 
 void TestInductance::subTopicsThroughTheContents() {
@@ -315,7 +315,7 @@ void TestInductance::t1IsHeldToFiveTimeConstants_data() {
         QStringLiteral("Your input value is out of range and has been restricted to ");
     const QString heldByLr =
         QStringLiteral("t1 may not exceed five time constants (5T): t1 has been restricted to ");
-    const QStringList atFiveT{"t1/T = 5", "= 673.79mV", ") = 198.65mA"};
+    const QStringList atFiveT{"t1/T = 5", "= 0.67379V = 673.79mV", ") = 0.19865A = 198.65mA"};
     // T = 250mH / 500R = 500µs: the current is steady at 2.50ms.
     QTest::newRow("t1 10ms beyond 5T")
         << QString() << 3 << "10"
@@ -324,7 +324,7 @@ void TestInductance::t1IsHeldToFiveTimeConstants_data() {
                                      << "msec" << QString() << 0.0025f << "2.50ms" << atFiveT;
     QTest::newRow("t1 within 5T passes")
         << QString() << 3 << "1"
-        << "msec" << QString() << 0.001f << "1ms" << QStringList{"t1/T = 2", ") = 172.93mA"};
+        << "msec" << QString() << 0.001f << "1ms" << QStringList{"t1/T = 2", ") = 0.17293A = 172.93mA"};
     QTest::newRow("R 1k brings 5T below t1 2ms")
         << "2" << 2 << "1"
         << "kOhms" << heldByLr + "1.25ms" << 0.00125f << "1.25ms"

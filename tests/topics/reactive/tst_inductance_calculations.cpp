@@ -131,13 +131,13 @@ void TestInductanceCalculations::timeConstant_data() {
     // 100 V across 500 R and 250 mH: T = 500 µs and a steady 200 mA.
     QTest::newRow("defaults: half a time constant")
         << 0.00025f << "0.5" << 60.653f << 0.078694f << " = 60.65V"
-        << ") = 78.69mA";
+        << ") = 0.07869A = 78.69mA";
     QTest::newRow("one time constant: 37% and 63%")
         << 0.0005f << "1" << 36.788f << 0.126424f << " = 36.79V"
-        << ") = 126.42mA";
+        << ") = 0.12642A = 126.42mA";
     QTest::newRow("t1 cut to five time constants")
-        << 0.01f << "5" << 0.67379f << 0.198652f << " = 673.79mV"
-        << ") = 198.65mA";
+        << 0.01f << "5" << 0.67379f << 0.198652f << " = 0.67379V = 673.79mV"
+        << ") = 0.19865A = 198.65mA";
     QTest::newRow("at the instant S1 closes: all V across L, no current")
         << 0.0f << "0" << 100.0f << 0.0f << " = 100V"
         << ") = " + FormatCurrent(0);
