@@ -92,8 +92,7 @@ private Q_SLOTS:
 void TestOpampCalculators::difference() {
     korvane::test::CalculatorFixture<TB_Diff> fixture;
     TB_Diff& window = fixture.open();
-    QCOMPARE(window.Caption(),
-             QStringLiteral("Difference, Integrator and Differentiator Op-Amps."));
+    QCOMPARE(window.Caption(), QStringLiteral("Difference, Integrator and Differentiator Op-Amps"));
     checkFreshResults(window);
     QVERIFY(!window.Resultsbox[1].isVisibleTo(&window));
     checkExampleToggle(window, window.options()[0].example);
@@ -324,7 +323,7 @@ void TestOpampCalculators::heatsinkTinyEntriesReadInExponentForm_data() {
     QTest::newRow("Ta 1E-30") << 1 << "0.000000000000000000000000000001"
                               << "1E-30°C";
     QTest::newRow("Ta -0.00005") << 1 << "-0.00005"
-                               << "(-0.00005)°C";
+                                 << "(-0.00005)°C";
     QTest::newRow("Øjc 1E-30") << 3 << "0.000000000000000000000000000001"
                                << "1E-30°C/W";
     QTest::newRow("Øjc 0.001 stays plain") << 3 << "0.001"
