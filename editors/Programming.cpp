@@ -195,7 +195,7 @@ QString Programming::CopyBuffer;
 Programming::Programming()
     : Form(formName(), Kind::Child)
     , ScriptControl1(std::make_unique<vb::ScriptEngine>(&host_)) {
-    SetCaption(QStringLiteral("BASIC Programming."));
+    SetCaption(QStringLiteral("BASIC Programming"));
     SetSizable(false);
     createControls();
 }
@@ -262,7 +262,7 @@ void Programming::createControls() {
         QStringLiteral("Apply the powerful features of VBScript to your project."));
     SSPanel2 = named(new vb::Panel3D(this), QStringLiteral("SSPanel2"));
     SSPanel2->Move(12360, 7680, 1695, 2415);
-    SSPanel2->SetCaption(QStringLiteral("BASIC Programming."));
+    SSPanel2->SetCaption(QStringLiteral("BASIC Programming"));
 }
 
 template <typename Button>
@@ -649,7 +649,7 @@ bool Programming::SaveProgram() {
 
 void Programming::nameFileInTitle(const QString& path) {
     // As a desktop editor does, so that the student sees which file the pane holds.
-    SetCaption(QFileInfo(path).fileName() + QStringLiteral(" - BASIC Programming."));
+    SetCaption(QFileInfo(path).fileName() + QStringLiteral(" - BASIC Programming"));
 }
 
 void Programming::OpenProgram() {

@@ -8,6 +8,7 @@
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
 #include "common/framework/layout.h"
+#include "common/framework/window_title.h"
 #include "common/shared_state.h"
 #include "editors/StatsEditor.h"
 #include "editors/stats_calculations.h"
@@ -18,6 +19,7 @@
 #include "platform/values/whole_numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace {
@@ -35,7 +37,10 @@ constexpr double ValueAxisTop = 30;
 // that no bar runs through it.
 constexpr double BelowFormulaAxisTop = 100;
 constexpr std::int16_t LabelY = 410;
+// The class axis's title stands here, or lower under a second row of labels, but always
+// inside the picture.
 constexpr std::int16_t TitleY = 427;
+constexpr double PictureBottom = 445;
 constexpr double TickLength = 5;
 // The least room between two labels under the class axis.
 constexpr double LabelGap = 3;
@@ -100,14 +105,19 @@ void drawFrequencyAxes(double left, double top) {
                 QStringLiteral("c0 d%1 r%2").arg(AxisBottom - top).arg(AxisRight - left));
 }
 
-// The height of a value label's text, in picture units: none while there is no picture to
-// draw on. A font size the picture refuses (a font step far up) leaves the font it has.
-double valueLabelHeight() {
+// The height of a text in the given style, in picture units: none while there is no picture
+// to draw on. A font size the picture refuses (a font step far up) leaves the font it has.
+double textHeight(const TextStyle& style) {
     if (CurrentPicture.isNull())
         return 0;
     vb::PictureBox& picture = *CurrentPicture;
-    vb::skipOnError([&] { SetPrinterFont(picture, plainText(Black).size, false); });
+    vb::skipOnError([&] { SetPrinterFont(picture, style.size, false); });
     return picture.TextHeight(QStringLiteral("0"));
+}
+
+// The height of a value label's text, in picture units.
+double valueLabelHeight() {
+    return textHeight(plainText(Black));
 }
 
 // The top of a value label centred on the level y, so that it reads as that level.
@@ -137,24 +147,60 @@ QStringList scaleLabels(const RoundedScale& rounded) {
 }
 
 // The labels under the class axis, each centred on its x. A label that would touch the one
-// before it is left out, so that no two run together and read as one number.
+// before it goes on a second row under the first, so that the start of a narrow class is still
+// named beside its neighbour; the axis title then moves down under both rows. A label that
+// would touch on both rows, or a second row the picture has no room for under its title, is
+// left out, so that no two labels run together and read as one number.
 class ClassLabelRow {
 public:
     explicit ClassLabelRow(TextStyle style)
-        : style_(style) {}
+        : style_(style)
+        , secondRowY_(LabelY + textHeight(style) + RowGap) {}
 
     void add(double x, const QString& text) {
         const double half = draw::textWidth(text, style_) / 2.0;
         const std::int16_t centre = at(x);
-        if (centre - half < lastRight_ + LabelGap)
+        if (centre - half >= lastRight_[0] + LabelGap) {
+            draw::textCentred(centre, LabelY, text, style_);
+            lastRight_[0] = centre + half;
             return;
-        draw::textCentred(centre, LabelY, text, style_);
-        lastRight_ = centre + half;
+        }
+        if (!secondRowFits() || centre - half < lastRight_[1] + LabelGap)
+            return;
+        draw::textCentred(centre, at(secondRowY_), text, style_);
+        lastRight_[1] = centre + half;
+    }
+
+    // The axis title, centred on x under the labels.
+    void title(std::int16_t x, const QString& text) const {
+        draw::textCentred(x, titleY(), text, boldText(Black));
+    }
+
+    // The axis title, starting at x under the labels.
+    void titleFrom(std::int16_t x, const QString& text) const {
+        draw::text(x, titleY(), text, boldText(Black));
     }
 
 private:
+    static constexpr double RowGap = 1;
+    static constexpr double NoLabel = -AxisRight;
+
+    bool secondRowUsed() const { return lastRight_[1] != NoLabel; }
+
+    // Where the title goes under a second row.
+    double titleUnderSecondRow() const {
+        return std::max<double>(TitleY, secondRowY_ + textHeight(style_) + RowGap);
+    }
+
+    bool secondRowFits() const {
+        return titleUnderSecondRow() + textHeight(boldText(Black)) <= PictureBottom;
+    }
+
+    std::int16_t titleY() const { return secondRowUsed() ? at(titleUnderSecondRow()) : TitleY; }
+
     TextStyle style_;
-    double lastRight_ = -AxisRight;
+    double secondRowY_;
+    std::array<double, 2> lastRight_ = {NoLabel, NoLabel};
 };
 
 // A title down the vertical axis, one character under another from (AxisTitleX, y).
@@ -189,7 +235,7 @@ ValueAxis frequencyScale(const QList<int>& frequencies) {
 // ---- what the charts share ----
 
 void StatsEditor::openChart(const QString& chartName, double calcboxHeight) {
-    SetCaption(TopicTitle + QStringLiteral(":   ") + chartName);
+    SetCaption(WindowTitle(TopicTitle, chartName));
     vb::skipOnError([&] { Calcbox->SetHeight(calcboxHeight); });
 }
 
@@ -224,7 +270,6 @@ void StatsEditor::DrawStatsPolygon() {
     drawFrequencyAxes(left, ValueAxisTop);
     const double w = (AxisRight - left) / LastRow;
     drawTicks(left, w, Black);
-    draw::textCentred(300, TitleY, QStringLiteral("Data Values x"), boldText(Black));
     ClassLabelRow labels(plainText(Black));
     for (int i = 0; i <= LastRow; ++i) {
         const auto row = static_cast<std::size_t>(i);
@@ -238,6 +283,7 @@ void StatsEditor::DrawStatsPolygon() {
                    static_cast<float>(y2), LightRed);
         draw::dotLarge(at(x1), at(y1), LightBlue);
     }
+    labels.title(300, QStringLiteral("Data Values x"));
     closeChart();
 }
 
@@ -249,7 +295,6 @@ void StatsEditor::DrawStatsGrouped() {
     const double w = (AxisRight - left) / (LastRow + 1);
     const double h = w / 2;
     drawTicks(left, w, Black);
-    draw::textCentred(300, TitleY, QStringLiteral("Class range x1 to x2."), boldText(Black));
     ClassLabelRow labels(plainText(Black, static_cast<std::int16_t>(labelSize())));
     for (int i = 0; i <= LastRow; ++i) {
         const auto row = static_cast<std::size_t>(i);
@@ -267,6 +312,7 @@ void StatsEditor::DrawStatsGrouped() {
                    static_cast<float>(y2), Green);
         draw::dotLarge(at(m1), at(y1), LightBlue);
     }
+    labels.title(300, QStringLiteral("Class range x1 to x2"));
     drawFrequencyAxes(left, ValueAxisTop);
     closeChart();
 }
@@ -280,7 +326,6 @@ void StatsEditor::DrawStatsBar() {
     const double w = (AxisRight - left) / (LastRow + 1);
     const double h = w / 2;
     drawTicks(left, w, Black);
-    draw::text(290, TitleY, QStringLiteral("Labels"), boldText(Black));
     ClassLabelRow labels(plainText(Black, static_cast<std::int16_t>(labelSize())));
     for (int i = 0; i <= LastRow; ++i) {
         const double centre = left + h + i * w;
@@ -290,6 +335,7 @@ void StatsEditor::DrawStatsBar() {
                    static_cast<float>(-FreqValues[static_cast<std::size_t>(i)] * units), Brown,
                    QStringLiteral("BF"));
     }
+    labels.titleFrom(290, QStringLiteral("Labels"));
     closeChart();
 }
 
@@ -322,7 +368,6 @@ void StatsEditor::DrawStatsHistogram() {
     const double w = (AxisRight - left) / (LastRow + 1);
     // The tick marks are drawn in the picture's own white.
     drawTicks(left, w, White);
-    draw::textCentred(300, TitleY, QStringLiteral("Class range x1 to x2"), boldText(Black));
     ClassLabelRow labels(plainText(Black, static_cast<std::int16_t>(labelSize())));
     for (int i = 0; i <= LastRow; ++i) {
         const auto row = static_cast<std::size_t>(i);
@@ -335,6 +380,7 @@ void StatsEditor::DrawStatsHistogram() {
     }
     // The end of the last class.
     labels.add(left + (LastRow + 1) * w, plain(cw + XValues[static_cast<std::size_t>(LastRow)]));
+    labels.title(300, QStringLiteral("Class range x1 to x2"));
     if (cw == 1) {
         PrintAxisTitle(140, title, Black);
     } else {
@@ -365,7 +411,6 @@ void StatsEditor::DrawStatsUnequal() {
     const double units = unitsPerValue(rounded, BelowFormulaAxisTop);
     // The tick marks are drawn in the picture's own white; they do not follow the bars.
     drawTicks(left, (AxisRight - left) / LastRow, White);
-    draw::textCentred(300, TitleY, QStringLiteral("Class range x1 to x2"), boldText(Black));
     ClassLabelRow labels(plainText(Black, static_cast<std::int16_t>(labelSize())));
     double x = left;
     for (int i = 0; i <= LastRow; ++i) {
@@ -378,6 +423,7 @@ void StatsEditor::DrawStatsUnequal() {
                    QStringLiteral("B"));
         x += widths[i];
     }
+    labels.title(300, QStringLiteral("Class range x1 to x2"));
     draw::fraction(200, 40, DensityTitle, DensityNumerator, DensityDenominator, plainText(Black));
     closeChart();
 }
@@ -469,7 +515,7 @@ void StatsEditor::DrawStatsCumulative() {
                    AxisBottom + TickLength, Black);
         draw::dotLarge(at(xa), at(ya), LightBlue);
     }
-    draw::textCentred(300, TitleY, QStringLiteral("Class range x1 to x2"), boldText(Black));
+    labels.title(300, QStringLiteral("Class range x1 to x2"));
 
     draw::text(350, 139, QStringLiteral("Cumulative Frequency"), underlinedText(Black));
     std::int64_t runningSum = 0;

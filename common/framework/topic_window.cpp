@@ -8,6 +8,7 @@
 #include "common/framework/shared_windows.h"
 #include "common/framework/value_dialog.h"
 #include "common/framework/value_entry.h"
+#include "common/framework/window_title.h"
 #include "common/shared_state.h"
 #include "platform/forms/convert.h"
 #include "platform/forms/event_handler.h"
@@ -381,7 +382,7 @@ void TopicWindow::results() {
 void TopicWindow::drawSubTopic(const SubTopicRow& row) {
     // The sub-topic procedure goes on after a failing step; a failure it lets out ends the
     // procedure, never the redraw, so that the redraw always leaves its frame behind.
-    vb::skipOnError([&] { SetCaption(TopicTitle + QStringLiteral(":   ") + row.heading); });
+    vb::skipOnError([&] { SetCaption(WindowTitle(TopicTitle, row.heading)); });
     vb::skipOnError([&] { Calcbox->SetHeight(row.calcboxHeight); });
     drawingStoppedBy_.clear();
     if (row.draw == nullptr)

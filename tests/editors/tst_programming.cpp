@@ -134,7 +134,7 @@ void TestProgramming::opensFromTheMenu() {
     Programming* workbench = open();
     QVERIFY(workbench != nullptr);
     QCOMPARE(FullPrecision, False);
-    QCOMPARE(workbench->Caption(), QStringLiteral("BASIC Programming."));
+    QCOMPARE(workbench->Caption(), QStringLiteral("BASIC Programming"));
     QCOMPARE(session.frame().mdiArea()->activeSubWindow(), workbench->subWindow());
     // The pane starts empty: "Programming Pane." is a greyed placeholder, no text of the
     // program.
@@ -720,7 +720,7 @@ void TestProgramming::printedListing() {
     workbench->Toolbar1_ButtonClick(3);
     PdfContents pdf = readPdf(folder.filePath(QStringLiteral("1.pdf")));
     QCOMPARE(pdf.pageCount, 2);
-    QVERIFY(pdf.containsText(QStringLiteral("BASIC Programming.")));
+    QVERIFY(pdf.containsText(QStringLiteral("BASIC Programming")));
     QVERIFY(pdf.containsText(
         (QStringLiteral("REM ") + QStringLiteral("word ").repeated(19)).trimmed()));
     QVERIFY(pdf.containsText(QStringLiteral("word ").repeated(10) + QStringLiteral("end")));
@@ -822,7 +822,7 @@ void TestProgramming::titleNamesTheFileSavedOrOpened() {
     session_ = &session;
     Programming* workbench = open();
     QVERIFY(workbench != nullptr);
-    QCOMPARE(workbench->Caption(), QStringLiteral("BASIC Programming."));
+    QCOMPARE(workbench->Caption(), QStringLiteral("BASIC Programming"));
     QTemporaryDir folder;
     const QString saved = folder.filePath(QStringLiteral("myprog.QBK"));
     const QString other = folder.filePath(QStringLiteral("other.QBK"));
@@ -831,10 +831,10 @@ void TestProgramming::titleNamesTheFileSavedOrOpened() {
     files.paths = {saved};
     workbench->Program->SetText(QStringLiteral("START\r\nPRINT 1\r\nFINISH"));
     workbench->Toolbar1_ButtonClick(2); // Save As
-    QCOMPARE(workbench->Caption(), QStringLiteral("myprog.QBK - BASIC Programming."));
+    QCOMPARE(workbench->Caption(), QStringLiteral("myprog.QBK - BASIC Programming"));
     files.paths = {other};
     workbench->Toolbar1_ButtonClick(1); // Open
-    QCOMPARE(workbench->Caption(), QStringLiteral("other.QBK - BASIC Programming."));
+    QCOMPARE(workbench->Caption(), QStringLiteral("other.QBK - BASIC Programming"));
 }
 
 void TestProgramming::rowNumbersFollowTheText_data() {

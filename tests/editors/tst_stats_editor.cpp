@@ -27,7 +27,7 @@ using editor_test::shownBoxes;
 namespace {
 
 constexpr int StatsEditorItem = 4;
-const QString Title = QStringLiteral("STATISTICS EDITOR:   ");
+const QString Title = QStringLiteral("STATISTICS EDITOR: ");
 
 const vb::DrawList& drawn(const StatsEditor& editor) {
     return editor.Picture1->drawList();
@@ -235,6 +235,8 @@ private Q_SLOTS:
     void unequalClassesAreEnteredOneByOne();
     void lockedCellsTakeNoClicks();
     void unequalHistogramOfTheDefaults();
+    void unequalHistogramNamesEveryClassStart_data();
+    void unequalHistogramNamesEveryClassStart();
     void unequalBarAreasAreTheFrequencies();
     void histogramLabelsAndTitles();
     void cumulativeChartOfTheDefaults();
@@ -304,7 +306,7 @@ void TestStatsEditor::opensWithTheFrequencyPolygon() {
     QVERIFY(editor != nullptr);
     QCOMPARE(session.frame().mdiArea()->activeSubWindow(), editor->subWindow());
     QCOMPARE(shownBoxes(session), QStringList());
-    QCOMPARE(editor->Caption(), Title + QStringLiteral("Frequency Polygon."));
+    QCOMPARE(editor->Caption(), Title + QStringLiteral("Frequency Polygon"));
     QCOMPARE(editor->SSPanel2->Caption(), editor->Caption());
     QCOMPARE(editor->Label2->Caption(), QStringLiteral("Data(x)       Freq.(f)"));
     QCOMPARE(editor->Combo1->Text(), QStringLiteral("Frequency Polygon."));
@@ -373,7 +375,7 @@ void TestStatsEditor::eachLoadingStartsAfresh() {
     editor = open();
     QVERIFY(editor != nullptr);
     QCOMPARE(SubTopic[StatsEditor::FormNumber], 0);
-    QCOMPARE(editor->Caption(), Title + QStringLiteral("Frequency Polygon."));
+    QCOMPARE(editor->Caption(), Title + QStringLiteral("Frequency Polygon"));
     QCOMPARE(editor->LastRow, 12);
     QCOMPARE(editor->Combo2->Text(), QStringLiteral(" 12"));
     QVERIFY(editor->Combo2->Enabled());
@@ -404,7 +406,7 @@ void TestStatsEditor::rowCountShowsRowsAndKeepsTexts() {
     QCOMPARE(column(editor->Freq, 0, 15), frequencies);
     QCOMPARE(editor->Values[15].Caption(), QStringLiteral(" 15"));
     QCOMPARE(dots(*editor).size(), 16);
-    QCOMPARE(editor->Caption(), Title + QStringLiteral("Frequency Polygon."));
+    QCOMPARE(editor->Caption(), Title + QStringLiteral("Frequency Polygon"));
 }
 
 void TestStatsEditor::chartTypesLayOutTheirTables_data() {
@@ -419,17 +421,17 @@ void TestStatsEditor::chartTypesLayOutTheirTables_data() {
     QTest::addColumn<QStringList>("firstRow"); // Values, Values1, Freq of row 0
     const QString classes = QStringLiteral("Class x1 to x2    Freq.(f)");
     const QString labels = QStringLiteral("Labels          Freq.(f)");
-    QTest::newRow("grouped") << 1 << "Frequency Polygon (Grouped Data)." << classes << 13 << true
+    QTest::newRow("grouped") << 1 << "Frequency Polygon (Grouped Data)" << classes << 13 << true
                              << true << false << 495.0 << QStringList{"1", "5", "?"};
-    QTest::newRow("bar") << 2 << "Bar Chart." << labels << 13 << false << false << false << 1010.0
+    QTest::newRow("bar") << 2 << "Bar Chart" << labels << 13 << false << false << false << 1010.0
                          << QStringList{"JAN 06", "", "?"};
-    QTest::newRow("histogram") << 3 << "Histogram." << classes << 13 << true << true << false
+    QTest::newRow("histogram") << 3 << "Histogram" << classes << 13 << true << true << false
                                << 495.0 << QStringList{"1", "5", "?"};
-    QTest::newRow("unequal") << 4 << "Histogram (Unequal Class Intervals)." << classes << 13 << true
+    QTest::newRow("unequal") << 4 << "Histogram (Unequal Class Intervals)" << classes << 13 << true
                              << true << true << 495.0 << QStringList{"2", "13", "64"};
-    QTest::newRow("cumulative") << 5 << "Cumulative Frequency Polygon." << classes << 16 << true
+    QTest::newRow("cumulative") << 5 << "Cumulative Frequency Polygon" << classes << 16 << true
                                 << true << false << 495.0 << QStringList{"1", "5", "2"};
-    QTest::newRow("pie") << 6 << "Pie Chart." << labels << 13 << false << false << false << 1010.0
+    QTest::newRow("pie") << 6 << "Pie Chart" << labels << 13 << false << false << false << 1010.0
                          << QStringList{"JAN 06", "", "?"};
 }
 
@@ -601,6 +603,55 @@ void TestStatsEditor::unequalHistogramOfTheDefaults() {
     QCOMPARE(editor->FreqValues[0], 64);
 }
 
+void TestStatsEditor::unequalHistogramNamesEveryClassStart_data() {
+    QTest::addColumn<int>("rowListIndex");
+    QTest::addColumn<QStringList>("starts");
+    // The one-value classes 14-14, 24-24, 44-44 and 55-55 put the next class's start a value
+    // away, too close for one row of labels.
+    QTest::newRow("13 rows") << -1 << QStringList{"2",  "14", "15", "20", "24", "25", "34",
+                                                  "38", "42", "44", "45", "50", "55"};
+    QTest::newRow("16 rows") << 11 << QStringList{"2",  "14", "15", "20", "24", "25", "34", "38",
+                                                  "42", "44", "45", "50", "55", "56", "62", "65"};
+}
+
+// Every class start is named under the class axis, a start beside a narrow class on a second
+// row, and the axis title stands under both rows inside the picture.
+void TestStatsEditor::unequalHistogramNamesEveryClassStart() {
+    QFETCH(int, rowListIndex);
+    QFETCH(QStringList, starts);
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    chooseChart(*editor, StatsEditor::UnequalHistogram);
+    if (rowListIndex >= 0)
+        editor->Combo2->SetListIndex(rowListIndex);
+    QCOMPARE(editor->LastRow, starts.size() - 1);
+    const QString title = QStringLiteral("Class range x1 to x2");
+    QStringList named;
+    double labelsBottom = 0;
+    double titleTop = -1;
+    double titleBottom = -1;
+    for (const vb::TextShape& text : drawn(*editor).texts()) {
+        if (text.text == title) {
+            titleTop = text.topLeft.y();
+            titleBottom = text.topLeft.y() + text.height;
+        } else if (text.topLeft.y() > 400) {
+            named.append(text.text);
+            labelsBottom = std::max(labelsBottom, text.topLeft.y() + text.height);
+        }
+    }
+    QCOMPARE(named, starts);
+    QVERIFY2(textsAt(*editor, 410).size() < starts.size(), "every label on one row");
+    QVERIFY2(titleTop >= labelsBottom,
+             qPrintable(
+                 QStringLiteral("title at %1, labels end at %2").arg(titleTop).arg(labelsBottom)));
+    QVERIFY2(titleBottom <= editor->Picture1->ScaleHeight(),
+             qPrintable(QString::number(titleBottom)));
+    const QString touching = touchingTexts(drawn(*editor).texts());
+    QVERIFY2(touching.isEmpty(), qPrintable(touching));
+}
+
 // Area is frequency: each bar of the unequal histogram, width times height, stands for its
 // class's frequency at one rate for all the bars (a rounded density would draw the class 15-19
 // of 7 observations as 5, and 2-13 of 64 as 60).
@@ -714,7 +765,7 @@ void TestStatsEditor::pieOfThirteenEqualRows() {
     QVERIFY(editor != nullptr);
     chooseChart(*editor, StatsEditor::PieChart);
     setFrequencies(*editor, QList<int>(13, 10));
-    QCOMPARE(editor->Caption(), Title + QStringLiteral("Pie Chart."));
+    QCOMPARE(editor->Caption(), Title + QStringLiteral("Pie Chart"));
     const std::vector<vb::CircleShape> circles = drawn(*editor).circles();
     QCOMPARE(circles.size(), std::size_t(14));
     const QList<int> ends = {29, 57, 85, 113, 141, 169, 197, 225, 253, 281, 309, 337, 360};

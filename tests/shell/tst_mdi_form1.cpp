@@ -769,7 +769,7 @@ private slots:
         QCOMPARE(main.frame.windowTitle(), caption + QStringLiteral(" - [Quillbrook online]"));
 
         Form* topic = main.registry.form(QStringLiteral("Topic"));
-        topic->SetCaption(QStringLiteral("OHM'S LAW:   Voltage."));
+        topic->SetCaption(QStringLiteral("OHM'S LAW: Voltage"));
         topic->Show();
         runPendingEvents();
         QCOMPARE(main.frame.ActiveForm(), topic);
@@ -777,9 +777,9 @@ private slots:
 
         topic->SetWindowState(Form::WindowStates::Maximized);
         runPendingEvents();
-        QCOMPARE(main.frame.windowTitle(), caption + QStringLiteral(" - [OHM'S LAW:   Voltage.]"));
-        topic->SetCaption(QStringLiteral("OHM'S LAW:   Current."));
-        QCOMPARE(main.frame.windowTitle(), caption + QStringLiteral(" - [OHM'S LAW:   Current.]"));
+        QCOMPARE(main.frame.windowTitle(), caption + QStringLiteral(" - [OHM'S LAW: Voltage]"));
+        topic->SetCaption(QStringLiteral("OHM'S LAW: Current"));
+        QCOMPARE(main.frame.windowTitle(), caption + QStringLiteral(" - [OHM'S LAW: Current]"));
 
         // Maximising the topic returned the sponsor page to its normal state: with the topic
         // gone, the window in front is not maximised, until it is.

@@ -91,7 +91,7 @@ void TestPanels::init() {
     registry.add(QStringLiteral("TestTopic"), [] { return std::make_unique<PanelTestWindow>(); });
     topic_ = registry.form<PanelTestWindow>(QStringLiteral("TestTopic"));
     topic_->Show();
-    topic_->SetCaption(QStringLiteral("OHM'S LAW:   Current."));
+    topic_->SetCaption(QStringLiteral("OHM'S LAW: Current"));
     vb::test::runPendingEvents();
     CurrentForm = topic_;
 }
@@ -208,7 +208,7 @@ void TestPanels::chartWindowHasTwoSizes() {
     FontStep = fontStep;
     Plotform* chart = activate<Plotform>();
     QCOMPARE(ActiveWindowKind, 3);
-    QCOMPARE(chart->Caption(), QStringLiteral("OHM'S LAW:   Current."));
+    QCOMPARE(chart->Caption(), QStringLiteral("OHM'S LAW: Current"));
     QVERIFY(nearTwips(chart->Width(), width));
     QVERIFY(nearTwips(chart->Height(), height));
     QVERIFY(nearTwips(chart->MSChart1->Height(), height - 615 - 700));

@@ -70,35 +70,35 @@ void checkItemOpensOneInstanceInFront(MenuArray* MDIForm1::*menu) {
 void TestToolboxMenu::acItemsOpenOneInstanceInFront_data() {
     addMenuColumns();
     QTest::newRow("TB_AveACVI") << 0 << "TB_AveACVI"
-                                << "Sinewave Average Values.";
+                                << "Sinewave Average Values";
     QTest::newRow("TB_Peak_RMS") << 1 << "TB_Peak_RMS"
-                                 << "Peak-to-Peak and RMS.";
+                                 << "Peak-to-Peak and RMS";
     QTest::newRow("TB_PhaseAMP") << 2 << "TB_PhaseAMP"
-                                 << "Instantaneous Values.";
+                                 << "Instantaneous Values";
     QTest::newRow("TB_Phasecal") << 3 << "TB_Phasecal"
-                                 << "Phase Advance, Retard and 180° Shift.";
+                                 << "Phase Advance, Retard and 180° Shift";
     QTest::newRow("TB_Capscalc") << 5 << "TB_Capscalc"
-                                 << "Capacitor Charge, Reactance and Value.";
+                                 << "Capacitor Charge, Reactance and Value";
     QTest::newRow("TB_ParallelC") << 6 << "TB_ParallelC"
-                                  << "Parallel Capacitors.";
+                                  << "Parallel Capacitors";
     QTest::newRow("TB_RCcalc") << 7 << "TB_RCcalc"
-                               << "Charge on 'C' and RC Time Constant.";
+                               << "Charge on 'C' and RC Time Constant";
     QTest::newRow("TB_RCpower") << 8 << "TB_RCpower"
-                                << "Power Factors in RC Circuit.";
+                                << "Power Factors in RC Circuit";
     QTest::newRow("TB_SeriesCap") << 9 << "TB_SeriesCap"
-                                  << "Series Capacitors.";
+                                  << "Series Capacitors";
     QTest::newRow("TB_Indcalc") << 11 << "TB_Indcalc"
-                                << "Induced EMF, Inductance and Reactance.";
+                                << "Induced EMF, Inductance and Reactance";
     QTest::newRow("TB_RLcalc") << 12 << "TB_RLcalc"
-                               << "Inductor I, RL Time Constant, Resonant Freq, Stored Energy.";
+                               << "Inductor I, RL Time Constant, Resonant Freq, Stored Energy";
     QTest::newRow("TB_RLpower") << 13 << "TB_RLpower"
-                                << "Power Factors in RL Circuit.";
+                                << "Power Factors in RL Circuit";
     QTest::newRow("TB_SeriImped") << 15 << "TB_SeriImped"
-                                  << "Series Impedance.";
+                                  << "Series Impedance";
     QTest::newRow("TB_ParImped") << 16 << "TB_ParImped"
-                                 << "Parallel Impedance.";
+                                 << "Parallel Impedance";
     QTest::newRow("TB_RatioVip") << 18 << "TB_RatioVip"
-                                 << "Voltage, Current and Power Ratios.";
+                                 << "Voltage, Current and Power Ratios";
 }
 
 void TestToolboxMenu::acItemsOpenOneInstanceInFront() {
@@ -108,31 +108,31 @@ void TestToolboxMenu::acItemsOpenOneInstanceInFront() {
 void TestToolboxMenu::dcItemsOpenOneInstanceInFront_data() {
     addMenuColumns();
     QTest::newRow("TB_CurrentDiv") << 0 << "TB_CurrentDiv"
-                                   << "Current Divider.";
+                                   << "Current Divider";
     QTest::newRow("TB_DCpower") << 1 << "TB_DCpower"
-                                << "Power.";
+                                << "Power";
     QTest::newRow("TB_Kirchhoffs") << 2 << "TB_Kirchhoffs"
-                                   << "Kirchhoff's Laws.";
+                                   << "Kirchhoff's Laws";
     QTest::newRow("TB_OhmsLaw") << 3 << "TB_OhmsLaw"
-                                << "Ohm's law.";
+                                << "Ohm's law";
     QTest::newRow("TB_VoltsDiv") << 4 << "TB_VoltsDiv"
-                                 << "Voltage Divider.";
+                                 << "Voltage Divider";
     QTest::newRow("TB_WorkingVIR") << 5 << "TB_WorkingVIR"
-                                   << "Working Values.";
+                                   << "Working Values";
     QTest::newRow("TB_ParallelR") << 7 << "TB_ParallelR"
-                                  << "Parallel Resistors.";
+                                  << "Parallel Resistors";
     QTest::newRow("TB_SeriesR") << 8 << "TB_SeriesR"
-                                << "Series Resistors.";
+                                << "Series Resistors";
     QTest::newRow("TB_Shunts") << 9 << "TB_Shunts"
-                               << "Internal, Shunt and Multiplier.";
+                               << "Internal, Shunt and Multiplier";
     QTest::newRow("TB_PrefRvalues") << 10 << "TB_PrefRvalues"
-                                    << "Preferred Resistor Values.";
+                                    << "Preferred Resistor Values";
     QTest::newRow("TB_ResistorColourCodes") << 11 << "TB_ResistorColourCodes"
-                                            << "Resistor Colour Codes.";
+                                            << "Resistor Colour Codes";
     QTest::newRow("TB_Wheatstone") << 13 << "TB_Wheatstone"
-                                   << "Wheatstone Bridge.";
+                                   << "Wheatstone Bridge";
     QTest::newRow("TB_StarDelta") << 14 << "TB_StarDelta"
-                                  << "Star to Delta Networks.";
+                                  << "Star to Delta Networks";
 }
 
 void TestToolboxMenu::dcItemsOpenOneInstanceInFront() {
@@ -142,39 +142,39 @@ void TestToolboxMenu::dcItemsOpenOneInstanceInFront() {
 void TestToolboxMenu::otherItemsAreNamedByTheirWindowsAndOpenOneInstance_data() {
     addMenuColumns();
     QTest::newRow("TB_Diff") << 0 << "TB_Diff"
-                             << "Difference, Integrator and Differentiator Op-Amps.";
+                             << "Difference, Integrator and Differentiator Op-Amps";
     QTest::newRow("TB_Invert") << 1 << "TB_Invert"
-                               << "Inverting and Non-inverting Operational Amplifiers.";
+                               << "Inverting and Non-inverting Operational Amplifiers";
     QTest::newRow("TB_Summ") << 2 << "TB_Summ"
-                             << "Summing Operational Amplifier.";
+                             << "Summing Operational Amplifier";
     QTest::newRow("TB_Rectif") << 4 << "TB_Rectif"
-                               << "Half and Full Wave Rectifiers.";
+                               << "Half and Full Wave Rectifiers";
     QTest::newRow("TB_Heatsink") << 5 << "TB_Heatsink"
-                                 << "Heatsink Calculations.";
+                                 << "Heatsink Calculations";
     QTest::newRow("TB_DecimaltoBCD") << 7 << "TB_DecimaltoBCD"
-                                     << "Decimal, BCD and Binary Number Conversion.";
+                                     << "Decimal, BCD and Binary Number Conversion";
     QTest::newRow("TB_HextoDec") << 8 << "TB_HextoDec"
-                                 << "Decimal, Hexadecimal and Octal Number Conversion.";
+                                 << "Decimal, Hexadecimal and Octal Number Conversion";
     QTest::newRow("TB_Binadd") << 9 << "TB_Binadd"
-                               << "Binary Addition and Subtraction.";
+                               << "Binary Addition and Subtraction";
     QTest::newRow("TB_Complement") << 10 << "TB_Complement"
-                                   << "Ones and Twos Complement Numbers.";
+                                   << "Ones and Twos Complement Numbers";
     QTest::newRow("TB_DegtoRad") << 12 << "TB_DegtoRad"
-                                 << "Degree and Radian Angular Rotation.";
+                                 << "Degree and Radian Angular Rotation";
     QTest::newRow("TB_Addpos") << 13 << "TB_Addpos"
-                               << "Adding Positive and Negative Numbers.";
+                               << "Adding Positive and Negative Numbers";
     QTest::newRow("TB_Subpos") << 14 << "TB_Subpos"
-                               << "Subtracting Positive and Negative Numbers.";
+                               << "Subtracting Positive and Negative Numbers";
     QTest::newRow("TB_Rounding") << 15 << "TB_Rounding"
-                                 << "Square Roots and Number Rounding.";
+                                 << "Square Roots and Number Rounding";
     QTest::newRow("TB_Baselen") << 17 << "TB_Baselen"
                                 << "To Determine the Sides of a Right Angle Triangle?";
     QTest::newRow("TB_SinAngle") << 18 << "TB_SinAngle"
-                                 << "Sine, Cosine and Tangent Angles.";
+                                 << "Sine, Cosine and Tangent Angles";
     QTest::newRow("TB_Rectadd") << 20 << "TB_Rectadd"
-                                << "Rectangular Number Addition and Subtraction.";
+                                << "Rectangular Number Addition and Subtraction";
     QTest::newRow("TB_Rectpol") << 21 << "TB_Rectpol"
-                                << "Rectangular to Polar and Polar to Rectangular Numbers.";
+                                << "Rectangular to Polar and Polar to Rectangular Numbers";
 }
 
 // Each item reads as its window's caption (with the access key marked) and opens that window.

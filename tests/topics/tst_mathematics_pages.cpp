@@ -261,14 +261,14 @@ void TestMathematicsPages::signsStayWithTheirValues_data() {
     addColumns();
     // The sign belongs to the value: a negative m does not make the title "y = -mx + c".
     QTest::newRow("straight line title")
-        << 515 << QStringList{"set 0=-2", "set 1=3"}
-        << QStringList{"chart: Equation 4.   y = mx + c"} << QStringList{"-mx"};
+        << 515 << QStringList{"set 0=-2", "set 1=3"} << QStringList{"chart: Equation 4: y = mx + c"}
+        << QStringList{"-mx"};
     QTest::newRow("quadratic title")
-        << 516 << QStringList{"set 0=-1"} << QStringList{"chart: Equation 5.    y = ax²"}
+        << 516 << QStringList{"set 0=-1"} << QStringList{"chart: Equation 5: y = ax²"}
         << QStringList{"-ax"};
     QTest::newRow("crossing lines title")
-        << 518 << QStringList{"set 0=-1"}
-        << QStringList{"chart: Equation 7.    y = -x   :   y = mx + c"} << QStringList{"-mx"};
+        << 518 << QStringList{"set 0=-1"} << QStringList{"chart: Equation 7: y = -x and y = mx + c"}
+        << QStringList{"-mx"};
     QTest::newRow("a negative base squared is bracketed")
         << 448 << QStringList{"toolbar 4"} << QStringList{"(-90)²"} << QStringList{"-90²"};
     QTest::newRow("a level slope is 0, unsigned")

@@ -23,8 +23,8 @@ CalculatorInput reactiveInput(ReactivePart part, double& CorL) {
 PowerFactorWindow::PowerFactorWindow(const QString& name, ReactivePart part)
     : CalculatorWindow({.name = name,
                         .caption = isCapacitor(part)
-                                       ? QStringLiteral("Power Factors in RC Circuit.")
-                                       : QStringLiteral("Power Factors in RL Circuit."),
+                                       ? QStringLiteral("Power Factors in RC Circuit")
+                                       : QStringLiteral("Power Factors in RL Circuit"),
                         .resultRows = 3})
     , part_(part) {
     const std::vector<CalculatorInput> circuitInputs = {

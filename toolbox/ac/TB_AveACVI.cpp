@@ -8,7 +8,7 @@
 
 TB_AveACVI::TB_AveACVI()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Sinewave Average Values."),
+                        .caption = QStringLiteral("Sinewave Average Values"),
                         .choiceTitle = QStringLiteral("Average.")}) {
     setOptions({
         {.caption = QStringLiteral("From Peak"),

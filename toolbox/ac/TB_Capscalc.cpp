@@ -8,7 +8,7 @@
 
 TB_Capscalc::TB_Capscalc()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Capacitor Charge, Reactance and Value."),
+                        .caption = QStringLiteral("Capacitor Charge, Reactance and Value"),
                         .choiceTitle = QStringLiteral("Calculate.")}) {
     const CalculatorInput capacitance{QStringLiteral("Capacitance C"), Quantity::Capacitance, C};
     setOptions({

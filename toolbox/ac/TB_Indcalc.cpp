@@ -8,7 +8,7 @@
 
 TB_Indcalc::TB_Indcalc()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Induced EMF, Inductance and Reactance."),
+                        .caption = QStringLiteral("Induced EMF, Inductance and Reactance"),
                         .choiceTitle = QStringLiteral("Calculate.")}) {
     const CalculatorInput inductance{QStringLiteral("Inductance L"), Quantity::Inductance, L};
     setOptions({

@@ -18,7 +18,7 @@ void drawParallelImpedance(std::int16_t x, const QString& root) {
 
 TB_ParImped::TB_ParImped()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Parallel Impedance."),
+                        .caption = QStringLiteral("Parallel Impedance"),
                         .choiceTitle = QStringLiteral("Impedance."),
                         .resultRows = 3,
                         .layout = {.resultPanelWidth = 4095,

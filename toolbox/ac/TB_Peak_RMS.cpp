@@ -19,7 +19,7 @@ void drawFormulas(const QString& first, const QString& second, const QString& re
 
 TB_Peak_RMS::TB_Peak_RMS()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Peak-to-Peak and RMS."),
+                        .caption = QStringLiteral("Peak-to-Peak and RMS"),
                         .choiceTitle = QStringLiteral("Convert."),
                         .resultRows = 2}) {
     setOptions({

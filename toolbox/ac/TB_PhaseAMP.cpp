@@ -11,7 +11,7 @@
 
 TB_PhaseAMP::TB_PhaseAMP()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Instantaneous Values."),
+                        .caption = QStringLiteral("Instantaneous Values"),
                         .choiceTitle = QStringLiteral("Instant at."),
                         .resultRows = 2}) {
     const CalculatorInput peak{QStringLiteral("Peak Voltage Vpk"), Quantity::PositiveVoltage, Vpk};

@@ -8,7 +8,7 @@
 
 TB_Phasecal::TB_Phasecal()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Phase Advance, Retard and 180° Shift."),
+                        .caption = QStringLiteral("Phase Advance, Retard and 180° Shift"),
                         .choiceTitle = QStringLiteral("Phase."),
                         .resultRows = 2}) {
     const CalculatorInput peak{QStringLiteral("Peak Voltage Vpk"), Quantity::PositiveVoltage, Vpk};

@@ -8,7 +8,7 @@
 
 TB_RCcalc::TB_RCcalc()
     : CalculatorWindow(
-          {.name = formName(), .caption = QStringLiteral("Charge on 'C' and RC Time Constant.")}) {
+          {.name = formName(), .caption = QStringLiteral("Charge on 'C' and RC Time Constant")}) {
     setOptions({
         {.caption = QStringLiteral("Growth of Voltage"),
          .title = QStringLiteral("Voltage Charge Across C at Any Instant."),

@@ -10,7 +10,7 @@
 TB_RLcalc::TB_RLcalc()
     : CalculatorWindow(
           {.name = formName(),
-           .caption = QStringLiteral("Inductor I, RL Time Constant, Resonant Freq, Stored Energy."),
+           .caption = QStringLiteral("Inductor I, RL Time Constant, Resonant Freq, Stored Energy"),
            .choiceTitle = QStringLiteral("Determine.")}) {
     setOptions({
         {.caption = QStringLiteral("Current Growth"),

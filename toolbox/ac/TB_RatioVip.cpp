@@ -33,7 +33,7 @@ void drawRootRatio(std::int16_t (*noteAt)(std::int16_t, const QStringList&, Text
 
 TB_RatioVip::TB_RatioVip()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Voltage, Current and Power Ratios."),
+                        .caption = QStringLiteral("Voltage, Current and Power Ratios"),
                         .choiceTitle = QStringLiteral("Ratio."),
                         .layout = {.resultValueTop = 480}}) {
     TestInputBox->SetFontName(QStringLiteral("Arial"));

@@ -17,7 +17,7 @@ void drawSeriesImpedance(std::int16_t x, const QString& term) {
 
 TB_SeriImped::TB_SeriImped()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Series Impedance."),
+                        .caption = QStringLiteral("Series Impedance"),
                         .choiceTitle = QStringLiteral("Impedance."),
                         .resultRows = 3,
                         .layout = {.resultPanelWidth = 4095,

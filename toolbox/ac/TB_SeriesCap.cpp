@@ -14,7 +14,7 @@
 TB_SeriesCap::TB_SeriesCap()
     : CalculatorWindow(
           {.name = formName(),
-           .caption = QStringLiteral("Series Capacitors."),
+           .caption = QStringLiteral("Series Capacitors"),
            .list = CalculatorList{.fieldName = QStringLiteral("Cvalue"),
                                   .buttonPrefix = QStringLiteral("C"),
                                   .quantity = Quantity::Capacitance,

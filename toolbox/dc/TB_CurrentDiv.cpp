@@ -8,7 +8,7 @@
 
 TB_CurrentDiv::TB_CurrentDiv()
     : CalculatorWindow(
-          {.name = formName(), .caption = QStringLiteral("Current Divider."), .resultRows = 2}) {
+          {.name = formName(), .caption = QStringLiteral("Current Divider"), .resultRows = 2}) {
     setOptions({
         {.caption = QStringLiteral("I1 and I2"),
          .title = QStringLiteral("Current Divider."),

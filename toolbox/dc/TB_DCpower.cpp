@@ -7,7 +7,7 @@
 #include "toolbox/dc/dc_law_calculations.h"
 
 TB_DCpower::TB_DCpower()
-    : CalculatorWindow({.name = formName(), .caption = QStringLiteral("Power."), .resultRows = 2}) {
+    : CalculatorWindow({.name = formName(), .caption = QStringLiteral("Power"), .resultRows = 2}) {
     const CalculatorInput voltageInput{QStringLiteral("Voltage V"), Quantity::PositiveVoltage, V};
     const CalculatorInput currentInput{QStringLiteral("Current I"), Quantity::Current, I};
     const CalculatorInput resistanceInput{QStringLiteral("Resistance R"), Quantity::Resistance, R};

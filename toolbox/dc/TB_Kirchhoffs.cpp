@@ -17,7 +17,7 @@ CalculatorInput signedInput(const QString& caption, Quantity quantity, double& v
 } // namespace
 
 TB_Kirchhoffs::TB_Kirchhoffs()
-    : CalculatorWindow({.name = formName(), .caption = QStringLiteral("Kirchhoff's Laws.")}) {
+    : CalculatorWindow({.name = formName(), .caption = QStringLiteral("Kirchhoff's Laws")}) {
     setOptions({
         {.caption = QStringLiteral("Current Law"),
          .title = QStringLiteral("Current Law: the Currents at a Node."),

@@ -17,7 +17,7 @@ void drawOhmsLawRemarks() {
 } // namespace
 
 TB_OhmsLaw::TB_OhmsLaw()
-    : CalculatorWindow({.name = formName(), .caption = QStringLiteral("Ohm's law.")}) {
+    : CalculatorWindow({.name = formName(), .caption = QStringLiteral("Ohm's law")}) {
     const CalculatorInput voltageInput{QStringLiteral("Voltage V"), Quantity::PositiveVoltage, V};
     const CalculatorInput currentInput{QStringLiteral("Current I"), Quantity::Current, I};
     const CalculatorInput resistanceInput{QStringLiteral("Resistance R"), Quantity::Resistance, R};

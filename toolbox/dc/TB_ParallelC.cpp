@@ -10,7 +10,7 @@
 
 TB_ParallelC::TB_ParallelC()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Parallel Capacitors."),
+                        .caption = QStringLiteral("Parallel Capacitors"),
                         .list = CalculatorList{
                             .fieldName = QStringLiteral("Cvalue"),
                             .buttonPrefix = QStringLiteral("C"),

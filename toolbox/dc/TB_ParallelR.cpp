@@ -12,7 +12,7 @@
 
 TB_ParallelR::TB_ParallelR()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Parallel Resistors."),
+                        .caption = QStringLiteral("Parallel Resistors"),
                         .list = CalculatorList{
                             .fieldName = QStringLiteral("Rvalue"),
                             .buttonPrefix = QStringLiteral("R"),

@@ -31,7 +31,7 @@ void drawDecade(PreferredSeries series, const QString& heading) {
 
 TB_PrefRvalues::TB_PrefRvalues()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Preferred Resistor Values."),
+                        .caption = QStringLiteral("Preferred Resistor Values"),
                         .choiceTitle = QStringLiteral("Series."),
                         .resultRows = 2}) {
     const CalculatorInput resistance{QStringLiteral("Resistance R"), Quantity::Resistance, R};

@@ -42,7 +42,7 @@ QString bandColourName(const QString& item) {
 
 TB_ResistorColourCodes::TB_ResistorColourCodes()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Resistor Colour Codes."),
+                        .caption = QStringLiteral("Resistor Colour Codes"),
                         .choiceTitle = QStringLiteral("Code."),
                         .resultRows = 2}) {
     const std::array<QString, BandCount> names = {

@@ -10,7 +10,7 @@
 
 TB_SeriesR::TB_SeriesR()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Series Resistors."),
+                        .caption = QStringLiteral("Series Resistors"),
                         .list = CalculatorList{
                             .fieldName = QStringLiteral("Rvalue"),
                             .buttonPrefix = QStringLiteral("R"),

@@ -18,7 +18,7 @@ void drawRemarkLines(std::int16_t x, const QStringList& lines) {
 
 TB_Shunts::TB_Shunts()
     : CalculatorWindow(
-          {.name = formName(), .caption = QStringLiteral("Internal, Shunt and Multiplier.")}) {
+          {.name = formName(), .caption = QStringLiteral("Internal, Shunt and Multiplier")}) {
     const CalculatorInput meterCurrent{QStringLiteral("Meter FSD Im"), Quantity::Current, Im};
     const CalculatorInput meterResistance{QStringLiteral("Meter Rm"), Quantity::Resistance, Rm};
     setOptions({

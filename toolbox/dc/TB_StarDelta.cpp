@@ -22,7 +22,7 @@ void drawConversion(const QString& result, const QString& numerator, const QStri
 
 TB_StarDelta::TB_StarDelta()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Star to Delta Networks."),
+                        .caption = QStringLiteral("Star to Delta Networks"),
                         .resultRows = 3}) {
     setOptions({
         {.caption = QStringLiteral("Star to Delta"),

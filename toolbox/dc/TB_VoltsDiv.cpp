@@ -8,7 +8,7 @@
 
 TB_VoltsDiv::TB_VoltsDiv()
     : CalculatorWindow(
-          {.name = formName(), .caption = QStringLiteral("Voltage Divider."), .resultRows = 2}) {
+          {.name = formName(), .caption = QStringLiteral("Voltage Divider"), .resultRows = 2}) {
     setOptions({
         {.caption = QStringLiteral("Vout"),
          .title = QStringLiteral("Voltage Divider."),

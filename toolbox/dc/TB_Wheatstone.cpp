@@ -7,7 +7,7 @@
 #include "toolbox/dc/divider_calculations.h"
 
 TB_Wheatstone::TB_Wheatstone()
-    : CalculatorWindow({.name = formName(), .caption = QStringLiteral("Wheatstone Bridge.")}) {
+    : CalculatorWindow({.name = formName(), .caption = QStringLiteral("Wheatstone Bridge")}) {
     setOptions({
         {.caption = QStringLiteral("Balance"),
          .title = QStringLiteral("Wheatstone Bridge at Balance."),

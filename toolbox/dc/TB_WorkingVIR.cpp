@@ -9,7 +9,7 @@
 
 TB_WorkingVIR::TB_WorkingVIR()
     : CalculatorWindow(
-          {.name = formName(), .caption = QStringLiteral("Working Values."), .resultRows = 2}) {
+          {.name = formName(), .caption = QStringLiteral("Working Values"), .resultRows = 2}) {
     setOptions({
         {.caption = QStringLiteral("Maximum V and I"),
          .title = QStringLiteral("Maximum Working Voltage and Current."),

@@ -12,7 +12,7 @@
 TB_Addpos::TB_Addpos()
     : CalculatorWindow(
           {.name = formName(),
-           .caption = QStringLiteral("Adding Positive and Negative Numbers."),
+           .caption = QStringLiteral("Adding Positive and Negative Numbers"),
            .list = CalculatorList{.fieldName = QStringLiteral("Nvalue"),
                                   .buttonPrefix = QStringLiteral("N"),
                                   .quantity = Quantity::DecimalNumber,

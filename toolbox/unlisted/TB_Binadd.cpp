@@ -21,7 +21,7 @@ constexpr std::int16_t RulesLeft = 133;
 
 TB_Binadd::TB_Binadd()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Binary Addition and Subtraction."),
+                        .caption = QStringLiteral("Binary Addition and Subtraction"),
                         .resultRows = 3,
                         .fillsDigitArray = true}) {
     formatting->SetVisible(false);

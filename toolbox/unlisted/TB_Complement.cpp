@@ -22,7 +22,7 @@ QString plainNumber(double value) {
 
 TB_Complement::TB_Complement()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Ones and Twos Complement Numbers."),
+                        .caption = QStringLiteral("Ones and Twos Complement Numbers"),
                         .choiceTitle = QStringLiteral("Conversion."),
                         .fillsDigitArray = true}) {
     formatting->SetVisible(false);

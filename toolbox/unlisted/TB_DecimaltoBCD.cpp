@@ -65,7 +65,7 @@ void drawHeadings(std::int16_t dec1, std::int16_t bin1, std::int16_t dec2, std::
 
 TB_DecimaltoBCD::TB_DecimaltoBCD()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Decimal, BCD and Binary Number Conversion."),
+                        .caption = QStringLiteral("Decimal, BCD and Binary Number Conversion"),
                         .choiceTitle = QStringLiteral("Conversion."),
                         .fillsDigitArray = true}) {
     formatting->SetVisible(false);

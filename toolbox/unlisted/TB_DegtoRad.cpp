@@ -26,7 +26,7 @@ void drawConversion(const QString& label, const QString& numerator, const QStrin
 
 TB_DegtoRad::TB_DegtoRad()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Degree and Radian Angular Rotation."),
+                        .caption = QStringLiteral("Degree and Radian Angular Rotation"),
                         .choiceTitle = QStringLiteral("Convert"),
                         .buttonRecalculates = true}) {
     setOptions({

@@ -25,7 +25,7 @@ void drawSlope() {
 TB_Diff::TB_Diff()
     : CalculatorWindow({.name = formName(),
                         .caption = QStringLiteral("Difference, Integrator and Differentiator "
-                                                  "Op-Amps."),
+                                                  "Op-Amps"),
                         .choiceTitle = QStringLiteral("Op-Amp."),
                         .resultRows = 2}) {
     const std::vector<CalculatorInput> circuitInputs = {

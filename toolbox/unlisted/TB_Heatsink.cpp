@@ -70,7 +70,7 @@ void legend(std::int16_t x, std::int16_t y, const QString& text) {
 
 TB_Heatsink::TB_Heatsink()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Heatsink Calculations."),
+                        .caption = QStringLiteral("Heatsink Calculations"),
                         .choiceTitle = QStringLiteral("Calculate"),
                         .resultRows = 2,
                         .inputRows = 6}) {

@@ -70,7 +70,7 @@ const QString Oct = QStringLiteral("Oct");
 TB_HextoDec::TB_HextoDec()
     : CalculatorWindow({.name = formName(),
                         .caption = QStringLiteral("Decimal, Hexadecimal and Octal Number "
-                                                  "Conversion."),
+                                                  "Conversion"),
                         .fillsDigitArray = true}) {
     formatting->SetVisible(false);
     setOptions({

@@ -9,7 +9,7 @@
 TB_Invert::TB_Invert()
     : CalculatorWindow({.name = formName(),
                         .caption = QStringLiteral("Inverting and Non-inverting Operational "
-                                                  "Amplifiers."),
+                                                  "Amplifiers"),
                         .choiceTitle = QStringLiteral("Op-amp."),
                         .resultRows = 2,
                         .buttonRecalculates = true}) {

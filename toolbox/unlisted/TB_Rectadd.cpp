@@ -9,7 +9,7 @@
 
 TB_Rectadd::TB_Rectadd()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Rectangular Number Addition and Subtraction."),
+                        .caption = QStringLiteral("Rectangular Number Addition and Subtraction"),
                         .choiceTitle = QStringLiteral("Calculate."),
                         .optionClearsNames = false,
                         .buttonRecalculates = true}) {

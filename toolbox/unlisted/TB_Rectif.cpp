@@ -8,7 +8,7 @@
 
 TB_Rectif::TB_Rectif()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Half and Full Wave Rectifiers."),
+                        .caption = QStringLiteral("Half and Full Wave Rectifiers"),
                         .choiceTitle = QStringLiteral("Rectifier."),
                         .resultRows = 2,
                         .optionClearsNames = false,

@@ -17,7 +17,7 @@ constexpr TextStyle SmallRemark = plainText(Black, 7);
 TB_Rectpol::TB_Rectpol()
     : CalculatorWindow(
           {.name = formName(),
-           .caption = QStringLiteral("Rectangular to Polar and Polar to Rectangular Numbers."),
+           .caption = QStringLiteral("Rectangular to Polar and Polar to Rectangular Numbers"),
            .choiceTitle = QStringLiteral("Conversion."),
            .resultRows = 2,
            .buttonRecalculates = true}) {

@@ -22,7 +22,7 @@ const QString SquareRootName = QStringLiteral("Square root of N ");
 
 TB_Rounding::TB_Rounding()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Square Roots and Number Rounding."),
+                        .caption = QStringLiteral("Square Roots and Number Rounding"),
                         .choiceTitle = QStringLiteral("Calculate."),
                         .optionClearsNames = false,
                         .buttonRecalculates = true}) {

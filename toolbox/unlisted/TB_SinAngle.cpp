@@ -22,7 +22,7 @@ void drawInverse(const QString& function, const QString& numerator, const QStrin
 
 TB_SinAngle::TB_SinAngle()
     : CalculatorWindow({.name = formName(),
-                        .caption = QStringLiteral("Sine, Cosine and Tangent Angles."),
+                        .caption = QStringLiteral("Sine, Cosine and Tangent Angles"),
                         .choiceTitle = QStringLiteral("Angle."),
                         .optionClearsNames = false,
                         .buttonRecalculates = true}) {

@@ -11,7 +11,7 @@
 TB_Subpos::TB_Subpos()
     : CalculatorWindow(
           {.name = formName(),
-           .caption = QStringLiteral("Subtracting Positive and Negative Numbers."),
+           .caption = QStringLiteral("Subtracting Positive and Negative Numbers"),
            .list = CalculatorList{.fieldName = QStringLiteral("Nvalue"),
                                   .buttonPrefix = QStringLiteral("N"),
                                   .quantity = Quantity::DecimalNumber,

@@ -20,7 +20,7 @@ constexpr double ExampleHeight = 525;
 TB_Summ::TB_Summ()
     : CalculatorWindow(
           {.name = formName(),
-           .caption = QStringLiteral("Summing Operational Amplifier."),
+           .caption = QStringLiteral("Summing Operational Amplifier"),
            .list = CalculatorList{
                .fieldName = QStringLiteral("Inputlabel"),
                .title = QStringLiteral("Sum of Input Voltages."),

@@ -108,15 +108,15 @@ LinearEquations::LinearEquations()
                            .trigger = procedure(&LinearEquations::NewValuesPressed)};
     };
     setSubTopics({
-        simple("Simple Linear Equation. n1x", procedure(&LinearEquations::ShowEquation1), true),
-        simple("Simple Linear Equation. x + n1", procedure(&LinearEquations::ShowEquation2)),
-        simple("Simple Linear Equation. x - n1", procedure(&LinearEquations::ShowEquation3)),
-        simple("Simple Linear Equation. x ÷ n1", procedure(&LinearEquations::ShowEquation4), true),
-        random("Solving Linear Equation.  n1x + n2 = n3x - n4",
+        simple("Simple Linear Equation n1x", procedure(&LinearEquations::ShowEquation1), true),
+        simple("Simple Linear Equation x + n1", procedure(&LinearEquations::ShowEquation2)),
+        simple("Simple Linear Equation x - n1", procedure(&LinearEquations::ShowEquation3)),
+        simple("Simple Linear Equation x ÷ n1", procedure(&LinearEquations::ShowEquation4), true),
+        random("Solving Linear Equation n1x + n2 = n3x - n4",
                procedure(&LinearEquations::ShowEquation5), procedure(&LinearEquations::NewValues5)),
-        random("Solving Linear Equation.  n1x - x ÷ n2 = n3",
+        random("Solving Linear Equation n1x - x ÷ n2 = n3",
                procedure(&LinearEquations::ShowEquation6), procedure(&LinearEquations::NewValues6)),
-        random("Solving Linear Equation.  x ÷ n1 = n2 ÷ n3",
+        random("Solving Linear Equation x ÷ n1 = n2 ÷ n3",
                procedure(&LinearEquations::ShowEquation7), procedure(&LinearEquations::NewValues7)),
     });
 }

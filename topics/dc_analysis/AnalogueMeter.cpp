@@ -267,7 +267,7 @@ AnalogueMeter::AnalogueMeter()
                         .limitByWindow = movementLimits,
                         .above = 0};
     setSubTopics({
-        {.heading = QStringLiteral("Measuring Voltage. (Voltmeter)"),
+        {.heading = QStringLiteral("Measuring Voltage (Voltmeter)"),
          .draw = procedure(&AnalogueMeter::MeasuringVoltage),
          .values = {ra,
                     fsd,
@@ -277,7 +277,7 @@ AnalogueMeter::AnalogueMeter()
                      .magnitude = true,
                      .limitByWindow = movementLimits}},
          .notes = Notes::Voltmeter},
-        {.heading = QStringLiteral("Measuring Current. (Ammeter)"),
+        {.heading = QStringLiteral("Measuring Current (Ammeter)"),
          .draw = procedure(&AnalogueMeter::MeasuringCurrent),
          .values = {ra,
                     fsd,
@@ -290,7 +290,7 @@ AnalogueMeter::AnalogueMeter()
                      .limitByWindow = movementLimits,
                      .aboveValue = &v.fsdCurrent}},
          .notes = Notes::Ammeter},
-        {.heading = QStringLiteral("Measuring Resistance. (Ohmmeter)"),
+        {.heading = QStringLiteral("Measuring Resistance (Ohmmeter)"),
          .draw = procedure(&AnalogueMeter::MeasuringResistance),
          .values = {ra,
                     fsd,

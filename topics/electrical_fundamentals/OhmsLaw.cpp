@@ -323,7 +323,7 @@ void OhmsLaw::drawChart(OhmsLawUnknown unknown) {
     XOffset = 0;
     vb::Form* plotform = SharedWindow(QStringLiteral("Plotform"));
     if (unknown == OhmsLawUnknown::Voltage)
-        plotform->SetCaption(QStringLiteral("Plot Voltage across R."));
+        plotform->SetCaption(QStringLiteral("Plot Voltage across R"));
 
     // The strip above the chart is printed at the standard text size whatever the scaling.
     const float keptFontStep = FontStep;

@@ -630,7 +630,7 @@ void Graphing::DrawDiagonals() {
                              return QVariantList{x, x * vb::asShown(n)};
                          }),
               {LightRed, LightBlue, Black}, range, 3,
-              QStringLiteral("Equation 3.    y = x  and  y = Nx"));
+              QStringLiteral("Equation 3: y = x and y = Nx"));
     useCalcbox();
     // N as typed, as the chart plots it (N = (-4.5678), not (-4.57)).
     const QString s = graphsEntryText(n);
@@ -648,7 +648,7 @@ void Graphing::DrawStraightLine() {
     fillChart(
         chartTable(range,
                    [m, c](int x) { return QVariantList{x * vb::asShown(m) + vb::asShown(c)}; }),
-        {Brown, Black}, range, 2, QStringLiteral("Equation 4.   y = mx + c"));
+        {Brown, Black}, range, 2, QStringLiteral("Equation 4: y = mx + c"));
     useCalcbox();
     // m and c as typed, as the chart plots them (m = 0.4567, not 0.46).
     draw::text(10, 25, QStringLiteral("m = ") + graphsEntryText(m), CalculationText);
@@ -665,7 +665,7 @@ void Graphing::DrawQuadratic() {
     fillChart(chartTable(
                   range,
                   [a](int x) { return QVariantList{static_cast<double>(x) * x * vb::asShown(a)}; }),
-              {Red, Black}, range, 2, QStringLiteral("Equation 5.    y = ax") + Squared);
+              {Red, Black}, range, 2, QStringLiteral("Equation 5: y = ax") + Squared);
     useCalcbox();
     draw::text(10, 20, QStringLiteral("x values"), plainText(LightRed));
     draw::text(10, 60, QStringLiteral("x") + Squared + QStringLiteral(" values"),
@@ -702,7 +702,7 @@ void Graphing::DrawFullQuadratic() {
                                                  x * vb::asShown(b) + vb::asShown(c)};
                          }),
               {LightBlue, Black}, range, 2,
-              QStringLiteral("Equation 6.    y = ax") + Squared + QStringLiteral(" + bx + c"));
+              QStringLiteral("Equation 6: y = ax") + Squared + QStringLiteral(" + bx + c"));
     useCalcbox();
     draw::text(10, 20, QStringLiteral("x values"), plainText(LightRed));
     draw::text(10, 60, QStringLiteral("ax") + Squared, plainText(Red));
@@ -740,7 +740,7 @@ void Graphing::DrawSimultaneous() {
                              return QVariantList{x * vb::asShown(m) + vb::asShown(c), -x};
                          }),
               {LightRed, LightBlue, Black}, range, 3,
-              QStringLiteral("Equation 7.    y = -x   :   y = mx + c"));
+              QStringLiteral("Equation 7: y = -x and y = mx + c"));
     useCalcbox();
     const TextStyle style = CalculationText;
     draw::text(10, 25,

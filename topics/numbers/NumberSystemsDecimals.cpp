@@ -9,6 +9,7 @@
 #include "common/drawing/text_style.h"
 #include "common/format/number_format.h"
 #include "common/format/single_text.h"
+#include "common/framework/window_title.h"
 #include "common/shared_state.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
@@ -88,7 +89,7 @@ void NumberSystems::DrawPlaceValue() {
         DrawPlaceValueTable();
         break;
     case 1: {
-        SetCaption(TopicTitle + QStringLiteral(":   Decimal Parts."));
+        SetCaption(WindowTitle(TopicTitle, QStringLiteral("Decimal Parts.")));
         draw::line(0, -20, 5, 0, 590, 200, LightCyan, QStringLiteral("BFS"));
         draw::text(200, 10, QStringLiteral("n = 1 to 10"), boldText(Red, 10));
         struct Column {
@@ -114,11 +115,11 @@ void NumberSystems::DrawPlaceValue() {
         break;
     }
     case 2:
-        SetCaption(TopicTitle + QStringLiteral(":   Counting in Positive Integers."));
+        SetCaption(WindowTitle(TopicTitle, QStringLiteral("Counting in Positive Integers.")));
         DrawCounting(true);
         break;
     case 3:
-        SetCaption(TopicTitle + QStringLiteral(":   Counting in Negative Integers."));
+        SetCaption(WindowTitle(TopicTitle, QStringLiteral("Counting in Negative Integers.")));
         DrawCounting(false);
         break;
     default:
@@ -532,7 +533,7 @@ void NumberSystems::DrawDirectedNumbers() {
 }
 
 void NumberSystems::DrawArithmeticSequence() {
-    SetCaption(QStringLiteral("Finding Next Number in a Sequence."));
+    SetCaption(QStringLiteral("Finding Next Number in a Sequence"));
     const std::int16_t count = values.TermCount;
     // The entries with every decimal the terms are worked from.
     draw::text(500, 20,

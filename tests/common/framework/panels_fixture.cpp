@@ -40,7 +40,7 @@ PanelsFixture::PanelsFixture(const QString& windowName) {
                  [windowName] { return std::make_unique<PrintableWindow>(windowName); });
     window = registry.form<PrintableWindow>(windowName);
     window->Show();
-    window->SetCaption(QStringLiteral("OHM'S LAW:   Current."));
+    window->SetCaption(QStringLiteral("OHM'S LAW: Current"));
     vb::test::runPendingEvents();
     CurrentForm = window;
     CurrentPicture = window->Picture1;

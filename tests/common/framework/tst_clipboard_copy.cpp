@@ -101,7 +101,7 @@ void TestClipboardCopy::notesCopyIsCaptionSeparatorsAndNotes() {
     QCOMPARE(ActiveWindowKind, 2);
     CopyToClipboard();
     const QString lf(QChar(10));
-    QCOMPARE(vb::Clipboard::GetText(), QStringLiteral("OHM'S LAW:   Current.") + lf + lf + lf +
+    QCOMPARE(vb::Clipboard::GetText(), QStringLiteral("OHM'S LAW: Current") + lf + lf + lf +
                                            QStringLiteral("Current is voltage over resistance.") +
                                            lf + lf + QStringLiteral("Second paragraph.") + lf + lf +
                                            lf + lf);
@@ -122,7 +122,7 @@ void TestClipboardCopy::notesCopyAfterThePanelClosedKeepsTheNotes() {
     fixture.base.registry.form(Theory::formName());
     CopyToClipboard();
     const QString lf(QChar(10));
-    QCOMPARE(vb::Clipboard::GetText(), QStringLiteral("OHM'S LAW:   Current.") + lf + lf + lf +
+    QCOMPARE(vb::Clipboard::GetText(), QStringLiteral("OHM'S LAW: Current") + lf + lf + lf +
                                            QStringLiteral("Current is voltage over resistance.") +
                                            lf + lf + lf + lf + lf + lf);
 }

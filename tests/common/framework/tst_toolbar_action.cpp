@@ -352,7 +352,7 @@ void TestToolbarAction::printedPageHoldsTheTopic() {
     ToolbarAction(1);
     const PdfContents pdf = readPdf(file);
     QCOMPARE(pdf.pageCount, 1);
-    QVERIFY(pdf.containsText(QStringLiteral("TEST TOPIC:   Resistance.")));
+    QVERIFY(pdf.containsText(QStringLiteral("TEST TOPIC: Resistance")));
     QVERIFY(pdf.containsText(QStringLiteral("R = 100R")));          // the picture
     QVERIFY(pdf.containsText(QStringLiteral("I = V / R = 120mA"))); // the calculations
     QVERIFY(pdf.containsText(QStringLiteral("A resistor opposes the current.")));
@@ -440,9 +440,9 @@ void TestToolbarAction::copyTakesThePanelLookedAtLast() {
     QCOMPARE(ActiveWindowKind, 2);
     ToolbarAction(2);
     QCOMPARE(vb::forms().frame().statusBar()->currentMessage(),
-             QStringLiteral("Copied the notes of \"TEST TOPIC:   Resistance.\" to the clipboard."));
+             QStringLiteral("Copied the notes of \"TEST TOPIC: Resistance\" to the clipboard."));
     const QString lf(QChar(10));
-    QCOMPARE(vb::Clipboard::GetText(), QStringLiteral("TEST TOPIC:   Resistance.") + lf + lf + lf +
+    QCOMPARE(vb::Clipboard::GetText(), QStringLiteral("TEST TOPIC: Resistance") + lf + lf + lf +
                                            QStringLiteral("A resistor opposes the current.") + lf +
                                            lf + QStringLiteral("Its value is given in ohms.") + lf +
                                            lf + lf + lf);

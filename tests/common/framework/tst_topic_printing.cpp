@@ -105,7 +105,7 @@ void TestTopicPrinting::pageHoldsCaptionMakerPictureCalculationsAndNotes() {
     PrintTopic();
     const PdfContents pdf = readPdf(path("topic.pdf"));
     QCOMPARE(pdf.pageCount, 1);
-    QVERIFY(pdf.containsText(QStringLiteral("OHM'S LAW:   Current.")));
+    QVERIFY(pdf.containsText(QStringLiteral("OHM'S LAW: Current")));
     QVERIFY(pdf.containsText(QStringLiteral("Quillbrook 2026")));
     QVERIFY(pdf.containsText(QStringLiteral("Picture text R1")));
     QVERIFY(pdf.containsText(QStringLiteral("I = V / R = 1.25A")));

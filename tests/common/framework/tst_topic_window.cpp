@@ -139,7 +139,7 @@ void TestTopicWindowSteps::loadSetsUpAndDrawsTheCurrentSubTopic() {
     QCOMPARE(window.TopicTitle, QStringLiteral("TEST TOPIC"));
     QCOMPARE(window.TopicNumber, TestTopicWindow::FormNumber);
     QCOMPARE(window.TopicLoaded, -1);
-    QCOMPARE(window.Caption(), QStringLiteral("TEST TOPIC:   Resistance."));
+    QCOMPARE(window.Caption(), QStringLiteral("TEST TOPIC: Resistance"));
     QCOMPARE(window.SelectButton[0].Caption(), QStringLiteral("R"));
     QCOMPARE(window.SelectButton[1].Caption(), QStringLiteral("V"));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("100R"));
@@ -191,7 +191,7 @@ void TestTopicWindowSteps::proc1RunsItsStepsInOrder() {
     // the drawing's.
     QCOMPARE(atDrawing, QStringLiteral("mask 3, buttons 1 2 6 7, pairs [], LastInput 0, "
                                        "triggers [], ignore 0, x 60, y 1.28, picture Picture1, "
-                                       "caption TEST TOPIC:   Switch."));
+                                       "caption TEST TOPIC: Switch"));
     QCOMPARE(flags(), 3);
 }
 
@@ -622,7 +622,7 @@ void TestTopicWindowSteps::aSubTopicTheWindowDoesNotHave() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("100R"));
     QCOMPARE(shownPairs(window), QStringLiteral("0 1 2"));
     QCOMPARE(ToolbarMask[TestTopicWindow::FormNumber], 31);
-    QCOMPARE(window.Caption(), QStringLiteral("TEST TOPIC:   Resistance."));
+    QCOMPARE(window.Caption(), QStringLiteral("TEST TOPIC: Resistance"));
     QVERIFY(window.Picture1->drawList().isEmpty());
     QVERIFY(window.Calcbox->drawList().isEmpty());
 
@@ -698,7 +698,7 @@ void TestTopicWindowSteps::screenshotAtTheStandardSize() {
     QVERIFY(window.rect().contains(window.SSPanel1->geometry()));
     QCOMPARE(window.SSPanel1->geometry().top(), window.Panel3D1->geometry().top());
     QVERIFY(window.SSPanel1->geometry().left() > window.Panel3D1->geometry().right());
-    QCOMPARE(window.SSPanel1->Caption(), QStringLiteral("TEST TOPIC:   Resistance."));
+    QCOMPARE(window.SSPanel1->Caption(), QStringLiteral("TEST TOPIC: Resistance"));
     QVERIFY(korvane::test::saveTestImage(window.subWindow()->grab().toImage(),
                                          QStringLiteral("framework/topic_window_scaled_up")));
 }

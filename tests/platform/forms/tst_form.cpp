@@ -655,7 +655,7 @@ void TestForm::windowListMenuListsOpenChildren() {
     c1->SetCaption(QStringLiteral("Contents : Korvane"));
     c1->Show();
     Form* c2 = fixture.registry.form(QStringLiteral("c2"));
-    c2->SetCaption(QStringLiteral("OHM'S LAW:   Current."));
+    c2->SetCaption(QStringLiteral("OHM'S LAW: Current"));
     c2->Show();
     fixture.registry.form(QStringLiteral("hidden"));
     Q_EMIT menu.aboutToShow();
@@ -664,7 +664,7 @@ void TestForm::windowListMenuListsOpenChildren() {
         texts << (action->isSeparator() ? QStringLiteral("-")
                                         : action->text() + (action->isChecked() ? "*" : ""));
     QCOMPARE(texts, QStringList({"Cascade Windows", "-", "&1 Contents : Korvane",
-                                 "&2 OHM'S LAW:   Current.*"}));
+                                 "&2 OHM'S LAW: Current*"}));
     menu.actions().at(2)->trigger();
     QCOMPARE(fixture.frame.ActiveForm(), c1);
     Q_EMIT menu.aboutToShow(); // rebuilt, not appended

@@ -44,7 +44,7 @@ private Q_SLOTS:
 };
 
 void TestClipboard::textRoundTrip() {
-    const QString notes = "OHMS LAW:   Current\n\n\nThe current through a resistor.";
+    const QString notes = "OHMS LAW: Current\n\n\nThe current through a resistor.";
     vb::Clipboard::SetText(notes);
     QCOMPARE(vb::Clipboard::GetText(), notes);
     QVERIFY(vb::Clipboard::GetPicture().isNull());

@@ -55,7 +55,7 @@ void TestPrinter::printsTextAndAPictureToPdf() {
         printer.SetFontSize(12);
         printer.SetCurrentX(1000);
         printer.SetCurrentY(650);
-        printer.Print("Ohms Law:   Current");
+        printer.Print("Ohms Law: Current");
         QCOMPARE(printer.Page(), 1);
         printer.PaintPicture(picture.Image(), 600, 1150);
         printer.PaintPicture(picture.Image(), 600, 5000, 3000, 1500); // stretched
@@ -71,7 +71,7 @@ void TestPrinter::printsTextAndAPictureToPdf() {
     }
     const PdfContents pdf = readPdf(path);
     QCOMPARE(pdf.pageCount, 2);
-    QVERIFY(pdf.containsText("Ohms Law:   Current"));
+    QVERIFY(pdf.containsText("Ohms Law: Current"));
     QVERIFY(pdf.containsText("Resistance = 4.70k")); // printed through the picture
     QVERIFY(pdf.containsText("BASIC Programming."));
     QVERIFY(!pdf.containsText("never printed"));

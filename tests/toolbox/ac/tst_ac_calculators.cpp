@@ -260,7 +260,7 @@ void TestAcCalculators::powerFactors() {
     {
         korvane::test::CalculatorFixture<TB_RLpower> rl;
         TB_RLpower& inductive = rl.open();
-        QCOMPARE(inductive.Caption(), QStringLiteral("Power Factors in RL Circuit."));
+        QCOMPARE(inductive.Caption(), QStringLiteral("Power Factors in RL Circuit"));
         chooseOption(inductive, 2);
         QCOMPARE(inductive.SelectButton[1].Caption(), QStringLiteral("Inductance L"));
         QVERIFY(enterAll(
@@ -415,7 +415,7 @@ void TestAcCalculators::familyStepsOfTheFormulaCalculators() {
 void TestAcCalculators::sinewaveAverages() {
     korvane::test::CalculatorFixture<TB_AveACVI> fixture;
     TB_AveACVI& window = fixture.open();
-    QCOMPARE(window.Caption(), QStringLiteral("Sinewave Average Values."));
+    QCOMPARE(window.Caption(), QStringLiteral("Sinewave Average Values"));
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("100")));
     QCOMPARE(resultName(window), QStringLiteral("Average Vav"));
     QCOMPARE(resultValue(window), QStringLiteral("63.66V"));
@@ -508,7 +508,7 @@ void TestAcCalculators::instantaneousValueHoldsTheCyclesItCanResolve() {
 void TestAcCalculators::phaseShifts() {
     korvane::test::CalculatorFixture<TB_Phasecal> fixture;
     TB_Phasecal& window = fixture.open();
-    QCOMPARE(window.Caption(), QStringLiteral("Phase Advance, Retard and 180° Shift."));
+    QCOMPARE(window.Caption(), QStringLiteral("Phase Advance, Retard and 180° Shift"));
     QVERIFY(enterAll(window, {{0, "100"}, {1, "30"}, {2, "60"}}));
     QCOMPARE(resultName(window, 1), QStringLiteral("Advanced v at 90°"));
     QCOMPARE(resultValue(window, 1), QStringLiteral("100V"));

@@ -381,7 +381,7 @@ template <typename Window>
 void checkList(int count, const QStringList& keys, const QString& value, const QString& line) {
     korvane::test::CalculatorFixture<Window> fixture;
     Window& window = fixture.open();
-    QCOMPARE(window.Caption().endsWith(QLatin1Char('.')), true);
+    QVERIFY(!window.Caption().endsWith(QLatin1Char('.'))); // a title, not a sentence
     chooseCount(window, count);
     for (int i = 0; i < keys.size(); ++i) {
         const QStringList parts = keys[i].split(QLatin1Char(' '));
@@ -468,7 +468,7 @@ void TestDcCalculators::countBelowTheEntriesShowsNoResult() {
 void TestDcCalculators::colourCode() {
     korvane::test::CalculatorFixture<TB_ResistorColourCodes> fixture;
     TB_ResistorColourCodes& window = fixture.open();
-    QCOMPARE(window.Caption(), QStringLiteral("Resistor Colour Codes."));
+    QCOMPARE(window.Caption(), QStringLiteral("Resistor Colour Codes"));
     QCOMPARE(resultValue(window), QString());
     QVERIFY(!window.SelectButton[0].Visible());
     chooseBand(window, 0, 4); // yellow

@@ -85,7 +85,7 @@ void TestMathsCalculators::degreesAndRadians() {
     korvane::test::CalculatorFixture<TB_DegtoRad> fixture;
     TB_DegtoRad& window = fixture.open();
     checkOpening(window);
-    QCOMPARE(window.Caption(), QStringLiteral("Degree and Radian Angular Rotation."));
+    QCOMPARE(window.Caption(), QStringLiteral("Degree and Radian Angular Rotation"));
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("45")));
     QCOMPARE(fieldText(window, 0), QStringLiteral("45°"));
     QCOMPARE(resultName(window), QStringLiteral("Radians "));

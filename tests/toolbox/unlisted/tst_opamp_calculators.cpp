@@ -92,8 +92,7 @@ private Q_SLOTS:
 void TestOpampCalculators::difference() {
     korvane::test::CalculatorFixture<TB_Diff> fixture;
     TB_Diff& window = fixture.open();
-    QCOMPARE(window.Caption(),
-             QStringLiteral("Difference, Integrator and Differentiator Op-Amps."));
+    QCOMPARE(window.Caption(), QStringLiteral("Difference, Integrator and Differentiator Op-Amps"));
     checkFreshResults(window);
     QVERIFY(!window.Resultsbox[1].isVisibleTo(&window));
     checkExampleToggle(window, window.options()[0].example);

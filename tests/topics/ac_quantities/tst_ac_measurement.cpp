@@ -40,31 +40,31 @@ void TestAcMeasurement::subTopicResults_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("calcs");
-    QTest::newRow("rms") << 59 << "RMS Voltage."
+    QTest::newRow("rms") << 59 << "RMS Voltage"
                          << QStringList{"RMS = 100V", "Peak = 141.44V", "Peak-to-Peak = 282.88V"}
                          << QStringList{"= 141.44 = 141.44V",
                                         "Peak-to-Peak = 141.44 × 2 = 282.88 = 282.88V"};
-    QTest::newRow("peak") << 60 << "Peak Voltage."
+    QTest::newRow("peak") << 60 << "Peak Voltage"
                           << QStringList{"Peak = 100V", "Peak-to-Peak = 200V", "RMS = 70.72V"}
                           << QStringList{"RMS = 100 × 0.70721 = 70.72 = 70.72V"};
-    QTest::newRow("peak-to-peak") << 61 << "Peak - Peak Voltage."
+    QTest::newRow("peak-to-peak") << 61 << "Peak - Peak Voltage"
                                   << QStringList{"Peak-to-Peak = 100V", "Peak = 50V",
                                                  "RMS = 35.36V"}
                                   << QStringList{"= 50 = 50V", "= 35.36 = 35.36V"};
-    QTest::newRow("combining") << 62 << "Combining AC Voltages."
+    QTest::newRow("combining") << 62 << "Combining AC Voltages"
                                << QStringList{"Combined V = 264.58V", "Resultant Phase = 40.89°",
                                               "Phase diff. ø = 60°"}
                                << QStringList{"Va = 200 × Sin 60 = 173.205",
                                               "Vb = 100 + 200 × Cos 60 = 200", "= 264.58",
                                               "= 40.89°"};
-    QTest::newRow("angular") << 63 << "Angular Values."
+    QTest::newRow("angular") << 63 << "Angular Values"
                              << QStringList{"V(ø) = 86.60V", "t = 20ms", "t1 = 3.33ms"}
                              << QStringList{"= 0.02 = 20ms", "= 0.00333 = 3.33ms",
                                             "V(ø) = 100 × Sin(60) = 86.60 = 86.60V"};
-    QTest::newRow("frequency") << 64 << "Frequency Measurement."
+    QTest::newRow("frequency") << 64 << "Frequency Measurement"
                                << QStringList{"Period t = 2ms", "Frequency = 500Hz"}
                                << QStringList{"= 500 = 500Hz"};
-    QTest::newRow("period") << 65 << "Period of AC Sine Wave."
+    QTest::newRow("period") << 65 << "Period of AC Sine Wave"
                             << QStringList{"Period 20ms", "Period 10ms", "+100V", "-100V"}
                             << QStringList{"= 0.01 = 10ms", "= 0.02 = 20ms"};
 }
@@ -76,7 +76,7 @@ void TestAcMeasurement::subTopicResults() {
     QFETCH(QStringList, calcs);
     Fixture fixture;
     ACmeasurement& window = fixture.openPosition(position);
-    QCOMPARE(window.Caption(), QStringLiteral("AC MEASUREMENTS:   ") + caption);
+    QCOMPARE(window.Caption(), QStringLiteral("AC MEASUREMENTS: ") + caption);
     QCOMPARE(ToolbarMask[ACmeasurement::FormNumber], 15);
     const QStringList drawn = printedTexts(*window.Picture1);
     for (const QString& expected : picture)

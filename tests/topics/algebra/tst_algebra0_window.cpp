@@ -95,22 +95,22 @@ void TestAlgebra0Window::subTopics_data() {
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<int>("mask");
     QTest::addColumn<QStringList>("triggers");
-    QTest::newRow("0") << 0 << "ALGEBRA 0:   Simplest of Algebra." << QStringList{"1m", "75cm"} << 7
+    QTest::newRow("0") << 0 << "ALGEBRA 0: Simplest of Algebra" << QStringList{"1m", "75cm"} << 7
                        << QStringList{"Algebra Editor"};
-    QTest::newRow("1") << 1 << "ALGEBRA 0:   Balancing an Equation."
+    QTest::newRow("1") << 1 << "ALGEBRA 0: Balancing an Equation"
                        << QStringList{"5", "10", "4", "6", "5", "10", "4", "6"} << 7
                        << QStringList{"Algebra Editor"};
-    QTest::newRow("2") << 2 << "ALGEBRA 0:   Algebra Rules." << QStringList{"1.30", "2.80"} << 15
+    QTest::newRow("2") << 2 << "ALGEBRA 0: Algebra Rules" << QStringList{"1.30", "2.80"} << 15
                        << QStringList{"Next Example", "Algebra Editor"};
-    QTest::newRow("3") << 3 << "ALGEBRA 0:   Order of Operations." << QStringList{} << 7
+    QTest::newRow("3") << 3 << "ALGEBRA 0: Order of Operations" << QStringList{} << 7
                        << QStringList{"New Values", "Algebra Editor"};
-    QTest::newRow("4") << 4 << "ALGEBRA 0:   Solving Addition and Subtraction Equations."
+    QTest::newRow("4") << 4 << "ALGEBRA 0: Solving Addition and Subtraction Equations"
                        << QStringList{"5", "10"} << 7 << QStringList{"Algebra Editor"};
-    QTest::newRow("5") << 5 << "ALGEBRA 0:   Solving Multiplication and Division Equations."
+    QTest::newRow("5") << 5 << "ALGEBRA 0: Solving Multiplication and Division Equations"
                        << QStringList{"2", "30"} << 7 << QStringList{"Algebra Editor"};
-    QTest::newRow("6") << 6 << "ALGEBRA 0:   Simplify an Expression by Combining Like Terms."
+    QTest::newRow("6") << 6 << "ALGEBRA 0: Simplify an Expression by Combining Like Terms"
                        << QStringList{} << 7 << QStringList{"New Values", "Algebra Editor"};
-    QTest::newRow("7") << 7 << "ALGEBRA 0:   Solving more Complex Equations."
+    QTest::newRow("7") << 7 << "ALGEBRA 0: Solving more Complex Equations"
                        << QStringList{"16", "4", "3", "3", "23", "3"} << 7
                        << QStringList{"Algebra Editor"};
 }

@@ -40,25 +40,25 @@ void TestAlgebra1Window::subTopics_data() {
     QTest::addColumn<QStringList>("calculations");
 
     QTest::newRow("formula transformation")
-        << 0 << "ALGEBRA 1:   Formula Transformation." << QStringList{"9cm", "6cm"}
+        << 0 << "ALGEBRA 1: Formula Transformation" << QStringList{"9cm", "6cm"}
         << QStringList{"Area c = 54cm²", "Side a = 9cm", "Side b = 6cm", "c = a × b",
                        "Example 2. Now to make b the subject."}
         << QStringList{"1).  9 =", "4).  9 × 6 = 54", "5).  54 = 9 × 6", "1).  9 × 6 = 54",
                        "3).   6 ="};
-    QTest::newRow("addition") << 1 << "ALGEBRA 1:   Algebra Addition." << QStringList{"9", "6"}
+    QTest::newRow("addition") << 1 << "ALGEBRA 1: Algebra Addition" << QStringList{"9", "6"}
                               << QStringList{"Variable a = 9", "Variable b = 6", "= 8a + 5b",
                                              "= 102"}
                               << QStringList{"= (8 × 9 ) + (1 × 6) + (4 × 6)", "= 8 × 9 + 5 × 6",
                                              "= 102"};
-    QTest::newRow("subtraction") << 2 << "ALGEBRA 1:   Algebra Subtraction." << QStringList{"6"}
+    QTest::newRow("subtraction") << 2 << "ALGEBRA 1: Algebra Subtraction" << QStringList{"6"}
                                  << QStringList{"Variable b = 6", "= -2b", "= (-12)"}
                                  << QStringList{"= (7 × 6) - (9 × 6)", "= -2 × 6", "= (-12)"};
     QTest::newRow("addition and subtraction")
-        << 3 << "ALGEBRA 1:   Algebra Addition and Subtraction." << QStringList{"9"}
+        << 3 << "ALGEBRA 1: Algebra Addition and Subtraction" << QStringList{"9"}
         << QStringList{"Variable a = 9", "= 7a", "= 63"}
         << QStringList{"= (8 + 3 - 4) × 9", "= 7 × 9", "= 63"};
     QTest::newRow("subtraction and addition")
-        << 4 << "ALGEBRA 1:   Algebra Subtraction and Addition." << QStringList{"9", "6"}
+        << 4 << "ALGEBRA 1: Algebra Subtraction and Addition" << QStringList{"9", "6"}
         << QStringList{"Variable a = 9", "Variable b = 6", "= 11a - 2b", "= 87"}
         << QStringList{"= (7 + 4) × 9 - 2 × 6", "= 11 × 9 - 2 × 6", "= 87"};
 }

@@ -50,19 +50,19 @@ void TestAlgebra2Window::subTopics_data() {
     QTest::addColumn<QStringList>("calculations");
 
     QTest::newRow("multiplication")
-        << 0 << "ALGEBRA 2:   Algebra Multiplication." << QStringList{"2", "4", "6"}
+        << 0 << "ALGEBRA 2: Algebra Multiplication" << QStringList{"2", "4", "6"}
         << QStringList{"Variable a = 2", "Variable c = 6", "8a × 4b × (-2c)", "= (-3072)"}
         << QStringList{"= (8 × 2) × (4 × 4) × (-2 × 6)", "= -64 × 2 × 4 × 6", "= (-3072)"};
-    QTest::newRow("division") << 1 << "ALGEBRA 2:   Algebra Division." << QStringList{"2", "4", "6"}
+    QTest::newRow("division") << 1 << "ALGEBRA 2: Algebra Division" << QStringList{"2", "4", "6"}
                               << QStringList{"2a²b²c", "abc", "= 2ab", "= 16"}
                               << QStringList{"2 × (2 × 2) × (4 × 4) × 6", "2 × 4 × 6",
                                              "= 2 × 2 × 4", "= 16"};
     QTest::newRow("multiplication and division")
-        << 2 << "ALGEBRA 2:   Algebra Multiplication and Division." << QStringList{"2", "4", "6"}
+        << 2 << "ALGEBRA 2: Algebra Multiplication and Division" << QStringList{"2", "4", "6"}
         << QStringList{"18 × a × a", "9 × a²", "= 3.60"}
         << QStringList{"3 × 2 × 4", "18 × 2 × 2", "9 × 2²", "= 3.60"};
     QTest::newRow("further division")
-        << 3 << "ALGEBRA 2:   Further Algebra Division." << QStringList{"2", "4"}
+        << 3 << "ALGEBRA 2: Further Algebra Division" << QStringList{"2", "4"}
         << QStringList{"4a²b", "9(ab)²", "÷", "= 0.11"}
         << QStringList{"4 × (2 × 2) × 4", "9 × ((2 × 4) × (2 × 4))", "9 × 2 × 4", "= 0.11"};
 }

@@ -64,7 +64,7 @@ private Q_SLOTS:
 void TestAlgebraRulesWindow::opensWithRuleOne() {
     korvane::test::TopicFixture<AlgebraRules> fixture;
     AlgebraRules& window = fixture.openPosition(Position);
-    QCOMPARE(window.Caption(), QStringLiteral("ALGEBRA:   Algebra Rules."));
+    QCOMPARE(window.Caption(), QStringLiteral("ALGEBRA: Algebra Rules"));
     QCOMPARE(ToolbarMask[AlgebraRules::FormNumber], 15);
     QCOMPARE(ruleNumbers(*window.Picture1), firstRules(1));
     ALGEBRA_VERIFY_SHOWS(

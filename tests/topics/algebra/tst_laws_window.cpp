@@ -44,19 +44,19 @@ void TestLawsWindow::answersOnlyWithCalculations_data() {
     QTest::addColumn<QStringList>("placeholders");
     QTest::addColumn<QStringList>("answers");
 
-    QTest::newRow("associative") << 0 << "LAWS:   Associative Laws."
+    QTest::newRow("associative") << 0 << "LAWS: Associative Laws"
                                  << QStringList{"12 + (3 + 4) =", "(12 + 3) + 4 =", "?"}
                                  << QStringList{"19", "144"};
-    QTest::newRow("non associative") << 1 << "LAWS:   Non Associative Laws."
-                                     << QStringList{"12 - (3 - 4) =", "12 ÷ (3 ÷ 4) =", "?"}
-                                     << QStringList{"13", "5", "16", "1"};
-    QTest::newRow("commutative") << 2 << "LAWS:   Commutative Laws."
+    QTest::newRow("non associative")
+        << 1 << "LAWS: Non Associative Laws" << QStringList{"12 - (3 - 4) =", "12 ÷ (3 ÷ 4) =", "?"}
+        << QStringList{"13", "5", "16", "1"};
+    QTest::newRow("commutative") << 2 << "LAWS: Commutative Laws"
                                  << QStringList{"4 + 3 + 12 =", "12 × 4 × 3 =", "?"}
                                  << QStringList{"19", "144"};
     QTest::newRow("non commutative")
-        << 3 << "LAWS:   Non Commutative Laws." << QStringList{"4 - 3 - 12 =", "4 ÷ 3 ÷ 12 =", "?"}
+        << 3 << "LAWS: Non Commutative Laws" << QStringList{"4 - 3 - 12 =", "4 ÷ 3 ÷ 12 =", "?"}
         << QStringList{"5", "(-11)", "1", "0.11"};
-    QTest::newRow("distributive") << 4 << "LAWS:   Distributive Laws."
+    QTest::newRow("distributive") << 4 << "LAWS: Distributive Laws"
                                   << QStringList{"12 × (3 + 4 ) =", "?"}
                                   << QStringList{"12 × 3 + 12 × 4 =", "3 × 12 + 4 × 12 =", "84"};
 }

@@ -72,7 +72,7 @@ void TestLinearEquationsWindow::simpleEquations_data() {
     QTest::addColumn<int>("subTopic");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("texts");
-    QTest::newRow("n1x") << 0 << "LINEAR EQUATIONS:   Simple Linear Equation. n1x"
+    QTest::newRow("n1x") << 0 << "LINEAR EQUATIONS: Simple Linear Equation n1x"
                          << QStringList{"n1 = 5",
                                         "Result = 2",
                                         "5x  = 2",
@@ -80,13 +80,13 @@ void TestLinearEquationsWindow::simpleEquations_data() {
                                         "Cancel 5s",
                                         "x = 0.40",
                                         "Equation 1. n1x = Result"};
-    QTest::newRow("x + n1") << 1 << "LINEAR EQUATIONS:   Simple Linear Equation. x + n1"
+    QTest::newRow("x + n1") << 1 << "LINEAR EQUATIONS: Simple Linear Equation x + n1"
                             << QStringList{"x + 5  = 2", "x + 5 - 5 = 2 - 5", "x = (-3)",
                                            "There is only one unknown variable"};
-    QTest::newRow("x - n1") << 2 << "LINEAR EQUATIONS:   Simple Linear Equation. x - n1"
+    QTest::newRow("x - n1") << 2 << "LINEAR EQUATIONS: Simple Linear Equation x - n1"
                             << QStringList{"x - 5  = 2", "add 5 to each side.", "x - 5 + 5 = 2 + 5",
                                            "x = 7"};
-    QTest::newRow("x ÷ n1") << 3 << "LINEAR EQUATIONS:   Simple Linear Equation. x ÷ n1"
+    QTest::newRow("x ÷ n1") << 3 << "LINEAR EQUATIONS: Simple Linear Equation x ÷ n1"
                             << QStringList{"= 2",         "multiply each side by 5",
                                            "× 5 = 2 × 5", "cancel 5s",
                                            "x = 10",      "Equation 4.",

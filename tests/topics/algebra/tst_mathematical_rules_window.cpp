@@ -62,24 +62,24 @@ void TestMathematicalRulesWindow::resultsOnlyWithCalculations_data() {
     QTest::addColumn<QStringList>("placeholders");
     QTest::addColumn<QStringList>("results");
 
-    QTest::newRow("sign rules") << 0 << "MATHEMATICAL RULES:   Sign Rules."
+    QTest::newRow("sign rules") << 0 << "MATHEMATICAL RULES: Sign Rules"
                                 << QStringList{"25", "(-30)"}
                                 << QStringList{"25 × (-30) =", "25 ÷ (-30) =", "?"}
                                 << QStringList{"(-750)", "(-0.83)"};
     QTest::newRow("identity addition")
-        << 1 << "MATHEMATICAL RULES:   Identity Law for Addition." << QStringList{"86.20"}
+        << 1 << "MATHEMATICAL RULES: Identity Law for Addition" << QStringList{"86.20"}
         << QStringList{"86.20 + 0", "0 + 86.20", "= x"} << QStringList{"= 86.20"};
     QTest::newRow("identity multiplication")
-        << 2 << "MATHEMATICAL RULES:   Identity Multiplication Law." << QStringList{"(-256.35)"}
+        << 2 << "MATHEMATICAL RULES: Identity Multiplication Law" << QStringList{"(-256.35)"}
         << QStringList{"(-256.35) × 1", "1 × (-256.35)", "= n"} << QStringList{"= (-256.35)"};
     QTest::newRow("inverse addition")
-        << 3 << "MATHEMATICAL RULES:   Inverse Addition." << QStringList{"86.20"}
+        << 3 << "MATHEMATICAL RULES: Inverse Addition" << QStringList{"86.20"}
         << QStringList{"86.20 + (-86.20)", "(-86.20) + 86.20", "= ?"} << QStringList{"= 0"};
     QTest::newRow("inverse multiplication")
-        << 4 << "MATHEMATICAL RULES:   Inverse Multiplication." << QStringList{"(-256.35)"}
+        << 4 << "MATHEMATICAL RULES: Inverse Multiplication" << QStringList{"(-256.35)"}
         << QStringList{"(-256.35) ×", "= ?"}
         << QStringList{"Reciprocal of n = (-0.00390)", "(-256.35) × (-0.00390) = 1"};
-    QTest::newRow("inequalities") << 5 << "MATHEMATICAL RULES:   Inequalities."
+    QTest::newRow("inequalities") << 5 << "MATHEMATICAL RULES: Inequalities"
                                   << QStringList{"25", "(-30)"}
                                   << QStringList{"25 > (-30) is TRUE", "25 <= (-30) is FALSE",
                                                  "Select calculations to show the 'number line'."}

@@ -48,7 +48,7 @@ void TestSimplifyingWindow::subTopics_data() {
     QTest::addColumn<bool>("rulesPanel");
 
     QTest::newRow("removing brackets 1")
-        << 0 << "SIMPLIFYING:   Removing Brackets 8a(a + c) + 5c(a - c)"
+        << 0 << "SIMPLIFYING: Removing Brackets 8a(a + c) + 5c(a - c)"
         << QStringList{"Variable a", "Variable c"}
         << QStringList{"a = 5", "c = 3", "8a(a + c) + 5c(a - c)", "= 8a² + 13ca - 5c²", "= 350"}
         << QStringList{"= 8 × 5 × (5 + 3) + 5 × 3 × (5 - 3)",
@@ -56,27 +56,27 @@ void TestSimplifyingWindow::subTopics_data() {
                        "= 8 × 5 × 5 + 13 × 3 × 5 - 5 × 3 × 3"}
         << true;
     QTest::newRow("removing brackets 2")
-        << 1 << "SIMPLIFYING:   Removing Brackets 7b(a - b) - 4a(b - a)"
+        << 1 << "SIMPLIFYING: Removing Brackets 7b(a - b) - 4a(b - a)"
         << QStringList{"Variable a", "Variable b"}
         << QStringList{"a = 5", "b = 7", "= 3ab - 7b² + 4a²", "= (-138)"}
         << QStringList{"= 7 × 7 × (5 - 7) - 4 × 5 × (7 - 5)", "= 3 × 5 × 7 - 7 × 7 × 7 + 4 × 5 × 5"}
         << true;
     QTest::newRow("removing brackets 3")
-        << 2 << "SIMPLIFYING:   Removing Brackets (3c + 3) × (4c - 2)" << QStringList{"Variable c"}
+        << 2 << "SIMPLIFYING: Removing Brackets (3c + 3) × (4c - 2)" << QStringList{"Variable c"}
         << QStringList{"c = 3", "= 12c² + 6c - 6", "= 120",
                        "See previous topic 'rules for removing brackets'"}
         << QStringList{"= (3 × 3 + 3) × (4 × 3 - 2)", "= 12 × 3 × 3 + 6 × 3 - 6"} << false;
     QTest::newRow("factorising 1")
-        << 3 << "SIMPLIFYING:   Factorising 5a - 5b" << QStringList{"Variable a", "Variable b"}
+        << 3 << "SIMPLIFYING: Factorising 5a - 5b" << QStringList{"Variable a", "Variable b"}
         << QStringList{"5a - 5b", "= 5 × (a - b)", "= (-10)"}
         << QStringList{"= (5 × 5) - (5 × 7)", "= 5 × (5 - 7)"} << false;
     QTest::newRow("factorising 2")
-        << 4 << "SIMPLIFYING:   Factorising 3a + 9b" << QStringList{"Variable a", "Variable b"}
+        << 4 << "SIMPLIFYING: Factorising 3a + 9b" << QStringList{"Variable a", "Variable b"}
         << QStringList{"3a + 9b", "= 3(a + 3b)", "= 78"}
         << QStringList{"= 3 × 5 + 9 × 7", "= 3 × (5 + 3 × 7)", "3 is a factor of both 3 and 9."}
         << false;
     QTest::newRow("factorising 3")
-        << 5 << "SIMPLIFYING:   Factorising 2a + 4b - 8c"
+        << 5 << "SIMPLIFYING: Factorising 2a + 4b - 8c"
         << QStringList{"Variable a", "Variable b", "Variable c"}
         << QStringList{"a = 5", "b = 7", "c = 3", "= 2(a + 2b - 4c)", "= 14"}
         << QStringList{"= 2 × 5 + 4 × 7 - 8 × 3", "= 2 × (5 + 2 × 7 - 4 × 3)",

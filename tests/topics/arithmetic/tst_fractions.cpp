@@ -53,7 +53,7 @@ void TestFractions::subTopicsThroughTheContents_data() {
     QTest::addColumn<QStringList>("picture");
 
     QTest::newRow("proper and improper")
-        << 0 << "FRACTIONS:   Proper and Improper Fractions." << QStringList{"1.25"}
+        << 0 << "FRACTIONS: Proper and Improper Fractions" << QStringList{"1.25"}
         << QStringList{"Decimal Number = 1.25",
                        "125",
                        "100",
@@ -62,7 +62,7 @@ void TestFractions::subTopicsThroughTheContents_data() {
                        "4",
                        "Check. 5 ÷ 4 = 1.25"};
     QTest::newRow("mixed numbers")
-        << 1 << "FRACTIONS:   Mixed Numbers." << QStringList{"1.25"}
+        << 1 << "FRACTIONS: Mixed Numbers" << QStringList{"1.25"}
         << QStringList{"Expressed as a Mixed Number   1",
                        "25",
                        "100",
@@ -70,29 +70,29 @@ void TestFractions::subTopicsThroughTheContents_data() {
                        "As a simplified Mixed Number   1",
                        "1",
                        "4"};
-    QTest::newRow("addition") << 2 << "FRACTIONS:   Addition of Fractions."
+    QTest::newRow("addition") << 2 << "FRACTIONS: Addition of Fractions"
                               << QStringList{"2", "5", "1", "8"}
                               << QStringList{"Find LCM of 5 and 8.",      "16", "40",     "5",
                                              "n1 = n1 × 8 : n2 = n2 × 5", "21", "n1 = 2", "d2 = 8"};
-    QTest::newRow("subtraction") << 3 << "FRACTIONS:   Subtraction of Fractions."
+    QTest::newRow("subtraction") << 3 << "FRACTIONS: Subtraction of Fractions"
                                  << QStringList{"2", "5", "1", "8"}
                                  << QStringList{"find LCM of 5 and 8.", "n1 = n1 × 8 : n2 = n2 × 5",
                                                 "11", "40"};
     QTest::newRow("multiplication")
-        << 4 << "FRACTIONS:   Multiplication of Fractions." << QStringList{"2", "5", "1", "8"}
+        << 4 << "FRACTIONS: Multiplication of Fractions" << QStringList{"2", "5", "1", "8"}
         << QStringList{
                "2 × 1",        "5 × 8", "2",  "40",
                "divided by 2", "1",     "20", "Graphical representation of multiplying fractions."};
-    QTest::newRow("division") << 5 << "FRACTIONS:   Division of Fractions."
+    QTest::newRow("division") << 5 << "FRACTIONS: Division of Fractions"
                               << QStringList{"2", "5", "1", "8"}
                               << QStringList{
                                      "2 × 8",       "5 × 1",    "16",       "5",
                                      "= 3",         "1",        "How many", "parts are there in",
                                      "of a whole?", "Ans. 3.20"};
-    QTest::newRow("to decimals") << 6 << "FRACTIONS:   Fractions to Decimals."
-                                 << QStringList{"2", "5"} << QStringList{"= 2 ÷ 5", "=  .4"};
+    QTest::newRow("to decimals") << 6 << "FRACTIONS: Fractions to Decimals" << QStringList{"2", "5"}
+                                 << QStringList{"= 2 ÷ 5", "=  .4"};
     QTest::newRow("to percentages")
-        << 7 << "FRACTIONS:   Fractions to Percentages." << QStringList{"2", "5"}
+        << 7 << "FRACTIONS: Fractions to Percentages" << QStringList{"2", "5"}
         << QStringList{"× 100", "=  (2 ÷ 5) × 100", "= 40%"};
 }
 

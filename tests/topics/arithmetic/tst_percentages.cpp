@@ -51,15 +51,15 @@ void TestPercentages::subTopicsThroughTheContents_data() {
     QTest::addColumn<QStringList>("calculations");
 
     QTest::newRow("decimal to percentage")
-        << 0 << "PERCENTAGES:   Decimal to Percentage." << QStringList{"14.0625"}
+        << 0 << "PERCENTAGES: Decimal to Percentage" << QStringList{"14.0625"}
         << QStringList{"14.0625 × 100", "Made up from  1400% +  6.25%", "=  1406.25%",
                        "Whole number part. =  1400%", "To convert multiply decimal No. by 100."}
         << QStringList{};
     QTest::newRow("percentage to decimal")
-        << 1 << "PERCENTAGES:   Percentage To Decimal." << QStringList{"14.0625"}
+        << 1 << "PERCENTAGES: Percentage To Decimal" << QStringList{"14.0625"}
         << QStringList{"Percentage =  14.0625%", "=  14.0625 ÷ 100", "=  .140625"} << QStringList{};
     QTest::newRow("measure as a percentage")
-        << 2 << "PERCENTAGES:   Measurement 1 as a Percentage of Measurement 2"
+        << 2 << "PERCENTAGES: Measurement 1 as a Percentage of Measurement 2"
         << QStringList{"12.56cm", "13cm"}
         << QStringList{"12.56cm",
                        "13cm",
@@ -69,17 +69,17 @@ void TestPercentages::subTopicsThroughTheContents_data() {
                        "Difference = 13cm - 12.56cm = 0.44cm",
                        "× 100 = 3.50%"}
         << QStringList{};
-    QTest::newRow("change") << 3 << "PERCENTAGES:   Percentage Change."
+    QTest::newRow("change") << 3 << "PERCENTAGES: Percentage Change"
                             << QStringList{"24.69", "16.50%"}
                             << QStringList{"Amount. = 24.69", "Percentage Change. = 16.5%",
                                            "=  (16.5 ÷ 100) ×  24.69 = 4.07385",
                                            "=  24.69 + 4.07385 =  28.76385"}
                             << QStringList{};
-    QTest::newRow("error") << 4 << "PERCENTAGES:   Percentage Error."
+    QTest::newRow("error") << 4 << "PERCENTAGES: Percentage Error"
                            << QStringList{"13.59cm", "13.50cm"}
                            << QStringList{"13.59cm - 13.50cm", "Error. = 0.67%"} << QStringList{};
     QTest::newRow("compound interest")
-        << 5 << "PERCENTAGES:   Compound Interest." << QStringList{"1000", "5.50", "5"}
+        << 5 << "PERCENTAGES: Compound Interest" << QStringList{"1000", "5.50", "5"}
         << QStringList{"Principal. = £1000",
                        "Interest. = 5.50%",
                        "Period = 5 years",
@@ -95,7 +95,7 @@ void TestPercentages::subTopicsThroughTheContents_data() {
                        "The table adds each year's interest in whole pence, so it ends at "
                        "£1306.97."};
     QTest::newRow("appreciation")
-        << 6 << "PERCENTAGES:   Appreciation." << QStringList{"1000", "5.50", "5"}
+        << 6 << "PERCENTAGES: Appreciation" << QStringList{"1000", "5.50", "5"}
         << QStringList{"Value year. 4.          £1174.25", "Appreciation year. 1.  =  £55",
                        "Total Appreciation = Value end of year  5.  £1306.97 - Initial cost of "
                        "£1000 = £306.97"}
@@ -107,15 +107,14 @@ void TestPercentages::subTopicsThroughTheContents_data() {
                        "The table adds each year's appreciation in whole pence, so it ends at "
                        "£1306.97."};
     QTest::newRow("depreciation")
-        << 7 << "PERCENTAGES:   Depreciation." << QStringList{"1000", "5.50", "5"}
+        << 7 << "PERCENTAGES: Depreciation" << QStringList{"1000", "5.50", "5"}
         << QStringList{"Value year. 2.          £945", "Value year. 3.          £893.02",
                        "Value year. 4.          £843.90", "Value year. 5.          £797.49",
                        "Total Depreciation = Initial cost of £1000 - Value end of year  5.  "
                        "£753.63 = £246.37"}
         << QStringList{"100 - 5.50", "= £753.63"};
     QTest::newRow("product")
-        << 8 << "PERCENTAGES:   Product of Percentages."
-        << QStringList{"0.80", "0.95", "0.75", "0.89"}
+        << 8 << "PERCENTAGES: Product of Percentages" << QStringList{"0.80", "0.95", "0.75", "0.89"}
         << QStringList{"Monitor = 0.80", "availability 80%", "availability 89%",
                        "Reliability factor f =  Monitor × Base unit × Keyboard × Printer = 0.51",
                        "% of time operational = f × 100 = 50.73%"}

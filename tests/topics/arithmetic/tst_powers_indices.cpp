@@ -70,20 +70,20 @@ void TestPowersIndices::subTopicsThroughTheContents_data() {
                             << QStringList{"7", "4"}
                             << QStringList{"n = 7", "4", "= 7 × 7 × 7 × 7", "=  2401"};
     QTest::newRow("fractional index")
-        << 1 << "Fractional Indices." << QStringList{"Base", "Index 1/i"} << QStringList{"7", "4"}
+        << 1 << "Fractional Indices" << QStringList{"Base", "Index 1/i"} << QStringList{"7", "4"}
         << QStringList{"Index = 4", "N = 7", "= 1.626577", "Square root.   N"};
-    QTest::newRow("multiplying") << 2 << "Multiplying Numbers with Indices."
+    QTest::newRow("multiplying") << 2 << "Multiplying Numbers with Indices"
                                  << QStringList{"Base Number", "Index i1", "Index i2", "Index i3"}
                                  << QStringList{"7", "4", "2", "5"}
                                  << QStringList{"n1 = 7", "4 + 2 + 5", "11", "=  1977326743",
                                                 "i1 + i2 + i3"};
-    QTest::newRow("dividing") << 3 << "Dividing Numbers with Indices."
+    QTest::newRow("dividing") << 3 << "Dividing Numbers with Indices"
                               << QStringList{"Base Number", "Index i1", "Index i2", "Index i3"}
                               << QStringList{"7", "4", "2", "5"}
                               << QStringList{"Difference of Indices = 7", "4 - 2 - 5", "(-3)", "1",
                                              "7 × 7 × 7"};
     QTest::newRow("standard form")
-        << 4 << "Multiplying and Dividing Standard Form or Index (SI) Numbers."
+        << 4 << "Multiplying and Dividing Standard Form or Index (SI) Numbers"
         << QStringList{"Index i1", "Index i2", "Index i3", "Index i4"}
         << QStringList{"4", "2", "5", "(-3)"}
         << QStringList{"= 3",  "(-3)",    "81 × 25",       "32768 ÷ 0.0046296296",
@@ -99,7 +99,7 @@ void TestPowersIndices::subTopicsThroughTheContents() {
 
     Fixture fixture;
     PowersIndices& window = fixture.open(subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("POWERS AND INDICES:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("POWERS AND INDICES: ") + heading);
     QCOMPARE(ToolbarMask[PowersIndices::FormNumber], 7);
     verifyButtons(window, captions, fields);
     verifyEditorButtons(window, subTopic == 4);

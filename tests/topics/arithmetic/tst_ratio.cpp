@@ -48,15 +48,14 @@ void TestRatio::subTopicsThroughTheContents_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("calculations");
 
-    QTest::newRow("ratio") << 0 << "RATIO:   Ratio." << QStringList{"25", "12", "5"}
+    QTest::newRow("ratio") << 0 << "RATIO: Ratio" << QStringList{"25", "12", "5"}
                            << QStringList{"Part a. = 25",      "a + b + c = 42 parts",
                                           "42 parts",          "25 parts",
                                           "12 parts",          "5 parts",
                                           "Ratio  25 : 12 : 5"}
                            << QStringList{"25", "42", "12", "5", "= 1"};
     QTest::newRow("proportional parts")
-        << 1 << "RATIO:   Proportional Parts Quantity Division."
-        << QStringList{"500", "25", "12", "5"}
+        << 1 << "RATIO: Proportional Parts Quantity Division" << QStringList{"500", "25", "12", "5"}
         << QStringList{"Quantity. = 500", "a. = 25 parts", "25 parts", "× c"}
         << QStringList{"a.)",
                        "500",

@@ -46,15 +46,15 @@ void TestRoots::subTopicsThroughTheContents_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("calculations");
 
-    QTest::newRow("square root") << 0 << "ROOTS:   Square Roots." << QStringList{"2.54"}
+    QTest::newRow("square root") << 0 << "ROOTS: Square Roots" << QStringList{"2.54"}
                                  << QStringList{"Number ...  2.54", "2.54",
                                                 "Square root =  1.593738", "when N² = n"}
                                  << QStringList{"Check.", "= 1.594 × 1.594 = 2.54"};
     QTest::newRow("root of a product")
-        << 1 << "ROOTS:   Square Root of a Product." << QStringList{"5", "2.30", "9.40"}
+        << 1 << "ROOTS: Square Root of a Product" << QStringList{"5", "2.30", "9.40"}
         << QStringList{"a = 5", "b = 2.30", "c = 9.40", "5 × 2.30 × 9.40", "= 10.40", "a × b × c"}
         << QStringList{"5 × 2.30 × 9.40", "108.10", "= 10.40"};
-    QTest::newRow("cube root") << 2 << "ROOTS:   Cube Roots." << QStringList{"2.54cm³"}
+    QTest::newRow("cube root") << 2 << "ROOTS: Cube Roots" << QStringList{"2.54cm³"}
                                << QStringList{"Cube number = 2.54cm³", "Side = 1.36cm", "1.36cm",
                                               "1.364 × 1.364 × 1.364", "64 ^(1 / 3)"}
                                << QStringList{};

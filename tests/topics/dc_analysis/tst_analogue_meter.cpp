@@ -71,30 +71,30 @@ void TestAnalogueMeter::subTopicsThroughTheContents_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QString>("calculation");
     QTest::addColumn<bool>("trigger");
-    QTest::newRow("voltmeter") << 0 << "Measuring Voltage. (Voltmeter)"
+    QTest::newRow("voltmeter") << 0 << "Measuring Voltage (Voltmeter)"
                                << QStringList{"Ra", "FSD Current", "Voltage range"}
                                << QStringList{"1k", "100µA", "100V"}
                                << QStringList{"= 999k", "Voltage range 100V", "999k", "100µA FSD."}
                                << "Resistance multiplier Rm = 100 0.0001 - 1000 = 999000 = 999k"
                                << false;
-    QTest::newRow("ammeter") << 1 << "Measuring Current. (Ammeter)"
+    QTest::newRow("ammeter") << 1 << "Measuring Current (Ammeter)"
                              << QStringList{"Ra", "FSD Current", "Current range"}
                              << QStringList{"1k", "100µA", "10mA"}
                              << QStringList{"10.10R", "Current range.", "10mA", "111.11R"}
                              << "Resistance shunt Rs = 0.0001 0.01 - 0.0001 × 1000 = 10.10 = 10.10R"
                              << false;
-    QTest::newRow("ohmmeter") << 2 << "Measuring Resistance. (Ohmmeter)"
+    QTest::newRow("ohmmeter") << 2 << "Measuring Resistance (Ohmmeter)"
                               << QStringList{"Ra", "FSD Current", "RV1 Volts"}
                               << QStringList{"1k", "100µA", "1.50V"}
                               << QStringList{"= 14k", "3V", "1.50V", "1k coil resistance."}
                               << "Rm = 1.50 0.0001 - 1000 = 14000 = 14k" << false;
-    QTest::newRow("loading") << 3 << "Effect of Meter Loading."
+    QTest::newRow("loading") << 3 << "Effect of Meter Loading"
                              << QStringList{"Vin", "R2", "Meter Ohms/volt"}
                              << QStringList{"100V", "15k", "10k"}
                              << QStringList{"With meter disconnected, Vout = 60V",
                                             "Meter Voltage range = 100V"}
                              << "Percentage error = 60 - 59.6421 60 × 100 = 0.60" << true;
-    QTest::newRow("overload") << 4 << "Meter Overload Protection."
+    QTest::newRow("overload") << 4 << "Meter Overload Protection"
                               << QStringList{"Pk-Pk input", "Rm"} << QStringList{"100V", "10k"}
                               << QStringList{"= 9.09V", "(clamped to ± 0.6V)", "Diode D1 conducts.",
                                              "Peak-to-Peak measured AC voltage = 100V"}
@@ -112,7 +112,7 @@ void TestAnalogueMeter::subTopicsThroughTheContents() {
     QFETCH(bool, trigger);
     Fixture fixture;
     AnalogueMeter& window = fixture.open(subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("ANALOGUE MULTI-METER:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("ANALOGUE MULTI-METER: ") + heading);
     QCOMPARE(ToolbarMask[AnalogueMeter::FormNumber], 15);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(window.SelectButton[i].Visible(), i < buttons.size());

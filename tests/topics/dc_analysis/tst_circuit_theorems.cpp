@@ -94,47 +94,47 @@ void TestCircuitTheorems::subTopicsThroughTheContents_data() {
     QTest::addColumn<QString>("calculation");
 
     QTest::newRow("superposition 1")
-        << 0 << "Superposition Theorem 1."
+        << 0 << "Superposition Theorem 1"
         << QStringList{"V1=25V", "V2=32V", "R1=5k", "R2=2k", "R3=3k"} << "Short V1"
         << QStringList{"= 1.20k",    "= 4.84V",
                        "Vb = 4.84V", "= Va + Vb = 20.32V",
                        "= 6.77mA",   "Equivalent circuit with V2 shorted."}
         << "Voltage across R3 = 15.4839 +  4.83871 = 20.32 = 20.32V";
     QTest::newRow("superposition 2")
-        << 1 << "Superposition Theorem 2."
+        << 1 << "Superposition Theorem 2"
         << QStringList{"V1=25V", "V2=32V", "R1=5k", "Ra=2R", "Rb=3R"} << "Voltage Aiding"
         << QStringList{"= 12.50V", "= 15.99V", "VR = 12.5023 - 15.9933 = (-3.49) = -3.49V",
                        "-3.49V"}
         << "VR = 12.5023 - 15.9933 = (-3.49) = -3.49V";
     QTest::newRow("voltage source")
-        << 2 << "Constant Voltage Source." << QStringList{"Vs=25V", "Rs=4.20R", "Rload=500R"}
+        << 2 << "Constant Voltage Source" << QStringList{"Vs=25V", "Rs=4.20R", "Rload=500R"}
         << QString()
         << QStringList{"= 5.95A", "= 49.58mA", "Vload = Rload × Iload = 24.79V",
                        "Voltage appearing across Rs = Vs - Vload = 208.25mV"}
         << "Voltage appearing across Rs = 25 - 24.79175 = 0.20825 = 208.25mV";
     QTest::newRow("current generator")
-        << 3 << "Constant Current Generator." << QStringList{"Is=300mA", "Rp=0.25R", "Rload=500R"}
+        << 3 << "Constant Current Generator" << QStringList{"Is=300mA", "Rp=0.25R", "Rload=500R"}
         << QString()
         << QStringList{"= 74.96mV", "= 149.93µA", "= 299.85mA", "Open circuit current = 300mA",
                        "Total generator current Is = IRp + Iload = 300mA"}
         << "Total generator current Is = 0.29985 + 0.000149925 = 0.30 = 300mA";
-    QTest::newRow("thevenin 1") << 4 << "Thévenin's Theorem 1."
+    QTest::newRow("thevenin 1") << 4 << "Thévenin's Theorem 1"
                                 << QStringList{"Vin=25V", "R1=5k", "R2=2k", "Iload=2.50mA"}
                                 << QString()
                                 << QStringList{"= 7.14V", "= 1.43k", "3.57V", "Iload = 2.50mA"}
                                 << "Rload = 3.57143 0.0025 = 1428.57 = 1.43k";
-    QTest::newRow("thevenin 2") << 5 << "Thévenin's Theorem 2."
+    QTest::newRow("thevenin 2") << 5 << "Thévenin's Theorem 2"
                                 << QStringList{"V=25V", "Rs=4.20R", "R1=5k", "R2=2k"} << QString()
                                 << QStringList{"24.98V", "= 24.98V", "+ R2 = 2k", "Generator."}
                                 << "4.20 × 5000 4.20 + 5000 + 2000 = 2004.20 = 2k";
-    QTest::newRow("norton") << 6 << "Norton's Theorem."
+    QTest::newRow("norton") << 6 << "Norton's Theorem"
                             << QStringList{"Vin=25V", "R1=5k", "R2=2k", "R3=3k", "Rload=500R"}
                             << QString()
                             << QStringList{"= 6.20k",  "I = 4.03mA",   "In = 1.61mA", "= 724.64mV",
                                            "= 1.45mA", "+ R3 = 4.43k", "V(ef)"}
                             << "Iload = 0.72464 500 = 0.00145 = 1.45mA";
     QTest::newRow("maximum power")
-        << 7 << "Maximum Power Transfer." << QStringList{"Vs=25V", "Rs=4.20R", "Rload=500R"}
+        << 7 << "Maximum Power Transfer" << QStringList{"Vs=25V", "Rs=4.20R", "Rload=500R"}
         << QString()
         << QStringList{"= 49.58mA", "= 1.23W",          "= 5.95A", "Max Available Power =",
                        "= 37.20W",  "(when Rload = Rs)"}
@@ -151,7 +151,7 @@ void TestCircuitTheorems::subTopicsThroughTheContents() {
 
     TheoremsFixture fixture;
     CircuitTheorems& window = fixture.openPosition(TheoremsPosition + subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("CIRCUIT THEOREMS:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("CIRCUIT THEOREMS: ") + heading);
     QCOMPARE(fieldsOf(window), fields);
     QCOMPARE(ToolbarMask[CircuitTheorems::FormNumber], subTopic == 7 ? 31 : 15);
     QCOMPARE(window.Trigger[0].Visible(), !trigger.isEmpty());

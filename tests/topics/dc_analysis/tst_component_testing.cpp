@@ -150,27 +150,27 @@ void TestComponentTesting::subTopicsThroughTheContents_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<int>("mask");
     QTest::addColumn<QStringList>("picture");
-    QTest::newRow("resistors") << 0 << "Resistors."
+    QTest::newRow("resistors") << 0 << "Resistors"
                                << "New Values" << 15
                                << QStringList{"Direct measurement", "V2 = 30V"};
-    QTest::newRow("capacitors") << 1 << "Capacitors."
+    QTest::newRow("capacitors") << 1 << "Capacitors"
                                 << "Discharge C" << 15
                                 << QStringList{"Capacitance meter", "1kHz", "Probe ADJ"};
-    QTest::newRow("diodes") << 2 << "Diodes."
+    QTest::newRow("diodes") << 2 << "Diodes"
                             << "Select Test" << 7
                             << QStringList{"Forward Bias Diode OK.", "1.5k", "Range × 100"};
-    QTest::newRow("thyristor") << 3 << "Silicon Controlled Rectifier."
+    QTest::newRow("thyristor") << 3 << "Silicon Controlled Rectifier"
                                << "Select Test" << 7
                                << QStringList{"Forward Biased Gate Disconnected.", "G"};
-    QTest::newRow("NPN") << 4 << "NPN Transistor."
+    QTest::newRow("NPN") << 4 << "NPN Transistor"
                          << "Select Test." << 7
                          << QStringList{"Collector Base Forward Bias.", "1k", "T1"};
-    QTest::newRow("types") << 5 << "Identifying Transistor Types."
+    QTest::newRow("types") << 5 << "Identifying Transistor Types"
                            << "Select Test." << 7
                            << QStringList{"= NPN", "= PNP", "See topic notes."};
-    QTest::newRow("diode probe") << 6 << "Diode Probe."
+    QTest::newRow("diode probe") << 6 << "Diode Probe"
                                  << "Ramp Period" << 7 << QStringList{"50V", "0µV", "Voltmeter"};
-    QTest::newRow("logic probe") << 7 << "Logic Probe."
+    QTest::newRow("logic probe") << 7 << "Logic Probe"
                                  << "Logic Test" << 7
                                  << QStringList{"High", "Memory", "Logic Gating", "2MHz"};
 }
@@ -183,7 +183,7 @@ void TestComponentTesting::subTopicsThroughTheContents() {
     QFETCH(QStringList, picture);
     Fixture fixture;
     ComponentTesting& window = fixture.open(subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("COMPONENT TESTING:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("COMPONENT TESTING: ") + heading);
     QCOMPARE(ToolbarMask[ComponentTesting::FormNumber], mask);
     QVERIFY(window.Trigger[0].Visible());
     QVERIFY(!window.Trigger[1].Visible());

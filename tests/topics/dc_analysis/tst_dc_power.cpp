@@ -69,22 +69,22 @@ void TestDcPower::subTopicsThroughTheContents_data() {
     QTest::addColumn<int>("placedX");
 
     const QStringList oneResistor{"I = 20mA", "1.50k", "P = 600mW", "Power formula wheel"};
-    QTest::newRow("V and I") << 0 << "DC Power V and I." << QStringList{"Voltage V", "Current I"}
+    QTest::newRow("V and I") << 0 << "DC Power V and I" << QStringList{"Voltage V", "Current I"}
                              << QStringList{"30V", "20mA"}
                              << oneResistor + QStringList{"V = 30V", "Power P = V × I"}
                              << "P = 30 × 0.02 = 0.60 = 600mW"
                              << "P = 600mW" << 400;
-    QTest::newRow("I and R") << 1 << "DC Power I and R." << QStringList{"Current I", "Resistance R"}
+    QTest::newRow("I and R") << 1 << "DC Power I and R" << QStringList{"Current I", "Resistance R"}
                              << QStringList{"20mA", "1.50k"}
                              << oneResistor + QStringList{"R = 1.50k", "Power P = I² × R"}
                              << "V = 1500 × 0.02 = 30 = 30V"
                              << "P = 600mW" << 400;
-    QTest::newRow("V and R") << 2 << "DC Power V and R." << QStringList{"Voltage V", "Resistance R"}
+    QTest::newRow("V and R") << 2 << "DC Power V and R" << QStringList{"Voltage V", "Resistance R"}
                              << QStringList{"30V", "1.50k"}
                              << oneResistor + QStringList{"V = 30V", "R = 1.50k", "Power P ="}
                              << "P = 1500 × 0.02² = 0.60 = 600mW"
                              << "P = 600mW" << 400;
-    QTest::newRow("series") << 3 << "Series Resistor Power." << QStringList{"I", "R1", "R2", "R3"}
+    QTest::newRow("series") << 3 << "Series Resistor Power" << QStringList{"I", "R1", "R2", "R3"}
                             << QStringList{"20mA", "10R", "20R", "30R"}
                             << QStringList{"I = 20mA",           "R1 = 10R",
                                            "P1 = 4mW",           "R2 = 20R",
@@ -93,7 +93,7 @@ void TestDcPower::subTopicsThroughTheContents_data() {
                                            "I² × (R1 + R2 + R3)"}
                             << "P1 = 0.02² × 10 = 0.004 = 4mW"
                             << "Total Circuit Power = 24mW" << 460;
-    QTest::newRow("parallel") << 4 << "Parallel Resistor Power."
+    QTest::newRow("parallel") << 4 << "Parallel Resistor Power"
                               << QStringList{"V", "R1", "R2", "R3"}
                               << QStringList{"30V", "10R", "20R", "30R"}
                               << QStringList{"V = 30V",  "R1 = 10R",          "I1 = 3A",
@@ -116,7 +116,7 @@ void TestDcPower::subTopicsThroughTheContents() {
 
     DcPowerFixture fixture;
     DCpower& window = fixture.openPosition(PowerPosition + subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("DC POWER:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("DC POWER: ") + heading);
     QCOMPARE(ToolbarMask[DCpower::FormNumber], 15);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(window.SelectButton[i].Visible(), i < buttons.size());

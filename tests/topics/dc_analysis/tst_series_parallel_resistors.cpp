@@ -66,21 +66,21 @@ void TestSeriesParallelResistors::subTopicsThroughTheContents_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QString>("calculation");
 
-    QTest::newRow("series") << 0 << "Series Resistors."
+    QTest::newRow("series") << 0 << "Series Resistors"
                             << QStringList{"25V", "4.70k", "2.50k", "100R"}
                             << QStringList{"I = 3.42mA", "Total R = 7.30k", "V1 = 16.10V"}
                             << "Total R = 4700 + 2500 + 100 = 7300 = 7.30k";
-    QTest::newRow("two parallel") << 1 << "Two Resistors in Parallel."
+    QTest::newRow("two parallel") << 1 << "Two Resistors in Parallel"
                                   << QStringList{"4.70k", "2.50k"} << QStringList{"Equiv R = 1.63k"}
                                   << "= 1631.94 = 1.63k";
     QTest::newRow("three parallel")
-        << 2 << "Three or more Resistors in Parallel." << QStringList{"4.70k", "2.50k", "100R"}
+        << 2 << "Three or more Resistors in Parallel" << QStringList{"4.70k", "2.50k", "100R"}
         << QStringList{"Equiv R = 94.23R"} << "= 94.23 = 94.23R";
     QTest::newRow("series parallel")
-        << 3 << "Series Parallel Resistors." << QStringList{"25V", "4.70k", "2.50k", "100R"}
+        << 3 << "Series Parallel Resistors" << QStringList{"25V", "4.70k", "2.50k", "100R"}
         << QStringList{"Equiv R = 4.80k", "I = 5.21mA", "I1 = 200.48µA", "I2 = 5.01mA"}
         << "= 200.48µA";
-    QTest::newRow("further") << 4 << "Further Series Parallel Resistors."
+    QTest::newRow("further") << 4 << "Further Series Parallel Resistors"
                              << QStringList{"4.70k", "2.50k", "100R", "33R", "66R"}
                              << QStringList{"Equiv R = 1.75k"} << "= 1753.94 = 1.75k";
 }
@@ -94,7 +94,7 @@ void TestSeriesParallelResistors::subTopicsThroughTheContents() {
 
     SeriesParallelFixture fixture;
     SeriesParallelResistors& window = fixture.openPosition(SeriesPosition + subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("SERIES AND PARALLEL RESISTORS:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("SERIES AND PARALLEL RESISTORS: ") + heading);
     QCOMPARE(ToolbarMask[SeriesParallelResistors::FormNumber], 15);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
@@ -172,7 +172,7 @@ void TestSeriesParallelResistors::longValuesSpaceTheNetwork() {
 void TestSeriesParallelResistors::triangleMethodDefaults() {
     SeriesParallelFixture fixture;
     SeriesParallelResistors& window = fixture.openPosition(TrianglePosition);
-    QCOMPARE(window.Caption(), QStringLiteral("SERIES AND PARALLEL RESISTORS:   Triangle Method."));
+    QCOMPARE(window.Caption(), QStringLiteral("SERIES AND PARALLEL RESISTORS: Triangle Method"));
     for (int i = 0; i < 5; ++i)
         QVERIFY(!window.SelectButton[i].Visible());
     QVERIFY(window.Picture3->Visible() && window.Picture4->Visible());

@@ -63,7 +63,7 @@ private Q_SLOTS:
 void TestWheatstone::theDefaultsThroughTheContents() {
     WheatstoneFixture fixture;
     Wheatstone& window = fixture.openPosition(BridgePosition);
-    QCOMPARE(window.Caption(), QStringLiteral("MEASUREMENT:   Wheatstone Bridge."));
+    QCOMPARE(window.Caption(), QStringLiteral("MEASUREMENT: Wheatstone Bridge"));
     QCOMPARE(ToolbarMask[Wheatstone::FormNumber], 15);
     const QStringList buttons{"Vcc", "R1 and R2", "R3", "Variable R4", "R5"};
     const QStringList fields{"10V", "1k", "1.50k", "2.50k", "5k"};

@@ -104,17 +104,17 @@ void TestDataFiles::setUpOfEachSubTopic_data() {
     QTest::addColumn<int>("mask");
     QTest::addColumn<int>("pairs");
     QTest::addColumn<QStringList>("triggers");
-    QTest::newRow("0") << 0 << "Fixed Length Record." << 15 << 0 << QStringList{};
-    QTest::newRow("1") << 1 << "Sequential Files." << 7 << 0
+    QTest::newRow("0") << 0 << "Fixed Length Record" << 15 << 0 << QStringList{};
+    QTest::newRow("1") << 1 << "Sequential Files" << 7 << 0
                        << QStringList{"Start Search", "Stop Search"};
-    QTest::newRow("2") << 2 << "Index Sequential Files." << 7 << 1 << QStringList{};
-    QTest::newRow("3") << 3 << "Random Access Hash Tables." << 15 << 0
+    QTest::newRow("2") << 2 << "Index Sequential Files" << 7 << 1 << QStringList{};
+    QTest::newRow("3") << 3 << "Random Access Hash Tables" << 15 << 0
                        << QStringList{"Records", "Duplicate"};
-    QTest::newRow("4") << 4 << "Locating Individual Records." << 15 << 4 << QStringList{};
-    QTest::newRow("5") << 5 << "Check Digits." << 7 << 1 << QStringList{"New customer"};
-    QTest::newRow("6") << 6 << "Parity Error Checking." << 7 << 2
+    QTest::newRow("4") << 4 << "Locating Individual Records" << 15 << 4 << QStringList{};
+    QTest::newRow("5") << 5 << "Check Digits" << 7 << 1 << QStringList{"New customer"};
+    QTest::newRow("6") << 6 << "Parity Error Checking" << 7 << 2
                        << QStringList{"Odd Parity", "Clear Error"};
-    QTest::newRow("7") << 7 << "Cyclic Redundancy Check." << 7 << 2 << QStringList{"New Packet"};
+    QTest::newRow("7") << 7 << "Cyclic Redundancy Check" << 7 << 2 << QStringList{"New Packet"};
 }
 
 void TestDataFiles::setUpOfEachSubTopic() {
@@ -125,7 +125,7 @@ void TestDataFiles::setUpOfEachSubTopic() {
     QFETCH(QStringList, triggers);
     Fixture fixture;
     DataFiles& window = fixture.openByName(subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("DATA FILES:   ") + caption);
+    QCOMPARE(window.Caption(), QStringLiteral("DATA FILES: ") + caption);
     QCOMPARE(int(ToolbarMask[DataFiles::FormNumber]), mask);
     QCOMPARE(window.Panel3D1->Visible(), subTopic != 0);
     QCOMPARE(window.SSPanel1->Visible(), subTopic != 0);

@@ -151,7 +151,7 @@ void TestFlipFlop::rsTablesOfStates() {
 void TestFlipFlop::clockedLatchesShowUnknownWhileTheClockIsLow() {
     Fixture fixture;
     FlipFlop& window = fixture.openByName(2);
-    QCOMPARE(window.Caption(), QStringLiteral("FLIP FLOPS:   Clocked RS Flip-flop."));
+    QCOMPARE(window.Caption(), QStringLiteral("FLIP FLOPS: Clocked RS Flip-flop"));
     QCOMPARE(window.Trigger[2].Caption(), QStringLiteral("Clock"));
     QCOMPARE(texts(window).count(QStringLiteral("?")), 2);
     click(window, 2); // the clock to 1: set

@@ -46,7 +46,7 @@ private Q_SLOTS:
 void TestLogicInterfacing::bufferStageSwitchesTheSounder() {
     Fixture fixture;
     LogicInterfacing& window = fixture.openByName(0);
-    QCOMPARE(window.Caption(), QStringLiteral("LOGIC INTERFACING:   Logic Buffer Stage."));
+    QCOMPARE(window.Caption(), QStringLiteral("LOGIC INTERFACING: Logic Buffer Stage"));
     QVERIFY(shows(window, QStringLiteral("Voltage across R1 = 0V")));
     QVERIFY(!showsPart(window, QStringLiteral("Sound would continue")));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Schmitt Input 0"));

@@ -92,7 +92,7 @@ void TestBasicElectronics::subTopicsThroughTheContents_data() {
     QTest::addColumn<QStringList>("calculations");
 
     QTest::newRow("circuit voltages")
-        << 0 << "Finding Circuit Voltages." << QStringList{"6.30V", "47R"}
+        << 0 << "Finding Circuit Voltages" << QStringList{"6.30V", "47R"}
         << QStringList{"I = 68.48mA", "VR1 = 3.22V", "V Lamp = 3.08V", "Lamp resistance = 45R"}
         << QStringList{"I =",
                        "6.30",
@@ -101,38 +101,38 @@ void TestBasicElectronics::subTopicsThroughTheContents_data() {
                        "VR1 = 0.0685 × 47 = 3.22 = 3.22V",
                        "V Lamp = 0.0685 × 45 = 3.08 = 3.08V"};
     QTest::newRow("measuring, the meter rounds to four places")
-        << 1 << "Measuring Voltage and Current." << QStringList{"6.30V", "47R"}
+        << 1 << "Measuring Voltage and Current" << QStringList{"6.30V", "47R"}
         << QStringList{"I = 68.50mA", "R1 = 47R", "Ammeter", "Voltmeter", "3.08V"}
         << QStringList{"= 0.06848, read to four places = 0.0685 = 68.50mA",
                        "Voltage across lamp = 0.0685 × 45 = 3.08 = 3.08V"};
     QTest::newRow("variable resistance, wiper at the bottom")
-        << 2 << "Variable Resistance." << QStringList{"6V", "16k"}
+        << 2 << "Variable Resistance" << QStringList{"6V", "16k"}
         << QStringList{"Battery Voltage = 6V", "VR1 = 16k", "VR1 slider position = 0R",
                        "Voltage output = 0µV"}
         << QStringList{"× 0 = 0µV"};
     QTest::newRow("adding positive")
-        << 3 << "Adding Positive Values." << QStringList{"25R", "1k", "5k"}
+        << 3 << "Adding Positive Values" << QStringList{"25R", "1k", "5k"}
         << QStringList{"R1 = 25R", "R2 = 1k", "R3 = 5k", "Rtotal = 6.03k"}
         << QStringList{"25 +  1000 +  5000 =  6025 = 6.03k", "25R + 1k + 5k = 6.03k"};
     QTest::newRow("adding negative: the total is the negated sum")
-        << 4 << "Adding Negative Values." << QStringList{"20mA", "30mA", "40mA"}
+        << 4 << "Adding Negative Values" << QStringList{"20mA", "30mA", "40mA"}
         << QStringList{"I1 = 20mA", "I3 = 40mA", "Itotal = -90mA", "-90mA"}
         << QStringList{"Itotal = (-0.02) + (-0.03) + (-0.04) = (-0.09) = -90mA"};
     QTest::newRow("adding signed")
-        << 5 << "Adding Signed Values." << QStringList{"20V", "-50V"}
+        << 5 << "Adding Signed Values" << QStringList{"20V", "-50V"}
         << QStringList{"v1 = 20V", "v2 = -50V", "vt = -30V", "v1 = -20V", "v2 = 50V", "vt = 30V"}
         << QStringList{"1st half of waveform.", "vt = 20 + (-50) = (-30) = -30V",
                        "2nd half of waveform.", "vt = (-20) + 50 = 30 = 30V"};
     QTest::newRow("algebraic currents")
-        << 6 << "Algebraic Addition of Currents." << QStringList{"20mA", "30mA"}
+        << 6 << "Algebraic Addition of Currents" << QStringList{"20mA", "30mA"}
         << QStringList{"I1 = 20mA", "I2 = 30mA", "Current through R = 50mA"}
         << QStringList{"Resultant Current = 0.02 + 0.03 = 0.05 = 50mA"};
     QTest::newRow("subtracting voltages")
-        << 7 << "Subtracting Signed Voltages." << QStringList{"20V", "-50V"}
+        << 7 << "Subtracting Signed Voltages" << QStringList{"20V", "-50V"}
         << QStringList{"V1 = 20V", "V2 = -50V", "Potential Difference = 70V"}
         << QStringList{"20 - (-50) = 70 = 70V"};
     QTest::newRow("subtracting currents")
-        << 8 << "Subtracting Negative Currents." << QStringList{"20mA", "30mA"}
+        << 8 << "Subtracting Negative Currents" << QStringList{"20mA", "30mA"}
         << QStringList{"I1 = 20mA", "I2 = 30mA", "Result = -10mA"}
         << QStringList{"0.02 - 0.03 = (-0.01) = -10mA"};
 }
@@ -148,7 +148,7 @@ void TestBasicElectronics::subTopicsThroughTheContents() {
     BasicElectronics& window = fixture.open(subTopic);
     QCOMPARE(CurrentForm.data(), &window);
     QCOMPARE(SubTopic[BasicElectronics::FormNumber], subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("BASIC ELECTRONICS:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("BASIC ELECTRONICS: ") + heading);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
         if (i < fields.size())

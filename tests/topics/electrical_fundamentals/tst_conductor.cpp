@@ -112,13 +112,13 @@ void TestConductor::subTopicsThroughTheContents_data() {
     QTest::addColumn<int>("mask");
     QTest::addColumn<bool>("animated");
 
-    QTest::newRow("conductor") << 0 << "CONDUCTOR AND INSULATOR:   Conductor."
+    QTest::newRow("conductor") << 0 << "CONDUCTOR AND INSULATOR: Conductor"
                                << "S1 Open" << false << 7 << true;
-    QTest::newRow("insulator") << 1 << "CONDUCTOR AND INSULATOR:   Insulator."
+    QTest::newRow("insulator") << 1 << "CONDUCTOR AND INSULATOR: Insulator"
                                << "S1 Closed" << false << 7 << false;
-    QTest::newRow("meter") << 2 << "CONDUCTOR AND INSULATOR:   Measuring an Electric Current."
+    QTest::newRow("meter") << 2 << "CONDUCTOR AND INSULATOR: Measuring an Electric Current"
                            << "Step Volts" << false << 7 << false;
-    QTest::newRow("cable") << 3 << "CONDUCTOR AND INSULATOR:   Conductor Resistance." << QString()
+    QTest::newRow("cable") << 3 << "CONDUCTOR AND INSULATOR: Conductor Resistance" << QString()
                            << true << 15 << false;
 }
 

@@ -64,25 +64,24 @@ void TestDcCurrent::subTopicsThroughTheContents_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("calculation");
 
-    QTest::newRow("divider") << 0 << "DC CURRENT:   Current Divider."
+    QTest::newRow("divider") << 0 << "DC CURRENT: Current Divider"
                              << QStringList{"12V", "1k", "4.70k", "5.60k"}
                              << QStringList{"Equiv R = 718.73R", "I1 = 12mA", "I2 = 2.55mA",
                                             "I3 = 2.14mA", "I = 16.70mA"}
                              << QStringList{"Total I = 12mA + 2.553mA + 2.143mA = 16.70mA"};
     QTest::newRow("further dividing")
-        << 1 << "DC CURRENT:   Further Current Dividing."
+        << 1 << "DC CURRENT: Further Current Dividing"
         << QStringList{"100mA", "1k", "4.70k", "5.60k"}
         << QStringList{"V = 71.87V", "I1 = 71.87mA", "I2 = 15.29mA", "I3 = 12.83mA", "I = 100mA"}
         << QStringList{"I total = 71.873mA + 15.292mA + 12.835mA = 100mA"};
-    QTest::newRow("kirchhoff") << 2 << "DC CURRENT:   Kirchhoff's Current Law."
+    QTest::newRow("kirchhoff") << 2 << "DC CURRENT: Kirchhoff's Current Law"
                                << QStringList{"100V", "1k", "4.70k", "5.60k", "5k", "6.80k", "100R"}
                                << QStringList{"Total R = 3.70k", "Total I = 27.03mA",
                                               "IR1 = 19.42mA",   "IR2 = 4.13mA",
                                               "IR3 = 3.47mA",    "IR4 = 15.57mA",
                                               "IR5 = 11.45mA",   "IR6 = 27.03mA"}
                                << QStringList{"I (IR6) = 27.03mA"};
-    QTest::newRow("node") << 3 << "DC CURRENT:   Further Current Law."
-                          << QStringList{"200mA", "300mA"}
+    QTest::newRow("node") << 3 << "DC CURRENT: Further Current Law" << QStringList{"200mA", "300mA"}
                           << QStringList{"Ia = 200mA", "Ib = 300mA", "IR3 = Ia + Ib"}
                           << QStringList{"IR1 = 0.50 - 0.30 = 0.20 = 200mA",
                                          "IR2 = 0.50 - 0.20 = 0.30 = 300mA",

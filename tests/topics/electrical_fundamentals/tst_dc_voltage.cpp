@@ -50,7 +50,7 @@ void TestDcVoltage::dividerCalculations() {
 void TestDcVoltage::unloadedDividerThroughTheContents() {
     DcVoltageFixture fixture;
     DcVoltage& window = fixture.openPosition(DividerPosition);
-    QCOMPARE(window.Caption(), QStringLiteral("DC VOLTAGE:   Voltage Divider."));
+    QCOMPARE(window.Caption(), QStringLiteral("DC VOLTAGE: Voltage Divider"));
     QCOMPARE(ToolbarMask[DcVoltage::FormNumber], 15);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("30V"));
     QVERIFY(window.InputLabel[2].Visible());
@@ -67,7 +67,7 @@ void TestDcVoltage::unloadedDividerThroughTheContents() {
 void TestDcVoltage::loadButtonAddsAndRemovesTheLoad() {
     DcVoltageFixture fixture;
     DcVoltage& window = fixture.openPosition(DividerPosition + 1);
-    QCOMPARE(window.Caption(), QStringLiteral("DC VOLTAGE:   Loading a Voltage Divider."));
+    QCOMPARE(window.Caption(), QStringLiteral("DC VOLTAGE: Loading a Voltage Divider"));
     QVERIFY(window.Trigger[0].Visible());
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Add Load"));
     QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Vout = 9.59V")));

@@ -94,16 +94,15 @@ void TestOhmsLaw::subTopicsThroughTheContents_data() {
     QTest::addColumn<QString>("calculation");
     QTest::addColumn<int>("mask");
 
-    QTest::newRow("current") << OhmsLawPosition << "OHM'S LAW:   Current."
+    QTest::newRow("current") << OhmsLawPosition << "OHM'S LAW: Current"
                              << QStringList{"125V", "100R"} << "I = 125 100 = 1.25 = 1.25A" << 31;
-    QTest::newRow("voltage") << OhmsLawPosition + 1 << "OHM'S LAW:   Voltage."
+    QTest::newRow("voltage") << OhmsLawPosition + 1 << "OHM'S LAW: Voltage"
                              << QStringList{"20mA", "100R"} << "V = 0.02 × 100 = 2 = 2V" << 31;
-    QTest::newRow("resistance") << OhmsLawPosition + 2 << "OHM'S LAW:   Resistance."
+    QTest::newRow("resistance") << OhmsLawPosition + 2 << "OHM'S LAW: Resistance"
                                 << QStringList{"125V", "20mA"} << "R = 125 0.02 = 6250 = 6.25k"
                                 << 31;
     QTest::newRow("transposition")
-        << OhmsLawPosition + 3 << "OHM'S LAW:   Formula Transformation."
-        << QStringList{"125V", "100R"}
+        << OhmsLawPosition + 3 << "OHM'S LAW: Formula Transformation" << QStringList{"125V", "100R"}
         << "1).  1.25 = 125 100 2).  1.25 × 100 = 125 100 × 100 3).  1.25 × 100 = 125 100 × 100 "
            "4).  1.25 × 100 = 125 5).  125 = 1.25 × 100 1).  1.25 × 100 = 125 2). 1.25 × 100 "
            "1.25 = 125 1.25 3).   100 = 125 1.25"
@@ -181,7 +180,7 @@ void TestOhmsLaw::chartOfEachSubTopic() {
     QCOMPARE(model.yTitle, valueTitle);
     QCOMPARE(printedLine(*plot->Picture1), strip);
     if (subTopic == 1)
-        QCOMPARE(plot->Caption(), QStringLiteral("Plot Voltage across R."));
+        QCOMPARE(plot->Caption(), QStringLiteral("Plot Voltage across R"));
 }
 
 void TestOhmsLaw::pictureOfTheCurrentSubTopic() {
@@ -352,7 +351,7 @@ void TestOhmsLaw::aSubTopicTheWindowDoesNotHaveDrawsNothing() {
     OhmsLaw& window = fixture.openPosition(OhmsLawPosition);
     SubTopic[OhmsLaw::FormNumber] = 4;
     window.Proc_1();
-    QCOMPARE(window.Caption(), QStringLiteral("OHM'S LAW:   Current."));
+    QCOMPARE(window.Caption(), QStringLiteral("OHM'S LAW: Current"));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("125V"));
     QVERIFY(printedTexts(*window.Picture1).isEmpty());
     QVERIFY(printedTexts(*window.Calcbox).isEmpty());
@@ -411,8 +410,8 @@ void TestOhmsLaw::toolbarActions() {
     vb::test::runPendingEvents();
     const PdfContents pdf = readPdf(pdfPath);
     QVERIFY(pdf.pageCount >= 1);
-    for (const char* text : {"OHM'S LAW:   Current.", "I = 1.25A", "= 1.25 = 1.25A",
-                             "A simple DC circuit consists of"})
+    for (const char* text :
+         {"OHM'S LAW: Current", "I = 1.25A", "= 1.25 = 1.25A", "A simple DC circuit consists of"})
         QVERIFY2(pdf.containsText(QString::fromUtf8(text)), text);
 
     // Copy: the picture, as the window shows it. The redraw that puts the window back at its

@@ -113,7 +113,7 @@ void TestResistorValueTest::openedWithASeededGenerator() {
     ResistorValueTest& window = fixture.open();
     askQuestion(window, 17, 3);
     QCOMPARE(window.TestResistance, 4700.0f);
-    QCOMPARE(window.Caption(), QStringLiteral("RESISTOR VALUE TEST:   Select Random Value."));
+    QCOMPARE(window.Caption(), QStringLiteral("RESISTOR VALUE TEST: Select Random Value"));
     const QStringList texts = printedTexts(*window.Picture1);
     for (const char* expected :
          {"What is Resistor Value ?", "YELLOW", "VIOLET", "RED", "Silver", "Colour Code."})

@@ -65,7 +65,7 @@ void TestSimpleDC::subTopicsThroughTheContents_data() {
     QTest::addColumn<QStringList>("calculations");
     QTest::addColumn<int>("mask");
 
-    QTest::newRow("series") << 0 << "Three Resistors in Series."
+    QTest::newRow("series") << 0 << "Three Resistors in Series"
                             << QStringList{"6.30V", "100R", "470R", "220R"}
                             << QStringList{"Total R = 790R", "I = 7.97mA",
                                            "VR1 = 797.47mV", "VR2 = 3.75V",
@@ -78,7 +78,7 @@ void TestSimpleDC::subTopicsThroughTheContents_data() {
                                            "VR2 = 0.00797 × 470 = 3.75 = 3.75V",
                                            "VR3 = 0.00797 × 220 = 1.75 = 1.75V"}
                             << 15;
-    QTest::newRow("parallel") << 1 << "Two Parallel Resistors."
+    QTest::newRow("parallel") << 1 << "Two Parallel Resistors"
                               << QStringList{"6.30V", "100R", "470R"}
                               << QStringList{"Requiv (R1 || R2) = 82.46R", "I1 = 63mA",
                                              "I2 = 13.40mA", "I = 76.40mA"}
@@ -86,15 +86,15 @@ void TestSimpleDC::subTopicsThroughTheContents_data() {
                                              "= 0.07640 = 76.40mA", "= 0.063 = 63mA"}
                               << 15;
     QTest::newRow("potential divider")
-        << 2 << "Potential Divider." << QStringList{"6.30V", "47k", "2.20k"}
+        << 2 << "Potential Divider" << QStringList{"6.30V", "47k", "2.20k"}
         << QStringList{"Vin = 6.30V", "Ra = 47k", "Rb = 2.20k", "Vout = 281.71mV", "I = 128.05µA"}
         << QStringList{"47000 + 2200"} << 15;
     QTest::newRow("loaded divider")
-        << 3 << "Loading a Potential Divider." << QStringList{"6.30V", "47k", "2.20k", "100k"}
+        << 3 << "Loading a Potential Divider" << QStringList{"6.30V", "47k", "2.20k", "100k"}
         << QStringList{"RL = 100k", "Vout = 275.91mV", "I = 128.17µA", "Iout = 2.76µA"}
         << QStringList{"= 2152.64 = 2.15k"} << 15;
     QTest::newRow("pull up, pull down")
-        << 4 << "Pull Up, Down Resistors." << QStringList{}
+        << 4 << "Pull Up, Down Resistors" << QStringList{}
         << QStringList{"6.30V", "Vout.", "T1", "T2", "47k"} << QStringList{} << 7;
 }
 
@@ -109,7 +109,7 @@ void TestSimpleDC::subTopicsThroughTheContents() {
     Fixture fixture;
     SimpleDC& window = fixture.open(subTopic);
     QCOMPARE(CurrentForm.data(), &window);
-    QCOMPARE(window.Caption(), QStringLiteral("SIMPLE DC CIRCUITS:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("SIMPLE DC CIRCUITS: ") + heading);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
         if (i < fields.size())

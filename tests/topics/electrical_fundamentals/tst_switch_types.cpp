@@ -59,7 +59,7 @@ void TestSwitchTypes::calculations() {
 void TestSwitchTypes::pushSwitchClosesAndReleases() {
     SwitchTypesFixture fixture;
     SwitchTypes& window = fixture.openPosition(PushSwitchPosition);
-    QCOMPARE(window.Caption(), QStringLiteral("TYPES OF SWITCHING:   Push Switch."));
+    QCOMPARE(window.Caption(), QStringLiteral("TYPES OF SWITCHING: Push Switch"));
     QCOMPARE(ToolbarMask[SwitchTypes::FormNumber], 15);
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Close S1"));
     QVERIFY(window.Trigger[0].Visible());
@@ -137,7 +137,7 @@ void TestSwitchTypes::relayKeepsItsStateAcrossARedraw() {
 void TestSwitchTypes::heaterSettings() {
     SwitchTypesFixture fixture;
     SwitchTypes& window = fixture.openPosition(PushSwitchPosition + 4);
-    QCOMPARE(window.Caption(), QStringLiteral("TYPES OF SWITCHING:   Three-level Switch."));
+    QCOMPARE(window.Caption(), QStringLiteral("TYPES OF SWITCHING: Three-level Switch"));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("ON"));
     for (int k = 1; k <= 3; ++k)
         QVERIFY(window.Trigger[k].Visible() && !window.Trigger[k].Enabled());

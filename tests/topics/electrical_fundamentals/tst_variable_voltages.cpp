@@ -69,7 +69,7 @@ void TestVariableVoltages::squareWaveText() {
 void TestVariableVoltages::batteryVoltageIsLimited() {
     VariableVoltagesFixture fixture;
     VariableVoltages& window = fixture.openPosition(DcVoltagePosition);
-    QCOMPARE(window.Caption(), QStringLiteral("VARIABLE VOLTAGES:   DC Voltage."));
+    QCOMPARE(window.Caption(), QStringLiteral("VARIABLE VOLTAGES: DC Voltage"));
     QCOMPARE(ToolbarMask[VariableVoltages::FormNumber], 7);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("6V"));
     QVERIFY(!window.wiper.slider().Visible() && !window.Trigger[0].Visible());

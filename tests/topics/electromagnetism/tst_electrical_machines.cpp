@@ -68,17 +68,17 @@ void TestElectricalMachines::subTopics_data() {
     QTest::addColumn<int>("mask");
 
     QTest::newRow("simple generator")
-        << 0 << "A Simple AC EMF Generator." << QStringList{"5cm", "2000000", "20Mtrs/sec"}
+        << 0 << "A Simple AC EMF Generator" << QStringList{"5cm", "2000000", "20Mtrs/sec"}
         << QStringList{"= 4V", "Conductor length = 5cm", "zero EMF as conductors"}
         << QStringList{"= 4 = 4V"} << 15;
-    QTest::newRow("greater EMF") << 1 << "Generating a Greater EMF Output."
+    QTest::newRow("greater EMF") << 1 << "Generating a Greater EMF Output"
                                  << QStringList{"100", "2000000", "3000"}
                                  << QStringList{"= 5ms", "= 800V", "Revolutions = 3000/min"}
                                  << QStringList{"= 0.005s = 5ms", "= 800 = 800V"} << 15;
-    QTest::newRow("DC generator") << 2 << "Generator with DC Output." << QStringList{}
+    QTest::newRow("DC generator") << 2 << "Generator with DC Output" << QStringList{}
                                   << QStringList{"multiple coils smooths output."} << QStringList{}
                                   << 7;
-    QTest::newRow("DC motor") << 3 << "DC Motor and Speed Control."
+    QTest::newRow("DC motor") << 3 << "DC Motor and Speed Control"
                               << QStringList{"200V", "500mA", "0.25R", "22R"}
                               << QStringList{"New Back-EMF = 188.88V", "= 47 revs/sec or 2820 rpm",
                                              "= 99V"}
@@ -86,7 +86,7 @@ void TestElectricalMachines::subTopics_data() {
                                              "188.88 = 188.88V",
                                              "rpm = 60 × 47 = 2820rpm"}
                               << 15;
-    QTest::newRow("stepper") << 4 << "Stepper Motor." << QStringList{}
+    QTest::newRow("stepper") << 4 << "Stepper Motor" << QStringList{}
                              << QStringList{"Clockwise sequence.", "Next step in sequence."}
                              << QStringList{} << 7;
 }
@@ -101,7 +101,7 @@ void TestElectricalMachines::subTopics() {
 
     korvane::test::TopicFixture<ElectricalMachines> fixture;
     ElectricalMachines& window = fixture.openPosition(MachinesPosition + subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("ELECTRICAL MACHINES:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("ELECTRICAL MACHINES: ") + heading);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
         if (i < fields.size())

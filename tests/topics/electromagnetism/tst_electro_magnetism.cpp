@@ -79,40 +79,40 @@ void TestElectroMagnetism::subTopics_data() {
     QTest::addColumn<QStringList>("calculations");
     QTest::addColumn<int>("mask");
 
-    QTest::newRow("magnets") << 0 << "Attraction and Repulsion." << QStringList{"10mWb", "40cm²"}
+    QTest::newRow("magnets") << 0 << "Attraction and Repulsion" << QStringList{"10mWb", "40cm²"}
                              << QStringList{"= 2.50T", "Attraction"}
                              << QStringList{"= 2.50 = 2.50T"} << 15;
     QTest::newRow("straight conductor")
-        << 1 << "Magnetic Field of a Straight Conductor." << QStringList{}
+        << 1 << "Magnetic Field of a Straight Conductor" << QStringList{}
         << QStringList{"Straight conductor", "Iron filings"} << QStringList{} << 7;
-    QTest::newRow("single coil") << 2 << "Magnetic Field of a Single Coil." << QStringList{}
+    QTest::newRow("single coil") << 2 << "Magnetic Field of a Single Coil" << QStringList{}
                                  << QStringList{"Conventional current flows + to -"}
                                  << QStringList{} << 7;
     QTest::newRow("electromagnet")
-        << 3 << "Electro-magnet." << QStringList{}
+        << 3 << "Electro-magnet" << QStringList{}
         << QStringList{"Relay switch.", "Horseshoe magnet."} << QStringList{} << 7;
     QTest::newRow("closed circuit")
-        << 4 << "A Closed Magnetic Circuit." << QStringList{"280000", "25cm", "14", "20cm²", "280"}
+        << 4 << "A Closed Magnetic Circuit" << QStringList{"280000", "25cm", "14", "20cm²", "280"}
         << QStringList{"= 14000 lines per cm²", "= 1000", "= 0.00125", "= 278.44", "= 994.43mA"}
         << QStringList{"= 0.99443A = 994.43mA", "= 14000 lines per cm²"} << 15;
-    QTest::newRow("air gap") << 5 << "Magnetic Circuit with an Air Gap."
+    QTest::newRow("air gap") << 5 << "Magnetic Circuit with an Air Gap"
                              << QStringList{"280000", "25cm", "14", "20cm²", "280"}
                              << QStringList{"= 0.025", "= 5847.26", "= 20.88A",
                                             "Total reluctance = for air + for iron = 0.02625"}
                              << QStringList{"= 20.88A"} << 15;
-    QTest::newRow("force") << 6 << "Force on a Conductor in a Magnetic Field."
+    QTest::newRow("force") << 6 << "Force on a Conductor in a Magnetic Field"
                            << QStringList{"3", "25cm", "10A", "5"}
                            << QStringList{"= 37.50 Newtons",
                                           "L = length 'metres' of conductor in magnetic field =  "
                                           ".25m"}
                            << QStringList{"F = (3 × 10 × 0.25) × 5 = 37.50 Newtons"} << 15;
     QTest::newRow("magnet induction")
-        << 7 << "Permanent Magnet Induction." << QStringList{"10mWb", "3ms", "280", "20R"}
+        << 7 << "Permanent Magnet Induction" << QStringList{"10mWb", "3ms", "280", "20R"}
         << QStringList{"= 3.33Wb/sec", "= -37.33A",
                        "EMF across coil = -No.turns × rate of flux change = -933.33V"}
         << QStringList{"EMF across coil = -280 × 3.33333 = -933.33V"} << 15;
     QTest::newRow("electromagnetic induction")
-        << 8 << "Electro-magnetic Induction." << QStringList{}
+        << 8 << "Electro-magnetic Induction" << QStringList{}
         << QStringList{"Increasing current.", "expanding across the"} << QStringList{} << 7;
     QTest::newRow("self induction")
         << 9 << "Self Induction and Back EMF" << QStringList{"10mWb", "3ms", "280", "20R"}
@@ -129,7 +129,7 @@ void TestElectroMagnetism::subTopics() {
 
     korvane::test::TopicFixture<ElectroMagnetism> fixture;
     ElectroMagnetism& window = fixture.openPosition(MagnetismPosition + subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("MAGNETISM:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("MAGNETISM: ") + heading);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
         if (i < fields.size())

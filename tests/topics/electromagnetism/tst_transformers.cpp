@@ -50,23 +50,23 @@ void TestTransformers::subTopics_data() {
     QTest::addColumn<QStringList>("calculations");
 
     QTest::newRow("voltages and currents")
-        << 0 << "Transformer Alternating Voltages and Currents."
+        << 0 << "Transformer Alternating Voltages and Currents"
         << QStringList{"250V", "100", "200", "500R"}
         << QStringList{"Secondary Voltage V2 = 500V", "Primary Current I1 = 2A",
                        "Secondary Current I2 = 1A", "= 2"}
         << QStringList{"V2 = 2.50 × 200 = 500V", "I1 = 1 × 2 = 2A",
                        "Power into primary winding = 250 × 2 = 500 = 500W"};
     QTest::newRow("input impedance")
-        << 1 << "Input Impedance." << QStringList{"100V", "500mA", "100", "200"}
+        << 1 << "Input Impedance" << QStringList{"100V", "500mA", "100", "200"}
         << QStringList{"= 2 : 1", "= 200R", "= 50V", "= 50R", "= 1A"}
         << QStringList{"= 50 = 50R", "= 200 = 200R", "= 2 : 1"};
     QTest::newRow("maximum power transfer")
-        << 2 << "Maximum Power Transfer." << QStringList{"250V", "500R", "100", "200"}
+        << 2 << "Maximum Power Transfer" << QStringList{"250V", "500R", "100", "200"}
         << QStringList{"= 125mA", "= 250mA", "= 2k", "Output power = I2² × Rload = 31.25W",
                        "Input power = I1² × Rin = 31.25W"}
         << QStringList{"= 0.125 = 125mA", "Output power = 0.125² × 2000 = 31.25 = 31.25W"};
     QTest::newRow("auto transformer")
-        << 3 << "Auto Transformer." << QStringList{"250V", "100V", "20kVA"}
+        << 3 << "Auto Transformer" << QStringList{"250V", "100V", "20kVA"}
         << QStringList{"Current in lower winding = I2 - I1 = 120A", "= 80A", "= 200A",
                        "Primary = 100 turns", "Secondary = 40 turns"}
         << QStringList{"Current in lower winding = 200 - 80 = 120 = 120A"};
@@ -81,7 +81,7 @@ void TestTransformers::subTopics() {
 
     korvane::test::TopicFixture<Transformers> fixture;
     Transformers& window = fixture.openPosition(TransformersPosition + subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("TRANSFORMERS:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("TRANSFORMERS: ") + heading);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
         if (i < fields.size())

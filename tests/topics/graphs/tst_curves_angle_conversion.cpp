@@ -88,29 +88,29 @@ void TestCurvesAngleConversion::subTopics_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("calculations");
 
-    QTest::newRow("sine") << 0 << "Sine Curve." << QStringList{"75cm", "45°"}
+    QTest::newRow("sine") << 0 << "Sine Curve" << QStringList{"75cm", "45°"}
                           << QStringList{"Peak amplitude = 75cm", "angle ø = 45°",
                                          "Amplitude at 45° = 53.03cm"}
                           << QStringList{"= Sin(45) × 75", "= 0.7071 × 75", "= 53.03cm"};
-    QTest::newRow("combining") << 1 << "Combining Sine Curves." << QStringList{"5cm", "10cm", "45°"}
+    QTest::newRow("combining") << 1 << "Combining Sine Curves" << QStringList{"5cm", "10cm", "45°"}
                                << QStringList{"Resultant Amplitude = 13.99cm",
                                               "Resultant angle. = 14.64°"}
                                << QStringList{
                                       "Instantaneous Amplitude a = Sin(45) × 5 = 3.54",
                                       "Instantaneous Amplitude b = (Cos(45) × 5 ) + 10 = 13.54",
                                       "= 13.99cm", ") = 14.64°"};
-    QTest::newRow("cosine") << 2 << "Cosine Curve." << QStringList{"75cm", "45°"}
+    QTest::newRow("cosine") << 2 << "Cosine Curve" << QStringList{"75cm", "45°"}
                             << QStringList{"Amplitude at 45° = 53.03cm"}
                             << QStringList{"= Cos(45) × 75", "= 0.7071 × 75", "= 53.03cm"};
-    QTest::newRow("tangent") << 3 << "Tangent Curve." << QStringList{"45°"}
+    QTest::newRow("tangent") << 3 << "Tangent Curve" << QStringList{"45°"}
                              << QStringList{"Y Scale = 10", "Amplitude at 45° = 10cm",
                                             "Angles from 0° to 80° are read; at 90° and 270°"}
                              << QStringList{"= Tan(45) × 10", "= 1 × 10", "= 10cm"};
-    QTest::newRow("degrees") << 4 << "Degrees to Radians." << QStringList{"45°"}
+    QTest::newRow("degrees") << 4 << "Degrees to Radians" << QStringList{"45°"}
                              << QStringList{"Degrees = 45°", "Radians = 0.79", "0 or 360°",
                                             "1 radian ≈ 57.3°", "2 × pi radians = 360°"}
                              << QStringList{"45", "57.3", "= 0.79"};
-    QTest::newRow("radians") << 5 << "Radians to Degrees." << QStringList{"2.30"}
+    QTest::newRow("radians") << 5 << "Radians to Degrees" << QStringList{"2.30"}
                              << QStringList{"Radians = 2.30", "Degrees = 131.79°",
                                             "1 radian ≈ 57.3°", "2 × pi radians = 360°"}
                              << QStringList{"Degrees = 2.30 × 57.3", "= 131.79°"};
@@ -124,7 +124,7 @@ void TestCurvesAngleConversion::subTopics() {
     QFETCH(QStringList, calculations);
     korvane::test::TopicFixture<CurvesAngleConversion> fixture;
     CurvesAngleConversion& window = fixture.openPosition(SinePosition + subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("CURVES AND ANGLE CONVERSION:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("CURVES AND ANGLE CONVERSION: ") + heading);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(window.SelectButton[i].Visible(), i < fields.size());
         if (i < fields.size())

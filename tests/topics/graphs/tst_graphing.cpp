@@ -215,7 +215,7 @@ void TestGraphing::subTopics() {
     QFETCH(int, mask);
     korvane::test::TopicFixture<Graphing> fixture;
     Graphing& window = fixture.openPosition(HorizontalPosition + subTopic);
-    QVERIFY(window.Caption().startsWith(QStringLiteral("GRAPHING:   ")));
+    QVERIFY(window.Caption().startsWith(QStringLiteral("GRAPHING: ")));
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(window.SelectButton[i].Visible(), i < fields.size());
         if (i < fields.size())
@@ -242,29 +242,29 @@ void TestGraphing::theChartTables_data() {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QList<double>>("firstRow"); // every series at the first row
 
-    QTest::newRow("diagonals") << 2 << QStringList{} << 201 << 20
-                               << "Equation 3.    y = x  and  y = Nx" << QList<double>{-100, 450};
+    QTest::newRow("diagonals") << 2 << QStringList{} << 201 << 20 << "Equation 3: y = x and y = Nx"
+                               << QList<double>{-100, 450};
     // The sign belongs to m: a falling line keeps the title y = mx + c.
     QTest::newRow("falling line") << 3 << QStringList{"0=-2", "1=3"} << 201 << 20
-                                  << "Equation 4.   y = mx + c" << QList<double>{203};
+                                  << "Equation 4: y = mx + c" << QList<double>{203};
     QTest::newRow("curve opening downward")
-        << 4 << QStringList{"0=-1"} << 201 << 20 << QString("Equation 5.    y = ax²")
+        << 4 << QStringList{"0=-1"} << 201 << 20 << QString("Equation 5: y = ax²")
         << QList<double>{-10000};
     QTest::newRow("crossing a falling line")
-        << 6 << QStringList{"0=-1"} << 201 << 20 << "Equation 7.    y = -x   :   y = mx + c"
+        << 6 << QStringList{"0=-1"} << 201 << 20 << "Equation 7: y = -x and y = mx + c"
         << QList<double>{96, 100};
-    QTest::newRow("narrow range") << 3 << QStringList{"2=5"} << 11 << 1
-                                  << "Equation 4.   y = mx + c" << QList<double>{-6.25};
+    QTest::newRow("narrow range") << 3 << QStringList{"2=5"} << 11 << 1 << "Equation 4: y = mx + c"
+                                  << QList<double>{-6.25};
     QTest::newRow("crossing lines")
-        << 6 << QStringList{} << 201 << 20 << "Equation 7.    y = -x   :   y = mx + c"
+        << 6 << QStringList{} << 201 << 20 << "Equation 7: y = -x and y = mx + c"
         << QList<double>{-49, 100};
     // Round decimals a Single holds only nearly (0.3 as 0.300000012): the curves are worked
     // from the decimals as entered, not 3000.0001 at x = -100.
     QTest::newRow("curve of a = 0.3") << 4 << QStringList{"0=0.3"} << 201 << 20
-                                      << QString("Equation 5.    y = ax²") << QList<double>{3000};
+                                      << QString("Equation 5: y = ax²") << QList<double>{3000};
     QTest::newRow("full curve of 0.3, 0.02 and 0.001")
         << 5 << QStringList{"0=0.3", "1=0.02", "2=0.001"} << 201 << 20
-        << QString("Equation 6.    y = ax² + bx + c") << QList<double>{2998.001};
+        << QString("Equation 6: y = ax² + bx + c") << QList<double>{2998.001};
 }
 
 void TestGraphing::theChartTables() {

@@ -70,7 +70,7 @@ void TestSlopeTranslation::subTopics_data() {
     QTest::addColumn<QStringList>("calculations");
     QTest::addColumn<int>("mask");
 
-    QTest::newRow("positive") << 0 << "Positive Gradient or Elevation."
+    QTest::newRow("positive") << 0 << "Positive Gradient or Elevation"
                               << QStringList{"20cm", "15cm"}
                               << QStringList{"distance AB = 20cm",
                                              "height BC = 15cm",
@@ -80,26 +80,26 @@ void TestSlopeTranslation::subTopics_data() {
                                              "B",
                                              "C"}
                               << QStringList{"= 0.75", "15", "20"} << 15;
-    QTest::newRow("negative") << 1 << "Negative Gradient or Depression."
+    QTest::newRow("negative") << 1 << "Negative Gradient or Depression"
                               << QStringList{"20cm", "15cm"}
                               << QStringList{"Negative gradient = (-0.75)", "ø"}
                               << QStringList{") = (-0.75)"} << 15;
-    QTest::newRow("coordinates") << 2 << "X-Y Coordinates." << QStringList{"5", "(-6)"}
+    QTest::newRow("coordinates") << 2 << "X-Y Coordinates" << QStringList{"5", "(-6)"}
                                  << QStringList{"x = 5", "y = (-6)", "5,(-6)", "A", "D", "+y"}
                                  << QStringList{} << 7;
-    QTest::newRow("slope") << 3 << "The Slope of a Line." << QStringList{"5", "(-6)", "(-3)", "6"}
+    QTest::newRow("slope") << 3 << "The Slope of a Line" << QStringList{"5", "(-6)", "(-3)", "6"}
                            << QStringList{"Slope of line = -1.50", "5,(-6)", "(-3),6"}
                            << QStringList{"Vertical distance = 6 to (-6) = 12",
                                           "Horizontal distance = (-3) to 5 = 8", "12", "8",
                                           "= -1.50"}
                            << 15;
-    QTest::newRow("translation") << 4 << "Translation."
+    QTest::newRow("translation") << 4 << "Translation"
                                  << QStringList{"(-9)", "(-7)", "4", "2", "(-3)", "6"}
                                  << QStringList{"(-9),(-7)", "(-12),(-1)",
                                                 "Translated Position  x + x1 = (-12)",
                                                 "Translated Position  y + y1 = (-1)"}
                                  << QStringList{} << 7;
-    QTest::newRow("reflection") << 5 << "Reflection." << QStringList{"(-9)", "(-7)", "4", "2"}
+    QTest::newRow("reflection") << 5 << "Reflection" << QStringList{"(-9)", "(-7)", "4", "2"}
                                 << QStringList{"(-9),(-7)", "9,(-7)", "(-9),7",
                                                "+y - (-y) Mirror line = 9,(-7)",
                                                "(-x) - x Mirror line = (-9),7"}
@@ -115,7 +115,7 @@ void TestSlopeTranslation::subTopics() {
     QFETCH(int, mask);
     korvane::test::TopicFixture<SlopeTranslation> fixture;
     SlopeTranslation& window = fixture.openPosition(GradientPosition + subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("SLOPE and TRANSLATION:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("SLOPE and TRANSLATION: ") + heading);
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(window.SelectButton[i].Visible(), i < fields.size());
         if (i < fields.size())

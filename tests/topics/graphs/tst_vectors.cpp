@@ -54,7 +54,7 @@ void TestVectors::subTopics_data() {
     QTest::addColumn<QStringList>("calculations");
     QTest::addColumn<int>("mask");
 
-    QTest::newRow("bearings") << 0 << "Bearings."
+    QTest::newRow("bearings") << 0 << "Bearings"
                               << QStringList{"(-80)", "(-70)", "100", "55", "(-170)", "(-20)"}
                               << QStringList{"A  x = -80 , y = -70",
                                              "B  x = +100 , y = +55",
@@ -78,7 +78,7 @@ void TestVectors::subTopics_data() {
                                              "also. AY to BY =  125 : BY to CY = -75"}
                               << 15;
     QTest::newRow("parallelogram")
-        << 1 << "Vector Parallelogram." << QStringList{"1m", "56°", "75cm", "-85°"}
+        << 1 << "Vector Parallelogram" << QStringList{"1m", "56°", "75cm", "-85°"}
         << QStringList{"O to A = 1m",      "O'A angle = 56°",          "O to B = 75cm",
                        "O'B angle = -85°", "Resultant line = 62.99cm", "Phase = 7.47°",
                        "O to A.",          "Resultant line."}
@@ -94,7 +94,7 @@ void TestVectors::subTopics() {
     QFETCH(int, mask);
     korvane::test::TopicFixture<Vectors> fixture;
     Vectors& window = fixture.openPosition(BearingsPosition + subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("VECTORS:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("VECTORS: ") + heading);
     for (int i = 0; i < 6; ++i) {
         QCOMPARE(window.SelectButton[i].Visible(), i < fields.size());
         if (i < fields.size())

@@ -123,29 +123,30 @@ void TestAreaOccupied::subTopicsThroughTheContents_data() {
     QTest::addColumn<QStringList>("calculations");
 
     QTest::newRow("parallelogram")
-        << 0 << "AREA:   Parallelogram Area." << QStringList{"28cm", "14cm", "60°"}
+        << 0 << "AREA: Parallelogram Area" << QStringList{"28cm", "14cm", "60°"}
         << QStringList{"base = 28cm", "Area = 339.48cm²", "angle a = 60°", "angle b = 120°",
                        "= 12.12cm"}
         << QStringList{"height = Sin(60) × 14 = 12.12cm", "Area = 28 × 12.1244 = 339.48cm²"};
-    QTest::newRow("trapezium") << 1 << "AREA:   Trapezium Area."
+    QTest::newRow("trapezium") << 1 << "AREA: Trapezium Area"
                                << QStringList{"28cm", "19cm", "13cm", "60°"}
                                << QStringList{"Area = 389.50cm²", "angle a = 60°", "angle b = 120°",
                                               "angle c = 102°", "angle d = 78°"}
                                << QStringList{"Area = (28 + 13) × 0.5 × 19 = 389.50cm²"};
-    QTest::newRow("triangle") << 2 << "AREA:   Triangle Area." << QStringList{"28cm", "14cm", "60°"}
+    QTest::newRow("triangle") << 2 << "AREA: Triangle Area" << QStringList{"28cm", "14cm", "60°"}
                               << QStringList{"height = 12.12cm", "Area = 169.74cm²",
                                              "angle ø = 60°"}
                               << QStringList{"height = Sin(60) × 14 = 12.12cm", "28 × 12.124",
                                              " = 169.74cm²"};
-    QTest::newRow("annulus") << 3 << "AREA:   Annulus Area." << QStringList{"33cm", "22cm"}
+    QTest::newRow("annulus") << 3 << "AREA: Annulus Area" << QStringList{"33cm", "22cm"}
                              << QStringList{"Area within A = 3421.19cm²",
                                             "Annulus area = 1900.66cm²"}
                              << QStringList{"Annulus area = 3421.19 - 1520.53 = 1900.66cm²"};
-    QTest::newRow("cylinder")
-        << 4 << "AREA:   Cylinder Surface Area." << QStringList{"10cm", "15cm"}
-        << QStringList{"End Area = 314.16cm²", "Total surface area = 1570.80cm²"}
-        << QStringList{"Total surface area = 942.48 + (314.16 × 2) = 1570.80cm²"};
-    QTest::newRow("pyramid net") << 5 << "AREA:   Pyramid Net and Surface Area."
+    QTest::newRow("cylinder") << 4 << "AREA: Cylinder Surface Area" << QStringList{"10cm", "15cm"}
+                              << QStringList{"End Area = 314.16cm²",
+                                             "Total surface area = 1570.80cm²"}
+                              << QStringList{
+                                     "Total surface area = 942.48 + (314.16 × 2) = 1570.80cm²"};
+    QTest::newRow("pyramid net") << 5 << "AREA: Pyramid Net and Surface Area"
                                  << QStringList{"28cm", "43cm"}
                                  << QStringList{"slant height = 43cm", "Surface area = 3192cm²"}
                                  << QStringList{"Surface area = 784 + (602 × 4) = 3192cm²"};

@@ -46,30 +46,30 @@ void TestCompoundMeasures::subTopicsThroughTheContents_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QString>("calculation");
 
-    QTest::newRow("density") << 0 << "COMPOUND MEASURES:   Density."
-                             << QStringList{"Mass", "Volume"} << QStringList{"70g", "35cm³"}
+    QTest::newRow("density") << 0 << "COMPOUND MEASURES: Density" << QStringList{"Mass", "Volume"}
+                             << QStringList{"70g", "35cm³"}
                              << QStringList{"Density = Mass ÷ Volume", "Mass = 70g",
                                             "Volume = 35cm³", "= 2g/cm³", "a / b"}
                              << "D = 70 35 = 2 = 2g/cm³";
-    QTest::newRow("mass") << 1 << "COMPOUND MEASURES:   Mass." << QStringList{"Density", "Volume"}
+    QTest::newRow("mass") << 1 << "COMPOUND MEASURES: Mass" << QStringList{"Density", "Volume"}
                           << QStringList{"15.36g/cm³", "12.50cm³"}
                           << QStringList{"Density = 15.36g/cm³", "M = D × V = 192g", "a × b"}
                           << "M = 15.36 × 12.50 = 192 = 192g";
-    QTest::newRow("volume") << 2 << "COMPOUND MEASURES:   Volume." << QStringList{"Mass", "Density"}
+    QTest::newRow("volume") << 2 << "COMPOUND MEASURES: Volume" << QStringList{"Mass", "Density"}
                             << QStringList{"19.55g", "23.36g/cm³"}
                             << QStringList{"Mass = 19.55g", "Density = 23.36g/cm³", "= 0.84cm³"}
                             << "V = 19.55 23.36 = 0.84 = 0.84cm³";
-    QTest::newRow("speed") << 3 << "COMPOUND MEASURES:   Speed." << QStringList{"Distance", "Time"}
+    QTest::newRow("speed") << 3 << "COMPOUND MEASURES: Speed" << QStringList{"Distance", "Time"}
                            << QStringList{"125miles", "3.49hours"}
                            << QStringList{"Distance = 125miles", "= 35.83mph",
                                           "1 hour = 3600 seconds.", "a / (b / 3600)"}
                            << "S = 125 (12560 / 3600) = 35.83 = 35.83mph";
-    QTest::newRow("distance") << 4 << "COMPOUND MEASURES:   Distance."
-                              << QStringList{"Speed", "Time"} << QStringList{"65mph", "41.67mins"}
+    QTest::newRow("distance") << 4 << "COMPOUND MEASURES: Distance" << QStringList{"Speed", "Time"}
+                              << QStringList{"65mph", "41.67mins"}
                               << QStringList{"S = 65mph", "T = 41.67mins", "D = S × T = 45.14miles",
                                              "1 minute = 60 seconds"}
                               << "D = 65 × (2500 / 3600) = 45.14 = 45.14miles";
-    QTest::newRow("time") << 5 << "COMPOUND MEASURES:   Time." << QStringList{"Distance", "Speed"}
+    QTest::newRow("time") << 5 << "COMPOUND MEASURES: Time" << QStringList{"Distance", "Speed"}
                           << QStringList{"560miles", "55mph"}
                           << QStringList{"Distance = 560miles", "Speed = 55mph", "= 10.18hours",
                                          "Total distance travelled = average speed × time taken"}

@@ -120,34 +120,34 @@ void TestGeometry::constructionsThroughTheContents_data() {
     QTest::addColumn<QStringList>("picture");
 
     QTest::newRow("bisect a line")
-        << 0 << "GEOMETRY:   Bisecting a Line at Right Angles." << false
+        << 0 << "GEOMETRY: Bisecting a Line at Right Angles" << false
         << QStringList{"Steps to bisect line A-B", "1. Draw the line to be bisected.",
                        "3. Draw line J-K.", "J", "K"};
     QTest::newRow("perpendicular")
-        << 1 << "GEOMETRY:   Construct a Perpendicular Line." << false
+        << 1 << "GEOMETRY: Construct a Perpendicular Line" << false
         << QStringList{"Steps to construct Perpendicular.",
                        "5. From C to P, construct perpendicular.", "P", "C"};
     QTest::newRow("longer lengths")
-        << 2 << "GEOMETRY:   Dividing Longer Lengths or Distances." << false
+        << 2 << "GEOMETRY: Dividing Longer Lengths or Distances" << false
         << QStringList{"1. Inside vertical.", "2. Sports Field Running Track.", "3. Subdividing.",
                        "Bisect distance A-B", "Further bisect C-D"};
     QTest::newRow("bisect an angle")
-        << 3 << "GEOMETRY:   Bisecting an Angle." << true
+        << 3 << "GEOMETRY: Bisecting an Angle" << true
         << QStringList{"Steps to bisect an angle of 50°", "X 50°", "C 25°", "ø"};
-    QTest::newRow("rhombus") << 4 << "GEOMETRY:   Finding the Centre of Rhombus." << true
+    QTest::newRow("rhombus") << 4 << "GEOMETRY: Finding the Centre of Rhombus" << true
                              << QStringList{"Steps to find centre.", "2. Connect the diagonals.",
                                             "B", "C", "D"};
-    QTest::newRow("circle") << 5 << "GEOMETRY:   Finding the Centre of a Circle." << false
+    QTest::newRow("circle") << 5 << "GEOMETRY: Finding the Centre of a Circle" << false
                             << QStringList{"3. Connect the corners to form diagonals.",
                                            "Bisecting angles method."};
     QTest::newRow("repeat an angle")
-        << 6 << "GEOMETRY:   Repeating an angle." << true
+        << 6 << "GEOMETRY: Repeating an angle" << true
         << QStringList{"Steps to copy an angle of 50°",
                        "7. Draw line J,K to reproduce original angle.", "R", "K"};
-    QTest::newRow("30 and 60") << 7 << "GEOMETRY:   Draw Fixed Angles of 30° and 60°." << false
+    QTest::newRow("30 and 60") << 7 << "GEOMETRY: Draw Fixed Angles of 30° and 60°" << false
                                << QStringList{"Steps to construct 30° and 60° angles.", "60°",
                                               "30°", "R", "E"};
-    QTest::newRow("90 and 45") << 8 << "GEOMETRY:   Draw Fixed Angles of 90° and 45°." << false
+    QTest::newRow("90 and 45") << 8 << "GEOMETRY: Draw Fixed Angles of 90° and 45°" << false
                                << QStringList{"Steps to construct 45° and 90° angles.", "90°",
                                               "45°", "G", "C"};
 }

@@ -89,7 +89,7 @@ void TestSurfaceAreaSymmetry::subTopicsThroughTheContents_data() {
     QTest::addColumn<int>("notes");
 
     QTest::newRow("cone")
-        << 0 << "Surface Area of a Cone." << QStringList{"1m", "75cm"}
+        << 0 << "Surface Area of a Cone" << QStringList{"1m", "75cm"}
         << QStringList{"Diameter = 75cm",
                        "Radius = 37.50cm",
                        "Slant height = 1m",
@@ -99,21 +99,21 @@ void TestSurfaceAreaSymmetry::subTopicsThroughTheContents_data() {
         << QStringList{"Sector angle ø =", "37.50", "100", "× 360 = 135°",
                        "Total Surface Area = 4417.8647 + 11780.972 = 16198.84cm² = 1.62m²"}
         << 3;
-    QTest::newRow("sphere") << 1 << "Sphere Surface Area." << QStringList{"75cm"}
+    QTest::newRow("sphere") << 1 << "Sphere Surface Area" << QStringList{"75cm"}
                             << QStringList{"Sphere diameter = 75cm", "Sphere radius = 37.50cm",
                                            "Surface Area = 1.77m²"}
                             << QStringList{"Surface Area =  4 × π × 37.50² = 17671.46cm² = 1.77m²"}
                             << 3;
-    QTest::newRow("lines") << 2 << "Lines of Symmetry." << QStringList{}
+    QTest::newRow("lines") << 2 << "Lines of Symmetry" << QStringList{}
                            << QStringList{"X", "Y'", "of the line of symmetry X - X."}
                            << QStringList{} << 2;
-    QTest::newRow("planes") << 3 << "Planes of Symmetry." << QStringList{}
+    QTest::newRow("planes") << 3 << "Planes of Symmetry" << QStringList{}
                             << QStringList{"A", "B", "is exactly the same as the other half."}
                             << QStringList{} << 2;
-    QTest::newRow("pyramid") << 4 << "Pyramid." << QStringList{}
+    QTest::newRow("pyramid") << 4 << "Pyramid" << QStringList{}
                              << QStringList{"A", "two objects with exactly the same shape."}
                              << QStringList{} << 2;
-    QTest::newRow("cube") << 5 << "Cube." << QStringList{}
+    QTest::newRow("cube") << 5 << "Cube" << QStringList{}
                           << QStringList{"B", "exactly the same size and shape as the other."}
                           << QStringList{} << 2;
 }
@@ -128,7 +128,7 @@ void TestSurfaceAreaSymmetry::subTopicsThroughTheContents() {
 
     Fixture fixture;
     SurfaceAreaSymmetry& window = fixture.open(subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("SURFACE AREA and SYMMETRY:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("SURFACE AREA and SYMMETRY: ") + heading);
     const bool takesValues = !fields.isEmpty();
     // Print, copy and notes everywhere; the calculations only where there are some.
     QCOMPARE(ToolbarMask[SurfaceAreaSymmetry::FormNumber], takesValues ? 15 : 7);

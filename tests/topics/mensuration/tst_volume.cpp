@@ -51,25 +51,25 @@ void TestVolume::subTopicsThroughTheContents_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("calculations");
 
-    QTest::newRow("cylinder") << 0 << "VOLUME:   Cylinder Volume." << QStringList{"2.50cm", "4cm"}
+    QTest::newRow("cylinder") << 0 << "VOLUME: Cylinder Volume" << QStringList{"2.50cm", "4cm"}
                               << QStringList{"radius = 2.50cm", "length = 4cm",
                                              "End area = 19.63cm²", "Volume = 78.54cm³"}
                               << QStringList{"End Area = π × 2.50² = 19.63cm²",
                                              "Volume = 19.635 × 4 = 78.54cm³"};
-    QTest::newRow("prism") << 1 << "VOLUME:   Triangular Prism Volume." << QStringList{"5cm", "4cm"}
+    QTest::newRow("prism") << 1 << "VOLUME: Triangular Prism Volume" << QStringList{"5cm", "4cm"}
                            << QStringList{"base = 5cm", "height = 5cm", "length = 4cm",
                                           "End Area = 12.50cm²", "Volume = 50cm³"}
                            << QStringList{"5 × 5", "= 12.50cm²", "Volume = 12.50 × 4 = 50cm³"};
-    QTest::newRow("pyramid") << 2 << "VOLUME:   Pyramid Volume." << QStringList{"5cm", "10cm"}
+    QTest::newRow("pyramid") << 2 << "VOLUME: Pyramid Volume" << QStringList{"5cm", "10cm"}
                              << QStringList{"base = 5cm", "vertical height = 10cm",
                                             "Volume 83.33cm³"}
                              << QStringList{"× 25 × 10 = 83.33cm³"};
-    QTest::newRow("cone") << 3 << "VOLUME:   Cone Volume." << QStringList{"2.50cm", "10cm"}
+    QTest::newRow("cone") << 3 << "VOLUME: Cone Volume" << QStringList{"2.50cm", "10cm"}
                           << QStringList{"base radius = 2.50cm", "base area = 19.63cm²",
                                          "Volume = 65.45cm³"}
                           << QStringList{"base area = π × 2.50² = 19.63cm²", "Volume = 19.635 ×",
                                          "= 65.45cm³"};
-    QTest::newRow("sphere") << 4 << "VOLUME:   Sphere Volume." << QStringList{"75cm"}
+    QTest::newRow("sphere") << 4 << "VOLUME: Sphere Volume" << QStringList{"75cm"}
                             << QStringList{"sphere diameter = 75cm", "sphere radius = 37.50cm",
                                            "75cm"}
                             << QStringList{"× π × 37.50³ = "};

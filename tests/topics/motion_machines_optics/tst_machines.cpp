@@ -201,7 +201,7 @@ private Q_SLOTS:
 void TestMachines::momentOfForce() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition);
-    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Moment of Force."));
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES: Moment of Force"));
     QCOMPARE(ToolbarMask[Machines::FormNumber], 15);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("250N"));
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("50cm"));
@@ -218,7 +218,7 @@ void TestMachines::momentOfForce() {
 void TestMachines::beamInEquilibrium() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 1);
-    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Moments of Force in Equilibrium."));
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES: Moments of Force in Equilibrium"));
     QVERIFY(window.InputLabel[4].Visible());
     QVERIFY(!window.InputLabel[5].Visible());
     QVERIFY(shows(window, QStringLiteral("The resultant forces are in balance.")));
@@ -255,7 +255,7 @@ void TestMachines::beamLimits() {
 void TestMachines::torque() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 2);
-    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Torque."));
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES: Torque"));
     QVERIFY(calculationsShow(
         window, QStringLiteral("Continuous Torque on Pulley A = 60 × 0.30 = 18 = 18N m")));
     QVERIFY(shows(window, QStringLiteral("30N")));
@@ -265,7 +265,7 @@ void TestMachines::torque() {
 void TestMachines::lever() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 3);
-    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Simple Lever Mechanical Advantage."));
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES: Simple Lever Mechanical Advantage"));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("125g"));
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("1m"));
     QVERIFY(shows(window, QStringLiteral("0.61N")));
@@ -291,7 +291,7 @@ void TestMachines::leverLimits() {
 void TestMachines::inclinedPlane() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 4);
-    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   The Inclined Plane."));
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES: The Inclined Plane"));
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("256N"));
     QVERIFY(shows(window, QStringLiteral("Height of incline = length of incline × "
                                          "Sin(incline angle) = 1.71m")));
@@ -484,7 +484,7 @@ void TestMachines::aPullSmallerThanF1IsAPush() {
 void TestMachines::screwJack() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 5);
-    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   The Screw Jack."));
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES: The Screw Jack"));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1.50cm"));
     QVERIFY(shows(window, QStringLiteral("3.14kN")));
     QVERIFY(shows(window, QStringLiteral("= 125.66")));
@@ -494,7 +494,7 @@ void TestMachines::screwJack() {
 void TestMachines::dualPulley() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 6);
-    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Simple Dual Pulley."));
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES: Simple Dual Pulley"));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("120kN"));
     QVERIFY(calculationsShow(window, QStringLiteral("= 60000 = 60kN")));
     QVERIFY(shows(window, QStringLiteral("= 60kN")));
@@ -505,7 +505,7 @@ void TestMachines::dualPulley() {
 void TestMachines::singlePulley() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 7);
-    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Single Pulley Block and Tackle."));
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES: Single Pulley Block and Tackle"));
     QVERIFY(shows(window, QStringLiteral("Movement of Effort = 2.50m")));
     QVERIFY(shows(window, QStringLiteral("Movement of load = 1.25m")));
     QVERIFY(shows(window, QStringLiteral("= 2")));
@@ -518,7 +518,7 @@ void TestMachines::singlePulley() {
 void TestMachines::blockAndTackle() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 8);
-    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Multiple Pulley Block and Tackle."));
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES: Multiple Pulley Block and Tackle"));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("4"));
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("10kN"));
     QVERIFY(shows(window, QStringLiteral("Load = MA × Effort = 40kN")));
@@ -560,7 +560,7 @@ void TestMachines::wholeNumberEntries() {
 void TestMachines::beltDrive() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 9);
-    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Simple Belt Drive."));
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES: Simple Belt Drive"));
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("8cm"));
     QVERIFY(shows(window, QStringLiteral("= 0.63")));
     QVERIFY(shows(window, QStringLiteral("Driven = 187.50 r.p.m.")));
@@ -619,7 +619,7 @@ void TestMachines::beltDiametersTakeNoFraction() {
 void TestMachines::gearing() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 10);
-    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Gearing."));
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES: Gearing"));
     QVERIFY(shows(window, QStringLiteral("= 0.50 : 1")));
     QVERIFY(shows(window, QStringLiteral("60 r.p.m.")));
     QVERIFY(shows(window, QStringLiteral("= 2 : 1")));
@@ -639,7 +639,7 @@ void TestMachines::gearing() {
 void TestMachines::gearTrainWithIdler() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 11);
-    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Gear Train with Idler."));
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES: Gear Train with Idler"));
     QVERIFY(window.InputLabel[3].Visible());
     QVERIFY(shows(window, QStringLiteral("= 0.72 : 1")));
     QVERIFY(shows(window, QStringLiteral("Driven speed r.p.m. = Driver r.p.m ÷ Speed Ratio = "
@@ -659,7 +659,7 @@ void TestMachines::gearTrainWithIdler() {
 void TestMachines::compoundGearTrain() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 12);
-    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Compound Gear Train."));
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES: Compound Gear Train"));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("120"));
     QVERIFY(window.InputLabel[4].Visible());
     QVERIFY(shows(window, QStringLiteral("= 4.80 : 1")));
@@ -672,7 +672,7 @@ void TestMachines::compoundGearTrain() {
 void TestMachines::resolutionOfForces() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 13);
-    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Resolution of Forces."));
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES: Resolution of Forces"));
     QVERIFY(!window.Slider1->Visible());
     QVERIFY(shows(window, QStringLiteral("Resultant 158.11N @ 18.43°")));
     QVERIFY(calculationsShow(window, QStringLiteral("= 158.11N")));
@@ -692,7 +692,7 @@ void TestMachines::resolutionOfForces() {
 void TestMachines::parallelogramOfForces() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 14);
-    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Parallelogram Forces."));
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES: Parallelogram Forces"));
     QVERIFY(window.Slider1->Visible());
     QVERIFY(shows(window, QStringLiteral("Resultant = 9.71N @ -10.44°")));
     QVERIFY(calculationsShow(window, QStringLiteral("hcA = 7.50 × Cos 20 = 7.05")));
@@ -706,7 +706,7 @@ void TestMachines::parallelogramOfForces() {
 void TestMachines::additionOfForces() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 15);
-    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   The Addition of Forces."));
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES: The Addition of Forces"));
     QVERIFY(window.InputLabel[9].Visible());
     QCOMPARE(window.SelectButton[1].Caption(), QStringLiteral("F1 angle"));
     QCOMPARE(window.InputLabel[9].Left(), vb::twipsToPixels(50 + 1005 * 9));
@@ -727,7 +727,7 @@ void TestMachines::additionOfForces() {
 void TestMachines::triangleOfForces() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 16);
-    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Triangle of Forces."));
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES: Triangle of Forces"));
     QCOMPARE(ToolbarMask[Machines::FormNumber], 7); // no calculations button
     QVERIFY(!window.Slider1->Visible());
     QVERIFY(window.InputLabel[5].Visible());
@@ -750,7 +750,7 @@ void TestMachines::triangleOfForces() {
 void TestMachines::polygonOfForces() {
     MachinesFixture fixture;
     Machines& window = fixture.openPosition(MomentPosition + 17);
-    QCOMPARE(window.Caption(), QStringLiteral("MACHINES:   Polygon of Forces."));
+    QCOMPARE(window.Caption(), QStringLiteral("MACHINES: Polygon of Forces"));
     QVERIFY2(calculationsShow(
                  window, QStringLiteral("SUM hc = 0 + (-20) + (-77.94) + 6.95 + 43.30 = -47.69N")),
              qPrintable(printedLine(*window.Calcbox)));

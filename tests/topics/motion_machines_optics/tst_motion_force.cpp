@@ -88,36 +88,36 @@ void TestMotionForce::subTopicsThroughTheContents_data() {
 
     const int noChart = PrintBit | CopyBit | NotesBit | CalcsBit;
     QTest::newRow("0 acceleration")
-        << 0 << "Speed, Velocity and Acceleration." << QStringList{"5m/s", "25m/s", "10s"}
+        << 0 << "Speed, Velocity and Acceleration" << QStringList{"5m/s", "25m/s", "10s"}
         << QStringList{"a = 2m/s²", "s = 150m", "u = 5m/s", "v = 25m/s"}
         << QStringList{"= 2m/s²", "= 150m"} << noChart;
     QTest::newRow("1 displacement graph")
-        << 1 << "Displacement / Time Graph." << QStringList{"120m", "20s"}
+        << 1 << "Displacement / Time Graph" << QStringList{"120m", "20s"}
         << QStringList{"v = 6m/s", "120m", "20s"} << QStringList{"= 6m/s"} << int(AllToolbarBits);
     QTest::newRow("2 velocity graph")
-        << 2 << "Velocity / Time Graph." << QStringList{"0m/s", "20m/s", "8s"}
+        << 2 << "Velocity / Time Graph" << QStringList{"0m/s", "20m/s", "8s"}
         << QStringList{"a = 2.50m/s²", "s = 80m", "u = 0m/s"} << QStringList{"= 2.50m/s²", "= 80m"}
         << int(AllToolbarBits);
-    QTest::newRow("3 density") << 3 << "Mass (Density and Relative Density)."
+    QTest::newRow("3 density") << 3 << "Mass (Density and Relative Density)"
                                << QStringList{"250cm³", "7.80g/cm³"}
                                << QStringList{"m = 1.95kg", "Relative density = 7.80"}
                                << QStringList{"= 1.95kg", "= 7.80"} << noChart;
-    QTest::newRow("4 momentum") << 4 << "Momentum." << QStringList{"2kg", "10m/s"}
+    QTest::newRow("4 momentum") << 4 << "Momentum" << QStringList{"2kg", "10m/s"}
                                 << QStringList{"p = 20 kg m/s"} << QStringList{"= 20 kg m/s"}
                                 << noChart;
-    QTest::newRow("5 weight") << 5 << "Weight." << QStringList{"5kg"} << QStringList{"W = 49.05N"}
+    QTest::newRow("5 weight") << 5 << "Weight" << QStringList{"5kg"} << QStringList{"W = 49.05N"}
                               << QStringList{"= 49.05N"} << noChart;
-    QTest::newRow("6 friction") << 6 << "Friction Force." << QStringList{"200N", "0.3"}
+    QTest::newRow("6 friction") << 6 << "Friction Force" << QStringList{"200N", "0.3"}
                                 << QStringList{"F = 60N", "R = 200N"} << QStringList{"= 60N"}
                                 << noChart;
-    QTest::newRow("7 stress") << 7 << "Stress." << QStringList{"5kN", "2cm²"}
+    QTest::newRow("7 stress") << 7 << "Stress" << QStringList{"5kN", "2cm²"}
                               << QStringList{"Stress = 25N/mm²", "F = 5kN", "A = 2cm²"}
                               << QStringList{"= 25N/mm²"} << noChart;
-    QTest::newRow("8 strain") << 8 << "Strain." << QStringList{"2.50m", "0.50cm"}
+    QTest::newRow("8 strain") << 8 << "Strain" << QStringList{"2.50m", "0.50cm"}
                               << QStringList{"Strain = 0.002", "L = 2.50m", "x = 0.50cm"}
                               << QStringList{"= 0.002"} << noChart;
     QTest::newRow("9 work and power")
-        << 9 << "Work, Energy, Power and Efficiency." << QStringList{"500N", "10m", "20s", "400W"}
+        << 9 << "Work, Energy, Power and Efficiency" << QStringList{"500N", "10m", "20s", "400W"}
         << QStringList{"Work = 5000J", "Power = 250W", "Efficiency = 62.50%"}
         << QStringList{"= 5000J", "= 250W", "= 62.50%"} << noChart;
 }
@@ -132,7 +132,7 @@ void TestMotionForce::subTopicsThroughTheContents() {
 
     MotionFixture fixture;
     MotionForce& window = fixture.openPosition(MotionPosition + subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("MOTION:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("MOTION: ") + heading);
     QCOMPARE(ToolbarMask[MotionForce::FormNumber], toolbar);
     for (int k = 0; k < 4; ++k) {
         QCOMPARE(window.InputLabel[k].Visible(), k < fields.size());

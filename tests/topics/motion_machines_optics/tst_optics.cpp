@@ -141,16 +141,16 @@ void TestOptics::setUpOfEachSubTopic_data() {
     QTest::addColumn<bool>("valuePanel");
     QTest::addColumn<int>("toolbarMask");
     QTest::addColumn<QString>("slidersShown"); // "123": the sliders shown, by number
-    QTest::newRow("0") << 0 << "Light Propagation." << true << 7 << "";
-    QTest::newRow("1") << 1 << "Radiation." << false << 7 << "1";
-    QTest::newRow("2") << 2 << "Reflection." << true << 7 << "";
-    QTest::newRow("3") << 3 << "Image in a Plane Mirror." << true << 7 << "12";
-    QTest::newRow("4") << 4 << "Refraction." << true << 15 << "";
-    QTest::newRow("5") << 5 << "Apparent Distance and Actual Distance." << true << 15 << "";
-    QTest::newRow("6") << 6 << "Total Internal Reflection." << false << 7 << "1";
-    QTest::newRow("7") << 7 << "Prisms." << false << 7 << "1";
-    QTest::newRow("8") << 8 << "Illumination." << false << 15 << "123";
-    QTest::newRow("9") << 9 << "Lenses and Focal Length." << false << 7 << "1";
+    QTest::newRow("0") << 0 << "Light Propagation" << true << 7 << "";
+    QTest::newRow("1") << 1 << "Radiation" << false << 7 << "1";
+    QTest::newRow("2") << 2 << "Reflection" << true << 7 << "";
+    QTest::newRow("3") << 3 << "Image in a Plane Mirror" << true << 7 << "12";
+    QTest::newRow("4") << 4 << "Refraction" << true << 15 << "";
+    QTest::newRow("5") << 5 << "Apparent Distance and Actual Distance" << true << 15 << "";
+    QTest::newRow("6") << 6 << "Total Internal Reflection" << false << 7 << "1";
+    QTest::newRow("7") << 7 << "Prisms" << false << 7 << "1";
+    QTest::newRow("8") << 8 << "Illumination" << false << 15 << "123";
+    QTest::newRow("9") << 9 << "Lenses and Focal Length" << false << 7 << "1";
 }
 
 void TestOptics::setUpOfEachSubTopic() {
@@ -161,7 +161,7 @@ void TestOptics::setUpOfEachSubTopic() {
     QFETCH(QString, slidersShown);
     OpticsFixture fixture;
     Optics& window = fixture.openPosition(PropagationPosition + subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("OPTICS:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("OPTICS: ") + heading);
     QCOMPARE(window.Panel3D1->Visible(), valuePanel);
     QCOMPARE(window.SSPanel1->Visible(), valuePanel);
     QCOMPARE(ToolbarMask[Optics::FormNumber], toolbarMask);

@@ -67,7 +67,7 @@ void TestNumberConversion::subTopicsThroughTheContents_data() {
     QTest::addColumn<bool>("editorButton");
     QTest::addColumn<QStringList>("picture");
 
-    QTest::newRow("rounding") << 0 << "NUMBER CONVERSION:   Rounding Numbers."
+    QTest::newRow("rounding") << 0 << "NUMBER CONVERSION: Rounding Numbers"
                               << QStringList{"1.2345", "3"} << false
                               << QStringList{
                                      "Number to be Rounded.... 1.2345",
@@ -76,25 +76,24 @@ void TestNumberConversion::subTopicsThroughTheContents_data() {
                                      // A discarded 5 rounds up as well (1.2345 gives 1.235).
                                      "If discarded figure is 5 or more, previous figure "
                                      "increased by one."};
-    QTest::newRow("figures") << 1 << "NUMBER CONVERSION:   Significant Figures."
+    QTest::newRow("figures") << 1 << "NUMBER CONVERSION: Significant Figures"
                              << QStringList{"1.2345", "3"} << false
                              << QStringList{"Decimal Number.... 1.2345",
                                             "Possible range of values 1.23445 to 1.23455",
                                             "Number corrected to 3 significant figures = 1.23"};
-    QTest::newRow("exponent") << 2 << "NUMBER CONVERSION:   Exponent To Ordinary Form."
+    QTest::newRow("exponent") << 2 << "NUMBER CONVERSION: Exponent To Ordinary Form"
                               << QStringList{"123E-2"} << true
                               << QStringList{"Number in Exponent Form. 123E-2", "Ordinary =  1.23"};
-    QTest::newRow("standard")
-        << 3 << "NUMBER CONVERSION:   Standard Form or Index (SI) To Ordinary Form."
-        << QStringList{"2.123456", "3"} << true
-        << QStringList{"Number in Standard Form = 2.123456 × 10",
-                       "3",
-                       "Index = 3",
-                       "=  2.123456",
-                       "× 10",
-                       "Ordinary form = 2123.456"};
-    QTest::newRow("ordinary") << 4
-                              << "NUMBER CONVERSION:   Ordinary to Standard Form or Index (SI)."
+    QTest::newRow("standard") << 3
+                              << "NUMBER CONVERSION: Standard Form or Index (SI) To Ordinary Form"
+                              << QStringList{"2.123456", "3"} << true
+                              << QStringList{"Number in Standard Form = 2.123456 × 10",
+                                             "3",
+                                             "Index = 3",
+                                             "=  2.123456",
+                                             "× 10",
+                                             "Ordinary form = 2123.456"};
+    QTest::newRow("ordinary") << 4 << "NUMBER CONVERSION: Ordinary to Standard Form or Index (SI)"
                               << QStringList{"129.85"} << false
                               << QStringList{"Number in Ordinary Form.  129.85",
                                              "Standard Form. 1.2985 × 10", "2", "=  1.2985",

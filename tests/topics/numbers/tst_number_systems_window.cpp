@@ -107,66 +107,66 @@ void TestNumberSystems::subTopicsThroughTheContents_data() {
     QTest::addColumn<QString>("calculationLine");
 
     const QString editor = QStringLiteral("Equation Editor");
-    QTest::newRow("addition") << 0 << "NUMBER SYSTEMS:   Addition."
+    QTest::newRow("addition") << 0 << "NUMBER SYSTEMS: Addition"
                               << QStringList{"1234567", "654321", "100"} << QStringList{editor}
                               << true
                               << QStringList{"Value a = 1234567", "Place Value.", "Millions"}
                               << "1234567 + 654321 + 100 =  1888988";
-    QTest::newRow("subtraction") << 1 << "NUMBER SYSTEMS:   Subtraction."
-                                 << QStringList{"2700", "132"} << QStringList{editor} << true
-                                 << QStringList{"10", "9", "6", "-"} << "2700 - 132 =  2568";
+    QTest::newRow("subtraction") << 1 << "NUMBER SYSTEMS: Subtraction" << QStringList{"2700", "132"}
+                                 << QStringList{editor} << true << QStringList{"10", "9", "6", "-"}
+                                 << "2700 - 132 =  2568";
     QTest::newRow("multiplication")
-        << 2 << "NUMBER SYSTEMS:   Multiplication." << QStringList{"2527", "1234"}
+        << 2 << "NUMBER SYSTEMS: Multiplication" << QStringList{"2527", "1234"}
         << QStringList{editor} << true
         << QStringList{"[ 2527000 = 2527 × 1000 ] No. zeros r.h.s  3", "[Sum of 4 rows above.]"}
         << "2527 × 1234 =  3118318";
-    QTest::newRow("division") << 3 << "NUMBER SYSTEMS:   Division." << QStringList{"17", "45656"}
+    QTest::newRow("division") << 3 << "NUMBER SYSTEMS: Division" << QStringList{"17", "45656"}
                               << QStringList{editor} << true
                               << QStringList{"45 ÷ 17 = 2 remainder 11", "96 ÷ 17 = 5 remainder 11",
                                              "2685", "remainder 11"}
                               << "45656 ÷ 17 = 2685.65";
-    QTest::newRow("place value") << 4 << "NUMBER SYSTEMS:   Units, Tens, Hundreds etc."
+    QTest::newRow("place value") << 4 << "NUMBER SYSTEMS: Units, Tens, Hundreds etc."
                                  << QStringList{} << QStringList{"Decimal Parts"} << false
                                  << QStringList{"Thousands.", "10000", "n × 1000"} << "";
     QTest::newRow("further addition")
-        << 5 << "NUMBER SYSTEMS:   Further Addition." << QStringList{"23.60", "13.50"}
+        << 5 << "NUMBER SYSTEMS: Further Addition" << QStringList{"23.60", "13.50"}
         << QStringList{editor} << false << QStringList{"Sum = 23.60 + 13.50", "= 37.10"} << "";
     QTest::newRow("further subtraction")
-        << 6 << "NUMBER SYSTEMS:   Further Subtraction." << QStringList{"23.60", "13.50"}
+        << 6 << "NUMBER SYSTEMS: Further Subtraction" << QStringList{"23.60", "13.50"}
         << QStringList{editor} << false << QStringList{"= 10.10", "Check   10.10 + 13.50 = 23.60"}
         << "";
     QTest::newRow("further multiplication")
-        << 7 << "NUMBER SYSTEMS:   Further Multiplication." << QStringList{"63.2", "51.723"}
+        << 7 << "NUMBER SYSTEMS: Further Multiplication" << QStringList{"63.2", "51.723"}
         << QStringList{editor} << false
         << QStringList{"Multiply  632 × 51723 = 32688936", "a =  632    ( 1, decimal places)",
                        "Insert decimal point = 3268.8936", "63.2 × 51.723 = 3268.8936",
                        "(-63.2) × 51.723 = (-3268.8936)"}
         << "";
     QTest::newRow("further division")
-        << 8 << "NUMBER SYSTEMS:   Further Division." << QStringList{"63.2", "51.723"}
+        << 8 << "NUMBER SYSTEMS: Further Division" << QStringList{"63.2", "51.723"}
         << QStringList{editor} << false
         << QStringList{"Put another way, 51.723 can be divided into 63.2   ' 1'   times leaving a "
                        "remainder of   '11.48'.",
                        "by 10"}
         << "";
     QTest::newRow("directed numbers")
-        << 9 << "NUMBER SYSTEMS:   Directed Numbers." << QStringList{"63.20", "51.723"}
+        << 9 << "NUMBER SYSTEMS: Directed Numbers" << QStringList{"63.20", "51.723"}
         << QStringList{editor, "Add"} << false
         << QStringList{"Subtraction", "Answer = +63.2 - (+51.723) = +11.477", "x = +63.2"} << "";
     QTest::newRow("sequence")
-        << 10 << "Finding Next Number in a Sequence." << QStringList{"(-7)", "3", "5"}
+        << 10 << "Finding Next Number in a Sequence" << QStringList{"(-7)", "3", "5"}
         << QStringList{} << false
         << QStringList{"(-7)", "(-4)", "(-1)", "2", "5", "2 + 3 = 5", "Sum of the terms = (-5)",
                        "..."}
         << "";
-    QTest::newRow("temperature") << 11 << "NUMBER SYSTEMS:   Temperature Conversion Application."
+    QTest::newRow("temperature") << 11 << "NUMBER SYSTEMS: Temperature Conversion Application"
                                  << QStringList{"53°F"} << QStringList{editor, "Temp. °C"} << false
                                  << QStringList{"11.67°C", "°C = (°F - 32) ×", "= 11.67°C"} << "";
     QTest::newRow("matrix addition")
-        << 12 << "NUMBER SYSTEMS:   Matrices Addition." << QStringList{} << QStringList{"Next Set?"}
+        << 12 << "NUMBER SYSTEMS: Matrices Addition" << QStringList{} << QStringList{"Next Set?"}
         << true << QStringList{"Shop 1.", "Matrix Total C"} << "For example, adding:";
     QTest::newRow("matrix multiplication")
-        << 13 << "NUMBER SYSTEMS:   Matrices Multiplication." << QStringList{}
+        << 13 << "NUMBER SYSTEMS: Matrices Multiplication" << QStringList{}
         << QStringList{"Next Set?"} << true
         << QStringList{"a(2, 1) × b(1, 3) + a(2, 2) × b(2, 3)", "Resultant Matrix"}
         << "Showing how the resulting matrix figures are calculated.";
@@ -391,7 +391,7 @@ void TestNumberSystems::countingStages() {
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Decimal Parts"));
 
     korvane::test::clickButton(window.Trigger[0]);
-    QCOMPARE(window.Caption(), QStringLiteral("NUMBER SYSTEMS:   Decimal Parts."));
+    QCOMPARE(window.Caption(), QStringLiteral("NUMBER SYSTEMS: Decimal Parts"));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Positive Integer"));
     // The tenths end with 1, the hundredths with .1, without a zero before the point.
     verifyShows(*window.Picture1, {QStringLiteral(".9"), QStringLiteral("1"), QStringLiteral(".09"),
@@ -399,7 +399,7 @@ void TestNumberSystems::countingStages() {
 
     vb::scriptRandomForTests({8.5f / 9.0f}); // a step of 9
     korvane::test::clickButton(window.Trigger[0]);
-    QCOMPARE(window.Caption(), QStringLiteral("NUMBER SYSTEMS:   Counting in Positive Integers."));
+    QCOMPARE(window.Caption(), QStringLiteral("NUMBER SYSTEMS: Counting in Positive Integers"));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Neg. Integer"));
     const QStringList upwards = {QStringLiteral("Integer count value =  9"), QStringLiteral("0"),
                                  QStringLiteral(", 9"), QStringLiteral(", 18"),
@@ -418,7 +418,7 @@ void TestNumberSystems::countingStages() {
         QVERIFY(text != QStringLiteral(", 1"));
 
     korvane::test::clickButton(window.Trigger[0]);
-    QCOMPARE(window.Caption(), QStringLiteral("NUMBER SYSTEMS:   Units, Tens, Hundreds etc."));
+    QCOMPARE(window.Caption(), QStringLiteral("NUMBER SYSTEMS: Units, Tens, Hundreds etc."));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Decimal Parts"));
     QCOMPARE(window.countStage, std::int16_t{0});
 }

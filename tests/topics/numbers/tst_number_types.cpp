@@ -54,20 +54,19 @@ void TestNumberTypes::subTopicsThroughTheContents_data() {
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<QStringList>("picture");
 
-    QTest::newRow("rational") << 0 << "NUMBER TYPES:   Rational and Irrational Numbers."
+    QTest::newRow("rational") << 0 << "NUMBER TYPES: Rational and Irrational Numbers"
                               << QStringList{"5", "7"}
                               << QStringList{"= .714285714285714",
                                              "Look for recurring decimal places."};
-    QTest::newRow("factors") << 1 << "NUMBER TYPES:   Factors of N." << QStringList{"64"}
+    QTest::newRow("factors") << 1 << "NUMBER TYPES: Factors of N" << QStringList{"64"}
                              << QStringList{"N = 64", "32", "is a factor of", "12 = 2 × 2 × 3",
                                             "17   is a Prime Number"};
-    QTest::newRow("primes") << 2 << "NUMBER TYPES:   Prime Numbers." << QStringList{"64"}
+    QTest::newRow("primes") << 2 << "NUMBER TYPES: Prime Numbers" << QStringList{"64"}
                             << QStringList{"Number 64 has 7 factors.",
                                            "64   Is not a Prime Number."};
-    QTest::newRow("prime factors") << 3 << "NUMBER TYPES:   Prime Factors." << QStringList{"64"}
+    QTest::newRow("prime factors") << 3 << "NUMBER TYPES: Prime Factors" << QStringList{"64"}
                                    << QStringList{"N = 64", "Prime Factors", "2"};
-    QTest::newRow("lcm") << 4 << "NUMBER TYPES:   Lowest Common Multiple."
-                         << QStringList{"30", "36"}
+    QTest::newRow("lcm") << 4 << "NUMBER TYPES: Lowest Common Multiple" << QStringList{"30", "36"}
                          << QStringList{"N1 = 30",
                                         "Prime factors of 30",
                                         "5 × 3 × 2",
@@ -79,7 +78,7 @@ void TestNumberTypes::subTopicsThroughTheContents_data() {
                                         "5 × 3 × 3 × 2 × 2",
                                         "= 180",
                                         "Lowest Common Multiple = 180"};
-    QTest::newRow("hcf") << 5 << "NUMBER TYPES:   Highest Common Factor." << QStringList{"16", "24"}
+    QTest::newRow("hcf") << 5 << "NUMBER TYPES: Highest Common Factor" << QStringList{"16", "24"}
                          << QStringList{"Factors of 16", "Common Factors of 16 and 24",
                                         "Highest Common Factor of 16 and 24 is 8"};
 }

@@ -87,43 +87,43 @@ void TestCapacitance::subTopicsThroughTheContents_data() {
     QTest::addColumn<QStringList>("calculations");
     QTest::addColumn<int>("triggers");
 
-    QTest::newRow("charging") << 0 << "Capacitor Charging." << QStringList{"10V", "10k", "10µF"}
+    QTest::newRow("charging") << 0 << "Capacitor Charging" << QStringList{"10V", "10k", "10µF"}
                               << QStringList{"T = 100ms", "V @ y = 6.30V", "V = 10V", "R = 10k",
                                              "C = 10µF"}
                               << QStringList{"Voltage at y = 10 × .63 = 6.30 = 6.30V",
                                              "Time to y = 10000 × 0.00001 = 0.10 = 100ms"}
                               << 0;
-    QTest::newRow("discharging") << 1 << "Capacitor Discharging." << QStringList{"10k", "10µF"}
+    QTest::newRow("discharging") << 1 << "Capacitor Discharging" << QStringList{"10k", "10µF"}
                                  << QStringList{"6V", "R1 = 10k", "C1 = 10µF", "t = 100ms",
                                                 "Charging waveform across C"}
                                  << QStringList{"t = 10000 × 0.00001 = 0.10 = 100ms"} << 1;
-    QTest::newRow("charge cycle") << 2 << "Capacitor Charge & Discharge Cycle."
+    QTest::newRow("charge cycle") << 2 << "Capacitor Charge & Discharge Cycle"
                                   << QStringList{"10V", "1k", "5k"}
                                   << QStringList{"Initial Charge I1 = 10mA",
                                                  "Initial Discharge I2 = 2mA",
                                                  "Battery Voltage = 10V"}
                                   << QStringList{"= 0.01 = 10mA", "= 0.002 = 2mA"} << 2;
     QTest::newRow("plate value")
-        << 3 << "Calculating Capacitor Value." << QStringList{"300cm²", "2mm", "8"}
+        << 3 << "Calculating Capacitor Value" << QStringList{"300cm²", "2mm", "8"}
         << QStringList{"Capacitance = 1.06nF", "Mica", "8.0", "Capacitor plates"}
         << QStringList{"= 1061.95 = 1.06nF", "300 × 8 × (2 - 1)", "1.13 × 2"} << 0;
     // The charge carried into C = Q/V is 0.00001 × 10 as typed, 0.0001 (the Single product,
     // 0.0000999999975, lies below 0.0001 and so read "0.0001").
-    QTest::newRow("charge") << 4 << "Calculating Capacitor Charge."
+    QTest::newRow("charge") << 4 << "Calculating Capacitor Charge"
                             << QStringList{"10µF", "10V", "100ms"}
                             << QStringList{"= 100µC", "= 500µJ", "= 5mW", "= 1mA",
                                            "Period of Charge t = 100ms"}
                             << QStringList{"Q = 0.00001 × 10 = 0.0001 = 100µC", "= 0.001 = 1mA",
                                            "= 0.005 = 5mW", "0.0001"}
                             << 0;
-    QTest::newRow("waveforms") << 5 << "Capacitor Charging Waveforms."
+    QTest::newRow("waveforms") << 5 << "Capacitor Charging Waveforms"
                                << QStringList{"10V", "10k", "10µF"}
                                << QStringList{"IC = 1mA", "C,R Time constant 100ms",
                                               "Full Charge 500ms", "VC @ 1 × time const = 6.30V",
                                               "IC @ 1 × time const = 370µA"}
                                << QStringList{} << 1;
     QTest::newRow("time constant")
-        << 6 << "Calculating RC Time Constant." << QStringList{"10V", "10k", "10µF", "100ms"}
+        << 6 << "Calculating RC Time Constant" << QStringList{"10V", "10k", "10µF", "100ms"}
         << QStringList{"C,R Time constant 100ms", "Leakage path. R = 10k", "100ms", "t1"}
         << QStringList{"Time Constant T = 10000 × 0.00001 = 0.10 = 100ms", "t1/T = 1",
                        ") = 6.32 = 6.32V", "= 0.001 = 1mA"}
@@ -140,7 +140,7 @@ void TestCapacitance::subTopicsThroughTheContents() {
 
     Fixture fixture;
     Capacitance& window = fixture.open(subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("CAPACITANCE:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("CAPACITANCE: ") + heading);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
         if (i < fields.size())

@@ -82,39 +82,37 @@ void TestImpedance::subTopics_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("calculations");
 
-    QTest::newRow("RC series") << 0 << "RC Series Impedance."
-                               << QStringList{"100R", "100µF", "50Hz"}
+    QTest::newRow("RC series") << 0 << "RC Series Impedance" << QStringList{"100R", "100µF", "50Hz"}
                                << QStringList{"w = 314.16", "Xc = 31.83R", "Impedance Z = 104.94R",
                                               "Phase Angle -17.66°"}
                                << QStringList{"w = 2 × 3.14159 × 50 = 314.16", "= 31.83 = 31.83R",
                                               ") = -17.66°"};
-    QTest::newRow("RL series") << 1 << "RL Series Impedance."
-                               << QStringList{"100R", "500mH", "50Hz"}
+    QTest::newRow("RL series") << 1 << "RL Series Impedance" << QStringList{"100R", "500mH", "50Hz"}
                                << QStringList{"XL = 157.08R", "Impedance Z = 186.21R",
                                               "Phase Angle ø 57.52°"}
                                << QStringList{"w = 2 × 3.14159 × 50 = 314.16",
                                               "XL = 314.16 × 0.50 = 157.08 = 157.08R", "= 57.52°"};
-    QTest::newRow("RCL series") << 2 << "RCL Series Impedance."
+    QTest::newRow("RCL series") << 2 << "RCL Series Impedance"
                                 << QStringList{"100R", "100µF", "500mH", "50Hz"}
                                 << QStringList{"Xc = 31.85R", "XL = 157R", "Impedance Z = 160.20R",
                                                "Phase Angle = ø 51.37°"}
                                 << QStringList{"(157 - 31.847)² + 100²", "= 160.20 = 160.20R",
                                                "= 51.37°"};
-    QTest::newRow("RC parallel") << 3 << "R.C Parallel Impedance."
+    QTest::newRow("RC parallel") << 3 << "R.C Parallel Impedance"
                                  << QStringList{"50V", "100R", "100µF", "50Hz"}
                                  << QStringList{"Z = 30.35R", "Phase ø = 72.33°", "Xc = 31.85R",
                                                 "I = 1.65A"}
                                  << QStringList{"= 0.50 = 500mA", "= 30.35 = 30.35R", "= 72.33°"};
-    QTest::newRow("RL parallel") << 4 << "R.L Parallel Impedance."
+    QTest::newRow("RL parallel") << 4 << "R.L Parallel Impedance"
                                  << QStringList{"50V", "100R", "500mH", "50Hz"}
                                  << QStringList{"Phase ø = -32.49°", "XL = 157R", "Z = 84.34R"}
                                  << QStringList{"ø = -(tan", ") = -32.49°", "= 0.31847 = 318.47mA"};
-    QTest::newRow("RCL parallel") << 5 << "RCL Parallel Impedance."
+    QTest::newRow("RCL parallel") << 5 << "RCL Parallel Impedance"
                                   << QStringList{"50V", "100R", "100µF", "500mH", "50Hz"}
                                   << QStringList{"Z = 37.08R", "Phase ø = 68.24°", "Xc = 31.83R",
                                                  "XL = 157.08R"}
                                   << QStringList{"= 37.08R", "100 × 157.08 × 31.831", "= 68.24°"};
-    QTest::newRow("admittance") << 6 << "Conductance, Susceptance and Admittance."
+    QTest::newRow("admittance") << 6 << "Conductance, Susceptance and Admittance"
                                 << QStringList{"100R", "100µF", "50Hz"}
                                 << QStringList{"Y = 32.95mS", "Z = 30.35R", "= 10mS", "= 31.40mS"}
                                 << QStringList{"= 0.0314 = 31.40mS", "= 0.03295 = 32.95mS",
@@ -130,7 +128,7 @@ void TestImpedance::subTopics() {
 
     korvane::test::TopicFixture<Impedance> fixture;
     Impedance& window = fixture.openPosition(ImpedancePosition + subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("IMPEDANCE:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("IMPEDANCE: ") + heading);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
         if (i < fields.size())

@@ -101,19 +101,19 @@ void TestInductance::subTopicsThroughTheContents_data() {
     QTest::addColumn<bool>("trigger");
 
     QTest::newRow("storing energy")
-        << 0 << "Storing Energy in an Inductor." << QStringList{"100V", "250mH", "25R", "250µs"}
+        << 0 << "Storing Energy in an Inductor" << QStringList{"100V", "250mH", "25R", "250µs"}
         << QStringList{"I2 = 4A", "Back EMF. = -4kV", "Applied V = 100V"}
         << QStringList{"= (-4000) = -4kV", "100 ÷ 25"} << true;
     QTest::newRow("induced voltage")
-        << 1 << "Calculating an Induced Voltage." << QStringList{"250mH", "300mA", "600mA", "250µs"}
+        << 1 << "Calculating an Induced Voltage" << QStringList{"250mH", "300mA", "600mA", "250µs"}
         << QStringList{"Induced Voltage = 300V", "I2 - I1"}
         << QStringList{"= 300 = 300V", "= 0.25 = 250mH"} << false;
     QTest::newRow("inductive energy")
-        << 2 << "Calculating Inductive Energy." << QStringList{"250mH", "300mA", "250µs"}
+        << 2 << "Calculating Inductive Energy" << QStringList{"250mH", "300mA", "250µs"}
         << QStringList{"Energy Stored = 11.25mJ", "Average power = 45W"}
         << QStringList{"Energy stored = .5 × 0.25 × 0.30² = 0.01125 = 11.25mJ", "= 45 = 45W"}
         << false;
-    QTest::newRow("waveforms") << 3 << "Inductive Circuit Waveforms."
+    QTest::newRow("waveforms") << 3 << "Inductive Circuit Waveforms"
                                << QStringList{"100V", "250mH", "500R"}
                                << QStringList{"IL = 200mA", "VL @ 1× time const = 37V",
                                               "IL @ 1× time const = 126mA",
@@ -122,7 +122,7 @@ void TestInductance::subTopicsThroughTheContents_data() {
                                               "VL @ 1× time constant = 100 × .37 = 37 = 37V"}
                                << true;
     QTest::newRow("time constant")
-        << 4 << "Calculating RL Time Constant." << QStringList{"100V", "250mH", "500R", "250µs"}
+        << 4 << "Calculating RL Time Constant" << QStringList{"100V", "250mH", "500R", "250µs"}
         << QStringList{"To Steady State 2.50ms", "VL @ 1× t const = 37V", "t1"}
         << QStringList{"t1/T = 0.5", "= 60.65V", "= 0.20 = 200mA", ") = 0.07869A = 78.69mA"} << false;
 }
@@ -137,7 +137,7 @@ void TestInductance::subTopicsThroughTheContents() {
 
     Fixture fixture;
     Inductance& window = fixture.open(subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("INDUCTANCE:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("INDUCTANCE: ") + heading);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
         if (i < fields.size())

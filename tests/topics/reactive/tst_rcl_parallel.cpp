@@ -71,22 +71,22 @@ void TestRclParallel::subTopics_data() {
     QTest::addColumn<QStringList>("calculations");
     QTest::addColumn<QStringList>("strip");
 
-    QTest::newRow("RC") << 0 << "RC Parallel Circuit." << QStringList{"85mA", "200mA"}
+    QTest::newRow("RC") << 0 << "RC Parallel Circuit" << QStringList{"85mA", "200mA"}
                         << QStringList{"Resultant I = 217.31mA", "Resultant ø = 23.03°",
                                        "Applied V = 5V", "Resultant"}
                         << QStringList{"= 0.21731 = 217.31mA"}
                         << QStringList{"IC = 85mA", "Resultant Phase = 23.03°"};
-    QTest::newRow("RL") << 1 << "RL Parallel Circuit." << QStringList{"180mA", "200mA"}
+    QTest::newRow("RL") << 1 << "RL Parallel Circuit" << QStringList{"180mA", "200mA"}
                         << QStringList{"Resultant I = 269.07mA", "Resultant ø = -41.99°"}
                         << QStringList{"= 0.26907 = 269.07mA"}
                         << QStringList{"IL = 180mA", "Resultant Current = 269.07mA"};
-    QTest::newRow("RCL") << 2 << "RCL Parallel Circuit." << QStringList{"85mA", "180mA", "200mA"}
+    QTest::newRow("RCL") << 2 << "RCL Parallel Circuit" << QStringList{"85mA", "180mA", "200mA"}
                          << QStringList{"Resultant I = 221.42mA", "Resultant ø = -25.41°",
                                         "Applied V = 5V", "(IL - IC)² + IR²"}
                          << QStringList{"(0.18 - 0.085 )² + 0.20²", "= 0.22142 = 221.42mA",
                                         ") = -25.41°"}
                          << QStringList{"IR = 200mA", "Resultant Phase = -25.41°"};
-    QTest::newRow("waveforms") << 3 << "RCL Waveforms." << QStringList{"100V", "1k", "2.50k", "5k"}
+    QTest::newRow("waveforms") << 3 << "RCL Waveforms" << QStringList{"100V", "1k", "2.50k", "5k"}
                                << QStringList{"IR = 100mA", "IC = 40mA", "IL = 20mA"}
                                << QStringList{"= 0.04 = 40mA", "= 0.02 = 20mA"}
                                << QStringList{"IR = 100mA", "IL = 20mA"};
@@ -102,7 +102,7 @@ void TestRclParallel::subTopics() {
 
     ChartFixture fixture;
     RCLparallel& window = fixture.openPosition(RclParallelPosition + subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("RCL PARALLEL:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("RCL PARALLEL: ") + heading);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
         if (i < fields.size())

@@ -80,30 +80,30 @@ void TestRclSeries::subTopics_data() {
     QTest::addColumn<QStringList>("calculations");
     QTest::addColumn<int>("mask");
 
-    QTest::newRow("RC circuit") << 0 << "RC Series Circuit." << QStringList{"5V", "10V"}
+    QTest::newRow("RC circuit") << 0 << "RC Series Circuit" << QStringList{"5V", "10V"}
                                 << QStringList{"Resultant Voltage = 11.18V",
                                                "Resultant Phase = -63.43°", "I = 500µA"}
                                 << QStringList{"= 11.18 = 11.18V", "10² + 5²", ") = -63.43°"} << 31;
-    QTest::newRow("RL circuit") << 1 << "RL Series Circuit." << QStringList{"5V", "8V"}
+    QTest::newRow("RL circuit") << 1 << "RL Series Circuit" << QStringList{"5V", "8V"}
                                 << QStringList{"Resultant Voltage = 9.43V", "Resultant Phase = 58°"}
                                 << QStringList{"= 9.43 = 9.43V", "= 58°"} << 31;
-    QTest::newRow("RCL circuit") << 2 << "RCL Series Circuit." << QStringList{"5V", "10V", "25V"}
+    QTest::newRow("RCL circuit") << 2 << "RCL Series Circuit" << QStringList{"5V", "10V", "25V"}
                                  << QStringList{"Resultant or Applied Voltage = 15.81V",
                                                 "Resultant Phase = 71.57°", "Current I = 500µA",
                                                 "(VL - VC)² + VR²"}
                                  << QStringList{"(25 - 10)² + 5²", "= 71.57°"} << 31;
-    QTest::newRow("RC voltages") << 3 << "Series RC Voltages." << QStringList{"45V", "60V"}
+    QTest::newRow("RC voltages") << 3 << "Series RC Voltages" << QStringList{"45V", "60V"}
                                  << QStringList{"Applied Voltage V = 75V", "Angle ø = -53.13°"}
                                  << QStringList{"VR = V × Cos (53.13) = 45 = 45V",
                                                 "VC = V × Sin (53.13) = 60 = 60V"}
                                  << 15;
-    QTest::newRow("RC phase angle") << 4 << "Series RC Phase Angle." << QStringList{"3k", "5k"}
+    QTest::newRow("RC phase angle") << 4 << "Series RC Phase Angle" << QStringList{"3k", "5k"}
                                     << QStringList{"Impedance Z = 5.83k", "Angle ø = -59.04°"}
                                     << QStringList{"= 5830.95 = 5.83k", ") = -59.04°"} << 15;
-    QTest::newRow("RL phase angle") << 5 << "Series RL Phase Angle." << QStringList{"3k", "3.50k"}
+    QTest::newRow("RL phase angle") << 5 << "Series RL Phase Angle" << QStringList{"3k", "3.50k"}
                                     << QStringList{"Impedance Z = 4.61k", "Angle ø = 49.40°"}
                                     << QStringList{"= 4609.77 = 4.61k", "= 49.40°"} << 15;
-    QTest::newRow("sin and cos") << 6 << "Using Sin and Cos Trigonometric Functions."
+    QTest::newRow("sin and cos") << 6 << "Using Sin and Cos Trigonometric Functions"
                                  << QStringList{"100V", "45°"}
                                  << QStringList{"VR = 70.71V", "VL = 70.71V"}
                                  << QStringList{"VR = Cos(45) × 100", "= 70.71 = 70.71V"} << 15;
@@ -119,7 +119,7 @@ void TestRclSeries::subTopics() {
 
     ChartFixture fixture;
     RCLseries& window = fixture.openPosition(RclSeriesPosition + subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("RCL SERIES:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("RCL SERIES: ") + heading);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
         if (i < fields.size())

@@ -94,17 +94,17 @@ void TestReactors::inductorsSubTopics_data() {
     QTest::addColumn<QStringList>("calculations");
     QTest::addColumn<int>("mask");
 
-    QTest::newRow("reactance") << 0 << "Inductive Reactance." << QStringList{"250mH", "10kHz"}
+    QTest::newRow("reactance") << 0 << "Inductive Reactance" << QStringList{"250mH", "10kHz"}
                                << QStringList{"XL = 15.71k", "pi = 3.1416"}
                                << QStringList{"XL = 2 × 3.1416 × 10000 × 0.25 = 15708 = 15.71k"}
                                << 31;
-    QTest::newRow("series") << 1 << "Inductors in Series."
+    QTest::newRow("series") << 1 << "Inductors in Series"
                             << QStringList{"25V", "10kHz", "2.50mH", "5mH", "1mH"}
                             << QStringList{"Total XL = 533.80R", "I = 46.83mA", "Total L = 8.50mH"}
                             << QStringList{"= 0.046834 = 46.83mA",
                                            "V1 = 0.046834 × 157 = 7.35 = 7.35V"}
                             << 15;
-    QTest::newRow("parallel") << 2 << "Inductors in Parallel."
+    QTest::newRow("parallel") << 2 << "Inductors in Parallel"
                               << QStringList{"25V", "10kHz", "2.50mH", "5mH", "1mH"}
                               << QStringList{"Total L = 625µH", "Total XL = 39.25R", "I = 636.94mA"}
                               << QStringList{"= 0.000625 = 625µH", "= 0.39809 = 398.09mA"} << 15;
@@ -120,7 +120,7 @@ void TestReactors::inductorsSubTopics() {
 
     ChartFixture<Inductors> fixture;
     Inductors& window = fixture.openPosition(InductorsPosition + subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("INDUCTORS:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("INDUCTORS: ") + heading);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
         if (i < fields.size())
@@ -144,17 +144,17 @@ void TestReactors::capacitorsSubTopics_data() {
     QTest::addColumn<QStringList>("calculations");
     QTest::addColumn<int>("mask");
 
-    QTest::newRow("reactance") << 0 << "Capacitor Reactance." << QStringList{"1µF", "1kHz"}
+    QTest::newRow("reactance") << 0 << "Capacitor Reactance" << QStringList{"1µF", "1kHz"}
                                << QStringList{"Xc = 159.15R", "C = 1µF"}
                                << QStringList{"= 159.15 = 159.15R", "2 × 3.1416 × 1000 × 0.000001"}
                                << 31;
-    QTest::newRow("series") << 1 << "Capacitors in Series."
+    QTest::newRow("series") << 1 << "Capacitors in Series"
                             << QStringList{"10V", "1kHz", "100nF", "47nF", "100nF"}
                             << QStringList{"Total C = 24.23nF", "I = 1.52mA", "V2 = 5.15V"}
                             << QStringList{"= 2.423E-08 = 24.23nF",
                                            "V1 = 1592.36 × 0.00152 = 2.42 = 2.42V"}
                             << 15;
-    QTest::newRow("parallel") << 2 << "Capacitors in Parallel."
+    QTest::newRow("parallel") << 2 << "Capacitors in Parallel"
                               << QStringList{"10V", "1kHz", "100nF", "47nF", "100nF"}
                               << QStringList{"Total Xc = 644.68R", "Total C = 247nF", "I = 15.51mA",
                                              "C = C1 + C2 + C3"}
@@ -172,7 +172,7 @@ void TestReactors::capacitorsSubTopics() {
 
     ChartFixture<Capacitors> fixture;
     Capacitors& window = fixture.openPosition(CapacitorsPosition + subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("CAPACITORS:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("CAPACITORS: ") + heading);
     for (int i = 0; i < 5; ++i) {
         QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());
         if (i < fields.size())

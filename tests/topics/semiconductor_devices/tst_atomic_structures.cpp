@@ -48,24 +48,24 @@ void TestAtomicStructures::atoms_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("absent");
 
-    QTest::newRow("hydrogen") << 0 << "Hydrogen Atom." << 0 << 0
+    QTest::newRow("hydrogen") << 0 << "Hydrogen Atom" << 0 << 0
                               << QStringList{"Single electron in orbit", "1 Proton"}
                               << QStringList{};
-    QTest::newRow("shells") << 1 << "Electron Shells." << 0 << 0
+    QTest::newRow("shells") << 1 << "Electron Shells" << 0 << 0
                             << QStringList{"K", "L", "M", "N", "Electron shells."} << QStringList{};
-    QTest::newRow("carbon") << 2 << "Carbon Atom." << 12 << 6
+    QTest::newRow("carbon") << 2 << "Carbon Atom" << 12 << 6
                             << QStringList{"K - 2", "L - 4", "6 electrons in orbit",
                                            "for a Carbon atom."}
                             << QStringList{"M - 0", "N - 0"};
-    QTest::newRow("silicon") << 3 << "Silicon Atom." << 28 << 14
+    QTest::newRow("silicon") << 3 << "Silicon Atom" << 28 << 14
                              << QStringList{"M - 4", "14 electrons in orbit"}
                              << QStringList{"N - 0"};
-    QTest::newRow("copper") << 4 << "Copper Atom." << 35 << 29
+    QTest::newRow("copper") << 4 << "Copper Atom" << 35 << 29
                             << QStringList{"N - 1", "29 electrons in orbit", "+1"} << QStringList{};
-    QTest::newRow("germanium") << 5 << "Germanium Atom." << 42 << 32
+    QTest::newRow("germanium") << 5 << "Germanium Atom" << 42 << 32
                                << QStringList{"N - 4", "32 electrons in orbit"} << QStringList{};
     QTest::newRow("covalent bonds")
-        << 6 << "Silicon Crystal Covalent Bonds." << 0 << 0
+        << 6 << "Silicon Crystal Covalent Bonds" << 0 << 0
         << QStringList{"Valence electron diagram.", "covalent bonding takes place."}
         << QStringList{};
 }
@@ -80,7 +80,7 @@ void TestAtomicStructures::atoms() {
 
     Fixture fixture;
     AtomicStructures& window = fixture.open(subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("ATOMIC STRUCTURES:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("ATOMIC STRUCTURES: ") + heading);
     QVERIFY(!window.Panel3D1->Visible() && !window.SSPanel1->Visible());
     QCOMPARE(ToolbarMask[AtomicStructures::FormNumber], 7);
     const QStringList texts = printedTexts(*window.Picture1);

@@ -59,7 +59,7 @@ private Q_SLOTS:
 void TestDiodeApplications::ledCircuitsThroughTheContents() {
     Fixture fixture;
     DiodeApplications& window = fixture.open(0);
-    QCOMPARE(window.Caption(), QStringLiteral("DIODE APPLICATIONS:   Light Emitting Diode 1."));
+    QCOMPARE(window.Caption(), QStringLiteral("DIODE APPLICATIONS: Light Emitting Diode 1"));
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("390R"));
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Logic Input"));
     QVERIFY(!window.Trigger[1].Visible());

@@ -46,22 +46,22 @@ void TestDiodeTheory::subTopicsThroughTheContents_data() {
     QTest::addColumn<int>("mask");
 
     QTest::newRow("characteristics")
-        << 0 << "The PN Junction Diode Characteristics." << QStringList{}
+        << 0 << "The PN Junction Diode Characteristics" << QStringList{}
         << QStringList{"Forward Conduction", "Reverse Biased", "p-type (trivalent atoms)"}
         << QString() << 7;
     QTest::newRow("simple circuit")
-        << 1 << "Simple Diode Circuit." << QStringList{}
+        << 1 << "Simple Diode Circuit" << QStringList{}
         << QStringList{"Forward Biased Diode.", "1N4001", "Symbols"} << QString() << 7;
     QTest::newRow("forward biased at 0.5 mV")
-        << 2 << "Forward Biased PN Junction." << QStringList{"500µV"}
+        << 2 << "Forward Biased PN Junction" << QStringList{"500µV"}
         << QStringList{"+I = 22.71nA", "Forward Bias = 500µV", "Diode Resistance = 22.02k"}
         << "Diode Forward Current = 0.0005/22016.61 = 2.271013E-08 = 22.71nA" << 15;
     QTest::newRow("reverse biased at 0.5 mV")
-        << 3 << "Reverse Biased PN Junction." << QStringList{"500µV"}
+        << 3 << "Reverse Biased PN Junction" << QStringList{"500µV"}
         << QStringList{"-I = -10nA", "Reverse Bias = -500µV", "Resistance = 50k"}
         << "Diode Reverse Current = (-0.0005)/50000 = -1E-08 = -10nA" << 15;
     QTest::newRow("forward resistance")
-        << 4 << "Finding the Diode Forward Resistance." << QStringList{"640mV", "3mA"}
+        << 4 << "Finding the Diode Forward Resistance" << QStringList{"640mV", "3mA"}
         << QStringList{"V = 640mV", "I = 3mA", "= 213.33R"}
         << "Forward resistance = 0.64/0.003 = 213.33 = 213.33R" << 15;
 }
@@ -76,7 +76,7 @@ void TestDiodeTheory::subTopicsThroughTheContents() {
 
     Fixture fixture;
     DiodeTheory& window = fixture.open(subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("DIODE THEORY:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("DIODE THEORY: ") + heading);
     QCOMPARE(window.Panel3D1->Visible(), subTopic != 0);
     QCOMPARE(window.SSPanel1->Visible(), subTopic != 0);
     for (int i = 0; i < 2; ++i) {

@@ -75,20 +75,20 @@ void TestFieldEffectTransistors::subTopicsThroughTheContents_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QString>("firstButton");
 
-    QTest::newRow("JFET") << 0 << "Basic N Channel FET." << QStringList{"n-type channel (-)"}
+    QTest::newRow("JFET") << 0 << "Basic N Channel FET" << QStringList{"n-type channel (-)"}
                           << "Increase Bias";
-    QTest::newRow("MOSFET") << 1 << "Basic MOSFET Transistor."
+    QTest::newRow("MOSFET") << 1 << "Basic MOSFET Transistor"
                             << QStringList{"Enhancement mode.", "MOSFET Symbols"}
                             << "Increase Bias";
     QTest::newRow("negative biasing")
-        << 2 << "FET Negative Biasing." << QStringList{"-1.10V", "2.55V"} << "Increase Bias";
+        << 2 << "FET Negative Biasing" << QStringList{"-1.10V", "2.55V"} << "Increase Bias";
     QTest::newRow("automatic biasing")
-        << 3 << "FET Automatic Biasing."
+        << 3 << "FET Automatic Biasing"
         << QStringList{"Source voltage = 5V", "Gate voltage = 100µV"} << QString();
-    QTest::newRow("depletion/enhancement") << 4 << "Depletion / Enhancement MOSFET."
+    QTest::newRow("depletion/enhancement") << 4 << "Depletion / Enhancement MOSFET"
                                            << QStringList{"VGS = 0V", "ID = 4mA"} << "Increase VGS";
-    QTest::newRow("enhancement") << 5 << "Enhancement MOSFET."
-                                 << QStringList{"VGS = 6V", "ID = 4mA"} << "Increase VGS";
+    QTest::newRow("enhancement") << 5 << "Enhancement MOSFET" << QStringList{"VGS = 6V", "ID = 4mA"}
+                                 << "Increase VGS";
 }
 
 void TestFieldEffectTransistors::subTopicsThroughTheContents() {
@@ -99,7 +99,7 @@ void TestFieldEffectTransistors::subTopicsThroughTheContents() {
 
     Fixture fixture;
     FieldEffectTransistors& window = fixture.open(subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("FIELD EFFECT TRANSISTORS:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("FIELD EFFECT TRANSISTORS: ") + heading);
     const QStringList texts = printedTexts(*window.Picture1);
     for (const QString& expected : picture)
         QVERIFY2(texts.contains(expected), qPrintable(expected + " in " + texts.join(" | ")));

@@ -56,41 +56,41 @@ void TestTransistorTheory::subTopicsThroughTheContents_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QString>("calculations");
 
-    QTest::newRow("construction") << 0 << "NPN Transistor Construction." << QStringList{}
+    QTest::newRow("construction") << 0 << "NPN Transistor Construction" << QStringList{}
                                   << QStringList{"NPN Transistor Symbol"} << QString();
-    QTest::newRow("principle") << 1 << "NPN Transistor Principle." << QStringList{}
+    QTest::newRow("principle") << 1 << "NPN Transistor Principle" << QStringList{}
                                << QStringList{"2.04mA", "40µA"}
                                << "IE = 0.002 + 0.00004 = 0.00204A = 2.04mA";
     QTest::newRow("configurations")
-        << 2 << "Transistor Configurations." << QStringList{"10µA", "1mA"}
+        << 2 << "Transistor Configurations" << QStringList{"10µA", "1mA"}
         << QStringList{"Current gain = 100", "Current gain = 0.99", "Current gain = 101"}
         << "IB = 0.00101 - 0.001 = 0.00001 = 10µA";
     QTest::newRow("operating point")
-        << 3 << "DC Operating Conditions." << QStringList{"100k", "3.30k"}
+        << 3 << "DC Operating Conditions" << QStringList{"100k", "3.30k"}
         << QStringList{"Base current = 9µA", "VC = 7.53V"}
         << "Collector voltage = 10.5 - (3300 × 0.0009) = 7.53V";
-    QTest::newRow("switch open") << 4 << "Transistor Switch." << QStringList{}
+    QTest::newRow("switch open") << 4 << "Transistor Switch" << QStringList{}
                                  << QStringList{"Collector voltage = 12V"}
                                  << "Collector voltage = 0.0000012 × 10000000 = 12V";
     QTest::newRow("signal amplifier")
-        << 5 << "Simple Signal Amplifier." << QStringList{"150mV", "100"}
+        << 5 << "Simple Signal Amplifier" << QStringList{"150mV", "100"}
         << QStringList{"Output Distorted.", "Output = 12Vp-p"}
         << "Output amplitude = 0.15 × 100 = 15V, held at the supply: 12V";
-    QTest::newRow("DC amplifier") << 6 << "DC Transistor Amplifier." << QStringList{"12V", "5mA"}
+    QTest::newRow("DC amplifier") << 6 << "DC Transistor Amplifier" << QStringList{"12V", "5mA"}
                                   << QStringList{"RC = 735.43R", "R2 = 2.40k"}
                                   << "VCE = 8.396 - 1.802 = 6.59 = 6.59V";
-    QTest::newRow("AC amplifier") << 7 << "AC Transistor Amplifier."
+    QTest::newRow("AC amplifier") << 7 << "AC Transistor Amplifier"
                                   << QStringList{"3kHz", "1µF", "10µF", "100µF"}
                                   << QStringList{"Xc in = 53.08R", "Xc out = 5.31R"}
                                   << "w = 2 × 3.14 × 3000 = 18840";
-    QTest::newRow("two port") << 8 << "Two Port Transistor Model."
+    QTest::newRow("two port") << 8 << "Two Port Transistor Model"
                               << QStringList{"1.50V", "12V", "2mA", "5mA"}
                               << QStringList{" = 750R", " = 2.50", " = 416.67µS", " = 0.13"}
                               << "= 750R";
-    QTest::newRow("hybrid") << 9 << "Hybrid Circuit for Common Emitter Configuration."
+    QTest::newRow("hybrid") << 9 << "Hybrid Circuit for Common Emitter Configuration"
                             << QStringList{"1.50V", "12V", "2mA", "5mA"}
                             << QStringList{" = 2.40k", "= 8", " = 5mA"} << "= 1.50V";
-    QTest::newRow("equivalent") << 10 << "Equivalent NPN Transistor Circuit."
+    QTest::newRow("equivalent") << 10 << "Equivalent NPN Transistor Circuit"
                                 << QStringList{"56k", "12k", "2.20k"}
                                 << QStringList{"= 697.10R", "= 1.15k", "= 1.30"} << "= 697.10R";
 }
@@ -104,7 +104,7 @@ void TestTransistorTheory::subTopicsThroughTheContents() {
 
     Fixture fixture;
     TransistorTheory& window = fixture.open(subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("TRANSISTOR THEORY:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("TRANSISTOR THEORY: ") + heading);
     QCOMPARE(window.Panel3D1->Visible(), subTopic != 0);
     for (int i = 0; i < 4; ++i) {
         QCOMPARE(window.InputLabel[i].Visible(), i < fields.size());

@@ -138,35 +138,35 @@ void TestDataAnalysis::setUpOfEachSubTopic_data() {
     QTest::addColumn<QStringList>("triggers"); // captions of the shown action buttons
     QTest::addColumn<QStringList>("fields");
     QTest::addColumn<bool>("chart");
-    QTest::newRow("frequency") << 0 << "Frequency Distribution."
+    QTest::newRow("frequency") << 0 << "Frequency Distribution"
                                << QStringList{"Random Values", "Calculate Median"} << QStringList{}
                                << false;
-    QTest::newRow("deviation") << 1 << "Standard Deviation." << QStringList{"Random Values"}
+    QTest::newRow("deviation") << 1 << "Standard Deviation" << QStringList{"Random Values"}
                                << QStringList{} << false;
-    QTest::newRow("pie") << 2 << "Pie Chart." << QStringList{"Random Values"} << QStringList{}
+    QTest::newRow("pie") << 2 << "Pie Chart" << QStringList{"Random Values"} << QStringList{}
                          << false;
-    QTest::newRow("tree") << 3 << "Probability Tree." << QStringList{"Toss Coins", "One Coin"}
+    QTest::newRow("tree") << 3 << "Probability Tree" << QStringList{"Toss Coins", "One Coin"}
                           << QStringList{} << false;
-    QTest::newRow("addition") << 4 << "Probability Addition Law."
+    QTest::newRow("addition") << 4 << "Probability Addition Law"
                               << QStringList{"Pointer", "New Balls"} << QStringList{} << false;
     QTest::newRow("multiplication")
-        << 5 << "Probability Multiplication Law." << QStringList{"Throw Dice", "Reset Score"}
+        << 5 << "Probability Multiplication Law" << QStringList{"Throw Dice", "Reset Score"}
         << QStringList{"2", "?"} << false;
-    QTest::newRow("quartiles") << 6 << "Quartiles." << QStringList{"Arrange values"}
+    QTest::newRow("quartiles") << 6 << "Quartiles" << QStringList{"Arrange values"}
                                << QStringList{"25", "480"} << false;
-    QTest::newRow("cumulative") << 7 << "Cumulative Frequency, Box Plot."
+    QTest::newRow("cumulative") << 7 << "Cumulative Frequency, Box Plot"
                                 << QStringList{"New Values"} << QStringList{"480"} << false;
-    QTest::newRow("even") << 8 << "Continuous Even Distribution."
+    QTest::newRow("even") << 8 << "Continuous Even Distribution"
                           << QStringList{"Random Values", "Rounded Values"}
                           << QStringList{"(-25)", "50"} << false;
-    QTest::newRow("sampling") << 9 << "Sampling Theory." << QStringList{"New Values"}
+    QTest::newRow("sampling") << 9 << "Sampling Theory" << QStringList{"New Values"}
                               << QStringList{"24", "0.80"} << false;
-    QTest::newRow("correlation") << 10 << "Correlation Analysis."
+    QTest::newRow("correlation") << 10 << "Correlation Analysis"
                                  << QStringList{"New Values", "Show Scatter"} << QStringList{"5"}
                                  << false;
     QTest::newRow("moving average")
-        << 11 << "Moving Average." << QStringList{"New Values"} << QStringList{"20", "5"} << true;
-    QTest::newRow("seasonality") << 12 << "Seasonality." << QStringList{"Random Values"}
+        << 11 << "Moving Average" << QStringList{"New Values"} << QStringList{"20", "5"} << true;
+    QTest::newRow("seasonality") << 12 << "Seasonality" << QStringList{"Random Values"}
                                  << QStringList{"12"} << true;
 }
 
@@ -179,7 +179,7 @@ void TestDataAnalysis::setUpOfEachSubTopic() {
     Fixture fixture;
     vb::test::MessageBoxResponder noBoxes;
     DataAnalysis& window = fixture.open(subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("DATA ANALYSIS:   ") + heading);
+    QCOMPARE(window.Caption(), QStringLiteral("DATA ANALYSIS: ") + heading);
     for (int k = 0; k < 2; ++k) {
         QCOMPARE(window.Trigger[k].Visible(), k < triggers.size());
         if (k < triggers.size())

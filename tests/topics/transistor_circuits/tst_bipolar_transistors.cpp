@@ -84,7 +84,7 @@ private Q_SLOTS:
 void TestBipolarTransistors::loadLinesThroughTheContents() {
     Fixture fixture;
     BipolarTransistors& window = fixture.open(1);
-    QCOMPARE(window.Caption(), QStringLiteral("BIPOLAR TRANSISTOR:   DC Load Line."));
+    QCOMPARE(window.Caption(), QStringLiteral("BIPOLAR TRANSISTOR: DC Load Line"));
     for (const char* text : {"VC = 8.40V", "VE = 1.80V", "IE = 50mA", "RC = 73.54R", "RE = 36.04R",
                              "VCE = VC - VE = 6.59V", "= 9.13 mA/V"})
         QVERIFY2(shows(window, QString::fromUtf8(text)), text);

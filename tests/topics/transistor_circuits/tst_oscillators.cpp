@@ -53,7 +53,7 @@ private Q_SLOTS:
 void TestOscillators::feedbackAndItsLimit() {
     Fixture fixture;
     Oscillators& window = fixture.openByName(0);
-    QCOMPARE(window.Caption(), QStringLiteral("OSCILLATORS:   Positive Feedback."));
+    QCOMPARE(window.Caption(), QStringLiteral("OSCILLATORS: Positive Feedback"));
     QVERIFY(shows(window, QStringLiteral("Original gain Av was 5 now increased to 5.71")));
     QVERIFY(calcsShow(window, QStringLiteral("New Output = 0.20 × 5.714286 = 1.142857 = 1.14V")));
     QCOMPARE(window.InputLabel[2].Caption(), QStringLiteral("2.50%"));

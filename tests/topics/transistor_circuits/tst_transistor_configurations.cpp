@@ -84,7 +84,7 @@ void TestTransistorConfigurations::followerAndImpedance() {
     Fixture fixture;
     TransistorConfigurations& window = fixture.open(0);
     QCOMPARE(window.Caption(),
-             QStringLiteral("TRANSISTOR CONFIGURATIONS:   Emitter Follower Configuration."));
+             QStringLiteral("TRANSISTOR CONFIGURATIONS: Emitter Follower Configuration"));
     QVERIFY(calcsShow(window, QStringLiteral("Vout = 3.20 - 0.6 = 2.60V")));
     QVERIFY(enterExpecting(window, 0, QStringLiteral("20"), Restricted + QStringLiteral("12V")));
     QVERIFY(shows(window, QStringLiteral("11.40V")));

@@ -128,7 +128,7 @@ void TestCircleAngles::lessonsWithValues() {
     QFETCH(QStringList, calcs);
     CircleAnglesFixture fixture;
     CircleAngles& window = fixture.openPosition(RadiusPosition + subTopic);
-    QVERIFY(window.Caption().startsWith(QStringLiteral("CIRCLE ANGLES:   ")));
+    QVERIFY(window.Caption().startsWith(QStringLiteral("CIRCLE ANGLES: ")));
     QCOMPARE(ToolbarMask[CircleAngles::FormNumber], 15);
     for (const QString& text : picture)
         QVERIFY2(printedTexts(*window.Picture1).contains(text), qPrintable(pictureLine(window)));

@@ -81,7 +81,7 @@ void TestTriangleRatios::eachLessonWithItsDefaults_data() {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("calcs");
-    QTest::newRow("Pythagoras") << 0 << QStringLiteral("Pythagorean Theorem.")
+    QTest::newRow("Pythagoras") << 0 << QStringLiteral("Pythagorean Theorem")
                                 << QStringList{QStringLiteral("hypotenuse = 5cm")}
                                 << QStringList{QStringLiteral("a² = 5² - 4² = 9"),
                                                QStringLiteral("b² = 5² - 3² = 16"),
@@ -97,18 +97,18 @@ void TestTriangleRatios::eachLessonWithItsDefaults_data() {
                              << QStringList{
                                     QStringLiteral("Third angle = 180 - (36.87 + 90) = 53.13")};
     QTest::newRow("opposite by sine")
-        << 4 << QStringLiteral("Find Length of Opposite Side using Sin.")
+        << 4 << QStringLiteral("Find Length of Opposite Side using Sin")
         << QStringList{QStringLiteral("opposite = 4.33cm")}
         << QStringList{QStringLiteral("Sin (60) × 5cm = 4.33cm")};
     QTest::newRow("adjacent by cosine")
-        << 5 << QStringLiteral("Find Length of Adjacent Side using Cos.")
+        << 5 << QStringLiteral("Find Length of Adjacent Side using Cos")
         << QStringList{QStringLiteral("adjacent = 2.50cm")}
         << QStringList{QStringLiteral("Cos (60) × 5cm = 2.50cm")};
     QTest::newRow("opposite by tangent")
-        << 6 << QStringLiteral("Find Length of Opposite side using Tan.")
+        << 6 << QStringLiteral("Find Length of Opposite side using Tan")
         << QStringList{QStringLiteral("opposite = 6.93cm")}
         << QStringList{QStringLiteral("Tan (60) × 4cm = 6.93cm")};
-    QTest::newRow("two tangents") << 7 << QStringLiteral("Tangent Properties.")
+    QTest::newRow("two tangents") << 7 << QStringLiteral("Tangent Properties")
                                   << QStringList{QStringLiteral("d = 1.60m"),
                                                  QStringLiteral("a = 30°")}
                                   << QStringList{QStringLiteral("= 1.60m")};
@@ -121,7 +121,7 @@ void TestTriangleRatios::eachLessonWithItsDefaults() {
     QFETCH(QStringList, calcs);
     TriangleRatiosFixture fixture;
     TriangleRatios& window = fixture.openPosition(PythagorasPosition + subTopic);
-    QCOMPARE(window.Caption(), QStringLiteral("TRIANGLE RATIOS:   ") + caption);
+    QCOMPARE(window.Caption(), QStringLiteral("TRIANGLE RATIOS: ") + caption);
     QCOMPARE(ToolbarMask[TriangleRatios::FormNumber], 15);
     QVERIFY(window.InputLabel[1].Visible());
     QVERIFY(!window.InputLabel[2].Visible());
