@@ -18,7 +18,7 @@
 
 namespace vb::script {
 
-QStringView BuiltinArguments::text(size_t index, QString& converted) const {
+QStringView BuiltinArguments::otherText(size_t index, QString& converted) const {
     if (const ScriptValue* value = values_[index])
         return textIn(*value, converted);
     return texts_[index];

@@ -41,9 +41,14 @@ public:
     }
     // The text concatenation makes of the argument, read where it lies when it is a text;
     // any other value's text is made in `converted`.
-    QStringView text(size_t index, QString& converted) const;
+    QStringView text(size_t index, QString& converted) const {
+        if (const ScriptValue* value = values_[index]; value && value->isString())
+            return value->stringValue();
+        return otherText(index, converted);
+    }
 
 private:
+    QStringView otherText(size_t index, QString& converted) const;
     const ScriptValue& madeText(size_t index) const;
     const ScriptValue* const* values_;
     const QStringView* texts_ = nullptr;
