@@ -287,7 +287,7 @@ ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
                 values[i] = stored;
                 continue;
             }
-            if (i >= firstInPlace && (textParts_ >> i & 1u) != 0 &&
+            if (i >= firstInPlace && i < MostTextParts && (textParts_ >> i & 1u) != 0 &&
                 argument.textInPlace(frame, texts[i])) {
                 values[i] = nullptr;
                 continue;

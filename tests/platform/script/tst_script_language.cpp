@@ -761,8 +761,11 @@ void TestScriptLanguage::statements_data() {
            "Asc(Mid(u, 7, 1)) & \" \" & StrComp(Left(u, 5), Mid(u, 7, 5)) & \" \" & "
            "StrComp(LCase(Left(u, 1)), Mid(u, 9, 1), 1)\nShow StrReverse(Mid(u, 7)) & "
            "Replace(Mid(u, 2), \"l\", \"L\") & Left(Mid(u, 2), 3) & Mid(Trim(t), 2, 3)\n"
-           "Show Asc(Mid(u, 12))\nEnd Sub\nMain"
-        << "Hello world|HELLO WORLDworld|9 4 7 8 87 -1 -1|dlroWeLLo WorLdellell|Error 5 at 7";
+           "a = Array(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, "
+           "21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, Mid(u, 7), Left(u, 5))\n"
+           "Show a(33) & a(34) & UBound(a)\nShow Asc(Mid(u, 12))\nEnd Sub\nMain"
+        << "Hello world|HELLO WORLDworld|9 4 7 8 87 -1 -1|"
+           "dlroWeLLo WorLdellell|WorldHello34|Error 5 at 9";
     // A case change in a concatenation: letters past ASCII by the full mapping (a sharp s
     // becomes two letters), numbers by their text, and a part cut from a text that a later
     // argument changes taken before that change.
