@@ -18,6 +18,19 @@
 
 namespace vb::script {
 
+QStringView BuiltinArguments::otherText(size_t index, QString& converted) const {
+    if (const ScriptValue* value = values_[index])
+        return textIn(*value, converted);
+    return texts_[index];
+}
+
+const ScriptValue& BuiltinArguments::madeText(size_t index) const {
+    ScriptValue& made = made_[index];
+    if (!made.isString())
+        made = ScriptValue::textPart(texts_[index]);
+    return made;
+}
+
 const Expression* BuiltinCallExpression::textConversionArgument() const {
     return arguments_.size() == 1 && isTextConversion(*builtin_) ? arguments_.front().get()
                                                                  : nullptr;
@@ -26,6 +39,13 @@ const Expression* BuiltinCallExpression::textConversionArgument() const {
 const Expression* BuiltinCallExpression::characterCodeArgument() const {
     return arguments_.size() == 1 && isCharacterOfCode(*builtin_) ? arguments_.front().get()
                                                                   : nullptr;
+}
+
+const Expression* BuiltinCallExpression::caseChangeArgument(bool& upper) const {
+    if (caseChange_ == CaseChange::None)
+        return nullptr;
+    upper = caseChange_ == CaseChange::Upper;
+    return arguments_.front().get();
 }
 
 BuiltinCallExpression::BuiltinCallExpression(SourceLocation location, const Builtin* builtin,
@@ -41,6 +61,12 @@ BuiltinCallExpression::BuiltinCallExpression(SourceLocation location, const Buil
         textLength_ = isTextLength(*builtin_) && arguments_.front()->mayBeTextInPlace();
         if (isSpaceTrim(*builtin_, trimLeft_, trimRight_))
             cut_ = TextCut::Trim;
+    }
+    // Arguments that may be a part of a text cut where it lies, handed over as that part.
+    for (size_t i = 0; i < arguments_.size() && i < MostTextParts; ++i) {
+        const Expression& argument = *arguments_[i];
+        if (argument.alwaysEvaluated() && argument.mayBeTextInPlace())
+            textParts_ |= 1u << i;
     }
     if (!arguments_.empty() && arguments_.size() <= 3) {
         if (isCharacterScan(*builtin_))
@@ -231,6 +257,12 @@ ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
         const Expression& argument = *arguments_.front();
         if (const ScriptValue* stored = argument.inPlace(frame))
             return builtin_->function(frame.runtime, BuiltinArguments(&stored, 1));
+        // LCase(Mid(t, 2)): the part handed over where it lies, not made first.
+        if (QStringView part; textParts_ != 0 && argument.textInPlace(frame, part)) {
+            const ScriptValue* none = nullptr;
+            ScriptValue made;
+            return builtin_->function(frame.runtime, BuiltinArguments(&none, &part, &made, 1));
+        }
         const ScriptValue value = argument.evaluate(frame);
         const ScriptValue* evaluated = &value;
         return builtin_->function(frame.runtime, BuiltinArguments(&evaluated, 1));
@@ -246,7 +278,8 @@ ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
             break;
         }
     }
-    const auto call = [&](ScriptValue* evaluated, const ScriptValue** values) {
+    // So is the part of a text a cut keeps (InStr(Mid(t, i), ",")), which is no value.
+    const auto call = [&](ScriptValue* evaluated, const ScriptValue** values, QStringView* texts) {
         for (size_t i = 0; i < count; ++i) {
             const Expression& argument = *arguments_[i];
             const ScriptValue* stored = argument.inPlace(frame);
@@ -254,21 +287,28 @@ ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
                 values[i] = stored;
                 continue;
             }
+            if (i >= firstInPlace && i < MostTextParts && (textParts_ >> i & 1u) != 0 &&
+                argument.textInPlace(frame, texts[i])) {
+                values[i] = nullptr;
+                continue;
+            }
             evaluated[i] = stored ? *stored : argument.evaluate(frame);
             values[i] = &evaluated[i];
         }
-        return builtin_->function(frame.runtime, BuiltinArguments(values, count));
+        return builtin_->function(frame.runtime, BuiltinArguments(values, texts, evaluated, count));
     };
     // A few arguments (Mid, InStr) are held on the stack as they are.
     constexpr size_t Few = 4;
     if (count <= Few) {
         ScriptValue evaluated[Few];
         const ScriptValue* values[Few];
-        return call(evaluated, values);
+        QStringView texts[Few];
+        return call(evaluated, values, texts);
     }
     QVarLengthArray<ScriptValue, Few> evaluated(static_cast<qsizetype>(count));
     QVarLengthArray<const ScriptValue*, Few> values(static_cast<qsizetype>(count));
-    return call(evaluated.data(), values.data());
+    QVarLengthArray<QStringView, Few> texts(static_cast<qsizetype>(count));
+    return call(evaluated.data(), values.data(), texts.data());
 }
 
 } // namespace vb::script

@@ -254,7 +254,10 @@ ScriptValue builtinOct(Runtime&, Arguments a) {
 }
 
 ScriptValue builtinAsc(Runtime&, Arguments a) {
-    const QString value = textOf(nullIsInvalid(a[0]));
+    if (a.isNull(0))
+        throw ScriptError(ScriptErrorNumber::InvalidUseOfNull);
+    QString converted;
+    const QStringView value = a.text(0, converted);
     if (value.isEmpty())
         invalidArgument();
     return wholeNumber(value[0].unicode(), false);
@@ -276,25 +279,29 @@ ScriptValue builtinChrW(Runtime&, Arguments a) {
 
 // --- Texts ------------------------------------------------------------------------------
 
-// The part of a text from `begin` with `count` characters, both within it: the text itself
-// when that is all of it, a one-character text without allocating.
-ScriptValue textPart(const QString& value, qsizetype begin, qsizetype count) {
+// The part of `value`, the text of argument `index`, from `begin` with `count` characters,
+// both within it: the argument's own text when that is all of it, a one-character text
+// without allocating.
+ScriptValue textPart(Arguments a, size_t index, QStringView value, qsizetype begin,
+                     qsizetype count) {
     if (count == 1)
         return ScriptValue::character(value[begin]);
-    if (begin == 0 && count == value.size())
-        return ScriptValue::text(value);
-    return ScriptValue::text(value.mid(begin, count));
+    if (begin == 0 && count == value.size()) {
+        if (const ScriptValue* whole = a.textValue(index))
+            return *whole;
+    }
+    return ScriptValue::textPart(value.sliced(begin, count));
 }
 
 // UCase and LCase. A text of ASCII characters, as typed answers and names mostly are, is
 // changed by its letters alone, into one new text, or handed back as it is when no letter
 // changes; any other text goes through the full case mapping.
-ScriptValue caseChanged(const ScriptValue& argument, bool upper) {
-    if (argument.isNull())
-        return argument;
+ScriptValue caseChanged(Arguments a, bool upper) {
+    if (a.isNull(0))
+        return a[0];
     QString converted;
-    const QString& value = textIn(argument, converted);
-    const auto* units = reinterpret_cast<const char16_t*>(value.constData());
+    const QStringView value = a.text(0, converted);
+    const auto* units = reinterpret_cast<const char16_t*>(value.data());
     const qsizetype size = value.size();
     const char16_t firstChanged = upper ? u'a' : u'A';
     const auto changes = [firstChanged](char16_t unit) {
@@ -304,10 +311,11 @@ ScriptValue caseChanged(const ScriptValue& argument, bool upper) {
     while (first < size && units[first] < 128 && !changes(units[first]))
         ++first;
     if (first == size)
-        return ScriptValue::text(value);
+        return textPart(a, 0, value, 0, size);
     for (qsizetype i = first; i < size; ++i) {
         if (units[i] >= 128)
-            return ScriptValue::text(upper ? value.toUpper() : value.toLower());
+            return ScriptValue::text(upper ? value.toString().toUpper()
+                                           : value.toString().toLower());
     }
     // A single letter, as a name's first is capitalised, comes from the engine's table.
     if (size == 1)
@@ -321,78 +329,78 @@ ScriptValue caseChanged(const ScriptValue& argument, bool upper) {
 }
 
 ScriptValue builtinLCase(Runtime&, Arguments a) {
-    return caseChanged(a[0], false);
+    return caseChanged(a, false);
 }
 
 ScriptValue builtinUCase(Runtime&, Arguments a) {
-    return caseChanged(a[0], true);
+    return caseChanged(a, true);
 }
 
 ScriptValue builtinLeft(Runtime&, Arguments a) {
     const qint32 count = wholeArgument(a[1], 0);
-    if (a[0].isNull())
+    if (a.isNull(0))
         return a[0];
     QString converted;
-    const QString& value = textIn(a[0], converted);
-    return textPart(value, 0, std::min<qsizetype>(count, value.size()));
+    const QStringView value = a.text(0, converted);
+    return textPart(a, 0, value, 0, std::min<qsizetype>(count, value.size()));
 }
 
 ScriptValue builtinRight(Runtime&, Arguments a) {
     const qint32 count = wholeArgument(a[1], 0);
-    if (a[0].isNull())
+    if (a.isNull(0))
         return a[0];
     QString converted;
-    const QString& value = textIn(a[0], converted);
+    const QStringView value = a.text(0, converted);
     const qsizetype taken = std::min<qsizetype>(count, value.size());
-    return textPart(value, value.size() - taken, taken);
+    return textPart(a, 0, value, value.size() - taken, taken);
 }
 
 ScriptValue builtinMid(Runtime&, Arguments a) {
     const qint32 start = wholeArgument(a[1], 1);
     const qint32 count = a.size() > 2 ? wholeArgument(a[2], 0) : std::numeric_limits<qint32>::max();
-    if (a[0].isNull())
+    if (a.isNull(0))
         return a[0];
     QString converted;
-    const QString& value = textIn(a[0], converted);
+    const QStringView value = a.text(0, converted);
     if (start > value.size())
         return ScriptValue::text(QString());
     const qsizetype begin = start - 1;
-    return textPart(value, begin, std::min<qsizetype>(count, value.size() - begin));
+    return textPart(a, 0, value, begin, std::min<qsizetype>(count, value.size() - begin));
 }
 
 ScriptValue builtinLen(Runtime&, Arguments a) {
     QString converted;
-    return a[0].isNull() ? a[0] : ScriptValue::longInteger(qint32(textIn(a[0], converted).size()));
+    return a.isNull(0) ? a[0] : ScriptValue::longInteger(qint32(a.text(0, converted).size()));
 }
 
-ScriptValue trimmedSpaces(const ScriptValue& argument, bool left, bool right) {
-    if (argument.isNull())
-        return argument;
+ScriptValue trimmedSpaces(Arguments a, bool left, bool right) {
+    if (a.isNull(0))
+        return a[0];
     QString converted;
-    const QString& value = textIn(argument, converted);
+    const QStringView value = a.text(0, converted);
     const QStringView kept = withoutSpaces(value, left, right);
-    return textPart(value, kept.isEmpty() ? 0 : kept.data() - value.constData(), kept.size());
+    return textPart(a, 0, value, kept.isEmpty() ? 0 : kept.data() - value.data(), kept.size());
 }
 
 ScriptValue builtinTrim(Runtime&, Arguments a) {
-    return trimmedSpaces(a[0], true, true);
+    return trimmedSpaces(a, true, true);
 }
 ScriptValue builtinLTrim(Runtime&, Arguments a) {
-    return trimmedSpaces(a[0], true, false);
+    return trimmedSpaces(a, true, false);
 }
 ScriptValue builtinRTrim(Runtime&, Arguments a) {
-    return trimmedSpaces(a[0], false, true);
+    return trimmedSpaces(a, false, true);
 }
 
 // The first place of `find`, which is not empty, in `text` at or after `from`; -1 when there
 // is none. The texts a learner's program searches are short: a direct scan is found at once,
 // where the library's general search first sets up for long texts. Long texts go to it.
-qsizetype placeOf(const QString& text, const QString& find, qsizetype from) {
+qsizetype placeOf(QStringView text, QStringView find, qsizetype from) {
     constexpr qsizetype ShortText = 512;
     if (text.size() > ShortText)
         return text.indexOf(find, from, Qt::CaseSensitive);
-    const auto* units = reinterpret_cast<const char16_t*>(text.constData());
-    const auto* wanted = reinterpret_cast<const char16_t*>(find.constData());
+    const auto* units = reinterpret_cast<const char16_t*>(text.data());
+    const auto* wanted = reinterpret_cast<const char16_t*>(find.data());
     const qsizetype length = find.size();
     const qsizetype last = text.size() - length;
     const char16_t first = wanted[0];
@@ -417,12 +425,12 @@ ScriptValue builtinInStr(Runtime&, Arguments a) {
         first = 1;
     }
     const Qt::CaseSensitivity mode = a.size() == 4 ? compareMode(a[3]) : Qt::CaseSensitive;
-    if (a[first].isNull() || a[first + 1].isNull())
+    if (a.isNull(first) || a.isNull(first + 1))
         return ScriptValue::null();
     QString convertedText;
     QString convertedFind;
-    const QString& text = textIn(a[first], convertedText);
-    const QString& find = textIn(a[first + 1], convertedFind);
+    const QStringView text = a.text(first, convertedText);
+    const QStringView find = a.text(first + 1, convertedFind);
     if (start > text.size())
         return ScriptValue::longInteger(0);
     if (find.isEmpty())
@@ -437,12 +445,12 @@ ScriptValue builtinInStrRev(Runtime&, Arguments a) {
     if (start == 0 || start < -1)
         invalidArgument();
     const Qt::CaseSensitivity mode = a.size() > 3 ? compareMode(a[3]) : Qt::CaseSensitive;
-    if (a[0].isNull() || a[1].isNull())
+    if (a.isNull(0) || a.isNull(1))
         return ScriptValue::null();
     QString convertedText;
     QString convertedFind;
-    const QString& text = textIn(a[0], convertedText);
-    const QString& find = textIn(a[1], convertedFind);
+    const QStringView text = a.text(0, convertedText);
+    const QStringView find = a.text(1, convertedFind);
     const qsizetype last = start == -1 ? text.size() : start;
     if (last > text.size())
         return ScriptValue::longInteger(0);
@@ -515,16 +523,21 @@ ScriptValue builtinString(Runtime& runtime, Arguments a) {
 }
 
 ScriptValue builtinStrReverse(Runtime&, Arguments a) {
-    QString value = textOf(nullIsInvalid(a[0]));
+    if (a.isNull(0))
+        throw ScriptError(ScriptErrorNumber::InvalidUseOfNull);
+    QString converted;
+    QString value = a.text(0, converted).toString();
     std::reverse(value.begin(), value.end());
     return ScriptValue::text(std::move(value));
 }
 
 ScriptValue builtinStrComp(Runtime&, Arguments a) {
     const Qt::CaseSensitivity mode = a.size() > 2 ? compareMode(a[2]) : Qt::CaseSensitive;
-    if (a[0].isNull() || a[1].isNull())
+    if (a.isNull(0) || a.isNull(1))
         return ScriptValue::null();
-    const int order = QString::compare(textOf(a[0]), textOf(a[1]), mode);
+    QString convertedFirst;
+    QString convertedSecond;
+    const int order = a.text(0, convertedFirst).compare(a.text(1, convertedSecond), mode);
     return ScriptValue::integer(order < 0 ? -1 : (order > 0 ? 1 : 0));
 }
 

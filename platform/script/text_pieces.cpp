@@ -35,6 +35,27 @@ qsizetype appendWholeNumber(QString& text, qint64 value, qsizetype most) {
     return appendWithin(text, QStringView(first, end), most);
 }
 
+// Appends `part` with its ASCII letters in upper (`upper`) or lower case, unless the text would
+// grow past `most` characters; false, having appended nothing, when it holds a character past
+// ASCII, whose case mapping may change the length: the call makes that text.
+bool appendAsciiCaseChanged(QString& text, QStringView part, bool upper, qsizetype most) {
+    const auto* units = reinterpret_cast<const char16_t*>(part.data());
+    const qsizetype size = part.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (units[i] >= 128)
+            return false;
+    }
+    if (text.size() + size > most)
+        return true;
+    const qsizetype at = text.size();
+    text.resize(at + size);
+    auto* out = reinterpret_cast<char16_t*>(text.data()) + at;
+    const char16_t firstChanged = upper ? u'a' : u'A';
+    for (qsizetype i = 0; i < size; ++i)
+        out[i] = unsigned(units[i] - firstChanged) < 26u ? char16_t(units[i] ^ 0x20) : units[i];
+    return true;
+}
+
 } // namespace
 
 TextPiece::TextPiece(const Expression& piece)
@@ -48,6 +69,9 @@ TextPiece::TextPiece(const Expression& piece)
             textConversion = true;
             cutInPlace = false;
         }
+        if (const Expression* changed = call->caseChangeArgument(upper);
+            changed && changed->mayBeTextInPlace())
+            caseChanged = changed;
         if (const Expression* code = call->characterCodeArgument();
             code && (code->isWholeArithmetic() || code->mayBeWholeInPlace()))
             characterCode = code;
@@ -68,6 +92,11 @@ AppendedPiece appendTextPiece(Frame& frame, const TextPiece& piece, QString& tex
     }
     if (QStringView part; piece.cutInPlace && piece.value->textInPlace(frame, part))
         return {appendWithin(text, part, most)};
+    // Reading the text changes nothing: a text past ASCII is left to the call, which reads it
+    // again.
+    if (QStringView part; piece.caseChanged && piece.caseChanged->textInPlace(frame, part) &&
+                          appendAsciiCaseChanged(text, part, piece.upper, most))
+        return {part.size()};
     const ScriptValue* stored = piece.value->inPlace(frame);
     ScriptValue evaluated;
     if (!stored) {

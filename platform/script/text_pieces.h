@@ -24,6 +24,10 @@ struct TextPiece {
     const Expression* characterCode = nullptr;
     // The piece is evaluated but may be a text read in place (Mid(t, i), Trim(a)).
     bool cutInPlace = false;
+    // t of UCase(t) or LCase(t) (`upper` tells which), when t may be a text read in place: its
+    // ASCII letters are appended changed, without making the changed text.
+    const Expression* caseChanged = nullptr;
+    bool upper = false;
 };
 
 // What appending a piece found: its length, whether it was Null, and whether it was an array or

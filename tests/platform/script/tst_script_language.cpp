@@ -750,6 +750,32 @@ void TestScriptLanguage::statements_data() {
            "Right(a & \"\", 5) & UCase(Mid(a, 2, 1)) & LCase(UCase(Left(a, 1)))\n"
            "Show Left(\"x\" & a, -1)"
         << "007 abc by |ab|A234TrueabBa|Error 5 at 4";
+    // The text functions given a part of a procedure's own text (Mid(u, 2), Left(u, 8),
+    // Trim(t)) read it where it lies and answer as for the part made first: case changes in
+    // and out of a concatenation, lengths, searches, codes, comparisons and reversals.
+    QTest::newRow("text functions of parts of texts")
+        << "Sub Main()\nt = \"  Hello World  \"\nu = Trim(t)\n"
+           "Show UCase(Left(u, 1)) & LCase(Mid(u, 2)) & \"|\" & UCase(Trim(t)) & LCase(Right(u, "
+           "5))\nShow Len(Mid(u, 3)) & \" \" & InStr(Mid(u, 2), \"o\") & \" \" & "
+           "InStr(5, Mid(u, 2), \"o\") & \" \" & InStrRev(Left(u, 8), \"o\") & \" \" & "
+           "Asc(Mid(u, 7, 1)) & \" \" & StrComp(Left(u, 5), Mid(u, 7, 5)) & \" \" & "
+           "StrComp(LCase(Left(u, 1)), Mid(u, 9, 1), 1)\nShow StrReverse(Mid(u, 7)) & "
+           "Replace(Mid(u, 2), \"l\", \"L\") & Left(Mid(u, 2), 3) & Mid(Trim(t), 2, 3)\n"
+           "a = Array(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, "
+           "21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, Mid(u, 7), Left(u, 5))\n"
+           "Show a(33) & a(34) & UBound(a)\nShow Asc(Mid(u, 12))\nEnd Sub\nMain"
+        << "Hello world|HELLO WORLDworld|9 4 7 8 87 -1 -1|"
+           "dlroWeLLo WorLdellell|WorldHello34|Error 5 at 9";
+    // A case change in a concatenation: letters past ASCII by the full mapping (a sharp s
+    // becomes two letters), numbers by their text, and a part cut from a text that a later
+    // argument changes taken before that change.
+    QTest::newRow("case changes of parts of texts in concatenations")
+        << "Function Changed(x)\nx = \"zzz\"\nChanged = \"b\"\nEnd Function\nSub Main()\n"
+           "w = \"_stra\" & ChrW(223) & \"e\"\nn = 12.5\nShow \"<\" & UCase(Mid(w, 2)) & \">\" "
+           "& LCase(Left(\"X\" & ChrW(201), 2)) = \"<STRASSE>x\" & ChrW(233)\n"
+           "Show UCase(Left(n, 3)) & \"|\" & LCase(Mid(w, 9)) & \"|\"\nt = \"abcb\"\n"
+           "Show InStr(Mid(t, 2), Changed(t)) & t\nEnd Sub\nMain"
+        << "True|12.|||1zzz";
     // A part assigned to the variable it was cut from, or to one holding a text another
     // variable shares: the other keeps its text.
     QTest::newRow("assigning parts of texts")
