@@ -5,6 +5,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsScene>
 
 namespace vb {
 
@@ -15,6 +16,10 @@ public:
     QGraphicsView* newView(QWidget* parent) const override {
         auto* view = new QChartView(parent);
         view->setRenderHint(QPainter::Antialiasing);
+        // A chart is rebuilt whole when its data change, so every item of its scene is
+        // replaced at once: an index of where the items stand cost more to keep up than it
+        // saved in finding the few hundred of them.
+        view->scene()->setItemIndexMethod(QGraphicsScene::NoIndex);
         return view;
     }
 

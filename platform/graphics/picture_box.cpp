@@ -64,34 +64,56 @@ bool isShownInFront(const QWidget& picture) {
     return area == nullptr || area->currentSubWindow() == subWindowOf(picture);
 }
 
-// What a picture does when another window comes to the front, or its own does. Its drawing
-// has not changed, so neither have its pixels on screen: a picture going behind gives up its
-// image without a repaint (a paint from its draw list shows the same pixels), and one coming
-// to the front makes its image at its next paint. The parts a window uncovers are repainted
-// at the client area's own request.
-class FrontWindowWatch : public QObject {
+// What a picture does when another window comes to the front, or its own does, or when it is
+// hidden. Its drawing has not changed, so neither have its pixels on screen: a picture going
+// behind or out of sight gives up its image without a repaint (a paint from its draw list
+// shows the same pixels), and one coming to the front makes its image at its next paint. The
+// parts a window uncovers are repainted at the client area's own request.
+class ShownImageWatch : public QObject {
 public:
-    FrontWindowWatch(QObject& picture, std::function<void()> changed)
+    // `frontChanged` when the window in front changes, `hidden` when the picture is hidden
+    // (itself or with its window).
+    ShownImageWatch(QWidget& picture, std::function<void()> frontChanged,
+                    std::function<void()> hidden)
         : QObject(&picture)
-        , changed_(std::move(changed)) {
+        , frontChanged_(std::move(frontChanged))
+        , hidden_(std::move(hidden)) {
         setObjectName(QLatin1String(Name));
+        picture.installEventFilter(this);
     }
 
-    void frontWindowChanged() { changed_(); }
+    void frontWindowChanged() { frontChanged_(); }
 
-    static constexpr const char* Name = "frontWindowWatch";
+    static constexpr const char* Name = "shownImageWatch";
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide)
+            hidden_();
+        return QObject::eventFilter(watched, event);
+    }
 
 private:
-    std::function<void()> changed_;
+    std::function<void()> frontChanged_;
+    std::function<void()> hidden_;
 };
 
-// The picture's watch, made with `changed` the first time.
-FrontWindowWatch& frontWindowWatch(QObject& picture, const std::function<void()>& changed) {
-    QObject* found = picture.findChild<QObject*>(QLatin1String(FrontWindowWatch::Name),
+// The picture's watch, made the first time.
+ShownImageWatch& shownImageWatch(QWidget& picture, const std::function<void()>& frontChanged,
+                                 const std::function<void()>& hidden) {
+    QObject* found = picture.findChild<QObject*>(QLatin1String(ShownImageWatch::Name),
                                                  Qt::FindDirectChildrenOnly);
     if (found != nullptr)
-        return *static_cast<FrontWindowWatch*>(found);
-    return *new FrontWindowWatch(picture, changed); // owned by the picture
+        return *static_cast<ShownImageWatch*>(found);
+    return *new ShownImageWatch(picture, frontChanged, hidden); // owned by the picture
+}
+
+// A picture that goes behind another window or out of sight keeps its drawing as it stands
+// until it is shown in front again, and such pictures hold most of what a session has drawn:
+// its list gives up the room it grew into for entries to come (up to half again its size).
+void releaseUnusedRoom(DrawList& list) {
+    if (list.entries().capacity() > list.entries().size())
+        list = DrawList(list); // a copy takes the room of its entries and no more
 }
 
 // The back colour, background picture and `entries`, at the picture's size.
@@ -262,6 +284,8 @@ PictureBox::PictureBox(QWidget* parent)
 }
 
 PictureBox::~PictureBox() {
+    // The widget's own destruction hides it: its watch goes first, with the picture.
+    delete findChild<QObject*>(QLatin1String(ShownImageWatch::Name), Qt::FindDirectChildrenOnly);
     imagePainters().close(*this);
     shownDrawings().drop(*this);
 }
@@ -539,19 +563,27 @@ void PictureBox::rebuildBacking() {
 }
 
 void PictureBox::paintEvent(QPaintEvent* event) {
-    // A window coming to the front or going behind changes which pictures keep an image.
-    if (QMdiArea* area = mdiAreaOf(*this)) {
-        FrontWindowWatch& watch = frontWindowWatch(*this, [this] {
-            if (shownDrawings().of(*this) != nullptr) {
-                invalidateBacking(); // a redraw waiting for its repaint is shown whole
-            } else if (!isShownInFront(*this)) {
-                imagePainters().close(*this);
-                backing_ = QImage();
-            }
-        });
-        connect(area, &QMdiArea::subWindowActivated, &watch, &FrontWindowWatch::frontWindowChanged,
+    // A window coming to the front or going behind, and a picture hidden, change which
+    // pictures keep an image.
+    const auto giveUpImage = [this] {
+        if (shownDrawings().of(*this) != nullptr) {
+            invalidateBacking(); // a redraw waiting for its repaint is shown whole
+            return;
+        }
+        imagePainters().close(*this);
+        backing_ = QImage();
+        releaseUnusedRoom(drawList_);
+    };
+    ShownImageWatch& watch = shownImageWatch(
+        *this,
+        [this, giveUpImage] {
+            if (shownDrawings().of(*this) != nullptr || !isShownInFront(*this))
+                giveUpImage();
+        },
+        giveUpImage);
+    if (QMdiArea* area = mdiAreaOf(*this))
+        connect(area, &QMdiArea::subWindowActivated, &watch, &ShownImageWatch::frontWindowChanged,
                 Qt::UniqueConnection);
-    }
     imagePainters().close(*this); // the image is shown, replaced or dropped below
     if (isShownInFront(*this)) {
         const qreal ratio = devicePixelRatioF();

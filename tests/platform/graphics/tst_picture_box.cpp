@@ -160,6 +160,8 @@ private Q_SLOTS:
     void aLineRunningOffThePictureCountsByItsShownPart();
     void redrawingOverTheOldDrawingStaysBounded();
     void aPictureBehindAnotherWindowPaintsItsDrawing();
+    void aPictureOutOfSightGivesUpItsListsSpareRoom_data();
+    void aPictureOutOfSightGivesUpItsListsSpareRoom();
     void mouseEventsInLogicalUnits();
     void uniformScaleKeepsTheDrawingsShape_data();
     void uniformScaleKeepsTheDrawingsShape();
@@ -1749,6 +1751,55 @@ void TestPictureBox::aPictureBehindAnotherWindowPaintsItsDrawing() {
     const QImage shown = behind->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QCOMPARE(shown, behind->toImage().convertToFormat(QImage::Format_RGB32));
     QVERIFY(near(shown.pixelColor(behind->width() / 2, behind->height() / 2), Red));
+}
+
+void TestPictureBox::aPictureOutOfSightGivesUpItsListsSpareRoom_data() {
+    QTest::addColumn<bool>("hidden"); // else its window goes behind another
+    QTest::newRow("window behind") << false;
+    QTest::newRow("picture hidden") << true;
+}
+
+// A drawing that goes out of sight keeps its entries, in the room they take and no more; shown
+// again it shows them, and drawn on it grows as before.
+void TestPictureBox::aPictureOutOfSightGivesUpItsListsSpareRoom() {
+    QFETCH(bool, hidden);
+    TwoPictureWindows windows(QSize(500, 400), QRect(0, 0, 300, 200), QRect(150, 100, 300, 200));
+    QMdiArea& area = windows.area;
+    vb::PictureBox* picture = windows.first;
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    area.setActiveSubWindow(windows.firstWindow);
+    picture->SetScaleWidth(200);
+    picture->SetScaleHeight(200);
+    constexpr int Lines = 100;
+    for (int k = 0; k < Lines; ++k)
+        picture->Line({0, double(k)}, {double(k), 0}, k % 2 == 0 ? Red : Blue);
+    runEventLoopOnce();
+    const std::vector<vb::LineShape> drawn = picture->drawList().lines();
+    QCOMPARE(int(drawn.size()), Lines);
+    QVERIFY(picture->drawList().entries().capacity() > std::size_t(Lines));
+
+    if (hidden)
+        picture->hide();
+    else
+        area.setActiveSubWindow(windows.secondWindow);
+    runEventLoopOnce();
+    QCOMPARE(picture->drawList().entries().capacity(), std::size_t(Lines));
+    const std::vector<vb::LineShape> kept = picture->drawList().lines();
+    QCOMPARE(int(kept.size()), Lines);
+    for (std::size_t k = 0; k < kept.size(); ++k) {
+        QCOMPARE(kept[k].to, drawn[k].to);
+        QCOMPARE(kept[k].colour, drawn[k].colour);
+    }
+
+    if (hidden)
+        picture->show();
+    else
+        area.setActiveSubWindow(windows.firstWindow);
+    runEventLoopOnce();
+    QCOMPARE(onScreen(*picture, picture->rect()),
+             picture->toImage().convertToFormat(QImage::Format_RGB32));
+    picture->Line({10, 10}, {20, 20}, Red);
+    QCOMPARE(picture->drawList().size(), Lines + 1);
 }
 
 void TestPictureBox::mouseEventsInLogicalUnits() {
