@@ -255,7 +255,7 @@ void TestMagnetismCalculations::linesOfRoundEntries_data() {
     const MagnetismCircuit shortPath = magnetismCircuit(280000, 0.7f, 0.02f, 20, 280, false);
     QTest::newRow("closed, L 0.7, H 0.02: current")
         << magnetismCircuitLines(280000, 0.7f, 0.02f, 20, 280, false, shortPath)[4][0].flattened()
-        << "Current I = 0.01113763/280 = 3.978E-05A = 39.78µA";
+        << "Current I = 0.01113763/280 = 0.00003978A = 39.78µA";
     const MagnetismInduction m = magnetismInduction(0.3f, 0.001f, 280, 0.02f);
     QTest::newRow("induction, flux 0.3, time 0.001: EMF")
         << magnetismInductionLines(0.3f, 0.001f, 280, 0.02f, m)[1].flattened()

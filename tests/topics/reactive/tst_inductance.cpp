@@ -328,7 +328,7 @@ void TestInductance::t1IsHeldToFiveTimeConstants_data() {
     QTest::newRow("R 1k brings 5T below t1 2ms")
         << "2" << 2 << "1"
         << "kOhms" << heldByLr + "1.25ms" << 0.00125f << "1.25ms"
-        << QStringList{"t1/T = 5", ") = 99.33mA"};
+        << QStringList{"t1/T = 5", ") = 0.09933A = 99.33mA"};
     QTest::newRow("L 100mH brings 5T below t1 2ms")
         << "2" << 1 << "100"
         << "mH" << heldByLr + "1ms" << 0.001f << "1ms" << atFiveT;
