@@ -180,9 +180,9 @@ void NumberTypes::DrawRationalNumbers() {
                plainText(Grey));
     draw::text(100, 120, QStringLiteral("= ") + fractionDecimalText(numerator, denominator),
                boldText(Grey));
+    // No fixed example beside the hint: it would stand beside another fraction's decimal. The
+    // decimal above is the learner's own example.
     draw::text(100, 140, QStringLiteral("Look for recurring decimal places."), plainText(Grey));
-    draw::fraction(draw::afterLast(10), 140, QStringLiteral("e.g. 714285 in "), QStringLiteral("5"),
-                   QStringLiteral("7"), plainText(Grey));
 
     draw::text(20, 245, QStringLiteral("Rational numbers can be expressed as a vulgar fraction."),
                boldText(Cyan));
