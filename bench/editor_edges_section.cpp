@@ -14,6 +14,7 @@
 #include "tools/ui_driver/pending_events.h"
 #include "tools/ui_driver/value_entry_driver.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
