@@ -7,6 +7,7 @@
 #include "platform/values/number_text.h"
 #include "topics/dc_analysis/step_figures_calculations.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -54,6 +55,28 @@ struct WheelWorked {
     double value;
 };
 
+// The value each of the twelve formulas gives from the quantities as printed (`q`, in the
+// order of WheelQuantity).
+std::array<double, 12> wheelValues(const std::array<double, WheelQuantities>& q,
+                                   const DcPowerCircuit& c) {
+    const double p = q[WheelPower], r = q[WheelResistance], v = q[WheelVoltage],
+                 i = q[WheelCurrent];
+    const auto rooted = [](double value, bool negative) {
+        return negative ? -std::sqrt(value) : std::sqrt(value);
+    };
+    return {v * i, v * v / r,   r * i * i,
+            v / i, p / (i * i), v * v / p,
+            r * i, p / i,       rooted(r * p, c.v < 0),
+            v / r, p / v,       rooted(p / r, c.i < 0)};
+}
+
+std::array<double, WheelQuantities> asPrinted(const WheelTexts& t) {
+    std::array<double, WheelQuantities> values{};
+    for (int q = 0; q < WheelQuantities; ++q)
+        values[q] = ValueAsPrinted(t[q]);
+    return values;
+}
+
 // The twelve formulas, each worked from the quantities' texts as printed.
 std::array<WheelWorked, 12> workedWheel(const WheelTexts& t, const DcPowerCircuit& c) {
     using Form = DcPowerWheelLine::Form;
@@ -61,27 +84,22 @@ std::array<WheelWorked, 12> workedWheel(const WheelTexts& t, const DcPowerCircui
     const QString R = QStringLiteral("R");
     const QString V = QStringLiteral("V");
     const QString I = QStringLiteral("I");
-    const auto read = [](const QString& text) { return ValueAsPrinted(text); };
-    const auto rooted = [](double value, bool negative) {
-        return negative ? -std::sqrt(value) : std::sqrt(value);
-    };
+    const std::array<double, 12> value = wheelValues(asPrinted(t), c);
     const QString &p = t[WheelPower], &r = t[WheelResistance], &v = t[WheelVoltage],
                   &i = t[WheelCurrent];
     return {{
-        {{Form::Text, {}, QStringLiteral("P = ") + times(v, i)}, read(v) * read(i)},
-        {{Form::Fraction, P, v + QLatin1Char(' ') + Squared, QLatin1Char(' ') + r},
-         read(v) * read(v) / read(r)},
-        {{Form::Text, {}, QStringLiteral("P = ") + times(r, i + Squared)},
-         read(r) * read(i) * read(i)},
-        {{Form::Fraction, R, v, i}, read(v) / read(i)},
-        {{Form::Fraction, R, p, i + Squared}, read(p) / (read(i) * read(i))},
-        {{Form::Fraction, R, v + Squared, p}, read(v) * read(v) / read(p)},
-        {{Form::Text, {}, QStringLiteral("V = ") + times(r, i)}, read(r) * read(i)},
-        {{Form::Fraction, V, p, i}, read(p) / read(i)},
-        {{Form::SquareRoot, V, times(r, p), {}, {}, c.v < 0}, rooted(read(r) * read(p), c.v < 0)},
-        {{Form::Fraction, I, v, r}, read(v) / read(r)},
-        {{Form::Fraction, I, p, v}, read(p) / read(v)},
-        {{Form::RootFraction, I, p, r, {}, c.i < 0}, rooted(read(p) / read(r), c.i < 0)},
+        {{Form::Text, {}, QStringLiteral("P = ") + times(v, i)}, value[0]},
+        {{Form::Fraction, P, v + QLatin1Char(' ') + Squared, QLatin1Char(' ') + r}, value[1]},
+        {{Form::Text, {}, QStringLiteral("P = ") + times(r, i + Squared)}, value[2]},
+        {{Form::Fraction, R, v, i}, value[3]},
+        {{Form::Fraction, R, p, i + Squared}, value[4]},
+        {{Form::Fraction, R, v + Squared, p}, value[5]},
+        {{Form::Text, {}, QStringLiteral("V = ") + times(r, i)}, value[6]},
+        {{Form::Fraction, V, p, i}, value[7]},
+        {{Form::SquareRoot, V, times(r, p), {}, {}, c.v < 0}, value[8]},
+        {{Form::Fraction, I, v, r}, value[9]},
+        {{Form::Fraction, I, p, v}, value[10]},
+        {{Form::RootFraction, I, p, r, {}, c.i < 0}, value[11]},
     }};
 }
 
@@ -109,14 +127,34 @@ std::optional<WheelTexts> oneWheelTextEach(const DcPowerCircuit& c,
             return std::nullopt;
         restatedFigures[q] = FiguresShown(restatedNumber(values[q], unitTexts[q]));
     }
-    const auto textOf = [&](int q, int extra) {
-        return extra == 0 ? restatedNumber(values[q], unitTexts[q])
-                          : operandRoundedToFigures(values[q], restatedFigures[q] + extra);
+    // The search tries each quantity's few texts in many combinations: each text is made,
+    // read and taken as a result once.
+    struct Candidate {
+        QString text;
+        double asPrinted;
+        PrintedResult result;
     };
-    const auto allHold = [&](const WheelTexts& texts) {
-        const std::array<WheelWorked, 12> lines = workedWheel(texts, c);
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            if (!workedGives(lines[k].value, texts[wheelResultOf(k)]))
+    std::array<std::array<std::optional<Candidate>, MostWheelExtraFigures + 1>, WheelQuantities>
+        candidates;
+    const auto candidate = [&](int q, int extra) -> const Candidate& {
+        std::optional<Candidate>& slot = candidates[q][extra];
+        if (!slot) {
+            QString text = extra == 0
+                               ? restatedNumber(values[q], unitTexts[q])
+                               : operandRoundedToFigures(values[q], restatedFigures[q] + extra);
+            const double read = ValueAsPrinted(text);
+            slot.emplace(Candidate{text, read, PrintedResult(text)});
+        }
+        return *slot;
+    };
+    using Choice = std::array<const Candidate*, WheelQuantities>;
+    const auto allHold = [&](const Choice& chosen) {
+        const std::array<double, 12> worked =
+            wheelValues({chosen[0]->asPrinted, chosen[1]->asPrinted, chosen[2]->asPrinted,
+                         chosen[3]->asPrinted},
+                        c);
+        for (std::size_t k = 0; k < worked.size(); ++k) {
+            if (!chosen[wheelResultOf(k)]->result.isGivenBy(worked[k]))
                 return false;
         }
         return true;
@@ -128,10 +166,11 @@ std::optional<WheelTexts> oneWheelTextEach(const DcPowerCircuit& c,
                     const int ei = total - ep - er - ev;
                     if (ei > MostWheelExtraFigures)
                         continue;
-                    const WheelTexts texts{textOf(WheelPower, ep), textOf(WheelResistance, er),
-                                           textOf(WheelVoltage, ev), textOf(WheelCurrent, ei)};
-                    if (allHold(texts))
-                        return texts;
+                    const Choice chosen{&candidate(WheelPower, ep), &candidate(WheelResistance, er),
+                                        &candidate(WheelVoltage, ev), &candidate(WheelCurrent, ei)};
+                    if (allHold(chosen))
+                        return WheelTexts{chosen[0]->text, chosen[1]->text, chosen[2]->text,
+                                          chosen[3]->text};
                 }
             }
         }

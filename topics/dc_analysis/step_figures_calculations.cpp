@@ -26,22 +26,33 @@ double halfUnitOfLastDigit(const QString& printed) {
 
 } // namespace
 
-bool workedGives(double worked, const QString& printedResult) {
+PrintedResult::PrintedResult(const QString& printed)
+    : printed_(printed)
+    , readsUndefined_(printed.contains(QStringLiteral("undefined")))
+    , halfUnit_(halfUnitOfLastDigit(printed)) {}
+
+bool PrintedResult::isGivenBy(double worked) const {
     if (!std::isfinite(worked))
-        return printedResult.contains(QStringLiteral("undefined"));
-    const double half = halfUnitOfLastDigit(printedResult);
-    if (half < 0)
+        return readsUndefined_;
+    if (halfUnit_ < 0)
         return false;
     // A hair over the half, so that a result that is a half to the last digit, as a decimal
     // reads it, still holds however the binary sum rounds it.
-    const double slack = 1e-12 * std::max(std::fabs(worked), half);
-    return std::fabs(worked - ValueAsPrinted(printedResult)) <= half + slack;
+    const double slack = 1e-12 * std::max(std::fabs(worked), halfUnit_);
+    if (!value_)
+        value_ = ValueAsPrinted(printed_);
+    return std::fabs(worked - *value_) <= halfUnit_ + slack;
+}
+
+bool workedGives(double worked, const QString& printedResult) {
+    return PrintedResult(printedResult).isGivenBy(worked);
 }
 
 int figuresThatGive(const QString& printedResult, int least,
                     const std::function<double(int figures)>& workedWith) {
+    const PrintedResult printed(printedResult);
     for (int figures = least; figures < MostCarriedFigures; ++figures) {
-        if (workedGives(workedWith(figures), printedResult))
+        if (printed.isGivenBy(workedWith(figures)))
             return figures;
     }
     return MostCarriedFigures;

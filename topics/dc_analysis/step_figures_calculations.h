@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 // The most figures a carried operand is given: beyond them a double's own rounding shows.
 inline constexpr int MostCarriedFigures = 15;
@@ -20,6 +21,21 @@ inline constexpr int MostCarriedFigures = 15;
 // "0.00342", "(-9.57E-06)", "2.085004E-07"); a unit after it is not read. A value that is not
 // finite reads as "undefined" only.
 bool workedGives(double worked, const QString& printedResult);
+
+// A printed result read once, for a search that checks one worked value after another
+// against it: isGivenBy(worked) is workedGives(worked, printed).
+class PrintedResult {
+public:
+    explicit PrintedResult(const QString& printed);
+    bool isGivenBy(double worked) const;
+
+private:
+    QString printed_;
+    bool readsUndefined_ = false;
+    double halfUnit_ = -1; // half a unit of its last digit; below zero, the text holds no number
+    // The number as printed, read at the first finite value checked, as workedGives reads it.
+    mutable std::optional<double> value_;
+};
 
 // The fewest figures, `least` and up, with which a step's operands, carried with them, give
 // the step's printed result: `workedWith(figures)` is the value the step's printed numbers

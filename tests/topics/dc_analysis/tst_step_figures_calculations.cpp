@@ -3,6 +3,7 @@
 #include "topics/dc_analysis/step_figures_calculations.h"
 
 #include <QTest>
+#include <limits>
 
 class TestStepFigures : public QObject {
     Q_OBJECT
@@ -30,6 +31,9 @@ void TestStepFigures::stepGivesItsResult_data() {
     QTest::newRow("negative bracketed") << -9.574e-06 << QStringLiteral("(-0.00000957)") << true;
     QTest::newRow("sign lost") << -9.574e-06 << QStringLiteral("9.57E-06") << false;
     QTest::newRow("unit after the number not read") << 8.555 << QStringLiteral("8.56V") << true;
+    const double infinite = std::numeric_limits<double>::infinity();
+    QTest::newRow("no value reads undefined") << infinite << QStringLiteral("undefined") << true;
+    QTest::newRow("no value is no number") << infinite << QStringLiteral("7300") << false;
 }
 
 void TestStepFigures::stepGivesItsResult() {
@@ -37,6 +41,13 @@ void TestStepFigures::stepGivesItsResult() {
     QFETCH(QString, printed);
     QFETCH(bool, gives);
     QCOMPARE(workedGives(worked, printed), gives);
+    // Read once and checked again and again, as a search for the figures checks it, the
+    // result gives the same answer whatever was checked before.
+    const PrintedResult once(printed);
+    QCOMPARE(once.isGivenBy(worked), gives);
+    QCOMPARE(once.isGivenBy(std::numeric_limits<double>::quiet_NaN()),
+             printed.contains(QStringLiteral("undefined")));
+    QCOMPARE(once.isGivenBy(worked), gives);
 }
 
 void TestStepFigures::carriedOperandGivesThePrintedResult_data() {
