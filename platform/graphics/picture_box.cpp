@@ -64,6 +64,21 @@ bool isShownInFront(const QWidget& picture) {
     return area == nullptr || area->currentSubWindow() == subWindowOf(picture);
 }
 
+// Past this many shapes a picture in front keeps an image of its drawing, as painting the
+// whole list again at each repaint would cost more than the image's room.
+constexpr int MostShapesPaintedFromTheList = 2000;
+
+// A picture in front keeps an image only where the image earns its room: a drawing that
+// combines with the pixels beneath it (a draw mode other than copy pen, which only a bitmap
+// shows), or a long one. Any other picture paints from its draw list the parts a paint asks
+// for: the window's own surface already holds its pixels, so an image of them was a second
+// copy, several megabytes with a few windows open.
+bool keepsImage(const PictureBox& picture) {
+    const DrawList& list = picture.drawList();
+    return isShownInFront(picture) &&
+           (list.size() > MostShapesPaintedFromTheList || list.usesRasterOperations());
+}
+
 // What a picture does when another window comes to the front, or its own does, or when it is
 // hidden. Its drawing has not changed, so neither have its pixels on screen: a picture going
 // behind or out of sight gives up its image without a repaint (a paint from its draw list
@@ -265,10 +280,10 @@ void repaintChangesAfterRedraw(PictureBox& picture) {
         Qt::QueuedConnection);
 }
 
-// Before a shown picture is cleared for a redraw: its image keeps showing the drawing so far
-// until the paint that follows the redraw.
-void keepShownDrawing(PictureBox& picture, const QImage& image, ColourValue shownBackColour) {
-    if (image.isNull() || shownDrawings().of(picture) != nullptr)
+// Before a picture in front is cleared for a redraw: the screen (and its image, where it keeps
+// one) goes on showing the drawing so far until the paint that follows the redraw.
+void keepShownDrawing(PictureBox& picture, ColourValue shownBackColour) {
+    if (!isShownInFront(picture) || shownDrawings().of(picture) != nullptr)
         return;
     imagePainters().close(picture);
     shownDrawings().keep(picture, ShownDrawing{shownBackColour, picture.drawList(), std::nullopt});
@@ -291,7 +306,7 @@ PictureBox::~PictureBox() {
 }
 
 void PictureBox::SetBackColor(ColourValue colour) {
-    keepShownDrawing(*this, backing_, backColour_);
+    keepShownDrawing(*this, backColour_);
     backColour_ = colour;
     drawList_.clear();
     shownDrawings().forgetChanges(*this);
@@ -366,7 +381,7 @@ QSize PictureBox::pixelSize() const {
 }
 
 void PictureBox::Cls() {
-    keepShownDrawing(*this, backing_, backColour_);
+    keepShownDrawing(*this, backColour_);
     drawList_.clear();
     shownDrawings().forgetChanges(*this);
     const LogicalScale scale = logicalScale();
@@ -520,16 +535,22 @@ void PictureBox::addShape(Shape shape, vb::DrawMode mode) {
     const bool redrawing = shownDrawings().of(*this) != nullptr;
     if (redrawing)
         shownDrawings().forgetChanges(*this);
-    if (!backing_.isNull() && !redrawing) {
+    if (redrawing)
+        return;
+    if (!backing_.isNull()) {
         QPainter& painter = imagePainters().on(*this, backing_);
         const QSize pixels = pixelSize();
         renderEntry(
             painter, drawList_.entries().back(),
             makeRenderTarget(painter, QRectF(QPointF(0, 0), QSizeF(pixels)), QSizeF(pixels)));
     }
+    const QRect reach = reachOf(drawList_.entries().back(), pixelSize());
+    const bool flattening = drawList_.size() > MaxDrawListEntries;
     flattenIfLong();
-    if (!redrawing)
+    if (flattening || !backing_.isNull())
         update();
+    else
+        update(reach); // painted from the list: only where the new shape inks
 }
 
 void PictureBox::flattenIfLong() {
@@ -585,7 +606,7 @@ void PictureBox::paintEvent(QPaintEvent* event) {
         connect(area, &QMdiArea::subWindowActivated, &watch, &ShownImageWatch::frontWindowChanged,
                 Qt::UniqueConnection);
     imagePainters().close(*this); // the image is shown, replaced or dropped below
-    if (isShownInFront(*this)) {
+    if (keepsImage(*this)) {
         const qreal ratio = devicePixelRatioF();
         const QSize pixels = pixelSize();
         const QSize expected(static_cast<int>(std::ceil(pixels.width() * ratio)),
@@ -602,17 +623,25 @@ void PictureBox::paintEvent(QPaintEvent* event) {
                 update(notPainted);
         }
     } else {
-        shownDrawings().drop(*this);
         backing_ = QImage();
+        if (const ShownDrawing* shown = shownDrawings().of(*this)) {
+            // Painted before the redraw's own repaint: the changes outside this paint are
+            // shown by another (a picture behind shows them as it is uncovered).
+            const QRegion notPainted = isShownInFront(*this)
+                                           ? changedSinceShown(*this, *shown) - event->region()
+                                           : QRegion();
+            shownDrawings().drop(*this);
+            if (!notPainted.isEmpty())
+                update(notPainted);
+        }
     }
     QPainter painter(this);
     if (!backing_.isNull()) {
         painter.drawImage(QPointF(0, 0), backing_);
         return;
     }
-    // Behind another window, or too large for an image: straight from the draw list.
-    painter.setClipRegion(event->region());
-    renderDrawing(painter, *this, drawList_.entries());
+    // Straight from the draw list, the shapes that reach the parts this paint asks for.
+    renderDrawingWithin(painter, *this, drawList_.entries(), event->region());
 }
 
 void PictureBox::resizeEvent(QResizeEvent* event) {
