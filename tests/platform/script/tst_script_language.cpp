@@ -784,6 +784,22 @@ void TestScriptLanguage::statements_data() {
            "a = Mid(u, 1, 5)\nShow a & Len(a)\na = Right(a, 0)\nShow \"[\" & a & \"]\"\n"
            "a = Left(b, -1)"
         << "hello/hello world|ello|ow|xyz125|[]|Error 5 at 16";
+    // Conditions comparing whole numbers worked without making values (the length of a text,
+    // products, remainders) with the general rules wherever those decide: Null and Empty
+    // operands, a product past the Long range, Integer products past the Integer range,
+    // Doubles and texts beside whole numbers, and a division by zero.
+    QTest::newRow("conditions comparing worked whole numbers")
+        << "r = \"\"\nFor Each w In Array(\"ab\", \"\", Null, \"abcd\", 12, Empty)\n"
+           "If Len(w) > 1 Then r = r & \"L\" Else r = r & \"s\"\n"
+           "If Len(w) = Len(\"abcd\") Then r = r & \"=\"\nNext\nShow r\na = 50000\n"
+           "If a * a > 2000000000 Then Show \"big\" Else Show \"small\"\nx = CInt(200)\n"
+           "If x * x = 40000 Then Show \"Integer\" Else Show \"no\"\nr = \"\"\n"
+           "For Each v In Array(2.5, 3, 1.5, 4, Null, Empty, \"3\", CLng(3))\n"
+           "If v * 2 > 5 Then r = r & \"T\" Else r = r & \"F\"\n"
+           "If v Mod 3 = 0 Then r = r & \"0\" Else r = r & \"-\"\nNext\nShow r\nn = 0\n"
+           "For i = 1 To 30\nIf i * i Mod 7 = (2 * i + 1) Mod 7 Then n = n + i\nNext\nShow n\n"
+           "If (a Mod 0) = 1 Then Show \"never\""
+        << "LssL=Ls|big|Integer|F-T0F-T-F-F0T0T0|120|Error 11 at 22";
     QTest::newRow("Const") << "Const MAXCOUNT = 3\nFor j = 1 To MAXCOUNT: Show j: Next"
                            << "1|2|3";
     QTest::newRow("Const cannot be assigned") << "Const c = 1\nc = 2"
