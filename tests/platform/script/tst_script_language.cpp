@@ -784,6 +784,29 @@ void TestScriptLanguage::statements_data() {
            "a = Mid(u, 1, 5)\nShow a & Len(a)\na = Right(a, 0)\nShow \"[\" & a & \"]\"\n"
            "a = Left(b, -1)"
         << "hello/hello world|ello|ow|xyz125|[]|Error 5 at 16";
+    // Replace and Split read their texts where they lie (a variable, a constant, a part cut
+    // from a text, a number's text): a text with nothing replaced is the same text and stays
+    // apart from the variable it came from; a start past the first character, a count, a
+    // comparison ignoring case, empty and Null arguments, empty parts and a limit.
+    QTest::newRow("Replace and Split of texts where they lie")
+        << "t = \"one two two three\"\nu = Replace(t, \"zz\", \"y\")\nu = u & \"!\"\n"
+           "Show t & \"/\" & u\nShow Replace(t, \"two\", \"2\", 6) & \"/\" & "
+           "Replace(t, \"TWO\", \"2\", 1, 1, 1) & \"/\" & Replace(t, \"two\", \"2\", 1, 0)\n"
+           "Show \"[\" & Replace(t, \"\", \"x\") & \"][\" & Replace(t, \"e\", \"E\", 30) & \"][\" "
+           "& "
+           "Replace(t, \"q\", \"E\", 9) & \"]\"\nShow Replace(12321, 2, \"x\") & \"/\" & "
+           "Replace(Mid(t, 5, 7), \"w\", \"W\") & \"/\" & IsNull(Replace(t, Null, \"a\"))\n"
+           "Show Replace(Mid(t, 5), Mid(t, 6, 1), Left(t, 1), 2)\np = Split(Mid(t, 5), \" \")\n"
+           "Show UBound(p) & \":\" & Join(p, \"/\")\np = Split(\",a,,b\", \",\")\n"
+           "Show UBound(p) & \":\" & Join(p, \"/\") & \":\" & Len(p(0))\n"
+           "p = Split(\"aXbxc\", \"x\", -1, 1)\nShow UBound(p) & \":\" & Join(p, \"/\")\n"
+           "p = Split(\"a--b--c--d\", \"--\", 3)\nShow UBound(p) & \":\" & Join(p, \"/\")\n"
+           "Show UBound(Split(\"\")) & \":\" & UBound(Split(\"abc\", \"\")) & \":\" & "
+           "UBound(Split(1.5, \".\")) & \":\" & IsNull(Split(Null))\n"
+           "Show UBound(Split(Left(t, 3))) & Split(Left(t, 3))(0)\nShow Split(\"a\", Null)"
+        << "one two two three/one two two three!|wo 2 three/one 2 two three/one two two three|"
+           "[one two two three][][two three]|1x3x1/tWo tWo/True|oo too three|2:two/two/three|"
+           "3:/a//b:0|2:a/b/c|2:a/b/c--d|-1:0:1:True|0one|Error 94 at 19";
     // Conditions comparing whole numbers worked without making values (the length of a text,
     // products, remainders) with the general rules wherever those decide: Null and Empty
     // operands, a product past the Long range, Integer products past the Integer range,
