@@ -823,6 +823,31 @@ void TestScriptLanguage::statements_data() {
            "For i = 1 To 30\nIf i * i Mod 7 = (2 * i + 1) Mod 7 Then n = n + i\nNext\nShow n\n"
            "If (a Mod 0) = 1 Then Show \"never\""
         << "LssL=Ls|big|Integer|F-T0F-T-F-F0T0T0|120|Error 11 at 22";
+    // A concatenation of pieces read without evaluating, itself read where it was built (cut,
+    // measured, compared, tested by Select Case, assigned), answers as the text made: Null
+    // pieces, numbers, Booleans and Doubles, a variable assigned the joined text keeping it when
+    // a piece's variable changes, texts longer than a short one, nested concatenations, texts
+    // longer than the room kept, a piece that must be evaluated once (a call), and the errors
+    // of an array piece, CStr of Null and Chr past its range.
+    QTest::newRow("concatenations read where they are built")
+        << "Dim calls\nFunction Counted()\ncalls = calls + 1\nCounted = calls\nEnd Function\n"
+           "r = \"\"\nFor n = 1 To 12 Step 5\n"
+           "r = r & Right(\"000\" & (n * 7), 3) & \",\" & Len(n & \"ab\") & \";\"\nNext\nShow r\n"
+           "a = \"x\"\nb = \"y\"\nz = Null\nIf a & b = \"xy\" Then Show \"compared\"\n"
+           "Show IsNull(Right(z & z, 1)) & IsNull(Len(z & z)) & Len(a & z) & "
+           "Right(a & 2.5 & True, 5)\nSelect Case a & b\nCase \"yx\": Show \"no\"\n"
+           "Case \"xy\": Show \"selected\"\nEnd Select\nx = a & b\na = \"changed\"\nShow x & a\n"
+           "For i = 1 To 3\nx = String(i * 30, \"q\") & i\nShow Len(x) & Right(x, 2)\nNext\n"
+           "calls = 0\nShow Right(\"0\" & Counted(), 1) & Right(\"0\" & Counted(), 1) & calls\n"
+           "Show Len((\"a\" & b) & (\"c\" & (b & a))) & Mid((\"a\" & b) & (\"c\" & (b & a)), 2, "
+           "3)\n"
+           "big = String(3000, \"b\")\nFor i = 1 To 2\nShow Len(big & big & i) & Right(big & i, "
+           "2)\n"
+           "Next\nOn Error Resume Next\nw = Array(1)\nn = Len(\"a\" & w)\nShow Err.Number\n"
+           "Err.Clear\nn = Right(\"0\" & CStr(Null), 1)\nShow Err.Number\nErr.Clear\nn = 300\n"
+           "n = Len(\"a\" & Chr(n))\nShow Err.Number"
+        << "007,3;042,3;077,4;|compared|TrueTrue15True|selected|xychanged|31q1|61q2|91q3|122|"
+           "11ycy|6001b1|6001b2|13|94|5";
     QTest::newRow("Const") << "Const MAXCOUNT = 3\nFor j = 1 To MAXCOUNT: Show j: Next"
                            << "1|2|3";
     QTest::newRow("Const cannot be assigned") << "Const c = 1\nc = 2"
