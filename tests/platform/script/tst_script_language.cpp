@@ -1482,6 +1482,16 @@ void TestScriptLanguage::procedures_data() {
     // one type, a number of another type or a text turning every element into a value, ReDim
     // Preserve cutting off and giving back elements, copies kept apart, a swap of a number with
     // an Empty element, For Each, an element passed by reference, and Erase.
+    // Elements passed to by-reference parameters are copied back when the call ends: two, three
+    // (more than a call holds where it runs), of one and of two dimensions, in order.
+    QTest::newRow("elements passed by reference")
+        << "Sub Swap(a, b)\nt = a: a = b: b = t\nEnd Sub\n"
+           "Sub Rotate(a, b, c)\nt = a: a = b: b = c: c = t\nEnd Sub\n"
+           "Sub Main()\nDim x(3)\nx(0) = \"p\": x(1) = \"q\": x(2) = \"r\": x(3) = \"s\"\n"
+           "Swap x(0), x(3)\nRotate x(0), x(1), x(2)\nShow x(0) & x(1) & x(2) & x(3)\n"
+           "Dim m(1, 1)\nm(0, 1) = 5: m(1, 0) = 7\nRotate m(0, 1), m(1, 0), x(3)\n"
+           "Show m(0, 1) & m(1, 0) & x(3)\nEnd Sub\nMain"
+        << "qrsp|7p5";
     QTest::newRow("large arrays of numbers")
         << "Sub Bump(x)\nx = x + 1\nEnd Sub\n"
            "Sub Main()\nDim a(5000)\na(1) = True\na(2) = False\n"
