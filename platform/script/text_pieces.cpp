@@ -13,6 +13,9 @@ namespace vb::script {
 
 namespace {
 
+// The longest text for which room is kept from one build to the next.
+constexpr qsizetype ShortText = 4096;
+
 // Appends `piece` unless the text would grow past `most` characters; its length either way.
 qsizetype appendWithin(QString& text, QStringView piece, qsizetype most) {
     if (text.size() + piece.size() <= most)
@@ -271,8 +274,7 @@ bool ConcatenationExpression::textInPlace(Frame& frame, QStringView& text) const
     if (!piecesInPlace_)
         return false;
     // A long text is made anew each time, as evaluating makes it, rather than kept.
-    constexpr qsizetype MostKept = 4096;
-    if (built_.capacity() > MostKept) {
+    if (built_.capacity() > ShortText) {
         built_ = QString();
         return false;
     }
@@ -316,6 +318,10 @@ bool AppendStatement::appendToOwnVariable(Frame& frame) const {
         return false;
     QString& text = own->mutableString();
     const qsizetype before = text.size();
+    // A text built afresh on each pass (line = "" and then appends) is given the room this
+    // append reached last time at once, rather than growing to it step by step.
+    if (before < reached_ && reached_ <= ShortText && text.capacity() < reached_)
+        text.reserve(reached_);
     const qsizetype most = frame.runtime.limits.maxStringLength;
     qint64 added = 0;
     try {
@@ -328,6 +334,7 @@ bool AppendStatement::appendToOwnVariable(Frame& frame) const {
         }
         frame.runtime.checkTextLength(before + added);
         frame.runtime.chargeWork(added);
+        reached_ = text.size();
     } catch (...) {
         text.truncate(before);
         throw;

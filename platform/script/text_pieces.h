@@ -92,6 +92,8 @@ private:
     const std::vector<ExpressionPtr> pieces_;
     std::vector<TextPiece> ownPieces_;
     const bool piecesNameTarget_;
+    // The length the text reached when this statement last appended to it.
+    mutable qsizetype reached_ = 0;
 };
 
 } // namespace vb::script

@@ -848,6 +848,12 @@ void TestScriptLanguage::statements_data() {
            "n = Len(\"a\" & Chr(n))\nShow Err.Number"
         << "007,3;042,3;077,4;|compared|TrueTrue15True|selected|xychanged|31q1|61q2|91q3|122|"
            "11ycy|6001b1|6001b2|13|94|5";
+    // A text built afresh on each pass by appends, another variable keeping the text of the
+    // pass before (or a part of it, which the new text starts from).
+    QTest::newRow("texts built afresh on each pass")
+        << "line = \"\"\nFor r = 1 To 4\nprev = line\nline = Left(prev, 1)\n"
+           "For c = 1 To r * 2\nline = line & c & \",\"\nNext\nShow prev & \"/\" & line\nNext"
+        << "/1,2,|1,2,/11,2,3,4,|11,2,3,4,/11,2,3,4,5,6,|11,2,3,4,5,6,/11,2,3,4,5,6,7,8,";
     QTest::newRow("Const") << "Const MAXCOUNT = 3\nFor j = 1 To MAXCOUNT: Show j: Next"
                            << "1|2|3";
     QTest::newRow("Const cannot be assigned") << "Const c = 1\nc = 2"
