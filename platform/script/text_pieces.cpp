@@ -271,17 +271,18 @@ ScriptValue ConcatenationExpression::evaluate(Frame& frame) const {
 }
 
 bool ConcatenationExpression::textInPlace(Frame& frame, QStringView& text) const {
-    if (!piecesInPlace_)
-        return false;
-    // A long text is made anew each time, as evaluating makes it, rather than kept.
-    if (built_.capacity() > ShortText) {
-        built_ = QString();
+    // A long text is made anew each time, as evaluating makes it, rather than kept: while the
+    // last text this node made was long, it is evaluated.
+    if (!piecesInPlace_ || lastLength_ > ShortText) {
+        if (built_.capacity() > ShortText)
+            built_ = QString();
         return false;
     }
     built_.truncate(0);
     size_t noTextPiece = 0;
     if (build<true>(frame, built_, noTextPiece) != Built::Text)
         return false;
+    lastLength_ = built_.size();
     text = built_;
     return true;
 }

@@ -69,7 +69,8 @@ private:
     std::vector<ExpressionPtr> pieces_;
     std::vector<TextPiece> textPieces_;
     bool piecesInPlace_ = false;
-    // The length the last text made had, reserved for the next one.
+    // The length the last text made or built had: room reserved for the next one made, and
+    // while it is long, the text is not built in place.
     mutable qsizetype lastLength_ = 0;
     // The text built in place, its room kept for the next.
     mutable QString built_;
