@@ -10,6 +10,7 @@
 #include "script_error.h"
 
 #include <QTime>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -469,28 +470,39 @@ ScriptValue builtinReplace(Runtime& runtime, Arguments a) {
     if (count < -1)
         invalidArgument();
     const Qt::CaseSensitivity mode = a.size() > 5 ? compareMode(a[5]) : Qt::CaseSensitive;
-    if (a[0].isNull() || a[1].isNull() || a[2].isNull())
+    if (a.isNull(0) || a.isNull(1) || a.isNull(2))
         return ScriptValue::null();
-    const QString source = textOf(a[0]).mid(start - 1);
-    const QString find = textOf(a[1]);
-    const QString with = textOf(a[2]);
-    if (find.isEmpty() || count == 0)
-        return ScriptValue::text(source);
+    QString convertedSource;
+    QString convertedFind;
+    QString convertedWith;
+    const QStringView source = a.text(0, convertedSource).mid(start - 1);
+    const QStringView find = a.text(1, convertedFind);
+    const QStringView with = a.text(2, convertedWith);
+    qsizetype at = find.isEmpty() || count == 0 ? -1 : source.indexOf(find, 0, mode);
+    // Nothing to replace: the text from `start` on, the argument's own text when that is all of
+    // it.
+    if (at < 0) {
+        if (!find.isEmpty() && count != 0)
+            runtime.chargeWork(source.size());
+        if (const ScriptValue* whole = a.textValue(0); whole && start == 1)
+            return *whole;
+        return ScriptValue::textPart(source);
+    }
     QString result;
+    result.reserve(source.size());
     qsizetype from = 0;
     qint32 done = 0;
-    while (count == -1 || done < count) {
-        const qsizetype at = source.indexOf(find, from, mode);
-        if (at < 0)
-            break;
+    while (at >= 0) {
         runtime.checkTextLength(result.size() + (at - from) + with.size());
-        result += QStringView(source).mid(from, at - from);
+        result += source.mid(from, at - from);
         result += with;
         from = at + find.size();
-        ++done;
+        if (++done == count)
+            break;
+        at = source.indexOf(find, from, mode);
     }
     runtime.checkTextLength(result.size() + (source.size() - from));
-    result += QStringView(source).mid(from);
+    result += source.mid(from);
     runtime.chargeWork(result.size());
     return ScriptValue::text(std::move(result));
 }
@@ -541,6 +553,14 @@ ScriptValue builtinStrComp(Runtime&, Arguments a) {
     return ScriptValue::integer(order < 0 ? -1 : (order > 0 ? 1 : 0));
 }
 
+ScriptValue textArray(Runtime& runtime, std::span<const QStringView> items) {
+    ScriptValue result = makeArray(runtime, {ScriptArray::Dimension{0, qint32(items.size()) - 1}});
+    ScriptArray& array = result.mutableArray();
+    for (size_t i = 0; i < items.size(); ++i)
+        array.storeItem(qint64(i), ScriptValue::textPart(items[i]));
+    return result;
+}
+
 ScriptValue textArray(Runtime& runtime, const QStringList& items) {
     ScriptValue result = makeArray(runtime, {ScriptArray::Dimension{0, qint32(items.size()) - 1}});
     ScriptArray& array = result.mutableArray();
@@ -549,20 +569,26 @@ ScriptValue textArray(Runtime& runtime, const QStringList& items) {
     return result;
 }
 
+// Split(text[, delimiter[, limit[, compare]]]): the parts between the delimiters, each made
+// once from where it lies in the text, as a new array from 0.
 ScriptValue builtinSplit(Runtime& runtime, Arguments a) {
-    const QString delimiter = a.size() > 1 ? textOf(nullIsInvalid(a[1])) : QStringLiteral(" ");
+    if (a.size() > 1 && a.isNull(1))
+        throw ScriptError(ScriptErrorNumber::InvalidUseOfNull);
+    QString convertedDelimiter;
+    const QStringView delimiter = a.size() > 1 ? a.text(1, convertedDelimiter) : QStringView(u" ");
     const qint32 limit = a.size() > 2 ? longOf(a[2]) : -1;
     if (limit < -1)
         invalidArgument();
     const Qt::CaseSensitivity mode = a.size() > 3 ? compareMode(a[3]) : Qt::CaseSensitive;
-    if (a[0].isNull())
+    if (a.isNull(0))
         return a[0];
-    const QString source = textOf(a[0]);
-    QStringList items;
+    QString convertedSource;
+    const QStringView source = a.text(0, convertedSource);
+    QVarLengthArray<QStringView, 32> items;
     if (source.isEmpty() || limit == 0)
         return textArray(runtime, items);
     if (delimiter.isEmpty())
-        return textArray(runtime, {source});
+        return textArray(runtime, std::span(&source, 1));
     qsizetype from = 0;
     while (limit == -1 || items.size() < limit - 1) {
         const qsizetype at = source.indexOf(delimiter, from, mode);

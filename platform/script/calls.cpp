@@ -49,6 +49,9 @@ struct CopyBack {
     ElementReference element;
     int slot = 0;
 };
+// A call's copy-backs, the first few held where the call runs: passing an element, as in
+// Scaled(readings(i), 1.5) or Swap a(i), a(j), allocates nothing.
+using CopyBacks = QVarLengthArray<CopyBack, 2>;
 
 } // namespace
 
@@ -75,15 +78,13 @@ inline void bindValue(Frame& caller, const Procedure::Parameter& parameter,
 // ends) or an expression: the rare cases, kept out of the call's common path.
 void bindElementOrValue(Frame& caller, const Procedure::Parameter& parameter,
                         const Argument& argument, ScriptValue* locals, ScriptValue** references,
-                        std::unique_ptr<std::vector<CopyBack>>& copyBacks) {
+                        CopyBacks& copyBacks) {
     if (parameter.referenceIndex >= 0 && !argument.byValue && argument.mayNameElement) {
         ElementReference element;
         if (argument.expression->element(caller, element)) {
             locals[parameter.slot] = element.array->arrayValue()->at(element.indexes);
             references[parameter.referenceIndex] = &locals[parameter.slot];
-            if (!copyBacks)
-                copyBacks = std::make_unique<std::vector<CopyBack>>();
-            copyBacks->push_back({std::move(element), parameter.slot});
+            copyBacks.append({std::move(element), parameter.slot});
             return;
         }
     }
@@ -99,7 +100,7 @@ Q_ALWAYS_INLINE ScriptValue runProcedure(Frame& caller, const Procedure& procedu
     CallGuard call(runtime);
     FrameValues values(runtime.frames, procedure.slotCount);
     ScriptValue* locals = values.data();
-    std::unique_ptr<std::vector<CopyBack>> copyBacks; // made only for an element argument
+    CopyBacks copyBacks;
 
     const Procedure::Parameter* parameters = procedure.parameters.data();
     const size_t count = arguments.size();
@@ -126,11 +127,9 @@ Q_ALWAYS_INLINE ScriptValue runProcedure(Frame& caller, const Procedure& procedu
 
     Frame frame{runtime, locals, references, false};
     procedure.body.run(frame);
-    if (copyBacks) {
-        for (CopyBack& copy : *copyBacks) {
-            if (copy.element.array->isArray())
-                storeElement(*copy.element.array, copy.element.indexes, locals[copy.slot]);
-        }
+    for (CopyBack& copy : copyBacks) {
+        if (copy.element.array->isArray())
+            storeElement(*copy.element.array, copy.element.indexes, locals[copy.slot]);
     }
     return procedure.isFunction ? std::move(locals[0]) : ScriptValue();
 }

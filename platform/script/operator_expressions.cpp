@@ -118,9 +118,14 @@ public:
         leftStoredText_ = leftText_ && !left_->alwaysEvaluated();
         if (rightText_ && (op == Operator::Equal || op == Operator::NotEqual))
             leftCall_ = dynamic_cast<const BuiltinCallExpression*>(left_.get());
-        bothStored_ = isComparison(op) && !rightWhole_ && left_->mayBeWholeInPlace() &&
-                      !left_->isWholeArithmetic() && right_->mayBeWholeInPlace() &&
-                      !right_->isWholeArithmetic();
+        // Both operands may be whole numbers had without evaluating: read where they are
+        // stored, or worked from such (whole-number arithmetic, the length of a text). A
+        // variable beside a whole-number constant is compared by the step before.
+        const bool wholeOperands = isComparison(op) && left_->mayBeWholeInPlace() &&
+                                   right_->mayBeWholeInPlace() &&
+                                   !(rightWhole_ && !leftArithmetic_);
+        bothStored_ = wholeOperands && !leftArithmetic_ && !rightArithmetic_;
+        wholeWorked_ = wholeOperands && !bothStored_;
         static_assert(!flattened || (wholeArithmetic && nested));
         Q_ASSERT(flattened == bool(formula_));
     }
@@ -245,14 +250,14 @@ public:
             }
             // a(j) > a(j + 1), as a sort compares two elements: two whole numbers read where
             // they are stored, which reading cannot change.
-            if (bothStored_ && tryStored_) {
+            if (bothStored_ && tryCompared_) {
                 if (const TypedWhole left = left_->storedWholeNumberTyped(frame); left.found) {
                     if (const TypedWhole right = right_->storedWholeNumberTyped(frame); right.found)
                         return compared<op>(left.value, right.value);
                 }
                 // An operand holds something else (c = Int(Sqr(x)) is a Double): the general
                 // comparison says when to try again.
-                tryStored_ = false;
+                tryCompared_ = false;
             }
             // c = "a" or Mid(t, i, 1) = "a", as a scan tests a character: the text compared
             // where it lies.
@@ -268,6 +273,12 @@ public:
                 if (bool same = false;
                     leftCall_ && leftCall_->caseChangedEquals(frame, *rightText_, same))
                     return op == Operator::Equal ? same : !same;
+            }
+            // Len(w) > longest, c * c = square: two whole numbers as above, one of them worked
+            // from such numbers.
+            if (wholeWorked_ && tryCompared_) {
+                if (bool result = false; workedWholeTruth(frame, result))
+                    return result;
             }
             return truthOfOperands(frame);
         } else {
@@ -300,10 +311,26 @@ private:
         else
             return withOperands(frame, operation, operands == Operands::LeftEvaluated);
     }
+    // The comparison of operands that are whole numbers had without evaluating, one of them
+    // worked (arithmetic, a length); false, having changed nothing that matters, when one is
+    // not.
+    Q_NEVER_INLINE bool workedWholeTruth(Frame& frame, bool& result) const {
+        if (const TypedWhole left = operandWhole(*left_, leftArithmetic_, frame); left.found) {
+            if (const TypedWhole right = operandWhole(*right_, rightArithmetic_, frame);
+                right.found) {
+                result = compared<op>(left.value, right.value);
+                return true;
+            }
+        }
+        // An operand is something else (a product past the Long range, a Double): the
+        // general comparison says when to try again.
+        tryCompared_ = false;
+        return false;
+    }
     Q_NEVER_INLINE bool truthOfOperands(Frame& frame) const {
         const auto operation = [&](const ScriptValue& left, const ScriptValue& right) {
-            if (bothStored_)
-                tryStored_ = isStoredWhole(left) && isStoredWhole(right);
+            if (bothStored_ || wholeWorked_)
+                tryCompared_ = isStoredWhole(left) && isStoredWhole(right);
             bool result = false;
             if (quickComparison<op>(left, right, result))
                 return result;
@@ -365,10 +392,11 @@ private:
     // whether it is one read where it is stored (a variable, an element) rather than cut.
     bool leftText_ = false;
     bool leftStoredText_ = false;
-    // A comparison of two operands read in place that may both be whole numbers, and whether
-    // they were when last compared.
+    // A comparison of two operands that may both be whole numbers had without evaluating:
+    // both read in place, or one worked from such; and whether they were when last compared.
     bool bothStored_ = false;
-    mutable bool tryStored_ = true;
+    bool wholeWorked_ = false;
+    mutable bool tryCompared_ = true;
     static bool isStoredWhole(const ScriptValue& value) {
         return value.type() == ScriptType::Integer || value.type() == ScriptType::Long;
     }

@@ -13,6 +13,9 @@ namespace vb::script {
 
 namespace {
 
+// The longest text for which room is kept from one build to the next.
+constexpr qsizetype ShortText = 4096;
+
 // Appends `piece` unless the text would grow past `most` characters; its length either way.
 qsizetype appendWithin(QString& text, QStringView piece, qsizetype most) {
     if (text.size() + piece.size() <= most)
@@ -78,6 +81,86 @@ TextPiece::TextPiece(const Expression& piece)
     }
 }
 
+namespace {
+
+// Appends the text concatenation makes of a value found or evaluated for a piece.
+AppendedPiece appendValue(const ScriptValue& value, bool textConversion, QString& text,
+                          qsizetype most) {
+    switch (value.type()) {
+    case ScriptType::String:
+        return {appendWithin(text, value.stringValue(), most)};
+    case ScriptType::Integer:
+    case ScriptType::Long:
+    case ScriptType::Byte:
+        return {appendWholeNumber(text, wholeValue(value), most)};
+    case ScriptType::Null:
+        if (textConversion)
+            throw ScriptError(ScriptErrorNumber::InvalidUseOfNull);
+        return {0, true};
+    case ScriptType::Object:
+    case ScriptType::Array:
+        return {0, false, true};
+    default:
+        break;
+    }
+    return {appendWithin(text, textOf(value), most)};
+}
+
+// Appends a piece read without evaluating anything: a constant, a character of a code, a text
+// or a part of one where it lies, a case change of such, a stored value, whole-number
+// arithmetic; false, having changed nothing that matters, when it must be evaluated (or
+// raises an error, which evaluating it raises in its turn).
+bool appendPieceInPlace(Frame& frame, const TextPiece& piece, QString& text, qsizetype most,
+                        AppendedPiece& appended) {
+    if (piece.constantText) {
+        appended = {appendWithin(text, *piece.constantText, most)};
+        return true;
+    }
+    if (piece.characterCode) {
+        const TypedWhole code = piece.characterCode->wholeNumberTyped(frame);
+        if (!code.found || code.value < 0 || code.value > 255)
+            return false;
+        const QChar character(char16_t(code.value));
+        appended = {appendWithin(text, QStringView(&character, 1), most)};
+        return true;
+    }
+    if (piece.cutInPlace || piece.caseChanged) {
+        QStringView part;
+        if (piece.cutInPlace) {
+            if (!piece.value->textInPlace(frame, part))
+                return false;
+            appended = {appendWithin(text, part, most)};
+            return true;
+        }
+        if (!piece.caseChanged->textInPlace(frame, part) ||
+            !appendAsciiCaseChanged(text, part, piece.upper, most))
+            return false;
+        appended = {part.size()};
+        return true;
+    }
+    if (const ScriptValue* stored = piece.value->inPlace(frame)) {
+        if (stored->isNull() && piece.textConversion)
+            return false;
+        appended = appendValue(*stored, false, text, most);
+        return true;
+    }
+    if (!piece.value->isWholeArithmetic())
+        return false;
+    const TypedWhole whole = piece.value->wholeNumberTyped(frame);
+    if (!whole.found)
+        return false;
+    appended = {appendWholeNumber(text, whole.value, most)};
+    return true;
+}
+
+// The piece can be appended without evaluating anything, when what it reads allows.
+bool mayAppendInPlace(const TextPiece& piece) {
+    return piece.constantText || piece.characterCode || piece.cutInPlace || piece.caseChanged ||
+           !piece.value->alwaysEvaluated() || piece.value->isWholeArithmetic();
+}
+
+} // namespace
+
 AppendedPiece appendTextPiece(Frame& frame, const TextPiece& piece, QString& text, qsizetype most) {
     if (piece.constantText)
         return {appendWithin(text, *piece.constantText, most)};
@@ -97,80 +180,111 @@ AppendedPiece appendTextPiece(Frame& frame, const TextPiece& piece, QString& tex
     if (QStringView part; piece.caseChanged && piece.caseChanged->textInPlace(frame, part) &&
                           appendAsciiCaseChanged(text, part, piece.upper, most))
         return {part.size()};
-    const ScriptValue* stored = piece.value->inPlace(frame);
-    ScriptValue evaluated;
-    if (!stored) {
-        evaluated = piece.value->evaluate(frame);
-        stored = &evaluated;
-    }
-    switch (stored->type()) {
-    case ScriptType::String:
-        return {appendWithin(text, stored->stringValue(), most)};
-    case ScriptType::Integer:
-    case ScriptType::Long:
-    case ScriptType::Byte:
-        return {appendWholeNumber(text, wholeValue(*stored), most)};
-    case ScriptType::Null:
-        if (piece.textConversion)
-            throw ScriptError(ScriptErrorNumber::InvalidUseOfNull);
-        return {0, true};
-    case ScriptType::Object:
-    case ScriptType::Array:
-        return {0, false, true};
-    default:
-        break;
-    }
-    return {appendWithin(text, textOf(*stored), most)};
+    if (const ScriptValue* stored = piece.value->inPlace(frame))
+        return appendValue(*stored, piece.textConversion, text, most);
+    return appendValue(piece.value->evaluate(frame), piece.textConversion, text, most);
 }
 
 ConcatenationExpression::ConcatenationExpression(SourceLocation location,
                                                  std::vector<ExpressionPtr> pieces)
     : Expression(location)
     , pieces_(std::move(pieces)) {
-    for (const ExpressionPtr& piece : pieces_)
+    piecesInPlace_ = true;
+    for (const ExpressionPtr& piece : pieces_) {
         textPieces_.emplace_back(*piece);
+        piecesInPlace_ = piecesInPlace_ && mayAppendInPlace(textPieces_.back());
+    }
 }
 
 std::vector<ExpressionPtr> ConcatenationExpression::takePieces() {
     textPieces_.clear();
+    piecesInPlace_ = false;
     return std::move(pieces_);
 }
 
-ScriptValue ConcatenationExpression::evaluate(Frame& frame) const {
+template <bool inPlace>
+ConcatenationExpression::Built ConcatenationExpression::build(Frame& frame, QString& text,
+                                                              size_t& noTextPiece) const {
     Runtime& runtime = frame.runtime;
     const qsizetype most = runtime.limits.maxStringLength;
-    QString text;
-    // Room for a text as long as the last one and a few characters more, so that a text a
-    // little longer than the last is still made in one allocation.
-    constexpr qsizetype Slack = 16;
-    text.reserve(lastLength_ + Slack);
     bool allNull = true;
     qint64 length = 0;
+    // The work each step is counted by, counted once the text is built in place: should a
+    // piece have to be evaluated after all, evaluating counts it.
+    QVarLengthArray<qint64, 8> steps;
     for (size_t i = 0; i < textPieces_.size(); ++i) {
         const TextPiece& piece = textPieces_[i];
-        const AppendedPiece appended =
-            appendTextPiece(frame, piece, text, length <= most ? most : -1);
+        const qsizetype within = length <= most ? most : -1;
+        AppendedPiece appended;
+        if constexpr (inPlace) {
+            if (!appendPieceInPlace(frame, piece, text, within, appended))
+                return Built::Evaluate;
+        } else {
+            appended = appendTextPiece(frame, piece, text, within);
+        }
         if (appended.noText) {
-            // The operator evaluates its right operand before it finds that its left one has
-            // no text: so does the first step here.
-            if (i == 0) {
-                QString next;
-                appendTextPiece(frame, textPieces_[1], next, most);
-            }
-            throw ScriptError(ScriptErrorNumber::TypeMismatch);
+            noTextPiece = i;
+            return Built::NoText;
         }
         length += appended.length;
         allNull = allNull && appended.null;
         // Each step of the operator is held to the bound and counted by the text it makes.
         if (i > 0 && !allNull) {
             runtime.checkTextLength(length);
-            runtime.chargeWork(length);
+            if constexpr (inPlace)
+                steps.append(length);
+            else
+                runtime.chargeWork(length);
         }
     }
     if (allNull)
+        return Built::AllNull;
+    for (const qint64 step : steps)
+        runtime.chargeWork(step);
+    return Built::Text;
+}
+
+ScriptValue ConcatenationExpression::evaluate(Frame& frame) const {
+    QString text;
+    // Room for a text as long as the last one and a few characters more, so that a text a
+    // little longer than the last is still made in one allocation.
+    constexpr qsizetype Slack = 16;
+    text.reserve(lastLength_ + Slack);
+    size_t noTextPiece = 0;
+    switch (build<false>(frame, text, noTextPiece)) {
+    case Built::NoText:
+        // The operator evaluates its right operand before it finds that its left one has no
+        // text: so does the first step here.
+        if (noTextPiece == 0) {
+            QString next;
+            appendTextPiece(frame, textPieces_[1], next, frame.runtime.limits.maxStringLength);
+        }
+        throw ScriptError(ScriptErrorNumber::TypeMismatch);
+    case Built::AllNull:
         return ScriptValue::null();
+    case Built::Text:
+    case Built::Evaluate:
+        break;
+    }
     lastLength_ = text.size();
     return ScriptValue::text(std::move(text));
+}
+
+bool ConcatenationExpression::textInPlace(Frame& frame, QStringView& text) const {
+    // A long text is made anew each time, as evaluating makes it, rather than kept: while the
+    // last text this node made was long, it is evaluated.
+    if (!piecesInPlace_ || lastLength_ > ShortText) {
+        if (built_.capacity() > ShortText)
+            built_ = QString();
+        return false;
+    }
+    built_.truncate(0);
+    size_t noTextPiece = 0;
+    if (build<true>(frame, built_, noTextPiece) != Built::Text)
+        return false;
+    lastLength_ = built_.size();
+    text = built_;
+    return true;
 }
 
 ExpressionPtr makeConcatenation(SourceLocation location, ExpressionPtr left, ExpressionPtr right) {
@@ -205,6 +319,10 @@ bool AppendStatement::appendToOwnVariable(Frame& frame) const {
         return false;
     QString& text = own->mutableString();
     const qsizetype before = text.size();
+    // A text built afresh on each pass (line = "" and then appends) is given the room this
+    // append reached last time at once, rather than growing to it step by step.
+    if (before < reached_ && reached_ <= ShortText && text.capacity() < reached_)
+        text.reserve(reached_);
     const qsizetype most = frame.runtime.limits.maxStringLength;
     qint64 added = 0;
     try {
@@ -217,6 +335,7 @@ bool AppendStatement::appendToOwnVariable(Frame& frame) const {
         }
         frame.runtime.checkTextLength(before + added);
         frame.runtime.chargeWork(added);
+        reached_ = text.size();
     } catch (...) {
         text.truncate(before);
         throw;

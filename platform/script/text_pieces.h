@@ -49,14 +49,31 @@ class ConcatenationExpression final : public Expression {
 public:
     ConcatenationExpression(SourceLocation location, std::vector<ExpressionPtr> pieces);
     ScriptValue evaluate(Frame& frame) const override;
+    // When every piece is read without evaluating anything (Right("000" & n, 3), Len(a & b),
+    // a & b = "xy"), the text is built in a text this node keeps and reuses, and read there:
+    // it holds until the node is read again.
+    bool textInPlace(Frame& frame, QStringView& text) const override;
+    bool mayBeTextInPlace() const override { return piecesInPlace_; }
     // The pieces, given up to a concatenation that takes this one as its first piece.
     std::vector<ExpressionPtr> takePieces();
 
 private:
+    // What building the pieces came to: a text, Null (every piece Null), a piece with no text
+    // (an array or an object), or, building in place, a piece that must be evaluated.
+    enum class Built : quint8 { Text, AllNull, NoText, Evaluate };
+    // The pieces appended onto `text` in order, as the operator joins them step by step; in
+    // place, without evaluating any.
+    template <bool inPlace>
+    Built build(Frame& frame, QString& text, size_t& noTextPiece) const;
+
     std::vector<ExpressionPtr> pieces_;
     std::vector<TextPiece> textPieces_;
-    // The length the last text made had, reserved for the next one.
+    bool piecesInPlace_ = false;
+    // The length the last text made or built had: room reserved for the next one made, and
+    // while it is long, the text is not built in place.
     mutable qsizetype lastLength_ = 0;
+    // The text built in place, its room kept for the next.
+    mutable QString built_;
 };
 
 // a & b: one concatenation of the pieces of both, a concatenation on the left giving up its own.
@@ -76,6 +93,8 @@ private:
     const std::vector<ExpressionPtr> pieces_;
     std::vector<TextPiece> ownPieces_;
     const bool piecesNameTarget_;
+    // The length the text reached when this statement last appended to it.
+    mutable qsizetype reached_ = 0;
 };
 
 } // namespace vb::script

@@ -120,6 +120,10 @@ void TestScriptBounds::bounds_data() {
     QTest::newRow("appending, 7") << "Do\ns = s & \"abc\"\nLoop" << shortTexts << 7;
     QTest::newRow("Replace growing a text, 7")
         << "s = Replace(Space(100), \" \", Space(20))" << shortTexts << 7;
+    QTest::newRow("measuring a joined text past it, 7")
+        << "s = Space(600)\nn = Len(s & s)" << shortTexts << 7;
+    QTest::newRow("comparing a joined text past it, 7")
+        << "s = Space(600)\nIf s & s = \"x\" Then n = 1" << shortTexts << 7;
     QTest::newRow("huge Space, 7") << "s = Space(2000000000)" << defaults << 7;
 
     QTest::newRow("arrays nested in arrays, 28")

@@ -784,6 +784,76 @@ void TestScriptLanguage::statements_data() {
            "a = Mid(u, 1, 5)\nShow a & Len(a)\na = Right(a, 0)\nShow \"[\" & a & \"]\"\n"
            "a = Left(b, -1)"
         << "hello/hello world|ello|ow|xyz125|[]|Error 5 at 16";
+    // Replace and Split read their texts where they lie (a variable, a constant, a part cut
+    // from a text, a number's text): a text with nothing replaced is the same text and stays
+    // apart from the variable it came from; a start past the first character, a count, a
+    // comparison ignoring case, empty and Null arguments, empty parts and a limit.
+    QTest::newRow("Replace and Split of texts where they lie")
+        << "t = \"one two two three\"\nu = Replace(t, \"zz\", \"y\")\nu = u & \"!\"\n"
+           "Show t & \"/\" & u\nShow Replace(t, \"two\", \"2\", 6) & \"/\" & "
+           "Replace(t, \"TWO\", \"2\", 1, 1, 1) & \"/\" & Replace(t, \"two\", \"2\", 1, 0)\n"
+           "Show \"[\" & Replace(t, \"\", \"x\") & \"][\" & Replace(t, \"e\", \"E\", 30) & \"][\" "
+           "& "
+           "Replace(t, \"q\", \"E\", 9) & \"]\"\nShow Replace(12321, 2, \"x\") & \"/\" & "
+           "Replace(Mid(t, 5, 7), \"w\", \"W\") & \"/\" & IsNull(Replace(t, Null, \"a\"))\n"
+           "Show Replace(Mid(t, 5), Mid(t, 6, 1), Left(t, 1), 2)\np = Split(Mid(t, 5), \" \")\n"
+           "Show UBound(p) & \":\" & Join(p, \"/\")\np = Split(\",a,,b\", \",\")\n"
+           "Show UBound(p) & \":\" & Join(p, \"/\") & \":\" & Len(p(0))\n"
+           "p = Split(\"aXbxc\", \"x\", -1, 1)\nShow UBound(p) & \":\" & Join(p, \"/\")\n"
+           "p = Split(\"a--b--c--d\", \"--\", 3)\nShow UBound(p) & \":\" & Join(p, \"/\")\n"
+           "Show UBound(Split(\"\")) & \":\" & UBound(Split(\"abc\", \"\")) & \":\" & "
+           "UBound(Split(1.5, \".\")) & \":\" & IsNull(Split(Null))\n"
+           "Show UBound(Split(Left(t, 3))) & Split(Left(t, 3))(0)\nShow Split(\"a\", Null)"
+        << "one two two three/one two two three!|wo 2 three/one 2 two three/one two two three|"
+           "[one two two three][][two three]|1x3x1/tWo tWo/True|oo too three|2:two/two/three|"
+           "3:/a//b:0|2:a/b/c|2:a/b/c--d|-1:0:1:True|0one|Error 94 at 19";
+    // Conditions comparing whole numbers worked without making values (the length of a text,
+    // products, remainders) with the general rules wherever those decide: Null and Empty
+    // operands, a product past the Long range, Integer products past the Integer range,
+    // Doubles and texts beside whole numbers, and a division by zero.
+    QTest::newRow("conditions comparing worked whole numbers")
+        << "r = \"\"\nFor Each w In Array(\"ab\", \"\", Null, \"abcd\", 12, Empty)\n"
+           "If Len(w) > 1 Then r = r & \"L\" Else r = r & \"s\"\n"
+           "If Len(w) = Len(\"abcd\") Then r = r & \"=\"\nNext\nShow r\na = 50000\n"
+           "If a * a > 2000000000 Then Show \"big\" Else Show \"small\"\nx = CInt(200)\n"
+           "If x * x = 40000 Then Show \"Integer\" Else Show \"no\"\nr = \"\"\n"
+           "For Each v In Array(2.5, 3, 1.5, 4, Null, Empty, \"3\", CLng(3))\n"
+           "If v * 2 > 5 Then r = r & \"T\" Else r = r & \"F\"\n"
+           "If v Mod 3 = 0 Then r = r & \"0\" Else r = r & \"-\"\nNext\nShow r\nn = 0\n"
+           "For i = 1 To 30\nIf i * i Mod 7 = (2 * i + 1) Mod 7 Then n = n + i\nNext\nShow n\n"
+           "If (a Mod 0) = 1 Then Show \"never\""
+        << "LssL=Ls|big|Integer|F-T0F-T-F-F0T0T0|120|Error 11 at 22";
+    // A concatenation of pieces read without evaluating, itself read where it was built (cut,
+    // measured, compared, tested by Select Case, assigned), answers as the text made: Null
+    // pieces, numbers, Booleans and Doubles, a variable assigned the joined text keeping it when
+    // a piece's variable changes, texts longer than a short one, nested concatenations, texts
+    // longer than the room kept, a piece that must be evaluated once (a call), and the errors
+    // of an array piece, CStr of Null and Chr past its range.
+    QTest::newRow("concatenations read where they are built")
+        << "Dim calls\nFunction Counted()\ncalls = calls + 1\nCounted = calls\nEnd Function\n"
+           "r = \"\"\nFor n = 1 To 12 Step 5\n"
+           "r = r & Right(\"000\" & (n * 7), 3) & \",\" & Len(n & \"ab\") & \";\"\nNext\nShow r\n"
+           "a = \"x\"\nb = \"y\"\nz = Null\nIf a & b = \"xy\" Then Show \"compared\"\n"
+           "Show IsNull(Right(z & z, 1)) & IsNull(Len(z & z)) & Len(a & z) & "
+           "Right(a & 2.5 & True, 5)\nSelect Case a & b\nCase \"yx\": Show \"no\"\n"
+           "Case \"xy\": Show \"selected\"\nEnd Select\nx = a & b\na = \"changed\"\nShow x & a\n"
+           "For i = 1 To 3\nx = String(i * 30, \"q\") & i\nShow Len(x) & Right(x, 2)\nNext\n"
+           "calls = 0\nShow Right(\"0\" & Counted(), 1) & Right(\"0\" & Counted(), 1) & calls\n"
+           "Show Len((\"a\" & b) & (\"c\" & (b & a))) & Mid((\"a\" & b) & (\"c\" & (b & a)), 2, "
+           "3)\n"
+           "big = String(3000, \"b\")\nFor i = 1 To 2\nShow Len(big & big & i) & Right(big & i, "
+           "2)\n"
+           "Next\nOn Error Resume Next\nw = Array(1)\nn = Len(\"a\" & w)\nShow Err.Number\n"
+           "Err.Clear\nn = Right(\"0\" & CStr(Null), 1)\nShow Err.Number\nErr.Clear\nn = 300\n"
+           "n = Len(\"a\" & Chr(n))\nShow Err.Number"
+        << "007,3;042,3;077,4;|compared|TrueTrue15True|selected|xychanged|31q1|61q2|91q3|122|"
+           "11ycy|6001b1|6001b2|13|94|5";
+    // A text built afresh on each pass by appends, another variable keeping the text of the
+    // pass before (or a part of it, which the new text starts from).
+    QTest::newRow("texts built afresh on each pass")
+        << "line = \"\"\nFor r = 1 To 4\nprev = line\nline = Left(prev, 1)\n"
+           "For c = 1 To r * 2\nline = line & c & \",\"\nNext\nShow prev & \"/\" & line\nNext"
+        << "/1,2,|1,2,/11,2,3,4,|11,2,3,4,/11,2,3,4,5,6,|11,2,3,4,5,6,/11,2,3,4,5,6,7,8,";
     QTest::newRow("Const") << "Const MAXCOUNT = 3\nFor j = 1 To MAXCOUNT: Show j: Next"
                            << "1|2|3";
     QTest::newRow("Const cannot be assigned") << "Const c = 1\nc = 2"
@@ -1418,6 +1488,16 @@ void TestScriptLanguage::procedures_data() {
     // one type, a number of another type or a text turning every element into a value, ReDim
     // Preserve cutting off and giving back elements, copies kept apart, a swap of a number with
     // an Empty element, For Each, an element passed by reference, and Erase.
+    // Elements passed to by-reference parameters are copied back when the call ends: two, three
+    // (more than a call holds where it runs), of one and of two dimensions, in order.
+    QTest::newRow("elements passed by reference")
+        << "Sub Swap(a, b)\nt = a: a = b: b = t\nEnd Sub\n"
+           "Sub Rotate(a, b, c)\nt = a: a = b: b = c: c = t\nEnd Sub\n"
+           "Sub Main()\nDim x(3)\nx(0) = \"p\": x(1) = \"q\": x(2) = \"r\": x(3) = \"s\"\n"
+           "Swap x(0), x(3)\nRotate x(0), x(1), x(2)\nShow x(0) & x(1) & x(2) & x(3)\n"
+           "Dim m(1, 1)\nm(0, 1) = 5: m(1, 0) = 7\nRotate m(0, 1), m(1, 0), x(3)\n"
+           "Show m(0, 1) & m(1, 0) & x(3)\nEnd Sub\nMain"
+        << "qrsp|7p5";
     QTest::newRow("large arrays of numbers")
         << "Sub Bump(x)\nx = x + 1\nEnd Sub\n"
            "Sub Main()\nDim a(5000)\na(1) = True\na(2) = False\n"
