@@ -557,7 +557,7 @@ void CircleAngles::DrawCircleArea() {
 
 void CircleAngles::DrawChord() {
     Values& v = values;
-    draw::text(20, 30, QStringLiteral("Radius  = ") + FormatLength(v.ChordRadius),
+    draw::text(20, 30, QStringLiteral("Radius = ") + FormatLength(v.ChordRadius),
                boldText(LightRed));
     filledCircle(500, 150, 100, Cyan, Cyan);
     const PenPoint p1 = phasor(2, 500, 150, 100, v.ChordAngle, LightCyan);
@@ -798,7 +798,7 @@ void CircleAngles::DrawSegmentArea() {
     draw::text(20, 235, QStringLiteral("b. Find area of isosceles triangle."), boldText(Red));
     draw::text(20, 255, QStringLiteral("c. Subtract triangle area from minor sector area."),
                boldText(Brown));
-    draw::fraction(20, 275, QStringLiteral("Sector Area "), PhaseSign, vb::Str(std::int32_t{360}),
+    draw::fraction(20, 275, QStringLiteral("Sector Area"), PhaseSign, vb::Str(std::int32_t{360}),
                    boldText(Cyan));
     draw::text(draw::afterLast(1), 275,
                Times + QStringLiteral(" π ") + Times + QStringLiteral(" r") + Squared,
@@ -808,7 +808,7 @@ void CircleAngles::DrawSegmentArea() {
                    QStringLiteral(" .5 ") + Times + QStringLiteral(" r") + Squared,
                boldText(Red));
     useCalcbox();
-    draw::fraction(10, 30, QStringLiteral("Sector Area "), str(a), vb::Str(std::int32_t{360}),
+    draw::fraction(10, 30, QStringLiteral("Sector Area"), str(a), vb::Str(std::int32_t{360}),
                    CalculationText);
     draw::text(draw::afterLast(10), 30,
                QStringLiteral(" ") + Times + QStringLiteral(" ") + str(CirclePi) +
