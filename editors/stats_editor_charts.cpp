@@ -111,7 +111,7 @@ double textHeight(const TextStyle& style) {
     if (CurrentPicture.isNull())
         return 0;
     vb::PictureBox& picture = *CurrentPicture;
-    vb::skipOnError([&] { SetPrinterFont(picture, style.size, false); });
+    draw::step(SetPrinterFont, picture, style.size, false);
     return picture.TextHeight(QStringLiteral("0"));
 }
 

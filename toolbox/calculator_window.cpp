@@ -772,9 +772,14 @@ void CalculatorWindow::drawWorkedLine() {
         procedure = options_[static_cast<std::size_t>(SelectedCalculation)].workedLine;
     if (procedure == nullptr)
         return;
+    drawingStoppedBy_.clear();
     const FontStepHeldAtZero pictureFont;
     QString text;
-    vb::skipOnError([&] { text = (this->*procedure)(); });
+    try {
+        text = (this->*procedure)();
+    } catch (const vb::Error& failure) {
+        reportWorkedLineFailure(failure);
+    }
     const QStringList lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
     const auto notesLeave = static_cast<std::int16_t>(
         WorkedLineTop - WorkedLineSpacing * std::max<qsizetype>(0, lines.size() - 1));
@@ -783,10 +788,14 @@ void CalculatorWindow::drawWorkedLine() {
     std::vector<WorkedRow> rows;
     double rowHeight = 0;
     for (std::int16_t size = WorkedLineLargestSize; !lines.isEmpty(); --size) {
-        vb::skipOnError([&] {
+        try {
             rows = workedRows(lines, size);
             rowHeight = tallestRow(rows);
-        });
+        } catch (const vb::Error& failure) {
+            reportWorkedLineFailure(failure);
+            rows.clear();
+            break;
+        }
         if (size <= WorkedLineSmallestSize || rowHeight * static_cast<double>(rows.size()) <= room)
             break;
     }
@@ -813,6 +822,13 @@ void CalculatorWindow::drawWorkedLine() {
         const double top = std::floor(firstTop) + std::ceil(rowHeight * static_cast<double>(k));
         draw::text(x, static_cast<std::int16_t>(top), rows[k].text, style);
     }
+}
+
+void CalculatorWindow::reportWorkedLineFailure(const vb::Error& failure) {
+    drawingStoppedBy_ =
+        QStringLiteral("error %1, %2").arg(failure.number()).arg(failure.description());
+    qWarning("%s: the worked line stopped at %s", qPrintable(settings_.name),
+             qPrintable(drawingStoppedBy_));
 }
 
 std::vector<CalculatorWindow::WorkedRow>

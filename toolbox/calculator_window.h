@@ -65,6 +65,7 @@
 #include "platform/forms/option_button.h"
 #include "platform/forms/panel_3d.h"
 #include "platform/graphics/picture_box.h"
+#include "platform/values/vb_error.h"
 #include "toolbox/calculator_result.h"
 
 #include <QString>
@@ -242,6 +243,11 @@ public:
     const std::vector<CalculatorOption>& options() const { return options_; }
     const Settings& settings() const { return settings_; }
 
+    // The failure that left the last worked line unshown ("error 6, Overflow"), or empty when
+    // it was drawn. A results procedure may skip what it cannot show, but a worked line that
+    // fails leaves an empty strip without a word: it is logged, and the sweeps read it here.
+    const QString& drawingStoppedBy() const { return drawingStoppedBy_; }
+
 protected:
     void setOptions(std::vector<CalculatorOption> options);
     // The x at which a column of note lines starts: `x`, or further left where this
@@ -296,6 +302,7 @@ private:
     // Writes the rows; true when a row ended the calculation early.
     bool showResults(const CalculatorResults& rows);
     void drawWorkedLine();
+    void reportWorkedLineFailure(const vb::Error& failure);
     // One row of the worked lines' strip: a whole line, or a part of a line too wide for one
     // row, in the line's size.
     struct WorkedRow {
@@ -322,4 +329,5 @@ private:
     bool choosingSilently_ = false; // the load marks option 0 chosen without a set-up
     QString fieldBeforeEntry_;      // the field's text when its value button opened the dialog
     std::int16_t shownStripTop_ = WorkedLineTop; // the worked lines' strip as last drawn
+    QString drawingStoppedBy_;
 };

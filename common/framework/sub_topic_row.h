@@ -105,7 +105,7 @@ struct TriggerButtons {
 };
 
 struct SubTopicRow {
-    QString heading = {}; // ends in a full stop; the caption becomes title, ":   ", heading
+    QString heading = {}; // ends in a full stop; the caption is WindowTitle(title, heading)
     DrawProcedure draw = nullptr;
     std::vector<ValuePair> values = {};
     // The toolbar bits (PrintBit | CopyBit | ...) of the sub-topic; none: the window's own.

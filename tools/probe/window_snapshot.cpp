@@ -257,6 +257,8 @@ WindowSnapshot takeSnapshot(vb::Form& window, int position) {
         snapshot.subTopic = SubTopic[target->formNumber];
     if (const auto* topic = dynamic_cast<const TopicWindow*>(&window))
         snapshot.drawingStopped = topic->drawingStoppedBy();
+    else if (const auto* calculator = dynamic_cast<const CalculatorWindow*>(&window))
+        snapshot.drawingStopped = calculator->drawingStoppedBy();
 
     const QList<vb::CommandButton*> buttons =
         arrayInOrder<vb::CommandButton>(window, QStringLiteral("SelectButton"));

@@ -5,6 +5,7 @@
 #include "common/format/number_format.h"
 #include "common/format/restated_result.h"
 #include "common/format/unit_format.h"
+#include "platform/values/number_text.h"
 #include "platform/values/whole_numbers.h"
 #include "topics/dc_analysis/step_figures_calculations.h"
 
@@ -157,35 +158,46 @@ ComponentTestCircuits componentTestCircuits(float v1, float resistance) {
 std::array<WorkedLine, 3> componentTestResistorLines(const ComponentTestCircuits& circuits) {
     const QString resistanceText = FormatResistance(circuits.r);
     const QString currentText = FormatCurrent(circuits.i2);
-    // Each step holds to the figures its result shows (the resistance's "20k" is 2.0E+04), so that
-    // a learner working it from the numbers printed arrives at the value printed: 1.71/8.573936E-05
-    // is 19944, not 20k; (30 - 30)/0.00300 is 0, not 1R. A calculator gives the ohms and amperes
-    // before their prefix, so each line shows that number first ("= 2.0E+04 = 20k").
-    const QString resistanceNumber = prefixedResultNumber(circuits.r, resistanceText);
+    // Each step holds to the figures its result shows, so that a learner working it from the
+    // numbers printed arrives at the value printed: 1.71/8.573936E-05 is 19944, not 20k;
+    // (30 - 30)/0.00300 is 0, not 1R. A calculator gives the ohms and amperes before their
+    // prefix, so each line shows that plain number first ("= 1500000 = 1.50M"), which the
+    // operands must then give to the ohm.
+    const QString resistanceNumber = restatedNumber(vb::asShown(circuits.r), resistanceText);
     const QString currentNumber = restatedNumber(circuits.i2, currentText);
     const QString resistance = restatedAs(circuits.r, resistanceNumber, resistanceText);
+    // The currents and VR1 worked again in double from the resistor and supply as shown: a
+    // Single's seven figures cannot give a megohm to the ohm.
+    const double r = vb::asShown(circuits.r);
+    const double v1 = vb::asShown(circuits.v1);
+    const double i1 = v1 / r;
+    const double r1 = circuits.r1;
+    const double i2 = double(circuits.v2) / (r + r1);
+    const double vr1Value = i2 * r1;
     const auto read = [](const QString& text) { return ValueAsPrinted(text); };
-    const auto carried = [](float value, int figures) { return FormatCarried(value, figures); };
+    // With the figures themselves where a megohm needs more than a Single's seven.
+    const auto carried = [](double value, int figures) {
+        return operandRoundedToFigures(value, figures);
+    };
 
     const int directFigures =
-        figuresThatGive(resistanceNumber, FiguresShown(resistanceText), [&](int f) {
-            return read(carried(circuits.v1, f)) / read(carried(circuits.i1, f));
-        });
+        figuresThatGive(resistanceNumber, FiguresShown(resistanceText),
+                        [&](int f) { return read(carried(v1, f)) / read(carried(i1, f)); });
     // VR1 is nearly all of the 30 V across a small resistor: it carries the figures that keep
     // the difference, the same in both lines that use it.
     int comparisonFigures = FiguresShown(currentText);
     for (; comparisonFigures < MostCarriedFigures; ++comparisonFigures) {
-        const double vr1 = read(carried(circuits.vr1, comparisonFigures));
-        const double i2 = read(carried(circuits.i2, comparisonFigures));
-        if (workedGives(vr1 / 10000, currentNumber) &&
-            workedGives((30 - vr1) / i2, resistanceNumber))
+        const double vr1 = read(carried(vr1Value, comparisonFigures));
+        const double current = read(carried(i2, comparisonFigures));
+        if (workedGives(vr1 / r1, currentNumber) &&
+            workedGives((circuits.v2 - vr1) / current, resistanceNumber))
             break;
     }
-    const QString vr1 = carried(circuits.vr1, comparisonFigures);
+    const QString vr1 = carried(vr1Value, comparisonFigures);
     return {
         WorkedLine{.label = QStringLiteral("R"),
-                   .numerator = carried(circuits.v1, directFigures),
-                   .denominator = carried(circuits.i1, directFigures),
+                   .numerator = carried(v1, directFigures),
+                   .denominator = carried(i1, directFigures),
                    .text = resistance},
         WorkedLine{.label = QStringLiteral("I2"),
                    .numerator = vr1,
@@ -193,7 +205,7 @@ std::array<WorkedLine, 3> componentTestResistorLines(const ComponentTestCircuits
                    .text = restatedAs(circuits.i2, currentNumber, currentText)},
         WorkedLine{.label = QStringLiteral("R2"),
                    .numerator = QStringLiteral("30 - ") + vr1,
-                   .denominator = carried(circuits.i2, comparisonFigures),
+                   .denominator = carried(i2, comparisonFigures),
                    .text = resistance},
     };
 }
@@ -211,18 +223,24 @@ WorkedLine componentTestCapacitanceLine(float capacitance) {
     const QString result = FormatCapacitance(capacitance);
     const float reactance = componentTestReactance(capacitance);
     // π and the reactance with the fewest figures, from those the capacitance shows, that
-    // give the capacitance as printed.
-    const int figures = figuresThatGive(
-        prefixedResultNumber(capacitance, result), FiguresShown(result), [&](int f) {
-            return 1 / (2 * ValueAsPrinted(FormatCarried(std::numbers::pi, f)) * 1000 *
-                        ValueAsPrinted(FormatCarried(reactance, f)));
-        });
+    // give the capacitance as printed: its plain number in farads, and its figures beside the
+    // prefix.
+    const QString number = restatedNumber(capacitance, result);
+    const QString figuresOfResult = prefixedResultNumber(capacitance, result);
+    const auto worked = [&](int f) {
+        return 1 / (2 * ValueAsPrinted(FormatCarried(std::numbers::pi, f)) * 1000 *
+                    ValueAsPrinted(FormatCarried(reactance, f)));
+    };
+    int figures = FiguresShown(result);
+    while (figures < MostCarriedFigures &&
+           !(workedGives(worked(figures), number) && workedGives(worked(figures), figuresOfResult)))
+        ++figures;
     return {.label = QStringLiteral("C"),
             .numerator = QStringLiteral("1"),
             .denominator = QStringLiteral("2") + times + FormatCarried(std::numbers::pi, figures) +
                            times + QStringLiteral("1000") + times +
                            FormatCarried(reactance, figures),
-            .text = restatedAs(capacitance, restatedNumber(capacitance, result), result)};
+            .text = restatedAs(capacitance, number, result)};
 }
 
 float componentTestCurveY(float curveX, bool discharging) {

@@ -74,6 +74,7 @@ QString restatedEnding(double value, const QString& resultText);
 QString entryText(float entry);
 
 // A result printed with a prefix and unit ("1.50M", "19.87µA") as a number of the same figures
-// in exponent form ("1.50E+06", "1.987E-05"): the text a step that ends on the prefixed result
-// must give, for workedGives and figuresThatGive.
+// in exponent form ("1.50E+06", "1.987E-05"): the figures a step that ends on the prefixed
+// result must give, for workedGives and figuresThatGive. Never printed: a learner reads the
+// base-unit number plain (restatedNumber).
 QString prefixedResultNumber(double value, const QString& resultText);

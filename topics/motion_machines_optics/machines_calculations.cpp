@@ -880,6 +880,37 @@ double aboveCorners(const QList<QPointF>& points, double originX,
     return lowest;
 }
 
+// The lowest an origin standing at `originX` may stand that keeps the label rows at `rooms`
+// above the rows of every corner they stand over, on either side; no limit where none does.
+double roomsAboveCorners(const QList<QPointF>& rooms, double originX,
+                         const QList<MachinesTextCorner>& corners) {
+    double lowest = std::numeric_limits<double>::max();
+    for (const MachinesTextCorner& corner : corners)
+        for (const QPointF& room : rooms) {
+            const double x = originX + room.x();
+            if (corner.onTheLeft ? x < corner.edge : x > corner.edge)
+                lowest = std::min(lowest, corner.top - room.y());
+        }
+    return lowest;
+}
+
+// The origins across that keep each label room that reaches into a corner's rows even with the
+// figure at its highest (`highest`, the top of its travel) out from over that corner.
+OriginSpan roomsBesideCorners(const QList<QPointF>& rooms, double highest,
+                              const QList<MachinesTextCorner>& corners) {
+    OriginSpan span{-std::numeric_limits<double>::max(), std::numeric_limits<double>::max()};
+    for (const MachinesTextCorner& corner : corners)
+        for (const QPointF& room : rooms) {
+            if (highest + room.y() <= corner.top)
+                continue;
+            if (corner.onTheLeft)
+                span.low = std::max(span.low, corner.edge - room.x());
+            else
+                span.high = std::min(span.high, corner.edge - room.x());
+        }
+    return span;
+}
+
 } // namespace
 
 MachinesPlacement machinesPlaceFigure(const QList<MachinesFigurePoint>& points, QPointF wanted,
@@ -942,16 +973,30 @@ MachinesPlacement machinesPlaceFigure(const QList<MachinesFigurePoint>& points, 
         if (!point.label && std::isfinite(p.x()) && std::isfinite(p.y()))
             keptOut.append(p);
     }
-    // Across first, clear of the corners on the right wherever the figure stands up or down;
-    // then up and down, above the corners on the left that the figure stands over.
-    const OriginSpan across =
+    QList<QPointF> rooms;
+    for (const MachinesFigurePoint& room : clearance.labelRooms) {
+        const QPointF p = at(room, factor);
+        if (std::isfinite(p.x()) && std::isfinite(p.y()))
+            rooms.append(p);
+    }
+    // Across first, clear of the corners on the right wherever the figure stands up or down,
+    // with its label rooms out from over the corners that no height keeps them above; then up
+    // and down, above the corners on the left that the figure stands over and below none that
+    // a label room stands over.
+    OriginSpan besideCorners = roomsBesideCorners(rooms, down.low, clearance.corners);
+    besideCorners = {std::min(besideCorners.low, clearance.home.x()),
+                     std::max(besideCorners.high, clearance.home.x())};
+    const OriginSpan across = narrowedSpan(
         narrowedSpan(narrowedSpan(inBox(box.left() - figure.left(), box.right() - figure.right()),
                                   -Unlimited, leftOfCorners(keptOut, down, clearance.corners)),
-                     hasLabels ? labelBox.left() - labels.left() : -Unlimited,
-                     hasLabels ? labelBox.right() - labels.right() : Unlimited);
+                     besideCorners.low, besideCorners.high),
+        hasLabels ? labelBox.left() - labels.left() : -Unlimited,
+        hasLabels ? labelBox.right() - labels.right() : Unlimited);
     const double originX = std::clamp(wanted.x(), across.low, across.high);
-    const OriginSpan clearDown =
-        narrowedSpan(down, -Unlimited, aboveCorners(keptOut, originX, clearance.corners));
+    const OriginSpan clearDown = narrowedSpan(
+        narrowedSpan(down, -Unlimited, aboveCorners(keptOut, originX, clearance.corners)),
+        -Unlimited,
+        std::max(roomsAboveCorners(rooms, originX, clearance.corners), clearance.home.y()));
     placement.reach =
         QRectF(QPointF(across.low, clearDown.low), QPointF(across.high, clearDown.high));
     placement.origin = QPointF(originX, std::clamp(wanted.y(), clearDown.low, clearDown.high));

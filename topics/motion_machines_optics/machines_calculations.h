@@ -267,7 +267,8 @@ QString machinesNumberText(float value);
 // corner on the right at any height the figure may take, the origin and every such point stand
 // left of the corner's edge, so that the lines from the origin and from each tip back to the
 // axes keep out of it too, and moving the figure up or down never moves it across. A corner on
-// the left keeps the points that stand over it, the origin among them, above its rows.
+// the left keeps the points that stand over it, the origin among them, above its rows. A
+// label room keeps above the rows of every corner it stands over, on either side.
 struct MachinesFigurePoint {
     QPointF scaled;
     QPointF fixed = {};
@@ -287,6 +288,12 @@ struct MachinesClearance {
     // corners with the figure's lines. The forces' labels are not among them: they are printed
     // after the corners' texts, each on a row clear of the texts already shown.
     QList<QPointF> names;
+    // The ends of a row kept for a label that the figure's other labels may push below its
+    // tips: the figure stands no lower than keeps that row above every corner it stands over,
+    // and where no height does, it stands clear of that corner across. The rooms limit only the
+    // travel: they never move the figure from `home`, where it stands with the sliders at rest.
+    QList<MachinesFigurePoint> labelRooms;
+    QPointF home;
 };
 struct MachinesPlacement {
     float scale = 1;

@@ -522,6 +522,31 @@ MachinesClearance additionClearance(const MachinesForceSum& sum, const QStringLi
     return clearance;
 }
 
+// The row the resultant's label may need: the forces' labels, printed first, take the rows
+// beside the tips, and the figure's lines cross the rows above them, so that the nearest row
+// clear of both can lie a row under the lowest label, two rows under the lowest tip, with a
+// label's clearance. It reaches from the resultant's tip as far as its label on the side its
+// arrow points. The resultant is the first of `forces`.
+QList<MachinesFigurePoint> resultantLabelRooms(const QList<LabelledForce>& forces,
+                                               const QString& label) {
+    const LabelledForce& resultant = forces.first();
+    const QPointF tip = forceTip(resultant.length, resultant.angle);
+    const double width = RichTextWidth(label, 8, 0) + 5;
+    const float turn = machinesTurn(resultant.angle);
+    const bool centred = turn == 90 || turn == 270;
+    const bool toTheLeft = turn > 90 && turn < 270;
+    const double nearEnd = centred ? -width / 2 : toTheLeft ? -width : 0;
+    const double farEnd = centred ? width / 2 : toTheLeft ? 0 : width;
+    constexpr double RowsUnder = 2 * LabelRow + LabelClearance;
+    QList<MachinesFigurePoint> rooms;
+    for (const LabelledForce& force : forces) {
+        const QPointF under(tip.x(), forceTip(force.length, force.angle).y());
+        for (const double end : {nearEnd, farEnd})
+            rooms.append({.scaled = under, .fixed = {end, RowsUnder}});
+    }
+    return rooms;
+}
+
 } // namespace
 
 // The figure stands at its base point shifted by the sliders, as near to it as it can within
@@ -798,10 +823,16 @@ void Machines::AdditionOfForces() {
     QStringList axisNames;
     for (const int angle : {0, 90, 180, 270})
         axisNames.append(QString::number(angle) + DegreeSign);
+    MachinesClearance clearance = additionClearance(sum, axisNames);
+    const QPointF home(250, 150);
+    if (sum.hasDirection()) {
+        clearance.labelRooms = resultantLabelRooms(forces, resultantLabel);
+        clearance.home = home;
+    }
     const MachinesPlacement place =
         placeBySliders(figurePoints(forces, {forceTip(150, 0), forceTip(150, 90),
                                              forceTip(150, 180), forceTip(150, 270)}),
-                       QPointF(250, 150), AdditionBox, additionClearance(sum, axisNames));
+                       home, AdditionBox, clearance);
     s *= place.scale;
     const std::int16_t X0 = vb::CInt(place.origin.x());
     const std::int16_t Y0 = vb::CInt(place.origin.y());

@@ -303,7 +303,9 @@ void NumberConversion::DrawSignificantFigures() {
 void NumberConversion::DrawExponentToOrdinary() {
     draw::text(100, 70, QStringLiteral("Number in Exponent Form. ") + values.ExponentText,
                boldText(Green, 10));
-    draw::text(100, 90, QStringLiteral("Ordinary = ") + exponentToOrdinaryText(values.ExponentText),
+    draw::text(100, 90,
+               QStringLiteral("Ordinary = ") +
+                   exponentToOrdinaryText(values.ExponentText).trimmed(),
                boldText(LightRed, 10));
     drawRules(20, 260,
               {QStringLiteral("Conversion of number from Exponent to Ordinary form."),
@@ -368,7 +370,8 @@ void NumberConversion::DrawStandardToOrdinary() {
 void NumberConversion::DrawOrdinaryToStandard() {
     const StandardForm form = toStandardForm(values.OrdinaryValue);
     draw::text(100, 50,
-               QStringLiteral("Number in Ordinary Form. ") + vb::Str(vb::Val(form.numberText)),
+               QStringLiteral("Number in Ordinary Form. ") +
+                   vb::Str(vb::Val(form.numberText)).trimmed(),
                boldText(LightRed, 10));
     if (rewriteNumberField(form.numberText))
         return;

@@ -386,7 +386,7 @@ void NumberSystems::DrawFurtherDivision() {
         draw::richText(420, 280,
                        QStringLiteral("by 10sup(") +
                            vb::Str(static_cast<std::int32_t>(placesB.places)).trimmed() +
-                           QStringLiteral(") or ") + vb::Str(power),
+                           QStringLiteral(") or ") + vb::Str(power).trimmed(),
                        RemarkText);
     }
     draw::text(20, 40, QStringLiteral("Value a = ") + decimalNumberText(a), boldText(Magenta));

@@ -140,7 +140,7 @@ Rounding roundToPlaces(double number, std::int16_t places) {
     const QString roundedText =
         places > 0 ? vb::Format(rounded, QStringLiteral("#.") + QString(places, QLatin1Char('0')))
                    : strWithoutSignPlace(rounded);
-    rounding.resultLine = QStringLiteral("Rounded to ") + vb::Str(std::int32_t{places}) +
+    rounding.resultLine = QStringLiteral("Rounded to ") + vb::Str(std::int32_t{places}).trimmed() +
                           QStringLiteral(" Decimal Places = ") + roundedText;
     return rounding;
 }

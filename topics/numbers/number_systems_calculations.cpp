@@ -82,13 +82,13 @@ QString numberSystemsSumLine(std::int32_t a, std::int32_t b, std::int32_t c) {
     return FormatValue(static_cast<float>(a), 0) + QStringLiteral(" + ") +
            FormatValue(static_cast<float>(b), 0) + QStringLiteral(" + ") +
            FormatValue(static_cast<float>(c), 0) + QStringLiteral(" = ") +
-           vb::Str(vb::checkedLong(static_cast<std::int64_t>(a) + b + c));
+           vb::Str(vb::checkedLong(static_cast<std::int64_t>(a) + b + c)).trimmed();
 }
 
 QString numberSystemsDifferenceLine(std::int32_t a, std::int32_t b) {
     return FormatValue(static_cast<float>(a), 0) + QStringLiteral(" - ") +
            FormatValue(static_cast<float>(b), 0) + QStringLiteral(" = ") +
-           vb::Str(vb::checkedLong(static_cast<std::int64_t>(a) - b));
+           vb::Str(vb::checkedLong(static_cast<std::int64_t>(a) - b)).trimmed();
 }
 
 QList<MultiplicationRow> numberSystemsMultiplicationRows(std::int32_t multiplicand,
@@ -124,7 +124,8 @@ QString numberSystemsProductLine(std::int32_t multiplicand, std::int32_t multipl
     for (const MultiplicationRow& row : numberSystemsMultiplicationRows(multiplicand, multiplier))
         sum += row.value;
     return numberSystemsDigits(multiplicand) + QLatin1Char(' ') + Times + QLatin1Char(' ') +
-           numberSystemsDigits(multiplier) + QStringLiteral(" = ") + vb::Str(vb::checkedLong(sum));
+           numberSystemsDigits(multiplier) + QStringLiteral(" = ") +
+           vb::Str(vb::checkedLong(sum)).trimmed();
 }
 
 QList<DivisionStage> numberSystemsDivisionStages(std::int32_t divisor, std::int32_t dividend) {

@@ -71,8 +71,13 @@ PenPoint phasorEnd(float x, float y, float length, float angle) {
             vb::CInt(vb::CInt(y) - vb::sinDegrees(angle) * drawn / scale)};
 }
 
+// A number as the pages print it after a label or an operator: without Str's blank sign
+// place, which after the text's own blank read as a doubled space ("angle  122°").
 QString str(float value) {
-    return vb::Str(value);
+    return vb::Str(value).trimmed();
+}
+QString str(std::int32_t value) {
+    return vb::Str(value).trimmed();
 }
 
 QString twoDecimals(float value) {
@@ -536,7 +541,7 @@ void CircleAngles::DrawCircleArea() {
     drawExample(420, {{225, QStringLiteral("Example.")},
                       {245, QStringLiteral("Radius (x) = 23cm")},
                       {260, QStringLiteral("Equation Editor.")},
-                      {280, QStringLiteral("π (a) = ") + str(CirclePi).trimmed()},
+                      {280, QStringLiteral("π (a) = ") + str(CirclePi)},
                       {295, QStringLiteral("a ") + Times + QStringLiteral(" x ^2")}});
     useCalcbox();
     draw::text(10, 25,
@@ -552,7 +557,7 @@ void CircleAngles::DrawCircleArea() {
 
 void CircleAngles::DrawChord() {
     Values& v = values;
-    draw::text(20, 30, QStringLiteral("Radius  = ") + FormatLength(v.ChordRadius),
+    draw::text(20, 30, QStringLiteral("Radius = ") + FormatLength(v.ChordRadius),
                boldText(LightRed));
     filledCircle(500, 150, 100, Cyan, Cyan);
     const PenPoint p1 = phasor(2, 500, 150, 100, v.ChordAngle, LightCyan);
@@ -590,8 +595,9 @@ void CircleAngles::DrawChord() {
     draw::fraction(draw::afterLast(-1), 25, QString(), str(v.ChordAngle), QStringLiteral("2"),
                    CalculationText, draw::Equals::Hidden);
     draw::text(draw::afterLast(5), 25,
-               QStringLiteral(") ") + Times + str(v.ChordRadius) + QStringLiteral(" ") + Times +
-                   QStringLiteral(" 2 = ") + FormatUnitChange(chord, u"cm", FormatLength(chord)),
+               QStringLiteral(") ") + Times + QLatin1Char(' ') + str(v.ChordRadius) +
+                   QStringLiteral(" ") + Times + QStringLiteral(" 2 = ") +
+                   FormatUnitChange(chord, u"cm", FormatLength(chord)),
                CalculationText);
 }
 
@@ -747,10 +753,9 @@ void CircleAngles::DrawSegment() {
         textBeyondArc(minor, minorLabel, minorStyle, pointLetters);
     }
     const std::int32_t minorAngle = circleWholeDegrees(e - s);
-    draw::text(20, 50, QStringLiteral("Minor segment angle ") + vb::Str(minorAngle) + DegreeSign,
+    draw::text(20, 50, QStringLiteral("Minor segment angle ") + str(minorAngle) + DegreeSign,
                boldText(LightRed));
-    draw::text(20, 75,
-               QStringLiteral("Major segment angle ") + vb::Str(360 - minorAngle) + DegreeSign,
+    draw::text(20, 75, QStringLiteral("Major segment angle ") + str(360 - minorAngle) + DegreeSign,
                boldText(Green));
     draw::text(20, 245, QStringLiteral("Minor segment is an area enclosed"), boldText(LightRed));
     draw::text(20, 260, QStringLiteral("by a minor arc and a chord."), boldText(LightRed));
@@ -774,7 +779,7 @@ void CircleAngles::DrawSegmentArea() {
     const float a = static_cast<float>(vb::Int(e - s));
     // The sums use the radius in whole centimetres; the drawing keeps its size.
     const float radius = static_cast<float>(vb::Int(r / 10));
-    draw::text(20, 25, QStringLiteral("Radius.") + str(radius) + QStringLiteral("cm."),
+    draw::text(20, 25, QStringLiteral("Radius. ") + str(radius) + QStringLiteral("cm."),
                boldText(Red));
     draw::text(20, 50,
                QStringLiteral("Minor Segment angle ") + PhaseSign + QStringLiteral(" = ") + str(a) +
@@ -793,7 +798,7 @@ void CircleAngles::DrawSegmentArea() {
     draw::text(20, 235, QStringLiteral("b. Find area of isosceles triangle."), boldText(Red));
     draw::text(20, 255, QStringLiteral("c. Subtract triangle area from minor sector area."),
                boldText(Brown));
-    draw::fraction(20, 275, QStringLiteral("Sector Area "), PhaseSign, vb::Str(std::int32_t{360}),
+    draw::fraction(20, 275, QStringLiteral("Sector Area"), PhaseSign, vb::Str(std::int32_t{360}),
                    boldText(Cyan));
     draw::text(draw::afterLast(1), 275,
                Times + QStringLiteral(" π ") + Times + QStringLiteral(" r") + Squared,
@@ -803,7 +808,7 @@ void CircleAngles::DrawSegmentArea() {
                    QStringLiteral(" .5 ") + Times + QStringLiteral(" r") + Squared,
                boldText(Red));
     useCalcbox();
-    draw::fraction(10, 30, QStringLiteral("Sector Area "), str(a), vb::Str(std::int32_t{360}),
+    draw::fraction(10, 30, QStringLiteral("Sector Area"), str(a), vb::Str(std::int32_t{360}),
                    CalculationText);
     draw::text(draw::afterLast(10), 30,
                QStringLiteral(" ") + Times + QStringLiteral(" ") + str(CirclePi) +
@@ -835,8 +840,7 @@ void CircleAngles::DrawSectorArea() {
     const double total = circleAreaWithFullPi(r);
     const double sector = circleSectorAreaWithFullPi(r, d);
     // The radius and the angles in full, as the worked lines print them.
-    draw::text(20, 30, QStringLiteral("Radius. ") + str(r).trimmed() + QStringLiteral("cm"),
-               boldText(Blue));
+    draw::text(20, 30, QStringLiteral("Radius. ") + str(r) + QStringLiteral("cm"), boldText(Blue));
     draw::text(20, 50, QStringLiteral("Minor sector angle ") + str(d) + DegreeSign,
                boldText(LightRed));
     draw::text(20, 70, QStringLiteral("Major sector angle ") + str(360 - d) + DegreeSign,

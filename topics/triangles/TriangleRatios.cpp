@@ -741,7 +741,7 @@ void TriangleRatios::drawSideLesson(const SideLesson& lesson) {
     // print as 0 beside its sine, nor 1.001 as 1.00.
     const QString angle = FormatCarried(v.RatioAngle, 7);
     const QString ratioOf = lesson.ratio + QStringLiteral(" (") + angle + QStringLiteral(")");
-    draw::text(10, 25, ratioOf + QStringLiteral(" = ") + vb::Str(lesson.ratioValue),
+    draw::text(10, 25, ratioOf + QStringLiteral(" = ") + vb::Str(lesson.ratioValue).trimmed(),
                CalculationText);
     // The given side is printed in the unit it is read in, as the side found is: 32768cm
     // reads 327.68m, and the product must be worked in the same unit as its result.

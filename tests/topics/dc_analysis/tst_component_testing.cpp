@@ -230,7 +230,7 @@ void TestComponentTesting::theComparisonCircuitOfTenKilohms() {
     const QString calculations = printedLine(*window.Calcbox);
     QVERIFY2(calculations.contains(QStringLiteral("I2 = 15 10000 = 0.0015 = 1.50mA")),
              qPrintable(calculations));
-    QVERIFY2(calculations.contains(QStringLiteral("R2 = 30 - 15 0.0015 = 1.0E+04 = 10k")),
+    QVERIFY2(calculations.contains(QStringLiteral("R2 = 30 - 15 0.0015 = 10000 = 10k")),
              qPrintable(calculations));
 }
 

@@ -1,9 +1,35 @@
 // The component testing calculations as tables: the E24 resistor with its decade, bands and
 // display, the random picks rounding halves to even, the measuring circuits, the capacitor and
 // its worked line, the charge animation, the test-case counters and the diode probe's ramp.
+#include "tools/probe/worked_line_check.h"
 #include "topics/dc_analysis/component_testing_calculations.h"
 
+#include <QRegularExpression>
 #include <QTest>
+
+namespace {
+
+// A line as the checker reads a drawn fraction: "R = {(24.33)/(0.00001622)} = 1500000 = 1.50M".
+QString checkedForm(const WorkedLine& line) {
+    return line.label + QStringLiteral(" = {(") + line.numerator + QStringLiteral(")/(") +
+           line.denominator + QStringLiteral(")}") + line.text;
+}
+
+// Every step of the line worked again from its printed numbers gives the next; the result is
+// restated in plain figures, and an operand is in exponent form only below a millionth.
+void verifyHoldsInPlainNumbers(const WorkedLine& line) {
+    const QString checked = checkedForm(line);
+    const linecheck::LineCheck check = linecheck::checkWorkedLine(checked);
+    const QString detail = check.problems.isEmpty() ? QString() : check.problems.first().detail;
+    QVERIFY2(check.problems.isEmpty(), qPrintable(checked + QStringLiteral(": ") + detail));
+    QVERIFY2(check.stepsChecked > 0, qPrintable(checked));
+    QVERIFY2(!line.text.contains(QLatin1Char('E')), qPrintable(checked));
+    static const QRegularExpression exponentForm(QStringLiteral("\\d+(\\.\\d+)?E[+-]\\d+"));
+    for (const QRegularExpressionMatch& number : exponentForm.globalMatch(checked))
+        QVERIFY2(number.captured().toDouble() < 1e-6, qPrintable(checked));
+}
+
+} // namespace
 
 class TestComponentTestingCalculations : public QObject {
     Q_OBJECT
@@ -16,12 +42,16 @@ private Q_SLOTS:
     void segments_data();
     void segments();
     void comparisonCircuit();
+    void resistorWorkedLines_data();
     void resistorWorkedLines();
+    void everyResistorLineHoldsInPlainNumbers();
     void comparisonLinesCarryVr1_data();
     void comparisonLinesCarryVr1();
     void capacitanceIsNeverZero_data();
     void capacitanceIsNeverZero();
+    void capacitanceLine_data();
     void capacitanceLine();
+    void capacitanceLinesHold();
     void animationRunsElevenTicks_data();
     void animationRunsElevenTicks();
     void testCasesWrap_data();
@@ -142,17 +172,53 @@ void TestComponentTestingCalculations::comparisonCircuit() {
     QVERIFY(componentTestSupply(0.99999f) < 31);
 }
 
-void TestComponentTestingCalculations::resistorWorkedLines() {
-    const std::array<WorkedLine, 3> lines =
-        componentTestResistorLines(componentTestCircuits(12, 10000));
-    QCOMPARE(lines[0].flattened(), QStringLiteral("R = 12/0.0012 = 1.0E+04 = 10k"));
-    QCOMPARE(lines[1].flattened(), QStringLiteral("I2 = 15/10000 = 0.0015 = 1.50mA"));
-    QCOMPARE(lines[2].flattened(), QStringLiteral("R2 = 30 - 15/0.0015 = 1.0E+04 = 10k"));
+void TestComponentTestingCalculations::resistorWorkedLines_data() {
+    QTest::addColumn<float>("supply");
+    QTest::addColumn<float>("resistance");
+    QTest::addColumn<QString>("direct");
+    QTest::addColumn<QString>("comparison");
+    // The ohms before their prefix are a plain number, as a calculator shows them.
+    QTest::newRow("10k") << 12.0f << 10000.0f << QStringLiteral("R = 12/0.0012 = 10000 = 10k")
+                         << QStringLiteral("R2 = 30 - 15/0.0015 = 10000 = 10k");
     // A current carried with the figures of the resistance it gives: 14.74/0.00819 is 1800,
     // where 14.74/0.008 was 1842.
-    const std::array<WorkedLine, 3> other =
-        componentTestResistorLines(componentTestCircuits(14.74f, 1800));
-    QCOMPARE(other[0].flattened(), QStringLiteral("R = 14.74/0.00819 = 1.80E+03 = 1.80k"));
+    QTest::newRow("1.8k") << 14.74f << 1800.0f << QStringLiteral("R = 14.74/0.00819 = 1800 = 1.80k")
+                          << QStringLiteral("R2 = 30 - 25.424/0.0025424 = 1800 = 1.80k");
+    QTest::newRow("tens of ohms") << 4.68f << 47.0f << QStringLiteral("R = 4.68/0.0996 = 47R")
+                                  << QStringLiteral("R2 = 30 - 29.86/0.00299 = 47R");
+    QTest::newRow("1.5M") << 24.33f << 1500000.0f
+                          << QStringLiteral("R = 24.33/0.00001622 = 1500000 = 1.50M")
+                          << QStringLiteral("R2 = 30 - 0.19868/0.00001986755 = 1500000 = 1.50M");
+    QTest::newRow("9.1M at the highest supply")
+        << 30.99f << 9100000.0f << QStringLiteral("R = 30.99/0.0000034054945 = 9100000 = 9.10M")
+        << QStringLiteral("R2 = 30 - 0.032930845/0.0000032930845 = 9100000 = 9.10M");
+}
+
+void TestComponentTestingCalculations::resistorWorkedLines() {
+    QFETCH(float, supply);
+    QFETCH(float, resistance);
+    QFETCH(QString, direct);
+    QFETCH(QString, comparison);
+    const std::array<WorkedLine, 3> lines =
+        componentTestResistorLines(componentTestCircuits(supply, resistance));
+    QCOMPARE(lines[0].flattened(), direct);
+    QCOMPARE(lines[2].flattened(), comparison);
+}
+
+void TestComponentTestingCalculations::everyResistorLineHoldsInPlainNumbers() {
+    // Every resistor the page picks, from 1 ohm to 9.1M, at the lowest, a middling and the
+    // highest supply.
+    for (int power = 0; power <= 6; ++power)
+        for (int index = 1; index <= 24; ++index)
+            for (const float supply : {1.0f, 24.33f, 30.99f}) {
+                const float resistance = componentTestResistor(index, power).resistance;
+                for (const WorkedLine& line :
+                     componentTestResistorLines(componentTestCircuits(supply, resistance))) {
+                    verifyHoldsInPlainNumbers(line);
+                    if (QTest::currentTestFailed())
+                        return;
+                }
+            }
 }
 
 void TestComponentTestingCalculations::comparisonLinesCarryVr1_data() {
@@ -165,11 +231,11 @@ void TestComponentTestingCalculations::comparisonLinesCarryVr1_data() {
     // (30 - 29.62)/0.00296 is 128.4, not 130.
     QTest::newRow("130 ohms") << 130.0f << QStringLiteral("I2 = 29.615/10000 = 0.00296 = 2.96mA")
                               << QStringLiteral("R2 = 30 - 29.615/0.0029615 = 130R");
-    // 0.20/10000 is 20µA, not 19.87µA.
+    // 0.20/10000 is 20µA, not 19.87µA; the megohm is given to the ohm.
     QTest::newRow("1.5 megohms") << 1.5e6f
-                                 << QStringLiteral("I2 = 0.1987/10000 = 0.00001987 = 19.87µA")
+                                 << QStringLiteral("I2 = 0.19868/10000 = 0.00001987 = 19.87µA")
                                  << QStringLiteral(
-                                        "R2 = 30 - 0.1987/0.00001986755 = 1.50E+06 = 1.50M");
+                                        "R2 = 30 - 0.19868/0.00001986755 = 1500000 = 1.50M");
 }
 
 void TestComponentTestingCalculations::comparisonLinesCarryVr1() {
@@ -199,11 +265,37 @@ void TestComponentTestingCalculations::capacitanceIsNeverZero() {
     QVERIFY(std::isfinite(componentTestReactance(picked)));
 }
 
-void TestComponentTestingCalculations::capacitanceLine() {
+void TestComponentTestingCalculations::capacitanceLine_data() {
+    QTest::addColumn<float>("capacitance");
+    QTest::addColumn<QString>("line");
     // 1/(2 × 3.14 × 1000 × 0.318) is 500.7µF: π and the reactance carry a figure more.
-    QCOMPARE(componentTestCapacitanceLine(0.0005f).flattened(),
-             QStringLiteral("C = 1/2 × 3.142 × 1000 × 0.3183 = 0.0005 = 500µF"));
-    QCOMPARE(componentTestCapacitanceLine(0.0000005f).text, QStringLiteral(" = 5E-07 = 500nF"));
+    QTest::newRow("500µF") << 0.0005f
+                           << QStringLiteral("C = 1/2 × 3.142 × 1000 × 0.3183 = 0.0005 = 500µF");
+    QTest::newRow("the largest, 1mF")
+        << 0.001f << QStringLiteral("C = 1/2 × 3.142 × 1000 × 0.1592 = 0.001 = 1000µF");
+    QTest::newRow("microfarads") << componentTestCapacitance(0.99531f)
+                                 << QStringLiteral("C = 1/2 × 3.14 × 1000 × 33.94 = "
+                                                   "0.00000469 = 4.69µF");
+    // Below a millionth the farads stay in exponent form, as everywhere on the pages.
+    QTest::newRow("nanofarads") << 0.0000005f
+                                << QStringLiteral("C = 1/2 × 3.14 × 1000 × 318.31 = 5E-07 = 500nF");
+}
+
+void TestComponentTestingCalculations::capacitanceLine() {
+    QFETCH(float, capacitance);
+    QFETCH(QString, line);
+    QCOMPARE(componentTestCapacitanceLine(capacitance).flattened(), line);
+}
+
+void TestComponentTestingCalculations::capacitanceLinesHold() {
+    // Capacitors the page picks from 1mF down to 2µF: each line holds as printed, in plain
+    // numbers.
+    for (int k = 0; k < 999; ++k) {
+        const float random = float(k) / 1000.0f;
+        verifyHoldsInPlainNumbers(componentTestCapacitanceLine(componentTestCapacitance(random)));
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 void TestComponentTestingCalculations::animationRunsElevenTicks_data() {

@@ -47,6 +47,8 @@ private Q_SLOTS:
     void figuresArePlacedWithinTheirBox();
     void figuresKeepClearOfTextCorners_data();
     void figuresKeepClearOfTextCorners();
+    void labelRoomsLimitTheTravel_data();
+    void labelRoomsLimitTheTravel();
     void revolutionsRatioHoldsAsPrinted();
     void gearTrains();
     void components_data();
@@ -965,6 +967,45 @@ void TestMachinesCalculations::figuresKeepClearOfTextCorners() {
     clearance.corners = {{.edge = 150, .top = 80}, {.edge = 40, .top = 90, .onTheLeft = true}};
     clearance.names = names;
     const MachinesPlacement placed = machinesPlaceFigure(points, wanted, box, box, clearance);
+    QCOMPARE(placed.origin, origin);
+    QCOMPARE(placed.reach, reach);
+}
+
+void TestMachinesCalculations::labelRoomsLimitTheTravel_data() {
+    QTest::addColumn<QPointF>("roomReach"); // the room's offset from the tip
+    QTest::addColumn<QPointF>("home");
+    QTest::addColumn<QPointF>("wanted");
+    QTest::addColumn<QPointF>("origin");
+    QTest::addColumn<QRectF>("reach");
+    // A tip 20 across and 10 down; the corners of figuresKeepClearOfTextCorners.
+    QTest::newRow("a room the figure can lift above the corner keeps it that high")
+        << QPointF(60, 20) << QPointF(60, 40) << QPointF(120, 70) << QPointF(120, 50)
+        << QRectF(QPointF(0, 0), QPointF(130, 50));
+    QTest::newRow("a room no height lifts above the corner keeps the figure out from over it")
+        << QPointF(60, 90) << QPointF(60, 40) << QPointF(120, 70) << QPointF(70, 70)
+        << QRectF(QPointF(0, 0), QPointF(70, 190));
+    QTest::newRow("the figure at rest stays where it is")
+        << QPointF(60, 90) << QPointF(100, 60) << QPointF(100, 60) << QPointF(100, 60)
+        << QRectF(QPointF(0, 0), QPointF(100, 60));
+}
+
+// A row kept for a label below the figure stays above the texts in a corner it stands over,
+// the figure standing higher; where no height does, the figure stops short of standing over
+// the corner; and neither moves the figure from where it stands with the sliders at rest.
+void TestMachinesCalculations::labelRoomsLimitTheTravel() {
+    QFETCH(QPointF, roomReach);
+    QFETCH(QPointF, home);
+    QFETCH(QPointF, wanted);
+    QFETCH(QPointF, origin);
+    QFETCH(QRectF, reach);
+    const QRectF box(QPointF(0, 0), QPointF(200, 200));
+    const QPointF tip(20, 10);
+    MachinesClearance clearance;
+    clearance.corners = {{.edge = 150, .top = 80}, {.edge = 40, .top = 90, .onTheLeft = true}};
+    clearance.labelRooms = {{.scaled = tip, .fixed = roomReach}};
+    clearance.home = home;
+    const MachinesPlacement placed =
+        machinesPlaceFigure({{.scaled = tip}}, wanted, box, box, clearance);
     QCOMPARE(placed.origin, origin);
     QCOMPARE(placed.reach, reach);
 }

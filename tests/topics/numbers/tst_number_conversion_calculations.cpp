@@ -31,20 +31,20 @@ void TestNumberConversionCalculations::rounding_data() {
     QTest::addColumn<RoundingOutcome>("outcome");
     QTest::addColumn<QString>("line");
     const auto rounded = RoundingOutcome::Rounded;
-    QTest::newRow("defaults") << 1.2345 << 3 << rounded << "Rounded to  3 Decimal Places = 1.235";
-    QTest::newRow("4 places") << 1.2345 << 4 << rounded << "Rounded to  4 Decimal Places = 1.2345";
-    QTest::newRow("0 places") << 1.2345 << 0 << rounded << "Rounded to  0 Decimal Places = 1";
+    QTest::newRow("defaults") << 1.2345 << 3 << rounded << "Rounded to 3 Decimal Places = 1.235";
+    QTest::newRow("4 places") << 1.2345 << 4 << rounded << "Rounded to 4 Decimal Places = 1.2345";
+    QTest::newRow("0 places") << 1.2345 << 0 << rounded << "Rounded to 0 Decimal Places = 1";
     // The answer keeps the places asked for.
     QTest::newRow("carry to a whole number keeps its places")
-        << 1.996 << 2 << rounded << "Rounded to  2 Decimal Places = 2.00";
+        << 1.996 << 2 << rounded << "Rounded to 2 Decimal Places = 2.00";
     QTest::newRow("trailing zeros kept")
-        << 1.2001 << 3 << rounded << "Rounded to  3 Decimal Places = 1.200";
-    QTest::newRow("below 1") << 0.125 << 2 << rounded << "Rounded to  2 Decimal Places = .13";
-    QTest::newRow("example") << 1.99567 << 3 << rounded << "Rounded to  3 Decimal Places = 1.996";
+        << 1.2001 << 3 << rounded << "Rounded to 3 Decimal Places = 1.200";
+    QTest::newRow("below 1") << 0.125 << 2 << rounded << "Rounded to 2 Decimal Places = .13";
+    QTest::newRow("example") << 1.99567 << 3 << rounded << "Rounded to 3 Decimal Places = 1.996";
     QTest::newRow("too many places") << 1.2345 << 5 << RoundingOutcome::TooManyPlaces << "";
     QTest::newRow("whole number") << 7.0 << 2 << RoundingOutcome::WholeNumber << "";
     QTest::newRow("a million and a half")
-        << 1234567.5 << 1 << rounded << "Rounded to  1 Decimal Places = 1234567.5";
+        << 1234567.5 << 1 << rounded << "Rounded to 1 Decimal Places = 1234567.5";
 }
 
 void TestNumberConversionCalculations::rounding() {

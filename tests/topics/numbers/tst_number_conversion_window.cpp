@@ -72,7 +72,7 @@ void TestNumberConversion::subTopicsThroughTheContents_data() {
                               << QStringList{
                                      "Number to be Rounded.... 1.2345",
                                      "No decimal places selected  3",
-                                     "Rounded to  3 Decimal Places = 1.235",
+                                     "Rounded to 3 Decimal Places = 1.235",
                                      // A discarded 5 rounds up as well (1.2345 gives 1.235).
                                      "If discarded figure is 5 or more, previous figure "
                                      "increased by one."};
@@ -83,7 +83,7 @@ void TestNumberConversion::subTopicsThroughTheContents_data() {
                                             "Number corrected to 3 significant figures = 1.23"};
     QTest::newRow("exponent") << 2 << "NUMBER CONVERSION: Exponent To Ordinary Form"
                               << QStringList{"123E-2"} << true
-                              << QStringList{"Number in Exponent Form. 123E-2", "Ordinary =  1.23"};
+                              << QStringList{"Number in Exponent Form. 123E-2", "Ordinary = 1.23"};
     QTest::newRow("standard") << 3
                               << "NUMBER CONVERSION: Standard Form or Index (SI) To Ordinary Form"
                               << QStringList{"2.123456", "3"} << true
@@ -95,7 +95,7 @@ void TestNumberConversion::subTopicsThroughTheContents_data() {
                                              "Ordinary form = 2123.456"};
     QTest::newRow("ordinary") << 4 << "NUMBER CONVERSION: Ordinary to Standard Form or Index (SI)"
                               << QStringList{"129.85"} << false
-                              << QStringList{"Number in Ordinary Form.  129.85",
+                              << QStringList{"Number in Ordinary Form. 129.85",
                                              "Standard Form. 1.2985 × 10", "2", "=  1.2985",
                                              "Note: 10"};
 }
@@ -131,7 +131,7 @@ void TestNumberConversion::enteredValues_data() {
     QTest::addColumn<QStringList>("picture");
 
     QTest::newRow("a carry keeps the places asked for")
-        << 0 << QStringList{"1.996", "2"} << QStringList{"Rounded to  2 Decimal Places = 2.00"};
+        << 0 << QStringList{"1.996", "2"} << QStringList{"Rounded to 2 Decimal Places = 2.00"};
     QTest::newRow("figures of a whole number")
         << 1 << QStringList{"6842", "2"}
         << QStringList{"Possible range of values 6841.5 to 6842.5",
@@ -141,9 +141,9 @@ void TestNumberConversion::enteredValues_data() {
         << 1 << QStringList{"9.9996", "3"}
         << QStringList{"Number corrected to 3 significant figures = 10.0"};
     QTest::newRow("large exponent")
-        << 2 << QStringList{"12.3E+6"} << QStringList{"Ordinary =  12300000"};
+        << 2 << QStringList{"12.3E+6"} << QStringList{"Ordinary = 12300000"};
     QTest::newRow("small exponent in ordinary form")
-        << 2 << QStringList{"5E-6"} << QStringList{"Ordinary =  .000005"};
+        << 2 << QStringList{"5E-6"} << QStringList{"Ordinary = .000005"};
     QTest::newRow("negative index")
         << 3 << QStringList{"4.3", "-2"}
         << QStringList{"=  4.3", "÷ 10", "Ordinary form = .043", "Index = (-2)"};
@@ -297,7 +297,7 @@ void TestNumberConversion::exponentEntryChecks() {
     }
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1E-11"));
     verifyShows(*window.Picture1, {QStringLiteral("Number in Exponent Form. 1E-11"),
-                                   QStringLiteral("Ordinary =  .00000000001")});
+                                   QStringLiteral("Ordinary = .00000000001")});
     {
         vb::test::MessageBoxResponder boxes;
         boxes.expectMessage(RangeTitle, vb::vbOK, Restricted + QStringLiteral("1.00E+11"));
@@ -306,7 +306,7 @@ void TestNumberConversion::exponentEntryChecks() {
         QVERIFY(boxes.allAnswered());
     }
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1E+11"));
-    verifyShows(*window.Picture1, {QStringLiteral("Ordinary =  100000000000")});
+    verifyShows(*window.Picture1, {QStringLiteral("Ordinary = 100000000000")});
 }
 
 void TestNumberConversion::standardFormRangeLimits() {

@@ -92,9 +92,9 @@ void TestNumberSystemsCalculations::borrowMarks() {
 
 void TestNumberSystemsCalculations::calculationLines() {
     QCOMPARE(numberSystemsSumLine(1234567, 654321, 100),
-             QStringLiteral("1234567 + 654321 + 100 =  1888988"));
-    QCOMPARE(numberSystemsDifferenceLine(2700, 132), QStringLiteral("2700 - 132 =  2568"));
-    QCOMPARE(numberSystemsProductLine(2527, 1234), QStringLiteral("2527 × 1234 =  3118318"));
+             QStringLiteral("1234567 + 654321 + 100 = 1888988"));
+    QCOMPARE(numberSystemsDifferenceLine(2700, 132), QStringLiteral("2700 - 132 = 2568"));
+    QCOMPARE(numberSystemsProductLine(2527, 1234), QStringLiteral("2527 × 1234 = 3118318"));
     QCOMPARE(numberSystemsQuotientLine(17, 45656), QStringLiteral("45656 ÷ 17 = 2685.65"));
     // Every digit of the largest dividend counts.
     QCOMPARE(numberSystemsQuotientLine(17, 999999999),

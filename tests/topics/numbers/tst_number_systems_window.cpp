@@ -111,15 +111,15 @@ void TestNumberSystems::subTopicsThroughTheContents_data() {
                               << QStringList{"1234567", "654321", "100"} << QStringList{editor}
                               << true
                               << QStringList{"Value a = 1234567", "Place Value.", "Millions"}
-                              << "1234567 + 654321 + 100 =  1888988";
+                              << "1234567 + 654321 + 100 = 1888988";
     QTest::newRow("subtraction") << 1 << "NUMBER SYSTEMS: Subtraction" << QStringList{"2700", "132"}
                                  << QStringList{editor} << true << QStringList{"10", "9", "6", "-"}
-                                 << "2700 - 132 =  2568";
+                                 << "2700 - 132 = 2568";
     QTest::newRow("multiplication")
         << 2 << "NUMBER SYSTEMS: Multiplication" << QStringList{"2527", "1234"}
         << QStringList{editor} << true
         << QStringList{"[ 2527000 = 2527 × 1000 ] No. zeros r.h.s  3", "[Sum of 4 rows above.]"}
-        << "2527 × 1234 =  3118318";
+        << "2527 × 1234 = 3118318";
     QTest::newRow("division") << 3 << "NUMBER SYSTEMS: Division" << QStringList{"17", "45656"}
                               << QStringList{editor} << true
                               << QStringList{"45 ÷ 17 = 2 remainder 11", "96 ÷ 17 = 5 remainder 11",
@@ -212,16 +212,16 @@ void TestNumberSystems::enteredValues_data() {
     QTest::addColumn<QString>("calculationLine");
 
     QTest::newRow("one carry") << 0 << QStringList{"56", "125", "1000"} << QStringList{"1"}
-                               << "56 + 125 + 1000 =  1181";
+                               << "56 + 125 + 1000 = 1181";
     QTest::newRow("eight-digit sum") << 0 << QStringList{"1", "263", "9999999"} << QStringList{}
-                                     << "1 + 263 + 9999999 =  10000263";
+                                     << "1 + 263 + 9999999 = 10000263";
     // Value b may rise as far as value a.
     QTest::newRow("equal numbers")
-        << 1 << QStringList{"2700", "2700"} << QStringList{"-"} << "2700 - 2700 =  0";
+        << 1 << QStringList{"2700", "2700"} << QStringList{"-"} << "2700 - 2700 = 0";
     QTest::newRow("two rows") << 2 << QStringList{"5160", "12"}
                               << QStringList{"[ 51600 = 5160 × 10 ] No. zeros r.h.s  1",
                                              "[Sum of 2 rows above.]"}
-                              << "5160 × 12 =  61920";
+                              << "5160 × 12 = 61920";
     QTest::newRow("quotient 10 and 2")
         << 3 << QStringList{"17", "1734"}
         << QStringList{"173 ÷ 17 = 10 remainder 3", "34 ÷ 17 = 2 remainder 0"} << "1734 ÷ 17 = 102";

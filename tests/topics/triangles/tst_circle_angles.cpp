@@ -97,23 +97,22 @@ void TestCircleAngles::lessonsWithValues_data() {
     QTest::newRow("area") << 1
                           << QStringList{QStringLiteral("Area = 9503.32cm²"),
                                          QStringLiteral("Diameter = 1.10m")}
-                          << QStringList{QStringLiteral("Area =  3.141593 ×  55 ×  55"),
+                          << QStringList{QStringLiteral("Area = 3.141593 × 55 × 55"),
                                          QStringLiteral("= 9503.32cm²")};
     QTest::newRow("chord") << 2 << QStringList{QStringLiteral("Length of chord = 15.04cm")}
                            << QStringList{QStringLiteral("= 15.04cm")};
     QTest::newRow("semicircle") << 9
-                                << QStringList{QStringLiteral("angle c =  42°"),
+                                << QStringList{QStringLiteral("angle c = 42°"),
                                                QStringLiteral("angle b = 90°")}
-                                << QStringList{QStringLiteral("angle 'a = 90 -  48 =  42°")};
+                                << QStringList{QStringLiteral("angle 'a = 90 - 48 = 42°")};
     QTest::newRow("circumference") << 10
-                                   << QStringList{QStringLiteral("angle ø =  117.5°"),
+                                   << QStringList{QStringLiteral("angle ø = 117.5°"),
                                                   QStringLiteral("Circumference angle is obtuse.")}
-                                   << QStringList{QStringLiteral("=  117.5°")};
+                                   << QStringList{QStringLiteral("= 117.5°")};
     QTest::newRow("subtended") << 11
-                               << QStringList{QStringLiteral("Subtended angle =  235°"),
+                               << QStringList{QStringLiteral("Subtended angle = 235°"),
                                               QStringLiteral("Subtended angle is reflex.")}
-                               << QStringList{
-                                      QStringLiteral("Subtended angle =  117.5 × 2 =  235°")};
+                               << QStringList{QStringLiteral("Subtended angle = 117.5 × 2 = 235°")};
     QTest::newRow("cyclic") << 12
                             << QStringList{QStringLiteral("Distance A to B 1.15m"),
                                            QStringLiteral("Distance B to C 1.12m"),
@@ -151,9 +150,9 @@ void TestCircleAngles::anglesAreLimited_data() {
     QTest::newRow("chord at 60") << 2 << QStringLiteral("60") << QString()
                                  << QStringLiteral("Length of chord = 25cm");
     QTest::newRow("angle a above 89")
-        << 9 << QStringLiteral("95") << QStringLiteral("89°") << QStringLiteral("angle c =  1°");
+        << 9 << QStringLiteral("95") << QStringLiteral("89°") << QStringLiteral("angle c = 1°");
     QTest::newRow("isosceles") << 9 << QStringLiteral("45") << QString()
-                               << QStringLiteral("angle c =  45°");
+                               << QStringLiteral("angle c = 45°");
 }
 
 void TestCircleAngles::anglesAreLimited() {
@@ -173,10 +172,9 @@ void TestCircleAngles::startAndEndAreOrderedInTheDrawingOnly() {
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("300")));
     vb::test::runPendingEvents();
     const QStringList picture = printedTexts(*window.Picture1);
-    QVERIFY2(picture.contains(QStringLiteral("Start angle  285°")),
-             qPrintable(pictureLine(window)));
-    QVERIFY(picture.contains(QStringLiteral("End angle  300°")));
-    QVERIFY(picture.contains(QStringLiteral("angle ø =  7.5°")));
+    QVERIFY2(picture.contains(QStringLiteral("Start angle 285°")), qPrintable(pictureLine(window)));
+    QVERIFY(picture.contains(QStringLiteral("End angle 300°")));
+    QVERIFY(picture.contains(QStringLiteral("angle ø = 7.5°")));
     QVERIFY(picture.contains(QStringLiteral("Circumference angle is acute.")));
     QCOMPARE(window.values.StartAngle, 300.0f);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("300°"));
@@ -220,14 +218,14 @@ void TestCircleAngles::anExampleChangesOnNextExampleOnly() {
     QCOMPARE(window.Trigger[0].Caption(), QStringLiteral("Next Example"));
     vb::scriptRandomForTests({0.5f});
     korvane::test::clickButton(window.Trigger[0]);
-    QVERIFY2(printedTexts(*window.Picture1).contains(QStringLiteral("Contact point.  180°")),
+    QVERIFY2(printedTexts(*window.Picture1).contains(QStringLiteral("Contact point. 180°")),
              qPrintable(pictureLine(window)));
     window.resize(window.width() + 40, window.height() + 20);
     vb::test::runPendingEvents();
-    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Contact point.  180°")));
+    QVERIFY(printedTexts(*window.Picture1).contains(QStringLiteral("Contact point. 180°")));
     vb::scriptRandomForTests({0.25f});
     korvane::test::clickButton(window.Trigger[0]);
-    QVERIFY2(printedTexts(*window.Picture1).contains(QStringLiteral("Contact point.  90°")),
+    QVERIFY2(printedTexts(*window.Picture1).contains(QStringLiteral("Contact point. 90°")),
              qPrintable(pictureLine(window)));
 }
 
@@ -571,8 +569,8 @@ void TestCircleAngles::sectorShowsTheFiguresItsAreaUses() {
     korvane::test::clickButton(window.Trigger[0]);
     const QString picture = pictureLine(window);
     QVERIFY2(picture.contains(QStringLiteral("Radius. 120cm")), qPrintable(picture));
-    QVERIFY2(picture.contains(QStringLiteral("Minor sector angle  81°")), qPrintable(picture));
-    QVERIFY2(picture.contains(QStringLiteral("Major sector angle  279°")), qPrintable(picture));
+    QVERIFY2(picture.contains(QStringLiteral("Minor sector angle 81°")), qPrintable(picture));
+    QVERIFY2(picture.contains(QStringLiteral("Major sector angle 279°")), qPrintable(picture));
     // π × 120² = 45238.93cm², and 81/360 of it 10178.76cm², each worked in cm² and then shown
     // in the total's unit as a step of its own.
     const QString worked = printedLine(*window.Calcbox);
