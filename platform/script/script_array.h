@@ -69,18 +69,14 @@ public:
         const quint64 offset = quint64(index - firstLower_);
         if (offset >= quint64(singleLength_))
             return false;
-        // A value over a value where it lies, as a sort moves its texts.
-        if (!values_.empty() && !value.isArray())
-            values_[size_t(offset)] = value;
-        else
-            storeItem(qint64(offset), value);
+        storeFound(qint64(offset), value);
         return true;
     }
     bool storeIfFound(qint64 first, qint64 second, const ScriptValue& value) {
         const qint64 offset = gridOffset(first, second);
         if (offset < 0)
             return false;
-        storeItem(offset, value);
+        storeFound(offset, value);
         return true;
     }
     void store(qint32 index, ScriptValue value) { storeItem(offsetOf(index), std::move(value)); }
@@ -183,6 +179,29 @@ private:
             std::memcpy(at, &bits, 8);
             break;
         }
+    }
+    // Stores the value at an offset known to be in range: a value over a value where it lies,
+    // as a sort moves its texts, or a number of the raw numbers' type where it lies, as a
+    // sieve marks its flags, without the general store's copy.
+    void storeFound(qint64 offset, const ScriptValue& value) {
+        if (!values_.empty()) {
+            if (!value.isArray()) {
+                values_[size_t(offset)] = value;
+                return;
+            }
+        } else if (storeSameNumber(offset, value)) {
+            return;
+        }
+        storeItem(offset, value);
+    }
+    // Stores a number of the type the raw numbers already have; false, having changed
+    // nothing, for any other value (`storeNumber` then decides).
+    bool storeSameNumber(qint64 offset, const ScriptValue& value) {
+        if (value.type() != numberType_ || numberType_ == ScriptType::Empty)
+            return false;
+        writeBits(numbers_.data() + size_t(offset) * numberWidth_, numberWidth_, value.plainBits());
+        present_[size_t(offset >> 6)] |= quint64(1) << (offset & 63);
+        return true;
     }
     bool holds(qint64 offset) const { return (present_[size_t(offset >> 6)] >> (offset & 63)) & 1; }
     ScriptValue numberAt(qint64 offset) const;
