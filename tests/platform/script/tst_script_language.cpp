@@ -738,6 +738,17 @@ void TestScriptLanguage::statements_data() {
            "& (Left(t, 9) > \"abc\") & (LTrim(u) = \"x \") & (Len(RTrim(u)) = 3)\n"
            "If Mid(t, 0, 1) = \"a\" Then Show \"never\""
         << "TrueTrueTrueTrueFalseTrueFalseTrueTrue|Error 5 at 4";
+    // Texts ordered code unit by code unit, read where they are stored: a difference past the
+    // first eight characters, a text that begins another, capitals before small letters, equal
+    // long texts, the empty text, and a unit past the surrogates above a surrogate pair.
+    QTest::newRow("texts ordered by their code units")
+        << "Sub Main()\nDim w(5)\nw(0) = \"abcdefghij\": w(1) = \"abcdefghik\": w(2) = \"ab\"\n"
+           "w(3) = \"abc\": w(4) = \"B\": w(5) = \"a\"\na = \"abcdefghijklm\": b = a & \"\"\n"
+           "For i = 0 To 4\nIf w(i) < w(i + 1) Then s = s & \"<\" Else s = s & \">=\"\nNext\n"
+           "Show s & (a <= b) & (a < b) & (a >= b) & (w(0) > w(1)) & (w(3) > w(2))\n"
+           "e = \"\": x = ChrW(65535): y = ChrW(55296) & ChrW(56320)\n"
+           "Show (e < w(5)) & (w(5) > e) & (x > y) & (e <= e) & (e & \"a\" >= w(5))\nEnd Sub\nMain"
+        << "<>=<>=<TrueFalseTrueFalseTrue|TrueTrueTrueTrueTrue";
     // Mid, Left, Right and Trim of a text made for the call (a concatenation, UCase): the
     // part as the call gives it, Null passed through, a number made into its text, a single
     // letter's case changed, and a count the call refuses (error 5) raised after the text was
