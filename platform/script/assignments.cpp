@@ -82,12 +82,19 @@ public:
             store(*target_, frame, std::move(value));
             return Flow::Next;
         }
-        // A single character is shared from the engine's table, which costs less than copying.
-        if (ScriptValue* variable = target_->variableInPlace(frame);
-            variable && variable->isString() && kept.size() != 1 &&
-            replaceInOwnStorage(variable->mutableString(), kept))
+        ScriptValue* variable = target_->variableInPlace(frame);
+        if (!variable) {
+            store(*target_, frame, ScriptValue::textPart(kept));
             return Flow::Next;
-        store(*target_, frame, ScriptValue::textPart(kept));
+        }
+        // A single character is shared from the engine's table, which costs less than copying:
+        // a text variable takes it in place, as a scan takes one character after another.
+        if (kept.size() == 1
+                ? variable->replaceTextWithCharacter(kept.front())
+                : variable->isString() && replaceInOwnStorage(variable->mutableString(), kept))
+            return Flow::Next;
+        // The part is copied before the variable lets go of the text it may lie in.
+        *variable = ScriptValue::textPart(kept);
         return Flow::Next;
     }
 };

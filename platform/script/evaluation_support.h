@@ -121,6 +121,22 @@ Q_ALWAYS_INLINE bool sameText(QStringView a, QStringView b) {
     return size == b.size() && (size == 1 ? a.front() == b.front() : QStringView(a) == b);
 }
 
+// The order of two texts, code unit by code unit, the shorter first where one begins the
+// other: negative, zero or positive. Words differ within their first few characters, which
+// are looked at here; Qt's comparison, a call with its own set-up, takes longer common starts.
+Q_ALWAYS_INLINE int textOrder(QStringView a, QStringView b) {
+    constexpr qsizetype LookedAtHere = 8;
+    const qsizetype common = std::min(a.size(), b.size());
+    const qsizetype here = std::min(common, LookedAtHere);
+    for (qsizetype i = 0; i < here; ++i) {
+        if (a[i] != b[i])
+            return int(a[i].unicode()) - int(b[i].unicode());
+    }
+    if (common > LookedAtHere)
+        return a.sliced(here).compare(b.sliced(here), Qt::CaseSensitive);
+    return a.size() < b.size() ? -1 : (a.size() > b.size() ? 1 : 0);
+}
+
 // Two texts compared by the operator, code unit by code unit, as the general comparison
 // orders them.
 template <Operator op>
@@ -130,7 +146,7 @@ Q_ALWAYS_INLINE bool comparedTexts(QStringView a, QStringView b) {
     else if constexpr (op == Operator::NotEqual)
         return !sameText(a, b);
     else
-        return compared<op>(qint64(a.compare(b, Qt::CaseSensitive)), qint64(0));
+        return compared<op>(qint64(textOrder(a, b)), qint64(0));
 }
 
 // A comparison of whole numbers or Doubles without the general rules; false when they must

@@ -97,26 +97,17 @@ ScriptValue ScriptValue::text(QString&& s) {
     return value;
 }
 
-namespace {
-
 // Each character from 0 to 255 followed by a terminating zero.
-struct CharacterTable {
-    char16_t units[512];
-};
-constexpr CharacterTable makeCharacterTable() {
-    CharacterTable table{};
-    for (int code = 0; code < 256; ++code)
+constinit const ScriptValue::CharacterUnits ScriptValue::characterUnits_ = [] {
+    CharacterUnits table{};
+    for (int code = 0; code < CharacterTableSize; ++code)
         table.units[2 * code] = char16_t(code);
     return table;
-}
-constexpr CharacterTable kCharacters = makeCharacterTable();
-
-} // namespace
+}();
 
 ScriptValue ScriptValue::character(QChar c) {
-    if (c.unicode() < 256)
-        return text(QString::fromRawData(
-            reinterpret_cast<const QChar*>(&kCharacters.units[2 * c.unicode()]), 1));
+    if (c.unicode() < CharacterTableSize)
+        return text(tableCharacter(c));
     return text(QString(c));
 }
 

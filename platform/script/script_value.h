@@ -146,6 +146,15 @@ public:
     static ScriptValue character(QChar value);
     // A copy of a part of a text, a single character made as `character` makes it.
     static ScriptValue textPart(QStringView part);
+    // Makes a text value the one-character text `character` makes, in place: the text it held
+    // is released and no value is made. False, having changed nothing, for a value that holds
+    // no text or a character past the table.
+    bool replaceTextWithCharacter(QChar value) {
+        if (type_ != ScriptType::String || value.unicode() >= CharacterTableSize)
+            return false;
+        string_ = tableCharacter(value);
+        return true;
+    }
     // A null pointer is the language's Nothing.
     static ScriptValue object(std::shared_ptr<ScriptObject> value);
     // A null pointer gives an array without dimensions, as Dim a() makes.
@@ -192,6 +201,19 @@ public:
     double toDouble() const;
 
 private:
+    // The characters `character` reads from its table: codes below this.
+    static constexpr char16_t CharacterTableSize = 256;
+    // Each character of the table followed by a terminating zero.
+    struct CharacterUnits {
+        char16_t units[2 * CharacterTableSize];
+    };
+    static const CharacterUnits characterUnits_;
+    // The table's text of one character, which counts no sharing: copying and releasing it
+    // costs nothing.
+    static QString tableCharacter(QChar value) {
+        return QString(
+            QString::DataPointer::fromRawData(&characterUnits_.units[2 * value.unicode()], 1));
+    }
     void unshareArray();
     // Texts, objects and arrays are shared with other values; the rest are plain bits.
     static bool holdsShared(ScriptType type) { return type >= ScriptType::String; }

@@ -738,6 +738,36 @@ void TestScriptLanguage::statements_data() {
            "& (Left(t, 9) > \"abc\") & (LTrim(u) = \"x \") & (Len(RTrim(u)) = 3)\n"
            "If Mid(t, 0, 1) = \"a\" Then Show \"never\""
         << "TrueTrueTrueTrueFalseTrueFalseTrueTrue|Error 5 at 4";
+    // Texts ordered code unit by code unit, read where they are stored: a difference past the
+    // first eight characters, a text that begins another, capitals before small letters, equal
+    // long texts, the empty text, and a unit past the surrogates above a surrogate pair.
+    QTest::newRow("texts ordered by their code units")
+        << "Sub Main()\nDim w(5)\nw(0) = \"abcdefghij\": w(1) = \"abcdefghik\": w(2) = \"ab\"\n"
+           "w(3) = \"abc\": w(4) = \"B\": w(5) = \"a\"\na = \"abcdefghijklm\": b = a & \"\"\n"
+           "For i = 0 To 4\nIf w(i) < w(i + 1) Then s = s & \"<\" Else s = s & \">=\"\nNext\n"
+           "Show s & (a <= b) & (a < b) & (a >= b) & (w(0) > w(1)) & (w(3) > w(2))\n"
+           "e = \"\": x = ChrW(65535): y = ChrW(55296) & ChrW(56320)\n"
+           "Show (e < w(5)) & (w(5) > e) & (x > y) & (e <= e) & (e & \"a\" >= w(5))\nEnd Sub\nMain"
+        << "<>=<>=<TrueFalseTrueFalseTrue|TrueTrueTrueTrueTrue";
+    // Texts copied between elements and variables stay apart: changing the one copied from,
+    // or the copy, leaves the other as it was, and a text copied over itself stays.
+    QTest::newRow("copied texts stay apart")
+        << "Sub Main()\nDim a(3)\na(0) = \"x\" & \"y\": a(1) = a(0): a(0) = a(0) & \"z\"\n"
+           "w = a(1): a(1) = \"q\": a(2) = w: a(2) = a(2): a(3) = a(2): w = w & \"!\"\n"
+           "v = w: w = v: v = v & \"?\"\n"
+           "Show a(0) & \" \" & a(1) & \" \" & a(2) & \" \" & a(3) & \" \" & w & \" \" & v\n"
+           "End Sub\nMain"
+        << "xyz q xy xy xy! xy!?";
+    // One character taken from a text into a variable that held a longer text, a copy of it,
+    // a character past Latin-1, or a number: the variable holds the character alone and the
+    // copies keep what they held.
+    QTest::newRow("one character taken into a variable")
+        << "Sub Main()\nt = \"ab\" & ChrW(8364)\nc = \"long\" & \" text\": d = c\n"
+           "For i = 1 To 3\nc = Mid(t, i, 1): s = s & c & Len(c)\nNext\n"
+           "e = c: c = Mid(t, 1, 1): f = c: c = Left(t, 2)\n"
+           "Show s & \" \" & d & \" \" & e & \" \" & f & \" \" & c & \" \" & AscW(e)\n"
+           "c = 5: c = Mid(t, 2, 1): Show c & TypeName(c)\nEnd Sub\nMain"
+        << "a1b1\u20AC1 long text \u20AC a ab 8364|bString";
     // Mid, Left, Right and Trim of a text made for the call (a concatenation, UCase): the
     // part as the call gives it, Null passed through, a number made into its text, a single
     // letter's case changed, and a count the call refuses (error 5) raised after the text was
