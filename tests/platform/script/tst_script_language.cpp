@@ -1199,6 +1199,41 @@ void TestScriptLanguage::statements_data() {
            "Show Fails(-4)\n"
         << " Double3Double-3 Double4Double-1 Double5Double-2 Integer14 Long25 Long90000 Single4 "
            "Double8 Integer0 Null Integer0 Double-23 Double8|0 12 5 9 4|Error 5 at 29";
+    // Comparisons of numbers read in place, in a procedure: Doubles and whole numbers beside
+    // each other and worked by +, - and * (a Long product past the Long range), a variable
+    // that holds a Double, a whole number and a numeric text in turn, the values compared by
+    // the general rules (a text, Empty, Null, a Boolean, a Single), and a product past the
+    // Double range (6) under On Error Resume Next.
+    QTest::newRow("comparisons of numbers read in place")
+        << "Function Main()\n"
+           "Dim k\n"
+           "s = \"\"\n"
+           "d = 2.5: w = 3: l = CLng(100000): k = 0.5\n"
+           "If d < w Then s = s & \"a\"\n"
+           "If d * 2 > w * 1.5 Then s = s & \"b\"\n"
+           "If k + k = 1 Then s = s & \"c\"\n"
+           "If d - k <= 2 Then s = s & \"d\"\n"
+           "If w * w = 9 Then s = s & \"e\"\n"
+           "If l * l > d Then s = s & \"f\"\n"
+           "x1 = 0.1: x2 = 0.2: If x1 + x2 = 0.3 Then s = s & \"g\" Else s = s & \"G\"\n"
+           "t = \"3\": If d < t Then s = s & \"h\"\n"
+           "e = Empty: If e < d Then s = s & \"i\"\n"
+           "q = Null: If q < d Then s = s & \"j\" Else s = s & \"J\"\n"
+           "g = True: If g < d Then s = s & \"k\"\n"
+           "f = CSng(2.5): If f = d Then s = s & \"l\"\n"
+           "For i = 1 To 6\n"
+           "If i Mod 3 = 0 Then v = \"7\" Else If i Mod 2 = 0 Then v = i Else v = i + 0.5\n"
+           "If v * 2 >= 5 Then s = s & \" \" & i\n"
+           "If v <> k Then s = s & \"<>\"\n"
+           "Next\n"
+           "big = 1E308\n"
+           "On Error Resume Next\n"
+           "If big * 10 > d Then s = s & \" m\"\n"
+           "s = s & \" \" & Err.Number\n"
+           "Main = s\n"
+           "End Function\n"
+           "Show Main()\n"
+        << "abcdefGhiJkl<><> 3<> 4<> 5<> 6<> 6";
     // Arithmetic and comparisons with a whole-number constant on the right keep the general
     // rules: the constant's type widens the result, Mod and \ of the least Long by -1, other
     // types of the left operand, division by zero.
