@@ -41,8 +41,10 @@ std::unique_ptr<ArithmeticFormula> ArithmeticFormula::of(Operator op, const Expr
 }
 
 bool ArithmeticFormula::finished() {
-    // Fewer operators and functions are worked as quickly by their own nodes.
-    constexpr int fewestOperators = 4;
+    // Fewer operators are worked as quickly by their own nodes. Nodes that meet a Double, a
+    // division or a function make a value at each step, and a function's goes through the
+    // built-in's call: two such steps are worth a formula.
+    const int fewestOperators = reals_ ? 2 : 3;
     int operators = 0;
     for (const Step& step : steps_)
         operators += step.kind >= Kind::Operate ? 1 : 0;
@@ -94,14 +96,16 @@ bool ArithmeticFormula::add(const Expression& expression, int depth) {
     if (binary && isFormulaOperator(binary->binaryOperator()))
         return addOperation(binary->binaryOperator(), binary->leftOperand(), binary->rightOperand(),
                             depth);
-    double (*function)(double) = nullptr;
+    NumberFunction function;
     const Expression* argument = nullptr;
     if (const auto* call = dynamic_cast<const BuiltinCallExpression*>(&expression);
-        call && call->numberFunction(function, step.nonNegative, argument)) {
+        call && call->numberFunction(function, argument)) {
         if (!add(*argument, depth))
             return false;
         step.kind = Kind::Function;
-        step.function = function;
+        step.function = function.function;
+        step.nonNegative = function.nonNegative;
+        step.keepsWhole = function.keepsWhole;
         reals_ = true;
     } else if (const ScriptValue* constant = expression.constantValue()) {
         if (constant->type() == ScriptType::Double) {
@@ -216,6 +220,8 @@ Q_ALWAYS_INLINE bool ArithmeticFormula::run(Frame& frame, qint64& whole, double&
             return false;
         case Kind::Function:
             if constexpr (reals) {
+                if (step.keepsWhole && !isDouble[top])
+                    continue; // Int or Fix of a whole number: the number as it is
                 const double x = isDouble[top] ? doubles[top] : double(wholes[top]);
                 if (step.nonNegative && x < 0)
                     return false;
@@ -289,8 +295,14 @@ Q_NEVER_INLINE bool ArithmeticFormula::work(Frame& frame, ScriptValue& result) c
     bool isReal = false;
     bool atLeastLong = false;
     Q_ASSERT(!reals_);
-    if (!run<false>(frame, whole, real, isReal, atLeastLong))
+    // Once a variable has held a Double (a total grown past the Long range), the run that
+    // takes Doubles goes first: it works whole numbers as this one does.
+    if (metDouble_)
+        return workWithDoubles(frame, result);
+    if (!run<false>(frame, whole, real, isReal, atLeastLong)) {
+        metDouble_ = isReal;
         return isReal && workWithDoubles(frame, result);
+    }
     store(result, whole, atLeastLong);
     return true;
 }

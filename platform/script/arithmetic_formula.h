@@ -16,10 +16,10 @@ class Expression;
 // numbers, each step's result held to the Long range and typed as the operators type it. A
 // variable holding a Double is taken by +, - and * (a running total grown past the Long range),
 // whose results are then Doubles. An assignment's formula may also hold Double constants, /
-// and the built-in functions Sqr, Sin, Cos, Tan, Atn and Exp, and is then worked on Doubles
-// (x + Sqr(i) * 0.5 - i / 3). Anything else (another type, Mod or \ of a Double, division by
-// zero, Sqr of a negative number, a result past the Long range or a Double past its range) is
-// left to the tree.
+// and the built-in functions Sqr, Sin, Cos, Tan, Atn, Exp, Int and Fix, and is then worked on
+// Doubles (x + Sqr(i) * 0.5 - i / 3, Int(Sqr(s))), Int and Fix keeping a whole number as it is.
+// Anything else (another type, Mod or \ of a Double, division by zero, Sqr of a negative number, a
+// result past the Long range or a Double past its range) is left to the tree.
 class ArithmeticFormula {
 public:
     // The steps of `root`, arithmetic; null when it holds anything else, or is too large to
@@ -60,6 +60,7 @@ private:
         Operator op = Operator::Add;
         VariableSlot variable;
         bool nonNegative = false; // Function: defined for numbers >= 0 only
+        bool keepsWhole = false;  // Function: a whole number is handed back as it is (Int)
         union {
             const Expression* expression = nullptr; // Stored, Whole
             double (*function)(double);             // Function
@@ -86,6 +87,8 @@ private:
     // worked on Doubles from the start.
     bool reals_ = false;
     bool mayGiveDouble_ = false;
+    // `work` has met a Double in a variable, so that it works on Doubles from the start.
+    mutable bool metDouble_ = false;
 };
 
 } // namespace vb::script

@@ -441,7 +441,9 @@ private:
 
 StatementPtr makeFormulaStatement(SourceLocation location, ExpressionPtr& target,
                                   ExpressionPtr& value) {
-    if (!target->namesVariableInPlace() || !dynamic_cast<const BinaryExpression*>(value.get()))
+    if (!target->namesVariableInPlace() ||
+        !(dynamic_cast<const BinaryExpression*>(value.get()) ||
+          dynamic_cast<const BuiltinCallExpression*>(value.get())))
         return nullptr;
     std::unique_ptr<ArithmeticFormula> formula = ArithmeticFormula::of(*value);
     if (!formula)

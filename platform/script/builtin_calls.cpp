@@ -212,28 +212,29 @@ ScriptValue BuiltinCallExpression::cutOfMadeText(Frame& frame) const {
     return text;
 }
 
-bool BuiltinCallExpression::numberFunction(double (*&function)(double), bool& nonNegative,
+bool BuiltinCallExpression::numberFunction(NumberFunction& described,
                                            const Expression*& argument) const {
     // The functions as the built-ins work them: of the number of their argument, a Double,
-    // Overflow (6) past the Double range; Sqr of a negative number is error 5.
+    // Overflow (6) past the Double range; Sqr of a negative number is error 5. Int and Fix
+    // hand a whole number back as it is, of its own type, and cut a Double to a Double.
     static const struct {
         const char* name;
-        double (*function)(double);
-        bool nonNegative;
+        NumberFunction described;
     } functions[] = {
-        {"Sqr", [](double x) { return std::sqrt(x); }, true},
-        {"Sin", [](double x) { return std::sin(x); }, false},
-        {"Cos", [](double x) { return std::cos(x); }, false},
-        {"Tan", [](double x) { return std::tan(x); }, false},
-        {"Atn", [](double x) { return std::atan(x); }, false},
-        {"Exp", [](double x) { return std::exp(x); }, false},
+        {"Sqr", {[](double x) { return std::sqrt(x); }, true, false}},
+        {"Sin", {[](double x) { return std::sin(x); }, false, false}},
+        {"Cos", {[](double x) { return std::cos(x); }, false, false}},
+        {"Tan", {[](double x) { return std::tan(x); }, false, false}},
+        {"Atn", {[](double x) { return std::atan(x); }, false, false}},
+        {"Exp", {[](double x) { return std::exp(x); }, false, false}},
+        {"Int", {[](double x) { return std::floor(x); }, false, true}},
+        {"Fix", {[](double x) { return std::trunc(x); }, false, true}},
     };
     if (arguments_.size() != 1)
         return false;
     for (const auto& candidate : functions) {
         if (std::strcmp(builtin_->name, candidate.name) == 0) {
-            function = candidate.function;
-            nonNegative = candidate.nonNegative;
+            described = candidate.described;
             argument = arguments_.front().get();
             return true;
         }

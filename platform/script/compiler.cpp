@@ -658,14 +658,14 @@ private:
                         return total;
                     if (StatementPtr part = makeTextPartStatement(location, target, value))
                         return part;
+                    if (StatementPtr formula = makeFormulaStatement(location, target, value))
+                        return formula;
                 }
                 const auto* local = dynamic_cast<const LocalExpression*>(target.get());
                 if (local && statement.kind == StmtKind::Assign)
                     return std::make_unique<AssignLocalStatement>(location, local->slot(),
                                                                   std::move(value));
                 if (statement.kind == StmtKind::Assign) {
-                    if (StatementPtr formula = makeFormulaStatement(location, target, value))
-                        return formula;
                     if (StatementPtr copy = makeVariableCopyStatement(location, target, value))
                         return copy;
                     if (StatementPtr call = makeCallResultStatement(location, target, value))

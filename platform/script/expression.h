@@ -6,6 +6,7 @@
 #include "script_error.h"
 #include "syntax_tree.h"
 
+#include <cmath>
 #include <memory>
 
 namespace vb::script {
@@ -174,6 +175,42 @@ public:
         default:
             return {};
         }
+    }
+    // The value as a number, when it is a whole number or a Double had without evaluating
+    // anything (a variable or a constant holding one, or +, - and * of such) and is finite;
+    // false otherwise, having changed nothing. Compared as such, the number is what the
+    // general comparison makes of the value.
+    virtual bool numberInPlace(Frame& frame, double& result) const {
+        return storedNumber(inPlace(frame), result);
+    }
+    // Whether `numberInPlace` can ever succeed: the expression is read in place and is no
+    // constant of another type, or is +, - or * of such expressions.
+    virtual bool mayBeNumberInPlace() const {
+        if (storage_ == Storage::Constant)
+            return storedNumber(storedConstant_);
+        return storage_ != Storage::Evaluated;
+    }
+    // A whole number's or a finite Double's value; false for any other value, or none.
+    static Q_ALWAYS_INLINE bool storedNumber(const ScriptValue* stored, double& result) {
+        if (!stored)
+            return false;
+        switch (stored->type()) {
+        case ScriptType::Integer:
+            result = stored->integerValue();
+            return true;
+        case ScriptType::Long:
+            result = stored->longValue();
+            return true;
+        case ScriptType::Double:
+            result = stored->doubleValue();
+            return std::isfinite(result);
+        default:
+            return false;
+        }
+    }
+    static bool storedNumber(const ScriptValue* stored) {
+        double ignored = 0;
+        return storedNumber(stored, ignored);
     }
     // Whether `wholeNumberTyped` can ever succeed: the expression is read in place and is no
     // constant of another type, or is whole-number arithmetic on such expressions.

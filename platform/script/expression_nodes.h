@@ -209,6 +209,15 @@ private:
     mutable std::vector<PlannedArgument> plan_;
 };
 
+// A built-in function of one number as arithmetic works it on a Double: the function, whether
+// it is defined for numbers >= 0 only, and whether it hands a whole number back as it is
+// (Int, Fix) rather than making a Double of it.
+struct NumberFunction {
+    double (*function)(double) = nullptr;
+    bool nonNegative = false;
+    bool keepsWhole = false;
+};
+
 class BuiltinCallExpression final : public Expression {
 public:
     BuiltinCallExpression(SourceLocation location, const Builtin* builtin,
@@ -225,10 +234,9 @@ public:
     // making the changed text: whether they are the same; false, having changed nothing,
     // when the call must decide.
     bool caseChangedEquals(Frame& frame, const QString& other, bool& same) const;
-    // Sqr(x), Sin(x), Cos(x), Tan(x), Atn(x) or Exp(x): the function on a number, its
-    // argument, and whether it is defined for numbers >= 0 only; false for any other call.
-    bool numberFunction(double (*&function)(double), bool& nonNegative,
-                        const Expression*& argument) const;
+    // Sqr(x), Sin(x), Cos(x), Tan(x), Atn(x), Exp(x), Int(x) or Fix(x): the function on a
+    // number, as `NumberFunction` describes it, and its argument; false for any other call.
+    bool numberFunction(NumberFunction& described, const Expression*& argument) const;
     // Len(t) of a text read in place is a Long had without making a value, so sums of
     // lengths (total + Len(t) + Len(a)) are worked as whole numbers.
     bool mayBeWholeInPlace() const override { return textLength_; }

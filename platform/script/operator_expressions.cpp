@@ -126,6 +126,8 @@ public:
                                    !(rightWhole_ && !leftArithmetic_);
         bothStored_ = wholeOperands && !leftArithmetic_ && !rightArithmetic_;
         wholeWorked_ = wholeOperands && !bothStored_;
+        numbers_ = isComparison(op) && left_->mayBeNumberInPlace() && right_->mayBeNumberInPlace();
+        tryNumbers_ = numbers_;
         static_assert(!flattened || (wholeArithmetic && nested));
         Q_ASSERT(flattened == bool(formula_));
     }
@@ -135,6 +137,26 @@ public:
     }
     bool mayBeWholeInPlace() const override { return wholeInPlace_; }
     bool isWholeArithmetic() const override { return wholeInPlace_; }
+    // +, - and * of numbers had without evaluating: the number the operator makes of them,
+    // which a whole number past the Long range or a Double has as well.
+    bool numberInPlace(Frame& frame, double& result) const override {
+        if constexpr (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply) {
+            double a = 0;
+            double b = 0;
+            if (!operandNumber(*left_, frame, a) || !operandNumber(*right_, frame, b))
+                return false;
+            result = op == Operator::Add ? a + b : op == Operator::Subtract ? a - b : a * b;
+            return std::isfinite(result);
+        } else {
+            return Expression::numberInPlace(frame, result);
+        }
+    }
+    bool mayBeNumberInPlace() const override {
+        if constexpr (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply)
+            return left_->mayBeNumberInPlace() && right_->mayBeNumberInPlace();
+        else
+            return false;
+    }
     bool yieldsTruthValue() const override { return isComparison(op); }
     // Whole-number arithmetic on variables and constants, (i * 2) Mod 7, worked on whole
     // numbers with the types the operators give, without making a value at each step.
@@ -280,6 +302,15 @@ public:
                 if (bool result = false; workedWholeTruth(frame, result))
                     return result;
             }
+            // c <= limit, c * c = square with c a Double: two numbers had without evaluating,
+            // compared as the general comparison compares numbers.
+            if (tryNumbers_) {
+                double left = 0;
+                double right = 0;
+                if (operandNumber(*left_, frame, left) && operandNumber(*right_, frame, right))
+                    return compared<op>(left, right);
+                tryNumbers_ = false; // until both operands are numbers again
+            }
             return truthOfOperands(frame);
         } else {
             return Expression::truth(frame);
@@ -331,6 +362,8 @@ private:
         const auto operation = [&](const ScriptValue& left, const ScriptValue& right) {
             if (bothStored_ || wholeWorked_)
                 tryCompared_ = isStoredWhole(left) && isStoredWhole(right);
+            if (numbers_)
+                tryNumbers_ = isNumber(left) && isNumber(right);
             bool result = false;
             if (quickComparison<op>(left, right, result))
                 return result;
@@ -366,6 +399,12 @@ private:
             return wholeResult<op>(a, rightValue_, type == ScriptType::Long || rightLong_, result);
         }
     }
+    // An operand's number: a variable or a constant read here, arithmetic by its own node.
+    static Q_ALWAYS_INLINE bool operandNumber(const Expression& operand, Frame& frame,
+                                              double& result) {
+        return operand.alwaysEvaluated() ? operand.numberInPlace(frame, result)
+                                         : storedNumber(operand.inPlace(frame), result);
+    }
     // An operand's whole-number value: a variable or a constant read here, arithmetic by its
     // own node.
     static Q_ALWAYS_INLINE TypedWhole operandWhole(const Expression& operand, bool arithmetic,
@@ -400,6 +439,13 @@ private:
     static bool isStoredWhole(const ScriptValue& value) {
         return value.type() == ScriptType::Integer || value.type() == ScriptType::Long;
     }
+    static bool isNumber(const ScriptValue& value) {
+        return isStoredWhole(value) || value.type() == ScriptType::Double;
+    }
+    // A comparison of two operands that may both be numbers had without evaluating, and
+    // whether they were when last compared.
+    bool numbers_ = false;
+    mutable bool tryNumbers_ = false;
     mutable bool tryWhole_ = nested;
 };
 

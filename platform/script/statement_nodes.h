@@ -59,8 +59,9 @@ StatementPtr makeVariableCopyStatement(SourceLocation location, ExpressionPtr& t
 StatementPtr makeCallResultStatement(SourceLocation location, ExpressionPtr& target,
                                      ExpressionPtr& value);
 
-// x = arithmetic of several operators on variables and constants (total + (i * 2) Mod 7 -
-// i \ 1000, x + Sqr(i) * 0.5 - i / 3), when x is a variable found in place: the value is worked
+// x = arithmetic of several operators and number functions on variables and constants
+// (total + (i * 2) Mod 7 - i \ 1000, x + Sqr(i) * 0.5 - i / 3, Int(Sqr(s))), when x is a
+// variable found in place: the value is worked
 // in one pass by an ArithmeticFormula and written straight into x while it can be, and
 // assigned as any other value otherwise. Null, leaving `target` and `value` as they are, for any
 // other assignment.

@@ -1188,6 +1188,82 @@ void TestScriptLanguage::statements_data() {
         << " Double0.201569 Double0.311803 Double0.282492 Double0.088662 Double2 "
            "Double-3.240805233 Double3.5 Double-1 Double3 Double5.25 Double-3.5 Null Double3.75|5 "
            "9 6 9 6 9 11 9 6 9 3|Error 5 at 30";
+    // Int and Fix in arithmetic assigned to declared and undeclared variables and to a
+    // by-reference parameter: a whole number kept as it is, of its own type (an Integer
+    // product past the Integer range a Long), a Double cut down or towards zero, the values
+    // the formula does not take (a Single, a numeric text, Empty, Null, a Boolean) worked by
+    // the functions themselves, and Sqr of a negative number inside Int (5) on its line.
+    QTest::newRow("Int and Fix in arithmetic assigned to a variable")
+        << "Sub Root(ByRef r, n)\n"
+           "r = Int(Sqr(n)) + Fix(n / 4)\n"
+           "End Sub\n"
+           "Function Main()\n"
+           "Dim c, k\n"
+           "s = \"\"\n"
+           "For i = 1 To 3\n"
+           "c = Int(Sqr(i * 10)): k = Fix(i - 2.5) * 2 + Int(-i / 2)\n"
+           "s = s & \" \" & TypeName(c) & c & TypeName(k) & k\n"
+           "Next\n"
+           "i = 7: l = CLng(5): n = 300\n"
+           "c = Int(i) + Fix(i): s = s & \" \" & TypeName(c) & c\n"
+           "c = Int(l) * Fix(l): s = s & \" \" & TypeName(c) & c\n"
+           "c = Int(n) * Fix(n): s = s & \" \" & TypeName(c) & c\n"
+           "f = CSng(2.5): c = Int(f) + Fix(f): s = s & \" \" & TypeName(c) & c\n"
+           "t = \"4.5\": c = Int(t) + Fix(t): s = s & \" \" & TypeName(c) & c\n"
+           "e = Empty: c = Int(e) + Fix(e): s = s & \" \" & TypeName(c) & c\n"
+           "q = Null: c = Int(q) + Fix(q): s = s & \" \" & TypeName(c)\n"
+           "g = True: c = Int(g) - Fix(g): s = s & \" \" & TypeName(c) & c\n"
+           "d = -2.5: c = Int(d) + Fix(d) * 10: s = s & \" \" & TypeName(c) & c\n"
+           "v = 1: Root v, 17: s = s & \" \" & TypeName(v) & v\n"
+           "Main = s\n"
+           "End Function\n"
+           "Function Resumed(m)\n"
+           "On Error Resume Next\n"
+           "v = 9: v = Int(Sqr(m)) + Fix(m): Resumed = Err.Number & \" \" & v\n"
+           "End Function\n"
+           "Function Fails(m)\n"
+           "Fails = Int(Sqr(m)) + 1\n"
+           "End Function\n"
+           "Show Main()\n"
+           "Show Resumed(9) & \" \" & Resumed(-4) & \" \" & Fails(9)\n"
+           "Show Fails(-4)\n"
+        << " Double3Double-3 Double4Double-1 Double5Double-2 Integer14 Long25 Long90000 Single4 "
+           "Double8 Integer0 Null Integer0 Double-23 Double8|0 12 5 9 4|Error 5 at 29";
+    // Comparisons of numbers read in place, in a procedure: Doubles and whole numbers beside
+    // each other and worked by +, - and * (a Long product past the Long range), a variable
+    // that holds a Double, a whole number and a numeric text in turn, the values compared by
+    // the general rules (a text, Empty, Null, a Boolean, a Single), and a product past the
+    // Double range (6) under On Error Resume Next.
+    QTest::newRow("comparisons of numbers read in place")
+        << "Function Main()\n"
+           "Dim k\n"
+           "s = \"\"\n"
+           "d = 2.5: w = 3: l = CLng(100000): k = 0.5\n"
+           "If d < w Then s = s & \"a\"\n"
+           "If d * 2 > w * 1.5 Then s = s & \"b\"\n"
+           "If k + k = 1 Then s = s & \"c\"\n"
+           "If d - k <= 2 Then s = s & \"d\"\n"
+           "If w * w = 9 Then s = s & \"e\"\n"
+           "If l * l > d Then s = s & \"f\"\n"
+           "x1 = 0.1: x2 = 0.2: If x1 + x2 = 0.3 Then s = s & \"g\" Else s = s & \"G\"\n"
+           "t = \"3\": If d < t Then s = s & \"h\"\n"
+           "e = Empty: If e < d Then s = s & \"i\"\n"
+           "q = Null: If q < d Then s = s & \"j\" Else s = s & \"J\"\n"
+           "g = True: If g < d Then s = s & \"k\"\n"
+           "f = CSng(2.5): If f = d Then s = s & \"l\"\n"
+           "For i = 1 To 6\n"
+           "If i Mod 3 = 0 Then v = \"7\" Else If i Mod 2 = 0 Then v = i Else v = i + 0.5\n"
+           "If v * 2 >= 5 Then s = s & \" \" & i\n"
+           "If v <> k Then s = s & \"<>\"\n"
+           "Next\n"
+           "big = 1E308\n"
+           "On Error Resume Next\n"
+           "If big * 10 > d Then s = s & \" m\"\n"
+           "s = s & \" \" & Err.Number\n"
+           "Main = s\n"
+           "End Function\n"
+           "Show Main()\n"
+        << "abcdefGhiJkl<><> 3<> 4<> 5<> 6<> 6";
     // Arithmetic and comparisons with a whole-number constant on the right keep the general
     // rules: the constant's type widens the result, Mod and \ of the least Long by -1, other
     // types of the left operand, division by zero.
