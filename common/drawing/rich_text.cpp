@@ -59,7 +59,14 @@ void printAt(vb::PictureBox& picture, double x, double y, const QString& text) {
 }
 
 QString labelText(const QString& label, std::int16_t equals) {
-    return equals != 0 ? label + QStringLiteral(" = ") : label;
+    if (equals == 0)
+        return label;
+    // A label may end in the space that keeps it off a term printed without an equals sign;
+    // before the sign that space would read doubled ("Total L  =").
+    QString text = label;
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text + QStringLiteral(" = ");
 }
 
 // Where the numerator and denominator of a fraction start and how long its bar is: the

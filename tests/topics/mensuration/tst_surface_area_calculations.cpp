@@ -100,11 +100,11 @@ void TestSurfaceAreaCalculations::sphereWorking_data() {
     QTest::addColumn<float>("diameter");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("default") << 75.0f << "Surface Area =  4 × π × 37.50² = 17671.46cm² = 1.77m²";
-    QTest::newRow("example") << 12.5f << "Surface Area =  4 × π × 6.25² = 490.87cm²";
-    QTest::newRow("none") << 0.0f << "Surface Area =  4 × π × 0² = 0cm²";
+    QTest::newRow("default") << 75.0f << "Surface Area = 4 × π × 37.50² = 17671.46cm² = 1.77m²";
+    QTest::newRow("example") << 12.5f << "Surface Area = 4 × π × 6.25² = 490.87cm²";
+    QTest::newRow("none") << 0.0f << "Surface Area = 4 × π × 0² = 0cm²";
     QTest::newRow("huge: a number, not undefined")
-        << 1e20f << "Surface Area =  4 × π × 5E+19² = 3.141593E+40cm²";
+        << 1e20f << "Surface Area = 4 × π × 5E+19² = 3.141593E+40cm²";
 }
 
 void TestSurfaceAreaCalculations::sphereWorking() {

@@ -233,8 +233,8 @@ void TestBipolarTransistors::currentGainAndPushPull() {
 void TestBipolarTransistors::powerStageFillsTheChart() {
     Fixture fixture;
     BipolarTransistors& window = fixture.open(6);
-    QVERIFY(calcsShow(window, QStringLiteral("dc power = 12 × 5  = 60W")));
-    QVERIFY(calcsShow(window, QStringLiteral("ac power = 4.242 × 2.72195  = 11.55W")));
+    QVERIFY(calcsShow(window, QStringLiteral("dc power = 12 × 5 = 60W")));
+    QVERIFY(calcsShow(window, QStringLiteral("ac power = 4.242 × 2.72195 = 11.55W")));
     QVERIFY(calcsShow(window, QStringLiteral("6 × 3.85 = 23.10W")));
     Plotform* plot = fixture.chart();
     QVERIFY(plot != nullptr);
