@@ -251,7 +251,7 @@ void printReciprocalSum(std::int16_t X, std::int16_t Y, std::int16_t Size, const
     const std::int16_t bold = Bold;
     SetPrinterFont(picture, 8, false); // 9 + FontStep points, the label's line
     const std::int16_t lineHeight = vb::CInt(picture.TextHeight(Label));
-    PrintRichText(X, sum16(Y, -lineHeight), Label + QStringLiteral(" = "), Colour, Size,
+    PrintRichText(X, sum16(Y, -lineHeight), labelText(Label, -1), Colour, Size,
                   std::int16_t{bold});
 
     const std::int16_t start = vb::CInt(picture.CurrentX() - XOffset);
