@@ -617,7 +617,7 @@ void GraphEditor::SetupGraphEditor() {
             QString::fromLatin1(Values[static_cast<std::size_t>(i)].caption));
     InputLabel[X1Field].SetCaption(FormatDecimal(static_cast<float>(RangeX1), -1));
     InputLabel[X2Field].SetCaption(FormatDecimal(static_cast<float>(RangeX2), -1));
-    vb::skipOnError([this] { RedrawGraph(); });
+    RedrawGraph();
     CurrentPicture = Calcbox;
     XOffset = 0;
     vb::skipOnError([] { SizeCalcBox(); });
@@ -688,7 +688,7 @@ void GraphEditor::InputLabel_Change(int index) {
         sendStatement(QString::fromLatin1(Values[static_cast<std::size_t>(index)].statement) +
                       InputLabel[index].Caption());
     }
-    vb::skipOnError([this] { RedrawGraph(); });
+    RedrawGraph();
 }
 
 void GraphEditor::Clear_Click(int index) {
@@ -749,18 +749,18 @@ void GraphEditor::Combo2_Click() {
             RangeX2 = sample.x2;
         }
     }
-    vb::skipOnError([this] { RedrawGraph(); });
+    RedrawGraph();
 }
 
 void GraphEditor::Combo1_Click() {
     const int item = Combo1->ListIndex();
     if (item >= 0 && item < static_cast<int>(StatisticChoices.size()))
         GraphStatLines = StatisticChoices[static_cast<std::size_t>(item)];
-    vb::skipOnError([this] { RedrawGraph(); });
+    RedrawGraph();
 }
 
 void GraphEditor::Check1_Click() {
-    vb::skipOnError([this] { RedrawGraph(); });
+    RedrawGraph();
 }
 
 void GraphEditor::Check2_Click() {
@@ -776,7 +776,8 @@ void GraphEditor::RedrawGraph() {
         const vb::Hourglass busy;
         XOffset = 0;
         YScale = 1.0f;
-        EvaluateAndPlot();
+        drawingStop_.clear();
+        drawingStop_.run(objectName(), QStringLiteral("graph"), [this] { EvaluateAndPlot(); });
         XOffset = 0;
         YScale = 1.0f;
         CurrentForm = this;

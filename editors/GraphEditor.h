@@ -4,6 +4,7 @@
 // expressions.
 #pragma once
 
+#include "common/framework/drawing_stop.h"
 #include "editors/dialog_script_host.h"
 #include "editors/expression_names.h"
 #include "editors/keypad_text.h"
@@ -97,8 +98,12 @@ public:
     void Digits_Click(int index);
     void MoveTo_Click();
 
-    // Evaluates the three expressions and plots them, with the hourglass shown.
+    // Evaluates the three expressions and plots them, with the hourglass shown. An error that
+    // ends the plot half way is logged and kept in drawingStoppedBy().
     void RedrawGraph();
+    // The error that ended the last redraw's plot before its end ("error 6, Overflow"), or
+    // empty when it plotted to the end.
+    const QString& drawingStoppedBy() const { return drawingStop_.reason(); }
     // The same without the surrounding steps.
     void EvaluateAndPlot();
 
@@ -128,6 +133,7 @@ private:
     void sendStatement(const QString& statement);
 
     DialogScriptHost scriptHost_;
+    DrawingStop drawingStop_;
     vb::ScriptEngine ScriptControl1;
     // The expressions that read a name the editor does not know: they are not plotted.
     std::array<bool, ExpressionCount> unplottable_{};

@@ -240,7 +240,7 @@ void StatsEditor::SetupStatsEditor() {
     if (type == CumulativeFrequency)
         Combo2->SetEnabled(false);
     showRowCount();
-    vb::skipOnError([this] { DrawStatsChart(); });
+    DrawStatsChart();
 }
 
 void StatsEditor::Form_Activate() {
@@ -447,7 +447,7 @@ void StatsEditor::classCellChanged(vb::ControlArray<vb::Label>& cells, int row) 
     const int type = chartType();
     if (type == GroupedPolygon || type == Histogram || type == CumulativeFrequency)
         vb::skipOnError([this] { FillEqualClasses(); });
-    vb::skipOnError([this] { DrawStatsChart(); });
+    DrawStatsChart();
 }
 
 bool StatsEditor::classInOrder(int row) const {
@@ -472,7 +472,7 @@ void StatsEditor::Freq_Change(int index) {
         writeCell(Freq[index], vb::CStr(frequency));
         FreqValues[static_cast<std::size_t>(index)] = vb::CLng(frequency);
     }
-    vb::skipOnError([this] { DrawStatsChart(); });
+    DrawStatsChart();
 }
 
 // ---- the boxes, the toolbar and the notes ----
@@ -489,7 +489,7 @@ void StatsEditor::Combo2_Click() {
     Label9->SetVisible(false);
     vb::skipOnError([this] { LastRow = static_cast<int>(vb::Val(Combo2->Text())); });
     vb::skipOnError([this] { LayoutStatsTable(); });
-    vb::skipOnError([this] { DrawStatsChart(); });
+    DrawStatsChart();
 }
 
 void StatsEditor::Toolbar1_ButtonClick(int index) {
@@ -499,7 +499,7 @@ void StatsEditor::Toolbar1_ButtonClick(int index) {
         ShowStatsNotes();
     } else if (index == 2) {
         Label9->SetVisible(false);
-        vb::skipOnError([this] { DrawStatsChart(); });
+        DrawStatsChart();
     }
 }
 
@@ -552,32 +552,35 @@ void StatsEditor::DrawStatsChart() {
         } catch (const vb::Error&) {
             tableRead = false; // a table that cannot be read draws nothing
         }
+        drawingStop_.clear();
         if (tableRead) {
-            switch (chartType()) {
-            case FrequencyPolygon:
-                DrawStatsPolygon();
-                break;
-            case GroupedPolygon:
-                DrawStatsGrouped();
-                break;
-            case BarChart:
-                DrawStatsBar();
-                break;
-            case Histogram:
-                DrawStatsHistogram();
-                break;
-            case UnequalHistogram:
-                DrawStatsUnequal();
-                break;
-            case CumulativeFrequency:
-                DrawStatsCumulative();
-                break;
-            case PieChart:
-                DrawStatsPie();
-                break;
-            default:
-                break;
-            }
+            drawingStop_.run(objectName(), QStringLiteral("chart"), [this] {
+                switch (chartType()) {
+                case FrequencyPolygon:
+                    DrawStatsPolygon();
+                    break;
+                case GroupedPolygon:
+                    DrawStatsGrouped();
+                    break;
+                case BarChart:
+                    DrawStatsBar();
+                    break;
+                case Histogram:
+                    DrawStatsHistogram();
+                    break;
+                case UnequalHistogram:
+                    DrawStatsUnequal();
+                    break;
+                case CumulativeFrequency:
+                    DrawStatsCumulative();
+                    break;
+                case PieChart:
+                    DrawStatsPie();
+                    break;
+                default:
+                    break;
+                }
+            });
         }
         XOffset = 0;
         YScale = 1.0f;

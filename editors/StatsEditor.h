@@ -3,6 +3,7 @@
 // chart. The cells take whole numbers through the value-entry dialog.
 #pragma once
 
+#include "common/framework/drawing_stop.h"
 #include "editors/stats_calculations.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/control_array.h"
@@ -78,8 +79,12 @@ public:
     void Picture1_Click();
     void Toolbar1_ButtonClick(int index);
 
-    // Reads the shown rows into the arrays and draws the chart of the current type.
+    // Reads the shown rows into the arrays and draws the chart of the current type. An error
+    // that ends the chart half way is logged and kept in drawingStoppedBy().
     void DrawStatsChart();
+    // The error that ended the last chart before its end ("error 6, Overflow"), or empty when
+    // it was drawn to the end.
+    const QString& drawingStoppedBy() const { return drawingStop_.reason(); }
 
 protected:
     void Form_Load() override;
@@ -118,4 +123,6 @@ private:
     void drawBoxPlot(const FiveStatistics& statistics, const ClassAxis& axis);
     QList<int> shownFrequencies() const;
     int labelSize() const;
+
+    DrawingStop drawingStop_;
 };

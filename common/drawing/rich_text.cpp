@@ -59,7 +59,14 @@ void printAt(vb::PictureBox& picture, double x, double y, const QString& text) {
 }
 
 QString labelText(const QString& label, std::int16_t equals) {
-    return equals != 0 ? label + QStringLiteral(" = ") : label;
+    if (equals == 0)
+        return label;
+    // A label may end in the space that keeps it off a term printed without an equals sign;
+    // before the sign that space would read doubled ("Total L  =").
+    QString text = label;
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text + QStringLiteral(" = ");
 }
 
 // Where the numerator and denominator of a fraction start and how long its bar is: the
@@ -244,7 +251,7 @@ void printReciprocalSum(std::int16_t X, std::int16_t Y, std::int16_t Size, const
     const std::int16_t bold = Bold;
     SetPrinterFont(picture, 8, false); // 9 + FontStep points, the label's line
     const std::int16_t lineHeight = vb::CInt(picture.TextHeight(Label));
-    PrintRichText(X, sum16(Y, -lineHeight), Label + QStringLiteral(" = "), Colour, Size,
+    PrintRichText(X, sum16(Y, -lineHeight), labelText(Label, -1), Colour, Size,
                   std::int16_t{bold});
 
     const std::int16_t start = vb::CInt(picture.CurrentX() - XOffset);

@@ -219,7 +219,12 @@ QString FormatAngle(float value) {
         return vb::UndefinedText;
     if (FullPrecision != False || isWhole(value))
         return DigitsInFull(value) + DegreeSign;
-    return vb::Format(value, QStringLiteral("0.00")) + DegreeSign;
+    const QString twoDecimals = vb::Format(value, QStringLiteral("0.00"));
+    // An angle that is not zero never reads as none: a small one shows its own figures, as a
+    // small result does (0.0003945°).
+    if (value != 0 && twoDecimals.toDouble() == 0)
+        return FormatValueOfStatedResult(value) + DegreeSign;
+    return twoDecimals + DegreeSign;
 }
 
 void FormatAngle(float value, QString& result) {

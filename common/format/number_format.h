@@ -47,7 +47,8 @@ QString FormatDecimalKeepingFigures(float value, std::int16_t plain);
 
 // The text of an angle followed by the degree sign; a negative angle keeps its minus.
 // FullPrecision on, or a whole number: every digit (45°, -205°); otherwise "0.00"
-// (33.69°, -12.50°).
+// (33.69°, -12.50°), or, where that would read a non-zero angle as 0, FormatValue's figures
+// (0.003°, 0.0003945°).
 void FormatAngle(float value, QString& result);
 QString FormatAngle(float value);
 

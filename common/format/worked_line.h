@@ -21,8 +21,13 @@ struct WorkedLine {
     QString flattened() const {
         if (!hasFraction())
             return text;
+        // The label's own trailing space would read doubled before the sign, as it is not
+        // printed there either.
+        QString name = label;
+        while (labelEquals && name.endsWith(QLatin1Char(' ')))
+            name.chop(1);
         const QString equals = labelEquals ? QStringLiteral(" = ") : QStringLiteral(" ");
-        return label + equals + numerator + QLatin1Char('/') + denominator + QLatin1Char(' ') +
+        return name + equals + numerator + QLatin1Char('/') + denominator + QLatin1Char(' ') +
                text.trimmed();
     }
 };

@@ -384,18 +384,9 @@ void TopicWindow::drawSubTopic(const SubTopicRow& row) {
     // procedure, never the redraw, so that the redraw always leaves its frame behind.
     vb::skipOnError([&] { SetCaption(WindowTitle(TopicTitle, row.heading)); });
     vb::skipOnError([&] { Calcbox->SetHeight(row.calcboxHeight); });
-    drawingStoppedBy_.clear();
-    if (row.draw == nullptr)
-        return;
-    try {
-        (this->*row.draw)();
-    } catch (const vb::Error& failure) {
-        // Half a picture without a word hides the fault: it is said where developers look.
-        drawingStoppedBy_ =
-            QStringLiteral("error %1, %2").arg(failure.number()).arg(failure.description());
-        qWarning("%s: the drawing of \"%s\" stopped at %s", qPrintable(objectName()),
-                 qPrintable(row.heading), qPrintable(drawingStoppedBy_));
-    }
+    drawingStop_.clear();
+    if (row.draw != nullptr)
+        drawingStop_.run(objectName(), row.heading, [&] { (this->*row.draw)(); });
 }
 
 void TopicWindow::finishRedraw() {

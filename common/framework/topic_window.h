@@ -65,6 +65,7 @@
 
 #include "common/framework/activation.h"
 #include "common/framework/drawing_context.h"
+#include "common/framework/drawing_stop.h"
 #include "common/framework/public_methods.h"
 #include "common/framework/sub_topic_row.h"
 #include "platform/forms/command_button.h"
@@ -78,6 +79,7 @@
 #include <QMap>
 #include <QString>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class TopicWindow : public vb::Form, public PublicMethods {
@@ -131,11 +133,11 @@ public:
     vb::ControlArray<vb::Label> InputLabel;
     vb::ControlArray<vb::CommandButton> Trigger;
 
-    // The failure that ended the last redraw's drawing procedure before its end ("error 6,
-    // Overflow"), or empty when it drew to the end. A procedure skips a failing primitive and
-    // goes on, so a failure that ends it is a fault of the page: it is logged, and the sweeps
-    // read it here.
-    const QString& drawingStoppedBy() const { return drawingStoppedBy_; }
+    // The failure that ended the last redraw's drawing procedure, or an animation step drawn
+    // since, before its end ("error 6, Overflow"), or empty when they drew to the end. A procedure
+    // skips a failing primitive and goes on, so a failure that ends it is a fault of the page: it
+    // is logged, and the sweeps read it here.
+    const QString& drawingStoppedBy() const { return drawingStop_.reason(); }
 
     // Registers controls the window adds beyond the standard ones (a slider and its labels)
     // under a name the rows' `controls` use: each sub-topic's set-up shows the groups its row
@@ -165,6 +167,12 @@ protected:
     // The drawing context of this window's picture, for drawing outside results (timers,
     // sliders); see drawing_context.h.
     DrawingContext drawingContext();
+    // Draws one step of an animation outside the redraw (a timer's next frame); an error that
+    // ends the step is said as one that ends the redraw's drawing is.
+    template <typename Step>
+    void drawAnimationStep(const QString& what, Step&& step) {
+        drawingStop_.run(objectName(), what, std::forward<Step>(step));
+    }
     // The shift of the current sub-topic's drawing.
     std::int16_t drawingXOffset() const;
     // The vertical scale of the current sub-topic's drawing.
@@ -204,5 +212,5 @@ private:
     std::vector<SubTopicRow> rows_;
     QMap<QString, QList<vb::Control*>> extraControls_;
     QList<Warning> pendingWarnings_;
-    QString drawingStoppedBy_;
+    DrawingStop drawingStop_;
 };

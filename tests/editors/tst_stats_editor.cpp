@@ -813,6 +813,8 @@ void TestStatsEditor::everyChartDrawsNothingAtAll() {
     setFrequencies(*editor, QList<int>(16, 0));
     QCOMPARE(shownBoxes(session), QStringList());
     QVERIFY(!drawn(*editor).isEmpty());
+    // Nothing to chart is no failure: the chart is drawn to its end.
+    QCOMPARE(editor->drawingStoppedBy(), QString());
     if (type == StatsEditor::PieChart) {
         QCOMPARE(drawn(*editor).circles().size(), std::size_t(1));
         QCOMPARE(drawn(*editor).texts().size(), std::size_t(0));
@@ -870,6 +872,7 @@ void TestStatsEditor::frequencyIsLimitedTo32Bits() {
     QCOMPARE(shownBoxes(session), QStringList());
     const std::vector<vb::CircleShape> circles = drawn(*editor).circles();
     QCOMPARE(circles.size(), std::size_t(3));
+    QCOMPARE(editor->drawingStoppedBy(), QString());
     QVERIFY(std::abs(std::abs(circles[0].arc->end) - vb::radiansFromDegrees(181)) < 1e-5);
     QVERIFY(std::abs(std::abs(circles[1].arc->end) - vb::radiansFromDegrees(360)) < 1e-5);
     QVERIFY(enter(*editor, QStringLiteral("Freq"), 0, QStringLiteral("12")));

@@ -455,6 +455,10 @@ void ExtremePairsSweep::editorFields() {
             if (const QString problem = brokenInEditor(*window); !problem.isEmpty())
                 failures.append(QStringLiteral("%1, field %2 = \"%3\": %4")
                                     .arg(editor, box->Name(), entry, problem));
+            if (const QString stopped = probe::drawingStoppedIn(*window); !stopped.isEmpty())
+                failures.append(QStringLiteral("%1, field %2 = \"%3\": the drawing stopped half "
+                                               "way (%4)")
+                                    .arg(editor, box->Name(), entry, stopped));
         }
     }
     QVERIFY2(entered > 0, qPrintable(editor + QStringLiteral(" has no field to enter")));

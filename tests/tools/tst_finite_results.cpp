@@ -89,7 +89,7 @@ void FiniteResults::shownAtExtremes_data() {
     row("charge, current and time huge", 206, {"0=H", "1=H"},
         "Charge Q = 1E+30 × 1E+30 = 1E+60 = 1E+60C");
     row("charge period, current tiny, capacity huge", 206, {"0=T", "2=H"},
-        "Charge period  = 1E+30 1E-30 = 1E+60h");
+        "Charge period = 1E+30 1E-30 = 1E+60h");
     row("tariff, supply tiny, element huge", 207, {"0=T", "1=H"},
         "Current I = 1E+30 1E-30 = 1E+60 = 1E+60A");
     row("meter, current and volts huge", 208, {"0=H", "1=H"},

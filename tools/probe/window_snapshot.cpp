@@ -6,6 +6,8 @@
 #include "common/framework/topic_window.h"
 #include "common/shared_state.h"
 #include "contents/contents_dispatch.h"
+#include "editors/GraphEditor.h"
+#include "editors/StatsEditor.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/form.h"
@@ -248,6 +250,18 @@ QStringList topicNotes(vb::Form& window) {
     return notes;
 }
 
+QString drawingStoppedIn(const vb::Form& window) {
+    if (const auto* topic = dynamic_cast<const TopicWindow*>(&window))
+        return topic->drawingStoppedBy();
+    if (const auto* calculator = dynamic_cast<const CalculatorWindow*>(&window))
+        return calculator->drawingStoppedBy();
+    if (const auto* graphs = dynamic_cast<const GraphEditor*>(&window))
+        return graphs->drawingStoppedBy();
+    if (const auto* statistics = dynamic_cast<const StatsEditor*>(&window))
+        return statistics->drawingStoppedBy();
+    return {};
+}
+
 WindowSnapshot takeSnapshot(vb::Form& window, int position) {
     WindowSnapshot snapshot;
     snapshot.window = window.Name();
@@ -255,10 +269,7 @@ WindowSnapshot takeSnapshot(vb::Form& window, int position) {
     snapshot.position = position;
     if (const auto target = contents::dispatchPosition(position))
         snapshot.subTopic = SubTopic[target->formNumber];
-    if (const auto* topic = dynamic_cast<const TopicWindow*>(&window))
-        snapshot.drawingStopped = topic->drawingStoppedBy();
-    else if (const auto* calculator = dynamic_cast<const CalculatorWindow*>(&window))
-        snapshot.drawingStopped = calculator->drawingStoppedBy();
+    snapshot.drawingStopped = drawingStoppedIn(window);
 
     const QList<vb::CommandButton*> buttons =
         arrayInOrder<vb::CommandButton>(window, QStringLiteral("SelectButton"));

@@ -70,6 +70,9 @@ struct WindowSnapshot {
 
 // Reads the window. `position` is the contents position it was opened at.
 WindowSnapshot takeSnapshot(vb::Form& window, int position);
+// The failure that ended the window's last drawing before its end (a topic window's sub-topic,
+// a calculator's worked line, the graph or statistics editor's chart), or empty.
+QString drawingStoppedIn(const vb::Form& window);
 // The notes of the current sub-topic, as the notes button fills them.
 QStringList topicNotes(vb::Form& window);
 

@@ -393,10 +393,8 @@ void ACpower::drawSeriesPower(bool inductive) {
                inductive ? LightRed : LightBlue, 0,
                reactiveName + Squared + QStringLiteral(" + VR") + Squared, -1);
     draw::text(-20, 295,
-               (inductive ? QStringLiteral("Reactive Power = V ")
-                          : QStringLiteral("Reactive Power =  V ")) +
-                   Times + QStringLiteral(" I ") + Times + QStringLiteral(" Sin ") + PhaseSign +
-                   DegreeSign,
+               QStringLiteral("Reactive Power = V ") + Times + QStringLiteral(" I ") + Times +
+                   QStringLiteral(" Sin ") + PhaseSign + DegreeSign,
                boldText(reactiveColour));
 
     useCalcbox();

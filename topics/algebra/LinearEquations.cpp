@@ -61,7 +61,7 @@ const std::array<SimpleFrame, 4> SimpleFrames = {{
      "n1 (a) = 55 : x = ?", "a × x = result"},
     {Brown, "Equation 2. x + n1 = Result", LightBlue, "There is only one unknown variable", Red,
      "n1 (a) = 256 : x = ?", "x + a = result"},
-    {Cyan, "Equation 3. x  - n1 = Result", Red, nullptr, Black, "n1 (a) = 7 : x = ?",
+    {Cyan, "Equation 3. x - n1 = Result", Red, nullptr, Black, "n1 (a) = 7 : x = ?",
      "x - a = result"},
     {Red, nullptr, Brown, "Same as n × Result.", Cyan, "n1 (a) = 23 : x = ?", "x / a = result"},
 }};
@@ -207,7 +207,7 @@ void LinearEquations::ShowEquation1() {
     const QString result = plainKeepingFigures(values.EquationResult);
     PrintGivenValues();
     drawSimpleFrame(0);
-    draw::text(140, 55, n1 + QStringLiteral("x  = ") + result, formula(LightRed));
+    draw::text(140, 55, n1 + QStringLiteral("x = ") + result, formula(LightRed));
     draw::text(draw::afterLast(10), 55, QStringLiteral("divide each side by ") + n1, Hint);
     draw::fraction(140, 90, QString(), n1 + QStringLiteral("x"), n1, formula(Magenta));
     draw::fraction(draw::afterLast(10), 90, QString(), result, n1, formula(LightBlue));
@@ -224,7 +224,7 @@ void LinearEquations::ShowEquation2() {
     const QString x = linearEquationsLessN1(values.NumberN1, values.EquationResult);
     PrintGivenValues();
     drawSimpleFrame(1);
-    draw::text(140, 55, QStringLiteral("x + ") + n1 + QStringLiteral("  = ") + result,
+    draw::text(140, 55, QStringLiteral("x + ") + n1 + QStringLiteral(" = ") + result,
                formula(LightBlue));
     draw::text(draw::afterLast(10), 55,
                QStringLiteral("subtract ") + n1 + QStringLiteral(" from each side of equals sign."),
@@ -242,8 +242,7 @@ void LinearEquations::ShowEquation3() {
     const QString x = linearEquationsPlusN1(values.NumberN1, values.EquationResult);
     PrintGivenValues();
     drawSimpleFrame(2);
-    draw::text(140, 55, QStringLiteral("x - ") + n1 + QStringLiteral("  = ") + result,
-               formula(Red));
+    draw::text(140, 55, QStringLiteral("x - ") + n1 + QStringLiteral(" = ") + result, formula(Red));
     draw::text(draw::afterLast(10), 55,
                QStringLiteral("add ") + n1 + QStringLiteral(" to each side."), Hint);
     draw::text(140, 90,
@@ -329,7 +328,7 @@ void LinearEquations::ShowEquation6() {
     draw::text(410, 280, QStringLiteral("n2 = ") + n2, boldText(Red));
     draw::text(410, 295, QStringLiteral("n3 = ") + solved.shownN3, boldText(Red));
 
-    draw::fraction(100, 45, n1 + QStringLiteral("x  - "), QStringLiteral("x"), n2,
+    draw::fraction(100, 45, n1 + QStringLiteral("x - "), QStringLiteral("x"), n2,
                    formula(LightBlue), draw::Equals::Hidden);
     draw::text(draw::afterLast(10), 45, QStringLiteral(" = ") + solved.n3, formula(LightBlue));
     draw::text(draw::afterLast(10), 50, QStringLiteral("Multiply each side by ") + n2, Hint);

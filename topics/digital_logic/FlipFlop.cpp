@@ -139,13 +139,14 @@ void FlipFlop::Timer1_Timer() {
         InputA = -1;
         results();
         const DrawingContext context = drawingContext();
-        vb::skipOnError([this] { drawToggleRisingEdge(); });
+        drawAnimationStep(QStringLiteral("rising edge"), [this] { drawToggleRisingEdge(); });
     } else if (subTopic == MasterSlaveSubTopic) {
         // The master takes S or R; with both at 0 it holds.
         if (const std::optional<bool> q = logicClockedRsQ(true, InputA != 0, InputB != 0))
             MasterSlaveState[0] = *q ? std::int16_t(-1) : std::int16_t(0);
         const DrawingContext context = drawingContext();
-        vb::skipOnError([this] { drawMasterSlaveEdgeLevels(false); });
+        drawAnimationStep(QStringLiteral("rising edge"),
+                          [this] { drawMasterSlaveEdgeLevels(false); });
     } else if (subTopic == JkSubTopic) {
         const JkGateLevels gates = logicJkGates(InputA != 0, InputB != 0, ToggleState[1] != 0);
         JkSetGate = gates.set;
@@ -154,7 +155,7 @@ void FlipFlop::Timer1_Timer() {
             logicJkMaster(InputA != 0, InputB != 0, ToggleState[0] != 0, ToggleState[1] != 0);
         ToggleState[0] = master ? std::int16_t(-1) : std::int16_t(0);
         const DrawingContext context = drawingContext();
-        vb::skipOnError([this] { drawJkEdgeLevels(false); });
+        drawAnimationStep(QStringLiteral("rising edge"), [this] { drawJkEdgeLevels(false); });
     }
     Timer1->SetEnabled(false);
     Timer2->SetEnabled(true);
@@ -171,17 +172,18 @@ void FlipFlop::Timer2_Timer() {
         InputA = 0;
         results();
         const DrawingContext context = drawingContext();
-        vb::skipOnError([this] { drawToggleTrailingEdge(); });
+        drawAnimationStep(QStringLiteral("trailing edge"), [this] { drawToggleTrailingEdge(); });
     } else if (subTopic == MasterSlaveSubTopic) {
         MasterSlaveState[1] = MasterSlaveState[0];
         results();
         const DrawingContext context = drawingContext();
-        vb::skipOnError([this] { drawMasterSlaveEdgeLevels(true); });
+        drawAnimationStep(QStringLiteral("trailing edge"),
+                          [this] { drawMasterSlaveEdgeLevels(true); });
     } else if (subTopic == JkSubTopic) {
         ToggleState[1] = ToggleState[0];
         results();
         const DrawingContext context = drawingContext();
-        vb::skipOnError([this] { drawJkEdgeLevels(true); });
+        drawAnimationStep(QStringLiteral("trailing edge"), [this] { drawJkEdgeLevels(true); });
     }
 }
 

@@ -156,7 +156,7 @@ void ElectroMagnetism::DrawClosedMagneticCircuit() {
     text(55, 135, QStringLiteral("Closed magnetic circuit."), Black);
     drawCoredCoil(false);
     text(360, 105, QStringLiteral("closed iron core, no poles."), Black);
-    text(300, 15, QStringLiteral("No flux lines  = ") + FormatDecimal(v.FluxLines, -1), Black);
+    text(300, 15, QStringLiteral("No flux lines = ") + FormatDecimal(v.FluxLines, -1), Black);
     text(300, 30, QStringLiteral("Length of path L = ") + FormatLength(v.PathLength), Black);
     text(300, 45,
          QStringLiteral("Strength of magnetic field H = ") + FormatCarried(v.FieldStrength, 7),
@@ -169,7 +169,7 @@ void ElectroMagnetism::DrawAirGapCircuit() {
     const Values& v = values;
     drawCoredCoil(true);
     text(355, 105, QStringLiteral("magnetic circuit with air gap"), Black);
-    text(360, 15, QStringLiteral("No flux lines  = ") + FormatDecimal(v.FluxLines, -1), Black);
+    text(360, 15, QStringLiteral("No flux lines = ") + FormatDecimal(v.FluxLines, -1), Black);
     text(360, 30, QStringLiteral("Length of path l = ") + FormatLength(v.PathLength), Black);
     text(360, 45,
          QStringLiteral("Strength of magnetic field H = ") + FormatCarried(v.FieldStrength, 7),

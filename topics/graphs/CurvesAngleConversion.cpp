@@ -45,6 +45,14 @@ constexpr float CurvePeakHeight = 75;
 constexpr float TangentAxisBottom = 250;
 constexpr float TangentAxisTop = 20;
 
+// "Amplitude at 30° = 13.99cm" from (x, y), or further left where a long angle or reading
+// would run off the picture.
+void amplitudeReading(std::int16_t x, std::int16_t y, float angle, const QString& reading) {
+    const QString text[] = {QStringLiteral("Amplitude at ") + FormatAngle(angle) +
+                            QStringLiteral(" = ") + reading};
+    draw::text(draw::columnInside(x, text, boldText(Green)), y, text[0], boldText(Green));
+}
+
 // Whether `worked` rounds to the number `printed` shows, to its last digit ("13.99cm").
 bool roundsTo(double worked, const QString& printed) {
     static const QRegularExpression number(QStringLiteral("-?\\d+(?:\\.(\\d+))?"));
@@ -242,10 +250,7 @@ void CurvesAngleConversion::DrawSineCurve() {
                boldText(Magenta));
     const float reading =
         static_cast<float>(graphsSineOf(v.PhaseAngle) * vb::asShown(v.PeakAmplitude));
-    draw::text(350, 90,
-               QStringLiteral("Amplitude at ") + FormatAngle(v.PhaseAngle) + QStringLiteral(" = ") +
-                   FormatLength(reading),
-               boldText(Green));
+    amplitudeReading(350, 90, v.PhaseAngle, FormatLength(reading));
     // One size of curve at every angle, its peaks at the dash-dot marks: only the reading moves.
     const float scale = graphsCurveScale(CurvePeakHeight, v.PeakAmplitude);
     const float amplitude = v.PeakAmplitude * scale;
@@ -406,10 +411,7 @@ void CurvesAngleConversion::DrawCosineCurve() {
     const float reading =
         static_cast<float>(graphsCosineOf(v.PhaseAngle) * vb::asShown(v.PeakAmplitude));
     const QString readingText = FormatLength(reading);
-    draw::text(400, 90,
-               QStringLiteral("Amplitude at ") + FormatAngle(v.PhaseAngle) + QStringLiteral(" = ") +
-                   readingText,
-               boldText(Green));
+    amplitudeReading(400, 90, v.PhaseAngle, readingText);
     const float scale = graphsCurveScale(CurvePeakHeight, v.PeakAmplitude);
     const float amplitude = v.PeakAmplitude * scale;
     // The first segment rises from the origin to the curve's start: drawn in white, unseen.
@@ -464,10 +466,7 @@ void CurvesAngleConversion::DrawTangentCurve() {
                boldText(Magenta));
     const float reading = static_cast<float>(graphsTangentOf(v.PhaseAngle) * 0.01);
     const QString readingText = FormatLength(reading * 1000);
-    draw::text(400, 70,
-               QStringLiteral("Amplitude at ") + FormatAngle(v.PhaseAngle) + QStringLiteral(" = ") +
-                   readingText,
-               boldText(Green));
+    amplitudeReading(400, 70, v.PhaseAngle, readingText);
     // Near the asymptotes the curve is held to the y axis' ends, so that it climbs to the top
     // of the axis and not out of the picture; across 90° and 270° it is broken, since tan has
     // no value there to join its branches through.

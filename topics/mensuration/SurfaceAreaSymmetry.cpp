@@ -274,10 +274,10 @@ void SurfaceAreaSymmetry::DrawConeSurfaceArea() {
     }
 
     boldLine(-25, 160, QStringLiteral("Sector angle = ") + FormatAngle(a), LightRed);
-    boldLine(-25, 180, QStringLiteral("Curved Surface Area  = ") + FormatArea(cone.curvedArea),
+    boldLine(-25, 180, QStringLiteral("Curved Surface Area = ") + FormatArea(cone.curvedArea),
              LightBlue);
-    boldLine(-25, 200, QStringLiteral("base area  = ") + FormatArea(cone.baseArea), Magenta);
-    boldLine(-25, 220, QStringLiteral("Total Surface Area  = ") + FormatArea(cone.totalArea), Blue);
+    boldLine(-25, 200, QStringLiteral("base area = ") + FormatArea(cone.baseArea), Magenta);
+    boldLine(-25, 220, QStringLiteral("Total Surface Area = ") + FormatArea(cone.totalArea), Blue);
 
     draw::fraction(-25, 250, QStringLiteral("Sector angle ") + AngleSign, QStringLiteral("Radius"),
                    QStringLiteral("Slant height"), boldText(LightRed));
@@ -349,7 +349,7 @@ void SurfaceAreaSymmetry::DrawSphereSurfaceArea() {
     draw::line(0, 475 + widen, 135, 0, 0, -93.75f, Magenta);
 
     boldLine(20, 290,
-             QStringLiteral("Surface Area =  4 ") + Times + u' ' + PrintedPi + u' ' + Times +
+             QStringLiteral("Surface Area = 4 ") + Times + u' ' + PrintedPi + u' ' + Times +
                  QStringLiteral(" r") + Squared,
              Blue);
 

@@ -174,7 +174,7 @@ void Volume::DrawCylinderVolume() {
 
     valueLine(20, 260, QStringLiteral("Volume is the space occupied by a solid."), Brown);
     valueLine(20, 278,
-              QStringLiteral("End area =  ") + PrintedPi + QStringLiteral("  ") + Times +
+              QStringLiteral("End area = ") + PrintedPi + QStringLiteral(" ") + Times +
                   QStringLiteral(" R") + Squared,
               LightBlue);
     valueLine(20, 296, QStringLiteral("Volume = End Area ") + Times + QStringLiteral(" length"),

@@ -53,6 +53,6 @@ QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeigh
 
 WorkedLine mensurationSphereSurfaceWorking(float diameter) {
     const QString area = mensurationCarriedArea(mensurationSphereSurface(diameter));
-    return {.text = QStringLiteral("Surface Area =  4") + SpacedTimes + PrintedPi + SpacedTimes +
+    return {.text = QStringLiteral("Surface Area = 4") + SpacedTimes + PrintedPi + SpacedTimes +
                     printedEntry(diameter / 2) + QStringLiteral("² = ") + area};
 }

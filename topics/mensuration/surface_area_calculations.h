@@ -26,6 +26,6 @@ double mensurationSphereSurface(float diameter);
 //           "Surface Area of Cone  3.142 × 37.50 × 100 = 11780.97cm² = 1.18m²",
 //           "Area of Base = 3.142 × 37.50² = 4417.86cm²",
 //           "Total Surface Area = 4417.86 + 11780.97 = 1.62m²"
-//   sphere  "Surface Area =  4 × 3.142 × 37.50² = 1.77m²"
+//   sphere  "Surface Area = 4 × 3.142 × 37.50² = 1.77m²"
 QList<WorkedLine> mensurationConeSurfaceWorking(float diameter, float slantHeight);
 WorkedLine mensurationSphereSurfaceWorking(float diameter);

@@ -229,7 +229,7 @@ struct MachinesCompoundLines {
     WorkedLine firstPair;   // I1 over driver, with " = "
     WorkedLine secondPair;  // × driven over I2
     QString ratio;          // " = 4.80"
-    WorkedLine drivenSpeed; // "Driven speed  = rpm/OSR = 25 r.p.m."
+    WorkedLine drivenSpeed; // "Driven speed = rpm/OSR = 25 r.p.m."
 };
 MachinesCompoundLines machinesCompoundTrainLines(std::int16_t driverRpm, std::int16_t driverTeeth,
                                                  std::int16_t i1Teeth, std::int16_t i2Teeth,

@@ -467,9 +467,9 @@ constexpr double TextClearanceAcross = 6;
 constexpr double RootSignRise = 3;
 
 QStringList sumRows(const MachinesForceSum& sum) {
-    return {QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = ") +
+    return {QStringLiteral("SUM hc = hc1 + hc2 + hc3 + hc4 + hc5 = ") +
                 machinesSumOfComponents(sum.sumHorizontal),
-            QStringLiteral("SUM vc =  vc1 + vc2 + vc3 + vc4 + vc5 = ") +
+            QStringLiteral("SUM vc = vc1 + vc2 + vc3 + vc4 + vc5 = ") +
                 machinesSumOfComponents(sum.sumVertical)};
 }
 
@@ -593,13 +593,12 @@ void Machines::ResolutionOfForces() {
     }
     printObjectName(150, 200);
     draw::text(350, 5, ComponentKey, plainText(Grey, 7));
-    draw::step(PrintSquareRoot, 380, 275, 7, Resultant, LightRed, -1, QStringLiteral("hc² +  vc²"),
+    draw::step(PrintSquareRoot, 380, 275, 7, Resultant, LightRed, -1, QStringLiteral("hc² + vc²"),
                std::int16_t(0));
     draw::text(currentX(), 275, QStringLiteral(" = ") + FormatForce(r.resultant),
                plainText(LightRed, 7));
     draw::fraction(
-        380, 295,
-        QStringLiteral("Resultant Angle ") + AngleMark + QStringLiteral(" =  tansup(-1) "),
+        380, 295, QStringLiteral("Resultant Angle ") + AngleMark + QStringLiteral(" = tansup(-1) "),
         QStringLiteral("vc"), QStringLiteral("hc"), plainText(LightRed, 7), draw::Equals::Hidden);
     draw::text(afterLastItem(5), 295,
                machinesQuadrantTurn(v.ForceA, r.angle) + QStringLiteral(" = ") + r.angleText(),
@@ -756,11 +755,11 @@ void Machines::printResultantFormulas(const QString& resultant, const QString& a
         draw::textRight(SumsRight, std::int16_t(SumsTop + row * SumRowStep), sums.at(row),
                         plainText(Black, 7));
     draw::step(PrintSquareRoot, ResultantLeft, ResultantTop, 7, Resultant, LightRed, -1,
-               QStringLiteral("SUM hc² +  SUM vc²"), std::int16_t(0));
+               QStringLiteral("SUM hc² + SUM vc²"), std::int16_t(0));
     draw::text(currentX(), ResultantTop, QStringLiteral(" = ") + resultant, plainText(LightRed, 7));
     draw::fraction(ResultantLeft, AngleTop,
                    QStringLiteral("Resultant Angle ") + AngleMark +
-                       QStringLiteral(" =  tansup(-1) "),
+                       QStringLiteral(" = tansup(-1) "),
                    QStringLiteral("SUM vc"), QStringLiteral("SUM hc"), plainText(LightRed, 7),
                    draw::Equals::Hidden);
     const QString turn =

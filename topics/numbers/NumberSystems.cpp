@@ -80,6 +80,13 @@ std::vector<SubTopicRow> NumberSystems::subTopicRows() {
                                 std::optional<InputLimit> limit = std::nullopt) {
         return pair(caption, Quantity::DecimalNumber, variable, plainKeepingFigures, limit);
     };
+    // The directed numbers' fields read as the number line's labels and the sum: with the
+    // value's own figures (63.2, 51.723), no decimal padded with a zero.
+    const auto directedPair = [&](const QString& caption, float& variable) {
+        return pair(
+            caption, Quantity::DecimalNumber, variable,
+            [](float v) { return FormatDecimalKeepingFigures(v, 0); }, InputLimit{100, -1});
+    };
     // Beyond a hundred thousand the worked lines of a sum or a difference and its check run
     // off the picture.
     const InputLimit sumLimit{1e5, -1};
@@ -171,8 +178,8 @@ std::vector<SubTopicRow> NumberSystems::subTopicRows() {
          .trigger = procedure(&NumberSystems::openEditor)},
         {.heading = QStringLiteral("Directed Numbers."),
          .draw = procedure(&NumberSystems::DrawDirectedNumbers),
-         .values = {signedPair(QStringLiteral("Value x"), values.ValueA, InputLimit{100, -1}),
-                    signedPair(QStringLiteral("Value y"), values.ValueB, InputLimit{100, -1})},
+         .values = {directedPair(QStringLiteral("Value x"), values.ValueA),
+                    directedPair(QStringLiteral("Value y"), values.ValueB)},
          .toolbar = ToolbarWithoutCalculations,
          .triggers = {.shown = {true, true, false}, .captions = {EditorCaption}},
          .triggerCaptions = procedure(&NumberSystems::directedCaptions),

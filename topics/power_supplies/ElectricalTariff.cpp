@@ -242,7 +242,7 @@ void ElectricalTariff::ShowEnergyTariff() {
                boldText(LightMagenta));
     draw::text(-20, 380,
                QStringLiteral("1 unit of electricity = 1 kWh     :     ") +
-                   FormatKilowattHours(e.wattHours) + QStringLiteral("  = ") +
+                   FormatKilowattHours(e.wattHours) + QStringLiteral(" = ") +
                    tariffUnitsNumber(e.wattHours) + QStringLiteral(" units"),
                boldText(LightRed));
     draw::fraction(280, 245, QStringLiteral("Cost of energy"),

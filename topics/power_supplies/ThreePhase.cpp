@@ -1098,7 +1098,7 @@ void ThreePhase::ShowPhasorOutput() {
                    QStringLiteral("XL"), QStringLiteral("R2"), readableText(Yellow),
                    draw::Equals::Hidden);
     draw::text(after(5), 347,
-               QStringLiteral("- 60") + DegreeSign + QStringLiteral("  = ") + FormatAngle(m.angleY),
+               QStringLiteral("- 60") + DegreeSign + QStringLiteral(" = ") + FormatAngle(m.angleY),
                readableText(Yellow));
     draw::text(-20, 380,
                QStringLiteral("IB") + PhaseSign + QStringLiteral(" = 180") + DegreeSign +

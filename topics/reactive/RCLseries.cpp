@@ -643,28 +643,25 @@ void RCLseries::DrawSinCosVoltages() {
     draw::line(0, 49, 120, 0, 160, 0, Black);
     draw::line(0, 49, 40, 0, 0, 160, Black);
 
-    // One cycle, a unit of x to 2 degrees. V is shifted left by the entered angle (at 90° VR is
-    // 0 and gives no angle of its own) and hidden left of the amplitude axis. Each wave starts
-    // from its own value at 0°, so that none jumps up from the axis.
-    const float shift = -angle / 2;
-    float counter = shift;
+    // One cycle, a unit of x to 2 degrees, each wave from its own value at 0° to the end of the
+    // time axis. V is VR + VL: the cosine delayed by the entered angle, so that at 90° (VR 0) it
+    // lies on VL.
     float previousT = 0;
     double previousL = 0;
     double previousR = amplitudeR;
-    double previousV = amplitudeV;
+    double previousV = amplitudeV * vb::cosDegrees(-double(angle));
     for (int step = 1; step <= 180; ++step) {
         const auto t = static_cast<float>(step);
         const double degrees = -2.0 * t;
         const double yL = amplitudeL * vb::sinDegrees(degrees);
         const double yR = amplitudeR * vb::cosDegrees(degrees);
-        const double yV = amplitudeV * vb::cosDegrees(degrees);
+        const double yV = amplitudeV * vb::cosDegrees(degrees - double(angle));
         draw::line(0, 50 + previousT, static_cast<float>(120 + previousL), -1, 50 + t,
                    static_cast<float>(120 + yL), LightRed);
         draw::line(0, 50 + previousT, static_cast<float>(120 + previousR), -1, 50 + t,
                    static_cast<float>(120 + yR), LightBlue);
-        counter += 1;
-        draw::line(0, 50 + previousT + shift, static_cast<float>(120 + previousV), -1,
-                   50 + t + shift, static_cast<float>(120 + yV), counter > 0 ? Green : White);
+        draw::line(0, 50 + previousT, static_cast<float>(120 + previousV), -1, 50 + t,
+                   static_cast<float>(120 + yV), Green);
         previousT = t;
         previousL = yL;
         previousR = yR;

@@ -198,7 +198,7 @@ void DiodeApplications::Timer2_Timer() {
     kept().TriggerState0 = inverted(kept().TriggerState0);
     const DrawingContext context = drawingContext();
     Picture1->Cls();
-    vb::skipOnError([this] { DrawOptoCouplerCircuit(); });
+    drawAnimationStep(QStringLiteral("opto-coupler step"), [this] { DrawOptoCouplerCircuit(); });
 }
 
 // ---- the LED circuits ----

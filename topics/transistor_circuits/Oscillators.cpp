@@ -256,7 +256,7 @@ void Oscillators::Timer2_Timer() {
     if (SubTopic[FormNumber] != AstableSubTopic)
         return;
     const DrawingContext context = drawingContext();
-    vb::skipOnError([this] { drawAstableStep(); });
+    drawAnimationStep(QStringLiteral("astable step"), [this] { drawAstableStep(); });
 }
 
 // ---- positive feedback ----

@@ -281,13 +281,19 @@ void BipolarTransistors::DrawAcCurrentGain() {
                plainText(LightBlue));
     draw::text(450, 20, QStringLiteral("Ib = ") + FormatCurrent(values.Ib), boldText(LightBlue));
     values.IC = values.Ib * BipolarCurrentGain;
-    // Beside the collector's arrow, ending short of the supply wire however long its figures.
-    draw::textRight(484, 135, QStringLiteral("Ic = ") + FormatCurrent(values.IC),
-                    plainText(LightRed));
-    draw::text(450, 40, QStringLiteral("Ic = ") + FormatCurrent(values.IC), boldText(LightRed));
-    // The swing across RL cannot pass the supply: beyond it the output clips.
+    // The swing across RL cannot pass the supply: beyond it the output clips, and the collector
+    // current is what the supply drives through RL.
     const double workedOutput = double{values.IC} * values.RL;
     const bool clips = bipolarOutputClips(workedOutput);
+    const QString collectorCurrent =
+        clips ? resultCurrent(bipolarCollectorCurrentWithinSupply(values.IC, values.RL))
+              : FormatCurrent(values.IC);
+    // Beside the collector's arrow, ending short of the supply wire however long its figures.
+    draw::textRight(484, 135, QStringLiteral("Ic = ") + collectorCurrent, plainText(LightRed));
+    draw::text(450, 40,
+               QStringLiteral("Ic = ") + collectorCurrent +
+                   (clips ? QStringLiteral(" (limited)") : QString()),
+               boldText(LightRed));
     draw::text(450, 60,
                QStringLiteral("Output v = ") +
                    resultVoltage(bipolarOutputWithinSupply(workedOutput)) +
@@ -309,18 +315,18 @@ void BipolarTransistors::DrawAcCurrentGain() {
     }
     // The collector current and output voltage waves through Q (250, 100).
     const float projected = amplitude / 1.414f;
-    // A clipped output's swing is cut flat where the supply holds it.
-    const float outputSwing =
-        clips ? projected * static_cast<float>(BipolarStageSupply / std::fabs(workedOutput))
-              : projected;
+    // The swing's dotted limits stand for the supply. A clipped stage is overdriven by the
+    // worked output over the supply: its current and voltage waves are cut flat at the limits.
+    const float overdrive =
+        clips ? static_cast<float>(std::fabs(workedOutput) / BipolarStageSupply) : 1.0f;
     float previousC = 0;
     float previousD = 0;
     float previousE = 0;
     previousI = 0;
     for (int i = 1; i <= 90; ++i) {
         const auto sine = static_cast<float>(vb::sinDegrees(4 * i));
-        const float c = projected * sine;
-        const float d = std::clamp(-projected * sine, -outputSwing, outputSwing);
+        const float c = std::clamp(overdrive * projected * sine, -projected, projected);
+        const float d = std::clamp(-overdrive * projected * sine, -projected, projected);
         const float e = 0.75f * static_cast<float>(i);
         draw::line(0, 60 + previousI, 100 + previousC, -1, 60 + static_cast<float>(i), 100 + c,
                    LightRed);
@@ -365,6 +371,8 @@ void BipolarTransistors::DrawAcCurrentGain() {
     useCalcbox();
     draw::workedLine(10, 25, bipolarStageGainLine(values.IC, values.Ib), CalculationText);
     draw::workedLine(10, 50, bipolarVoltageOutputLine(values.IC, values.RL), CalculationText);
-    if (clips)
+    if (clips) {
         draw::text(10, 75, bipolarClippingText(workedOutput), CalculationText);
+        draw::text(10, 100, bipolarLimitedCurrentText(values.RL), CalculationText);
+    }
 }

@@ -295,11 +295,11 @@ void BipolarTransistors::DrawPowerOutputStage() {
 
     // The power rows stand clear below the earth's plate, which a long dc power reaches.
     draw::text(10, 257,
-               QStringLiteral("dc power = Vcc ") + Times + QStringLiteral(" I  = ") +
+               QStringLiteral("dc power = Vcc ") + Times + QStringLiteral(" I = ") +
                    FormatPower(stage.dcPower),
                plainText(Blue));
     draw::text(10, 273,
-               QStringLiteral("ac power = Vce(rms) ") + Times + QStringLiteral(" Ic(rms)  = ") +
+               QStringLiteral("ac power = Vce(rms) ") + Times + QStringLiteral(" Ic(rms) = ") +
                    FormatPower(stage.acPower),
                plainText(Magenta));
     draw::fraction(10, 290, QStringLiteral("Amplifier efficiency ( n )"),
@@ -334,11 +334,11 @@ void BipolarTransistors::DrawPowerOutputStage() {
     draw::text(10, 25,
                QStringLiteral("dc power = ") +
                    times(plainKeepingFigures(values.Vcc), plainKeepingFigures(values.AmplifierI)) +
-                   QStringLiteral("  = ") + dcPower,
+                   QStringLiteral(" = ") + dcPower,
                CalculationText);
     draw::text(10, 50,
                QStringLiteral("ac power = ") + times(stage.vceRmsCarried, stage.icRmsCarried) +
-                   QStringLiteral("  = ") + acPower,
+                   QStringLiteral(" = ") + acPower,
                CalculationText);
     // The tail that turns the "n" of the label into an eta.
     draw::line(0, 126, 96, 0, 0, 4, Cyan);

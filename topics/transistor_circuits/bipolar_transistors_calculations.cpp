@@ -158,6 +158,20 @@ QString bipolarClippingText(double output) {
            FormatVoltage(static_cast<float>(bipolarOutputWithinSupply(output))) + QLatin1Char('.');
 }
 
+double bipolarCollectorCurrentWithinSupply(double collectorCurrent, double loadResistance) {
+    const double output = collectorCurrent * loadResistance;
+    if (!bipolarOutputClips(output))
+        return collectorCurrent;
+    return std::copysign(double{BipolarStageSupply}, output) / loadResistance;
+}
+
+QString bipolarLimitedCurrentText(double loadResistance) {
+    const QString load = plainKeepingFigures(static_cast<float>(loadResistance));
+    return QStringLiteral("Ic is limited to ") + FormatVoltage(BipolarStageSupply) +
+           QStringLiteral(" / ") + load + QStringLiteral(" = ") +
+           resultCurrent(double{BipolarStageSupply} / ValueAsPrinted(load)) + QLatin1Char('.');
+}
+
 // ---- output stages ----
 
 float bipolarPushPullPower(float railVoltage, float loadImpedance) {

@@ -72,6 +72,11 @@ bool bipolarOutputClips(double output);
 // What a learner is told of an output worked beyond the supply: "51V is more than the 12V
 // supply: the output clips at 12V."
 QString bipolarClippingText(double output);
+// The collector current a stage can carry: the one its gain gives within the supply, and
+// where the output clips the supply across the load (12V across 1500 ohms passes 8mA).
+double bipolarCollectorCurrentWithinSupply(double collectorCurrent, double loadResistance);
+// "Ic is limited to 12V / 1500 = 8mA."
+QString bipolarLimitedCurrentText(double loadResistance);
 
 // ---- push-pull output ----
 

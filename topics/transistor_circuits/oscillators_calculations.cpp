@@ -203,9 +203,9 @@ QList<WorkedLine> oscillatorAstableLines(float r1, float c1, float r2, float c2,
     const double frequencyWorked = 1 / (ValueAsPrinted(t1) + ValueAsPrinted(t2));
     return {
         {.text = QStringLiteral("Period t1 = 0.7") + SpacedTimes + typed(c1) + SpacedTimes +
-                 typed(r1) + QStringLiteral("  = ") + seconds(a.t1)},
+                 typed(r1) + QStringLiteral(" = ") + seconds(a.t1)},
         {.text = QStringLiteral("Period t2 = 0.7") + SpacedTimes + typed(c2) + SpacedTimes +
-                 typed(r2) + QStringLiteral("  = ") + seconds(a.t2)},
+                 typed(r2) + QStringLiteral(" = ") + seconds(a.t2)},
         {.label = QStringLiteral("Frequency"),
          .numerator = QStringLiteral("1"),
          .denominator = t1 + QStringLiteral(" +  ") + t2,

@@ -219,7 +219,11 @@ void TestNumberFormat::formatAngle_data() {
     QTest::newRow("115.70995") << 115.70995f << false << "115.71°";
     QTest::newRow("48.59038") << 48.59038f << false << "48.59°";
     QTest::newRow("-122.0054 rounds half away") << -122.0054f << false << "-122.01°";
-    QTest::newRow("tiny negative is no negative zero") << -0.001f << false << "0.00°";
+    // An angle that is not zero never reads 0.00°: it keeps the figures that show it.
+    QTest::newRow("tiny negative keeps its figures") << -0.001f << false << "-0.001°";
+    QTest::newRow("below a hundredth") << 0.004f << false << "0.004°";
+    QTest::newRow("below a thousandth") << 0.0003945f << false << "0.0003945°";
+    QTest::newRow("zero") << 0.0f << false << "0°";
     QTest::newRow("full precision") << 90.5f << true << "90.5°";
     QTest::newRow("full precision a third") << 1.0f / 3.0f << true << "0.3333333°";
     QTest::newRow("full precision whole") << 33.0f << true << "33°";

@@ -75,16 +75,16 @@ void TestLinearEquationsWindow::simpleEquations_data() {
     QTest::newRow("n1x") << 0 << "LINEAR EQUATIONS: Simple Linear Equation n1x"
                          << QStringList{"n1 = 5",
                                         "Result = 2",
-                                        "5x  = 2",
+                                        "5x = 2",
                                         "divide each side by 5",
                                         "Cancel 5s",
                                         "x = 0.40",
                                         "Equation 1. n1x = Result"};
     QTest::newRow("x + n1") << 1 << "LINEAR EQUATIONS: Simple Linear Equation x + n1"
-                            << QStringList{"x + 5  = 2", "x + 5 - 5 = 2 - 5", "x = (-3)",
+                            << QStringList{"x + 5 = 2", "x + 5 - 5 = 2 - 5", "x = (-3)",
                                            "There is only one unknown variable"};
     QTest::newRow("x - n1") << 2 << "LINEAR EQUATIONS: Simple Linear Equation x - n1"
-                            << QStringList{"x - 5  = 2", "add 5 to each side.", "x - 5 + 5 = 2 + 5",
+                            << QStringList{"x - 5 = 2", "add 5 to each side.", "x - 5 + 5 = 2 + 5",
                                            "x = 7"};
     QTest::newRow("x ÷ n1") << 3 << "LINEAR EQUATIONS: Simple Linear Equation x ÷ n1"
                             << QStringList{"= 2",         "multiply each side by 5",
@@ -190,7 +190,7 @@ void TestLinearEquationsWindow::randomExercises_data() {
                        "x = (-1.75)",     "n1 = 7",
                        "n4 = 2",          "Using random variable values. Find x"};
     QTest::newRow("n1x - x ÷ n2 = n3") << 5 << QList<int>{7, 2, 9, 3}
-                                       << QStringList{"7x  -",
+                                       << QStringList{"7x -",
                                                       "= 19.50",
                                                       "Multiply each side by 2",
                                                       ") = 19.50 × 2",

@@ -134,10 +134,10 @@ void TestAnalogueMeterCalculations::theLoadingLinesOfTheDefaults() {
     const auto l = analogueMeterLoading(100, 15000, 10000);
     const auto lines = analogueMeterLoadingLines(100, 15000, 10000, l);
     const QStringList expected{"'Meter disconnected.'",
-                               "Vout = 100 ×  = 15000/10000 + 15000 = 60 = 60V",
+                               "Vout = 100 × = 15000/10000 + 15000 = 60 = 60V",
                                "Effective meter resistance = 100 × 10000 = 1000000 = 1M",
                                "'Meter connected.'",
-                               "Vout = 100 ×  = 14778.33/10000 + 14778.33 = 59.64 = 59.64V",
+                               "Vout = 100 × = 14778.33/10000 + 14778.33 = 59.64 = 59.64V",
                                "Percentage error = 60 - 59.6421/60 × 100 = 0.60"};
     for (std::size_t k = 0; k < lines.size(); ++k)
         QCOMPARE(lines[k].flattened(), expected[qsizetype(k)]);
@@ -238,19 +238,19 @@ void TestAnalogueMeterCalculations::linesOfRoundDecimals_data() {
     };
     QTest::newRow("loading, Vin 99999999999: Vout")
         << loadingLine(huge, 15000, 10000, 1)
-        << "Vout = 100000000000 ×  = 15000/10000 + 15000 = 60000000000 = 60000000kV";
+        << "Vout = 100000000000 × = 15000/10000 + 15000 = 60000000000 = 60000000kV";
     QTest::newRow("loading, Vin 99999999999: the meter's resistance")
         << loadingLine(huge, 15000, 10000, 2)
         << "Effective meter resistance = 100000000000 × 10000 = 1E+15 = 1000T";
     QTest::newRow("loading, R2 99999999999: Vout")
         << loadingLine(100, huge, 10000, 1)
-        << "Vout = 100 ×  = 100000000000/10000 + 100000000000 = 100 = 100V";
+        << "Vout = 100 × = 100000000000/10000 + 100000000000 = 100 = 100V";
     QTest::newRow("loading, ohms per volt 99999999999")
         << loadingLine(100, 15000, huge, 2)
         << "Effective meter resistance = 100 × 100000000000 = 10000000000000 = 10T";
     QTest::newRow("overload, Rm 99999999999")
         << analogueMeterOverloadLine(100, huge, analogueMeterOverload(100, huge)).flattened()
-        << "Volts across meter = 100 ×  = 1000/100000000000 + 1000 = 0.000001 = 1µV";
+        << "Volts across meter = 100 × = 1000/100000000000 + 1000 = 0.000001 = 1µV";
 }
 
 void TestAnalogueMeterCalculations::linesOfRoundDecimals() {

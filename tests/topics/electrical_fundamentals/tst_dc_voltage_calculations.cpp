@@ -28,17 +28,17 @@ void TestDcVoltageCalculations::dividerLines_data() {
     QTest::newRow("the defaults: the small current carries the figures each step needs")
         << 30.0f << 10000.0f << 4700.0f << "Vin = 0.00204 × (10000 + 4700) = 30 = 30V"
         << "I = 30/10000 + 4700 = 0.00204 = 2.04mA"
-        << "Rtotal = 10000 + 4700 or  = 30/0.0020408 = 14700 = 14.70k"
+        << "Rtotal = 10000 + 4700 or = 30/0.0020408 = 14700 = 14.70k"
         << "Vout = 0.00204 × 4700 = 9.59 = 9.59V";
     QTest::newRow("equal resistors halve the supply")
         << 10.0f << 5.0f << 5.0f << "Vin = 1 × (5 + 5) = 10 = 10V"
         << "I = 10/5 + 5 = 1 = 1A"
-        << "Rtotal = 5 + 5 or  = 10/1 = 10 = 10R"
+        << "Rtotal = 5 + 5 or = 10/1 = 10 = 10R"
         << "Vout = 1 × 5 = 5 = 5V";
     QTest::newRow("no R1 puts the whole supply across R2")
         << 12.0f << 0.0f << 1000.0f << "Vin = 0.012 × (0 + 1000) = 12 = 12V"
         << "I = 12/0 + 1000 = 0.012 = 12mA"
-        << "Rtotal = 0 + 1000 or  = 12/0.012 = 1000 = 1k"
+        << "Rtotal = 0 + 1000 or = 12/0.012 = 1000 = 1k"
         << "Vout = 0.012 × 1000 = 12 = 12V";
 }
 

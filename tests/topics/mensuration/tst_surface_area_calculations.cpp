@@ -58,9 +58,11 @@ void TestSurfaceAreaCalculations::coneWorking_data() {
                        "Area of Base = π × 1E+20² = 3.141593E+40cm²",
                        "Total Surface Area = 3.141593E+40 + 6.283185E+40 = 9.424778E+40cm²"};
     // A slant height typed as 99999999999 (the Single 99999997952) reads as typed, and the
-    // curved area shown to its fifteen figures carries π's own fifteen, not a Single's.
+    // curved area shown to its fifteen figures carries π's own fifteen, not a Single's. The
+    // sector's angle, 37.5/10^11 of a turn, is no angle of 0: below a millionth of a degree it
+    // reads in exponent form.
     QTest::newRow("round entry") << 75.0f << 99999999999.0f
-                                 << QStringList{"37.50", "100000000000", "× 360 = 0.00°"}
+                                 << QStringList{"37.50", "100000000000", "× 360 = 1.35E-07°"}
                                  << QStringList{"Surface Area of Cone = π × 37.50 × 100000000000 = "
                                                 "11780972450961.7cm² = 1178097245.10m²",
                                                 "Area of Base = π × 37.50² = 4417.86cm²",
@@ -100,11 +102,11 @@ void TestSurfaceAreaCalculations::sphereWorking_data() {
     QTest::addColumn<float>("diameter");
     QTest::addColumn<QString>("line");
 
-    QTest::newRow("default") << 75.0f << "Surface Area =  4 × π × 37.50² = 17671.46cm² = 1.77m²";
-    QTest::newRow("example") << 12.5f << "Surface Area =  4 × π × 6.25² = 490.87cm²";
-    QTest::newRow("none") << 0.0f << "Surface Area =  4 × π × 0² = 0cm²";
+    QTest::newRow("default") << 75.0f << "Surface Area = 4 × π × 37.50² = 17671.46cm² = 1.77m²";
+    QTest::newRow("example") << 12.5f << "Surface Area = 4 × π × 6.25² = 490.87cm²";
+    QTest::newRow("none") << 0.0f << "Surface Area = 4 × π × 0² = 0cm²";
     QTest::newRow("huge: a number, not undefined")
-        << 1e20f << "Surface Area =  4 × π × 5E+19² = 3.141593E+40cm²";
+        << 1e20f << "Surface Area = 4 × π × 5E+19² = 3.141593E+40cm²";
 }
 
 void TestSurfaceAreaCalculations::sphereWorking() {

@@ -94,15 +94,15 @@ void TestSurfaceAreaSymmetry::subTopicsThroughTheContents_data() {
                        "Radius = 37.50cm",
                        "Slant height = 1m",
                        "Sector angle = 135°",
-                       "Curved Surface Area  = 1.18m²",
-                       "Total Surface Area  = 1.62m²"}
+                       "Curved Surface Area = 1.18m²",
+                       "Total Surface Area = 1.62m²"}
         << QStringList{"Sector angle ø =", "37.50", "100", "× 360 = 135°",
                        "Total Surface Area = 4417.8647 + 11780.972 = 16198.84cm² = 1.62m²"}
         << 3;
     QTest::newRow("sphere") << 1 << "Sphere Surface Area" << QStringList{"75cm"}
                             << QStringList{"Sphere diameter = 75cm", "Sphere radius = 37.50cm",
                                            "Surface Area = 1.77m²"}
-                            << QStringList{"Surface Area =  4 × π × 37.50² = 17671.46cm² = 1.77m²"}
+                            << QStringList{"Surface Area = 4 × π × 37.50² = 17671.46cm² = 1.77m²"}
                             << 3;
     QTest::newRow("lines") << 2 << "Lines of Symmetry" << QStringList{}
                            << QStringList{"X", "Y'", "of the line of symmetry X - X."}
@@ -235,7 +235,7 @@ void TestSurfaceAreaSymmetry::everySetUpRestoresTheDefaults() {
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("75cm"));
     verifyShows(*window.Picture1, {"Sphere diameter = 75cm"});
     QVERIFY(korvane::test::enterLimitedValue(window, 0, "12.5", QString()));
-    verifyShows(*window.Calcbox, {"Surface Area =  4 × π × 6.25² = 490.87cm²"});
+    verifyShows(*window.Calcbox, {"Surface Area = 4 × π × 6.25² = 490.87cm²"});
     fixture.open(0);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("1m"));
     QCOMPARE(window.InputLabel[1].Caption(), QStringLiteral("75cm"));
@@ -249,7 +249,7 @@ void TestSurfaceAreaSymmetry::noConeDrawsNoFigure() {
     const auto circlesWithTheFigure = window.Picture1->drawList().circles().size();
     QVERIFY(korvane::test::enterLimitedValue(window, 1, "0", QString()));
     QVERIFY(korvane::test::enterLimitedValue(window, 0, "0", QString()));
-    verifyShows(*window.Picture1, {"Sector angle = undefined", "Total Surface Area  = 0cm²"});
+    verifyShows(*window.Picture1, {"Sector angle = undefined", "Total Surface Area = 0cm²"});
     QVERIFY(window.Picture1->drawList().circles().empty());
     QVERIFY(circlesWithTheFigure >= 3); // the rim, the sector and its angle mark
     const QString all = printedLine(*window.Picture1) + printedLine(*window.Calcbox);

@@ -757,7 +757,7 @@ void TestMachines::polygonOfForces() {
     // The resultant points down and to the left: half a turn from tan-1 of the sums.
     QVERIFY(shows(window, QStringLiteral("- 180° = -140.44°")));
     QVERIFY(calculationsShow(window, QStringLiteral("- 180° = -140.44°")));
-    QVERIFY(shows(window, QStringLiteral("SUM hc =  hc1 + hc2 + hc3 + hc4 + hc5 = -47.69N")));
+    QVERIFY(shows(window, QStringLiteral("SUM hc = hc1 + hc2 + hc3 + hc4 + hc5 = -47.69N")));
     QVERIFY(shows(window, QStringLiteral("= 61.85N")));
     QCOMPARE(qRound(window.values.InclineAngle * 100), -14044);
     // At the slider's right end the sides' names at the right-hand corners stand left of

@@ -336,7 +336,7 @@ void TestMachinesCalculations::inclineWorkedLines() {
     QCOMPARE(lines.height.flattened(),
              QStringLiteral("Height of incline = 500 × 0.34202 = 171.01cm = 1.71m"));
     QCOMPARE(lines.advantage.flattened(),
-             QStringLiteral("Mechanical Advantage  = 256/87.56 = 2.92"));
+             QStringLiteral("Mechanical Advantage = 256/87.56 = 2.92"));
     QCOMPARE(lines.advantageByLength.numerator, QStringLiteral("500"));
     QCOMPARE(lines.advantageByLength.denominator, QStringLiteral("171.01"));
     // 256 × 1/2.924 is 87.55: the advantage shows the figure more the effort needs.
@@ -358,10 +358,10 @@ void TestMachinesCalculations::inclineRatiosCarryTheirFigures_data() {
     QTest::addColumn<QString>("byLoad");
     QTest::addColumn<QString>("byLength");
     QTest::newRow("the shortest incline")
-        << 1.0f << 20.0f << "Mechanical Advantage  = 256/87.56 = 2.92"
+        << 1.0f << 20.0f << "Mechanical Advantage = 256/87.56 = 2.92"
         << "1/0.342 = 2.92";
     QTest::newRow("the shallowest incline")
-        << 500.0f << 1.0f << "Mechanical Advantage  = 256/4.468 = 57.30"
+        << 500.0f << 1.0f << "Mechanical Advantage = 256/4.468 = 57.30"
         << "500/8.726 = 57.30";
 }
 
@@ -652,7 +652,7 @@ void TestMachinesCalculations::gearTrains() {
     const MachinesCompoundLines lines = machinesCompoundTrainLines(120, 25, 100, 50, 60);
     QCOMPARE(lines.speeds.denominator, QStringLiteral("25"));
     QCOMPARE(lines.ratio, QStringLiteral(" = 4.80"));
-    QCOMPARE(lines.drivenSpeed.flattened(), QStringLiteral("Driven speed  = 120/4.80 = 25 r.p.m."));
+    QCOMPARE(lines.drivenSpeed.flattened(), QStringLiteral("Driven speed = 120/4.80 = 25 r.p.m."));
     // A slow driver: the driven speed is carried into the ratio with the figures it needs,
     // where 1/0.21 would be 4.76 and 1/0.208 4.81.
     QCOMPARE(machinesCompoundTrainLines(1, 25, 100, 50, 60).speeds.denominator,
@@ -660,7 +660,7 @@ void TestMachinesCalculations::gearTrains() {
     // 7 r.p.m.: 7/1.46 would be 4.79, and 7/4.80 is 1.46 only to three figures.
     const MachinesCompoundLines slow = machinesCompoundTrainLines(7, 25, 100, 50, 60);
     QCOMPARE(slow.speeds.denominator, QStringLiteral("1.458"));
-    QCOMPARE(slow.drivenSpeed.flattened(), QStringLiteral("Driven speed  = 7/4.80 = 1.46 r.p.m."));
+    QCOMPARE(slow.drivenSpeed.flattened(), QStringLiteral("Driven speed = 7/4.80 = 1.46 r.p.m."));
     // A train with no teeth at all has nothing to draw or work out.
     QVERIFY(machinesCompoundTrain(120, 0, 0, 0, 0).radii.isEmpty());
     QVERIFY(!machinesCompoundTrain(120, 0, 0, 0, 0).defined);

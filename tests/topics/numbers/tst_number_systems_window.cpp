@@ -150,7 +150,7 @@ void TestNumberSystems::subTopicsThroughTheContents_data() {
                        "by 10"}
         << "";
     QTest::newRow("directed numbers")
-        << 9 << "NUMBER SYSTEMS: Directed Numbers" << QStringList{"63.20", "51.723"}
+        << 9 << "NUMBER SYSTEMS: Directed Numbers" << QStringList{"63.2", "51.723"}
         << QStringList{editor, "Add"} << false
         << QStringList{"Subtraction", "Answer = +63.2 - (+51.723) = +11.477", "x = +63.2"} << "";
     QTest::newRow("sequence")

@@ -57,7 +57,7 @@ void TestElectricalTariff::subTopicResults_data() {
                             << QStringList{"= £1.07", "Power = I² × R = 2.88kW",
                                            "Circuit current I = 24A",
                                            "Energy used = Power × time (hours) = 14.40kWh",
-                                           "1 unit of electricity = 1 kWh     :     14.40kWh  = "
+                                           "1 unit of electricity = 1 kWh     :     14.40kWh = "
                                            "14.40 units"}
                             << QStringList{"Work = 2880 × 18000 = 51840000 = 51840000J",
                                            "= 24 = 24A", "Power = 24² × 5 = 2880 = 2.88kW",

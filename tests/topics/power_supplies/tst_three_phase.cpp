@@ -136,7 +136,7 @@ void TestThreePhase::subTopicResults_data() {
     QTest::newRow("phasors") << PhasorPosition << 15 << 5 << false
                              << QStringList{"Xc of 250µF at 50Hz = 12.73R",
                                             "XL of 195mH at 50Hz = 61.26R",
-                                            "- 60°  = 20.73°",
+                                            "- 60° = 20.73°",
                                             "IBø = 180° - 30° - IYø = 129.27°",
                                             "= 34.41A",
                                             "= 8.66A",

@@ -2,9 +2,11 @@
 // dialog: each sub-topic's fields, results, worked lines and toolbar, the one-cycle chart of
 // the three circuits (unit, rows, series that add up), the defaults of each set-up, the values
 // the redraws write back, and screenshots of every sub-topic and of the charts.
+#include "common/drawing/colour_numbers.h"
 #include "common/drawing/signs.h"
 #include "common/format/number_format.h"
 #include "common/shared_state.h"
+#include "platform/forms/convert.h"
 #include "platform/graphics/chart.h"
 #include "platform/graphics/picture_box.h"
 #include "shell/plotform.h"
@@ -18,8 +20,10 @@
 #include "topics/reactive/phase_chart.h"
 
 #include <QChart>
+#include <QLineF>
 #include <QPointer>
 #include <QTest>
+#include <cmath>
 
 namespace {
 
@@ -67,6 +71,8 @@ private Q_SLOTS:
     void longValuesGetRoom();
     void sinCosAngleIsHeldToARightAngle_data();
     void sinCosAngleIsHeldToARightAngle();
+    void sinCosTraceOfVSpansTheCycle_data();
+    void sinCosTraceOfVSpansTheCycle();
     void nearResonanceVrAndTheResultantStandApart_data();
     void nearResonanceVrAndTheResultantStandApart();
     void screenshots();
@@ -473,6 +479,45 @@ void TestRclSeries::sinCosAngleIsHeldToARightAngle() {
     if (field == QStringLiteral("90°"))
         QCOMPARE(korvane::test::linesThroughText(*window.Picture1, QStringLiteral("100V")), 0);
     QVERIFY(korvane::test::shapesOffThePicture(*window.Picture1).isEmpty());
+}
+
+void TestRclSeries::sinCosTraceOfVSpansTheCycle_data() {
+    QTest::addColumn<QString>("angle");
+    QTest::newRow("90°") << "90";
+    QTest::newRow("45°, the default") << "45";
+    QTest::newRow("1°") << "1";
+}
+
+// The waves are drawn over one cycle in steps of one unit across: V (green) runs from the
+// amplitude axis to the end of the time axis as VL (light red) does, and at 90°, where VR is
+// 0, it lies on VL all the way.
+void TestRclSeries::sinCosTraceOfVSpansTheCycle() {
+    QFETCH(QString, angle);
+    korvane::test::TopicFixture<RCLseries> fixture;
+    RCLseries& window = fixture.openPosition(RclSeriesPosition + 6);
+    QVERIFY(vb::test::enterValue(window, 1, angle));
+    vb::test::runPendingEvents();
+    const auto traceOf = [&](std::int32_t colour) {
+        QList<QLineF> trace;
+        for (const vb::LineShape& line : window.Picture1->drawList().lines()) {
+            const double across = line.to.x() - line.from.x();
+            if (line.colour == vb::standardColour(colour) && across > 0.5 && across < 1.5)
+                trace.append(QLineF(line.from, line.to));
+        }
+        return trace;
+    };
+    const QList<QLineF> v = traceOf(Green);
+    const QList<QLineF> vl = traceOf(LightRed);
+    QCOMPARE(v.size(), 180);
+    QCOMPARE(vl.size(), 180);
+    QCOMPARE(v.first().x1(), vl.first().x1());
+    QCOMPARE(v.last().x2(), vl.last().x2());
+    if (angle == QStringLiteral("90")) {
+        for (qsizetype i = 0; i < v.size(); ++i)
+            QVERIFY2(std::abs(v[i].y1() - vl[i].y1()) < 0.01 &&
+                         std::abs(v[i].y2() - vl[i].y2()) < 0.01,
+                     qPrintable(QStringLiteral("step %1").arg(i + 1)));
+    }
 }
 
 void TestRclSeries::nearResonanceVrAndTheResultantStandApart_data() {

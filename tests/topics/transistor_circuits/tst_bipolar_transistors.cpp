@@ -2,8 +2,10 @@
 // dialog: the load lines and their two supply limits, the panels and toolbar of each
 // sub-topic, the power curve chart, the 32-bit two-stage gain, the cascade's pages and the
 // set-up that restores the defaults.
+#include "common/drawing/colour_numbers.h"
 #include "common/shared_state.h"
 #include "platform/forms/command_button.h"
+#include "platform/forms/convert.h"
 #include "platform/graphics/chart.h"
 #include "platform/graphics/picture_box.h"
 #include "shell/plotform.h"
@@ -19,6 +21,8 @@
 #include "topics/transistor_circuits/BipolarTransistors.h"
 
 #include <QTest>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -36,6 +40,24 @@ bool shows(const BipolarTransistors& window, const QString& text) {
 
 bool calcsShow(const BipolarTransistors& window, const QString& text) {
     return printedLine(*window.Calcbox).contains(text);
+}
+
+// The output voltage wave (magenta, a step of 0.75 down for each step of its sine) of a
+// clipped stage is cut flat at the swing's dotted limits, which stand for the supply: its
+// furthest point right lies on the right limit's upright line.
+bool clippedWaveReachesTheSwingLimits(const BipolarTransistors& window) {
+    double waveRight = -1;
+    double limitRight = -1;
+    for (const vb::LineShape& line : window.Picture1->drawList().lines()) {
+        if (line.colour != vb::standardColour(Magenta))
+            continue;
+        const double down = line.to.y() - line.from.y();
+        if (std::abs(down - 0.75 * YScale) < 0.01)
+            waveRight = std::max({waveRight, line.from.x(), line.to.x()});
+        else if (line.from.x() == line.to.x() && std::abs(down) > 50)
+            limitRight = std::max(limitRight, line.from.x());
+    }
+    return waveRight > 0 && std::abs(waveRight - limitRight) < 0.01;
 }
 
 // Enters a value expecting one "Input range limited." box with the message given.
@@ -207,16 +229,26 @@ void TestBipolarTransistors::panelsAndToolbarOfEachSubTopic() {
 void TestBipolarTransistors::currentGainAndPushPull() {
     Fixture fixture;
     BipolarTransistors& window = fixture.open(3);
-    QVERIFY(shows(window, QStringLiteral("Ic = 34mA")));
-    // 34mA through 1.5k asks for 51V, which a 12V supply cannot give: the output clips.
+    // 34mA through 1.5k asks for 51V, which a 12V supply cannot give: the output clips, and
+    // the collector current is what 12V drives through 1.5k.
     QVERIFY(shows(window, QStringLiteral("Vcc = 12V")));
     QVERIFY(shows(window, QStringLiteral("Output v = 12V (clipped)")));
+    QVERIFY(shows(window, QStringLiteral("Ic = 8mA (limited)")));
+    QVERIFY(shows(window, QStringLiteral("Ic = 8mA")));
+    QVERIFY(!shows(window, QStringLiteral("Ic = 34mA")));
     QVERIFY(calcsShow(window, QStringLiteral("Voltage Output = 0.034 × 1500 = 51 = 51V")));
     QVERIFY(calcsShow(window, QStringLiteral("51V is more than the 12V supply: the output "
                                              "clips at 12V.")));
+    QVERIFY(calcsShow(window, QStringLiteral("Ic is limited to 12V / 1500 = 8mA.")));
+    QVERIFY(clippedWaveReachesTheSwingLimits(window));
     QVERIFY(korvane::test::enterLimitedValue(window, 0, QStringLiteral("0.001"),
                                              QStringLiteral("250µA")));
+    QVERIFY(shows(window, QStringLiteral("Ic = 8mA (limited)")));
+    // Within the supply the gain's current stands: 42.5mA through 100R is 4.25V.
+    QVERIFY(vb::test::enterValue(window, 1, QStringLiteral("100")));
+    vb::test::runPendingEvents();
     QVERIFY(shows(window, QStringLiteral("Ic = 42.50mA")));
+    QVERIFY(!calcsShow(window, QStringLiteral("limited")));
 
     fixture.open(4);
     QVERIFY(shows(window, QStringLiteral("Vcc = ±12V")));
@@ -233,8 +265,8 @@ void TestBipolarTransistors::currentGainAndPushPull() {
 void TestBipolarTransistors::powerStageFillsTheChart() {
     Fixture fixture;
     BipolarTransistors& window = fixture.open(6);
-    QVERIFY(calcsShow(window, QStringLiteral("dc power = 12 × 5  = 60W")));
-    QVERIFY(calcsShow(window, QStringLiteral("ac power = 4.242 × 2.72195  = 11.55W")));
+    QVERIFY(calcsShow(window, QStringLiteral("dc power = 12 × 5 = 60W")));
+    QVERIFY(calcsShow(window, QStringLiteral("ac power = 4.242 × 2.72195 = 11.55W")));
     QVERIFY(calcsShow(window, QStringLiteral("6 × 3.85 = 23.10W")));
     Plotform* plot = fixture.chart();
     QVERIFY(plot != nullptr);

@@ -168,7 +168,7 @@ void TestOscillatorsCalculations::astablePeriods() {
     QVERIFY(near(a.width1, 3.846f, 1e-3f));
     QVERIFY(near(a.width1 + a.width2, 100, 1e-5f));
     const QList<WorkedLine> lines = oscillatorAstableLines(10000, 1E-6f, 25000, 1E-5f, a);
-    QCOMPARE(lines[0].text, QStringLiteral("Period t1 = 0.7 × 0.000001 × 10000  = 0.007s = 7ms"));
+    QCOMPARE(lines[0].text, QStringLiteral("Period t1 = 0.7 × 0.000001 × 10000 = 0.007s = 7ms"));
     QCOMPARE(lines[2].text, QStringLiteral(" = 5.49Hz"));
     // The periods carry the figures the frequency needs: 1/(0.007 + 0.17) would be 5.65.
     QCOMPARE(lines[2].denominator, QStringLiteral("0.007 +  0.175"));
@@ -210,7 +210,7 @@ void TestOscillatorsCalculations::ujtTiming() {
 void TestOscillatorsCalculations::relaxationTimesBeyondASingle() {
     const OscillatorAstable a = oscillatorAstable(1E30f, 1E30f, 25000, 1E-5f);
     const QList<WorkedLine> lines = oscillatorAstableLines(1E30f, 1E30f, 25000, 1E-5f, a);
-    QCOMPARE(lines[0].flattened(), QStringLiteral("Period t1 = 0.7 × 1E+30 × 1E+30  = 7E+59s"));
+    QCOMPARE(lines[0].flattened(), QStringLiteral("Period t1 = 0.7 × 1E+30 × 1E+30 = 7E+59s"));
     QCOMPARE(lines[2].denominator, QStringLiteral("7E+59 +  0.175"));
     QCOMPARE(lines[2].text, QStringLiteral(" = 1.428571E-60Hz"));
     const OscillatorUjtTiming timing = oscillatorUjtTiming(5, 1E30f, 1E30f);
