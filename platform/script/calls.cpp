@@ -212,6 +212,38 @@ private:
     const int count_;
 };
 
+// A variable with a whole-number constant (n - 1, i \ 3), worked from the variable's slot and
+// made in `parameter`, still Empty, as the operator's node makes it: an Integer while both are
+// Integers and the result fits one, a Long while it fits one. False, having made nothing, when
+// the general evaluation must decide (another value, the undeclared name now a global's, a
+// result past the Long range).
+Q_ALWAYS_INLINE bool makeWholeWithConstant(const VariableWithConstant& operation, Frame& frame,
+                                           ScriptValue* parameter) {
+    const ScriptValue* stored = operation.variable.find(frame);
+    if (!stored)
+        return false;
+    const ScriptType type = stored->type();
+    qint64 value = 0;
+    if (type == ScriptType::Integer)
+        value = stored->integerValue();
+    else if (type == ScriptType::Long)
+        value = stored->longValue();
+    else
+        return false;
+    qint64 whole = 0;
+    if (!wholeOperationOf(operation.op, value, operation.constant, whole))
+        return false;
+    if (type == ScriptType::Integer && !operation.constantLong && whole >= -32768 &&
+        whole <= 32767) {
+        ::new (parameter) ScriptValue(ScriptValue::integer(qint16(whole)));
+        return true;
+    }
+    if (whole < -2147483648LL || whole > 2147483647LL)
+        return false;
+    ::new (parameter) ScriptValue(ScriptValue::longInteger(qint32(whole)));
+    return true;
+}
+
 } // namespace
 
 // Binds the arguments by the plan and runs the body in `locals`, a new frame's values, all
@@ -229,6 +261,10 @@ Q_ALWAYS_INLINE ScriptValue NamedCallExpression::runPlanned(Frame& caller,
         case PlannedArgument::Kind::Stored:
             *parameter = argument.expression->storedValue(caller);
             break;
+        case PlannedArgument::Kind::WholeWithConstant:
+            if (makeWholeWithConstant(argument.operation, caller, parameter))
+                break;
+            [[fallthrough]];
         case PlannedArgument::Kind::Evaluated:
             // Made in the slot; should the argument raise an error, the slot is made Empty
             // again for the frame's end.
@@ -318,16 +354,24 @@ bool NamedCallExpression::plan(const Procedure& procedure) const {
             return false; // an element is copied in and out, which the general path does
         const auto* local = dynamic_cast<const LocalExpression*>(bound.expression);
         const auto* reference = dynamic_cast<const ReferenceParameterExpression*>(bound.expression);
+        // Only a name can be passed by reference: any other argument (a constant, arithmetic,
+        // a call) is a value, which a by-reference parameter holds as a by-value one does.
+        const bool namesVariable = local || reference ||
+                                   dynamic_cast<const GlobalExpression*>(bound.expression) ||
+                                   bound.expression->namesVariableInPlace();
         if (byReference && local) {
             bound.kind = PlannedArgument::Kind::CallerLocal;
             bound.callerIndex = local->slot();
         } else if (byReference && reference) {
             bound.kind = PlannedArgument::Kind::CallerReference;
             bound.callerIndex = reference->index();
-        } else if (byReference) {
+        } else if (byReference && namesVariable) {
             bound.kind = PlannedArgument::Kind::Variable;
         } else if (bound.expression->alwaysStored()) {
             bound.kind = PlannedArgument::Kind::Stored;
+        } else if (bound.expression->isWholeArithmetic() &&
+                   bound.expression->variableWithWholeConstant(bound.operation)) {
+            bound.kind = PlannedArgument::Kind::WholeWithConstant;
         } else {
             bound.kind = PlannedArgument::Kind::Evaluated;
         }

@@ -172,17 +172,19 @@ private:
     // procedure its name stands for.
     struct PlannedArgument {
         enum class Kind : quint8 {
-            Stored,          // a copy of a variable's or a constant's value, read in place
-            Evaluated,       // the value of an expression
-            CallerLocal,     // the caller's own variable, for a by-reference parameter
-            CallerReference, // the variable a by-reference parameter of the caller names
-            Variable,        // a name decided when the call runs: a global or undeclared one
+            Stored,            // a copy of a variable's or a constant's value, read in place
+            Evaluated,         // the value of an expression
+            WholeWithConstant, // a variable with a whole-number constant (n - 1, i \ 3)
+            CallerLocal,       // the caller's own variable, for a by-reference parameter
+            CallerReference,   // the variable a by-reference parameter of the caller names
+            Variable,          // a name decided when the call runs: a global or undeclared one
         };
         Kind kind = Kind::Evaluated;
         int slot = 0;            // the parameter's slot in the called procedure's frame
         int referenceIndex = -1; // the parameter's by-reference index; -1 for ByVal
         int callerIndex = -1;    // CallerLocal: the caller's slot; CallerReference: its index
         const Expression* expression = nullptr;
+        VariableWithConstant operation; // WholeWithConstant
     };
     ScriptValue* arrayVariable(Frame& frame) const;
     // Everything but a call of a procedure, kept out of line so that a call passes through

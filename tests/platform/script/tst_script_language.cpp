@@ -1590,6 +1590,57 @@ void TestScriptLanguage::procedures_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("expected");
 
+    // Whole-number arithmetic of a variable with a constant passed as an argument, worked
+    // straight into the parameter: Integer, Long, the edges where an Integer result becomes a
+    // Long and a Long one a Double, the values the operators work by their general rules (a
+    // Double, a numeric text, Empty, Null, a Boolean, a Byte), a declared variable and a
+    // parameter as the variable, a by-reference parameter given its own copy of arithmetic,
+    // of a constant and of a call's result, a division by
+    // zero under On Error Resume Next and a type mismatch on its line.
+    QTest::newRow("whole-number arithmetic passed as an argument")
+        << "Function Kind(v)\n"
+           "Kind = TypeName(v) & v\n"
+           "End Function\n"
+           "Function Bump(n)\n"
+           "n = n + 100: Bump = n\n"
+           "End Function\n"
+           "Function Worked(k)\n"
+           "Dim j\n"
+           "j = k\n"
+           "Worked = Kind(k - 1) & \",\" & Kind(j * 3) & \",\" & Bump(k + 1) & \",\" & k\n"
+           "End Function\n"
+           "Function Main()\n"
+           "s = \"\"\n"
+           "For Each v In Array(7, CLng(7), 32767, -32768, CLng(2147483647), CLng(-2147483647), "
+           "2.5, \"4\", Empty, Null, True, CByte(9))\n"
+           "s = s & \" \" & Kind(v + 1) & \",\" & Kind(v - 1) & \",\" & Kind(v * 2) & \",\" & "
+           "Kind(v \\ 2) & \",\" & Kind(v Mod 3)\n"
+           "Next\n"
+           "i = 5: w = Worked(i)\n"
+           "Main = s & \" \" & w & \" \" & i & \" \" & Worked(CLng(40000)) & \" \" & Bump(5) & "
+           "\" \" & Bump(Len(\"abc\")) & \" \" & Bump(2.5 * 2)\n"
+           "End Function\n"
+           "Function Fails(t)\n"
+           "Fails = Kind(t - 1)\n"
+           "End Function\n"
+           "Function Resumed(t)\n"
+           "On Error Resume Next\n"
+           "r = Kind(t \\ 0): Resumed = Err.Number & \" \" & TypeName(r)\n"
+           "End Function\n"
+           "Show Main()\n"
+           "Show Resumed(7) & \" \" & Fails(3)\n"
+           "Show Fails(\"x\")\n"
+        << " Integer8,Integer6,Integer14,Integer3,Integer1 Long8,Long6,Long14,Long3,Long1"
+           " Long32768,Integer32766,Long65534,Integer16383,Integer1"
+           " Long-32767,Long-32769,Long-65536,Long-16384,Long-2"
+           " Double2147483648,Long2147483646,Double4294967294,Long1073741823,Long1"
+           " Long-2147483646,Long-2147483648,Double-4294967294,Long-1073741823,Long-1"
+           " Double3.5,Double1.5,Double5,Long1,Long2 Double5,Double3,Double8,Long2,Long1"
+           " Integer1,Integer-1,Integer0,Integer0,Integer0 Null,Null,Null,Null,Null"
+           " Integer0,Integer-2,Integer-2,Integer0,Integer-1"
+           " Integer10,Integer8,Integer18,Integer4,Integer0 Integer4,Integer15,106,5 5"
+           " Long39999,Long120000,40101,40000 105 103 105|11 Empty Integer2|Error 13 at 21";
+
     // Large arrays hold their numbers as raw numbers while they can: Empty beside numbers of
     // one type, a number of another type or a text turning every element into a value, ReDim
     // Preserve cutting off and giving back elements, copies kept apart, a swap of a number with
