@@ -103,6 +103,10 @@ bool ScriptArray::storeNumber(qint64 offset, const ScriptValue& value) {
     return true;
 }
 
+void ScriptArray::storeFoundElsewhere(qint64 offset, const ScriptValue& value) {
+    storeItem(offset, value);
+}
+
 void ScriptArray::holdValues() {
     if (!values_.empty() || count_ == 0)
         return;

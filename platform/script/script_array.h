@@ -164,7 +164,7 @@ private:
         }
         }
     }
-    static void writeBits(unsigned char* at, size_t width, quint64 bits) {
+    Q_ALWAYS_INLINE static void writeBits(unsigned char* at, size_t width, quint64 bits) {
         switch (width) {
         case 1:
             *at = static_cast<unsigned char>(bits);
@@ -182,8 +182,9 @@ private:
     }
     // Stores the value at an offset known to be in range: a value over a value where it lies,
     // as a sort moves its texts, or a number of the raw numbers' type where it lies, as a
-    // sieve marks its flags, without the general store's copy.
-    void storeFound(qint64 offset, const ScriptValue& value) {
+    // sieve marks its flags, without the general store's copy. Kept inline and small, as every
+    // element store of one or two dimensions comes here; the rarer stores go out of line.
+    Q_ALWAYS_INLINE void storeFound(qint64 offset, const ScriptValue& value) {
         if (!values_.empty()) {
             if (!value.isArray()) {
                 values_[size_t(offset)] = value;
@@ -192,11 +193,13 @@ private:
         } else if (storeSameNumber(offset, value)) {
             return;
         }
-        storeItem(offset, value);
+        storeFoundElsewhere(offset, value);
     }
+    // The stores `storeFound` leaves: the first number, another type, an array.
+    void storeFoundElsewhere(qint64 offset, const ScriptValue& value);
     // Stores a number of the type the raw numbers already have; false, having changed
     // nothing, for any other value (`storeNumber` then decides).
-    bool storeSameNumber(qint64 offset, const ScriptValue& value) {
+    Q_ALWAYS_INLINE bool storeSameNumber(qint64 offset, const ScriptValue& value) {
         if (value.type() != numberType_ || numberType_ == ScriptType::Empty)
             return false;
         writeBits(numbers_.data() + size_t(offset) * numberWidth_, numberWidth_, value.plainBits());
