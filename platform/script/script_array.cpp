@@ -77,12 +77,6 @@ size_t presenceWords(qint64 count) {
 
 } // namespace
 
-ScriptValue ScriptArray::numberAt(qint64 offset) const {
-    ScriptValue value;
-    readNumber(offset, value);
-    return value;
-}
-
 bool ScriptArray::storeNumber(qint64 offset, const ScriptValue& value) {
     const ScriptType type = value.type();
     if (type == ScriptType::Empty) {
@@ -113,8 +107,11 @@ void ScriptArray::holdValues() {
         return;
     Values values(static_cast<size_t>(count_));
     if (numberType_ != ScriptType::Empty) {
-        for (qint64 offset = 0; offset < count_; ++offset)
-            values[size_t(offset)] = numberAt(offset);
+        // Read here rather than by `readNumber`, which stays out of line for single reads.
+        for (qint64 offset = 0; offset < count_; ++offset) {
+            if (holds(offset))
+                values[size_t(offset)].setPlain(numberType_, numberWordAt(offset) & numberMask_);
+        }
     }
     values_ = std::move(values);
     Bytes().swap(numbers_);

@@ -184,7 +184,6 @@ private:
         return true;
     }
     bool holds(qint64 offset) const { return (present_[size_t(offset >> 6)] >> (offset & 63)) & 1; }
-    ScriptValue numberAt(qint64 offset) const;
     // Stores a value while the elements are raw numbers: Empty, or a number of the type they
     // all have (the first one stored sets it); false, having changed nothing, for anything else.
     bool storeNumber(qint64 offset, const ScriptValue& value);
