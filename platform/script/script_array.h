@@ -79,6 +79,31 @@ public:
         storeFound(offset, value);
         return true;
     }
+    // Copies an element of an array of one dimension into another where both lie: a raw
+    // number as its bits, an Empty one as Empty, a value as a value. False, having changed
+    // nothing, when an index is out of range, the array has other dimensions or the element
+    // holds an array (whose store counts its nesting).
+    bool copyIfFound(qint64 from, qint64 to) {
+        const quint64 source = quint64(from - firstLower_);
+        const quint64 target = quint64(to - firstLower_);
+        if (source >= quint64(singleLength_) || target >= quint64(singleLength_))
+            return false;
+        if (!values_.empty()) {
+            const ScriptValue& value = values_[size_t(source)];
+            if (value.isArray())
+                return false;
+            if (source != target)
+                values_[size_t(target)] = value;
+            return true;
+        }
+        if (numberType_ == ScriptType::Empty)
+            return true; // every element is Empty
+        if (holds(qint64(source)))
+            writeNumber(qint64(target), numberWordAt(qint64(source)));
+        else
+            present_[size_t(target >> 6)] &= ~(quint64(1) << (target & 63));
+        return true;
+    }
     void store(qint32 index, ScriptValue value) { storeItem(offsetOf(index), std::move(value)); }
     void store(std::span<const qint32> indexes, ScriptValue value) {
         storeItem(offsetOf(indexes), std::move(value));
