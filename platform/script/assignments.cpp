@@ -452,6 +452,13 @@ StatementPtr makeFormulaStatement(SourceLocation location, ExpressionPtr& target
                                               std::move(formula));
 }
 
+Flow CopyLocalElementStatement::execute(Frame& frame) const {
+    if (target_->copyInPlace(frame, *value_))
+        return Flow::Next;
+    target_->assign(frame, value_->value(frame));
+    return Flow::Next;
+}
+
 Flow AssignLocalElementStatement::execute(Frame& frame) const {
     if (target_->storeInPlace(frame, *value_))
         return Flow::Next;

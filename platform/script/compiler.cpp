@@ -675,6 +675,10 @@ private:
                     statement.kind == StmtKind::Assign) {
                     std::unique_ptr<LocalElementExpression> element(
                         static_cast<LocalElementExpression*>(target.release()));
+                    if (element->elementArraySlot() >= 0 &&
+                        value->elementArraySlot() == element->elementArraySlot())
+                        return std::make_unique<CopyLocalElementStatement>(
+                            location, std::move(element), std::move(value));
                     return std::make_unique<AssignLocalElementStatement>(
                         location, std::move(element), std::move(value));
                 }

@@ -94,7 +94,7 @@ public:
     virtual bool variableWithWholeConstant(VariableWithConstant&) const { return false; }
     // The variable itself, when the expression names a local variable or a parameter; null
     // when `variable` or `reference` must decide.
-    ScriptValue* variableInPlace(Frame& frame) const {
+    Q_ALWAYS_INLINE ScriptValue* variableInPlace(Frame& frame) const {
         switch (storage_) {
         case Storage::Local:
             return &frame.locals[storageIndex_];
@@ -117,6 +117,9 @@ public:
     bool elementIndex(Frame& frame, qint64& index) const {
         return elementIndexInPlace(frame, index);
     }
+    // The local slot of the array whose element `elementIndex` finds; -1 for any other
+    // expression.
+    int elementArraySlot() const { return storage_ == Storage::LocalElement ? storageIndex_ : -1; }
     // The expression names a variable that `variableInPlace` can find (a local variable, a
     // parameter, or a name left undeclared while it is no global).
     bool namesVariableInPlace() const {

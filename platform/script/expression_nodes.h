@@ -144,6 +144,10 @@ public:
     // the value is copied straight into the element. False, having changed nothing the
     // general path would not, when that path must decide (and raise its errors).
     bool storeInPlace(Frame& frame, const Expression& value) const;
+    // The same for `source`, another element of this array (a(j) = a(j + 1), as a sort or a
+    // shift moves them): copied from where it lies, a raw number as its bits, with no value
+    // made in between.
+    bool copyInPlace(Frame& frame, const Expression& source) const;
 
 private:
     qint32 indexOf(Frame& frame) const;

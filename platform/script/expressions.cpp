@@ -268,6 +268,18 @@ bool LocalElementExpression::storeInPlace(Frame& frame, const Expression& value)
     return array.mutableArray().storeIfFound(index, *stored);
 }
 
+bool LocalElementExpression::copyInPlace(Frame& frame, const Expression& source) const {
+    qint64 from = 0;
+    qint64 to = 0;
+    if (!source.elementIndex(frame, from) || !elementIndexInPlace(frame, to))
+        return false;
+    ScriptValue& array = frame.locals[slot_];
+    if (!array.isArray())
+        return false;
+    // Unsharing first is what the general path does too.
+    return array.mutableArray().copyIfFound(from, to);
+}
+
 bool LocalElementExpression::element(Frame& frame, ElementReference& out) const {
     if (!frame.locals[slot_].isArray())
         return false;

@@ -4,6 +4,7 @@
 #include "script_error.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace vb {
@@ -36,7 +37,8 @@ ScriptArray::ScriptArray(const ScriptArray& other)
     numbers_ = other.numbers_;
     present_ = other.present_;
     numberType_ = other.numberType_;
-    numberWidth_ = other.numberWidth_;
+    numberShift_ = other.numberShift_;
+    numberMask_ = other.numberMask_;
     noteShape();
 }
 
@@ -75,12 +77,6 @@ size_t presenceWords(qint64 count) {
 
 } // namespace
 
-ScriptValue ScriptArray::numberAt(qint64 offset) const {
-    ScriptValue value;
-    readNumber(offset, value);
-    return value;
-}
-
 bool ScriptArray::storeNumber(qint64 offset, const ScriptValue& value) {
     const ScriptType type = value.type();
     if (type == ScriptType::Empty) {
@@ -92,15 +88,18 @@ bool ScriptArray::storeNumber(qint64 offset, const ScriptValue& value) {
     if (size == 0 || (numberType_ != type && numberType_ != ScriptType::Empty))
         return false;
     if (numberType_ == ScriptType::Empty) {
-        numbers_.assign(size_t(count_) * size, 0);
+        numbers_.assign(size_t(count_) * size + NumberSlack, 0);
         present_.assign(presenceWords(count_), 0);
         numberType_ = type;
-        numberWidth_ = quint8(size);
+        numberShift_ = quint8(std::countr_zero(size));
+        numberMask_ = size == 8 ? ~quint64(0) : (quint64(1) << (8 * size)) - 1;
     }
-    // A plain value's number is the low bytes of its bits, as `readNumber` reads it back.
-    writeBits(numbers_.data() + size_t(offset) * size, size, value.plainBits());
-    present_[size_t(offset >> 6)] |= quint64(1) << (offset & 63);
+    writeNumber(offset, value.plainBits());
     return true;
+}
+
+void ScriptArray::storeFoundElsewhere(qint64 offset, const ScriptValue& value) {
+    storeItem(offset, value);
 }
 
 void ScriptArray::holdValues() {
@@ -108,14 +107,18 @@ void ScriptArray::holdValues() {
         return;
     Values values(static_cast<size_t>(count_));
     if (numberType_ != ScriptType::Empty) {
-        for (qint64 offset = 0; offset < count_; ++offset)
-            values[size_t(offset)] = numberAt(offset);
+        // Read here rather than by `readNumber`, which stays out of line for single reads.
+        for (qint64 offset = 0; offset < count_; ++offset) {
+            if (holds(offset))
+                values[size_t(offset)].setPlain(numberType_, numberWordAt(offset) & numberMask_);
+        }
     }
     values_ = std::move(values);
     Bytes().swap(numbers_);
     std::vector<quint64>().swap(present_);
     numberType_ = ScriptType::Empty;
-    numberWidth_ = 0;
+    numberShift_ = 0;
+    numberMask_ = 0;
 }
 
 void ScriptArray::holdNumbersIfPossible() {
@@ -203,7 +206,7 @@ void ScriptArray::preserveResize(const std::vector<Dimension>& dimensions) {
         if (count_ >= CompactFrom)
             holdNumbersIfPossible();
     } else if (numberType_ != ScriptType::Empty) {
-        numbers_.resize(size_t(count) * numberSize(numberType_), 0);
+        numbers_.resize(size_t(count) * numberSize(numberType_) + NumberSlack, 0);
         present_.resize(presenceWords(count), 0);
         // Elements cut off and then given back are Empty.
         if (count % 64 != 0)
@@ -219,7 +222,8 @@ void ScriptArray::clearItems() {
     Bytes().swap(numbers_);
     std::vector<quint64>().swap(present_);
     numberType_ = ScriptType::Empty;
-    numberWidth_ = 0;
+    numberShift_ = 0;
+    numberMask_ = 0;
     nestingDepth_ = 1;
     if (count_ < CompactFrom)
         holdValues();

@@ -79,6 +79,31 @@ public:
         storeFound(offset, value);
         return true;
     }
+    // Copies an element of an array of one dimension into another where both lie: a raw
+    // number as its bits, an Empty one as Empty, a value as a value. False, having changed
+    // nothing, when an index is out of range, the array has other dimensions or the element
+    // holds an array (whose store counts its nesting).
+    bool copyIfFound(qint64 from, qint64 to) {
+        const quint64 source = quint64(from - firstLower_);
+        const quint64 target = quint64(to - firstLower_);
+        if (source >= quint64(singleLength_) || target >= quint64(singleLength_))
+            return false;
+        if (!values_.empty()) {
+            const ScriptValue& value = values_[size_t(source)];
+            if (value.isArray())
+                return false;
+            if (source != target)
+                values_[size_t(target)] = value;
+            return true;
+        }
+        if (numberType_ == ScriptType::Empty)
+            return true; // every element is Empty
+        if (holds(qint64(source)))
+            writeNumber(qint64(target), numberWordAt(qint64(source)));
+        else
+            present_[size_t(target >> 6)] &= ~(quint64(1) << (target & 63));
+        return true;
+    }
     void store(qint32 index, ScriptValue value) { storeItem(offsetOf(index), std::move(value)); }
     void store(std::span<const qint32> indexes, ScriptValue value) {
         storeItem(offsetOf(indexes), std::move(value));
@@ -132,58 +157,37 @@ private:
         return &scratch;
     }
     // The element at `offset` while the elements are raw numbers, into a value that holds
-    // nothing shared.
-    void readNumber(qint64 offset, ScriptValue& into) const {
+    // nothing shared. Kept out of line: inlined, it makes every element read save registers,
+    // also the reads of arrays that hold values.
+    Q_NEVER_INLINE void readNumber(qint64 offset, ScriptValue& into) const {
         if (numberType_ == ScriptType::Empty || !holds(offset)) {
             into.reset();
             return;
         }
-        into.setPlain(numberType_,
-                      readBits(numbers_.data() + size_t(offset) * numberWidth_, numberWidth_));
+        into.setPlain(numberType_, numberWordAt(offset) & numberMask_);
     }
-    // A raw number's bytes as the low bytes of a plain value's bits, and back; each width
-    // copied as such, which a copy of a width known only when it runs is not.
-    static quint64 readBits(const unsigned char* at, size_t width) {
-        switch (width) {
-        case 1:
-            return *at;
-        case 2: {
-            quint16 bits = 0;
-            std::memcpy(&bits, at, 2);
-            return bits;
-        }
-        case 4: {
-            quint32 bits = 0;
-            std::memcpy(&bits, at, 4);
-            return bits;
-        }
-        default: {
-            quint64 bits = 0;
-            std::memcpy(&bits, at, 8);
-            return bits;
-        }
-        }
+    // A raw number is the low bytes of a plain value's bits. Each is read and written as the
+    // word of 8 bytes it starts, keeping the bytes past it, so that no width is chosen at run
+    // time; `NumberSlack` bytes past the last number keep that word inside the storage.
+    static constexpr size_t NumberSlack = 7;
+    quint64 numberWordAt(qint64 offset) const {
+        quint64 word = 0;
+        std::memcpy(&word, numbers_.data() + (size_t(offset) << numberShift_), sizeof word);
+        return word;
     }
-    static void writeBits(unsigned char* at, size_t width, quint64 bits) {
-        switch (width) {
-        case 1:
-            *at = static_cast<unsigned char>(bits);
-            break;
-        case 2:
-            std::memcpy(at, &bits, 2);
-            break;
-        case 4:
-            std::memcpy(at, &bits, 4);
-            break;
-        default:
-            std::memcpy(at, &bits, 8);
-            break;
-        }
+    void writeNumber(qint64 offset, quint64 bits) {
+        unsigned char* at = numbers_.data() + (size_t(offset) << numberShift_);
+        quint64 word = 0;
+        std::memcpy(&word, at, sizeof word);
+        word = (word & ~numberMask_) | (bits & numberMask_);
+        std::memcpy(at, &word, sizeof word);
+        present_[size_t(offset >> 6)] |= quint64(1) << (offset & 63);
     }
     // Stores the value at an offset known to be in range: a value over a value where it lies,
     // as a sort moves its texts, or a number of the raw numbers' type where it lies, as a
-    // sieve marks its flags, without the general store's copy.
-    void storeFound(qint64 offset, const ScriptValue& value) {
+    // sieve marks its flags, without the general store's copy. Kept inline and small, as every
+    // element store of one or two dimensions comes here; the rarer stores go out of line.
+    Q_ALWAYS_INLINE void storeFound(qint64 offset, const ScriptValue& value) {
         if (!values_.empty()) {
             if (!value.isArray()) {
                 values_[size_t(offset)] = value;
@@ -192,19 +196,19 @@ private:
         } else if (storeSameNumber(offset, value)) {
             return;
         }
-        storeItem(offset, value);
+        storeFoundElsewhere(offset, value);
     }
+    // The stores `storeFound` leaves: the first number, another type, an array.
+    void storeFoundElsewhere(qint64 offset, const ScriptValue& value);
     // Stores a number of the type the raw numbers already have; false, having changed
     // nothing, for any other value (`storeNumber` then decides).
-    bool storeSameNumber(qint64 offset, const ScriptValue& value) {
+    Q_ALWAYS_INLINE bool storeSameNumber(qint64 offset, const ScriptValue& value) {
         if (value.type() != numberType_ || numberType_ == ScriptType::Empty)
             return false;
-        writeBits(numbers_.data() + size_t(offset) * numberWidth_, numberWidth_, value.plainBits());
-        present_[size_t(offset >> 6)] |= quint64(1) << (offset & 63);
+        writeNumber(offset, value.plainBits());
         return true;
     }
     bool holds(qint64 offset) const { return (present_[size_t(offset >> 6)] >> (offset & 63)) & 1; }
-    ScriptValue numberAt(qint64 offset) const;
     // Stores a value while the elements are raw numbers: Empty, or a number of the type they
     // all have (the first one stored sets it); false, having changed nothing, for anything else.
     bool storeNumber(qint64 offset, const ScriptValue& value);
@@ -234,7 +238,8 @@ private:
     Bytes numbers_;
     std::vector<quint64> present_;
     ScriptType numberType_ = ScriptType::Empty;
-    quint8 numberWidth_ = 0;  // the bytes of one raw number
+    quint8 numberShift_ = 0;  // the bytes of one raw number, as a power of two
+    quint64 numberMask_ = 0;  // the bits of one raw number in a word
     qint64 firstLower_ = 0;   // the lower bound, for one dimension
     qint64 singleLength_ = 0; // the elements of one dimension; 0 for other shapes
     std::shared_ptr<Gauge> gauge_;

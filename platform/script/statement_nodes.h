@@ -84,6 +84,23 @@ private:
     const ExpressionPtr value_;
 };
 
+// An assignment of an element of a procedure's own array to another element of it,
+// a(j) = a(j + 1), as sorts, shifts and reversals move elements: copied where it lies.
+// Apart from `AssignLocalElementStatement`, so that the other element stores test nothing more.
+class CopyLocalElementStatement final : public Statement {
+public:
+    CopyLocalElementStatement(SourceLocation location,
+                              std::unique_ptr<LocalElementExpression> target, ExpressionPtr value)
+        : Statement(location)
+        , target_(std::move(target))
+        , value_(std::move(value)) {}
+    Flow execute(Frame& frame) const override;
+
+private:
+    const std::unique_ptr<LocalElementExpression> target_;
+    const ExpressionPtr value_;
+};
+
 // An assignment to a procedure's own variable, the most common statement of all.
 class AssignLocalStatement final : public Statement {
 public:

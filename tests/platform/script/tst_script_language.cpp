@@ -1671,6 +1671,26 @@ void TestScriptLanguage::procedures_data() {
            "Show TypeName(h(5)) & h(5) & h(9999)\nErase a\nShow TypeName(a(1))\nEnd Sub\nMain"
         << "EmptyBooleanTrueFalse Integer7TrueTrue|-1 5 Double2499.5|Long10EmptyEmpty|"
            "True11|55 6|Integer5x|Empty";
+    // Element into element and element against element in large arrays of numbers, of one
+    // dimension and of two: an Empty element copied over a number, a number of another type,
+    // an array and a text stored among raw numbers, and stores after Erase.
+    QTest::newRow("large arrays of numbers, element to element")
+        << "Sub Main()\nDim a(5000)\nDim e\nFor i = 0 To 5000: a(i) = CLng(5000 - i): Next\n"
+           "a(7) = e\nFor i = 0 To 9: a(i) = a(i + 1): Next\n"
+           "Show TypeName(a(6)) & a(5) & a(7) & TypeName(a(0))\nShow (a(0) > a(1)) & (a(6) < "
+           "a(5))\n"
+           "a(2) = 2.5: a(4) = a(2)\nDim s(1)\na(9) = s\nk = 9: a(k - 1) = a(k)\n"
+           "Show TypeName(a(2)) & TypeName(a(3)) & a(2) & \" \" & a(4) & \" \" & UBound(a(9)) & "
+           "UBound(a(8))\n"
+           "Dim g(70, 70)\nFor i = 0 To 70: For j = 0 To 70: g(i, j) = i * j: Next: Next\n"
+           "g(1, 1) = g(70, 70): g(2, 2) = e: t = g(70, 69)\ng(3, 3) = \"t\"\n"
+           "Show g(1, 1) & \" \" & TypeName(g(2, 2)) & \" \" & g(3, 3) & \" \" & t & \" \" & "
+           "TypeName(g(4, 4))\nErase g\ng(0, 0) = g(1, 1): g(5, 5) = 3\n"
+           "Show TypeName(g(0, 0)) & g(5, 5)\nDim b(3)\nb(0) = \"x\"\n"
+           "For k = 1 To 2: b(k) = b(k - 1): Next\nk = 3: b(k) = b(k)\nShow b(2) & TypeName(b(3))\n"
+           "End Sub\nMain"
+        << "Empty49944992Long|TrueTrue|DoubleLong2.5 2.5 11|4900 Empty t 4830 Integer|Empty3|"
+           "xEmpty";
     QTest::newRow("arguments by reference by default")
         << "Sub Inc(n)\nn = n + 1\nEnd Sub\nx = 1\nInc x\nShow x"
         << "2";
