@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <memory>
+#include <vector>
 
 namespace vb::script {
 
@@ -254,6 +255,12 @@ public:
     virtual bool truth(Frame& frame) const;
     // The value is always True, False or Null: a comparison, or And and Or of such.
     virtual bool yieldsTruthValue() const { return false; }
+    // Whether evaluating the expression can neither raise an error nor change anything as long
+    // as each value it reads where it is stored is found there and holds no array or object: a
+    // comparison of variables read in place and constants, or And and Or of such. Adds those
+    // reads to `reads`, so that an And or Or already decided can check them and leave the
+    // expression out; false, with `reads` to be discarded, for any other expression.
+    virtual bool harmlessGivenReads(std::vector<const Expression*>&) const { return false; }
     // The text the expression gives when it can be read without making it: a variable's or a
     // constant's text, or the part of such a text that Mid, Left, Right or Trim cuts, so that
     // comparing, measuring or copying it makes no new text. The view lies in the text it was

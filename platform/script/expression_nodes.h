@@ -345,6 +345,7 @@ public:
         , leftLiteral_(leftLiteral)
         , rightLiteral_(rightLiteral) {}
     ScriptValue evaluate(Frame& frame) const override;
+    bool harmlessGivenReads(std::vector<const Expression*>& reads) const override;
 
     Operator binaryOperator() const { return op_; }
     const Expression& leftOperand() const { return *left_; }

@@ -10,6 +10,7 @@
 #include "text_pieces.h"
 #include "vector_state.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
@@ -30,6 +31,23 @@ ScriptValue BinaryExpression::evaluate(Frame& frame) const {
     return withOperands(frame, [&](const ScriptValue& left, const ScriptValue& right) {
         return general(frame, left, right);
     });
+}
+
+// A comparison raises an error only for an array or an object (Type mismatch): any other pair
+// of values, a text against a number too, compares. Its operands are read where they are
+// stored, which changes nothing; an element out of its array's bounds is not found in place,
+// and would raise when evaluated.
+bool BinaryExpression::harmlessGivenReads(std::vector<const Expression*>& reads) const {
+    if (!isComparison(op_))
+        return false;
+    for (const Expression* operand : {left_.get(), right_.get()}) {
+        if (!operand->readsInPlace())
+            return false;
+        if (const ScriptValue* constant = operand->constantValue();
+            !constant || constant->isArray() || constant->isObject())
+            reads.push_back(operand);
+    }
+    return true;
 }
 
 ScriptValue BinaryExpression::general(Frame& frame, const ScriptValue& left,
@@ -450,38 +468,161 @@ private:
 };
 
 // And or Or of operands that are always True, False or Null (comparisons, or And and Or of
-// them), a run of the same operator gathered into one node: as a condition, the truth of each
-// operand worked out in order, without making their values. Null is false either way: a run of
-// Or is true when any operand is True, a run of And when every operand is.
+// them), a run of the same operator gathered into one node. The language works out every
+// operand, since one may raise an error or call a procedure; but once an operand has decided
+// the run (True for Or, False for And), an operand that can neither raise nor change anything
+// would only be worked out to be thrown away, and is left out. Which operands are of that kind
+// is known when compiled, with the values each reads; whether those values allow it is checked
+// when the run is decided, operand by operand in order, so that each is checked against what
+// it would have met when evaluated.
 class TruthChainExpression final : public Expression {
 public:
     TruthChainExpression(SourceLocation location, Operator op, std::vector<ExpressionPtr> operands)
         : Expression(location)
         , op_(op)
-        , operands_(std::move(operands)) {}
+        , operands_(std::move(operands)) {
+        for (const ExpressionPtr& operand : operands_) {
+            const size_t first = reads_.size();
+            const bool harmless = operand->harmlessGivenReads(reads_);
+            if (!harmless)
+                reads_.resize(first);
+            leaving_.push_back({quint32(first), quint32(reads_.size()), harmless});
+        }
+        gatherTailReads();
+    }
     bool yieldsTruthValue() const override { return true; }
+    bool harmlessGivenReads(std::vector<const Expression*>& reads) const override {
+        for (const Leaving& leaving : leaving_) {
+            if (!leaving.harmless)
+                return false;
+        }
+        reads.insert(reads.end(), reads_.begin(), reads_.end());
+        return true;
+    }
     ScriptValue evaluate(Frame& frame) const override {
         ScriptValue result = operands_.front()->value(frame);
-        for (size_t i = 1; i < operands_.size(); ++i)
+        for (size_t i = 1; i < operands_.size(); ++i) {
+            // True Or anything is True and False And anything is False, Null included; a Null
+            // decides nothing here.
+            if (result.type() == ScriptType::Boolean &&
+                result.booleanValue() == (op_ == Operator::Or)) {
+                finishFrom(frame, i, Evaluation::Value);
+                return result;
+            }
             result = applyOperator(frame.runtime, op_, result, operands_[i]->value(frame), {});
+        }
         return result;
     }
     bool truth(Frame& frame) const override {
-        // Every operand is worked out, as the operators always do, in order.
-        bool result = op_ == Operator::And;
-        for (const ExpressionPtr& operand : operands_) {
-            const bool holds = operand->truth(frame);
-            result = op_ == Operator::And ? result && holds : result || holds;
+        // As a condition Null is false: a run of Or holds when an operand is True, a run of And
+        // fails when an operand is False or Null, whatever the others give.
+        // The operands after the deciding one that none may be left out of are worked out
+        // here, as the undecided ones are.
+        const bool deciding = op_ == Operator::Or;
+        const ExpressionPtr* const first = operands_.data();
+        const ExpressionPtr* const end = first + operands_.size();
+        for (const ExpressionPtr* operand = first; operand != end; ++operand) {
+            if ((*operand)->truth(frame) != deciding)
+                continue;
+            const size_t next = size_t(operand - first) + 1;
+            if (next <= lastHarmless_)
+                finishFrom(frame, next, Evaluation::Truth);
+            else
+                while (++operand != end)
+                    (*operand)->truth(frame);
+            return deciding;
         }
-        return result;
+        return !deciding;
     }
     Operator chainOperator() const { return op_; }
     // The operands, given up to a run that takes this one as its first operand.
     std::vector<ExpressionPtr> takeOperands() { return std::move(operands_); }
 
 private:
+    enum class Evaluation : quint8 { Value, Truth };
+    // Whether an operand may be left out, and the values it reads, reads_[first, end).
+    struct Leaving {
+        quint32 first = 0;
+        quint32 end = 0;
+        bool harmless = false;
+    };
+    // The operands from `first` on, once the run is decided: each is worked out, for its
+    // errors and effects, unless it can have neither now. When all of them are of the kind that
+    // may be left out, the values they read are checked once each, however many read them
+    // (c = "a" Or c = "e" Or c = "i"), since leaving one out changes nothing the next reads.
+    // Kept out of line, so that the loop that looks for the deciding operand stays small.
+    Q_NEVER_INLINE void finishFrom(Frame& frame, size_t first, Evaluation evaluation) const {
+        if (first >= harmlessFrom_ &&
+            readsAllow(frame, {lastReadsFrom_[first], lastReadsFrom_.back(), true}, lastReads_))
+            return;
+        for (size_t i = first; i < operands_.size(); ++i) {
+            if (harmlessNow(frame, leaving_[i]))
+                continue;
+            if (evaluation == Evaluation::Truth)
+                operands_[i]->truth(frame);
+            else
+                operands_[i]->value(frame);
+        }
+    }
+    // Every value the operand reads is found where it is stored and is neither an array nor an
+    // object.
+    bool harmlessNow(Frame& frame, const Leaving& leaving) const {
+        return leaving.harmless && readsAllow(frame, leaving, reads_);
+    }
+    static bool readsAllow(Frame& frame, const Leaving& leaving,
+                           const std::vector<const Expression*>& reads) {
+        for (quint32 k = leaving.first; k < leaving.end; ++k) {
+            const ScriptValue* value = reads[k]->inPlace(frame);
+            if (!value || value->isArray() || value->isObject())
+                return false;
+        }
+        return true;
+    }
+    // The reads of the operands from each on, each variable once, for a run decided where
+    // every later operand may be left out: an operand keeps the reads that no operand soon
+    // after it reads again, so that the reads from any operand on are one stretch of
+    // lastReads_. Later reads are looked through only so far, to keep a long run's
+    // compilation linear.
+    void gatherTailReads() {
+        constexpr size_t lookAhead = 16;
+        for (size_t i = 0; i < leaving_.size(); ++i) {
+            if (leaving_[i].harmless)
+                lastHarmless_ = i;
+        }
+        harmlessFrom_ = operands_.size();
+        while (harmlessFrom_ > 0 && leaving_[harmlessFrom_ - 1].harmless)
+            --harmlessFrom_;
+        for (const Leaving& leaving : leaving_) {
+            lastReadsFrom_.push_back(quint32(lastReads_.size()));
+            for (quint32 k = leaving.first; k < leaving.end; ++k) {
+                const size_t end = std::min(reads_.size(), k + 1 + lookAhead);
+                bool readAgain = false;
+                for (size_t later = k + 1; later < end && !readAgain; ++later)
+                    readAgain = sameVariable(*reads_[k], *reads_[later]);
+                if (!readAgain)
+                    lastReads_.push_back(reads_[k]);
+            }
+        }
+        lastReadsFrom_.push_back(quint32(lastReads_.size()));
+    }
+    static bool sameVariable(const Expression& one, const Expression& other) {
+        VariableSlot a;
+        VariableSlot b;
+        return one.variableSlot(a) && other.variableSlot(b) && a.kind == b.kind &&
+               a.index == b.index && a.symbol == b.symbol;
+    }
+
     const Operator op_;
     std::vector<ExpressionPtr> operands_;
+    std::vector<Leaving> leaving_;
+    std::vector<const Expression*> reads_;
+    // The first operand from which every operand may be left out, and the reads from each
+    // operand on (the operand count included) in lastReads_.
+    size_t harmlessFrom_ = 0;
+    // The last operand that may be left out; 0 when none after the first may be.
+    size_t lastHarmless_ = 0;
+    std::vector<quint32> lastReadsFrom_;
+    std::vector<const Expression*> lastReads_;
 };
 
 // left And right, or left Or right, of operands that are always True, False or Null: one run

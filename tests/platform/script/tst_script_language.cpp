@@ -69,6 +69,8 @@ private Q_SLOTS:
     void followsTheLanguage();
     void standardFunctions_data();
     void standardFunctions();
+    void decidedAndOr_data();
+    void decidedAndOr();
 };
 
 void TestScriptLanguage::expressions_data() {
@@ -2875,6 +2877,75 @@ void TestScriptLanguage::errorHandling_data() {
 void TestScriptLanguage::errorHandling() {
     QFETCH(QString, code);
     QFETCH(QString, expected);
+    QCOMPARE(runProgram(code), expected);
+}
+
+// And and Or once an operand has decided them (True for Or, False for And): the operands
+// after it still raise their errors and make their calls, whether the run is a condition or a
+// value, and Null gives the language's results. The variables are a procedure's own, read in
+// place: an array, Nothing, a text, a whole number, Null and an array of three elements.
+void TestScriptLanguage::decidedAndOr_data() {
+    QTest::addColumn<QString>("condition");
+    QTest::addColumn<QString>("expected");
+
+    // Each line: the condition's truth or nothing, then the error number; the value's type
+    // and text, then the error number; the calls made by Bump.
+    QTest::newRow("an array compared after the deciding operand") << "c = \"e\" Or a = 1"
+                                                                  << " 13| 13|0";
+    QTest::newRow("an object compared after the deciding operand") << "k = 2 And o = 1"
+                                                                   << " 13| 13|0";
+    QTest::newRow("an element out of bounds after the deciding operand") << "c = \"e\" Or b(k) = 1"
+                                                                         << " 9| 9|0";
+    QTest::newRow("an array after a harmless operand") << "k = 3 Or c = \"x\" Or a = 1"
+                                                       << " 13| 13|0";
+    QTest::newRow("an array read by every operand after the deciding one")
+        << "k = 3 Or a = 1 Or a = 2"
+        << " 13| 13|0";
+    QTest::newRow("an element out of bounds read twice") << "c = \"e\" Or b(k) = 1 Or b(k) = 2"
+                                                         << " 9| 9|0";
+    QTest::newRow("an array in a run within the run") << "c = \"e\" Or (k = 3 And a = 1)"
+                                                      << " 13| 13|0";
+    QTest::newRow("a call after the deciding operand") << "c = \"e\" Or Bump() = 1"
+                                                       << "True 0|Boolean True 0|2";
+    QTest::newRow("a call between harmless operands") << "k = 2 And Bump() = 1 And c = \"x\""
+                                                      << "False 0|Boolean False 0|2";
+    QTest::newRow("a text against a number, which compares") << "c = \"e\" Or t > k"
+                                                             << "True 0|Boolean True 0|0";
+    QTest::newRow("harmless runs within the run") << "c = \"e\" Or (k = 3 And t = \"7\")"
+                                                  << "True 0|Boolean True 0|0";
+    QTest::newRow("Null Or True") << "n = 1 Or c = \"e\""
+                                  << "True 0|Boolean True 0|0";
+    QTest::newRow("True Or Null") << "c = \"e\" Or n = 1"
+                                  << "True 0|Boolean True 0|0";
+    QTest::newRow("Null Or False") << "n = 1 Or k = 2"
+                                   << "False 0|Null  0|0";
+    QTest::newRow("False And Null") << "k = 2 And n = 1"
+                                    << "False 0|Boolean False 0|0";
+    QTest::newRow("Null And False") << "n = 1 And k = 2"
+                                    << "False 0|Boolean False 0|0";
+    QTest::newRow("Null And True") << "n = 1 And k = 3"
+                                   << "False 0|Null  0|0";
+    QTest::newRow("True And Null") << "k = 3 And n = 1"
+                                   << "False 0|Null  0|0";
+    QTest::newRow("Null And False And an array") << "n = 1 And k = 2 And a = 1"
+                                                 << " 13| 13|0";
+}
+
+void TestScriptLanguage::decidedAndOr() {
+    QFETCH(QString, condition);
+    QFETCH(QString, expected);
+    const QString setup = QStringLiteral("Dim b(2)\na = Array(1, 2): Set o = Nothing: c = \"e\": "
+                                         "t = \"7\": k = 3: n = Null\n");
+    const QString code =
+        QStringLiteral("Dim calls\nFunction Bump()\ncalls = calls + 1\nBump = 1\nEnd Function\n"
+                       "Function AsCondition()\n%1If %2 Then AsCondition = \"True\" Else "
+                       "AsCondition = \"False\"\nEnd Function\n"
+                       "Function AsValue()\n%1v = %2\nAsValue = TypeName(v) & \" \" & v\n"
+                       "End Function\n"
+                       "Sub Main()\nOn Error Resume Next\nr = AsCondition()\n"
+                       "Show r & \" \" & Err.Number\nErr.Clear\nr = Empty\nr = AsValue()\n"
+                       "Show r & \" \" & Err.Number\nShow calls + 0\nEnd Sub\nMain")
+            .arg(setup, condition);
     QCOMPARE(runProgram(code), expected);
 }
 
