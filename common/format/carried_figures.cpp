@@ -27,6 +27,11 @@ double halfUnitOfLastDigit(const QString& printed) {
     return 0.5;
 }
 
+// Below this magnitude a number a learner reads is written in exponent form, as every small
+// result is (8.105612E-07, not 0.0000008105612); from 10^15 up as well.
+constexpr double SmallestPlainCarried = 1e-6;
+constexpr double LargestPlainCarried = 1e15;
+
 // The value with `figures` significant figures, trailing zeros dropped. FormatCarried reads a
 // value within a Single's rounding of a short text as that text; a difference of two close
 // squares needs the figures beyond it.
@@ -34,20 +39,16 @@ QString textWithFigures(double value, int figures) {
     const double magnitude = std::fabs(value);
     if (figures < FiguresOfASingle || magnitude == 0 || !std::isfinite(value))
         return FormatCarried(value, figures);
+    if (magnitude < SmallestPlainCarried || magnitude >= LargestPlainCarried)
+        return ExponentWithFigures(value, figures);
     const int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-    const bool exponentForm = exponent >= 15 || exponent < -15;
-    const double mantissa = exponentForm ? magnitude / std::pow(10.0, exponent) : magnitude;
-    const int decimals = std::max(0, figures - 1 - (exponentForm ? 0 : exponent));
-    QString text = QString::number(mantissa, 'f', decimals);
+    QString text = QString::number(magnitude, 'f', std::max(0, figures - 1 - exponent));
     if (text.contains(u'.')) {
         while (text.endsWith(u'0'))
             text.chop(1);
         if (text.endsWith(u'.'))
             text.chop(1);
     }
-    if (exponentForm)
-        text += (exponent < 0 ? QStringLiteral("E-") : QStringLiteral("E+")) +
-                QStringLiteral("%1").arg(std::abs(exponent), 2, 10, QLatin1Char('0'));
     return value < 0 ? QStringLiteral("(-") + text + u')' : text;
 }
 

@@ -48,10 +48,11 @@ double sineOfReduced(double angle) {
 }
 
 // An inverse function's angle, with the rounding of π taken off a whole number of degrees
-// (atan √3 comes out 60.00000000000001).
+// (atan √3 comes out 60.00000000000001). That rounding is a fraction of the angle itself, so
+// an angle near 0 is left as it is: 6.7E-31° is a small angle, not none.
 double snappedToWholeDegree(double degrees) {
     const double whole = std::round(degrees);
-    return std::fabs(degrees - whole) < 1e-11 ? whole : degrees;
+    return whole != 0 && std::fabs(degrees - whole) < 1e-11 ? whole : degrees;
 }
 
 } // namespace

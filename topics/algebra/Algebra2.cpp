@@ -164,7 +164,7 @@ void Algebra2::ShowDivision() {
     draw::text(20, 270, QStringLiteral("a = 9 : b = 5 : c = 7"), plainText(Grey));
     draw::text(150, 250, QStringLiteral("Equation Editor."), underlinedText(Grey));
     draw::text(150, 270, QStringLiteral("(2 × a^2 × b^2 × c) / (a × b × c)"), plainText(Grey));
-    draw::text(150, 285, QStringLiteral("(2 × (a × a) × (b × b) × c)  / (a × b × c)"),
+    draw::text(150, 285, QStringLiteral("(2 × (a × a) × (b × b) × c) / (a × b × c)"),
                plainText(Grey));
     draw::text(150, 300, QStringLiteral("2 × a × b"), plainText(Grey));
 

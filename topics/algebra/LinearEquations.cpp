@@ -352,7 +352,7 @@ void LinearEquations::ShowEquation6() {
                    formula(LightRed));
     draw::text(draw::afterLast(5), 190, QStringLiteral(" = ") + x, formula(LightRed));
     drawMoveNote(260,
-                 QStringLiteral("Equation 6.   n1x -  (x ") + Divide + QStringLiteral(" n2) = n3"),
+                 QStringLiteral("Equation 6.   n1x - (x ") + Divide + QStringLiteral(" n2) = n3"),
                  LightBlue, 280, 295);
 }
 

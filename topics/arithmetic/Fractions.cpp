@@ -712,7 +712,7 @@ void Fractions::DrawFractionToPercentage() {
     const float n = values.Numerator1;
     const float d = values.Denominator1;
     draw::text(200, 100,
-               QStringLiteral("=  (") + valueText(n) + DividedBy + valueText(d) +
+               QStringLiteral("= (") + valueText(n) + DividedBy + valueText(d) +
                    QStringLiteral(")") + timesHundred,
                boldText(LightMagenta, 10));
     draw::text(200, 140,

@@ -55,7 +55,7 @@ QString lengthText(float value) {
 }
 
 QString strText(float value) {
-    return vb::Str(value);
+    return vb::CStr(value);
 }
 
 ValuePair pair(const QString& caption, Quantity quantity, ValueRef variable, ValueFormatter format,
@@ -284,7 +284,7 @@ void Percentages::DrawMeasureAsPercentage() {
                    lengthText(m2), boldText(Red, 10));
     draw::text(draw::afterLast(10), 70, TimesHundred, boldText(Red, 10));
     draw::text(150, 110,
-               QStringLiteral("=  (") + strText(m1) + QStringLiteral("cm ÷ ") + strText(m2) +
+               QStringLiteral("= (") + strText(m1) + QStringLiteral("cm ÷ ") + strText(m2) +
                    QStringLiteral("cm)") + SpacedTimes + QStringLiteral("100"),
                boldText(LightRed, 10));
     // A measurement of 0 divides nothing: the line reads "undefined" and says no more.
@@ -368,7 +368,7 @@ void Percentages::DrawPercentageChange() {
     // Divided first, then multiplied.
     const auto change = static_cast<float>(vb::asShown(percent) / 100.0 * vb::asShown(amount));
     draw::text(150, 120,
-               QStringLiteral("=  (") + decimalText(percent) + QStringLiteral(" ÷ 100)") +
+               QStringLiteral("= (") + decimalText(percent) + QStringLiteral(" ÷ 100)") +
                    SpacedTimes + strText(amount) + QStringLiteral(" = ") + decimalText(change),
                boldText(Blue, 10));
     // A decrease is subtracted, as the rule below says. The change is carried into the sum
@@ -657,7 +657,7 @@ void Percentages::DrawProductOfPercentages() {
     const QString percentText = plainDecimal(reliability.percent);
     draw::text(
         20, 140,
-        QStringLiteral("Reliability factor f =  Monitor × Base unit × Keyboard × Printer = ") +
+        QStringLiteral("Reliability factor f = Monitor × Base unit × Keyboard × Printer = ") +
             factorText,
         boldText(Magenta));
     draw::text(20, 170,

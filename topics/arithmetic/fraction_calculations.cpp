@@ -123,9 +123,8 @@ std::int32_t fractionPieRadiusStep(std::int16_t denominator) {
 std::optional<QString> fractionQuotientText(float numerator, float denominator) {
     if (denominator == 0)
         return std::nullopt;
-    // In ordinary form, the lesson being about decimals, with the sign place of Str.
-    const double quotient = vb::asShown(numerator) / vb::asShown(denominator);
-    return quotient < 0 ? FormatOrdinary(quotient) : u' ' + FormatOrdinary(quotient);
+    // In ordinary form, the lesson being about decimals.
+    return FormatOrdinary(vb::asShown(numerator) / vb::asShown(denominator));
 }
 
 std::optional<QString> fractionPercentText(float numerator, float denominator) {

@@ -59,7 +59,7 @@ std::optional<MixedFraction> fractionMixedNumber(float numerator, float denomina
 // (halves to even); 0 when there are to be no radii (the step rounds to 0, or no denominator).
 std::int32_t fractionPieRadiusStep(std::int16_t denominator);
 
-// The quotient n/d in its Str form (" .4", " 1.75"); no value for d of 0.
+// The quotient n/d in ordinary form (".4", "1.75"); no value for d of 0.
 std::optional<QString> fractionQuotientText(float numerator, float denominator);
 // (n/d) × 100 as a value text followed by "%" ("40%", "66.67%"); no value for d of 0.
 std::optional<QString> fractionPercentText(float numerator, float denominator);

@@ -17,15 +17,16 @@ PercentageParts percentageParts(float decimal) {
     // 35.99997% of Single arithmetic.
     const double fraction = vb::asShown(decimal) - parts.whole;
     parts.fractionLength = static_cast<float>(fraction * 400.0);
-    parts.fractionPercent = vb::Str(static_cast<float>(fraction * 100.0)) + QStringLiteral("%");
+    parts.fractionPercent = vb::CStr(static_cast<float>(fraction * 100.0)) + QStringLiteral("%");
     parts.wholePercent =
-        vb::Str(static_cast<std::int32_t>(parts.whole) * 100) + QStringLiteral("%");
-    parts.percent = vb::Str(static_cast<float>(vb::asShown(decimal) * 100.0)) + QStringLiteral("%");
+        vb::CStr(static_cast<std::int32_t>(parts.whole) * 100) + QStringLiteral("%");
+    parts.percent =
+        vb::CStr(static_cast<float>(vb::asShown(decimal) * 100.0)) + QStringLiteral("%");
     return parts;
 }
 
 QString percentageAsDecimal(float percent) {
-    return vb::Str(static_cast<float>(vb::asShown(percent) / 100.0));
+    return vb::CStr(static_cast<float>(vb::asShown(percent) / 100.0));
 }
 
 QString percentageOfText(float part, float whole) {

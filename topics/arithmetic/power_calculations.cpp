@@ -37,7 +37,7 @@ std::optional<QString> powersValueText(float base, int index) {
     const double power = std::pow(vb::asShown(base), index);
     if (!std::isfinite(power))
         return std::nullopt;
-    return vb::Str(power);
+    return vb::CStr(power);
 }
 
 bool powersOfZeroHaveValue(const int indices[3], bool divide) {
@@ -54,7 +54,7 @@ std::optional<QString> powersReciprocalText(float base, int index) {
     const double power = std::pow(vb::asShown(base), std::abs(index));
     if (power == 0 || !std::isfinite(power))
         return std::nullopt;
-    return vb::Str(1.0 / power);
+    return vb::CStr(1.0 / power);
 }
 
 QString powersRootText(float base, int index) {

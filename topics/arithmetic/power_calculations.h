@@ -11,7 +11,7 @@
 QString powersExpandedProduct(const QString& baseText, int count);
 
 // base to the power index in double precision from the base as entered (0.001 to the 4 is
-// 1E-12, not the 1.00000019E-12 of its Single), in its Str form (" 2401"); no value when the
+// 1E-12, not the 1.00000019E-12 of its Single), in its general text ("2401"); no value when the
 // power has no finite value (0 to a negative index, or beyond the range of a Double).
 std::optional<QString> powersValueText(float base, int index);
 
@@ -20,7 +20,7 @@ std::optional<QString> powersValueText(float base, int index);
 // by 0), though the sum of indices may be a whole number (0⁵ ÷ 0² ÷ 0¹ is not 0²).
 bool powersOfZeroHaveValue(const int indices[3], bool divide);
 
-// 1 / base to the power |index|, in its Str form; no value for a base of 0.
+// 1 / base to the power |index|, in its general text; no value for a base of 0.
 std::optional<QString> powersReciprocalText(float base, int index);
 
 // The root base to the power 1/index, as the window reads it back into single precision, in

@@ -20,8 +20,7 @@ float rootsCubeSide(float volume) {
 }
 
 QString rootsValueText(float root) {
-    const QString text = vb::CStr(root);
-    return root < 0 ? text : QStringLiteral(" ") + text;
+    return vb::CStr(root);
 }
 
 QString rootsCubedNumberText(float volume) {

@@ -12,7 +12,7 @@ float rootsSquareRoot(float number);
 // a million gives exactly 100); 0 for a negative volume.
 float rootsCubeSide(float volume);
 
-// A root as the picture shows it: its general text after a blank (" 1.593738").
+// A root as the picture shows it: its general text ("1.593738"), with no blank sign place.
 QString rootsValueText(float root);
 
 // The root as the check multiplies it by itself: with the fewest figures, three at least, whose

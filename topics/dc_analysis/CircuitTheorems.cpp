@@ -313,7 +313,7 @@ void CircuitTheorems::Superposition1() {
                        calc);
     const QString acrossText = FormatVoltage(s.acrossR3);
     draw::text(10, 210,
-               "Voltage across R3 = " + carriedTerm(s.va, s.acrossR3, acrossText) + " +  " +
+               "Voltage across R3 = " + carriedTerm(s.va, s.acrossR3, acrossText) + " + " +
                    carriedTerm(s.vb, s.acrossR3, acrossText) +
                    restatedEnding(s.acrossR3, acrossText),
                calc);
@@ -979,7 +979,7 @@ void CircuitTheorems::Thevenin1() {
         vloadRestated = restatedNumber(workedVload(0), vloadText);
     }
     richText(10, 85,
-             "Vsub(load) = " + term(t.vout, more) + "  - (" + term(loadCurrent, more) + " × " +
+             "Vsub(load) = " + term(t.vout, more) + " - (" + term(loadCurrent, more) + " × " +
                  term(t.rth, more) + ") = " + vloadRestated + " = " + vloadText,
              LightBlue);
     // The load's restated number, not its unit text, sets the figures: "= 1428.57 = 1.43k",

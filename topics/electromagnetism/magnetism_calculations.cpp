@@ -181,7 +181,7 @@ double magnetismForce(float fluxDensity, float pathLengthCm, float current,
 }
 
 QString magnetismLengthInMetres(float pathLengthCm) {
-    return vb::Str(static_cast<float>(pathLengthCm / 100.0));
+    return vb::CStr(static_cast<float>(pathLengthCm / 100.0));
 }
 
 QString magnetismForceLine(float fluxDensity, float pathLengthCm, float current,
@@ -255,7 +255,7 @@ QList<WorkedLine> magnetismBackEmfLines(float flux, float time, std::int16_t tur
     const QString emf = FormatVoltage(b.backEmf);
     return {
         {.label = QStringLiteral("-EMF across coil = -") + FormatDecimal(turns, -1) +
-                  QStringLiteral("  ") + Times,
+                  QStringLiteral(" ") + Times,
          .numerator = FormatCarried(flux, 7),
          .denominator = FormatCarried(time, 7),
          .text = QStringLiteral(" = ") + inBaseUnit(b.backEmf, u"V", emf),

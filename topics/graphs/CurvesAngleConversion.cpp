@@ -8,6 +8,7 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/signs.h"
 #include "common/drawing/sketch.h"
+#include "common/format/carried_figures.h"
 #include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/single_text.h"
@@ -26,7 +27,6 @@
 
 #include <QList>
 #include <QRectF>
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -53,16 +53,6 @@ void amplitudeReading(std::int16_t x, std::int16_t y, float angle, const QString
     draw::text(draw::columnInside(x, text, boldText(Green)), y, text[0], boldText(Green));
 }
 
-// Whether `worked` rounds to the number `printed` shows, to its last digit ("13.99cm").
-bool roundsTo(double worked, const QString& printed) {
-    static const QRegularExpression number(QStringLiteral("-?\\d+(?:\\.(\\d+))?"));
-    const QRegularExpressionMatch match = number.match(printed);
-    if (!match.hasMatch())
-        return false;
-    const double half = 0.5 * std::pow(10.0, -static_cast<int>(match.capturedLength(1)));
-    return std::fabs(worked - match.captured(0).toDouble()) <= half;
-}
-
 // Two components carried into a step with the fewest figures, three at least, from which
 // `step` works out to the result as printed: "√{3.536² + 13.54²} = 13.99cm", where 3.54 and
 // 13.54 give 14.00.
@@ -70,7 +60,7 @@ std::pair<QString, QString> carriedPair(double first, double second, const QStri
                                         const std::function<double(double, double)>& step) {
     for (int figures = LeastCarriedFigures; figures <= 9; ++figures) {
         const std::pair texts{FormatCarried(first, figures), FormatCarried(second, figures)};
-        if (roundsTo(step(ValueAsPrinted(texts.first), ValueAsPrinted(texts.second)), result))
+        if (readsAsWorked(result, step(ValueAsPrinted(texts.first), ValueAsPrinted(texts.second))))
             return texts;
     }
     // A result in another unit ("10km" of centimetres) is read by the learner's own

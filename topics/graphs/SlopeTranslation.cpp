@@ -451,8 +451,10 @@ void SlopeTranslation::drawGradient(bool falling) {
 
     // The angle at A and its sign ø beside the arc, on the bisector; an angle that cannot be
     // formed has neither.
-    // A level slope (0°) has no angle to mark.
-    if (!std::isnan(result.angle) && result.angleText != vb::UndefinedText && result.angle != 0) {
+    // A level slope (0°), or one whose rise draws as no height (5.7E-29° over a base of
+    // 10^30), has no angle to mark: its arc and sign would lie on the base.
+    const bool drawnLevel = result.angle == 0 || std::abs(h / YScale) < 0.5f;
+    if (!std::isnan(result.angle) && result.angleText != vb::UndefinedText && !drawnLevel) {
         const float theta = std::abs(result.angle);
         // The arc stays inside the triangle: no longer than AB, the shorter side at A.
         const float radius = std::min(40.0f, 0.75f * w);

@@ -323,10 +323,10 @@ void Vectors::drawBearingsCalculations() {
                    QStringLiteral(":  y = ") + FormatDecimal(v.PointAY, -1),
                style);
     draw::text(10, 35,
-               QStringLiteral("AB = ") + graphsSpacedNumber(sums.ab) + QStringLiteral(" miles"),
+               QStringLiteral("AB = ") + graphsWholeNumber(sums.ab) + QStringLiteral(" miles"),
                style);
     draw::text(10, 65,
-               QStringLiteral("BC = ") + graphsSpacedNumber(sums.bc) + QStringLiteral(" miles"),
+               QStringLiteral("BC = ") + graphsWholeNumber(sums.bc) + QStringLiteral(" miles"),
                style);
     // The vector marks over the names AB and BC.
     draw::step(DrawPhasor, 0, 10, 28, 30, 0.0f, LightBlue, 1);
@@ -349,15 +349,15 @@ void Vectors::drawBearingsCalculations() {
         graphsSquaredTerm(sums.sumX()) + QStringLiteral(" + ") + graphsSquaredTerm(sums.sumY());
     draw::step(PrintSquareRoot, 10, 155, 8, QStringLiteral("C to A is "), LightBlue, -1, term, 0);
     draw::text(vb::CInt(TargetPicture().CurrentX() + 10), 155,
-               QStringLiteral(" = ") + graphsSpacedNumber(sums.ca) + QStringLiteral(" miles"),
+               QStringLiteral(" = ") + graphsWholeNumber(sums.ca) + QStringLiteral(" miles"),
                style);
     draw::text(10, 185,
-               QStringLiteral("Note. AX to BX = ") + graphsSpacedNumber(sums.dx1) +
-                   QStringLiteral(" : BX to CX = ") + graphsSpacedNumber(sums.dx2),
+               QStringLiteral("Note. AX to BX = ") + graphsWholeNumber(sums.dx1) +
+                   QStringLiteral(" : BX to CX = ") + graphsWholeNumber(sums.dx2),
                style);
     draw::text(10, 205,
-               QStringLiteral("also. AY to BY = ") + graphsSpacedNumber(sums.dy1) +
-                   QStringLiteral(" : BY to CY = ") + graphsSpacedNumber(sums.dy2),
+               QStringLiteral("also. AY to BY = ") + graphsWholeNumber(sums.dy1) +
+                   QStringLiteral(" : BY to CY = ") + graphsWholeNumber(sums.dy2),
                style);
 }
 

@@ -37,12 +37,12 @@ QString graphsSignedText(double value) {
 
 QString graphsSquaredTerm(std::int32_t value) {
     const QString base =
-        value < 0 ? QStringLiteral("(") + vb::Str(value) + QStringLiteral(")") : vb::Str(value);
+        value < 0 ? QStringLiteral("(") + vb::CStr(value) + QStringLiteral(")") : vb::CStr(value);
     return base + QStringLiteral("²");
 }
 
-QString graphsSpacedNumber(std::int32_t value) {
-    return vb::Str(value);
+QString graphsWholeNumber(std::int32_t value) {
+    return vb::CStr(value);
 }
 
 GraphsResultant graphsVectorResultant(float lengthOA, float angleOA, float lengthOB,

@@ -25,12 +25,12 @@ GraphsBearings graphsBearings(std::int32_t ax, std::int32_t ay, std::int32_t bx,
 
 // A coordinate with its sign always written: "+100", "-80"; zero has no sign: "0".
 QString graphsSignedText(double value);
-// A whole number squared: " 50²", and a negative one in brackets, "(-90)²", since -90² would
+// A whole number squared: "50²", and a negative one in brackets, "(-90)²", since -90² would
 // read as -(90²).
 QString graphsSquaredTerm(std::int32_t value);
-// A whole number as the language's Str writes it: a blank before a number that is not
-// negative (" 219"), the minus sign otherwise ("-90").
-QString graphsSpacedNumber(std::int32_t value);
+// A whole number as a sentence carries it, with no blank sign place after its "=" ("219",
+// "-90").
+QString graphsWholeNumber(std::int32_t value);
 
 // The sum of two vectors: its horizontal and vertical components, its length, and its phase in
 // degrees (the direction of the resultant, between -90 and 270). Equal and opposite vectors

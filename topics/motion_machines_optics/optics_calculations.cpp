@@ -67,7 +67,6 @@ OpticsRefraction opticsRefraction(float incidence, float index) {
     result.exitShift = vb::tanDegrees(result.angle) * 50;
     result.rayLength = std::sqrt(50.0f * 50.0f + result.exitShift * result.exitShift);
     result.speedInB = 300000000.0 / vb::asShown(index);
-    result.sineOfAngle = vb::sinDegrees(result.angle);
     return result;
 }
 

@@ -44,10 +44,9 @@ OpticsMirror opticsMirror(int slider1, int slider2);
 struct OpticsRefraction {
     float sine = 0;
     float angle = 0;
-    float exitShift = 0;   // t
-    float rayLength = 0;   // L
-    double speedInB = 0;   // m/s, in double: a Single keeps only 7 of its 9 whole digits
-    float sineOfAngle = 0; // sin(r)
+    float exitShift = 0; // t
+    float rayLength = 0; // L
+    double speedInB = 0; // m/s, in double: a Single keeps only 7 of its 9 whole digits
 };
 OpticsRefraction opticsRefraction(float incidence, float index);
 

@@ -6,6 +6,8 @@
 #include "common/drawing/rich_text.h"
 #include "common/drawing/sketch.h"
 #include "common/drawing/text_style.h"
+#include "common/format/carried_figures.h"
+#include "common/format/carried_operand.h"
 #include "common/format/number_format.h"
 #include "common/format/unit_change.h"
 #include "common/format/unit_format.h"
@@ -30,6 +32,17 @@ namespace {
 const QString ArcSine = QStringLiteral("Sinsup(-1)");
 constexpr float SpeedOfLight = 300000000; // m/s, in air
 constexpr TextStyle IndexFormula = plainText(Brown);
+
+// The sine of the refracted angle carried into both inverse-sine steps, with the figures
+// that give each printed angle back: Sin⁻¹(0.4714) = 28.13° and Sin⁻¹(1.50 × 0.4714) = 45°.
+QString carriedSine(double sine, double index, const QString& refractionText,
+                    const QString& incidenceText) {
+    return carriedWhere(sine, LeastCarriedFigures, [&](const QString& text) {
+        const double carried = ValueAsPrinted(text);
+        return readsAsWorked(refractionText, vb::asinDegrees(carried)) &&
+               readsAsWorked(incidenceText, vb::asinDegrees(index * carried));
+    });
+}
 
 // Rich text, then `rest` `gap` units right of its end.
 void richTextThen(std::int16_t x, std::int16_t y, const QString& text, const QString& rest,
@@ -137,10 +150,13 @@ void Optics::DrawRefraction() {
                    QStringLiteral("Sin (") + FormatValue(incidence, 0) + QLatin1Char(')'),
                    machinesEntryText(index), calc, draw::Equals::Hidden);
     draw::text(10, 142, QStringLiteral("From trigonometric tables or using calculator."), small);
+    const QString refractionText = FormatAngle(refraction.angle);
+    const QString sineText = carriedSine(
+        vb::sinDegrees(incidence) / ValueAsPrinted(machinesEntryText(index)),
+        ValueAsPrinted(machinesEntryText(index)), refractionText, FormatAngle(incidence));
     richTextThen(10, 165,
-                 QStringLiteral(" = ") + ArcSine + QLatin1Char('(') + vb::Str(refraction.sine) +
-                     QLatin1Char(')'),
-                 QStringLiteral(" = ") + FormatAngle(refraction.angle), calc);
+                 QStringLiteral(" = ") + ArcSine + QLatin1Char('(') + sineText + QLatin1Char(')'),
+                 QStringLiteral(" = ") + refractionText, calc);
     draw::richText(10, 190,
                    QStringLiteral("Emerging ") + AngleSign + QStringLiteral("e = ") + ArcSine +
                        QStringLiteral(" (") + machinesEntryText(index) + QLatin1Char(' ') + Times +
@@ -150,8 +166,7 @@ void Optics::DrawRefraction() {
     draw::text(10, 215, QStringLiteral("From trigonometric tables or using calculator."), small);
     richTextThen(10, 235,
                  QStringLiteral(" = ") + ArcSine + QLatin1Char('(') + machinesEntryText(index) +
-                     QLatin1Char(' ') + Times + QLatin1Char(' ') + vb::Str(refraction.sineOfAngle) +
-                     QLatin1Char(')'),
+                     QLatin1Char(' ') + Times + QLatin1Char(' ') + sineText + QLatin1Char(')'),
                  QStringLiteral(" = ") + FormatAngle(incidence), calc);
     draw::fraction(10, 270, QStringLiteral("Speed of light in B"), QStringLiteral("300000000m/s"),
                    machinesEntryText(index), calc);

@@ -370,7 +370,7 @@ void Inductance::DrawInductiveEnergy() {
     draw::text(500, 140, QStringLiteral("Average power = ") + FormatPower(power), boldText(Red));
     draw::text(50, 240,
                QStringLiteral("Energy stored = .5 ") + Times + QStringLiteral(" L ") + Times +
-                   QStringLiteral(" I") + Squared + QStringLiteral("   Joules"),
+                   QStringLiteral(" I") + Squared + QStringLiteral(" Joules"),
                boldText(Brown));
     draw::fraction(50, 275, QStringLiteral("Average power = .5 ") + Times + QLatin1Char(' '),
                    QStringLiteral("L ") + Times + QStringLiteral(" I") + Squared,

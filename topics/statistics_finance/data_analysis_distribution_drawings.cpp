@@ -609,8 +609,7 @@ void DataAnalysis::DrawEvenDistribution() {
     for (int i = 1; i <= 20; ++i) {
         const std::int16_t y = vb::CInt(20 + 15 * (i - 1));
         const float r = randomFractions_[static_cast<std::size_t>(i)];
-        // A blank before it, where a short text keeps the place of a sign.
-        const QString fraction = u' ' + dataAnalysisFractionText(lower, upper, r);
+        const QString fraction = dataAnalysisFractionText(lower, upper, r);
         const int n = dataAnalysisRowValue(lower, upper, r, rounded);
         QString working;
         if (rounded) {

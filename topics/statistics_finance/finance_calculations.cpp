@@ -289,7 +289,7 @@ QString difference(double to, double from) {
 std::vector<WorkedLine> financeIncomeTaxLines(const FinanceTaxInputs& in) {
     const FinanceTax t = financeIncomeTax(in);
     const QString taxable = t.annualIncome > in.allowance
-                                ? financeOperand(t.annualIncome) + QStringLiteral(" -  ") +
+                                ? financeOperand(t.annualIncome) + QStringLiteral(" - ") +
                                       financeEntry(in.allowance) + QStringLiteral(" = ") +
                                       financeMoney(t.taxableIncome)
                                 : financeMoney(0) + QStringLiteral(": ") + lowerRateNothing(in, t);

@@ -195,7 +195,7 @@ void BipolarTransistors::drawCascadeAnalysis(const BipolarCascade& c) {
                        FormatVoltage(c.V3),
                    plainText(Brown));
         draw::text(280, 301,
-                   QStringLiteral("or   V3 = V1") + SpacedTimes + QStringLiteral("Av1") +
+                   QStringLiteral("or V3 = V1") + SpacedTimes + QStringLiteral("Av1") +
                        SpacedTimes + QStringLiteral("Av2 = ") + FormatVoltage(c.V3),
                    plainText(Black));
         draw::text(310, 3, QStringLiteral("Note: (-) indicates phase reversal."), plainText(Black));

@@ -458,13 +458,13 @@ QList<BipolarPrintedLine> bipolarCascadeLines(const BipolarCascadeInputs& in,
         const QString v2 = FormatVoltage(c.V2);
         const QString v3 = FormatVoltage(c.V3);
         return {bipolarTextLine(QStringLiteral("V2 = ") + plainKeepingFigures(in.V1) +
-                                    QStringLiteral("  ") + Times + QLatin1Char(' ') +
+                                    QLatin1Char(' ') + Times + QLatin1Char(' ') +
                                     carriedText(c.Av1) + equalsRestated(c.V2, v2),
                                 {}),
                 bipolarTextLine(QStringLiteral("V3 = ") + carriedText(c.V2, CascadeVoltageFigures) +
                                     x + carriedText(c.Av2) + equalsRestated(c.V3, v3),
                                 {}),
-                bipolarTextLine(QStringLiteral("or   V3 = ") + plainKeepingFigures(in.V1) + x +
+                bipolarTextLine(QStringLiteral("or V3 = ") + plainKeepingFigures(in.V1) + x +
                                     carriedText(c.Av1) + x + carriedText(c.Av2) +
                                     equalsRestated(c.V3, v3),
                                 {})};

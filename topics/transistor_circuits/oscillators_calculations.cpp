@@ -208,7 +208,7 @@ QList<WorkedLine> oscillatorAstableLines(float r1, float c1, float r2, float c2,
                  typed(r2) + QStringLiteral(" = ") + seconds(a.t2)},
         {.label = QStringLiteral("Frequency"),
          .numerator = QStringLiteral("1"),
-         .denominator = t1 + QStringLiteral(" +  ") + t2,
+         .denominator = t1 + QStringLiteral(" + ") + t2,
          .text = QStringLiteral(" = ") +
                  FormatRoundedUnitChange(frequencyWorked, u"Hz", resultFrequency(a.frequency, 0))}};
 }

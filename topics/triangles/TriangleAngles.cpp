@@ -529,8 +529,7 @@ void TriangleAngles::DrawOctagonAngles() {
                CalculationText);
     draw::text(10, 100,
                QStringLiteral("Sum of internal angles = 67.5") + DegreeSign +
-                   QStringLiteral(" ×  2  + 45") + DegreeSign + QStringLiteral(" = 180") +
-                   DegreeSign,
+                   QStringLiteral(" × 2 + 45") + DegreeSign + QStringLiteral(" = 180") + DegreeSign,
                CalculationText);
 }
 

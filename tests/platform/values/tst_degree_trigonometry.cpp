@@ -123,6 +123,11 @@ void TestDegreeTrigonometry::inverses_data() {
     QTest::newRow("atan2 straight down") << "atan2" << -2.0 << 0.0 << -90.0;
     QTest::newRow("atan2 equal and opposite") << "atan2" << -3.0 << -3.0 << -135.0;
     QTest::newRow("atan2 of nothing") << "atan2" << 0.0 << 0.0 << 0.0;
+    // A tiny angle is no angle of 0: the snap to a whole degree leaves angles near 0 alone.
+    QTest::newRow("asin tiny") << "asin" << 1e-32 << 0.0 << 1e-32 * 180.0 / std::numbers::pi;
+    QTest::newRow("atan tiny") << "atan" << 1e-15 << 0.0 << 1e-15 * 180.0 / std::numbers::pi;
+    QTest::newRow("atan2 far off to one side")
+        << "atan2" << 3.5 << 1e15 << 3.5e-15 * 180.0 / std::numbers::pi;
 }
 
 void TestDegreeTrigonometry::inverses() {

@@ -9,18 +9,23 @@
 #include <QStringList>
 #include <QTest>
 
-// Every expected text is among the texts the picture printed.
+// Every expected text is among the texts the picture printed, a text listed twice printed
+// twice at least.
 inline void verifyShows(const vb::PictureBox& picture, const QStringList& expected) {
     const QStringList texts = printedTexts(picture);
     for (const QString& text : expected)
-        QVERIFY2(texts.contains(text), qPrintable(text + " in " + texts.join(" | ")));
+        QVERIFY2(texts.count(text) >= expected.count(text),
+                 qPrintable(text + " in " + texts.join(" | ")));
 }
 
-// None of the texts is among the texts the picture printed.
-inline void verifyAbsent(const vb::PictureBox& picture, const QStringList& absent) {
+// None of the texts is printed more often than `shown` lists it: a text not in `shown` not at
+// all, one listed once not twice ("= 1" of the index 0 without a value line under it).
+inline void verifyAbsent(const vb::PictureBox& picture, const QStringList& absent,
+                         const QStringList& shown = {}) {
     const QStringList texts = printedTexts(picture);
     for (const QString& text : absent)
-        QVERIFY2(!texts.contains(text), qPrintable(text + " in " + texts.join(" | ")));
+        QVERIFY2(texts.count(text) <= shown.count(text),
+                 qPrintable(text + " in " + texts.join(" | ")));
 }
 
 // The first action button reads "Equation Editor"; the second is shown only where said; the

@@ -55,7 +55,7 @@ void TestFractionCalculations::decimalAsFraction_data() {
                                   << qint64(8) << qint64(154321) << qint64(1250000000000000)
                                   << qint64(154321);
     QTest::newRow("0.000025") << "0.000025" << qint64(25) << qint64(1000000) << qint64(25)
-                             << qint64(1) << qint64(40000) << qint64(1);
+                              << qint64(1) << qint64(40000) << qint64(1);
 }
 
 void TestFractionCalculations::decimalAsFraction() {
@@ -210,18 +210,18 @@ void TestFractionCalculations::quotientTexts_data() {
     QTest::addColumn<float>("d");
     QTest::addColumn<QString>("quotient");
     QTest::addColumn<QString>("percent");
-    QTest::newRow("2/5") << 2.0f << 5.0f << " .4"
+    QTest::newRow("2/5") << 2.0f << 5.0f << ".4"
                          << "40%";
-    QTest::newRow("7/4") << 7.0f << 4.0f << " 1.75"
+    QTest::newRow("7/4") << 7.0f << 4.0f << "1.75"
                          << "175%";
     // Worked in double, in ordinary form to fifteen places.
-    QTest::newRow("1/3") << 1.0f << 3.0f << " .333333333333333"
+    QTest::newRow("1/3") << 1.0f << 3.0f << ".333333333333333"
                          << "33.33%";
-    QTest::newRow("2/3") << 2.0f << 3.0f << " .666666666666667"
+    QTest::newRow("2/3") << 2.0f << 3.0f << ".666666666666667"
                          << "66.67%";
-    QTest::newRow("1/30000 in ordinary form") << 1.0f << 30000.0f << " .000033333333333"
+    QTest::newRow("1/30000 in ordinary form") << 1.0f << 30000.0f << ".000033333333333"
                                               << "0.003%";
-    QTest::newRow("0/5") << 0.0f << 5.0f << " 0"
+    QTest::newRow("0/5") << 0.0f << 5.0f << "0"
                          << "0%";
 }
 

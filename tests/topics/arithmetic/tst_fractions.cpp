@@ -90,10 +90,10 @@ void TestFractions::subTopicsThroughTheContents_data() {
                                      "= 3",         "1",        "How many", "parts are there in",
                                      "of a whole?", "Ans. 3.20"};
     QTest::newRow("to decimals") << 6 << "FRACTIONS: Fractions to Decimals" << QStringList{"2", "5"}
-                                 << QStringList{"= 2 ÷ 5", "=  .4"};
+                                 << QStringList{"= 2 ÷ 5", "= .4"};
     QTest::newRow("to percentages")
         << 7 << "FRACTIONS: Fractions to Percentages" << QStringList{"2", "5"}
-        << QStringList{"× 100", "=  (2 ÷ 5) × 100", "= 40%"};
+        << QStringList{"× 100", "= (2 ÷ 5) × 100", "= 40%"};
 }
 
 void TestFractions::subTopicsThroughTheContents() {
@@ -174,9 +174,9 @@ void TestFractions::enteredValues_data() {
     QTest::newRow("3/4 × 4/3") << 4 << QStringList{"3", "4", "4", "3"} << QStringList{"12", "= 1"}
                                << QStringList{};
     QTest::newRow("1/3 as a decimal")
-        << 6 << QStringList{"1", "3"} << QStringList{"=  .333333333333333"} << QStringList{};
+        << 6 << QStringList{"1", "3"} << QStringList{"= .333333333333333"} << QStringList{};
     QTest::newRow("7/4 as a decimal")
-        << 6 << QStringList{"7", "4"} << QStringList{"=  1.75", "1", "3", "4"} << QStringList{};
+        << 6 << QStringList{"7", "4"} << QStringList{"= 1.75", "1", "3", "4"} << QStringList{};
     QTest::newRow("2/3 as a percentage")
         << 7 << QStringList{"2", "3"} << QStringList{"= 66.67%"} << QStringList{};
 }

@@ -34,22 +34,22 @@ void TestPercentageCalculations::parts_data() {
     QTest::addColumn<QString>("wholePercent");
     QTest::addColumn<QString>("fractionPercent");
     QTest::addColumn<QString>("percent");
-    QTest::newRow("default") << 14.0625f << 14 << 25.0f << " 1400%"
-                             << " 6.25%"
-                             << " 1406.25%";
+    QTest::newRow("default") << 14.0625f << 14 << 25.0f << "1400%"
+                             << "6.25%"
+                             << "1406.25%";
     // Worked on the decimal as entered: no Single rounding shows in the fractional part.
-    QTest::newRow("14.36") << 14.36f << 14 << 144.0f << " 1400%"
-                           << " 36%"
-                           << " 1436%";
-    QTest::newRow("below one") << 0.36f << 0 << 144.0f << " 0%"
-                               << " 36%"
-                               << " 36%";
-    QTest::newRow("whole") << 3.0f << 3 << 0.0f << " 300%"
-                           << " 0%"
-                           << " 300%";
-    QTest::newRow("the limit") << 250.0f << 250 << 0.0f << " 25000%"
-                               << " 0%"
-                               << " 25000%";
+    QTest::newRow("14.36") << 14.36f << 14 << 144.0f << "1400%"
+                           << "36%"
+                           << "1436%";
+    QTest::newRow("below one") << 0.36f << 0 << 144.0f << "0%"
+                               << "36%"
+                               << "36%";
+    QTest::newRow("whole") << 3.0f << 3 << 0.0f << "300%"
+                           << "0%"
+                           << "300%";
+    QTest::newRow("the limit") << 250.0f << 250 << 0.0f << "25000%"
+                               << "0%"
+                               << "25000%";
 }
 
 void TestPercentageCalculations::parts() {
@@ -67,9 +67,9 @@ void TestPercentageCalculations::parts() {
 void TestPercentageCalculations::asDecimal_data() {
     QTest::addColumn<float>("percent");
     QTest::addColumn<QString>("decimal");
-    QTest::newRow("default") << 14.0625f << " .140625";
-    QTest::newRow("100") << 100.0f << " 1";
-    QTest::newRow("0") << 0.0f << " 0";
+    QTest::newRow("default") << 14.0625f << "0.140625";
+    QTest::newRow("100") << 100.0f << "1";
+    QTest::newRow("0") << 0.0f << "0";
 }
 
 void TestPercentageCalculations::asDecimal() {

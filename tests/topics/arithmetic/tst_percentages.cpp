@@ -52,18 +52,18 @@ void TestPercentages::subTopicsThroughTheContents_data() {
 
     QTest::newRow("decimal to percentage")
         << 0 << "PERCENTAGES: Decimal to Percentage" << QStringList{"14.0625"}
-        << QStringList{"14.0625 × 100", "Made up from  1400% +  6.25%", "=  1406.25%",
-                       "Whole number part. =  1400%", "To convert multiply decimal No. by 100."}
+        << QStringList{"14.0625 × 100", "Made up from 1400% + 6.25%", "= 1406.25%",
+                       "Whole number part. = 1400%", "To convert multiply decimal No. by 100."}
         << QStringList{};
     QTest::newRow("percentage to decimal")
         << 1 << "PERCENTAGES: Percentage To Decimal" << QStringList{"14.0625"}
-        << QStringList{"Percentage =  14.0625%", "=  14.0625 ÷ 100", "=  .140625"} << QStringList{};
+        << QStringList{"Percentage = 14.0625%", "= 14.0625 ÷ 100", "= 0.140625"} << QStringList{};
     QTest::newRow("measure as a percentage")
         << 2 << "PERCENTAGES: Measurement 1 as a Percentage of Measurement 2"
         << QStringList{"12.56cm", "13cm"}
         << QStringList{"12.56cm",
                        "13cm",
-                       "=  ( 12.56cm ÷  13cm) × 100",
+                       "= (12.56cm ÷ 13cm) × 100",
                        "96.62%",
                        "Means measure 1. is 96.62% of measure 2.",
                        "Difference = 13cm - 12.56cm = 0.44cm",
@@ -72,8 +72,8 @@ void TestPercentages::subTopicsThroughTheContents_data() {
     QTest::newRow("change") << 3 << "PERCENTAGES: Percentage Change"
                             << QStringList{"24.69", "16.50%"}
                             << QStringList{"Amount. = 24.69", "Percentage Change. = 16.5%",
-                                           "=  (16.5 ÷ 100) ×  24.69 = 4.07385",
-                                           "=  24.69 + 4.07385 =  28.76385"}
+                                           "= (16.5 ÷ 100) × 24.69 = 4.07385",
+                                           "= 24.69 + 4.07385 = 28.76385"}
                             << QStringList{};
     QTest::newRow("error") << 4 << "PERCENTAGES: Percentage Error"
                            << QStringList{"13.59cm", "13.50cm"}
@@ -116,7 +116,7 @@ void TestPercentages::subTopicsThroughTheContents_data() {
     QTest::newRow("product")
         << 8 << "PERCENTAGES: Product of Percentages" << QStringList{"0.80", "0.95", "0.75", "0.89"}
         << QStringList{"Monitor = 0.80", "availability 80%", "availability 89%",
-                       "Reliability factor f =  Monitor × Base unit × Keyboard × Printer = 0.51",
+                       "Reliability factor f = Monitor × Base unit × Keyboard × Printer = 0.51",
                        "% of time operational = f × 100 = 50.73%"}
         << QStringList{"Reliability factor f = 0.80 × 0.95 × 0.75 × 0.89 = 0.51",
                        "% of time operational = 0.5073 × 100 = 50.73%"};
@@ -156,14 +156,13 @@ void TestPercentages::enteredValues_data() {
 
     // The fractional part of 14.36 is shown as the decimals the learner typed give it.
     QTest::newRow("14.36") << 0 << QStringList{"14.36"}
-                           << QStringList{"=  1436%", "Made up from  1400% +  36%"}
-                           << QStringList{};
+                           << QStringList{"= 1436%", "Made up from 1400% + 36%"} << QStringList{};
     QTest::newRow("below one") << 0 << QStringList{"0.36"}
-                               << QStringList{"0.36 × 100", "=  36%", "36%"}
-                               << QStringList{"Made up from  0% +  36%", "Whole number part. =  0%",
+                               << QStringList{"0.36 × 100", "= 36%", "36%"}
+                               << QStringList{"Made up from  0% + 36%", "Whole number part. = 0%",
                                               "To convert multiply decimal No. by 100.",
                                               "Example."};
-    QTest::newRow("whole 100%") << 1 << QStringList{"100"} << QStringList{"=  1"} << QStringList{};
+    QTest::newRow("whole 100%") << 1 << QStringList{"100"} << QStringList{"= 1"} << QStringList{};
     QTest::newRow("a decrease") << 2 << QStringList{"155", "55"}
                                 << QStringList{"281.82%", "Difference = 155cm - 55cm = 100cm",
                                                "× 100 = 64.52%",
@@ -174,7 +173,7 @@ void TestPercentages::enteredValues_data() {
         << QStringList{"Difference = 13cm - 13cm = 0cm", "× 100 = 0%"} << QStringList{};
     // Measurements shown in metres: the sums name the centimetres they are worked in.
     QTest::newRow("metres") << 2 << QStringList{"250", "200"}
-                            << QStringList{"Measurement 1. = 2.50m", "=  ( 250cm ÷  200cm) × 100"}
+                            << QStringList{"Measurement 1. = 2.50m", "= (250cm ÷ 200cm) × 100"}
                             << QStringList{};
     QTest::newRow("an increase in metres")
         << 2 << QStringList{"200", "300"}
@@ -212,7 +211,7 @@ void TestPercentages::enteredValues_data() {
                                  << QStringList{};
     QTest::newRow("a decrease is subtracted")
         << 3 << QStringList{"230", "-52"}
-        << QStringList{"Percentage Change. = (-52)%", "=  230 - 119.6 =  110.4"} << QStringList{};
+        << QStringList{"Percentage Change. = (-52)%", "= 230 - 119.6 = 110.4"} << QStringList{};
     QTest::newRow("example factors")
         << 8 << QStringList{"0.95", "0.97", "0.99", "0.93"}
         << QStringList{"% of time operational = f × 100 = 84.84%"} << QStringList{};
@@ -275,7 +274,7 @@ void TestPercentages::workedLinesHoldAsPrinted_data() {
                                            << "= £0.002";
     QTest::newRow("depreciation of 0.103")
         << 7 << 0 << "0.103" << true << "Value after n years  =    0.103 × ("
-        << "Value after n years  =    0.10 × (";
+        << "Value after n years  = 0.10 × (";
     QTest::newRow("interest at 0.123%") << 5 << 1 << "0.123" << true << "0.123"
                                         << "0.12";
     QTest::newRow("a monitor of 0.123")
@@ -288,8 +287,8 @@ void TestPercentages::workedLinesHoldAsPrinted_data() {
     QTest::newRow("a second measure of 0.001")
         << 2 << 1 << "0.001" << false << "Difference = 12.56cm - 0.001cm = 12.559cm"
         << "Difference = 12.56cm - 0.001cm = 12.56cm";
-    QTest::newRow("a change of -99%") << 3 << 1 << "-99" << false << "=  24.69 - 24.4431 =  .2469"
-                                      << "=  24.69 - 24.4431 =  .2469006";
+    QTest::newRow("a change of -99%") << 3 << 1 << "-99" << false << "= 24.69 - 24.4431 = 0.2469"
+                                      << "= 24.69 - 24.4431 = 0.2469006";
 }
 
 void TestPercentages::workedLinesHoldAsPrinted() {

@@ -42,28 +42,28 @@ void TestPowerCalculations::powers_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("reciprocal");
-    QTest::newRow("7 to the 4") << 7.0f << 4 << " 2401"
-                                << " .00041649312786339";
-    QTest::newRow("7 to the 11") << 7.0f << 11 << " 1977326743"
-                                 << " 5.05733310663062E-10";
-    QTest::newRow("9 to the 9") << 9.0f << 9 << " 387420489"
-                                << " 2.5811747917132E-09";
-    QTest::newRow("2.5 squared") << 2.5f << 2 << " 6.25"
-                                 << " .16";
-    QTest::newRow("zero index") << 7.0f << 0 << " 1"
-                                << " 1";
-    QTest::newRow("negative index") << 7.0f << -3 << " .00291545189504373"
-                                    << " .00291545189504373";
+    QTest::newRow("7 to the 4") << 7.0f << 4 << "2401"
+                                << "0.00041649312786339";
+    QTest::newRow("7 to the 11") << 7.0f << 11 << "1977326743"
+                                 << "5.05733310663062E-10";
+    QTest::newRow("9 to the 9") << 9.0f << 9 << "387420489"
+                                << "2.5811747917132E-09";
+    QTest::newRow("2.5 squared") << 2.5f << 2 << "6.25"
+                                 << "0.16";
+    QTest::newRow("zero index") << 7.0f << 0 << "1"
+                                << "1";
+    QTest::newRow("negative index") << 7.0f << -3 << "0.00291545189504373"
+                                    << "0.00291545189504373";
     // Round decimals a Single holds only nearly: the powers are those of the decimals as
     // entered (0.001 to the 4 is 1E-12, not 1.00000018998982E-12).
-    QTest::newRow("0.001 to the 4") << 0.001f << 4 << " 1E-12"
-                                    << " 1000000000000";
-    QTest::newRow("0.3 squared") << 0.3f << 2 << " .09"
-                                 << " 11.1111111111111";
-    QTest::newRow("0.02 to the -9") << 0.02f << -9 << " 1.953125E+15"
-                                    << " 1.953125E+15";
-    QTest::newRow("99999999999 squared") << 99999999999.0f << 2 << " 1E+22"
-                                         << " 1E-22";
+    QTest::newRow("0.001 to the 4") << 0.001f << 4 << "1E-12"
+                                    << "1000000000000";
+    QTest::newRow("0.3 squared") << 0.3f << 2 << "0.09"
+                                 << "11.1111111111111";
+    QTest::newRow("0.02 to the -9") << 0.02f << -9 << "1.953125E+15"
+                                    << "1.953125E+15";
+    QTest::newRow("99999999999 squared") << 99999999999.0f << 2 << "1E+22"
+                                         << "1E-22";
 }
 
 void TestPowerCalculations::powers() {

@@ -68,14 +68,14 @@ void TestPowersIndices::subTopicsThroughTheContents_data() {
 
     QTest::newRow("powers") << 0 << "Powers of a Number" << QStringList{"Base Number", "Index"}
                             << QStringList{"7", "4"}
-                            << QStringList{"n = 7", "4", "= 7 × 7 × 7 × 7", "=  2401"};
+                            << QStringList{"n = 7", "4", "= 7 × 7 × 7 × 7", "= 2401"};
     QTest::newRow("fractional index")
         << 1 << "Fractional Indices" << QStringList{"Base", "Index 1/i"} << QStringList{"7", "4"}
         << QStringList{"Index = 4", "N = 7", "= 1.626577", "Square root.   N"};
     QTest::newRow("multiplying") << 2 << "Multiplying Numbers with Indices"
                                  << QStringList{"Base Number", "Index i1", "Index i2", "Index i3"}
                                  << QStringList{"7", "4", "2", "5"}
-                                 << QStringList{"n1 = 7", "4 + 2 + 5", "11", "=  1977326743",
+                                 << QStringList{"n1 = 7", "4 + 2 + 5", "11", "= 1977326743",
                                                 "i1 + i2 + i3"};
     QTest::newRow("dividing") << 3 << "Dividing Numbers with Indices"
                               << QStringList{"Base Number", "Index i1", "Index i2", "Index i3"}
@@ -115,19 +115,19 @@ void TestPowersIndices::enteredValues_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("absent");
 
-    QTest::newRow("index 1") << 0 << QStringList{"7", "1"} << QStringList{"= 7", "=  7"}
+    QTest::newRow("index 1") << 0 << QStringList{"7", "1"} << QStringList{"= 7", "= 7"}
                              << QStringList{};
     QTest::newRow("index 0") << 0 << QStringList{"7", "0"} << QStringList{"= 1"}
-                             << QStringList{"=  1"};
-    QTest::newRow("nine nines") << 0 << QStringList{"9", "9"} << QStringList{"=  387420489"}
+                             << QStringList{"= 1"};
+    QTest::newRow("nine nines") << 0 << QStringList{"9", "9"} << QStringList{"= 387420489"}
                                 << QStringList{};
     QTest::newRow("two and a half")
         << 0 << QStringList{"2.5", "2"}
-        << QStringList{"Base number = 2.50", "= 2.50 × 2.50", "=  6.25"} << QStringList{};
+        << QStringList{"Base number = 2.50", "= 2.50 × 2.50", "= 6.25"} << QStringList{};
     QTest::newRow("negative index")
         << 0 << QStringList{"7", "-3"}
         << QStringList{"7 × 7 × 7", "As a simplified fraction. =", "343",
-                       "Decimal =  .00291545189504373"}
+                       "Decimal = 0.00291545189504373"}
         << QStringList{};
     // Zero to a negative index: 1 over 0, undefined, and the working stops there.
     QTest::newRow("zero base, negative index")
@@ -139,13 +139,13 @@ void TestPowersIndices::enteredValues_data() {
         << 1 << QStringList{"2", "2"} << QStringList{"= 1.414214"} << QStringList{};
 
     QTest::newRow("indices summing to 0")
-        << 2 << QStringList{"7", "3", "-3", "0"} << QStringList{"= 1", "=  1", "3 + (-3) + 0"}
+        << 2 << QStringList{"7", "3", "-3", "0"} << QStringList{"= 1", "= 1", "3 + (-3) + 0"}
         << QStringList{};
     QTest::newRow("dividing to 3")
         << 3 << QStringList{"7", "2", "3", "-4"}
-        << QStringList{"2 - 3 - (-4)", "= 7 × 7 × 7", "=  343"} << QStringList{};
+        << QStringList{"2 - 3 - (-4)", "= 7 × 7 × 7", "= 343"} << QStringList{};
     QTest::newRow("dividing to 0")
-        << 3 << QStringList{"7", "1", "1", "0"} << QStringList{"= 1"} << QStringList{"=  1"};
+        << 3 << QStringList{"7", "1", "1", "0"} << QStringList{"= 1"} << QStringList{"= 1"};
     // 0 to a negative sum of indices is 1 over 0: the working ends "undefined".
     QTest::newRow("multiplying 0 to a negative sum")
         << 2 << QStringList{"0", "1", "-2", "-2"} << QStringList{"0 × 0 × 0", "= undefined"}
@@ -157,19 +157,19 @@ void TestPowersIndices::enteredValues_data() {
     // sum of indices is not negative: the original form says so and the working stops.
     QTest::newRow("dividing 0 by powers of 0")
         << 3 << QStringList{"0", "5", "2", "1"} << QStringList{"= undefined"}
-        << QStringList{"= 0 × 0", "=  0"};
+        << QStringList{"= 0 × 0", "= 0"};
     QTest::newRow("multiplying 0 by 0 to a negative index")
         << 2 << QStringList{"0", "4", "-2", "1"} << QStringList{"= undefined"}
-        << QStringList{"= 0 × 0 × 0", "=  0"};
+        << QStringList{"= 0 × 0 × 0", "= 0"};
     QTest::newRow("dividing 0 by 0 to the 0")
-        << 3 << QStringList{"0", "5", "0", "0"} << QStringList{"= 0 × 0 × 0 × 0 × 0", "=  0"}
+        << 3 << QStringList{"0", "5", "0", "0"} << QStringList{"= 0 × 0 × 0 × 0 × 0", "= 0"}
         << QStringList{"= undefined"};
     QTest::newRow("0.001 to the 4")
-        << 0 << QStringList{"0.001", "4"} << QStringList{"=  1E-12"} << QStringList{};
+        << 0 << QStringList{"0.001", "4"} << QStringList{"= 1E-12"} << QStringList{};
     // A base is shown with every figure it was typed with, on the page and in its field.
     QTest::newRow("a base of 0.999")
         << 0 << QStringList{"0.999", "2"}
-        << QStringList{"Base number = 0.999", "= 0.999 × 0.999", "=  .998001"}
+        << QStringList{"Base number = 0.999", "= 0.999 × 0.999", "= 0.998001"}
         << QStringList{"Base number = 1", "= 1 × 1"};
     QTest::newRow("a root of 0.999")
         << 1 << QStringList{"0.999", "2"} << QStringList{"Base number = 0.999", "N = 0.999"}
@@ -198,7 +198,7 @@ void TestPowersIndices::enteredValues() {
         vb::test::runPendingEvents();
     }
     verifyShows(*window.Picture1, picture);
-    verifyAbsent(*window.Picture1, absent);
+    verifyAbsent(*window.Picture1, absent, picture);
 }
 
 void TestPowersIndices::indicesAreHeldToNine_data() {

@@ -25,12 +25,12 @@ private Q_SLOTS:
 void TestRootCalculations::squareRoot_data() {
     QTest::addColumn<float>("number");
     QTest::addColumn<QString>("text");
-    QTest::newRow("default") << 2.54f << " 1.593738";
-    QTest::newRow("27") << 27.0f << " 5.196152";
-    QTest::newRow("whole") << 108.16f << " 10.4";
-    QTest::newRow("zero") << 0.0f << " 0";
+    QTest::newRow("default") << 2.54f << "1.593738";
+    QTest::newRow("27") << 27.0f << "5.196152";
+    QTest::newRow("whole") << 108.16f << "10.4";
+    QTest::newRow("zero") << 0.0f << "0";
     // A negative number has no root: the root stays 0.
-    QTest::newRow("negative") << -4.0f << " 0";
+    QTest::newRow("negative") << -4.0f << "0";
 }
 
 void TestRootCalculations::squareRoot() {

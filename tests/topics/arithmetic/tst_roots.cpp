@@ -48,7 +48,7 @@ void TestRoots::subTopicsThroughTheContents_data() {
 
     QTest::newRow("square root") << 0 << "ROOTS: Square Roots" << QStringList{"2.54"}
                                  << QStringList{"Number ...  2.54", "2.54",
-                                                "Square root =  1.593738", "when N² = n"}
+                                                "Square root = 1.593738", "when N² = n"}
                                  << QStringList{"Check.", "= 1.594 × 1.594 = 2.54"};
     QTest::newRow("root of a product")
         << 1 << "ROOTS: Square Root of a Product" << QStringList{"5", "2.30", "9.40"}
@@ -90,9 +90,9 @@ void TestRoots::enteredValues_data() {
     QTest::addColumn<QStringList>("picture");
     QTest::addColumn<QStringList>("calculations");
 
-    QTest::newRow("27") << 0 << QStringList{"27"} << QStringList{"Square root =  5.196152"}
+    QTest::newRow("27") << 0 << QStringList{"27"} << QStringList{"Square root = 5.196152"}
                         << QStringList{"= 5.20 × 5.20 = 27"};
-    QTest::newRow("zero") << 0 << QStringList{"0"} << QStringList{"Square root =  0"}
+    QTest::newRow("zero") << 0 << QStringList{"0"} << QStringList{"Square root = 0"}
                           << QStringList{"= 0 × 0 = 0"};
     QTest::newRow("small factor") << 1 << QStringList{"0.05", "1", "1"}
                                   << QStringList{"0.05 × 1 × 1", "= 0.22"}

@@ -99,7 +99,7 @@ void TestCircuitTheorems::subTopicsThroughTheContents_data() {
         << QStringList{"= 1.20k",    "= 4.84V",
                        "Vb = 4.84V", "= Va + Vb = 20.32V",
                        "= 6.77mA",   "Equivalent circuit with V2 shorted."}
-        << "Voltage across R3 = 15.4839 +  4.83871 = 20.32 = 20.32V";
+        << "Voltage across R3 = 15.4839 + 4.83871 = 20.32 = 20.32V";
     QTest::newRow("superposition 2")
         << 1 << "Superposition Theorem 2"
         << QStringList{"V1=25V", "V2=32V", "R1=5k", "Ra=2R", "Rb=3R"} << "Voltage Aiding"
@@ -283,7 +283,7 @@ void TestCircuitTheorems::theTheveninVoltageStaysTheUnloadedOutput() {
     CircuitTheorems& window = fixture.openPosition(TheoremsPosition + 4);
     // The loaded terminal voltage, 3.57V, carries the load's subscript, not the Thévenin one.
     verifyShows(*window.Picture1, {"= 7.14V", "3.57V", "load", " = Vout - (Iload ×", ") = 3.57V"});
-    verifyShows(*window.Calcbox, {"load", " = 7.1429  - (0.0025 × 1428.571) = 3.57 = 3.57V"});
+    verifyShows(*window.Calcbox, {"load", " = 7.1429 - (0.0025 × 1428.571) = 3.57 = 3.57V"});
     vb::test::MessageBoxResponder boxes;
     boxes.expectMessage(QStringLiteral("Circuit results error."), vb::vbOK,
                         QStringLiteral("the circuit cannot drive this load current"));

@@ -103,8 +103,8 @@ void TestElectroMagnetism::subTopics_data() {
     QTest::newRow("force") << 6 << "Force on a Conductor in a Magnetic Field"
                            << QStringList{"3", "25cm", "10A", "5"}
                            << QStringList{"= 37.50 Newtons",
-                                          "L = length 'metres' of conductor in magnetic field =  "
-                                          ".25m"}
+                                          "L = length 'metres' of conductor in magnetic field = "
+                                          "0.25m"}
                            << QStringList{"F = (3 × 10 × 0.25) × 5 = 37.50 Newtons"} << 15;
     QTest::newRow("magnet induction")
         << 7 << "Permanent Magnet Induction" << QStringList{"10mWb", "3ms", "280", "20R"}

@@ -185,7 +185,7 @@ void TestMagnetismCalculations::force() {
     QFETCH(QString, line);
     QVERIFY2(magnetismForceLine(3, 25, current, 5).endsWith(line),
              qPrintable(magnetismForceLine(3, 25, current, 5)));
-    QCOMPARE(magnetismLengthInMetres(25), QStringLiteral(" .25"));
+    QCOMPARE(magnetismLengthInMetres(25), QStringLiteral("0.25"));
 }
 
 void TestMagnetismCalculations::induction_data() {

@@ -63,8 +63,8 @@ void TestVectors::subTopics_data() {
                                              "240",
                                              "Scale in miles from centre."}
                               << QStringList{"Start A.  x = (-80):  y = (-70)",
-                                             "AB =  219 miles",
-                                             "BC =  280 miles",
+                                             "AB = 219 miles",
+                                             "BC = 280 miles",
                                              "+180",
                                              "+125",
                                              "+",
@@ -73,9 +73,9 @@ void TestVectors::subTopics_data() {
                                              "=",
                                              "-90",
                                              "+50",
-                                             "=  103 miles",
-                                             "Note. AX to BX =  180 : BX to CX = -270",
-                                             "also. AY to BY =  125 : BY to CY = -75"}
+                                             "= 103 miles",
+                                             "Note. AX to BX = 180 : BX to CX = -270",
+                                             "also. AY to BY = 125 : BY to CY = -75"}
                               << 15;
     QTest::newRow("parallelogram")
         << 1 << "Vector Parallelogram" << QStringList{"1m", "56°", "75cm", "-85°"}
@@ -157,7 +157,7 @@ void TestVectors::pointsOnTopOfEachOther() {
     vb::test::runPendingEvents();
     // AB is 0, its column 0 over 0 (zero has no sign), and BC is the same distance as CA.
     const QStringList calculations = printedTexts(*window.Calcbox);
-    verifyTexts(calculations, {"AB =  0 miles", "BC =  103 miles", "=  103 miles"});
+    verifyTexts(calculations, {"AB = 0 miles", "BC = 103 miles", "= 103 miles"});
     QVERIFY(calculations.count(QStringLiteral("0")) >= 2);
     QVERIFY(!calculations.contains(QStringLiteral("+0")));
 }
@@ -196,7 +196,7 @@ void TestVectors::theContentsRestoresTheDefaults() {
     fixture.openPosition(BearingsPosition + 1);
     fixture.openPosition(BearingsPosition);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("(-80)"));
-    verifyTexts(printedTexts(*window.Calcbox), {"AB =  219 miles"});
+    verifyTexts(printedTexts(*window.Calcbox), {"AB = 219 miles"});
 }
 
 void TestVectors::aRedrawChangesNothing() {

@@ -46,29 +46,29 @@ void TestVectorsCalculations::bearings() {
 void TestVectorsCalculations::texts_data() {
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("signedText");
-    QTest::addColumn<QString>("spaced");
+    QTest::addColumn<QString>("whole");
     QTest::addColumn<QString>("squared");
 
     QTest::newRow("positive") << 100 << "+100"
-                              << " 100"
-                              << " 100²";
+                              << "100"
+                              << "100²";
     // -90² reads as -(90²): a negative base is bracketed.
     QTest::newRow("negative") << -90 << "-90"
                               << "-90"
                               << "(-90)²";
     // Zero has no sign.
     QTest::newRow("zero") << 0 << "0"
-                          << " 0"
-                          << " 0²";
+                          << "0"
+                          << "0²";
 }
 
 void TestVectorsCalculations::texts() {
     QFETCH(int, value);
     QFETCH(QString, signedText);
-    QFETCH(QString, spaced);
+    QFETCH(QString, whole);
     QFETCH(QString, squared);
     QCOMPARE(graphsSignedText(value), signedText);
-    QCOMPARE(graphsSpacedNumber(value), spaced);
+    QCOMPARE(graphsWholeNumber(value), whole);
     QCOMPARE(graphsSquaredTerm(value), squared);
 }
 

@@ -390,7 +390,9 @@ void TestOptics::refraction() {
     QVERIFY(shows(window, QStringLiteral("= 200000000m/s")));
     QVERIFY(shows(window, QStringLiteral("300000000m/s")));
     QVERIFY(calculationsShow(window, QStringLiteral("= 200000000m/s")));
-    QVERIFY(calculationsShow(window, QStringLiteral("( .4714045)")));
+    // The sine carries the figures that give both angles back, with no blank sign place.
+    QVERIFY(calculationsShow(window, QStringLiteral("(0.4714)")));
+    QVERIFY(calculationsShow(window, QStringLiteral("(1.50 × 0.4714)")));
     QVERIFY(calculationsShow(window, QStringLiteral("= 28.13°")));
     // An incidence of 0 is accepted without a message: the rays run straight down.
     QVERIFY(enterQuietly(window, 0, QStringLiteral("0")));

@@ -141,8 +141,6 @@ void TestOpticsCalculations::block() {
     QCOMPARE(shown(glass.angle), QStringLiteral("28.13"));
     QCOMPARE(shown(glass.exitShift), QStringLiteral("26.73"));
     QCOMPARE(shown(glass.speedInB), QStringLiteral("200000000"));
-    // The emerging ray's sine times n gives back the sine of the incidence.
-    QCOMPARE(shown(glass.sineOfAngle * 1.5f), QStringLiteral("0.71"));
     const OpticsRefraction straight = opticsRefraction(0, 1.5f);
     QCOMPARE(straight.exitShift, 0.0f);
     QCOMPARE(straight.rayLength, 50.0f);

@@ -516,11 +516,11 @@ void TestDataAnalysis::evenDistributionKeepsItsFractions() {
     DataAnalysis& window = fixture.open(8);
     QVERIFY(shows(*window.Picture1, QStringLiteral("Lower Value = (-25)")));
     const QStringList actual = printedTexts(*window.Calcbox);
-    QVERIFY(actual.first().startsWith(QStringLiteral("(50 - (-25) ) ×  .")));
+    QVERIFY(actual.first().startsWith(QStringLiteral("(50 - (-25) ) × .")));
     click(window, 1);
     QCOMPARE(window.Trigger[1].Caption(), QStringLiteral("Actual Values"));
     const QStringList rounded = printedTexts(*window.Calcbox);
-    QVERIFY(rounded.first().startsWith(QStringLiteral("(50 + 1 - (-25) ) ×  .")));
+    QVERIFY(rounded.first().startsWith(QStringLiteral("(50 + 1 - (-25) ) × .")));
     // The same fractions: the working differs only by the method's "+ 1".
     QCOMPARE(rounded.first().mid(rounded.first().indexOf(QStringLiteral("×"))),
              actual.first().mid(actual.first().indexOf(QStringLiteral("×"))));

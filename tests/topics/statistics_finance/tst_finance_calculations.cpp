@@ -257,21 +257,21 @@ void TestFinanceCalculations::incomeTax_data() {
     QTest::addColumn<QStringList>("lines"); // taxable income, lower rate, higher rate
     const FinanceTaxInputs defaults;
     QTest::newRow("defaults") << defaults << "£3099.36"
-                              << QStringList{"Taxable income = 14400 -  4768 = £9632.00",
+                              << QStringList{"Taxable income = 14400 - 4768 = £9632.00",
                                              "Tax @ 23% = 9200 - 4768 / 100 × 23 = £1019.36",
                                              "Tax @ 40% = 14400 - 9200 / 100 × 40 = £2080.00"};
     FinanceTaxInputs belowBand = defaults;
     belowBand.monthlyIncome = 500; // 6000 a year, under the band
     QTest::newRow("income under the band")
         << belowBand << "£283.36"
-        << QStringList{"Taxable income = 6000 -  4768 = £1232.00",
+        << QStringList{"Taxable income = 6000 - 4768 = £1232.00",
                        "Tax @ 23% = 6000 - 4768 / 100 × 23 = £283.36",
                        "Tax @ 40% = £0.00: no income above the band"};
     FinanceTaxInputs allowanceAboveBand = defaults;
     allowanceAboveBand.allowance = 10000;
     QTest::newRow("allowance above the band: only the taxable 4400 at 40%")
         << allowanceAboveBand << "£1760.00"
-        << QStringList{"Taxable income = 14400 -  10000 = £4400.00",
+        << QStringList{"Taxable income = 14400 - 10000 = £4400.00",
                        "Tax @ 23% = £0.00: the allowance covers the band",
                        "Tax @ 40% = 14400 - 10000 / 100 × 40 = £1760.00"};
     FinanceTaxInputs belowAllowance = defaults;
@@ -296,14 +296,14 @@ void TestFinanceCalculations::incomeTax_data() {
     smallAllowance.allowance = 2.5;
     QTest::newRow("taxes added in pence")
         << smallAllowance << "£4195.43"
-        << QStringList{"Taxable income = 14400 -  2.50 = £14397.50",
+        << QStringList{"Taxable income = 14400 - 2.50 = £14397.50",
                        "Tax @ 23% = 9200 - 2.50 / 100 × 23 = £2115.43",
                        "Tax @ 40% = 14400 - 9200 / 100 × 40 = £2080.00"};
     FinanceTaxInputs fineRate = defaults;
     fineRate.lowerRate = 7.965;
     QTest::newRow("a lower rate of thousandths")
         << fineRate << "£2433.01"
-        << QStringList{"Taxable income = 14400 -  4768 = £9632.00",
+        << QStringList{"Taxable income = 14400 - 4768 = £9632.00",
                        "Tax @ 7.965% = 9200 - 4768 / 100 × 7.965 = £353.01",
                        "Tax @ 40% = 14400 - 9200 / 100 × 40 = £2080.00"};
     // Seven figures a month with pence: every line to the penny.
@@ -311,7 +311,7 @@ void TestFinanceCalculations::incomeTax_data() {
     large.monthlyIncome = 999999.99;
     QTest::newRow("a seven-figure monthly income")
         << large << "£4797339.31"
-        << QStringList{"Taxable income = 11999999.88 -  4768 = £11995231.88",
+        << QStringList{"Taxable income = 11999999.88 - 4768 = £11995231.88",
                        "Tax @ 23% = 9200 - 4768 / 100 × 23 = £1019.36",
                        "Tax @ 40% = 11999999.88 - 9200 / 100 × 40 = £4796319.95"};
     FinanceTaxInputs noIncome = defaults;

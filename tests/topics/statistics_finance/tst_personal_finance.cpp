@@ -218,7 +218,7 @@ void TestPersonalFinance::sumsKeepEveryPenny_data() {
                               << "US Dollars = 123456.78 × 1.60 = $197530.85";
     QTest::newRow("income") << IncomeTaxPosition << "999999.99"
                             << "£999999.99"
-                            << "Taxable income = 11999999.88 -  4768 = £11995231.88";
+                            << "Taxable income = 11999999.88 - 4768 = £11995231.88";
 }
 
 void TestPersonalFinance::sumsKeepEveryPenny() {

@@ -369,14 +369,14 @@ void TestBipolarTransistors::cascadeOutputKeepsItsPhaseReversal() {
         vb::test::runPendingEvents();
     }
     const QString worked = printedLine(*window.Calcbox);
-    QVERIFY(worked.contains(QStringLiteral("or   V3 = ")));
+    QVERIFY(worked.contains(QStringLiteral("or V3 = ")));
     const QString calculated =
         worked.section(QStringLiteral(" = "), -1).section(QLatin1Char(' '), 0, 0);
     QVERIFY2(calculated.startsWith(QLatin1Char('-')), qPrintable(worked));
     if (!output.isEmpty())
         QCOMPARE(calculated, output);
     for (const QString& line : {QStringLiteral("V3 = "), QStringLiteral("V3 = V2 × Av2 = "),
-                                QStringLiteral("or   V3 = V1 × Av1 × Av2 = ")})
+                                QStringLiteral("or V3 = V1 × Av1 × Av2 = ")})
         QVERIFY2(shows(window, line + calculated),
                  qPrintable(line + calculated + " in " + printedLine(*window.Picture1)));
 }

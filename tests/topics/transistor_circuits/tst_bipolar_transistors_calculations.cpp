@@ -459,11 +459,11 @@ void TestBipolarTransistorsCalculations::cascadeCalculationLines() {
     QCOMPARE(page0.size(), 3);
     // The gains and V2, carried from earlier steps, hold each product to its printed result.
     QCOMPARE(page0[0].flattened(),
-             QStringLiteral("V2 = 0.002  × (-24.8911) = (-0.04978) = -49.78mV"));
+             QStringLiteral("V2 = 0.002 × (-24.8911) = (-0.04978) = -49.78mV"));
     QCOMPARE(page0[1].flattened(),
              QStringLiteral("V3 = (-0.0497822) × 0.991254 = (-0.04935) = -49.35mV"));
     QCOMPARE(page0[2].flattened(),
-             QStringLiteral("or   V3 = 0.002 × (-24.8911) × 0.991254 = (-0.04935) = -49.35mV"));
+             QStringLiteral("or V3 = 0.002 × (-24.8911) × 0.991254 = (-0.04935) = -49.35mV"));
     const QList<BipolarPrintedLine> page1 = bipolarCascadeLines(in, c, 1);
     QCOMPARE(page1.size(), 7);
     QCOMPARE(page1[1].formula.numerator, QStringLiteral("(-50)"));
@@ -495,10 +495,10 @@ void TestBipolarTransistorsCalculations::cascadeStepsWorkFromTheirPrintedOperand
         << 0.002f << 1000.0f << 1000.0f << 2 << 1
         << "Input impedance Ri = 2000 + 1 × 45.3333 × 5000 = 228667R = 228.67k";
     QTest::newRow("Rc1 1: V2") << 0.002f << 1000.0f << 1.0f << 0 << 0
-                               << "V2 = 0.002  × (-0.0249999) = (-0.0000499998) = -50µV";
+                               << "V2 = 0.002 × (-0.0249999) = (-0.0000499998) = -50µV";
     QTest::newRow("Rc1 1: V3 in one line")
         << 0.002f << 1000.0f << 1.0f << 0 << 2
-        << "or   V3 = 0.002 × (-0.0249999) × 0.991254 = (-0.0000495625) = -49.56µV";
+        << "or V3 = 0.002 × (-0.0249999) × 0.991254 = (-0.0000495625) = -49.56µV";
     QTest::newRow("V1 40000: V3") << 40000.0f << 1000.0f << 1000.0f << 0 << 1
                                   << "V3 = (-995644) × 0.991254 = (-986936.10) = -986.94kV";
     QTest::newRow("Rs 0.001: TR1's output admittance")

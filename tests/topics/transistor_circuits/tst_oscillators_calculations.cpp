@@ -171,7 +171,7 @@ void TestOscillatorsCalculations::astablePeriods() {
     QCOMPARE(lines[0].text, QStringLiteral("Period t1 = 0.7 × 0.000001 × 10000 = 0.007s = 7ms"));
     QCOMPARE(lines[2].text, QStringLiteral(" = 5.49Hz"));
     // The periods carry the figures the frequency needs: 1/(0.007 + 0.17) would be 5.65.
-    QCOMPARE(lines[2].denominator, QStringLiteral("0.007 +  0.175"));
+    QCOMPARE(lines[2].denominator, QStringLiteral("0.007 + 0.175"));
 }
 
 void TestOscillatorsCalculations::unijunctionValues() {
@@ -211,7 +211,7 @@ void TestOscillatorsCalculations::relaxationTimesBeyondASingle() {
     const OscillatorAstable a = oscillatorAstable(1E30f, 1E30f, 25000, 1E-5f);
     const QList<WorkedLine> lines = oscillatorAstableLines(1E30f, 1E30f, 25000, 1E-5f, a);
     QCOMPARE(lines[0].flattened(), QStringLiteral("Period t1 = 0.7 × 1E+30 × 1E+30 = 7E+59s"));
-    QCOMPARE(lines[2].denominator, QStringLiteral("7E+59 +  0.175"));
+    QCOMPARE(lines[2].denominator, QStringLiteral("7E+59 + 0.175"));
     QCOMPARE(lines[2].text, QStringLiteral(" = 1.428571E-60Hz"));
     const OscillatorUjtTiming timing = oscillatorUjtTiming(5, 1E30f, 1E30f);
     QVERIFY2(std::isfinite(timing.period) && timing.period > 1E59,

@@ -34,9 +34,9 @@ void TestTriangleLinesAsPrinted::everyStepHolds_data() {
     QTest::newRow("409 steep sine")
         << 409 << QStringList{"1=7.001", "0=6.997"} << 1 << "angle ø = Sin^{-1}(0.999429) = 88.06°";
     // The angle it gives reads 0.00004644174°, not 0.00°: the ratio carries the seven figures
-    // that give it back.
+    // that give it back, below a millionth in exponent form as every small number.
     QTest::newRow("409 small ratio") << 409 << QStringList{"1=42230", "0=0.03423"} << 1
-                                     << "Sin ø = {(0.03423)/(42230)} = 0.0000008105612";
+                                     << "Sin ø = {(0.03423)/(42230)} = 8.105612E-07";
     // The third angle is worked from the angle as printed.
     QTest::newRow("411 third angle")
         << 411 << QStringList{"0=8999", "1=1"} << 1 << "Third angle = 180 - (89.99 + 90) = 0.01";
