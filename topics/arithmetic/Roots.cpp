@@ -107,7 +107,7 @@ void Roots::DrawSquareRoot() {
     const float number = values.RootNumber;
     draw::step(DrawDivider, std::int16_t{50}, Brown);
     draw::step(DrawDivider, std::int16_t{220}, Brown);
-    draw::text(120, 70, QStringLiteral("Number ...  ") + plainDecimal(number), boldText(Green, 10));
+    draw::text(120, 70, QStringLiteral("Number ... ") + plainDecimal(number), boldText(Green, 10));
     const float root = rootsSquareRoot(number);
     squareRoot(120, 110, 10, {}, Magenta, true, plainDecimal(number), true);
     draw::text(120, 160, QStringLiteral("Square root = ") + rootsValueText(root),

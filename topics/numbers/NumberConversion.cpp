@@ -332,7 +332,7 @@ void NumberConversion::DrawStandardToOrdinary() {
                                            "See topic Notes."),
                         QStringLiteral("Format error."));
         base = 0;
-        baseText = vb::Str(base);
+        baseText = vb::CStr(base);
     }
     if (rewriteNumberField(vb::CStr(base)))
         return;
@@ -347,9 +347,9 @@ void NumberConversion::DrawStandardToOrdinary() {
     if (index < 0) {
         const int width = 20 * std::abs(index);
         const auto start = static_cast<std::int16_t>((440 - width) / 2 - 30);
-        draw::text(start, 95, QStringLiteral("=  ") + baseText.trimmed(), expansion);
+        draw::text(start, 95, QStringLiteral("= ") + baseText, expansion);
     } else {
-        draw::text(190, 95, QStringLiteral("=  ") + baseText, expansion);
+        draw::text(190, 95, QStringLiteral("= ") + baseText, expansion);
     }
     drawTens(static_cast<std::int16_t>(std::abs(index)), index < 0, 5, 95, expansion);
 
@@ -375,8 +375,8 @@ void NumberConversion::DrawOrdinaryToStandard() {
                boldText(LightRed, 10));
     if (rewriteNumberField(form.numberText))
         return;
-    const QString mantissa = vb::Str(form.mantissa);
-    draw::text(100, 110, QStringLiteral("Standard Form.") + mantissa + QStringLiteral(" × 10"),
+    const QString mantissa = vb::CStr(form.mantissa);
+    draw::text(100, 110, QStringLiteral("Standard Form. ") + mantissa + QStringLiteral(" × 10"),
                boldText(Blue, 10));
     draw::text(draw::afterLast(1), 105, vb::Str(static_cast<std::int32_t>(form.index)),
                boldText(Blue));

@@ -326,8 +326,8 @@ void NumberSystems::DrawFurtherMultiplication() {
     const DecimalPlaces placesB = numberSystemsDecimalPlaces(b);
     if (placesA.hasPoint && placesB.hasPoint) {
         const auto placesLine = [](const QString& name, const DecimalPlaces& places) {
-            return name + places.digits + QStringLiteral("    (") +
-                   vb::Str(static_cast<std::int32_t>(places.places)) +
+            return name + places.digits.trimmed() + QStringLiteral("    (") +
+                   vb::CStr(static_cast<std::int32_t>(places.places)) +
                    QStringLiteral(", decimal places) ");
         };
         // The digits' product is a whole number, written with all its digits.
@@ -335,8 +335,8 @@ void NumberSystems::DrawFurtherMultiplication() {
         drawLines(430, 220, 15,
                   {QString(), placesLine(QStringLiteral("a = "), placesA),
                    placesLine(QStringLiteral("b = "), placesB),
-                   QStringLiteral("Multiply ") + placesA.digits + QLatin1Char(' ') + Times +
-                       QLatin1Char(' ') + placesB.digits.trimmed() + QStringLiteral(" = ") +
+                   QStringLiteral("Multiply ") + placesA.digits.trimmed() + QLatin1Char(' ') +
+                       Times + QLatin1Char(' ') + placesB.digits.trimmed() + QStringLiteral(" = ") +
                        vb::Str(digitsProduct).trimmed(),
                    QStringLiteral("Insert decimal point = ") + exactValueText(product)},
                   RemarkText);
@@ -356,10 +356,10 @@ void NumberSystems::DrawFurtherMultiplication() {
 
     draw::text(20, 220, QStringLiteral("Rules for Multiplication."), boldUnderlinedText(Red));
     drawLines(20, 235, 15,
-              {QStringLiteral("+a ") + Times + QStringLiteral(" +b  =  +c"),
-               QStringLiteral(" (-a) ") + Times + QStringLiteral("  (-b)  =  +c"),
-               QStringLiteral("+a ") + Times + QStringLiteral("  (-b)  =  (-c)"),
-               QStringLiteral(" (-a) ") + Times + QStringLiteral(" +b  =  (-c)"),
+              {QStringLiteral("+a ") + Times + QStringLiteral(" +b = +c"),
+               QStringLiteral("(-a) ") + Times + QStringLiteral(" (-b) = +c"),
+               QStringLiteral("+a ") + Times + QStringLiteral(" (-b) = (-c)"),
+               QStringLiteral("(-a) ") + Times + QStringLiteral(" +b = (-c)"),
                QStringLiteral("Like signs answer (+). Unlike signs answer (-).")},
               boldText(Red));
     draw::text(25, 170, QStringLiteral("Example."), underlinedText(Grey));
@@ -434,10 +434,10 @@ void NumberSystems::DrawFurtherDivision() {
 
     draw::text(20, 220, QStringLiteral("Rules for Division."), boldUnderlinedText(Grey));
     drawLines(20, 235, 15,
-              {QStringLiteral("+a ") + Divide + QStringLiteral(" +b  =  +c"),
-               QStringLiteral("(-a) ") + Divide + QStringLiteral(" (-b)  =  +c"),
-               QStringLiteral("+a ") + Divide + QStringLiteral(" (-b)  =  (-c)"),
-               QStringLiteral("(-a) ") + Divide + QStringLiteral(" +b  =  (-c)"),
+              {QStringLiteral("+a ") + Divide + QStringLiteral(" +b = +c"),
+               QStringLiteral("(-a) ") + Divide + QStringLiteral(" (-b) = +c"),
+               QStringLiteral("+a ") + Divide + QStringLiteral(" (-b) = (-c)"),
+               QStringLiteral("(-a) ") + Divide + QStringLiteral(" +b = (-c)"),
                QStringLiteral("Like signs answer (+). Unlike signs answer (-).")},
               boldText(Grey));
 }

@@ -365,8 +365,7 @@ void DataAnalysis::DrawPieChart() {
         const std::int16_t y = vb::CInt(60 + 13.0 * static_cast<double>(i + 1));
         const DataAnalysisPieSlice& slice = pie.slices[i];
         draw::textRight(70, y, QString::number(slice.value), calc);
-        draw::text(80, y, Times + QStringLiteral("   ") + sliceFactor + QStringLiteral(" = "),
-                   calc);
+        draw::text(80, y, Times + QLatin1Char(' ') + sliceFactor + QStringLiteral(" = "), calc);
         // The share as worked from the factor as printed (32 × 0.8036 = 25.72, where the
         // unrounded factor gives 25.71), then the whole degrees it is drawn with: those are
         // rounded so that the ten make 360, and may be a degree above or below the share's

@@ -47,8 +47,8 @@ void TestRoots::subTopicsThroughTheContents_data() {
     QTest::addColumn<QStringList>("calculations");
 
     QTest::newRow("square root") << 0 << "ROOTS: Square Roots" << QStringList{"2.54"}
-                                 << QStringList{"Number ...  2.54", "2.54",
-                                                "Square root = 1.593738", "when N² = n"}
+                                 << QStringList{"Number ... 2.54", "2.54", "Square root = 1.593738",
+                                                "when N² = n"}
                                  << QStringList{"Check.", "= 1.594 × 1.594 = 2.54"};
     QTest::newRow("root of a product")
         << 1 << "ROOTS: Square Root of a Product" << QStringList{"5", "2.30", "9.40"}

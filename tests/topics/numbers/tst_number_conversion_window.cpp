@@ -90,13 +90,13 @@ void TestNumberConversion::subTopicsThroughTheContents_data() {
                               << QStringList{"Number in Standard Form = 2.123456 × 10",
                                              "3",
                                              "Index = 3",
-                                             "=  2.123456",
+                                             "= 2.123456",
                                              "× 10",
                                              "Ordinary form = 2123.456"};
     QTest::newRow("ordinary") << 4 << "NUMBER CONVERSION: Ordinary to Standard Form or Index (SI)"
                               << QStringList{"129.85"} << false
                               << QStringList{"Number in Ordinary Form. 129.85",
-                                             "Standard Form. 1.2985 × 10", "2", "=  1.2985",
+                                             "Standard Form. 1.2985 × 10", "2", "= 1.2985",
                                              "Note: 10"};
 }
 
@@ -146,11 +146,11 @@ void TestNumberConversion::enteredValues_data() {
         << 2 << QStringList{"5E-6"} << QStringList{"Ordinary = .000005"};
     QTest::newRow("negative index")
         << 3 << QStringList{"4.3", "-2"}
-        << QStringList{"=  4.3", "÷ 10", "Ordinary form = .043", "Index = (-2)"};
+        << QStringList{"= 4.3", "÷ 10", "Ordinary form = .043", "Index = (-2)"};
     QTest::newRow("example") << 4 << QStringList{"46256.25"}
-                             << QStringList{"Standard Form. 4.625625 × 10", "4", "=  4.625625"};
+                             << QStringList{"Standard Form. 4.625625 × 10", "4", "= 4.625625"};
     QTest::newRow("below 1") << 4 << QStringList{"0.2356"}
-                             << QStringList{"Standard Form. 2.356 × 10", "-1", "=  2.356", "÷ 10"};
+                             << QStringList{"Standard Form. 2.356 × 10", "-1", "= 2.356", "÷ 10"};
 }
 
 void TestNumberConversion::enteredValues() {
@@ -376,7 +376,7 @@ void TestNumberConversion::aWholeBaseGivesTheFormatErrorOnce() {
     }
     QCOMPARE(window.values.StandardFormBase, 0.0);
     QCOMPARE(window.InputLabel[0].Caption(), QStringLiteral("0"));
-    verifyShows(*window.Picture1, {QStringLiteral("Number in Standard Form =  0 × 10"),
+    verifyShows(*window.Picture1, {QStringLiteral("Number in Standard Form = 0 × 10"),
                                    QStringLiteral("Ordinary form = 0")});
 }
 

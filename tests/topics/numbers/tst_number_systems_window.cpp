@@ -138,7 +138,7 @@ void TestNumberSystems::subTopicsThroughTheContents_data() {
     QTest::newRow("further multiplication")
         << 7 << "NUMBER SYSTEMS: Further Multiplication" << QStringList{"63.2", "51.723"}
         << QStringList{editor} << false
-        << QStringList{"Multiply  632 × 51723 = 32688936", "a =  632    ( 1, decimal places)",
+        << QStringList{"Multiply 632 × 51723 = 32688936", "a = 632    (1, decimal places)",
                        "Insert decimal point = 3268.8936", "63.2 × 51.723 = 3268.8936",
                        "(-63.2) × 51.723 = (-3268.8936)"}
         << "";

@@ -592,7 +592,7 @@ void TestDataAnalysis::pieAnglesWorkOutFromTheSliceFactor() {
     vb::scriptRandomForTests(draws);
     click(window, 0);
     static const QRegularExpression factorText(QStringLiteral("^ ?= (\\d+\\.\\d+)$"));
-    static const QRegularExpression rowFactor(QStringLiteral("^× +(\\d+\\.\\d+) =\\s*$"));
+    static const QRegularExpression rowFactor(QStringLiteral("^× (\\d+\\.\\d+) =\\s*$"));
     static const QRegularExpression drawnText(QStringLiteral("^drawn as (\\d+)°$"));
     const QStringList texts = printedTexts(*window.Calcbox);
     QString factor;
