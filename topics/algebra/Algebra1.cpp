@@ -254,20 +254,20 @@ void Algebra1::drawFormulaCalculations(double area) {
     const QString b = FormatValue(values.VariableB, 0);
     const QString c = FormatValue(area, 0);
     const QString product = a + SpacedTimes + b;
-    draw::fraction(10, 30, QStringLiteral("1).  ") + a, c, b, CalculationText);
-    drawMultipliedLine(10, 60, QStringLiteral("2).  ") + a, b, c, CalculationText);
-    drawMultipliedLine(10, 90, QStringLiteral("3).  ") + a, b, c, CalculationText);
-    draw::text(10, 120, QStringLiteral("4).  ") + product + QStringLiteral(" = ") + c,
+    draw::fraction(10, 30, QStringLiteral("1). ") + a, c, b, CalculationText);
+    drawMultipliedLine(10, 60, QStringLiteral("2). ") + a, b, c, CalculationText);
+    drawMultipliedLine(10, 90, QStringLiteral("3). ") + a, b, c, CalculationText);
+    draw::text(10, 120, QStringLiteral("4). ") + product + QStringLiteral(" = ") + c,
                CalculationText);
-    draw::text(10, 150, QStringLiteral("5).  ") + c + QStringLiteral(" = ") + product,
+    draw::text(10, 150, QStringLiteral("5). ") + c + QStringLiteral(" = ") + product,
                CalculationText);
     draw::line(0, 10, 180, 0, 390, 0, LightRed);
-    draw::text(10, 190, QStringLiteral("1).  ") + product + QStringLiteral(" = ") + c,
+    draw::text(10, 190, QStringLiteral("1). ") + product + QStringLiteral(" = ") + c,
                CalculationText);
-    draw::fraction(10, 220, QStringLiteral("2).  "), product, a, CalculationText,
+    draw::fraction(10, 220, QStringLiteral("2). "), product, a, CalculationText,
                    draw::Equals::Hidden);
     draw::fraction(draw::afterLast(10), 220, QString(), c, a, CalculationText);
-    draw::fraction(10, 250, QStringLiteral("3).   ") + b, c, a, CalculationText);
+    draw::fraction(10, 250, QStringLiteral("3). ") + b, c, a, CalculationText);
 }
 
 void Algebra1::DrawLikeTermsAddition() {

@@ -306,7 +306,7 @@ void Fractions::DrawMixedNumber() {
         draw::text(120, 120, decimalText + QStringLiteral(" will not produce a Mixed Number."),
                    boldText(Brown, 10));
     } else {
-        draw::text(80, 60, QStringLiteral("Expressed as a Mixed Number   ") + fraction.wholeText,
+        draw::text(80, 60, QStringLiteral("Expressed as a Mixed Number ") + fraction.wholeText,
                    boldText(Blue, 10));
         draw::fraction(draw::afterLast(-4), 60, {}, wholeText(fraction.fractionNumerator),
                        wholeText(fraction.denominator), boldText(Blue, 10), draw::Equals::Hidden);
@@ -317,7 +317,7 @@ void Fractions::DrawMixedNumber() {
                            valueText(static_cast<float>(fraction.divisor)),
                        plainText(Grey));
             draw::text(80, 130,
-                       QStringLiteral("As a simplified Mixed Number   ") + fraction.wholeText,
+                       QStringLiteral("As a simplified Mixed Number ") + fraction.wholeText,
                        boldText(LightBlue, 10));
             draw::fraction(draw::afterLast(-4), 130, {}, wholeText(fraction.simplifiedNumerator),
                            wholeText(fraction.simplifiedDenominator), boldText(LightBlue, 10),

@@ -472,7 +472,7 @@ void CircuitTheorems::Superposition2() {
                           return ValueAsPrinted(v2Text) * 5 / (ValueAsPrinted(raShareText) + 5) *
                                  inParallel / (inParallel + ValueAsPrinted(rbText));
                       });
-    draw::fraction(10, 100, "VR = " + v2Text + " ×", QStringLiteral("5"), raShareText + " +  5",
+    draw::fraction(10, 100, "VR = " + v2Text + " ×", QStringLiteral("5"), raShareText + " + 5",
                    calc, draw::Equals::Hidden);
     draw::fraction(draw::afterLast(5), 100, QStringLiteral("×"), parallelText,
                    parallelText + " + " + rbText, calc, draw::Equals::Hidden);

@@ -752,9 +752,9 @@ void SlopeTranslation::DrawTranslation() {
                boldText(LightRed));
     drawBox(0, moved, width, height, Red, QStringLiteral("BF"));
     drawCross(moved);
-    draw::text(410, 140, QStringLiteral("Translated Position  x + x1 = ") + plainDecimal(sx + tx),
+    draw::text(410, 140, QStringLiteral("Translated Position x + x1 = ") + plainDecimal(sx + tx),
                boldText(Green));
-    draw::text(410, 160, QStringLiteral("Translated Position  y + y1 = ") + plainDecimal(sy + ty),
+    draw::text(410, 160, QStringLiteral("Translated Position y + y1 = ") + plainDecimal(sy + ty),
                boldText(Green));
     // The original's name is printed after the translated box, which may cover its corner.
     // Outside its box a name takes the box's colour: yellow would not read on the grid.

@@ -451,9 +451,9 @@ void Vectors::DrawVectorParallelogram() {
 
     draw::text(20, 175, QStringLiteral("Example."), underlinedText(Grey));
     draw::text(20, 195, QStringLiteral("Line O to A 25cm"), plainText(Grey));
-    draw::text(20, 215, QStringLiteral("angle O'A  45") + DegreeSign, plainText(Grey));
+    draw::text(20, 215, QStringLiteral("angle O'A 45") + DegreeSign, plainText(Grey));
     draw::text(20, 235, QStringLiteral("Line O to B 25cm"), plainText(Grey));
-    draw::text(20, 255, QStringLiteral("angle O'B  -45") + DegreeSign, plainText(Grey));
+    draw::text(20, 255, QStringLiteral("angle O'B -45") + DegreeSign, plainText(Grey));
 }
 
 KORVANE_WINDOW_FACTORY(Vectors)

@@ -245,7 +245,7 @@ void NumberConversion::DrawRounding() {
                         errorTitle);
         return;
     }
-    draw::text(100, 130, QStringLiteral("No decimal places selected  ") + rounding.placesText,
+    draw::text(100, 130, QStringLiteral("No decimal places selected ") + rounding.placesText,
                boldText(Green, 10));
     if (rounding.outcome == RoundingOutcome::TooManyPlaces) {
         warnAfterRedraw(QStringLiteral("Error. You have selected too many decimal places."),
@@ -270,7 +270,7 @@ void NumberConversion::DrawSignificantFigures() {
         return;
     draw::text(100, 70, QStringLiteral("Decimal Number....") + figures.numberText,
                boldText(LightBlue, 10));
-    draw::text(100, 120, QStringLiteral("No significant figures selected  ") + figures.figuresText,
+    draw::text(100, 120, QStringLiteral("No significant figures selected ") + figures.figuresText,
                boldText(LightRed, 10));
     // Two numbers of thirty digits do not fit on one line: the upper end goes on a line of
     // its own below.

@@ -230,8 +230,8 @@ void NumberTypes::DrawPrimeNumbers() {
                    QStringLiteral(" has ") + valueText(count) +
                    (count == 1 ? QStringLiteral(" factor.") : QStringLiteral(" factors.")),
                boldText(LightRed));
-    const QString verdict = count == 2 ? QStringLiteral("   Is a Prime Number.")
-                                       : QStringLiteral("   Is not a Prime Number.");
+    const QString verdict = count == 2 ? QStringLiteral(" Is a Prime Number.")
+                                       : QStringLiteral(" Is not a Prime Number.");
     draw::text(220, static_cast<std::int16_t>(countY + 20), nText + verdict, boldText(Magenta));
 
     draw::text(20, 295, QStringLiteral("A number having only two factors 1 and itself."),

@@ -108,7 +108,7 @@ QList<MultiplicationRow> numberSystemsMultiplicationRows(std::int32_t multiplica
         row.explanation = QStringLiteral("[") + vb::Str(row.value) + QStringLiteral(" = ") +
                           multiplicandText + QLatin1Char(' ') + Times + vb::Str(row.placeValue) +
                           QStringLiteral(" ] No. zeros r.h.s ") +
-                          vb::Str(static_cast<std::int32_t>(row.zeros));
+                          vb::CStr(static_cast<std::int32_t>(row.zeros));
         rows.append(row);
     }
     return rows;

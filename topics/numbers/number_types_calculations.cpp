@@ -29,7 +29,7 @@ QString fractionDecimalText(std::int16_t numerator, std::int16_t denominator) {
 QString factorisationLine(std::int32_t n) {
     const QList<std::int32_t> factors = primeFactorsOf(n);
     if (factors.size() == 1)
-        return QString::number(n) + QStringLiteral("   is a Prime Number");
+        return QString::number(n) + QStringLiteral(" is a Prime Number");
     QStringList texts;
     for (const std::int32_t p : factors)
         texts.append(QString::number(p));

@@ -22,7 +22,7 @@ SimplifiedFraction simplifyFraction(std::int16_t numerator, std::int16_t denomin
 // (".714285714285714", "-.75", "3.33333333333333E-05"); empty for a denominator of 0.
 QString fractionDecimalText(std::int16_t numerator, std::int16_t denominator);
 
-// A line of the factorisation table: "12 = 2 × 2 × 3", or "7   is a Prime Number".
+// A line of the factorisation table: "12 = 2 × 2 × 3", or "7 is a Prime Number".
 QString factorisationLine(std::int32_t n);
 
 // The prime factors of n from the largest down, each as often as it divides n, between

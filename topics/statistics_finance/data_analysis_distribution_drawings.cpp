@@ -78,7 +78,7 @@ void DataAnalysis::DrawFrequencyDistribution() {
     draw::line(0, 10, 203, 0, 440, 30, Cyan, QStringLiteral("BF"));
     draw::line(0, 10, 203, 0, 440, 30, LightCyan, QStringLiteral("B"));
     draw::text(25, 205, QStringLiteral("Values (x)"), boldText(Yellow));
-    draw::text(25, 220, QStringLiteral("Frequency  (f)"), boldText(LightGreen));
+    draw::text(25, 220, QStringLiteral("Frequency (f)"), boldText(LightGreen));
     draw::text(330, 20, QStringLiteral("Random Data Values 0 - 9"), boldText(LightRed));
     draw::text(185, 100, QStringLiteral("Frequency (f)"), RemarkText);
     draw::text(370, 170, QStringLiteral("Values (x)"), RemarkText);
@@ -105,9 +105,9 @@ void DataAnalysis::DrawFrequencyDistribution() {
                RemarkText);
     draw::text(420, 300, QStringLiteral("Mode = ") + QString::number(table.mode), RemarkText);
     draw::fraction(-20, 250, QStringLiteral("Mean "),
-                   QStringLiteral("Sum (x1  ") + Times + QStringLiteral(" f1) + (x2  ") + Times +
+                   QStringLiteral("Sum (x1 ") + Times + QStringLiteral(" f1) + (x2 ") + Times +
                        QStringLiteral(" f2) + ... etc."),
-                   QStringLiteral("Sum  f1 + f2 + ... etc."), boldText(Brown));
+                   QStringLiteral("Sum f1 + f2 + ... etc."), boldText(Brown));
     draw::text(-20, 275, QStringLiteral("Median = Middle value of a set."), boldText(Brown));
     draw::text(-20, 300, QStringLiteral("Mode = Most frequently occurring number."),
                boldText(Brown));
@@ -191,7 +191,7 @@ void DataAnalysis::DrawStandardDeviation() {
     draw::step(&DataAnalysis::DrawSpreadArrow, this, 258, 180, 120, Cyan, QStringLiteral("3"));
     draw::text(300, 30, QStringLiteral("Normal Distribution Curve"), boldText(LightRed));
     draw::text(330, 60, QStringLiteral("Y"), plainText(LightRed));
-    draw::text(350, 200, QStringLiteral("Values of  X"), RemarkText);
+    draw::text(350, 200, QStringLiteral("Values of X"), RemarkText);
 
     const std::array<float, 51> h = normalCurveHeights();
     draw::line(0, 228, 150, -1, 231, 150 - h[1], LightRed);
@@ -247,7 +247,7 @@ void DataAnalysis::DrawStandardDeviation() {
     draw::text(5, 42, QStringLiteral("2."), stepNumber);
     draw::fraction(15, 42, {}, QStringLiteral("SUM(X)"), QStringLiteral("N"), stepFormula,
                    draw::Equals::Hidden);
-    draw::text(draw::afterLast(10), 42, QStringLiteral(" =  M"), stepFormula);
+    draw::text(draw::afterLast(10), 42, QStringLiteral(" = M"), stepFormula);
     draw::text(draw::afterLast(10), 42, QStringLiteral("Mean."), stepText);
     simpleStep(70, QStringLiteral("3."), QStringLiteral("X - M"), QStringLiteral("Deviations."));
     simpleStep(95, QStringLiteral("4."), QStringLiteral("(X - M)") + Squared,

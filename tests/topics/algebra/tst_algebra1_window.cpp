@@ -43,8 +43,7 @@ void TestAlgebra1Window::subTopics_data() {
         << 0 << "ALGEBRA 1: Formula Transformation" << QStringList{"9cm", "6cm"}
         << QStringList{"Area c = 54cm²", "Side a = 9cm", "Side b = 6cm", "c = a × b",
                        "Example 2. Now to make b the subject."}
-        << QStringList{"1).  9 =", "4).  9 × 6 = 54", "5).  54 = 9 × 6", "1).  9 × 6 = 54",
-                       "3).   6 ="};
+        << QStringList{"1). 9 =", "4). 9 × 6 = 54", "5). 54 = 9 × 6", "1). 9 × 6 = 54", "3). 6 ="};
     QTest::newRow("addition") << 1 << "ALGEBRA 1: Algebra Addition" << QStringList{"9", "6"}
                               << QStringList{"Variable a = 9", "Variable b = 6", "= 8a + 5b",
                                              "= 102"}
@@ -97,7 +96,7 @@ void TestAlgebra1Window::sidesHeldToNineCentimetres() {
     QVERIFY(korvane::test::enterLimitedValue(window, 1, QStringLiteral("9"), QString()));
     ALGEBRA_VERIFY_SHOWS(*window.Picture1, (QStringList{"Area c = 81cm²", "Side b = 9cm"}));
     QVERIFY(korvane::test::enterLimitedValue(window, 1, QStringLiteral("4.5"), QString()));
-    ALGEBRA_VERIFY_SHOWS(*window.Calcbox, (QStringList{"4).  9 × 4.50 = 40.50"}));
+    ALGEBRA_VERIFY_SHOWS(*window.Calcbox, (QStringList{"4). 9 × 4.50 = 40.50"}));
 }
 
 void TestAlgebra1Window::negativeAndFractionalValues() {

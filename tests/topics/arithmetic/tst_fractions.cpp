@@ -63,11 +63,11 @@ void TestFractions::subTopicsThroughTheContents_data() {
                        "Check. 5 ÷ 4 = 1.25"};
     QTest::newRow("mixed numbers")
         << 1 << "FRACTIONS: Mixed Numbers" << QStringList{"1.25"}
-        << QStringList{"Expressed as a Mixed Number   1",
+        << QStringList{"Expressed as a Mixed Number 1",
                        "25",
                        "100",
                        "To simplify fraction Numerator and Denominator are divided by 25",
-                       "As a simplified Mixed Number   1",
+                       "As a simplified Mixed Number 1",
                        "1",
                        "4"};
     QTest::newRow("addition") << 2 << "FRACTIONS: Addition of Fractions"
@@ -140,10 +140,10 @@ void TestFractions::enteredValues_data() {
                                   << QStringList{"Check. 2 ÷ 1 = 2"};
     QTest::newRow("below one, no mixed number")
         << 1 << QStringList{"0.5"} << QStringList{"0.5 will not produce a Mixed Number."}
-        << QStringList{"Expressed as a Mixed Number   0"};
+        << QStringList{"Expressed as a Mixed Number 0"};
     QTest::newRow("4.625 mixed")
         << 1 << QStringList{"4.625"}
-        << QStringList{"Expressed as a Mixed Number   4",
+        << QStringList{"Expressed as a Mixed Number 4",
                        "625",
                        "1000",
                        "To simplify fraction Numerator and Denominator are divided by 125",

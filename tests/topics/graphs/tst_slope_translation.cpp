@@ -96,8 +96,8 @@ void TestSlopeTranslation::subTopics_data() {
     QTest::newRow("translation") << 4 << "Translation"
                                  << QStringList{"(-9)", "(-7)", "4", "2", "(-3)", "6"}
                                  << QStringList{"(-9),(-7)", "(-12),(-1)",
-                                                "Translated Position  x + x1 = (-12)",
-                                                "Translated Position  y + y1 = (-1)"}
+                                                "Translated Position x + x1 = (-12)",
+                                                "Translated Position y + y1 = (-1)"}
                                  << QStringList{} << 7;
     QTest::newRow("reflection") << 5 << "Reflection" << QStringList{"(-9)", "(-7)", "4", "2"}
                                 << QStringList{"(-9),(-7)", "9,(-7)", "(-9),7",

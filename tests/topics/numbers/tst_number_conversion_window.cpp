@@ -71,7 +71,7 @@ void TestNumberConversion::subTopicsThroughTheContents_data() {
                               << QStringList{"1.2345", "3"} << false
                               << QStringList{
                                      "Number to be Rounded.... 1.2345",
-                                     "No decimal places selected  3",
+                                     "No decimal places selected 3",
                                      "Rounded to 3 Decimal Places = 1.235",
                                      // A discarded 5 rounds up as well (1.2345 gives 1.235).
                                      "If discarded figure is 5 or more, previous figure "
@@ -187,7 +187,7 @@ void TestNumberConversion::roundingMessagesShowOnce_data() {
                                   << "Number to be Rounded.... 7";
     QTest::newRow("too many places") << 1 << "5"
                                      << "Error. You have selected too many decimal places."
-                                     << "No decimal places selected  5";
+                                     << "No decimal places selected 5";
 }
 
 void TestNumberConversion::roundingMessagesShowOnce() {

@@ -111,22 +111,22 @@ void TestNumberSystemsCalculations::multiplicationRows_data() {
     QTest::addColumn<int>("multiplier");
     QTest::addColumn<QStringList>("explanations");
     QTest::newRow("default") << 2527 << 1234
-                             << QStringList{"[ 2527000 = 2527 × 1000 ] No. zeros r.h.s  3",
-                                            "[ 505400 = 2527 × 200 ] No. zeros r.h.s  2",
-                                            "[ 75810 = 2527 × 30 ] No. zeros r.h.s  1",
-                                            "[ 10108 = 2527 × 4 ] No. zeros r.h.s  0"};
+                             << QStringList{"[ 2527000 = 2527 × 1000 ] No. zeros r.h.s 3",
+                                            "[ 505400 = 2527 × 200 ] No. zeros r.h.s 2",
+                                            "[ 75810 = 2527 × 30 ] No. zeros r.h.s 1",
+                                            "[ 10108 = 2527 × 4 ] No. zeros r.h.s 0"};
     QTest::newRow("a zero digit") << 2527 << 1034
-                                  << QStringList{"[ 2527000 = 2527 × 1000 ] No. zeros r.h.s  3",
-                                                 "[ 0 = 2527 × 0 ] No. zeros r.h.s  2",
-                                                 "[ 75810 = 2527 × 30 ] No. zeros r.h.s  1",
-                                                 "[ 10108 = 2527 × 4 ] No. zeros r.h.s  0"};
+                                  << QStringList{"[ 2527000 = 2527 × 1000 ] No. zeros r.h.s 3",
+                                                 "[ 0 = 2527 × 0 ] No. zeros r.h.s 2",
+                                                 "[ 75810 = 2527 × 30 ] No. zeros r.h.s 1",
+                                                 "[ 10108 = 2527 × 4 ] No. zeros r.h.s 0"};
     QTest::newRow("one digit") << 5160 << 7
-                               << QStringList{"[ 36120 = 5160 × 7 ] No. zeros r.h.s  0"};
+                               << QStringList{"[ 36120 = 5160 × 7 ] No. zeros r.h.s 0"};
     QTest::newRow("largest") << 9999 << 9999
-                             << QStringList{"[ 89991000 = 9999 × 9000 ] No. zeros r.h.s  3",
-                                            "[ 8999100 = 9999 × 900 ] No. zeros r.h.s  2",
-                                            "[ 899910 = 9999 × 90 ] No. zeros r.h.s  1",
-                                            "[ 89991 = 9999 × 9 ] No. zeros r.h.s  0"};
+                             << QStringList{"[ 89991000 = 9999 × 9000 ] No. zeros r.h.s 3",
+                                            "[ 8999100 = 9999 × 900 ] No. zeros r.h.s 2",
+                                            "[ 899910 = 9999 × 90 ] No. zeros r.h.s 1",
+                                            "[ 89991 = 9999 × 9 ] No. zeros r.h.s 0"};
 }
 
 void TestNumberSystemsCalculations::multiplicationRows() {

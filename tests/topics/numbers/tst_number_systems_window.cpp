@@ -118,7 +118,7 @@ void TestNumberSystems::subTopicsThroughTheContents_data() {
     QTest::newRow("multiplication")
         << 2 << "NUMBER SYSTEMS: Multiplication" << QStringList{"2527", "1234"}
         << QStringList{editor} << true
-        << QStringList{"[ 2527000 = 2527 × 1000 ] No. zeros r.h.s  3", "[Sum of 4 rows above.]"}
+        << QStringList{"[ 2527000 = 2527 × 1000 ] No. zeros r.h.s 3", "[Sum of 4 rows above.]"}
         << "2527 × 1234 = 3118318";
     QTest::newRow("division") << 3 << "NUMBER SYSTEMS: Division" << QStringList{"17", "45656"}
                               << QStringList{editor} << true
@@ -219,7 +219,7 @@ void TestNumberSystems::enteredValues_data() {
     QTest::newRow("equal numbers")
         << 1 << QStringList{"2700", "2700"} << QStringList{"-"} << "2700 - 2700 = 0";
     QTest::newRow("two rows") << 2 << QStringList{"5160", "12"}
-                              << QStringList{"[ 51600 = 5160 × 10 ] No. zeros r.h.s  1",
+                              << QStringList{"[ 51600 = 5160 × 10 ] No. zeros r.h.s 1",
                                              "[Sum of 2 rows above.]"}
                               << "5160 × 12 = 61920";
     QTest::newRow("quotient 10 and 2")

@@ -60,10 +60,9 @@ void TestNumberTypes::subTopicsThroughTheContents_data() {
                                              "Look for recurring decimal places."};
     QTest::newRow("factors") << 1 << "NUMBER TYPES: Factors of N" << QStringList{"64"}
                              << QStringList{"N = 64", "32", "is a factor of", "12 = 2 × 2 × 3",
-                                            "17   is a Prime Number"};
+                                            "17 is a Prime Number"};
     QTest::newRow("primes") << 2 << "NUMBER TYPES: Prime Numbers" << QStringList{"64"}
-                            << QStringList{"Number 64 has 7 factors.",
-                                           "64   Is not a Prime Number."};
+                            << QStringList{"Number 64 has 7 factors.", "64 Is not a Prime Number."};
     QTest::newRow("prime factors") << 3 << "NUMBER TYPES: Prime Factors" << QStringList{"64"}
                                    << QStringList{"N = 64", "Prime Factors", "2"};
     QTest::newRow("lcm") << 4 << "NUMBER TYPES: Lowest Common Multiple" << QStringList{"30", "36"}
@@ -123,11 +122,11 @@ void TestNumberTypes::enteredValues_data() {
         << 0 << QStringList{"1", "6"} << QStringList{"= .166666666666667"}
         << QStringList{"To simplify fraction, Numerator and Denominator are divided by 1"};
     QTest::newRow("prime 97") << 2 << QStringList{"97"}
-                              << QStringList{"Number 97 has 2 factors.", "97   Is a Prime Number."}
+                              << QStringList{"Number 97 has 2 factors.", "97 Is a Prime Number."}
                               << QStringList{};
     QTest::newRow("1 is not prime")
         << 2 << QStringList{"1"}
-        << QStringList{"Number 1 has 1 factor.", "1   Is not a Prime Number."} << QStringList{};
+        << QStringList{"Number 1 has 1 factor.", "1 Is not a Prime Number."} << QStringList{};
     QTest::newRow("prime factors of 30")
         << 3 << QStringList{"30"} << QStringList{"2, 3, 5"} << QStringList{};
     QTest::newRow("prime factors of 788")

@@ -81,8 +81,8 @@ void TestNumberTypesCalculations::fraction() {
 void TestNumberTypesCalculations::factorisationLine_data() {
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("line");
-    QTest::newRow("2") << 2 << "2   is a Prime Number";
-    QTest::newRow("19") << 19 << "19   is a Prime Number";
+    QTest::newRow("2") << 2 << "2 is a Prime Number";
+    QTest::newRow("19") << 19 << "19 is a Prime Number";
     QTest::newRow("4") << 4 << "4 = 2 × 2";
     QTest::newRow("12") << 12 << "12 = 2 × 2 × 3";
     QTest::newRow("15") << 15 << "15 = 3 × 5";
