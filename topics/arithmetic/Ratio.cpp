@@ -113,7 +113,7 @@ void Ratio::DrawRatioBar() {
         x += bar.lengths[k];
     }
     draw::text(200, 180,
-               QStringLiteral("Ratio  ") + plainDecimal(parts[0]) + QStringLiteral(" : ") +
+               QStringLiteral("Ratio ") + plainDecimal(parts[0]) + QStringLiteral(" : ") +
                    plainDecimal(parts[1]) + QStringLiteral(" : ") + plainDecimal(parts[2]),
                boldText(Blue, 10));
 

@@ -534,7 +534,7 @@ void CircleAngles::DrawCircleArea() {
     draw::text(20, 280, QStringLiteral("through the centre."), boldText(LightRed));
     draw::text(20, 295,
                QStringLiteral("Area = π ") + Times + QStringLiteral(" r") + Squared +
-                   QStringLiteral("  or π ") + Times + QStringLiteral(" (d ") + Times +
+                   QStringLiteral(" or π ") + Times + QStringLiteral(" (d ") + Times +
                    QStringLiteral(" .5)") + Squared,
                boldText(Brown));
     // The example gives π the figures the area line works with: 3.142 would not give its area.

@@ -52,7 +52,7 @@ void TestRatio::subTopicsThroughTheContents_data() {
                            << QStringList{"Part a. = 25",      "a + b + c = 42 parts",
                                           "42 parts",          "25 parts",
                                           "12 parts",          "5 parts",
-                                          "Ratio  25 : 12 : 5"}
+                                          "Ratio 25 : 12 : 5"}
                            << QStringList{"25", "42", "12", "5", "= 1"};
     QTest::newRow("proportional parts")
         << 1 << "RATIO: Proportional Parts Quantity Division" << QStringList{"500", "25", "12", "5"}
@@ -96,12 +96,12 @@ void TestRatio::enteredValues_data() {
 
     // One part is "1 part".
     QTest::newRow("equal parts") << 0 << QStringList{"1", "1", "1"}
-                                 << QStringList{"Ratio  1 : 1 : 1", "3 parts", "1 part"}
+                                 << QStringList{"Ratio 1 : 1 : 1", "3 parts", "1 part"}
                                  << QStringList{"1", "3", "= 1"};
     QTest::newRow("one part each") << 1 << QStringList{"500", "1", "1", "1"}
                                    << QStringList{"a. = 1 part", "1 part"} << QStringList{};
     QTest::newRow("a part of 0") << 0 << QStringList{"25", "0"}
-                                 << QStringList{"Ratio  25 : 0 : 5", "25 parts", "30 parts"}
+                                 << QStringList{"Ratio 25 : 0 : 5", "25 parts", "30 parts"}
                                  << QStringList{};
     QTest::newRow("the notes' example")
         << 1 << QStringList{"125", "5", "8", "10"} << QStringList{"Quantity. = 125"}
