@@ -187,21 +187,24 @@ ScriptValue* NamedCallExpression::arrayVariable(Frame& frame) const {
 
 namespace {
 
-// The values of a call of a procedure with few of them, kept on the C++ stack: made Empty when
-// the call begins and released when it ends, with no frame-stack block to find or to leave.
-// Their bound is the stack guard's: a call's C++ frame lies below the limit it checks.
+// The values of a call of a procedure with few of them, kept on the C++ stack, with no
+// frame-stack block to find or to leave. Only the Function's result and the procedure's own
+// variables are made Empty here: each parameter's slot is made once, by binding its argument
+// (`bindPlanned`). Their bound is the stack guard's: a call's C++ frame lies below the limit
+// it checks.
 class SmallFrame {
 public:
     static constexpr int Capacity = 6;
-    explicit SmallFrame(int count)
+    SmallFrame(int count, int firstLocal)
         : count_(count) {
-        for (int i = 0; i < count; ++i)
+        ::new (&storage_[0]) ScriptValue();
+        for (int i = firstLocal; i < count; ++i)
             ::new (&storage_[i * sizeof(ScriptValue)]) ScriptValue();
     }
     ~SmallFrame() {
-        ScriptValue* values = data();
-        for (int i = 0; i < count_; ++i)
-            values[i].~ScriptValue();
+        ScriptValue* const end = data() + count_;
+        for (ScriptValue* value = data(); value != end; ++value)
+            value->~ScriptValue();
     }
     SmallFrame(const SmallFrame&) = delete;
     SmallFrame& operator=(const SmallFrame&) = delete;
@@ -212,29 +215,31 @@ private:
     const int count_;
 };
 
-// A variable with a whole-number constant (n - 1, i \ 3), worked from the variable's slot and
-// made in `parameter`, still Empty, as the operator's node makes it: an Integer while both are
-// Integers and the result fits one, a Long while it fits one. False, having made nothing, when
-// the general evaluation must decide (another value, the undeclared name now a global's, a
-// result past the Long range).
-Q_ALWAYS_INLINE bool makeWholeWithConstant(const VariableWithConstant& operation, Frame& frame,
-                                           ScriptValue* parameter) {
-    const ScriptValue* stored = operation.variable.find(frame);
+// A whole number read from a variable for a whole-number step with a constant: the number and
+// whether it is an Integer (a Long otherwise). False when the variable holds another value or
+// the undeclared name has become a global's.
+Q_ALWAYS_INLINE bool wholeOfVariable(const VariableSlot& variable, Frame& frame, qint64& value,
+                                     bool& integer) {
+    const ScriptValue* stored = variable.find(frame);
     if (!stored)
         return false;
     const ScriptType type = stored->type();
-    qint64 value = 0;
-    if (type == ScriptType::Integer)
+    integer = type == ScriptType::Integer;
+    if (integer)
         value = stored->integerValue();
     else if (type == ScriptType::Long)
         value = stored->longValue();
     else
         return false;
-    qint64 whole = 0;
-    if (!wholeOperationOf(operation.op, value, operation.constant, whole))
-        return false;
-    if (type == ScriptType::Integer && !operation.constantLong && whole >= -32768 &&
-        whole <= 32767) {
+    return true;
+}
+
+// Makes `whole`, worked from a variable of the type `integer` tells, in `parameter`, still
+// Empty, as the operator's node makes it: an Integer while both are Integers and the result
+// fits one, a Long while it fits one. False, having made nothing, past the Long range.
+Q_ALWAYS_INLINE bool makeWhole(qint64 whole, bool integer, bool constantLong,
+                               ScriptValue* parameter) {
+    if (integer && !constantLong && whole >= -32768 && whole <= 32767) {
         ::new (parameter) ScriptValue(ScriptValue::integer(qint16(whole)));
         return true;
     }
@@ -246,72 +251,116 @@ Q_ALWAYS_INLINE bool makeWholeWithConstant(const VariableWithConstant& operation
 
 } // namespace
 
-// Binds the arguments by the plan and runs the body in `locals`, a new frame's values, all
-// Empty: a value is made in its parameter's slot, with nothing there to release first.
-template <typename Values>
+// Binds the arguments by the plan into `locals`, a new frame's values whose parameter slots
+// (1 to the parameters' count) hold nothing yet: each is made once, the argument's value made
+// in it or, for a variable passed by reference, Empty. Should an argument raise an error, the
+// slots not yet made are made Empty, so that the frame's end finds every slot made.
+Q_ALWAYS_INLINE void NamedCallExpression::bindPlanned(Frame& caller, ScriptValue* locals,
+                                                      ScriptValue** references) const {
+    const PlannedArgument* argument = plan_.data();
+    const PlannedArgument* const end = argument + plan_.size();
+    try {
+        for (; argument != end; ++argument) {
+            ScriptValue* parameter = &locals[argument->slot];
+            switch (argument->kind) {
+            case PlannedArgument::Kind::Stored:
+                ::new (parameter) ScriptValue(argument->expression->storedValue(caller));
+                break;
+            case PlannedArgument::Kind::InPlace:
+                if (const ScriptValue* stored = argument->operation.variable.find(caller)) {
+                    ::new (parameter) ScriptValue(*stored);
+                    break;
+                }
+                ::new (parameter) ScriptValue(argument->expression->evaluate(caller));
+                break;
+            case PlannedArgument::Kind::WholeLinear: {
+                // +, - and * of Long-range numbers stay far inside 64 bits.
+                qint64 value = 0;
+                bool integer = false;
+                if (wholeOfVariable(argument->operation.variable, caller, value, integer) &&
+                    makeWhole(value * argument->multiplier + argument->addend, integer,
+                              argument->operation.constantLong, parameter))
+                    break;
+                ::new (parameter) ScriptValue(argument->expression->evaluate(caller));
+                break;
+            }
+            case PlannedArgument::Kind::WholeWithConstant: {
+                qint64 value = 0;
+                bool integer = false;
+                qint64 whole = 0;
+                if (wholeOfVariable(argument->operation.variable, caller, value, integer) &&
+                    wholeOperationOf(argument->operation.op, value, argument->operation.constant,
+                                     whole) &&
+                    makeWhole(whole, integer, argument->operation.constantLong, parameter))
+                    break;
+                [[fallthrough]];
+            }
+            case PlannedArgument::Kind::Evaluated:
+                ::new (parameter) ScriptValue(argument->expression->evaluate(caller));
+                break;
+            case PlannedArgument::Kind::CallerLocal:
+                ::new (parameter) ScriptValue();
+                references[argument->referenceIndex] = &caller.locals[argument->callerIndex];
+                continue;
+            case PlannedArgument::Kind::CallerReference:
+                ::new (parameter) ScriptValue();
+                references[argument->referenceIndex] = caller.references[argument->callerIndex];
+                continue;
+            case PlannedArgument::Kind::Variable:
+                if (ScriptValue* variable = argument->expression->variableInPlace(caller)) {
+                    ::new (parameter) ScriptValue();
+                    references[argument->referenceIndex] = variable;
+                    continue;
+                }
+                if (ScriptValue* variable = argument->expression->reference(caller)) {
+                    ::new (parameter) ScriptValue();
+                    references[argument->referenceIndex] = variable;
+                    continue;
+                }
+                ::new (parameter) ScriptValue(argument->expression->evaluate(caller));
+                break;
+            default:
+                Q_UNREACHABLE(); // every kind is above: no bound to check at each argument
+            }
+            if (argument->referenceIndex >= 0)
+                references[argument->referenceIndex] = parameter;
+        }
+    } catch (...) {
+        for (; argument != end; ++argument)
+            ::new (&locals[argument->slot]) ScriptValue();
+        throw;
+    }
+}
+
+// Binds the arguments by the plan and runs the body in `locals`, a new frame's values.
 Q_ALWAYS_INLINE ScriptValue NamedCallExpression::runPlanned(Frame& caller,
                                                             const Procedure& procedure,
-                                                            Values& values) const {
-    Runtime& runtime = caller.runtime;
-    ScriptValue* locals = values.data();
+                                                            ScriptValue* locals) const {
     ScriptValue* references[InlineReferences];
-    for (const PlannedArgument& argument : plan_) {
-        ScriptValue* parameter = &locals[argument.slot];
-        switch (argument.kind) {
-        case PlannedArgument::Kind::Stored:
-            *parameter = argument.expression->storedValue(caller);
-            break;
-        case PlannedArgument::Kind::WholeWithConstant:
-            if (makeWholeWithConstant(argument.operation, caller, parameter))
-                break;
-            [[fallthrough]];
-        case PlannedArgument::Kind::Evaluated:
-            // Made in the slot; should the argument raise an error, the slot is made Empty
-            // again for the frame's end.
-            try {
-                ::new (parameter) ScriptValue(argument.expression->evaluate(caller));
-            } catch (...) {
-                ::new (parameter) ScriptValue();
-                throw;
-            }
-            break;
-        case PlannedArgument::Kind::CallerLocal:
-            references[argument.referenceIndex] = &caller.locals[argument.callerIndex];
-            continue;
-        case PlannedArgument::Kind::CallerReference:
-            references[argument.referenceIndex] = caller.references[argument.callerIndex];
-            continue;
-        case PlannedArgument::Kind::Variable:
-            if (ScriptValue* variable = argument.expression->variableInPlace(caller)) {
-                references[argument.referenceIndex] = variable;
-                continue;
-            }
-            if (ScriptValue* variable = argument.expression->reference(caller)) {
-                references[argument.referenceIndex] = variable;
-                continue;
-            }
-            *parameter = argument.expression->evaluate(caller);
-            break;
-        }
-        if (argument.referenceIndex >= 0)
-            references[argument.referenceIndex] = parameter;
-    }
-    if (!procedure.localArrays.empty())
-        makeLocalArrays(runtime, procedure, locals);
-    Frame frame{runtime, locals, references, false};
+    Frame frame{caller.runtime, locals, references, false};
+    bindPlanned(caller, locals, references);
+    if (plannedLocalArrays_)
+        makeLocalArrays(frame.runtime, procedure, locals);
     procedure.body.run(frame);
     return procedure.isFunction ? std::move(locals[0]) : ScriptValue();
 }
 
+// A call of a procedure with more values than a small frame holds: its values on the frame
+// stack, which keeps them Empty while they are not in use.
+ScriptValue NamedCallExpression::callPlannedLarge(Frame& caller, const Procedure& procedure) const {
+    CallGuard call(caller.runtime);
+    FrameValues values(caller.runtime.frames, procedure.slotCount);
+    return runPlanned(caller, procedure, values.data());
+}
+
 Q_ALWAYS_INLINE ScriptValue NamedCallExpression::callPlanned(Frame& caller,
                                                              const Procedure& procedure) const {
+    const int count = procedure.slotCount;
+    if (count > SmallFrame::Capacity) [[unlikely]]
+        return callPlannedLarge(caller, procedure);
     CallGuard call(caller.runtime);
-    if (procedure.slotCount <= SmallFrame::Capacity) {
-        SmallFrame values(procedure.slotCount);
-        return runPlanned(caller, procedure, values);
-    }
-    FrameValues values(caller.runtime.frames, procedure.slotCount);
-    return runPlanned(caller, procedure, values);
+    SmallFrame values(count, plannedFirstLocal_);
+    return runPlanned(caller, procedure, values.data());
 }
 
 ScriptValue NamedCallExpression::evaluate(Frame& frame) const {
@@ -345,6 +394,9 @@ bool NamedCallExpression::plan(const Procedure& procedure) const {
     for (size_t i = 0; i < arguments_.size(); ++i) {
         const Argument& argument = arguments_[i];
         const Procedure::Parameter& parameter = procedure.parameters[i];
+        // A small frame makes the parameters' slots by binding them, and the rest up front.
+        if (parameter.slot != int(i) + 1)
+            return false;
         PlannedArgument bound;
         bound.slot = parameter.slot;
         bound.referenceIndex = parameter.referenceIndex;
@@ -369,15 +421,30 @@ bool NamedCallExpression::plan(const Procedure& procedure) const {
             bound.kind = PlannedArgument::Kind::Variable;
         } else if (bound.expression->alwaysStored()) {
             bound.kind = PlannedArgument::Kind::Stored;
+        } else if (bound.expression->variableSlot(bound.operation.variable)) {
+            bound.kind = PlannedArgument::Kind::InPlace;
         } else if (bound.expression->isWholeArithmetic() &&
                    bound.expression->variableWithWholeConstant(bound.operation)) {
             bound.kind = PlannedArgument::Kind::WholeWithConstant;
+            // +, - and * are one multiply and add: the value times 1 or the constant, plus the
+            // constant, its negation or 0.
+            const Operator op = bound.operation.op;
+            const qint64 constant = bound.operation.constant;
+            if (op == Operator::Add || op == Operator::Subtract || op == Operator::Multiply) {
+                bound.kind = PlannedArgument::Kind::WholeLinear;
+                bound.multiplier = op == Operator::Multiply ? constant : 1;
+                bound.addend = op == Operator::Add        ? constant
+                               : op == Operator::Subtract ? -constant
+                                                          : 0;
+            }
         } else {
             bound.kind = PlannedArgument::Kind::Evaluated;
         }
         planned.push_back(bound);
     }
     plan_ = std::move(planned);
+    plannedFirstLocal_ = int(procedure.parameters.size()) + 1;
+    plannedLocalArrays_ = !procedure.localArrays.empty();
     return true;
 }
 

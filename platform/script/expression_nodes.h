@@ -177,8 +177,10 @@ private:
     struct PlannedArgument {
         enum class Kind : quint8 {
             Stored,            // a copy of a variable's or a constant's value, read in place
+            InPlace,           // a copy of an undeclared variable's value while no global has it
             Evaluated,         // the value of an expression
-            WholeWithConstant, // a variable with a whole-number constant (n - 1, i \ 3)
+            WholeLinear,       // a variable +, - or * a whole-number constant (n - 1, 2 * i)
+            WholeWithConstant, // a variable Mod or \ a whole-number constant (i \ 3)
             CallerLocal,       // the caller's own variable, for a by-reference parameter
             CallerReference,   // the variable a by-reference parameter of the caller names
             Variable,          // a name decided when the call runs: a global or undeclared one
@@ -188,7 +190,10 @@ private:
         int referenceIndex = -1; // the parameter's by-reference index; -1 for ByVal
         int callerIndex = -1;    // CallerLocal: the caller's slot; CallerReference: its index
         const Expression* expression = nullptr;
-        VariableWithConstant operation; // WholeWithConstant
+        VariableWithConstant operation; // WholeLinear, WholeWithConstant; InPlace: the variable
+        // WholeLinear: the value is the variable's times `multiplier` plus `addend`.
+        qint64 multiplier = 1;
+        qint64 addend = 0;
     };
     ScriptValue* arrayVariable(Frame& frame) const;
     // Everything but a call of a procedure, kept out of line so that a call passes through
@@ -202,8 +207,9 @@ private:
     // by-reference parameters).
     bool plan(const Procedure& procedure) const;
     ScriptValue callPlanned(Frame& caller, const Procedure& procedure) const;
-    template <typename Values>
-    ScriptValue runPlanned(Frame& caller, const Procedure& procedure, Values& values) const;
+    Q_NEVER_INLINE ScriptValue callPlannedLarge(Frame& caller, const Procedure& procedure) const;
+    ScriptValue runPlanned(Frame& caller, const Procedure& procedure, ScriptValue* locals) const;
+    void bindPlanned(Frame& caller, ScriptValue* locals, ScriptValue** references) const;
     GlobalSymbol* const symbol_;
     const int slot_;
     const std::vector<Argument> arguments_;
@@ -213,6 +219,10 @@ private:
     mutable quint64 plannedSerial_ = 0;
     mutable quint64 unplannedSerial_ = 0;
     mutable std::vector<PlannedArgument> plan_;
+    // The planned procedure's first slot after its parameters', and whether it makes arrays of
+    // its own at each call: read here rather than from the procedure.
+    mutable int plannedFirstLocal_ = 1;
+    mutable bool plannedLocalArrays_ = false;
 };
 
 // A built-in function of one number as arithmetic works it on a Double: the function, whether

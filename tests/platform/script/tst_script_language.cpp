@@ -1941,6 +1941,55 @@ void TestScriptLanguage::procedures_data() {
     QTest::newRow("endless recursion")
         << "Function Down(n)\nDown = Down(n + 1)\nEnd Function\nx = Down(0)"
         << "Error 28 at 2";
+    // Error 28 leaves every frame it passed: the call depth is back to where it was, so that a
+    // recursion hundreds deep runs after it.
+    QTest::newRow("recursion past the bound, then hundreds deep again")
+        << "Function Down(n)\nDown = Down(n + 1)\nEnd Function\nFunction Up(n)\n"
+           "If n = 0 Then Up = 0 Else Up = 1 + Up(n - 1)\nEnd Function\nOn Error Resume Next\n"
+           "x = Down(0)\nShow Err.Number & \" \" & Up(400)"
+        << "28 400";
+    // A variable passed by reference down through a recursion, as the caller's own variable and
+    // then as a parameter passed on, is written by every level and holds the total after it.
+    QTest::newRow("a ByRef argument written back after a deep recursion")
+        << "Sub Deep(ByRef total, n)\nIf n > 0 Then Deep total, n - 1\ntotal = total + n\nEnd Sub\n"
+           "Function Start(n)\nDim t\nt = 0\nDeep t, n\nStart = t\nEnd Function\n"
+           "u = 1\nDeep u, 600\nShow Start(300) & \" \" & u"
+        << "45150 180301";
+    // An error raised deep in a recursion leaves every frame between it and the handler: the
+    // variable the call's result was for keeps its value, texts held by the frames are let go,
+    // and the same procedure runs again at once.
+    QTest::newRow("an error raised inside nested calls unwinds their frames")
+        << "Function Inner(n)\nDim s\ns = \"level\" & n\nIf n = 0 Then Err.Raise 5\n"
+           "Inner = Inner(n - 1) & s\nEnd Function\nFunction Safe(n)\nIf n = 0 Then Safe = \"\" "
+           "Else Safe = Safe(n - 1) & n\nEnd Function\nSub Main()\nOn Error Resume Next\n"
+           "x = \"before\"\nx = Inner(40)\nShow Err.Number & \" \" & x\nErr.Clear\n"
+           "Show Safe(3) & \" \" & Err.Number\nEnd Sub\nMain"
+        << "5 before|123 0";
+    // Exit Function leaves the result set before it, at every level of a recursion; ByVal
+    // parameters are the callee's own copies, also when given arithmetic of the caller's.
+    QTest::newRow("Exit Function keeps the result through a recursion")
+        << "Function Find(ByVal n, ByVal limit)\nFind = n\nIf n >= limit Then Exit Function\n"
+           "Find = Find(n * 2, limit)\nn = -1\nlimit = 0\nEnd Function\n"
+           "x = 3\ny = 50\nShow Find(x, y) & \" \" & x & \" \" & y & \" \" & Find(1, 1)"
+        << "96 3 50 1";
+    // Arguments bound before one that raises an error, a variable by reference among them,
+    // are let go with the frame, and the procedure runs again at once.
+    QTest::newRow("an argument raising an error after others were bound")
+        << "Function Three(a, ByVal b, c)\na = a + 1\nThree = a & b & c\nEnd Function\n"
+           "Sub Main()\nDim v\nv = 1\nOn Error Resume Next\nw = \"kept\"\n"
+           "w = Three(v, \"t\" & v, 1 / 0)\nShow w & \" \" & v & \" \" & Err.Number\n"
+           "w = Three(v, \"t\" & v, v * 3)\nShow w & \" \" & v\nEnd Sub\nMain"
+        << "kept 1 11|2t13 2";
+    // Undeclared variables passed to ByVal parameters are copied, and whole-number arithmetic
+    // with a Long constant, or past the Long range, is worked as the operators work it.
+    QTest::newRow("undeclared variables by value and arithmetic with large constants")
+        << "Function Gcd(ByVal a, ByVal b)\nDo While b <> 0\nt = a Mod b\na = b\nb = t\nLoop\n"
+           "Gcd = a\nEnd Function\nFunction Kind(v)\nKind = TypeName(v) & v\nEnd Function\n"
+           "Sub Main()\ni = 84\nj = 36\nk = 7\nm = CLng(2147483647)\n"
+           "Show Gcd(i, j) & \" \" & i & \" \" & j & \" \" & Kind(k * 40000) & \" \" & "
+           "Kind(k + 40000) & \" \" & Kind(m * 70000) & \" \" & Kind(m - -1) & \" \" & "
+           "Kind(k * -3)\nEnd Sub\nMain"
+        << "12 84 36 Long280000 Long40007 Double150323855290000 Double2147483648 Integer-21";
     QTest::newRow("an argument that raises an error, after a text argument, under Resume Next")
         << "Function Both(a, b)\nBoth = a & b\nEnd Function\nOn Error Resume Next\n"
            "x = Both(\"t\" & Len(\"ab\"), 1 / 0)\nShow Err.Number & \" \" & Both(\"t\" & 3, 4)"
