@@ -187,28 +187,36 @@ ScriptValue* NamedCallExpression::arrayVariable(Frame& frame) const {
 
 namespace {
 
-// The values of a call of a procedure with few of them, kept on the C++ stack, with no
-// frame-stack block to find or to leave. Only the Function's result and the procedure's own
+// One call of a procedure with few values: the call counted in the call depth, its values
+// kept on the C++ stack with no frame-stack block to find or to leave, and the frame its body
+// runs with, begun and ended together. Only the Function's result and the procedure's own
 // variables are made Empty here: each parameter's slot is made once, by binding its argument
-// (`bindPlanned`). Their bound is the stack guard's: a call's C++ frame lies below the limit
-// it checks.
-class SmallFrame {
+// (`bindPlanned`). The values' bound is the stack guard's: a call's C++ frame lies below the
+// limit it checks.
+class SmallCall {
 public:
     static constexpr int Capacity = 6;
-    SmallFrame(int count, int firstLocal)
-        : count_(count) {
+    SmallCall(Runtime& runtime, int count, int firstLocal)
+        : frame{runtime, values(), references, false}
+        , count_(count) {
+        runtime.enterCall();
         ::new (&storage_[0]) ScriptValue();
         for (int i = firstLocal; i < count; ++i)
             ::new (&storage_[i * sizeof(ScriptValue)]) ScriptValue();
     }
-    ~SmallFrame() {
-        ScriptValue* const end = data() + count_;
-        for (ScriptValue* value = data(); value != end; ++value)
+    ~SmallCall() {
+        ScriptValue* const end = values() + count_;
+        for (ScriptValue* value = values(); value != end; ++value)
             value->~ScriptValue();
+        frame.runtime.leaveCall();
     }
-    SmallFrame(const SmallFrame&) = delete;
-    SmallFrame& operator=(const SmallFrame&) = delete;
-    ScriptValue* data() { return std::launder(reinterpret_cast<ScriptValue*>(storage_)); }
+    SmallCall(const SmallCall&) = delete;
+    SmallCall& operator=(const SmallCall&) = delete;
+    ScriptValue* values() { return std::launder(reinterpret_cast<ScriptValue*>(storage_)); }
+
+    // The variables the procedure's by-reference parameters name, uninitialised until bound.
+    ScriptValue* references[InlineReferences];
+    Frame frame;
 
 private:
     alignas(ScriptValue) std::byte storage_[Capacity * sizeof(ScriptValue)];
@@ -332,35 +340,35 @@ Q_ALWAYS_INLINE void NamedCallExpression::bindPlanned(Frame& caller, ScriptValue
     }
 }
 
-// Binds the arguments by the plan and runs the body in `locals`, a new frame's values.
-Q_ALWAYS_INLINE ScriptValue NamedCallExpression::runPlanned(Frame& caller,
-                                                            const Procedure& procedure,
-                                                            ScriptValue* locals) const {
-    ScriptValue* references[InlineReferences];
-    Frame frame{caller.runtime, locals, references, false};
-    bindPlanned(caller, locals, references);
+// Binds the arguments by the plan and runs the body with `frame`, a new frame whose parameter
+// slots hold nothing yet.
+Q_ALWAYS_INLINE ScriptValue NamedCallExpression::runPlanned(Frame& caller, Frame& frame,
+                                                            ScriptValue** references,
+                                                            const Procedure& procedure) const {
+    bindPlanned(caller, frame.locals, references);
     if (plannedLocalArrays_)
-        makeLocalArrays(frame.runtime, procedure, locals);
+        makeLocalArrays(frame.runtime, procedure, frame.locals);
     procedure.body.run(frame);
-    return procedure.isFunction ? std::move(locals[0]) : ScriptValue();
+    return procedure.isFunction ? std::move(frame.locals[0]) : ScriptValue();
 }
 
-// A call of a procedure with more values than a small frame holds: its values on the frame
+// A call of a procedure with more values than a small call holds: its values on the frame
 // stack, which keeps them Empty while they are not in use.
 ScriptValue NamedCallExpression::callPlannedLarge(Frame& caller, const Procedure& procedure) const {
     CallGuard call(caller.runtime);
     FrameValues values(caller.runtime.frames, procedure.slotCount);
-    return runPlanned(caller, procedure, values.data());
+    ScriptValue* references[InlineReferences];
+    Frame frame{caller.runtime, values.data(), references, false};
+    return runPlanned(caller, frame, references, procedure);
 }
 
 Q_ALWAYS_INLINE ScriptValue NamedCallExpression::callPlanned(Frame& caller,
                                                              const Procedure& procedure) const {
     const int count = procedure.slotCount;
-    if (count > SmallFrame::Capacity) [[unlikely]]
+    if (count > SmallCall::Capacity) [[unlikely]]
         return callPlannedLarge(caller, procedure);
-    CallGuard call(caller.runtime);
-    SmallFrame values(count, plannedFirstLocal_);
-    return runPlanned(caller, procedure, values.data());
+    SmallCall call(caller.runtime, count, plannedFirstLocal_);
+    return runPlanned(caller, call.frame, call.references, procedure);
 }
 
 ScriptValue NamedCallExpression::evaluate(Frame& frame) const {

@@ -208,7 +208,8 @@ private:
     bool plan(const Procedure& procedure) const;
     ScriptValue callPlanned(Frame& caller, const Procedure& procedure) const;
     Q_NEVER_INLINE ScriptValue callPlannedLarge(Frame& caller, const Procedure& procedure) const;
-    ScriptValue runPlanned(Frame& caller, const Procedure& procedure, ScriptValue* locals) const;
+    ScriptValue runPlanned(Frame& caller, Frame& frame, ScriptValue** references,
+                           const Procedure& procedure) const;
     void bindPlanned(Frame& caller, ScriptValue* locals, ScriptValue** references) const;
     GlobalSymbol* const symbol_;
     const int slot_;
