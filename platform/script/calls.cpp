@@ -214,8 +214,9 @@ public:
     SmallCall& operator=(const SmallCall&) = delete;
     ScriptValue* values() { return std::launder(reinterpret_cast<ScriptValue*>(storage_)); }
 
-    // The variables the procedure's by-reference parameters name, uninitialised until bound.
-    ScriptValue* references[InlineReferences];
+    // The variables the procedure's by-reference parameters name, uninitialised until bound,
+    // and a last place that a ByVal parameter's binding writes to, unread.
+    ScriptValue* references[InlineReferences + 1];
     Frame frame;
 
 private:
@@ -330,8 +331,7 @@ Q_ALWAYS_INLINE void NamedCallExpression::bindPlanned(Frame& caller, ScriptValue
             default:
                 Q_UNREACHABLE(); // every kind is above: no bound to check at each argument
             }
-            if (argument->referenceIndex >= 0)
-                references[argument->referenceIndex] = parameter;
+            references[argument->valueReference] = parameter;
         }
     } catch (...) {
         for (; argument != end; ++argument)
@@ -357,7 +357,7 @@ Q_ALWAYS_INLINE ScriptValue NamedCallExpression::runPlanned(Frame& caller, Frame
 ScriptValue NamedCallExpression::callPlannedLarge(Frame& caller, const Procedure& procedure) const {
     CallGuard call(caller.runtime);
     FrameValues values(caller.runtime.frames, procedure.slotCount);
-    ScriptValue* references[InlineReferences];
+    ScriptValue* references[InlineReferences + 1];
     Frame frame{caller.runtime, values.data(), references, false};
     return runPlanned(caller, frame, references, procedure);
 }
@@ -408,6 +408,8 @@ bool NamedCallExpression::plan(const Procedure& procedure) const {
         PlannedArgument bound;
         bound.slot = parameter.slot;
         bound.referenceIndex = parameter.referenceIndex;
+        bound.valueReference =
+            parameter.referenceIndex >= 0 ? parameter.referenceIndex : InlineReferences;
         bound.expression = argument.expression.get();
         const bool byReference = parameter.referenceIndex >= 0 && !argument.byValue;
         if (byReference && argument.mayNameElement)

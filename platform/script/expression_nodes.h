@@ -189,6 +189,9 @@ private:
         int slot = 0;            // the parameter's slot in the called procedure's frame
         int referenceIndex = -1; // the parameter's by-reference index; -1 for ByVal
         int callerIndex = -1;    // CallerLocal: the caller's slot; CallerReference: its index
+        // Where a value bound in the parameter's slot is named: the by-reference index, or past
+        // the last one for ByVal, so that the binding writes it without a test.
+        int valueReference = 0;
         const Expression* expression = nullptr;
         VariableWithConstant operation; // WholeLinear, WholeWithConstant; InPlace: the variable
         // WholeLinear: the value is the variable's times `multiplier` plus `addend`.
