@@ -167,7 +167,7 @@ public:
     // A procedure call begins and ends; Out of stack space (28) past the call depth or
     // the stack bound.
     void enterCall() {
-        if (callDepth_ >= limits.maxCallDepth || quintptr(KORVANE_FRAME_ADDRESS()) < stackLimit_)
+        if (callDepth_ >= limits.maxCallDepth || quintptr(KORVANE_STACK_ADDRESS()) < stackLimit_)
             tooDeep();
         ++callDepth_;
     }
