@@ -51,9 +51,9 @@ bool ArithmeticFormula::finished() {
     if (operators < fewestOperators)
         return false;
     const Step& last = steps_.back(); // an operator's or a function's
-    mayGiveDouble_ = last.kind == Kind::Function || last.op == Operator::Add ||
-                     last.op == Operator::Subtract || last.op == Operator::Multiply ||
-                     last.op == Operator::Divide;
+    mayGiveDouble_ = last.kind == Kind::Function || last.kind == Kind::Negate ||
+                     last.op == Operator::Add || last.op == Operator::Subtract ||
+                     last.op == Operator::Multiply || last.op == Operator::Divide;
     return true;
 }
 
@@ -98,8 +98,13 @@ bool ArithmeticFormula::add(const Expression& expression, int depth) {
                             depth);
     NumberFunction function;
     const Expression* argument = nullptr;
-    if (const auto* call = dynamic_cast<const BuiltinCallExpression*>(&expression);
-        call && call->numberFunction(function, argument)) {
+    if (const auto* unary = dynamic_cast<const UnaryExpression*>(&expression);
+        unary && unary->unaryOperator() == Operator::Negate) {
+        if (!add(unary->operand(), depth))
+            return false;
+        step.kind = Kind::Negate;
+    } else if (const auto* call = dynamic_cast<const BuiltinCallExpression*>(&expression);
+               call && call->numberFunction(function, argument)) {
         if (!add(*argument, depth))
             return false;
         step.kind = Kind::Function;
@@ -233,6 +238,19 @@ Q_ALWAYS_INLINE bool ArithmeticFormula::run(Frame& frame, qint64& whole, double&
                 continue;
             }
             return false;
+        case Kind::Negate:
+            if constexpr (reals) {
+                if (isDouble[top]) {
+                    doubles[top] = -doubles[top];
+                    continue;
+                }
+            }
+            // -(-2147483648) is past the Long range: the tree's, as any such result.
+            if (wholes[top] == -2147483648LL)
+                return false;
+            wholes[top] = -wholes[top];
+            anyLong = anyLong || wholes[top] > 32767; // -(-32768) is a Long
+            continue;
         }
         if constexpr (reals) {
             if (isDouble[top] || (!withConstant && isDouble[top - 1]) ||

@@ -23,8 +23,47 @@ namespace vb::script {
 // --- Operators ----------------------------------------------------------------------------
 
 ScriptValue UnaryExpression::evaluate(Frame& frame) const {
+    // -x of a number where it is stored, as a sign is flipped in a loop: no copy of x, and no
+    // call for the general rules unless the number's type is not kept (-(-32768) is a Long).
+    if (op_ == Operator::Negate) {
+        if (const ScriptValue* stored = operand_->inPlace(frame)) {
+            switch (stored->type()) {
+            case ScriptType::Integer:
+                if (stored->integerValue() != std::numeric_limits<qint16>::min())
+                    return ScriptValue::integer(qint16(-stored->integerValue()));
+                break;
+            case ScriptType::Long:
+                if (stored->longValue() != std::numeric_limits<qint32>::min())
+                    return ScriptValue::longInteger(-stored->longValue());
+                break;
+            case ScriptType::Double:
+                return ScriptValue::real(-stored->doubleValue());
+            default:
+                break;
+            }
+            return negate(*stored);
+        }
+    }
     const ScriptValue operand = operand_->value(frame);
     return op_ == Operator::Negate ? negate(operand) : logicalNot(operand);
+}
+
+TypedWhole UnaryExpression::wholeNumberTyped(Frame& frame) const {
+    if (!wholeInPlace_)
+        return {};
+    const TypedWhole operand = operand_->wholeNumberTyped(frame);
+    // -(-2147483648) is past the Long range: a Double, the general rules' to make.
+    if (!operand.found || operand.value == -2147483648LL)
+        return {};
+    const qint64 value = -operand.value;
+    return {value, true, operand.atLeastLong || value > 32767};
+}
+
+bool UnaryExpression::numberInPlace(Frame& frame, double& result) const {
+    if (op_ != Operator::Negate || !operand_->numberInPlace(frame, result))
+        return false;
+    result = -result;
+    return true;
 }
 
 ScriptValue BinaryExpression::evaluate(Frame& frame) const {
