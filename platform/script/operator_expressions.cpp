@@ -139,8 +139,9 @@ namespace {
 // Where a binary operator finds its operands: both are locals, parameters or constants, whose
 // values are always read where they are stored; the left one is always evaluated (a call, as
 // in Fib(n - 1) + Fib(n - 2), or another operator), so that the right one need not be asked
-// whether evaluating it could change the left one; or either may be read in place.
-enum class Operands : quint8 { BothStored, LeftEvaluated, Either };
+// whether evaluating it could change the left one; either may be read in place; or, for a
+// comparison, both are elements of one procedure's own array, read in place as either.
+enum class Operands : quint8 { BothStored, LeftEvaluated, Either, SameArrayElements };
 
 // `nested` when the operator is whole-number arithmetic on operands that may be whole numbers
 // read in place, one of them such arithmetic itself: only then is the whole-number path tried.
@@ -182,6 +183,7 @@ public:
                                    right_->mayBeWholeInPlace() &&
                                    !(rightWhole_ && !leftArithmetic_);
         bothStored_ = wholeOperands && !leftArithmetic_ && !rightArithmetic_;
+        Q_ASSERT(operands != Operands::SameArrayElements || bothStored_);
         wholeWorked_ = wholeOperands && !bothStored_;
         numbers_ = isComparison(op) && left_->mayBeNumberInPlace() && right_->mayBeNumberInPlace();
         tryNumbers_ = numbers_;
@@ -327,9 +329,16 @@ public:
                 if (left && isWholeType(left->type()))
                     return compared<op>(wholeValue(*left), rightValue_);
             }
-            // a(j) > a(j + 1), as a sort compares two elements: two whole numbers read where
-            // they are stored, which reading cannot change.
+            // Two whole numbers read where they are stored, which reading cannot change.
             if (bothStored_ && tryCompared_) {
+                // a(j) > a(j + 1), a(i) = a(n - i), as sorts, searches and checks compare two
+                // elements of one array: the array found once and both read where they lie.
+                if constexpr (operands == Operands::SameArrayElements) {
+                    qint64 left = 0;
+                    qint64 right = 0;
+                    if (wholeElements(frame, left, right))
+                        return compared<op>(left, right);
+                }
                 if (const TypedWhole left = left_->storedWholeNumberTyped(frame); left.found) {
                     if (const TypedWhole right = right_->storedWholeNumberTyped(frame); right.found)
                         return compared<op>(left.value, right.value);
@@ -430,6 +439,18 @@ private:
             return operation(left_->storedValue(frame), right_->storedValue(frame));
         else
             return withOperands(frame, operation, operands == Operands::LeftEvaluated);
+    }
+    // The whole numbers of the two elements of one array (`SameArrayElements`); false, having
+    // changed nothing, when either is not found in place or holds anything else.
+    Q_ALWAYS_INLINE bool wholeElements(Frame& frame, qint64& left, qint64& right) const {
+        const ScriptValue& array = frame.locals[left_->elementArraySlot()];
+        qint64 first = 0;
+        qint64 second = 0;
+        if (!array.isArray() || !left_->elementIndex(frame, first) ||
+            !right_->elementIndex(frame, second))
+            return false;
+        const ScriptArray& elements = *array.arrayValue();
+        return elements.wholeNumberAt(first, left) && elements.wholeNumberAt(second, right);
     }
     // Where the left operand is stored, beside a right operand that is a constant; null when
     // it must be evaluated.
@@ -694,6 +715,11 @@ ExpressionPtr quick(SourceLocation location, ExpressionPtr left, ExpressionPtr r
         }
         return std::make_unique<QuickBinaryExpression<op, Operands::Either, true>>(
             location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
+    }
+    if constexpr (isComparison(op)) {
+        if (left->elementArraySlot() >= 0 && left->elementArraySlot() == right->elementArraySlot())
+            return std::make_unique<QuickBinaryExpression<op, Operands::SameArrayElements>>(
+                location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
     }
     if (left->alwaysEvaluated())
         return std::make_unique<QuickBinaryExpression<op, Operands::LeftEvaluated>>(

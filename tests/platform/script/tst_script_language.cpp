@@ -1601,6 +1601,24 @@ void TestScriptLanguage::statements_data() {
            "x = CInt(-32768): y = CLng(-32768)\nIf x = y Then s = s & \"same\"\n"
            "If x < y - 1 Then s = s & \"?\" Else s = s & \"!\"\nShow s\nEnd Sub\nMain"
         << "-l g- -l -l -l g- -- same!";
+    // Two elements of one large array compared, as a sort compares them, where the elements
+    // are held as raw Integers, Longs or Doubles, then with Empty elements among them and a Long
+    // among Integers; an index past the bounds (9) and the array made a number mid-loop (13).
+    QTest::newRow("elements of one large array compared in place")
+        << "Function Counted(a, n)\nDim b()\nb = a\nc = 0: e = 0\nFor j = 0 To n - 2\n"
+           "If b(j) > b(j + 1) Then c = c + 1\nIf b(j + 1) = b(j) Then e = e + 1\nNext\n"
+           "Counted = c & \"/\" & e\nEnd Function\n"
+           "Sub Main()\nDim a(4999), l(4999), d(4999)\nFor i = 0 To 4999\n"
+           "a(i) = CInt((i * 37) Mod 101 - 50)\n"
+           "l(i) = CLng((i * 37) Mod 101) * 40000 - 2000000\nd(i) = (i Mod 7) / 2\nNext\n"
+           "s = Counted(a, 5000) & \" \" & Counted(l, 5000) & \" \" & Counted(d, 5000)\n"
+           "a(10) = Empty: a(11) = Empty\ns = s & \" \" & Counted(a, 5000)\n"
+           "a(10) = CLng(99999)\ns = s & \" \" & Counted(a, 5000)\nOn Error Resume Next\n"
+           "k = 4998\nIf a(k) < a(k + 2) Then s = s & \" lt\" Else s = s & \" ge\"\n"
+           "s = s & \" \" & Err.Number: Err.Clear\nFor k = 0 To 2\nIf k = 1 Then a = 5\n"
+           "If a(k) < a(k + 1) Then s = s & \" <\" Else s = s & \" >\"\n"
+           "s = s & Err.Number: Err.Clear\nNext\nShow s\nEnd Sub\nMain"
+        << "1831/0 1831/0 714/0 1831/1 1832/0 9 <01313";
     QTest::newRow("variables compared in place as their types change")
         << "Sub Main()\nv = Array(1, 2.5, 3, CLng(4), \"x\", 6, 7, CInt(7))\ns = \"\"\n"
            "For k = 0 To 6\na = v(k): b = v(k + 1)\n"
