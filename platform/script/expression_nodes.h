@@ -325,7 +325,8 @@ public:
         : Expression(location)
         , op_(op)
         , operand_(std::move(operand))
-        , wholeInPlace_(op_ == Operator::Negate && operand_->mayBeWholeInPlace()) {}
+        , wholeInPlace_(op_ == Operator::Negate && operand_->mayBeWholeInPlace())
+        , operandArithmetic_(operand_->isWholeArithmetic()) {}
     ScriptValue evaluate(Frame& frame) const override;
     // -x of a number had without evaluating (a variable, a constant, arithmetic on them), as
     // a sign is flipped: worked as the arithmetic around it works its operands.
@@ -344,6 +345,8 @@ private:
     const Operator op_;
     const ExpressionPtr operand_;
     const bool wholeInPlace_;
+    // The operand is arithmetic, worked by its own node; read where it is stored otherwise.
+    const bool operandArithmetic_;
 };
 
 // The operators with two operands. makeBinaryExpression gives the arithmetic and comparison

@@ -51,7 +51,8 @@ ScriptValue UnaryExpression::evaluate(Frame& frame) const {
 TypedWhole UnaryExpression::wholeNumberTyped(Frame& frame) const {
     if (!wholeInPlace_)
         return {};
-    const TypedWhole operand = operand_->wholeNumberTyped(frame);
+    const TypedWhole operand = operandArithmetic_ ? operand_->wholeNumberTyped(frame)
+                                                  : operand_->storedWholeNumberTyped(frame);
     // -(-2147483648) is past the Long range: a Double, the general rules' to make.
     if (!operand.found || operand.value == -2147483648LL)
         return {};
