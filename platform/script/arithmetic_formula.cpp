@@ -255,21 +255,31 @@ Q_ALWAYS_INLINE bool ArithmeticFormula::run(Frame& frame, qint64& whole, double&
         if constexpr (reals) {
             if (isDouble[top] || (!withConstant && isDouble[top - 1]) ||
                 step.op == Operator::Divide) {
-                // + - * and / of a Double and a number give a Double, and / of any numbers;
-                // Mod and \ round their operands, which the tree does.
-                if (step.op == Operator::Modulo || step.op == Operator::IntegerDivide)
-                    return false;
+                // + - * and / of a Double and a number give a Double, and / of any numbers.
                 const int at = withConstant ? top : top - 1;
                 const double x = isDouble[at] ? doubles[at] : double(wholes[at]);
                 const double y = withConstant    ? double(step.constant)
                                  : isDouble[top] ? doubles[top]
                                                  : double(wholes[top]);
-                if (step.op == Operator::Divide && y == 0)
-                    return false; // division by zero, the tree's to report
-                const double value = step.op == Operator::Add        ? x + y
-                                     : step.op == Operator::Subtract ? x - y
-                                     : step.op == Operator::Multiply ? x * y
-                                                                     : x / y;
+                double value = 0;
+                switch (step.op) {
+                case Operator::Add:
+                    value = x + y;
+                    break;
+                case Operator::Subtract:
+                    value = x - y;
+                    break;
+                case Operator::Multiply:
+                    value = x * y;
+                    break;
+                case Operator::Divide:
+                    if (y == 0)
+                        return false; // division by zero, the tree's to report
+                    value = x / y;
+                    break;
+                default:
+                    return false; // Mod and \ round their operands, which the tree does
+                }
                 if (!std::isfinite(value))
                     return false;
                 top = at;
