@@ -51,9 +51,9 @@ bool ArithmeticFormula::finished() {
     if (operators < fewestOperators)
         return false;
     const Step& last = steps_.back(); // an operator's or a function's
-    mayGiveDouble_ = last.kind == Kind::Function || last.op == Operator::Add ||
-                     last.op == Operator::Subtract || last.op == Operator::Multiply ||
-                     last.op == Operator::Divide;
+    mayGiveDouble_ = last.kind == Kind::Function || last.kind == Kind::Negate ||
+                     last.op == Operator::Add || last.op == Operator::Subtract ||
+                     last.op == Operator::Multiply || last.op == Operator::Divide;
     return true;
 }
 
@@ -98,8 +98,13 @@ bool ArithmeticFormula::add(const Expression& expression, int depth) {
                             depth);
     NumberFunction function;
     const Expression* argument = nullptr;
-    if (const auto* call = dynamic_cast<const BuiltinCallExpression*>(&expression);
-        call && call->numberFunction(function, argument)) {
+    if (const auto* unary = dynamic_cast<const UnaryExpression*>(&expression);
+        unary && unary->unaryOperator() == Operator::Negate) {
+        if (!add(unary->operand(), depth))
+            return false;
+        step.kind = Kind::Negate;
+    } else if (const auto* call = dynamic_cast<const BuiltinCallExpression*>(&expression);
+               call && call->numberFunction(function, argument)) {
         if (!add(*argument, depth))
             return false;
         step.kind = Kind::Function;
@@ -233,25 +238,48 @@ Q_ALWAYS_INLINE bool ArithmeticFormula::run(Frame& frame, qint64& whole, double&
                 continue;
             }
             return false;
+        case Kind::Negate:
+            if constexpr (reals) {
+                if (isDouble[top]) {
+                    doubles[top] = -doubles[top];
+                    continue;
+                }
+            }
+            // -(-2147483648) is past the Long range: the tree's, as any such result.
+            if (wholes[top] == -2147483648LL)
+                return false;
+            wholes[top] = -wholes[top];
+            anyLong = anyLong || wholes[top] > 32767; // -(-32768) is a Long
+            continue;
         }
         if constexpr (reals) {
             if (isDouble[top] || (!withConstant && isDouble[top - 1]) ||
                 step.op == Operator::Divide) {
-                // + - * and / of a Double and a number give a Double, and / of any numbers;
-                // Mod and \ round their operands, which the tree does.
-                if (step.op == Operator::Modulo || step.op == Operator::IntegerDivide)
-                    return false;
+                // + - * and / of a Double and a number give a Double, and / of any numbers.
                 const int at = withConstant ? top : top - 1;
                 const double x = isDouble[at] ? doubles[at] : double(wholes[at]);
                 const double y = withConstant    ? double(step.constant)
                                  : isDouble[top] ? doubles[top]
                                                  : double(wholes[top]);
-                if (step.op == Operator::Divide && y == 0)
-                    return false; // division by zero, the tree's to report
-                const double value = step.op == Operator::Add        ? x + y
-                                     : step.op == Operator::Subtract ? x - y
-                                     : step.op == Operator::Multiply ? x * y
-                                                                     : x / y;
+                double value = 0;
+                switch (step.op) {
+                case Operator::Add:
+                    value = x + y;
+                    break;
+                case Operator::Subtract:
+                    value = x - y;
+                    break;
+                case Operator::Multiply:
+                    value = x * y;
+                    break;
+                case Operator::Divide:
+                    if (y == 0)
+                        return false; // division by zero, the tree's to report
+                    value = x / y;
+                    break;
+                default:
+                    return false; // Mod and \ round their operands, which the tree does
+                }
                 if (!std::isfinite(value))
                     return false;
                 top = at;

@@ -11,7 +11,7 @@ namespace vb::script {
 
 class Expression;
 
-// Whole-number arithmetic (+, -, *, Mod, \) on variables and constants, as a learner writes
+// Whole-number arithmetic (+, -, *, Mod, \, -x) on variables and constants, as a learner writes
 // total + (i * 2) Mod 7 - i \ 1000: the tree flattened into steps worked in one pass on 64-bit
 // numbers, each step's result held to the Long range and typed as the operators type it. A
 // variable holding a Double is taken by +, - and * (a running total grown past the Long range),
@@ -54,6 +54,7 @@ private:
         OperateVariable,         // the operator on the last value and a variable
         VariableOperateConstant, // the operator on a variable and the step's constant
         Function, // a built-in function of a number (Sqr, Sin) on the last value (see `reals_`)
+        Negate,   // -x of the last value
     };
     struct Step {
         Kind kind = Kind::Constant;

@@ -313,6 +313,13 @@ StatementPtr makeRunningTotalStatement(SourceLocation location, ExpressionPtr& t
         (constant && isWholeType(constant->type())) ||
         (amount.isWholeArithmetic() && amount.variableWithWholeConstant(operation) &&
          !isComparison(operation.op));
+    // An amount that is neither read in place nor whole-number arithmetic, as Double
+    // arithmetic is (s = s + sign / (2 * k + 1), x = x + h * 0.5): the statement could only
+    // evaluate it, so the whole sum goes to a formula, which works the total with it in one
+    // pass, when it can be one.
+    if (!quickAmount && amount.alwaysEvaluated() && !amount.isWholeArithmetic() &&
+        ArithmeticFormula::of(*value))
+        return nullptr;
     const auto made = [&]<Operator op>() -> StatementPtr {
         std::unique_ptr<BinaryExpression> owned(static_cast<BinaryExpression*>(value.release()));
         if (quickAmount)
@@ -443,7 +450,8 @@ StatementPtr makeFormulaStatement(SourceLocation location, ExpressionPtr& target
                                   ExpressionPtr& value) {
     if (!target->namesVariableInPlace() ||
         !(dynamic_cast<const BinaryExpression*>(value.get()) ||
-          dynamic_cast<const BuiltinCallExpression*>(value.get())))
+          dynamic_cast<const BuiltinCallExpression*>(value.get()) ||
+          dynamic_cast<const UnaryExpression*>(value.get())))
         return nullptr;
     std::unique_ptr<ArithmeticFormula> formula = ArithmeticFormula::of(*value);
     if (!formula)

@@ -115,7 +115,7 @@ public:
     }
     // The index of the element of a procedure's own array this expression names (a(i),
     // a(j + 1)), when it is a whole number read without evaluating; false otherwise.
-    bool elementIndex(Frame& frame, qint64& index) const {
+    Q_ALWAYS_INLINE bool elementIndex(Frame& frame, qint64& index) const {
         return elementIndexInPlace(frame, index);
     }
     // The local slot of the array whose element `elementIndex` finds; -1 for any other
@@ -343,12 +343,15 @@ protected:
     Q_ALWAYS_INLINE bool elementIndexInPlace(Frame& frame, qint64& index) const {
         if (storage_ != Storage::LocalElement)
             return false;
-        // Most often the procedure's own variable (a For counter): read from its slot without
-        // the general look-up.
+        // Most often the procedure's own variable (a For counter), declared or not: read from
+        // its slot without the general look-up.
         const Expression& variable = *indexVariable_;
-        const ScriptValue* stored = variable.storage_ == Storage::Local
-                                        ? &frame.locals[variable.storageIndex_]
-                                        : variable.variableInPlace(frame);
+        const ScriptValue* stored =
+            variable.storage_ == Storage::Local ||
+                    (variable.storage_ == Storage::ImplicitLocal &&
+                     variable.implicitSymbol_->kind == GlobalSymbol::Kind::Unused)
+                ? &frame.locals[variable.storageIndex_]
+                : variable.variableInPlace(frame);
         if (!stored)
             return false;
         if (stored->type() == ScriptType::Long)

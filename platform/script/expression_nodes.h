@@ -338,12 +338,29 @@ public:
     UnaryExpression(SourceLocation location, Operator op, ExpressionPtr operand)
         : Expression(location)
         , op_(op)
-        , operand_(std::move(operand)) {}
+        , operand_(std::move(operand))
+        , wholeInPlace_(op_ == Operator::Negate && operand_->mayBeWholeInPlace())
+        , operandArithmetic_(operand_->isWholeArithmetic()) {}
     ScriptValue evaluate(Frame& frame) const override;
+    // -x of a number had without evaluating (a variable, a constant, arithmetic on them), as
+    // a sign is flipped: worked as the arithmetic around it works its operands.
+    bool mayBeWholeInPlace() const override { return wholeInPlace_; }
+    bool isWholeArithmetic() const override { return wholeInPlace_; }
+    TypedWhole wholeNumberTyped(Frame& frame) const override;
+    bool numberInPlace(Frame& frame, double& result) const override;
+    bool mayBeNumberInPlace() const override {
+        return op_ == Operator::Negate && operand_->mayBeNumberInPlace();
+    }
+
+    Operator unaryOperator() const { return op_; }
+    const Expression& operand() const { return *operand_; }
 
 private:
     const Operator op_;
     const ExpressionPtr operand_;
+    const bool wholeInPlace_;
+    // The operand is arithmetic, worked by its own node; read where it is stored otherwise.
+    const bool operandArithmetic_;
 };
 
 // The operators with two operands. makeBinaryExpression gives the arithmetic and comparison

@@ -23,8 +23,48 @@ namespace vb::script {
 // --- Operators ----------------------------------------------------------------------------
 
 ScriptValue UnaryExpression::evaluate(Frame& frame) const {
+    // -x of a number where it is stored, as a sign is flipped in a loop: no copy of x, and no
+    // call for the general rules unless the number's type is not kept (-(-32768) is a Long).
+    if (op_ == Operator::Negate) {
+        if (const ScriptValue* stored = operand_->inPlace(frame)) {
+            switch (stored->type()) {
+            case ScriptType::Integer:
+                if (stored->integerValue() != std::numeric_limits<qint16>::min())
+                    return ScriptValue::integer(qint16(-stored->integerValue()));
+                break;
+            case ScriptType::Long:
+                if (stored->longValue() != std::numeric_limits<qint32>::min())
+                    return ScriptValue::longInteger(-stored->longValue());
+                break;
+            case ScriptType::Double:
+                return ScriptValue::real(-stored->doubleValue());
+            default:
+                break;
+            }
+            return negate(*stored);
+        }
+    }
     const ScriptValue operand = operand_->value(frame);
     return op_ == Operator::Negate ? negate(operand) : logicalNot(operand);
+}
+
+TypedWhole UnaryExpression::wholeNumberTyped(Frame& frame) const {
+    if (!wholeInPlace_)
+        return {};
+    const TypedWhole operand = operandArithmetic_ ? operand_->wholeNumberTyped(frame)
+                                                  : operand_->storedWholeNumberTyped(frame);
+    // -(-2147483648) is past the Long range: a Double, the general rules' to make.
+    if (!operand.found || operand.value == -2147483648LL)
+        return {};
+    const qint64 value = -operand.value;
+    return {value, true, operand.atLeastLong || value > 32767};
+}
+
+bool UnaryExpression::numberInPlace(Frame& frame, double& result) const {
+    if (op_ != Operator::Negate || !operand_->numberInPlace(frame, result))
+        return false;
+    result = -result;
+    return true;
 }
 
 ScriptValue BinaryExpression::evaluate(Frame& frame) const {
@@ -100,8 +140,9 @@ namespace {
 // Where a binary operator finds its operands: both are locals, parameters or constants, whose
 // values are always read where they are stored; the left one is always evaluated (a call, as
 // in Fib(n - 1) + Fib(n - 2), or another operator), so that the right one need not be asked
-// whether evaluating it could change the left one; or either may be read in place.
-enum class Operands : quint8 { BothStored, LeftEvaluated, Either };
+// whether evaluating it could change the left one; either may be read in place; or, for a
+// comparison, both are elements of one procedure's own array, read in place as either.
+enum class Operands : quint8 { BothStored, LeftEvaluated, Either, SameArrayElements };
 
 // `nested` when the operator is whole-number arithmetic on operands that may be whole numbers
 // read in place, one of them such arithmetic itself: only then is the whole-number path tried.
@@ -143,6 +184,7 @@ public:
                                    right_->mayBeWholeInPlace() &&
                                    !(rightWhole_ && !leftArithmetic_);
         bothStored_ = wholeOperands && !leftArithmetic_ && !rightArithmetic_;
+        Q_ASSERT(operands != Operands::SameArrayElements || bothStored_);
         wholeWorked_ = wholeOperands && !bothStored_;
         numbers_ = isComparison(op) && left_->mayBeNumberInPlace() && right_->mayBeNumberInPlace();
         tryNumbers_ = numbers_;
@@ -288,9 +330,16 @@ public:
                 if (left && isWholeType(left->type()))
                     return compared<op>(wholeValue(*left), rightValue_);
             }
-            // a(j) > a(j + 1), as a sort compares two elements: two whole numbers read where
-            // they are stored, which reading cannot change.
+            // Two whole numbers read where they are stored, which reading cannot change.
             if (bothStored_ && tryCompared_) {
+                // a(j) > a(j + 1), a(i) = a(n - i), as sorts, searches and checks compare two
+                // elements of one array: the array found once and both read where they lie.
+                if constexpr (operands == Operands::SameArrayElements) {
+                    qint64 left = 0;
+                    qint64 right = 0;
+                    if (wholeElements(frame, left, right))
+                        return compared<op>(left, right);
+                }
                 if (const TypedWhole left = left_->storedWholeNumberTyped(frame); left.found) {
                     if (const TypedWhole right = right_->storedWholeNumberTyped(frame); right.found)
                         return compared<op>(left.value, right.value);
@@ -391,6 +440,18 @@ private:
             return operation(left_->storedValue(frame), right_->storedValue(frame));
         else
             return withOperands(frame, operation, operands == Operands::LeftEvaluated);
+    }
+    // The whole numbers of the two elements of one array (`SameArrayElements`); false, having
+    // changed nothing, when either is not found in place or holds anything else.
+    Q_ALWAYS_INLINE bool wholeElements(Frame& frame, qint64& left, qint64& right) const {
+        const ScriptValue& array = frame.locals[left_->elementArraySlot()];
+        qint64 first = 0;
+        qint64 second = 0;
+        if (!array.isArray() || !left_->elementIndex(frame, first) ||
+            !right_->elementIndex(frame, second))
+            return false;
+        const ScriptArray& elements = *array.arrayValue();
+        return elements.wholeNumberAt(first, left) && elements.wholeNumberAt(second, right);
     }
     // Where the left operand is stored, beside a right operand that is a constant; null when
     // it must be evaluated.
@@ -655,6 +716,11 @@ ExpressionPtr quick(SourceLocation location, ExpressionPtr left, ExpressionPtr r
         }
         return std::make_unique<QuickBinaryExpression<op, Operands::Either, true>>(
             location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
+    }
+    if constexpr (isComparison(op)) {
+        if (left->elementArraySlot() >= 0 && left->elementArraySlot() == right->elementArraySlot())
+            return std::make_unique<QuickBinaryExpression<op, Operands::SameArrayElements>>(
+                location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
     }
     if (left->alwaysEvaluated())
         return std::make_unique<QuickBinaryExpression<op, Operands::LeftEvaluated>>(

@@ -63,6 +63,31 @@ public:
         const qint64 offset = gridOffset(first, second);
         return offset < 0 ? nullptr : itemIn(offset, scratch);
     }
+    // The whole number an element of an array of one dimension holds (an Integer's or a
+    // Long's), read where it lies without making its value; false when the index is out of
+    // range, the array has other dimensions or the element holds anything else.
+    bool wholeNumberAt(qint64 index, qint64& value) const {
+        const quint64 offset = quint64(index - firstLower_);
+        if (offset >= quint64(singleLength_))
+            return false;
+        if (!values_.empty()) {
+            const ScriptValue& element = values_[size_t(offset)];
+            if (element.type() == ScriptType::Long)
+                value = element.longValue();
+            else if (element.type() == ScriptType::Integer)
+                value = element.integerValue();
+            else
+                return false;
+            return true;
+        }
+        if ((numberType_ != ScriptType::Integer && numberType_ != ScriptType::Long) ||
+            !holds(qint64(offset)))
+            return false;
+        const quint64 bits = numberWordAt(qint64(offset)) & numberMask_;
+        value = numberType_ == ScriptType::Long ? qint64(qint32(quint32(bits)))
+                                                : qint64(qint16(quint16(bits)));
+        return true;
+    }
     // Stores the value in the element of an array of one dimension, or of two; false, having
     // changed nothing, when an index is out of range or the array has other dimensions.
     bool storeIfFound(qint64 index, const ScriptValue& value) {

@@ -68,37 +68,35 @@ StatementPtr makeCallResultStatement(SourceLocation location, ExpressionPtr& tar
 StatementPtr makeFormulaStatement(SourceLocation location, ExpressionPtr& target,
                                   ExpressionPtr& value);
 
-// An assignment to an element of a procedure's own array, a(i) = x, the heart of most loops
-// over an array.
-class AssignLocalElementStatement final : public Statement {
+// An assignment to an element of a procedure's own array: the target and the value, for the
+// two statements below that store it in their own ways.
+class LocalElementAssignment : public Statement {
 public:
-    AssignLocalElementStatement(SourceLocation location,
-                                std::unique_ptr<LocalElementExpression> target, ExpressionPtr value)
+    LocalElementAssignment(SourceLocation location, std::unique_ptr<LocalElementExpression> target,
+                           ExpressionPtr value)
         : Statement(location)
         , target_(std::move(target))
         , value_(std::move(value)) {}
-    Flow execute(Frame& frame) const override;
 
-private:
+protected:
     const std::unique_ptr<LocalElementExpression> target_;
     const ExpressionPtr value_;
 };
 
-// An assignment of an element of a procedure's own array to another element of it,
-// a(j) = a(j + 1), as sorts, shifts and reversals move elements: copied where it lies.
-// Apart from `AssignLocalElementStatement`, so that the other element stores test nothing more.
-class CopyLocalElementStatement final : public Statement {
+// a(i) = x, the heart of most loops over an array.
+class AssignLocalElementStatement final : public LocalElementAssignment {
 public:
-    CopyLocalElementStatement(SourceLocation location,
-                              std::unique_ptr<LocalElementExpression> target, ExpressionPtr value)
-        : Statement(location)
-        , target_(std::move(target))
-        , value_(std::move(value)) {}
+    using LocalElementAssignment::LocalElementAssignment;
     Flow execute(Frame& frame) const override;
+};
 
-private:
-    const std::unique_ptr<LocalElementExpression> target_;
-    const ExpressionPtr value_;
+// An element of the same array assigned, a(j) = a(j + 1), as sorts, shifts and reversals move
+// elements: copied where it lies. Apart from `AssignLocalElementStatement`, so that the other
+// element stores test nothing more.
+class CopyLocalElementStatement final : public LocalElementAssignment {
+public:
+    using LocalElementAssignment::LocalElementAssignment;
+    Flow execute(Frame& frame) const override;
 };
 
 // An assignment to a procedure's own variable, the most common statement of all.

@@ -1190,6 +1190,72 @@ void TestScriptLanguage::statements_data() {
         << " Double0.201569 Double0.311803 Double0.282492 Double0.088662 Double2 "
            "Double-3.240805233 Double3.5 Double-1 Double3 Double5.25 Double-3.5 Null Double3.75|5 "
            "9 6 9 6 9 11 9 6 9 3|Error 5 at 30";
+    // Negation and running totals of Double arithmetic, on names left undeclared: a sign
+    // flipped in a series, -x of the most negative Integer (a Long) and Long (a Double) alone,
+    // in a formula and compared, of a Double, Empty, Null, a numeric text and True; a total
+    // grown by a Double amount once it is made an array (13), by a division by zero (11) and 0 /
+    // 0 (6) keeping its value, from Empty, a text (13), a numeric text, past the Double range
+    // (6), and from Integer and Long totals, which become Doubles.
+    QTest::newRow("negation and running totals of Double arithmetic")
+        << "Function Series(terms)\n"
+           "s = 0: sign = 1\n"
+           "For k = 0 To terms - 1\n"
+           "s = s + sign / (2 * k + 1)\n"
+           "sign = -sign\n"
+           "Next\n"
+           "Series = TypeName(s) & Round(s, 9) & TypeName(sign) & sign\n"
+           "End Function\n"
+           "Function Negated()\n"
+           "Dim w\n"
+           "i = -32768: l = CLng(-2147483647) - 1: d = 2.5: e = Empty: q = Null: t = \"4\": "
+           "g = True\n"
+           "j = -i: s = TypeName(j) & j\n"
+           "j = -l: s = s & \" \" & TypeName(j) & j\n"
+           "w = -i: s = s & \" \" & TypeName(w) & w\n"
+           "j = -i + 1 - 1: s = s & \" \" & TypeName(j) & j\n"
+           "j = -l + 0 - 0: s = s & \" \" & TypeName(j) & j\n"
+           "j = -d * 2 + 1: s = s & \" \" & TypeName(j) & j\n"
+           "j = -e + 1 + 1: s = s & \" \" & TypeName(j) & j\n"
+           "j = -q + 1 + 1: s = s & \" \" & TypeName(j)\n"
+           "j = -t * 2 + 1: s = s & \" \" & TypeName(j) & j\n"
+           "j = -g * 2 + 1: s = s & \" \" & TypeName(j) & j\n"
+           "j = -g: s = s & \" \" & TypeName(j) & j\n"
+           "j = -(i + 1) * 2 - 1: s = s & \" \" & TypeName(j) & j\n"
+           "j = i * -1 + 0 - 0: s = s & \" \" & TypeName(j) & j\n"
+           "c = 0: c = c + -i: s = s & \" \" & TypeName(c) & c\n"
+           "If -l > 5 Then s = s & \" big\"\n"
+           "If -d < 0 Then s = s & \" below\"\n"
+           "If -i > 32767 Then s = s & \" past\"\n"
+           "k = 3: x = -k: s = s & \" \" & TypeName(x) & x\n"
+           "k = CLng(3): x = -k: s = s & \" \" & TypeName(x) & x\n"
+           "Negated = s\n"
+           "End Function\n"
+           "Function Totals()\n"
+           "On Error Resume Next\n"
+           "r = 0: z = 0: v = 5: e = Empty: u = \"a\": n = \"2\"\n"
+           "For k = 1 To 3\n"
+           "If k = 2 Then r = Array(1, 2)\n"
+           "r = r + 1 / k\n"
+           "Totals = Totals & \" \" & Err.Number & TypeName(r)\n"
+           "Err.Clear\n"
+           "Next\n"
+           "v = v + 1 / z: Totals = Totals & \" \" & Err.Number & v: Err.Clear\n"
+           "v = v - 2 * z / z: Totals = Totals & \" \" & Err.Number & v: Err.Clear\n"
+           "e = e + 1 / 4: Totals = Totals & \" \" & TypeName(e) & e\n"
+           "u = u + 1 / 4: Totals = Totals & \" \" & Err.Number & u: Err.Clear\n"
+           "n = n + 1 / 4: Totals = Totals & \" \" & TypeName(n) & n\n"
+           "h = 1E308: h = h + 1E308 / 1: Totals = Totals & \" \" & Err.Number & h: Err.Clear\n"
+           "m = 32767: m = m + 1 / 1: Totals = Totals & \" \" & TypeName(m) & m\n"
+           "m = CLng(5): m = m * 2 / 4: Totals = Totals & \" \" & TypeName(m) & m\n"
+           "End Function\n"
+           "Show Series(4)\n"
+           "Show Series(1)\n"
+           "Show Negated()\n"
+           "Show Totals()\n"
+        << "Double0.723809524Integer1|Double1Integer-1|Long32768 Double2147483648 Long32768 "
+           "Long32768 Double2147483648 Double-4 Integer2 Null Double-7 Integer3 Integer1 "
+           "Long65533 Long32768 Long32768 big below past Integer-3 Long-3| 0Double 13Variant() "
+           "13Variant() 115 65 Double0.25 13a Double2.25 61E+308 Double32768 Double2.5";
     // Int and Fix in arithmetic assigned to declared and undeclared variables and to a
     // by-reference parameter: a whole number kept as it is, of its own type (an Integer
     // product past the Integer range a Long), a Double cut down or towards zero, the values
@@ -1535,6 +1601,24 @@ void TestScriptLanguage::statements_data() {
            "x = CInt(-32768): y = CLng(-32768)\nIf x = y Then s = s & \"same\"\n"
            "If x < y - 1 Then s = s & \"?\" Else s = s & \"!\"\nShow s\nEnd Sub\nMain"
         << "-l g- -l -l -l g- -- same!";
+    // Two elements of one large array compared, as a sort compares them, where the elements
+    // are held as raw Integers, Longs or Doubles, then with Empty elements among them and a Long
+    // among Integers; an index past the bounds (9) and the array made a number mid-loop (13).
+    QTest::newRow("elements of one large array compared in place")
+        << "Function Counted(a, n)\nDim b()\nb = a\nc = 0: e = 0\nFor j = 0 To n - 2\n"
+           "If b(j) > b(j + 1) Then c = c + 1\nIf b(j + 1) = b(j) Then e = e + 1\nNext\n"
+           "Counted = c & \"/\" & e\nEnd Function\n"
+           "Sub Main()\nDim a(4999), l(4999), d(4999)\nFor i = 0 To 4999\n"
+           "a(i) = CInt((i * 37) Mod 101 - 50)\n"
+           "l(i) = CLng((i * 37) Mod 101) * 40000 - 2000000\nd(i) = (i Mod 7) / 2\nNext\n"
+           "s = Counted(a, 5000) & \" \" & Counted(l, 5000) & \" \" & Counted(d, 5000)\n"
+           "a(10) = Empty: a(11) = Empty\ns = s & \" \" & Counted(a, 5000)\n"
+           "a(10) = CLng(99999)\ns = s & \" \" & Counted(a, 5000)\nOn Error Resume Next\n"
+           "k = 4998\nIf a(k) < a(k + 2) Then s = s & \" lt\" Else s = s & \" ge\"\n"
+           "s = s & \" \" & Err.Number: Err.Clear\nFor k = 0 To 2\nIf k = 1 Then a = 5\n"
+           "If a(k) < a(k + 1) Then s = s & \" <\" Else s = s & \" >\"\n"
+           "s = s & Err.Number: Err.Clear\nNext\nShow s\nEnd Sub\nMain"
+        << "1831/0 1831/0 714/0 1831/1 1832/0 9 <01313";
     QTest::newRow("variables compared in place as their types change")
         << "Sub Main()\nv = Array(1, 2.5, 3, CLng(4), \"x\", 6, 7, CInt(7))\ns = \"\"\n"
            "For k = 0 To 6\na = v(k): b = v(k + 1)\n"
