@@ -76,6 +76,13 @@ BuiltinCallExpression::BuiltinCallExpression(SourceLocation location, const Buil
         else if (arguments_.size() == 2 && isTextCut(*builtin_, false))
             cut_ = TextCut::Right;
     }
+    // The arguments of a cut that name variables, found from their slots.
+    if (cut_ != TextCut::None) {
+        for (size_t i = 0; i < arguments_.size() && i < std::size(cutSlots_); ++i) {
+            if (arguments_[i]->variableSlot(cutSlots_[i]))
+                cutVariables_ |= quint8(1u << i);
+        }
+    }
     // The count a cut takes, when written as a whole-number constant (Mid(t, i, 1)).
     if (cut_ == TextCut::Middle || cut_ == TextCut::Left || cut_ == TextCut::Right) {
         const ScriptValue* count = arguments_.back()->constantValue();
@@ -130,13 +137,24 @@ TypedWhole BuiltinCallExpression::wholeNumberTyped(Frame& frame) const {
     return {text.size(), true, true};
 }
 
-bool BuiltinCallExpression::countInPlace(Frame& frame, size_t index, qint64 lowest,
-                                         qint64& count) const {
+// Inlined, as the cut that reads it is.
+Q_ALWAYS_INLINE bool BuiltinCallExpression::countInPlace(Frame& frame, size_t index, qint64 lowest,
+                                                         qint64& count) const {
     if (index + 1 == arguments_.size() && index > 0 && constantCount_ >= 0) {
         count = constantCount_;
         return count >= lowest;
     }
-    const TypedWhole whole = arguments_[index]->wholeNumberTyped(frame);
+    TypedWhole whole;
+    if ((cutVariables_ >> index & 1u) != 0) {
+        // A variable's whole number, as the variable's own node reads it.
+        const ScriptValue* stored = cutSlots_[index].find(frame);
+        if (stored && stored->type() == ScriptType::Integer)
+            whole = {stored->integerValue(), true, false};
+        else if (stored && stored->type() == ScriptType::Long)
+            whole = {stored->longValue(), true, true};
+    } else {
+        whole = arguments_[index]->wholeNumberTyped(frame);
+    }
     if (!whole.found || whole.value < lowest)
         return false;
     count = whole.value;
@@ -185,7 +203,15 @@ bool BuiltinCallExpression::textInPlace(Frame& frame, QStringView& text) const {
         return Expression::textInPlace(frame, text);
     // Reading the numbers changes nothing, so the text found first is still the one to cut.
     QStringView whole;
-    return arguments_.front()->textInPlace(frame, whole) && cutOf(frame, whole, text);
+    if ((cutVariables_ & 1u) != 0) {
+        const ScriptValue* stored = cutSlots_[0].find(frame);
+        if (!stored || !stored->isString())
+            return false;
+        whole = stored->stringValue();
+    } else if (!arguments_.front()->textInPlace(frame, whole)) {
+        return false;
+    }
+    return cutOf(frame, whole, text);
 }
 
 ScriptValue BuiltinCallExpression::cutOfMadeText(Frame& frame) const {

@@ -2154,6 +2154,28 @@ void TestScriptLanguage::procedures_data() {
            "t = \"b\": t = Mid(t, 1, 1): d = t: d = \"x\" & d: t = t\n"
            "Show s & t & d\nEnd Sub\nMain"
         << "123569bxb";
+    // Every comparison with a text constant, the constant on either side, as a condition and
+    // as a value: elements holding texts, the empty text and a number; Null and Empty; numbers
+    // against numeric text constants (the constant is read as a number); a surrogate pair
+    // against a constant of it and against its first unit; cuts and case changes of texts; and
+    // an array, which has no text (Type mismatch).
+    QTest::newRow("comparisons with text constants on either side")
+        << "Sub Main()\nDim w(3)\nw(0) = \"ab\": w(1) = \"\": w(2) = \"m\": w(3) = 7\n"
+           "For i = 0 To 3\nIf w(i) = \"ab\" Then s = s & \"=\" Else s = s & \"#\"\n"
+           "If \"m\" <> w(i) Then s = s & \"!\" Else s = s & \"m\"\n"
+           "If w(i) < \"b\" Then s = s & \"<\"\nIf \"b\" <= w(i) Then s = s & \">\"\nNext\n"
+           "c = Null: v = (\"a\" = c): x = (c <> \"a\")\ne = Empty\nn = 10: k = 1.5\n"
+           "Show s & \" \" & IsNull(v) & IsNull(x) & (\"\" = e) & (e < \"a\") & (\"a\" > e) & "
+           "(n < \"9\") & (\"9\" > n) & (\"10\" = n) & (k = \"1.5\") & (\"1.5\" <> k)\n"
+           "p = ChrW(55357) & ChrW(56832)\n"
+           "Show (p = \"\U0001F600\") & (\"\U0001F600\" = p) & (Left(p, 1) = \"\U0001F600\") & "
+           "(Left(p, 1) = ChrW(55357)) & (p > \"z\") & (\"\U0001F600\" <= p) & "
+           "(Mid(p, 2) < \"\U0001F600\")\nt = \"ohm\"\n"
+           "Show (\"OHM\" = UCase(t)) & (\"ohm\" <> LCase(t)) & (\"OHM\" = UCase(Null)) & "
+           "(t = \"ohm\") & (\"\" = Mid(t, 9)) & (\"hm\" = Right(t, 2)) & (True = \"True\")\n"
+           "Show (\"a\" = Array(1))\nEnd Sub\nMain"
+        << "=!<#!<#m>#!< TrueTrueTrueTrueTrueTrueTrueTrueTrueFalse|"
+           "TrueTrueFalseTrueTrueTrueFalse|TrueFalseTrueTrueTrueTrue|Error 13 at 18";
     // x = x * e, x = x Mod e and x = x \\ e are worked on x in place too; each must give what
     // the operator gives anywhere else.
     QTest::newRow("a variable multiplied or divided in place")
