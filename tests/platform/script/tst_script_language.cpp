@@ -2176,6 +2176,36 @@ void TestScriptLanguage::procedures_data() {
            "Show (\"a\" = Array(1))\nEnd Sub\nMain"
         << "=!<#!<#m>#!< TrueTrueTrueTrueTrueTrueTrueTrueTrueFalse|"
            "TrueTrueFalseTrueTrueTrueFalse|TrueFalseTrueTrueTrueTrue|Error 13 at 18";
+    // Searches and replacements scanned from either end: a find that begins a longer match
+    // ("aab" in "aaab"), starts that cut the search short, a find at the first place, one
+    // longer than the text, the empty find, half of a surrogate pair and the whole pair, the
+    // text comparison, and texts long enough for the library's own search; Replace of
+    // overlapping finds, with the empty text, from a start, and of half a pair. Appends of a
+    // text to itself and of its own parts, and concatenations of a text's parts around it.
+    QTest::newRow("searches, replacements and appends of texts")
+        << "Sub Main()\np = ChrW(55357) & ChrW(56832)\nt = \"aab\" & p & \"aaab\"\n"
+           "Show InStrRev(t, \"aab\") & \" \" & InStrRev(t, \"aab\", 6) & \" \" & "
+           "InStrRev(t, \"aab\", 3) & \" \" & InStrRev(t, \"aab\", 2) & \" \" & "
+           "InStrRev(t, \"a\", 1) & \" \" & InStrRev(t, \"b\", 1) & \" \" & "
+           "InStrRev(t, ChrW(56832)) & \" \" & InStrRev(t, p) & \" \" & InStrRev(t, \"\") & "
+           "\" \" & InStrRev(t, \"\", 4) & \" \" & InStrRev(\"ab\", \"abc\") & \" \" & "
+           "InStrRev(t, \"AAB\", -1, 1) & \" \" & InStrRev(t, \"AAB\")\n"
+           "l = String(600, \"x\") & \"ab\" & String(600, \"y\")\n"
+           "Show InStrRev(l, \"ab\") & \" \" & InStrRev(l, \"xa\") & \" \" & "
+           "InStrRev(l, \"yx\") & \" \" & InStr(l, \"by\") & \" \" & InStr(700, l, \"yy\")\n"
+           "h = Replace(t, ChrW(55357), \"?\")\n"
+           "Show Replace(\"aaa\", \"aa\", \"b\") & \"|\" & Replace(t, \"a\", \"\") & \"|\" & "
+           "Replace(t, \"\", \"x\") & \"|\" & Replace(t, \"AA\", \"c\", 1, -1, 1) & \"|\" & "
+           "Replace(t, p, \"[]\") & \"|\" & Left(h, 4) & AscW(Mid(h, 5, 1)) & \"|\" & "
+           "Len(Replace(l, \"y\", \"zz\")) & \"|\" & Replace(\"abab\", \"b\", \"cc\", 2) & "
+           "\"|\" & Replace(\"abcabc\", \"abc\", \"\")\n"
+           "s = \"ab\"\ns = s & s & Mid(s, 2) & \"c\"\nu = \"xyz\"\nu = Mid(u, 2) & u & Left(u, "
+           "1)\n"
+           "w = \"q\"\nw = w & w & w & p & p\nShow s & \" \" & u & \" \" & w & \" \" & Len(w)\n"
+           "End Sub\nMain"
+        << "7 1 1 0 1 0 5 4 9 4 0 7 0|601 600 0 602 700|"
+           "ba|b\U0001F600b|aab\U0001F600aaab|cb\U0001F600cab|aab[]aaab|aab?56832|1802|ccacc||"
+           "ababbc yzxyzx qqq\U0001F600\U0001F600 7";
     // x = x * e, x = x Mod e and x = x \\ e are worked on x in place too; each must give what
     // the operator gives anywhere else.
     QTest::newRow("a variable multiplied or divided in place")
