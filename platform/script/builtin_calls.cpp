@@ -76,11 +76,21 @@ BuiltinCallExpression::BuiltinCallExpression(SourceLocation location, const Buil
         else if (arguments_.size() == 2 && isTextCut(*builtin_, false))
             cut_ = TextCut::Right;
     }
-    // The arguments of a cut that name variables, found from their slots.
+    // The arguments of a cut that name variables, found from their slots: the text, and each
+    // number written as a variable or a variable plus or minus a whole-number constant (Mid(t,
+    // i), Left(t, p - 1)).
     if (cut_ != TextCut::None) {
-        for (size_t i = 0; i < arguments_.size() && i < std::size(cutSlots_); ++i) {
-            if (arguments_[i]->variableSlot(cutSlots_[i]))
+        if (arguments_.front()->variableSlot(cutSlots_[0]))
+            cutVariables_ = 1u;
+        for (size_t i = 1; i < arguments_.size() && i < std::size(cutSlots_); ++i) {
+            const Expression* variable = nullptr;
+            qint64 offset = 0;
+            if (arguments_[i]->variablePlusConstant(variable, offset) &&
+                variable->variableSlot(cutSlots_[i]) && offset >= -2147483648LL &&
+                offset <= 2147483647LL) {
+                cutOffsets_[i] = qint32(offset);
                 cutVariables_ |= quint8(1u << i);
+            }
         }
     }
     // The count a cut takes, when written as a whole-number constant (Mid(t, i, 1)).
@@ -146,12 +156,15 @@ Q_ALWAYS_INLINE bool BuiltinCallExpression::countInPlace(Frame& frame, size_t in
     }
     TypedWhole whole;
     if ((cutVariables_ >> index & 1u) != 0) {
-        // A variable's whole number, as the variable's own node reads it.
+        // A variable's whole number plus the constant, as the argument's own node works it
+        // (Integer or Long, the sum within the Long range).
         const ScriptValue* stored = cutSlots_[index].find(frame);
-        if (stored && stored->type() == ScriptType::Integer)
-            whole = {stored->integerValue(), true, false};
-        else if (stored && stored->type() == ScriptType::Long)
-            whole = {stored->longValue(), true, true};
+        if (stored &&
+            (stored->type() == ScriptType::Integer || stored->type() == ScriptType::Long)) {
+            const qint64 sum = wholeValue(*stored) + cutOffsets_[index];
+            if (sum >= -2147483648LL && sum <= 2147483647LL)
+                whole = {sum, true, true};
+        }
     } else {
         whole = arguments_[index]->wholeNumberTyped(frame);
     }

@@ -281,8 +281,9 @@ private:
     static constexpr size_t MostTextParts = 32;
     quint32 textParts_ = 0;
     // Bit i: argument i of a cut names a variable, found from cutSlots_[i] without asking the
-    // argument (Mid(t, i, n)).
+    // argument, to which a number adds cutOffsets_[i] (Mid(t, i + 1, n)).
     VariableSlot cutSlots_[3];
+    qint32 cutOffsets_[3] = {};
     quint8 cutVariables_ = 0;
     bool trimLeft_ = false;  // Trim(t) or LTrim(t)
     bool trimRight_ = false; // Trim(t) or RTrim(t)

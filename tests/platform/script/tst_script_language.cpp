@@ -2206,6 +2206,18 @@ void TestScriptLanguage::procedures_data() {
         << "7 1 1 0 1 0 5 4 9 4 0 7 0|601 600 0 602 700|"
            "ba|b\U0001F600b|aab\U0001F600aaab|cb\U0001F600cab|aab[]aaab|aab?56832|1802|ccacc||"
            "ababbc yzxyzx qqq\U0001F600\U0001F600 7";
+    // Cuts at a variable plus or minus a constant: Integer and Long variables, a Double and a
+    // Byte (worked by the call), a sum past the Integer range, starts past the end, empty
+    // counts, a start or a count below the least the call takes (5), and Null (94).
+    QTest::newRow("cuts at a variable and a constant")
+        << "Sub Main()\nt = \"abcdef\": i = 2: j = CLng(3): k = 2.5: b = CByte(2): m = 32767\n"
+           "Show Mid(t, i + 1) & \"|\" & Mid(t, 1 + i, j - 1) & \"|\" & Left(t, j + 1) & \"|\" & "
+           "Right(t, i - 1) & \"|\" & Mid(t, k) & \"|\" & Left(t, b + 1) & \"|\" & "
+           "Mid(t, m + 1) & \"|\" & Len(Mid(t, i + 9)) & \"|\" & Mid(t, j, 0) & \"|\" & "
+           "Left(t, i - 2) & \"|\" & Mid(t, i + j, i + 1)\nOn Error Resume Next\n"
+           "x = Mid(t, i - 2)\nShow Err.Number\nErr.Clear\nx = Left(t, i - 3)\nShow Err.Number\n"
+           "Err.Clear\nn = Null\nx = Mid(t, n + 1)\nShow Err.Number & IsNull(x)\nEnd Sub\nMain"
+        << "cdef|cd|abcd|f|bcdef|abc||0|||ef|5|5|94False";
     // x = x * e, x = x Mod e and x = x \\ e are worked on x in place too; each must give what
     // the operator gives anywhere else.
     QTest::newRow("a variable multiplied or divided in place")
