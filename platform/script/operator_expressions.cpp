@@ -456,6 +456,8 @@ public:
         , constantOnLeft_(constantOnLeft)
         , stored_(!operand_->alwaysEvaluated())
         , cut_(!stored_ && operand_->mayBeTextInPlace())
+        , constantUnits_(reinterpret_cast<const char16_t*>(constant_.constData()))
+        , constantSize_(constant_.size())
         , firstUnit_(constant_.isEmpty() ? 0 : constant_.front().unicode()) {
         if constexpr (op == Operator::Equal || op == Operator::NotEqual)
             call_ = dynamic_cast<const BuiltinCallExpression*>(operand_);
@@ -463,29 +465,26 @@ public:
     }
     bool yieldsTruthValue() const override { return true; }
     bool truth(Frame& frame) const override {
-        if (QStringView text; operandText(frame, text))
+        if (const ScriptValue* value = storedOperand(frame); value && value->isString())
+            return decided(value->stringValue());
+        if (QStringView text; cut_ && operand_->textInPlace(frame, text))
             return decided(text);
         return truthOfOperands(frame);
     }
     ScriptValue evaluate(Frame& frame) const override {
-        if (QStringView text; operandText(frame, text))
+        if (const ScriptValue* value = storedOperand(frame); value && value->isString())
+            return ScriptValue::boolean(decided(value->stringValue()));
+        if (QStringView text; cut_ && operand_->textInPlace(frame, text))
             return ScriptValue::boolean(decided(text));
         return valueOfOperands(frame);
     }
 
 private:
-    // The operand's text where it lies; false, having changed nothing, when it holds something
-    // else or must be evaluated.
-    Q_ALWAYS_INLINE bool operandText(Frame& frame, QStringView& text) const {
-        if (stored_) {
-            const ScriptValue* value =
-                variable_ ? variableSlot_.find(frame) : operand_->inPlace(frame);
-            if (!value || !value->isString())
-                return false;
-            text = value->stringValue();
-            return true;
-        }
-        return cut_ && operand_->textInPlace(frame, text);
+    // Where the operand is stored, when it is read so (a variable, an element); null otherwise.
+    Q_ALWAYS_INLINE const ScriptValue* storedOperand(Frame& frame) const {
+        if (variable_)
+            return variableSlot_.find(frame);
+        return stored_ ? operand_->inPlace(frame) : nullptr;
     }
     Q_ALWAYS_INLINE bool decided(QStringView text) const {
         if constexpr (op == Operator::Equal || op == Operator::NotEqual) {
@@ -497,15 +496,14 @@ private:
         }
     }
     Q_ALWAYS_INLINE bool sameAsConstant(QStringView text) const {
-        const qsizetype size = constant_.size();
+        const qsizetype size = constantSize_;
         if (text.size() != size)
             return false;
-        if (size == 1)
-            return text.front().unicode() == firstUnit_;
         const auto* units = reinterpret_cast<const char16_t*>(text.data());
-        const auto* wanted = reinterpret_cast<const char16_t*>(constant_.constData());
+        if (size == 1)
+            return units[0] == firstUnit_;
         for (qsizetype i = 0; i < size; ++i) {
-            if (units[i] != wanted[i])
+            if (units[i] != constantUnits_[i])
                 return false;
         }
         return true;
@@ -547,6 +545,9 @@ private:
     // text a cut keeps where it lies.
     const bool stored_;
     const bool cut_;
+    // The constant's code units, held here so that comparing reads them at once.
+    const char16_t* const constantUnits_;
+    const qsizetype constantSize_;
     const char16_t firstUnit_;
     // The operand names a variable, found from its slot without asking the operand.
     bool variable_ = false;
