@@ -441,7 +441,8 @@ qsizetype lastPlaceOf(QStringView text, QStringView find, qsizetype from) {
 }
 
 // The first place of `find`, which is not empty, in `text` at or after `from`, by `mode`.
-qsizetype placeOf(QStringView text, QStringView find, qsizetype from, Qt::CaseSensitivity mode) {
+Q_ALWAYS_INLINE qsizetype placeOf(QStringView text, QStringView find, qsizetype from,
+                                  Qt::CaseSensitivity mode) {
     return mode == Qt::CaseSensitive ? placeOf(text, find, from) : text.indexOf(find, from, mode);
 }
 
