@@ -9,6 +9,7 @@
 #include "script_object.h"
 #include "vector_state.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
@@ -93,6 +94,10 @@ BuiltinCallExpression::BuiltinCallExpression(SourceLocation location, const Buil
             }
         }
     }
+    argumentsStored_ =
+        arguments_.size() > 1 && arguments_.size() <= MostStored &&
+        std::all_of(arguments_.begin(), arguments_.end(),
+                    [](const ExpressionPtr& argument) { return !argument->alwaysEvaluated(); });
     // The count a cut takes, when written as a whole-number constant (Mid(t, i, 1)).
     if (cut_ == TextCut::Middle || cut_ == TextCut::Left || cut_ == TextCut::Right) {
         const ScriptValue* count = arguments_.back()->constantValue();
@@ -307,10 +312,20 @@ ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
         const ScriptValue* evaluated = &value;
         return builtin_->function(frame.runtime, BuiltinArguments(&evaluated, 1));
     }
+    // InStr(t, ","), InStrRev(s, " "): arguments that are all variables and constants are
+    // handed over where they are stored, with nothing set up for values made or parts cut.
+    const size_t count = arguments_.size();
+    if (argumentsStored_) {
+        const ScriptValue* stored[MostStored];
+        size_t found = 0;
+        while (found < count && (stored[found] = arguments_[found]->inPlace(frame)) != nullptr)
+            ++found;
+        if (found == count)
+            return builtin_->function(frame.runtime, BuiltinArguments(stored, count));
+    }
     // Each argument is read where it is stored (Len(s), Mid(t, i, 1)) unless a later argument
     // has to be evaluated: that could assign to the variable, so an earlier one is copied
     // first, as the language passes it.
-    const size_t count = arguments_.size();
     size_t firstInPlace = 0;
     for (size_t i = count; i > 0; --i) {
         if (!arguments_[i - 1]->readsInPlace()) {

@@ -285,6 +285,10 @@ private:
     VariableSlot cutSlots_[3];
     qint32 cutOffsets_[3] = {};
     quint8 cutVariables_ = 0;
+    // Every argument may be read where it is stored (a variable, a constant, an element), for
+    // calls of two to `MostStored` arguments.
+    static constexpr size_t MostStored = 4;
+    bool argumentsStored_ = false;
     bool trimLeft_ = false;  // Trim(t) or LTrim(t)
     bool trimRight_ = false; // Trim(t) or RTrim(t)
 };

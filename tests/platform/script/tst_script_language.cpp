@@ -2218,6 +2218,21 @@ void TestScriptLanguage::procedures_data() {
            "x = Mid(t, i - 2)\nShow Err.Number\nErr.Clear\nx = Left(t, i - 3)\nShow Err.Number\n"
            "Err.Clear\nn = Null\nx = Mid(t, n + 1)\nShow Err.Number & IsNull(x)\nEnd Sub\nMain"
         << "cdef|cd|abcd|f|bcdef|abc||0|||ef|5|5|94False";
+    // Built-in calls whose arguments are all variables, constants and elements, handed over
+    // where they are stored: Null, Empty and numbers as texts, starts and comparisons from
+    // variables, calls of four and five arguments, and an element out of its array's bounds,
+    // which the call raises as Subscript out of range (9).
+    QTest::newRow("built-in calls of stored arguments")
+        << "Sub Main()\nDim a(2)\na(0) = \"banana\": a(1) = \"an\": a(2) = 3\n"
+           "t = \"banana\": f = \"an\": n = Null: e = Empty: k = 12321: one = 1: st = 3: cnt = 1\n"
+           "Show InStr(a(0), a(1)) & \" \" & InStr(a(2), a(0), a(1)) & \" \" & InStrRev(t, f) & "
+           "\" \" & IsNull(InStr(t, n)) & \" \" & InStr(t, e) & \" \" & InStr(k, 2) & \" \" & "
+           "InStr(st, t, \"AN\", one) & \" \" & Replace(t, f, a(2)) & \" \" & "
+           "Replace(t, f, \"-\", st, cnt) & \" \" & Replace(t, f, \"-\", st, cnt, one) & \" \" & "
+           "Left(t, st) & \" \" & Right(t, a(2)) & \" \" & Mid(t, st, cnt)\ni = 7\n"
+           "On Error Resume Next\nx = InStr(a(i - 2), f)\nShow Err.Number & \" \" & IsEmpty(x)\n"
+           "End Sub\nMain"
+        << "2 4 4 True 1 2 4 b33a n-a n-a ban ana n|9 True";
     // x = x * e, x = x Mod e and x = x \\ e are worked on x in place too; each must give what
     // the operator gives anywhere else.
     QTest::newRow("a variable multiplied or divided in place")
