@@ -9,6 +9,7 @@
 #include "script_object.h"
 #include "vector_state.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
@@ -76,6 +77,27 @@ BuiltinCallExpression::BuiltinCallExpression(SourceLocation location, const Buil
         else if (arguments_.size() == 2 && isTextCut(*builtin_, false))
             cut_ = TextCut::Right;
     }
+    // The arguments of a cut that name variables, found from their slots: the text, and each
+    // number written as a variable or a variable plus or minus a whole-number constant (Mid(t,
+    // i), Left(t, p - 1)).
+    if (cut_ != TextCut::None) {
+        if (arguments_.front()->variableSlot(cutSlots_[0]))
+            cutVariables_ = 1u;
+        for (size_t i = 1; i < arguments_.size() && i < std::size(cutSlots_); ++i) {
+            const Expression* variable = nullptr;
+            qint64 offset = 0;
+            if (arguments_[i]->variablePlusConstant(variable, offset) &&
+                variable->variableSlot(cutSlots_[i]) && offset >= -2147483648LL &&
+                offset <= 2147483647LL) {
+                cutOffsets_[i] = qint32(offset);
+                cutVariables_ |= quint8(1u << i);
+            }
+        }
+    }
+    argumentsStored_ =
+        arguments_.size() > 1 && arguments_.size() <= MostStored &&
+        std::all_of(arguments_.begin(), arguments_.end(),
+                    [](const ExpressionPtr& argument) { return !argument->alwaysEvaluated(); });
     // The count a cut takes, when written as a whole-number constant (Mid(t, i, 1)).
     if (cut_ == TextCut::Middle || cut_ == TextCut::Left || cut_ == TextCut::Right) {
         const ScriptValue* count = arguments_.back()->constantValue();
@@ -130,13 +152,27 @@ TypedWhole BuiltinCallExpression::wholeNumberTyped(Frame& frame) const {
     return {text.size(), true, true};
 }
 
-bool BuiltinCallExpression::countInPlace(Frame& frame, size_t index, qint64 lowest,
-                                         qint64& count) const {
+// Inlined, as the cut that reads it is.
+Q_ALWAYS_INLINE bool BuiltinCallExpression::countInPlace(Frame& frame, size_t index, qint64 lowest,
+                                                         qint64& count) const {
     if (index + 1 == arguments_.size() && index > 0 && constantCount_ >= 0) {
         count = constantCount_;
         return count >= lowest;
     }
-    const TypedWhole whole = arguments_[index]->wholeNumberTyped(frame);
+    TypedWhole whole;
+    if ((cutVariables_ >> index & 1u) != 0) {
+        // A variable's whole number plus the constant, as the argument's own node works it
+        // (Integer or Long, the sum within the Long range).
+        const ScriptValue* stored = cutSlots_[index].find(frame);
+        if (stored &&
+            (stored->type() == ScriptType::Integer || stored->type() == ScriptType::Long)) {
+            const qint64 sum = wholeValue(*stored) + cutOffsets_[index];
+            if (sum >= -2147483648LL && sum <= 2147483647LL)
+                whole = {sum, true, true};
+        }
+    } else {
+        whole = arguments_[index]->wholeNumberTyped(frame);
+    }
     if (!whole.found || whole.value < lowest)
         return false;
     count = whole.value;
@@ -185,7 +221,15 @@ bool BuiltinCallExpression::textInPlace(Frame& frame, QStringView& text) const {
         return Expression::textInPlace(frame, text);
     // Reading the numbers changes nothing, so the text found first is still the one to cut.
     QStringView whole;
-    return arguments_.front()->textInPlace(frame, whole) && cutOf(frame, whole, text);
+    if ((cutVariables_ & 1u) != 0) {
+        const ScriptValue* stored = cutSlots_[0].find(frame);
+        if (!stored || !stored->isString())
+            return false;
+        whole = stored->stringValue();
+    } else if (!arguments_.front()->textInPlace(frame, whole)) {
+        return false;
+    }
+    return cutOf(frame, whole, text);
 }
 
 ScriptValue BuiltinCallExpression::cutOfMadeText(Frame& frame) const {
@@ -268,10 +312,20 @@ ScriptValue BuiltinCallExpression::evaluate(Frame& frame) const {
         const ScriptValue* evaluated = &value;
         return builtin_->function(frame.runtime, BuiltinArguments(&evaluated, 1));
     }
+    // InStr(t, ","), InStrRev(s, " "): arguments that are all variables and constants are
+    // handed over where they are stored, with nothing set up for values made or parts cut.
+    const size_t count = arguments_.size();
+    if (argumentsStored_) {
+        const ScriptValue* stored[MostStored];
+        size_t found = 0;
+        while (found < count && (stored[found] = arguments_[found]->inPlace(frame)) != nullptr)
+            ++found;
+        if (found == count)
+            return builtin_->function(frame.runtime, BuiltinArguments(stored, count));
+    }
     // Each argument is read where it is stored (Len(s), Mid(t, i, 1)) unless a later argument
     // has to be evaluated: that could assign to the variable, so an earlier one is copied
     // first, as the language passes it.
-    const size_t count = arguments_.size();
     size_t firstInPlace = 0;
     for (size_t i = count; i > 0; --i) {
         if (!arguments_[i - 1]->readsInPlace()) {

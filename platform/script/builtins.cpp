@@ -417,6 +417,35 @@ qsizetype placeOf(QStringView text, QStringView find, qsizetype from) {
     return -1;
 }
 
+// The last place of `find`, which is not empty, in `text` starting at or before `from`, where
+// `find` fits from `from` on; -1 when there is none. Scanned here for short texts, as placeOf.
+qsizetype lastPlaceOf(QStringView text, QStringView find, qsizetype from) {
+    constexpr qsizetype ShortText = 512;
+    if (text.size() > ShortText)
+        return text.lastIndexOf(find, from, Qt::CaseSensitive);
+    Q_ASSERT(from + find.size() <= text.size());
+    const auto* units = reinterpret_cast<const char16_t*>(text.data());
+    const auto* wanted = reinterpret_cast<const char16_t*>(find.data());
+    const qsizetype length = find.size();
+    const char16_t first = wanted[0];
+    for (qsizetype i = from; i >= 0; --i) {
+        if (units[i] != first)
+            continue;
+        qsizetype matched = 1;
+        while (matched < length && units[i + matched] == wanted[matched])
+            ++matched;
+        if (matched == length)
+            return i;
+    }
+    return -1;
+}
+
+// The first place of `find`, which is not empty, in `text` at or after `from`, by `mode`.
+Q_ALWAYS_INLINE qsizetype placeOf(QStringView text, QStringView find, qsizetype from,
+                                  Qt::CaseSensitivity mode) {
+    return mode == Qt::CaseSensitive ? placeOf(text, find, from) : text.indexOf(find, from, mode);
+}
+
 // InStr(text, find) or InStr(start, text, find[, compare]).
 ScriptValue builtinInStr(Runtime&, Arguments a) {
     qint32 start = 1;
@@ -436,9 +465,7 @@ ScriptValue builtinInStr(Runtime&, Arguments a) {
         return ScriptValue::longInteger(0);
     if (find.isEmpty())
         return ScriptValue::longInteger(start);
-    const qsizetype place = mode == Qt::CaseSensitive ? placeOf(text, find, start - 1)
-                                                      : text.indexOf(find, start - 1, mode);
-    return ScriptValue::longInteger(qint32(place + 1));
+    return ScriptValue::longInteger(qint32(placeOf(text, find, start - 1, mode) + 1));
 }
 
 ScriptValue builtinInStrRev(Runtime&, Arguments a) {
@@ -459,7 +486,10 @@ ScriptValue builtinInStrRev(Runtime&, Arguments a) {
         return ScriptValue::longInteger(qint32(last));
     if (find.size() > last)
         return ScriptValue::longInteger(0);
-    return ScriptValue::longInteger(qint32(text.lastIndexOf(find, last - find.size(), mode) + 1));
+    const qsizetype from = last - find.size();
+    const qsizetype place = mode == Qt::CaseSensitive ? lastPlaceOf(text, find, from)
+                                                      : text.lastIndexOf(find, from, mode);
+    return ScriptValue::longInteger(qint32(place + 1));
 }
 
 // Replace(text, find, with[, start[, count[, compare]]]): the text from `start` on, with
@@ -478,7 +508,7 @@ ScriptValue builtinReplace(Runtime& runtime, Arguments a) {
     const QStringView source = a.text(0, convertedSource).mid(start - 1);
     const QStringView find = a.text(1, convertedFind);
     const QStringView with = a.text(2, convertedWith);
-    qsizetype at = find.isEmpty() || count == 0 ? -1 : source.indexOf(find, 0, mode);
+    qsizetype at = find.isEmpty() || count == 0 ? -1 : placeOf(source, find, 0, mode);
     // Nothing to replace: the text from `start` on, the argument's own text when that is all of
     // it.
     if (at < 0) {
@@ -499,7 +529,7 @@ ScriptValue builtinReplace(Runtime& runtime, Arguments a) {
         from = at + find.size();
         if (++done == count)
             break;
-        at = source.indexOf(find, from, mode);
+        at = placeOf(source, find, from, mode);
     }
     runtime.checkTextLength(result.size() + (source.size() - from));
     result += source.mid(from);

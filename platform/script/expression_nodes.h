@@ -294,6 +294,15 @@ private:
     // `MostTextParts` arguments.
     static constexpr size_t MostTextParts = 32;
     quint32 textParts_ = 0;
+    // Bit i: argument i of a cut names a variable, found from cutSlots_[i] without asking the
+    // argument, to which a number adds cutOffsets_[i] (Mid(t, i + 1, n)).
+    VariableSlot cutSlots_[3];
+    qint32 cutOffsets_[3] = {};
+    quint8 cutVariables_ = 0;
+    // Every argument may be read where it is stored (a variable, a constant, an element), for
+    // calls of two to `MostStored` arguments.
+    static constexpr size_t MostStored = 4;
+    bool argumentsStored_ = false;
     bool trimLeft_ = false;  // Trim(t) or LTrim(t)
     bool trimRight_ = false; // Trim(t) or RTrim(t)
 };

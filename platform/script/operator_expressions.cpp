@@ -170,13 +170,6 @@ public:
             rightLong_ = constant->type() == ScriptType::Long;
             rightValue_ = wholeValue(*constant);
         }
-        if (const ScriptValue* constant = right_->constantValue();
-            constant && constant->isString() && isComparison(op))
-            rightText_ = &constant->stringValue();
-        leftText_ = rightText_ && left_->mayBeTextInPlace();
-        leftStoredText_ = leftText_ && !left_->alwaysEvaluated();
-        if (rightText_ && (op == Operator::Equal || op == Operator::NotEqual))
-            leftCall_ = dynamic_cast<const BuiltinCallExpression*>(left_.get());
         // Both operands may be whole numbers had without evaluating: read where they are
         // stored, or worked from such (whole-number arithmetic, the length of a text). A
         // variable beside a whole-number constant is compared by the step before.
@@ -348,21 +341,6 @@ public:
                 // comparison says when to try again.
                 tryCompared_ = false;
             }
-            // c = "a" or Mid(t, i, 1) = "a", as a scan tests a character: the text compared
-            // where it lies.
-            if (rightText_) {
-                // A variable's text read where it is stored, a cut of a text where it lies.
-                if (leftStoredText_) {
-                    if (const ScriptValue* left = left_->inPlace(frame); left && left->isString())
-                        return comparedTexts<op>(left->stringValue(), *rightText_);
-                } else if (QStringView left; leftText_ && left_->textInPlace(frame, left)) {
-                    return comparedTexts<op>(left, *rightText_);
-                }
-                // UCase(t) = "OHM", as a typed answer is checked: compared letter by letter.
-                if (bool same = false;
-                    leftCall_ && leftCall_->caseChangedEquals(frame, *rightText_, same))
-                    return op == Operator::Equal ? same : !same;
-            }
             // Len(w) > longest, c * c = square: two whole numbers as above, one of them worked
             // from such numbers.
             if (wholeWorked_ && tryCompared_) {
@@ -501,15 +479,6 @@ private:
     bool rightWhole_ = false;
     bool rightLong_ = false;
     qint64 rightValue_ = 0;
-    // The right operand of = or <> is a text constant: a text on the left is compared with it
-    // directly.
-    const QString* rightText_ = nullptr;
-    // The left operand, when it is a built-in's call compared with a text constant.
-    const BuiltinCallExpression* leftCall_ = nullptr;
-    // The right operand is a text constant and the left one may be a text read in place, and
-    // whether it is one read where it is stored (a variable, an element) rather than cut.
-    bool leftText_ = false;
-    bool leftStoredText_ = false;
     // A comparison of two operands that may both be whole numbers had without evaluating:
     // both read in place, or one worked from such; and whether they were when last compared.
     bool bothStored_ = false;
@@ -527,6 +496,167 @@ private:
     mutable bool tryNumbers_ = false;
     mutable bool tryWhole_ = nested;
 };
+
+// A comparison of an operand with a text constant on either side (c = "a", Mid(t, i, 1) <> " ",
+// words(j) <= "m", UCase(answer) = "OHM"), as scans, tests and typed answers are written. A text
+// the operand has where it lies (a variable, an element, a part a cut keeps) is compared with the
+// constant's code units in place, its length first for = and <>, so that no value is made; a
+// one-character constant is one code unit. Any other operand (a number, Null, Empty, one that must
+// be evaluated) is compared by the general rules.
+template <Operator op>
+class TextConstantComparison final : public BinaryExpression {
+    static_assert(isComparison(op));
+
+public:
+    TextConstantComparison(SourceLocation location, ExpressionPtr left, ExpressionPtr right,
+                           bool leftLiteral, bool rightLiteral, bool constantOnLeft)
+        : BinaryExpression(location, op, std::move(left), std::move(right), leftLiteral,
+                           rightLiteral)
+        , operand_(constantOnLeft ? right_.get() : left_.get())
+        , constant_((constantOnLeft ? left_ : right_)->constantValue()->stringValue())
+        , constantOnLeft_(constantOnLeft)
+        , stored_(!operand_->alwaysEvaluated())
+        , cut_(!stored_ && operand_->mayBeTextInPlace())
+        , constantUnits_(reinterpret_cast<const char16_t*>(constant_.constData()))
+        , constantSize_(constant_.size())
+        , firstUnit_(constant_.isEmpty() ? 0 : constant_.front().unicode()) {
+        if constexpr (op == Operator::Equal || op == Operator::NotEqual)
+            call_ = dynamic_cast<const BuiltinCallExpression*>(operand_);
+        variable_ = operand_->variableSlot(variableSlot_);
+    }
+    bool yieldsTruthValue() const override { return true; }
+    bool truth(Frame& frame) const override {
+        if (const ScriptValue* value = storedOperand(frame); value && value->isString())
+            return decided(value->stringValue());
+        if (QStringView text; cut_ && operand_->textInPlace(frame, text))
+            return decided(text);
+        return truthOfOperands(frame);
+    }
+    ScriptValue evaluate(Frame& frame) const override {
+        if (const ScriptValue* value = storedOperand(frame); value && value->isString())
+            return ScriptValue::boolean(decided(value->stringValue()));
+        if (QStringView text; cut_ && operand_->textInPlace(frame, text))
+            return ScriptValue::boolean(decided(text));
+        return valueOfOperands(frame);
+    }
+
+private:
+    // Where the operand is stored, when it is read so (a variable, an element); null otherwise.
+    Q_ALWAYS_INLINE const ScriptValue* storedOperand(Frame& frame) const {
+        if (variable_)
+            return variableSlot_.find(frame);
+        return stored_ ? operand_->inPlace(frame) : nullptr;
+    }
+    Q_ALWAYS_INLINE bool decided(QStringView text) const {
+        if constexpr (op == Operator::Equal || op == Operator::NotEqual) {
+            return (op == Operator::Equal) == sameAsConstant(text);
+        } else {
+            const int order =
+                constantOnLeft_ ? textOrder(constant_, text) : textOrder(text, constant_);
+            return compared<op>(qint64(order), qint64(0));
+        }
+    }
+    Q_ALWAYS_INLINE bool sameAsConstant(QStringView text) const {
+        const qsizetype size = constantSize_;
+        if (text.size() != size)
+            return false;
+        const auto* units = reinterpret_cast<const char16_t*>(text.data());
+        if (size == 1)
+            return units[0] == firstUnit_;
+        for (qsizetype i = 0; i < size; ++i) {
+            if (units[i] != constantUnits_[i])
+                return false;
+        }
+        return true;
+    }
+    // UCase(t) = "OHM", as a typed answer is checked: compared letter by letter, without making
+    // the changed text; false when the call must decide.
+    bool caseChangedTruth(Frame& frame, bool& result) const {
+        bool same = false;
+        if (!call_ || !call_->caseChangedEquals(frame, constant_, same))
+            return false;
+        result = (op == Operator::Equal) == same;
+        return true;
+    }
+    Q_NEVER_INLINE bool truthOfOperands(Frame& frame) const {
+        if (bool result = false; caseChangedTruth(frame, result))
+            return result;
+        return withOperands(frame, [&](const ScriptValue& left, const ScriptValue& right) {
+            bool result = false;
+            if (quickComparison<op>(left, right, result))
+                return result;
+            return truthOf(general(frame, left, right));
+        });
+    }
+    Q_NEVER_INLINE ScriptValue valueOfOperands(Frame& frame) const {
+        if (bool result = false; caseChangedTruth(frame, result))
+            return ScriptValue::boolean(result);
+        return withOperands(frame, [&](const ScriptValue& left, const ScriptValue& right) {
+            bool result = false;
+            if (quickComparison<op>(left, right, result))
+                return ScriptValue::boolean(result);
+            return general(frame, left, right);
+        });
+    }
+
+    const Expression* const operand_;
+    const QString& constant_;
+    const bool constantOnLeft_;
+    // The operand is read where it is stored (a variable, an element), or it may be a part of a
+    // text a cut keeps where it lies.
+    const bool stored_;
+    const bool cut_;
+    // The constant's code units, held here so that comparing reads them at once.
+    const char16_t* const constantUnits_;
+    const qsizetype constantSize_;
+    const char16_t firstUnit_;
+    // The operand names a variable, found from its slot without asking the operand.
+    bool variable_ = false;
+    VariableSlot variableSlot_;
+    // The operand, when it is a built-in's call compared for sameness: UCase(t) or LCase(t).
+    const BuiltinCallExpression* call_ = nullptr;
+};
+
+template <Operator op>
+ExpressionPtr textConstantComparison(SourceLocation location, ExpressionPtr left,
+                                     ExpressionPtr right, bool leftLiteral, bool rightLiteral,
+                                     bool constantOnLeft) {
+    return std::make_unique<TextConstantComparison<op>>(location, std::move(left), std::move(right),
+                                                        leftLiteral, rightLiteral, constantOnLeft);
+}
+
+// The comparison `op` of two operands, one of them a text constant, as its own node; null when
+// neither is one, or for any other operator.
+ExpressionPtr comparisonWithText(SourceLocation location, Operator op, ExpressionPtr& left,
+                                 ExpressionPtr& right, bool leftLiteral, bool rightLiteral) {
+    const auto isText = [](const Expression& operand) {
+        const ScriptValue* constant = operand.constantValue();
+        return constant && constant->isString();
+    };
+    const bool constantOnLeft = !isText(*right) && isText(*left);
+    if (!constantOnLeft && !isText(*right))
+        return nullptr;
+    auto make = [&]<Operator which>() {
+        return textConstantComparison<which>(location, std::move(left), std::move(right),
+                                             leftLiteral, rightLiteral, constantOnLeft);
+    };
+    switch (op) {
+    case Operator::Equal:
+        return make.template operator()<Operator::Equal>();
+    case Operator::NotEqual:
+        return make.template operator()<Operator::NotEqual>();
+    case Operator::Less:
+        return make.template operator()<Operator::Less>();
+    case Operator::Greater:
+        return make.template operator()<Operator::Greater>();
+    case Operator::LessEqual:
+        return make.template operator()<Operator::LessEqual>();
+    case Operator::GreaterEqual:
+        return make.template operator()<Operator::GreaterEqual>();
+    default:
+        return nullptr;
+    }
+}
 
 // And or Or of operands that are always True, False or Null (comparisons, or And and Or of
 // them), a run of the same operator gathered into one node. The language works out every
@@ -735,6 +865,11 @@ ExpressionPtr makeBinaryExpression(SourceLocation location, Operator op, Express
                                    ExpressionPtr right, bool leftLiteral, bool rightLiteral) {
     auto l = std::move(left);
     auto r = std::move(right);
+    if (isComparison(op)) {
+        if (ExpressionPtr compared =
+                comparisonWithText(location, op, l, r, leftLiteral, rightLiteral))
+            return compared;
+    }
     switch (op) {
     case Operator::Add:
         return quick<Operator::Add>(location, std::move(l), std::move(r), leftLiteral,

@@ -7,6 +7,7 @@
 #include "script_error.h"
 
 #include <QVarLengthArray>
+#include <cstring>
 #include <iterator>
 
 namespace vb::script {
@@ -17,10 +18,32 @@ namespace {
 constexpr qsizetype ShortText = 4096;
 
 // Appends `piece` unless the text would grow past `most` characters; its length either way.
+// The pieces of a text are mostly a few characters (a word, a separator, a digit): the text is
+// lengthened and the piece's code units copied here, which costs a fraction of the library's
+// general append. A piece that lies in the text's own storage, which lengthening may move, is
+// appended by the library.
 qsizetype appendWithin(QString& text, QStringView piece, qsizetype most) {
-    if (text.size() + piece.size() <= most)
+    const qsizetype size = piece.size();
+    const qsizetype at = text.size();
+    if (at + size > most || size == 0)
+        return size;
+    const auto* units = reinterpret_cast<const char16_t*>(piece.data());
+    const auto place = quintptr(units);
+    const auto own = quintptr(text.constData());
+    if (place >= own && place <= own + quintptr(text.capacity()) * sizeof(char16_t)) {
         text.append(piece);
-    return piece.size();
+        return size;
+    }
+    text.resize(at + size);
+    auto* out = reinterpret_cast<char16_t*>(text.data()) + at;
+    constexpr qsizetype FewUnits = 16;
+    if (size <= FewUnits) {
+        for (qsizetype i = 0; i < size; ++i)
+            out[i] = units[i];
+    } else {
+        std::memcpy(out, units, size_t(size) * sizeof(char16_t));
+    }
+    return size;
 }
 
 // The decimal digits of a whole number, as concatenation writes them, without making a text.

@@ -2287,6 +2287,85 @@ void TestScriptLanguage::procedures_data() {
            "t = \"b\": t = Mid(t, 1, 1): d = t: d = \"x\" & d: t = t\n"
            "Show s & t & d\nEnd Sub\nMain"
         << "123569bxb";
+    // Every comparison with a text constant, the constant on either side, as a condition and
+    // as a value: elements holding texts, the empty text and a number; Null and Empty; numbers
+    // against numeric text constants (the constant is read as a number); a surrogate pair
+    // against a constant of it and against its first unit; cuts and case changes of texts; and
+    // an array, which has no text (Type mismatch).
+    QTest::newRow("comparisons with text constants on either side")
+        << "Sub Main()\nDim w(3)\nw(0) = \"ab\": w(1) = \"\": w(2) = \"m\": w(3) = 7\n"
+           "For i = 0 To 3\nIf w(i) = \"ab\" Then s = s & \"=\" Else s = s & \"#\"\n"
+           "If \"m\" <> w(i) Then s = s & \"!\" Else s = s & \"m\"\n"
+           "If w(i) < \"b\" Then s = s & \"<\"\nIf \"b\" <= w(i) Then s = s & \">\"\nNext\n"
+           "c = Null: v = (\"a\" = c): x = (c <> \"a\")\ne = Empty\nn = 10: k = 1.5\n"
+           "Show s & \" \" & IsNull(v) & IsNull(x) & (\"\" = e) & (e < \"a\") & (\"a\" > e) & "
+           "(n < \"9\") & (\"9\" > n) & (\"10\" = n) & (k = \"1.5\") & (\"1.5\" <> k)\n"
+           "p = ChrW(55357) & ChrW(56832)\n"
+           "Show (p = \"\U0001F600\") & (\"\U0001F600\" = p) & (Left(p, 1) = \"\U0001F600\") & "
+           "(Left(p, 1) = ChrW(55357)) & (p > \"z\") & (\"\U0001F600\" <= p) & "
+           "(Mid(p, 2) < \"\U0001F600\")\nt = \"ohm\"\n"
+           "Show (\"OHM\" = UCase(t)) & (\"ohm\" <> LCase(t)) & (\"OHM\" = UCase(Null)) & "
+           "(t = \"ohm\") & (\"\" = Mid(t, 9)) & (\"hm\" = Right(t, 2)) & (True = \"True\")\n"
+           "Show (\"a\" = Array(1))\nEnd Sub\nMain"
+        << "=!<#!<#m>#!< TrueTrueTrueTrueTrueTrueTrueTrueTrueFalse|"
+           "TrueTrueFalseTrueTrueTrueFalse|TrueFalseTrueTrueTrueTrue|Error 13 at 18";
+    // Searches and replacements scanned from either end: a find that begins a longer match
+    // ("aab" in "aaab"), starts that cut the search short, a find at the first place, one
+    // longer than the text, the empty find, half of a surrogate pair and the whole pair, the
+    // text comparison, and texts long enough for the library's own search; Replace of
+    // overlapping finds, with the empty text, from a start, and of half a pair. Appends of a
+    // text to itself and of its own parts, and concatenations of a text's parts around it.
+    QTest::newRow("searches, replacements and appends of texts")
+        << "Sub Main()\np = ChrW(55357) & ChrW(56832)\nt = \"aab\" & p & \"aaab\"\n"
+           "Show InStrRev(t, \"aab\") & \" \" & InStrRev(t, \"aab\", 6) & \" \" & "
+           "InStrRev(t, \"aab\", 3) & \" \" & InStrRev(t, \"aab\", 2) & \" \" & "
+           "InStrRev(t, \"a\", 1) & \" \" & InStrRev(t, \"b\", 1) & \" \" & "
+           "InStrRev(t, ChrW(56832)) & \" \" & InStrRev(t, p) & \" \" & InStrRev(t, \"\") & "
+           "\" \" & InStrRev(t, \"\", 4) & \" \" & InStrRev(\"ab\", \"abc\") & \" \" & "
+           "InStrRev(t, \"AAB\", -1, 1) & \" \" & InStrRev(t, \"AAB\")\n"
+           "l = String(600, \"x\") & \"ab\" & String(600, \"y\")\n"
+           "Show InStrRev(l, \"ab\") & \" \" & InStrRev(l, \"xa\") & \" \" & "
+           "InStrRev(l, \"yx\") & \" \" & InStr(l, \"by\") & \" \" & InStr(700, l, \"yy\")\n"
+           "h = Replace(t, ChrW(55357), \"?\")\n"
+           "Show Replace(\"aaa\", \"aa\", \"b\") & \"|\" & Replace(t, \"a\", \"\") & \"|\" & "
+           "Replace(t, \"\", \"x\") & \"|\" & Replace(t, \"AA\", \"c\", 1, -1, 1) & \"|\" & "
+           "Replace(t, p, \"[]\") & \"|\" & Left(h, 4) & AscW(Mid(h, 5, 1)) & \"|\" & "
+           "Len(Replace(l, \"y\", \"zz\")) & \"|\" & Replace(\"abab\", \"b\", \"cc\", 2) & "
+           "\"|\" & Replace(\"abcabc\", \"abc\", \"\")\n"
+           "s = \"ab\"\ns = s & s & Mid(s, 2) & \"c\"\nu = \"xyz\"\nu = Mid(u, 2) & u & Left(u, "
+           "1)\n"
+           "w = \"q\"\nw = w & w & w & p & p\nShow s & \" \" & u & \" \" & w & \" \" & Len(w)\n"
+           "End Sub\nMain"
+        << "7 1 1 0 1 0 5 4 9 4 0 7 0|601 600 0 602 700|"
+           "ba|b\U0001F600b|aab\U0001F600aaab|cb\U0001F600cab|aab[]aaab|aab?56832|1802|ccacc||"
+           "ababbc yzxyzx qqq\U0001F600\U0001F600 7";
+    // Cuts at a variable plus or minus a constant: Integer and Long variables, a Double and a
+    // Byte (worked by the call), a sum past the Integer range, starts past the end, empty
+    // counts, a start or a count below the least the call takes (5), and Null (94).
+    QTest::newRow("cuts at a variable and a constant")
+        << "Sub Main()\nt = \"abcdef\": i = 2: j = CLng(3): k = 2.5: b = CByte(2): m = 32767\n"
+           "Show Mid(t, i + 1) & \"|\" & Mid(t, 1 + i, j - 1) & \"|\" & Left(t, j + 1) & \"|\" & "
+           "Right(t, i - 1) & \"|\" & Mid(t, k) & \"|\" & Left(t, b + 1) & \"|\" & "
+           "Mid(t, m + 1) & \"|\" & Len(Mid(t, i + 9)) & \"|\" & Mid(t, j, 0) & \"|\" & "
+           "Left(t, i - 2) & \"|\" & Mid(t, i + j, i + 1)\nOn Error Resume Next\n"
+           "x = Mid(t, i - 2)\nShow Err.Number\nErr.Clear\nx = Left(t, i - 3)\nShow Err.Number\n"
+           "Err.Clear\nn = Null\nx = Mid(t, n + 1)\nShow Err.Number & IsNull(x)\nEnd Sub\nMain"
+        << "cdef|cd|abcd|f|bcdef|abc||0|||ef|5|5|94False";
+    // Built-in calls whose arguments are all variables, constants and elements, handed over
+    // where they are stored: Null, Empty and numbers as texts, starts and comparisons from
+    // variables, calls of four and five arguments, and an element out of its array's bounds,
+    // which the call raises as Subscript out of range (9).
+    QTest::newRow("built-in calls of stored arguments")
+        << "Sub Main()\nDim a(2)\na(0) = \"banana\": a(1) = \"an\": a(2) = 3\n"
+           "t = \"banana\": f = \"an\": n = Null: e = Empty: k = 12321: one = 1: st = 3: cnt = 1\n"
+           "Show InStr(a(0), a(1)) & \" \" & InStr(a(2), a(0), a(1)) & \" \" & InStrRev(t, f) & "
+           "\" \" & IsNull(InStr(t, n)) & \" \" & InStr(t, e) & \" \" & InStr(k, 2) & \" \" & "
+           "InStr(st, t, \"AN\", one) & \" \" & Replace(t, f, a(2)) & \" \" & "
+           "Replace(t, f, \"-\", st, cnt) & \" \" & Replace(t, f, \"-\", st, cnt, one) & \" \" & "
+           "Left(t, st) & \" \" & Right(t, a(2)) & \" \" & Mid(t, st, cnt)\ni = 7\n"
+           "On Error Resume Next\nx = InStr(a(i - 2), f)\nShow Err.Number & \" \" & IsEmpty(x)\n"
+           "End Sub\nMain"
+        << "2 4 4 True 1 2 4 b33a n-a n-a ban ana n|9 True";
     // x = x * e, x = x Mod e and x = x \\ e are worked on x in place too; each must give what
     // the operator gives anywhere else.
     QTest::newRow("a variable multiplied or divided in place")
