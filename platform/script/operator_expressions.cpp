@@ -515,37 +515,71 @@ public:
         , operand_(constantOnLeft ? right_.get() : left_.get())
         , constant_((constantOnLeft ? left_ : right_)->constantValue()->stringValue())
         , constantOnLeft_(constantOnLeft)
-        , stored_(!operand_->alwaysEvaluated())
-        , cut_(!stored_ && operand_->mayBeTextInPlace())
         , constantUnits_(reinterpret_cast<const char16_t*>(constant_.constData()))
         , constantSize_(constant_.size())
         , firstUnit_(constant_.isEmpty() ? 0 : constant_.front().unicode()) {
-        if constexpr (op == Operator::Equal || op == Operator::NotEqual)
-            call_ = dynamic_cast<const BuiltinCallExpression*>(operand_);
-        variable_ = operand_->variableSlot(variableSlot_);
+        bool upper = false;
+        call_ = dynamic_cast<const BuiltinCallExpression*>(operand_);
+        if (operand_->variableSlot(variableSlot_))
+            reading_ = Reading::Variable;
+        else if (!operand_->alwaysEvaluated())
+            reading_ = Reading::Stored;
+        else if (operand_->mayBeTextInPlace())
+            reading_ = Reading::Cut;
+        else if ((op == Operator::Equal || op == Operator::NotEqual) && call_ &&
+                 call_->caseChangeArgument(upper))
+            reading_ = Reading::CaseChanged;
     }
     bool yieldsTruthValue() const override { return true; }
     bool truth(Frame& frame) const override {
-        if (const ScriptValue* value = storedOperand(frame); value && value->isString())
-            return decided(value->stringValue());
-        if (QStringView text; cut_ && operand_->textInPlace(frame, text))
-            return decided(text);
+        bool result = false;
+        if (decidedInPlace(frame, result))
+            return result;
         return truthOfOperands(frame);
     }
     ScriptValue evaluate(Frame& frame) const override {
-        if (const ScriptValue* value = storedOperand(frame); value && value->isString())
-            return ScriptValue::boolean(decided(value->stringValue()));
-        if (QStringView text; cut_ && operand_->textInPlace(frame, text))
-            return ScriptValue::boolean(decided(text));
+        bool result = false;
+        if (decidedInPlace(frame, result))
+            return ScriptValue::boolean(result);
         return valueOfOperands(frame);
     }
 
 private:
-    // Where the operand is stored, when it is read so (a variable, an element); null otherwise.
-    Q_ALWAYS_INLINE const ScriptValue* storedOperand(Frame& frame) const {
-        if (variable_)
-            return variableSlot_.find(frame);
-        return stored_ ? operand_->inPlace(frame) : nullptr;
+    // How the operand is read without evaluating it, chosen when compiled.
+    enum class Reading : quint8 {
+        Variable,    // a variable, found from its slot
+        Stored,      // read where it is stored (an element)
+        Cut,         // a part of a text a cut keeps where it lies
+        CaseChanged, // UCase(t) or LCase(t), compared letter by letter
+        Evaluated,   // evaluated, by the general rules
+    };
+    // The comparison decided without making a value; false, having changed nothing, when the
+    // operand holds no text where it lies or must be evaluated.
+    Q_ALWAYS_INLINE bool decidedInPlace(Frame& frame, bool& result) const {
+        // A variable first: the most common operand is tested for before any other.
+        const ScriptValue* value = nullptr;
+        if (reading_ == Reading::Variable) {
+            value = variableSlot_.find(frame);
+        } else if (reading_ == Reading::Stored) {
+            value = operand_->inPlace(frame);
+        } else if (reading_ == Reading::Cut) {
+            QStringView text;
+            if (!operand_->textInPlace(frame, text))
+                return false;
+            result = decided(text);
+            return true;
+        } else if (reading_ == Reading::CaseChanged) {
+            // UCase(t) = "OHM", as a typed answer is checked: without making the changed text.
+            bool same = false;
+            if (!call_->caseChangedEquals(frame, constant_, same))
+                return false;
+            result = (op == Operator::Equal) == same;
+            return true;
+        }
+        if (!value || !value->isString())
+            return false;
+        result = decided(value->stringValue());
+        return true;
     }
     Q_ALWAYS_INLINE bool decided(QStringView text) const {
         if constexpr (op == Operator::Equal || op == Operator::NotEqual) {
@@ -569,18 +603,7 @@ private:
         }
         return true;
     }
-    // UCase(t) = "OHM", as a typed answer is checked: compared letter by letter, without making
-    // the changed text; false when the call must decide.
-    bool caseChangedTruth(Frame& frame, bool& result) const {
-        bool same = false;
-        if (!call_ || !call_->caseChangedEquals(frame, constant_, same))
-            return false;
-        result = (op == Operator::Equal) == same;
-        return true;
-    }
     Q_NEVER_INLINE bool truthOfOperands(Frame& frame) const {
-        if (bool result = false; caseChangedTruth(frame, result))
-            return result;
         return withOperands(frame, [&](const ScriptValue& left, const ScriptValue& right) {
             bool result = false;
             if (quickComparison<op>(left, right, result))
@@ -589,8 +612,6 @@ private:
         });
     }
     Q_NEVER_INLINE ScriptValue valueOfOperands(Frame& frame) const {
-        if (bool result = false; caseChangedTruth(frame, result))
-            return ScriptValue::boolean(result);
         return withOperands(frame, [&](const ScriptValue& left, const ScriptValue& right) {
             bool result = false;
             if (quickComparison<op>(left, right, result))
@@ -602,19 +623,13 @@ private:
     const Expression* const operand_;
     const QString& constant_;
     const bool constantOnLeft_;
-    // The operand is read where it is stored (a variable, an element), or it may be a part of a
-    // text a cut keeps where it lies.
-    const bool stored_;
-    const bool cut_;
     // The constant's code units, held here so that comparing reads them at once.
     const char16_t* const constantUnits_;
     const qsizetype constantSize_;
     const char16_t firstUnit_;
-    // The operand names a variable, found from its slot without asking the operand.
-    bool variable_ = false;
-    VariableSlot variableSlot_;
-    // The operand, when it is a built-in's call compared for sameness: UCase(t) or LCase(t).
-    const BuiltinCallExpression* call_ = nullptr;
+    Reading reading_ = Reading::Evaluated;
+    VariableSlot variableSlot_;                   // Reading::Variable
+    const BuiltinCallExpression* call_ = nullptr; // Reading::CaseChanged
 };
 
 template <Operator op>
