@@ -7,10 +7,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <csignal>
+#include <filesystem>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -211,6 +214,21 @@ void noteEndingSignal(int) {
     ++signalsActed;
 }
 
+// Whether the process has a file in the folder open now: the save's new file, named or not,
+// is open from its making to its commit.
+bool fileOpenIn(const std::filesystem::path& folder) {
+    const std::string inFolder = folder.string() + '/';
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry("/proc/self/fd", error), end;
+         !error && entry != end; entry.increment(error)) {
+        std::error_code unreadable;
+        const std::string target = std::filesystem::read_symlink(entry->path(), unreadable);
+        if (!unreadable && target.starts_with(inFolder))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 // A signal that would end the program while a file is saved acts once the save is over: the
@@ -234,14 +252,15 @@ void TestBoundedFile::anEndingSignalActsOnceTheFileIsSaved() {
     QCOMPARE(::sigaction(signal, &noting, &previous), 0);
     saveReturned = false;
     signalsActed = 0;
-    std::atomic<bool> saving{false};
+    // The signal is sent once the new file is open, so that it comes while the file is written
+    // however the threads are scheduled; a save over before the sender saw it sends the signal
+    // late, and the test is skipped.
+    const std::filesystem::path folderPath = QFile::encodeName(folder.path()).toStdString();
     std::thread sender([&] {
-        while (!saving)
+        while (!saveReturned && !fileOpenIn(folderPath))
             std::this_thread::yield();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
         ::kill(::getpid(), signal);
     });
-    saving = true;
     const std::optional<QString> failure = vb::writeWholeFile(path, fresh);
     saveReturned = true;
     sender.join();
@@ -250,7 +269,7 @@ void TestBoundedFile::anEndingSignalActsOnceTheFileIsSaved() {
 
     QCOMPARE(failure, std::nullopt);
     if (!actedBeforeReturn)
-        QSKIP("the signal came after the save: this machine wrote 64 MB within 5 ms");
+        QSKIP("the signal came after the save: the sender was not scheduled while it ran");
     QCOMPARE(sizeWhenActed.load(), static_cast<long long>(fresh.size()));
     QCOMPARE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList{QStringLiteral("program.qbk")});
