@@ -25,6 +25,7 @@ function(korvane_add_subject name)
         PUBLIC ${calculations} korvane_core korvane_drawing korvane_symbols
         PRIVATE korvane_warnings)
     target_link_libraries(korvane_topics PUBLIC ${windows})
+    korvane_compile_for_size(${windows})
     set_property(GLOBAL APPEND PROPERTY KORVANE_WINDOW_LIBRARIES ${windows})
 
     # With Ninja, CMake 3.25 runs the meta-object compiler again only when a header it has

@@ -156,7 +156,7 @@ private:
 
 WebBrowser::WebBrowser(QWidget* parent)
     : Control(parent)
-    , view_(new PageView) {
+    , view_(new PageView(this)) {
     fillWith(view_);
     view_->readyForPage = [this] {
         // Once the paint has gone to the screen.

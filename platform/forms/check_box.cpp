@@ -26,7 +26,7 @@ Qt::CheckState stateOf(int value) {
 
 CheckBox::CheckBox(QWidget* parent)
     : Control(parent)
-    , box_(new QCheckBox) {
+    , box_(new QCheckBox(this)) {
     fillWith(box_);
     setFocusProxy(box_);
     // The user toggles between unchecked and checked; the code may also set greyed.

@@ -19,7 +19,7 @@ constexpr int TextIsReadOnly = 383;
 
 ComboBox::ComboBox(QWidget* parent, StyleValue style)
     : Control(parent)
-    , combo_(new QComboBox)
+    , combo_(new QComboBox(this))
     , style_(style) {
     fillWith(combo_);
     setFocusProxy(combo_);

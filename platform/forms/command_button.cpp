@@ -60,7 +60,7 @@ protected:
 
 CommandButton::CommandButton(QWidget* parent)
     : Control(parent)
-    , button_(new QPushButton) {
+    , button_(new QPushButton(this)) {
     fillWith(button_);
     setFocusProxy(button_);
     connect(button_, &QPushButton::clicked, this,

@@ -39,9 +39,14 @@ private:
 Control::Control(QWidget* parent)
     : QWidget(parent) {}
 
+// The inner widget is made as this control's child: a widget made without a parent is a window
+// until it is given one, and keeps what Qt adds to a window (a few hundred bytes for each of the
+// thousands of controls the windows hold).
 void Control::fillWith(QWidget* inner) {
-    inner->setParent(this);
-    inner->setMinimumSize(0, 0);
+    if (inner->parentWidget() != this)
+        inner->setParent(this);
+    if (inner->minimumSize() != QSize(0, 0))
+        inner->setMinimumSize(0, 0);
     new FillParent(this, inner);
 }
 

@@ -7,7 +7,7 @@ namespace vb {
 
 Frame::Frame(QWidget* parent)
     : Control(parent)
-    , box_(new QGroupBox) {
+    , box_(new QGroupBox(this)) {
     fillWith(box_);
     box_->lower(); // the frame's controls are its siblings, in front of it
 }

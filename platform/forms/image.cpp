@@ -10,7 +10,7 @@ namespace vb {
 
 Image::Image(QWidget* parent)
     : Control(parent)
-    , view_(new QLabel) {
+    , view_(new QLabel(this)) {
     fillWith(view_);
     view_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     view_->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -16,7 +16,7 @@ namespace vb {
 
 Label::Label(QWidget* parent)
     : Control(parent)
-    , text_(new QLabel) {
+    , text_(new QLabel(this)) {
     fillWith(text_);
     text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     text_->setTextFormat(Qt::PlainText);

@@ -19,7 +19,7 @@ namespace {
 
 ListBox::ListBox(QWidget* parent)
     : Control(parent)
-    , list_(new QListWidget) {
+    , list_(new QListWidget(this)) {
     fillWith(list_);
     setFocusProxy(list_);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -67,7 +67,7 @@ private:
 
 OptionButton::OptionButton(QWidget* parent)
     : Control(parent)
-    , button_(new QRadioButton) {
+    , button_(new QRadioButton(this)) {
     fillWith(button_);
     setFocusProxy(button_);
     button_->installEventFilter(new ArrowKeyChoice(*this));

@@ -16,7 +16,7 @@ constexpr int Steps = 1000;
 
 ProgressBar::ProgressBar(QWidget* parent)
     : Control(parent)
-    , bar_(new QProgressBar) {
+    , bar_(new QProgressBar(this)) {
     fillWith(bar_);
     bar_->setRange(0, Steps);
     bar_->setTextVisible(false);

@@ -12,7 +12,7 @@ namespace vb {
 
 Slider::Slider(QWidget* parent)
     : Control(parent)
-    , slider_(new QSlider(Qt::Horizontal)) {
+    , slider_(new QSlider(Qt::Horizontal, this)) {
     fillWith(slider_);
     setFocusProxy(slider_);
     slider_->setRange(0, 10);

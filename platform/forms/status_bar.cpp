@@ -11,7 +11,7 @@ namespace vb {
 
 StatusBar::StatusBar(QWidget* parent)
     : Control(parent) {
-    auto* row = new QWidget;
+    auto* row = new QWidget(this);
     layout_ = new QHBoxLayout(row);
     layout_->setContentsMargins(1, 1, 1, 1);
     layout_->setSpacing(2);
@@ -21,7 +21,7 @@ StatusBar::StatusBar(QWidget* parent)
 }
 
 int StatusBar::AddPanel() {
-    auto* label = new QLabel;
+    auto* label = new QLabel(layout_->parentWidget());
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setFixedWidth(96);
     layout_->insertWidget(layout_->count() - 1, label); // before the closing stretch

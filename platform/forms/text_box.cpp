@@ -124,8 +124,9 @@ QString characterText(int keyAscii) {
 // view are painted, so the numbers cost nothing for a long text.
 class NumberedPlainTextEdit : public QPlainTextEdit {
 public:
-    NumberedPlainTextEdit()
-        : margin_(new Margin(this)) {
+    explicit NumberedPlainTextEdit(QWidget* parent)
+        : QPlainTextEdit(parent)
+        , margin_(new Margin(this)) {
         margin_->hide();
         connect(this, &QPlainTextEdit::blockCountChanged, this, [this] { fitMargin(); });
         connect(this, &QPlainTextEdit::updateRequest, this, [this](const QRect& area, int dy) {
@@ -223,7 +224,7 @@ private:
 TextBox::TextBox(QWidget* parent, Lines lines)
     : Control(parent) {
     if (lines == Lines::Multi) {
-        auto* numbered = new NumberedPlainTextEdit;
+        auto* numbered = new NumberedPlainTextEdit(this);
         numbered->admitsInsertion = [this](const QString& text) { return admitsInsertion(text); };
         multiLine_ = numbered;
         multiLine_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -231,7 +232,7 @@ TextBox::TextBox(QWidget* parent, Lines lines)
         connect(multiLine_, &QPlainTextEdit::textChanged, this,
                 [this] { runEventHandler([this] { Q_EMIT Change(); }); });
     } else {
-        singleLine_ = new QLineEdit;
+        singleLine_ = new QLineEdit(this);
         fillWith(singleLine_);
         connect(singleLine_, &QLineEdit::textChanged, this, [this](const QString& text) {
             if (locked_ && !changeMuted_) {

@@ -11,7 +11,7 @@ namespace vb {
 
 Toolbar::Toolbar(QWidget* parent)
     : Control(parent)
-    , bar_(new QToolBar) {
+    , bar_(new QToolBar(this)) {
     fillWith(bar_);
     bar_->setMovable(false);
     bar_->setFloatable(false);

@@ -48,7 +48,7 @@ void forgetMeasuredSizes(const QTreeWidget& tree) {
 
 TreeView::TreeView(QWidget* parent)
     : Control(parent)
-    , tree_(new QTreeWidget) {
+    , tree_(new QTreeWidget(this)) {
     fillWith(tree_);
     setFocusProxy(tree_);
     tree_->setColumnCount(1);

@@ -12,9 +12,9 @@ namespace vb {
 
 UpDown::UpDown(QWidget* parent)
     : Control(parent)
-    , up_(new QToolButton)
-    , down_(new QToolButton) {
-    auto* arrows = new QWidget;
+    , up_(new QToolButton(this))
+    , down_(new QToolButton(this)) {
+    auto* arrows = new QWidget(this);
     auto* layout = new QVBoxLayout(arrows);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
