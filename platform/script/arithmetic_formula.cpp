@@ -718,16 +718,6 @@ Q_NEVER_INLINE bool ArithmeticFormula::workChecked(Frame& frame, ScriptValue& re
     return true;
 }
 
-void ArithmeticFormula::store(ScriptValue& result, qint64 whole, bool atLeastLong) {
-    if (result.type() >= ScriptType::String) // it holds a text, an object or an array
-        result = atLeastLong ? ScriptValue::longInteger(qint32(whole))
-                             : ScriptValue::integer(qint16(whole));
-    else if (atLeastLong)
-        result.setLong(qint32(whole));
-    else
-        result.setInteger(qint16(whole));
-}
-
 Q_NEVER_INLINE TypedWhole ArithmeticFormula::workWhole(Frame& frame) const {
     if (reals_)
         return {}; // its value is a Double
@@ -738,6 +728,16 @@ Q_NEVER_INLINE TypedWhole ArithmeticFormula::workWhole(Frame& frame) const {
     if (!run<false>(frame, whole, real, isReal, atLeastLong))
         return {};
     return {whole, true, atLeastLong};
+}
+
+void ArithmeticFormula::store(ScriptValue& result, qint64 whole, bool atLeastLong) {
+    if (result.type() >= ScriptType::String) // it holds a text, an object or an array
+        result = atLeastLong ? ScriptValue::longInteger(qint32(whole))
+                             : ScriptValue::integer(qint16(whole));
+    else if (atLeastLong)
+        result.setLong(qint32(whole));
+    else
+        result.setInteger(qint16(whole));
 }
 
 } // namespace vb::script

@@ -39,6 +39,9 @@ public:
     bool onDoubles() const { return reals_; }
     // The value when it is a whole number, as `Expression::wholeNumberTyped` gives it.
     TypedWhole workWhole(Frame& frame) const;
+    // The whole number into `result`, as an Integer or a Long: in place when `result` holds
+    // nothing shared.
+    static void store(ScriptValue& result, qint64 whole, bool atLeastLong);
     // The last step is +, -, *, / or a function, which makes a Double of a Double.
     bool mayGiveDouble() const { return mayGiveDouble_; }
 
@@ -137,8 +140,6 @@ private:
     bool runPlan(Frame& frame, ScriptValue& result) const;
     // `workWithDoubles` by the checked steps, planning anew.
     bool workChecked(Frame& frame, ScriptValue& result) const;
-    // The whole number into `result`, as an Integer or a Long.
-    static void store(ScriptValue& result, qint64 whole, bool atLeastLong);
     // The Double into `result`.
     static void storeReal(ScriptValue& result, double real) {
         if (result.type() >= ScriptType::String) // it holds a text, an object or an array
