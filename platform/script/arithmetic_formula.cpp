@@ -64,8 +64,18 @@ bool ArithmeticFormula::addOperation(Operator op, const Expression& left, const 
     Step step;
     step.op = op;
     reals_ = reals_ || op == Operator::Divide;
+    const auto isWholeConstant = [](const Expression& operand) {
+        const ScriptValue* constant = operand.constantValue();
+        return constant && isWholeType(constant->type());
+    };
+    // + and * give the same whatever the order of their operands, and reading a value changes
+    // nothing: a whole-number constant on the left (2 * k, 1 + x) is taken as on the right,
+    // where it is one step with the operator.
+    if ((op == Operator::Add || op == Operator::Multiply) && isWholeConstant(left) &&
+        !right.constantValue())
+        return addOperation(op, right, left, depth);
     const ScriptValue* constant = right.constantValue();
-    const bool wholeConstant = constant && isWholeType(constant->type());
+    const bool wholeConstant = isWholeConstant(right);
     // A variable with a constant (i * 2) and an operator with a variable on its right
     // (total + x) are one step each.
     const bool leftVariable = wholeConstant && left.variableSlot(step.variable);
@@ -316,6 +326,354 @@ Q_ALWAYS_INLINE bool ArithmeticFormula::run(Frame& frame, qint64& whole, double&
     return true;
 }
 
+namespace {
+
+// A Double operator of a planned step on `a` and `b`, as `run` works it.
+template <Operator op>
+Q_ALWAYS_INLINE bool plannedDouble(double& a, double b) {
+    double value = 0;
+    if constexpr (op == Operator::Add)
+        value = a + b;
+    else if constexpr (op == Operator::Subtract)
+        value = a - b;
+    else if constexpr (op == Operator::Multiply)
+        value = a * b;
+    else {
+        static_assert(op == Operator::Divide);
+        if (b == 0)
+            return false; // division by zero, the tree's to report
+        value = a / b;
+    }
+    if (!std::isfinite(value))
+        return false;
+    a = value;
+    return true;
+}
+
+} // namespace
+
+void ArithmeticFormula::plan(Frame& frame) const {
+    ++plans_;
+    planned_ = false;
+    plan_.clear();
+    bool isDouble[deepest];
+    int top = -1;
+    // Whether a variable or an element holds a Double, as the run just read it; false when it
+    // holds no number the plan takes.
+    const auto typeOf = [](const ScriptValue* value, bool& real) {
+        if (!value)
+            return false;
+        const ScriptType type = value->type();
+        real = type == ScriptType::Double;
+        return real || type == ScriptType::Integer || type == ScriptType::Long;
+    };
+    const auto planRead = [&](const ScriptValue* value, Planned whole, Planned real,
+                              const Step& step) {
+        bool holdsDouble = false;
+        if (!typeOf(value, holdsDouble))
+            return false;
+        isDouble[++top] = holdsDouble;
+        plan_.push_back({.kind = holdsDouble ? real : whole, .step = &step});
+        return true;
+    };
+    for (const Step& step : steps_) {
+        Operand operand = Operand::Last;
+        bool leftVariable = false;
+        bool variableDouble = false;
+        switch (step.kind) {
+        case Kind::Variable:
+            if (!planRead(step.variable.find(frame), Planned::WholeVariable,
+                          Planned::DoubleVariable, step))
+                return;
+            continue;
+        case Kind::Stored:
+            if (!planRead(step.expression->inPlace(frame), Planned::WholeStored,
+                          Planned::DoubleStored, step))
+                return;
+            continue;
+        case Kind::Constant:
+        case Kind::Whole:
+            isDouble[++top] = false;
+            plan_.push_back(
+                {.kind = step.kind == Kind::Constant ? Planned::Constant : Planned::Whole,
+                 .step = &step});
+            continue;
+        case Kind::RealConstant:
+            isDouble[++top] = true;
+            plan_.push_back({.kind = Planned::RealConstant, .step = &step, .real = step.real});
+            continue;
+        case Kind::VariableOperateConstant:
+            if (!typeOf(step.variable.find(frame), variableDouble))
+                return;
+            isDouble[++top] = variableDouble;
+            leftVariable = true;
+            operand = Operand::Constant;
+            break;
+        case Kind::OperateConstant:
+            operand = Operand::Constant;
+            break;
+        case Kind::OperateVariable:
+            if (!typeOf(step.variable.find(frame), variableDouble))
+                return;
+            operand = Operand::Variable;
+            break;
+        case Kind::Operate:
+            break;
+        case Kind::Function:
+            if (step.keepsWhole && !isDouble[top])
+                continue; // Int or Fix of a whole number: the number as it is
+            plan_.push_back(
+                {.kind = Planned::Function, .leftWhole = !isDouble[top], .step = &step});
+            isDouble[top] = true;
+            continue;
+        case Kind::Negate:
+            plan_.push_back({.kind = isDouble[top] ? Planned::NegateDouble : Planned::NegateWhole,
+                             .step = &step});
+            continue;
+        }
+        const bool rightDouble = operand == Operand::Variable ? variableDouble
+                                 : operand == Operand::Last   ? isDouble[top]
+                                                              : false;
+        const int left = operand == Operand::Last ? top - 1 : top;
+        const bool onDoubles = isDouble[left] || rightDouble || step.op == Operator::Divide;
+        Planned kind = Planned::WholeOther;
+        if (onDoubles) {
+            switch (step.op) {
+            case Operator::Add:
+                kind = Planned::DoubleAdd;
+                break;
+            case Operator::Subtract:
+                kind = Planned::DoubleSubtract;
+                break;
+            case Operator::Multiply:
+                kind = Planned::DoubleMultiply;
+                break;
+            case Operator::Divide:
+                kind = Planned::DoubleDivide;
+                break;
+            default:
+                return; // Mod and \ of a Double are the tree's
+            }
+        } else if (step.op == Operator::Add) {
+            kind = Planned::WholeAdd;
+        } else if (step.op == Operator::Subtract) {
+            kind = Planned::WholeSubtract;
+        } else if (step.op == Operator::Multiply) {
+            kind = Planned::WholeMultiply;
+        }
+        plan_.push_back({.kind = Planned(quint8(kind) + quint8(operand)),
+                         .op = step.op,
+                         .leftWhole = !isDouble[left],
+                         .rightWhole = !rightDouble,
+                         .leftVariable = leftVariable,
+                         .step = &step,
+                         .real = double(step.constant)});
+        top = left;
+        isDouble[top] = onDoubles;
+    }
+    planGivesDouble_ = isDouble[0];
+    planned_ = true;
+}
+
+// The values of a planned run: a stack of whole numbers and Doubles, each value where the plan
+// says it is. Each step gives false, having changed nothing outside, for a value of another
+// type than planned or anything the checked steps would leave to the tree.
+struct ArithmeticFormula::PlanRun {
+    // The stack is left unset: each step writes a value before one reads it.
+    PlanRun(Frame& frame, bool anyLong)
+        : frame(frame)
+        , anyLong(anyLong) {}
+    Frame& frame;
+    bool anyLong;
+    int top = -1;
+    qint64 wholes[deepest];
+    double doubles[deepest];
+
+    Q_ALWAYS_INLINE bool readWhole(const ScriptValue* value, qint64& whole) {
+        if (!value)
+            return false;
+        if (value->type() == ScriptType::Integer) {
+            whole = value->integerValue();
+            return true;
+        }
+        if (value->type() != ScriptType::Long)
+            return false;
+        whole = value->longValue();
+        anyLong = true;
+        return true;
+    }
+    Q_ALWAYS_INLINE static bool readDouble(const ScriptValue* value, double& real) {
+        if (!value || value->type() != ScriptType::Double)
+            return false;
+        real = value->doubleValue();
+        return true;
+    }
+    // A whole-number operator; Modulo stands for any other than +, - and *, the step's own.
+    template <Operator op, Operand operand>
+    Q_ALWAYS_INLINE bool whole(const PlannedStep& planned) {
+        const Step& step = *planned.step;
+        qint64 b = 0;
+        if constexpr (operand == Operand::Constant) {
+            if (planned.leftVariable && !readWhole(step.variable.find(frame), wholes[++top]))
+                return false;
+            b = step.constant;
+        } else if constexpr (operand == Operand::Variable) {
+            if (!readWhole(step.variable.find(frame), b))
+                return false;
+        } else {
+            b = wholes[top--];
+        }
+        qint64 value = 0;
+        if constexpr (op == Operator::Modulo) {
+            if (!wholeOperationOf(planned.op, wholes[top], b, value))
+                return false;
+        } else if (!wholeOperation<op>(wholes[top], b, value)) {
+            return false;
+        }
+        // Past the Long range the result is a Double, and what follows of it is the tree's.
+        // Each range is tested by one unsigned comparison.
+        if (quint64(value + 2147483648LL) > 4294967295ULL)
+            return false;
+        anyLong |= quint64(value + 32768) > 65535;
+        wholes[top] = value;
+        return true;
+    }
+    template <Operator op, Operand operand>
+    Q_ALWAYS_INLINE bool real(const PlannedStep& planned) {
+        const Step& step = *planned.step;
+        double b = 0;
+        if constexpr (operand == Operand::Constant) {
+            if (planned.leftVariable) {
+                const ScriptValue* value = step.variable.find(frame);
+                if (qint64 a = 0; planned.leftWhole) {
+                    if (!readWhole(value, a))
+                        return false;
+                    doubles[++top] = double(a);
+                } else if (!readDouble(value, doubles[++top])) {
+                    return false;
+                }
+            } else if (planned.leftWhole) {
+                doubles[top] = double(wholes[top]);
+            }
+            b = planned.real;
+        } else {
+            if constexpr (operand == Operand::Variable) {
+                const ScriptValue* value = step.variable.find(frame);
+                if (qint64 right = 0; planned.rightWhole) {
+                    if (!readWhole(value, right))
+                        return false;
+                    b = double(right);
+                } else if (!readDouble(value, b)) {
+                    return false;
+                }
+            } else {
+                if (planned.rightWhole)
+                    b = double(wholes[top]);
+                else
+                    b = doubles[top];
+                --top;
+            }
+            if (planned.leftWhole)
+                doubles[top] = double(wholes[top]);
+        }
+        return plannedDouble<op>(doubles[top], b);
+    }
+};
+
+// The plan's steps in order; false, having changed nothing, for a value of another type than
+// planned or anything the checked steps would leave to the tree.
+Q_ALWAYS_INLINE bool ArithmeticFormula::runPlan(Frame& frame, ScriptValue& result) const {
+    PlanRun run(frame, longConstant_);
+    for (const PlannedStep& planned : plan_) {
+        const Step& step = *planned.step;
+        switch (planned.kind) {
+        case Planned::WholeVariable:
+            if (!run.readWhole(step.variable.find(frame), run.wholes[++run.top]))
+                return false;
+            break;
+        case Planned::DoubleVariable:
+            if (!PlanRun::readDouble(step.variable.find(frame), run.doubles[++run.top]))
+                return false;
+            break;
+        case Planned::WholeStored:
+            if (!run.readWhole(step.expression->inPlace(frame), run.wholes[++run.top]))
+                return false;
+            break;
+        case Planned::DoubleStored:
+            if (!PlanRun::readDouble(step.expression->inPlace(frame), run.doubles[++run.top]))
+                return false;
+            break;
+        case Planned::Constant:
+            run.wholes[++run.top] = step.constant;
+            break;
+        case Planned::RealConstant:
+            run.doubles[++run.top] = planned.real;
+            break;
+        case Planned::Whole: {
+            const TypedWhole value = step.expression->wholeNumberTyped(frame);
+            run.wholes[++run.top] = value.value;
+            run.anyLong = run.anyLong || value.atLeastLong;
+            if (!value.found)
+                return false;
+            break;
+        }
+#define KORVANE_PLANNED_OPERATOR(kind, work, op)                                                   \
+    case Planned::kind:                                                                            \
+        if (!run.work<Operator::op, Operand::Last>(planned))                                       \
+            return false;                                                                          \
+        break;                                                                                     \
+    case Planned::kind##Constant:                                                                  \
+        if (!run.work<Operator::op, Operand::Constant>(planned))                                   \
+            return false;                                                                          \
+        break;                                                                                     \
+    case Planned::kind##Variable:                                                                  \
+        if (!run.work<Operator::op, Operand::Variable>(planned))                                   \
+            return false;                                                                          \
+        break;
+            KORVANE_PLANNED_OPERATOR(WholeAdd, whole, Add)
+            KORVANE_PLANNED_OPERATOR(WholeSubtract, whole, Subtract)
+            KORVANE_PLANNED_OPERATOR(WholeMultiply, whole, Multiply)
+            KORVANE_PLANNED_OPERATOR(WholeOther, whole, Modulo)
+            KORVANE_PLANNED_OPERATOR(DoubleAdd, real, Add)
+            KORVANE_PLANNED_OPERATOR(DoubleSubtract, real, Subtract)
+            KORVANE_PLANNED_OPERATOR(DoubleMultiply, real, Multiply)
+            KORVANE_PLANNED_OPERATOR(DoubleDivide, real, Divide)
+#undef KORVANE_PLANNED_OPERATOR
+        case Planned::Function: {
+            const int top = run.top;
+            const double x = planned.leftWhole ? double(run.wholes[top]) : run.doubles[top];
+            if (step.nonNegative && x < 0)
+                return false;
+            const double value = step.function(x);
+            if (!std::isfinite(value))
+                return false;
+            run.doubles[top] = value;
+            break;
+        }
+        case Planned::NegateWhole: {
+            qint64& value = run.wholes[run.top];
+            // -(-2147483648) is past the Long range: the tree's, as any such result.
+            if (value == -2147483648LL)
+                return false;
+            value = -value;
+            run.anyLong = run.anyLong || value > 32767; // -(-32768) is a Long
+            break;
+        }
+        case Planned::NegateDouble:
+            run.doubles[run.top] = -run.doubles[run.top];
+            break;
+        default:
+            // Every kind has its case: said, so that the choice takes no range check.
+            Q_UNREACHABLE();
+        }
+    }
+    if (planGivesDouble_)
+        storeReal(result, run.doubles[0]);
+    else
+        store(result, run.wholes[0], run.anyLong);
+    return true;
+}
+
 // Out of line, so that the nodes and statements that hold no formula set up nothing for it.
 Q_NEVER_INLINE bool ArithmeticFormula::work(Frame& frame, ScriptValue& result) const {
     qint64 whole = 0;
@@ -336,27 +694,28 @@ Q_NEVER_INLINE bool ArithmeticFormula::work(Frame& frame, ScriptValue& result) c
 }
 
 Q_NEVER_INLINE bool ArithmeticFormula::workWithDoubles(Frame& frame, ScriptValue& result) const {
+    if (planned_ && runPlan(frame, result))
+        return true;
+    // A value of another type than planned, or a result the checked steps leave to the tree.
+    return workChecked(frame, result);
+}
+
+// Out of line, so that the planned run keeps its registers to itself.
+Q_NEVER_INLINE bool ArithmeticFormula::workChecked(Frame& frame, ScriptValue& result) const {
     qint64 whole = 0;
     double real = 0;
     bool isReal = false;
     bool atLeastLong = false;
     if (!run<true>(frame, whole, real, isReal, atLeastLong))
         return false;
+    // Planned before the result is stored: the result may go to a variable the steps read.
+    if (plans_ < mostPlans)
+        plan(frame);
     if (isReal)
-        result = ScriptValue::real(real);
+        storeReal(result, real);
     else
         store(result, whole, atLeastLong);
     return true;
-}
-
-void ArithmeticFormula::store(ScriptValue& result, qint64 whole, bool atLeastLong) {
-    if (result.type() >= ScriptType::String) // it holds a text, an object or an array
-        result = atLeastLong ? ScriptValue::longInteger(qint32(whole))
-                             : ScriptValue::integer(qint16(whole));
-    else if (atLeastLong)
-        result.setLong(qint32(whole));
-    else
-        result.setInteger(qint16(whole));
 }
 
 Q_NEVER_INLINE TypedWhole ArithmeticFormula::workWhole(Frame& frame) const {
@@ -369,6 +728,16 @@ Q_NEVER_INLINE TypedWhole ArithmeticFormula::workWhole(Frame& frame) const {
     if (!run<false>(frame, whole, real, isReal, atLeastLong))
         return {};
     return {whole, true, atLeastLong};
+}
+
+void ArithmeticFormula::store(ScriptValue& result, qint64 whole, bool atLeastLong) {
+    if (result.type() >= ScriptType::String) // it holds a text, an object or an array
+        result = atLeastLong ? ScriptValue::longInteger(qint32(whole))
+                             : ScriptValue::integer(qint16(whole));
+    else if (atLeastLong)
+        result.setLong(qint32(whole));
+    else
+        result.setInteger(qint16(whole));
 }
 
 } // namespace vb::script

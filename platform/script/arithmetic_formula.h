@@ -4,6 +4,7 @@
 
 #include "frame.h"
 
+#include <bit>
 #include <memory>
 #include <vector>
 
@@ -38,6 +39,9 @@ public:
     bool onDoubles() const { return reals_; }
     // The value when it is a whole number, as `Expression::wholeNumberTyped` gives it.
     TypedWhole workWhole(Frame& frame) const;
+    // The whole number into `result`, as an Integer or a Long: in place when `result` holds
+    // nothing shared.
+    static void store(ScriptValue& result, qint64 whole, bool atLeastLong);
     // The last step is +, -, *, / or a function, which makes a Double of a Double.
     bool mayGiveDouble() const { return mayGiveDouble_; }
 
@@ -71,9 +75,78 @@ private:
             double real;         // RealConstant
         };
     };
+    // A step of the plan: the steps typed by the values the last run met, each value known to
+    // be a whole number or a Double, so that none is asked its type again but a variable's or
+    // an element's as it is read. A value of another type than planned sends the run back to
+    // the checked steps, which plan anew.
+    enum class Planned : quint8 {
+        WholeVariable, // a variable holding an Integer or a Long
+        DoubleVariable,
+        WholeStored, // an element holding an Integer or a Long
+        DoubleStored,
+        Constant,
+        RealConstant,
+        Whole,
+        // The operators, each on the last two values, on the last value and the step's
+        // constant, or on the last value and the step's variable, in that order (see `Operand`).
+        WholeAdd,
+        WholeAddConstant,
+        WholeAddVariable,
+        WholeSubtract,
+        WholeSubtractConstant,
+        WholeSubtractVariable,
+        WholeMultiply,
+        WholeMultiplyConstant,
+        WholeMultiplyVariable,
+        WholeOther, // Mod and integer division
+        WholeOtherConstant,
+        WholeOtherVariable,
+        DoubleAdd,
+        DoubleAddConstant,
+        DoubleAddVariable,
+        DoubleSubtract,
+        DoubleSubtractConstant,
+        DoubleSubtractVariable,
+        DoubleMultiply,
+        DoubleMultiplyConstant,
+        DoubleMultiplyVariable,
+        DoubleDivide,
+        DoubleDivideConstant,
+        DoubleDivideVariable,
+        Function, // of a Double
+        NegateWhole,
+        NegateDouble,
+    };
+    // Where an operator's right operand is.
+    enum class Operand : quint8 { Last, Constant, Variable };
+    struct PlannedStep {
+        Planned kind = Planned::Constant;
+        Operator op = Operator::Add; // WholeOther's
+        // The Double operators: the left or the right operand is a whole number, made a Double.
+        bool leftWhole = false;
+        bool rightWhole = false;
+        // An operator with a constant: its left operand is the step's variable, read first.
+        bool leftVariable = false;
+        const Step* step = nullptr; // its variable, expression, constant or function
+        double real = 0;            // RealConstant's, and the constant of a Double operator
+    };
+    struct PlanRun;
+    // A planned run stops being tried once the types have changed this often.
+    static constexpr int mostPlans = 64;
     static constexpr int deepest = 8;
-    // The whole number into `result`, as an Integer or a Long.
-    static void store(ScriptValue& result, qint64 whole, bool atLeastLong);
+    // Plans the steps by the types of the values they read now, as the last run met them.
+    void plan(Frame& frame) const;
+    // The value into `result` by the plan; false, having changed nothing, when it cannot.
+    bool runPlan(Frame& frame, ScriptValue& result) const;
+    // `workWithDoubles` by the checked steps, planning anew.
+    bool workChecked(Frame& frame, ScriptValue& result) const;
+    // The Double into `result`.
+    static void storeReal(ScriptValue& result, double real) {
+        if (result.type() >= ScriptType::String) // it holds a text, an object or an array
+            result = ScriptValue::real(real);
+        else
+            result.setPlain(ScriptType::Double, std::bit_cast<quint64>(real));
+    }
     template <bool reals>
     bool run(Frame& frame, qint64& whole, double& real, bool& isReal, bool& atLeastLong) const;
     static bool isFormulaOperator(Operator op);
@@ -90,6 +163,11 @@ private:
     bool mayGiveDouble_ = false;
     // `work` has met a Double in a variable, so that it works on Doubles from the start.
     mutable bool metDouble_ = false;
+    // `workWithDoubles` follows the plan while the values' types hold.
+    mutable std::vector<PlannedStep> plan_;
+    mutable bool planned_ = false;
+    mutable bool planGivesDouble_ = false;
+    mutable int plans_ = 0;
 };
 
 } // namespace vb::script

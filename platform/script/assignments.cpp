@@ -479,13 +479,13 @@ Flow AssignStatement::execute(Frame& frame) const {
     // while it gives whole numbers.
     if (tryWhole_) {
         if (const TypedWhole whole = value_->wholeNumberTyped(frame); whole.found) {
-            const ScriptValue value = whole.atLeastLong
-                                          ? ScriptValue::longInteger(qint32(whole.value))
-                                          : ScriptValue::integer(qint16(whole.value));
-            if (ScriptValue* variable = target_->variableInPlace(frame))
-                *variable = value;
-            else
-                target_->assign(frame, value);
+            // A variable takes the number in place, as a formula's result is stored.
+            if (ScriptValue* variable = target_->variableInPlace(frame)) {
+                ArithmeticFormula::store(*variable, whole.value, whole.atLeastLong);
+                return Flow::Next;
+            }
+            target_->assign(frame, whole.atLeastLong ? ScriptValue::longInteger(qint32(whole.value))
+                                                     : ScriptValue::integer(qint16(whole.value)));
             return Flow::Next;
         }
     }

@@ -66,7 +66,8 @@ public:
     // The whole number an element of an array of one dimension holds (an Integer's or a
     // Long's), read where it lies without making its value; false when the index is out of
     // range, the array has other dimensions or the element holds anything else.
-    bool wholeNumberAt(qint64 index, qint64& value) const {
+    // Always inlined: it is the whole of a comparison of two elements but for the reads.
+    Q_ALWAYS_INLINE bool wholeNumberAt(qint64 index, qint64& value) const {
         const quint64 offset = quint64(index - firstLower_);
         if (offset >= quint64(singleLength_))
             return false;
