@@ -553,6 +553,29 @@ void TestScriptLanguage::statements_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("expected");
 
+    // An If comparing a variable with a whole-number constant decides Integers and Longs by the
+    // span of numbers that meet it, and every other value (a Double, a text, Empty, Null, a
+    // Boolean, a Byte, a Currency) by the comparison's general rules.
+    QTest::newRow("If and ElseIf comparing a variable with whole-number constants")
+        << "Function Kind(v)\n"
+           "If v < 2 Then\n"
+           "Kind = \"lt\"\n"
+           "ElseIf v = 2 Then\n"
+           "Kind = \"eq\"\n"
+           "ElseIf v <> 7 Then\n"
+           "Kind = \"ne7\"\n"
+           "Else\n"
+           "Kind = \"else\"\n"
+           "End If\n"
+           "End Function\n"
+           "s = \"\"\n"
+           "For Each v In Array(1, 2, CLng(2), 3, 7, CLng(-40000), CLng(70000), 1.5, 2.5, \"1\", "
+           "\"2\", \"abc\", Empty, Null, True, False, CByte(2), CCur(2))\n"
+           "s = s & Kind(v) & \",\"\n"
+           "Next\n"
+           "Show s\n"
+        << "lt,eq,eq,ne7,else,lt,ne7,lt,ne7,lt,eq,ne7,lt,else,lt,lt,eq,eq,";
+
     QTest::newRow("For with Step") << "For i = 10 To 1 Step -3: Show i: Next"
                                    << "10|7|4|1";
     QTest::newRow("For that never starts") << "For i = 5 To 1: Show i: Next: Show \"end \" & i"
