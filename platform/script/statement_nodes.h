@@ -112,7 +112,7 @@ public:
             if (stored != &variable)
                 variable = *stored;
         } else {
-            variable = value_->evaluate(frame);
+            variable.moveIn(value_->evaluate(frame));
         }
         return Flow::Next;
     }
