@@ -318,9 +318,12 @@ public:
         if constexpr (operands == Operands::BothEvaluated) {
             // Nothing to try first: the two values are made and the operator worked on them
             // here, without a further call.
+            // (Neither operand is arithmetic read in place, so no whole-number path is kept.)
             const ScriptValue left = left_->evaluate(frame);
             const ScriptValue right = right_->evaluate(frame);
-            return operation(frame, left, right);
+            if (ScriptValue result; quickOperation<op>(left, right, result))
+                return result;
+            return general(frame, left, right);
         } else {
             if (rightWhole_) {
                 ScriptValue result;
@@ -381,27 +384,22 @@ public:
 private:
     // The operator on its operands as found or evaluated, past the quick paths above: kept
     // out of line so that those paths set up nothing for the values this one makes.
-    // The operator on its two operands' values.
-    Q_ALWAYS_INLINE ScriptValue operation(Frame& frame, const ScriptValue& left,
-                                          const ScriptValue& right) const {
-        ScriptValue result;
-        if (quickOperation<op>(left, right, result)) {
-            // The whole-number path is tried while the results are whole numbers: once
-            // a variable holds a Double, its every use would only fail that path first.
-            // A Double made by +, - or * may come of a Double variable, which a formula
-            // takes.
-            if constexpr (flattened)
-                tryWhole_ = isWholeType(result.type()) ||
-                            (formula_->mayGiveDouble() && result.type() == ScriptType::Double);
-            else if constexpr (wholeArithmetic && nested)
-                tryWhole_ = isWholeType(result.type());
-            return result;
-        }
-        return general(frame, left, right);
-    }
     Q_NEVER_INLINE ScriptValue evaluateOperands(Frame& frame) const {
         const auto operation = [&](const ScriptValue& left, const ScriptValue& right) {
-            return this->operation(frame, left, right);
+            ScriptValue result;
+            if (quickOperation<op>(left, right, result)) {
+                // The whole-number path is tried while the results are whole numbers: once
+                // a variable holds a Double, its every use would only fail that path first.
+                // A Double made by +, - or * may come of a Double variable, which a formula
+                // takes.
+                if constexpr (flattened)
+                    tryWhole_ = isWholeType(result.type()) ||
+                                (formula_->mayGiveDouble() && result.type() == ScriptType::Double);
+                else if constexpr (wholeArithmetic && nested)
+                    tryWhole_ = isWholeType(result.type());
+                return result;
+            }
+            return general(frame, left, right);
         };
         if constexpr (operands == Operands::BothStored)
             return operation(left_->storedValue(frame), right_->storedValue(frame));
