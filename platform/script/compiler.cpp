@@ -711,9 +711,8 @@ private:
         case StmtKind::If: {
             std::vector<IfStatement::Branch> branches;
             for (const Clause& clause : statement.clauses)
-                branches.push_back({compile(*clause.condition), block(clause.body)});
-            return std::make_unique<IfStatement>(location, std::move(branches),
-                                                 block(statement.elseBody));
+                branches.push_back({Condition(compile(*clause.condition)), block(clause.body)});
+            return makeIfStatement(location, std::move(branches), block(statement.elseBody));
         }
         case StmtKind::For:
             return std::make_unique<ForStatement>(

@@ -138,11 +138,19 @@ ScriptValue ChainExpression::evaluate(Frame& frame) const {
 namespace {
 
 // Where a binary operator finds its operands: both are locals, parameters or constants, whose
-// values are always read where they are stored; the left one is always evaluated (a call, as
-// in Fib(n - 1) + Fib(n - 2), or another operator), so that the right one need not be asked
-// whether evaluating it could change the left one; either may be read in place; or, for a
-// comparison, both are elements of one procedure's own array, read in place as either.
-enum class Operands : quint8 { BothStored, LeftEvaluated, Either, SameArrayElements };
+// values are always read where they are stored; the left one is always evaluated (a call, or
+// another operator), so that the right one need not be asked whether evaluating it could
+// change the left one; both are always evaluated (two calls, as in Fib(n - 1) + Fib(n - 2), or
+// a call and another operator), so that neither is asked where it is stored; either may be read
+// in place; or, for a comparison, both are elements of one procedure's own array, read in place
+// as either.
+enum class Operands : quint8 {
+    BothStored,
+    LeftEvaluated,
+    BothEvaluated,
+    Either,
+    SameArrayElements
+};
 
 // `nested` when the operator is whole-number arithmetic on operands that may be whole numbers
 // read in place, one of them such arithmetic itself: only then is the whole-number path tried.
@@ -307,13 +315,24 @@ public:
                                              : ScriptValue::integer(qint16(whole.value));
             }
         }
-        if (rightWhole_) {
-            ScriptValue result;
-            if (const ScriptValue* left = leftBesideConstant(frame);
-                left && withWholeConstant(*left, result))
+        if constexpr (operands == Operands::BothEvaluated) {
+            // Nothing to try first: the two values are made and the operator worked on them
+            // here, without a further call.
+            // (Neither operand is arithmetic read in place, so no whole-number path is kept.)
+            const ScriptValue left = left_->evaluate(frame);
+            const ScriptValue right = right_->evaluate(frame);
+            if (ScriptValue result; quickOperation<op>(left, right, result))
                 return result;
+            return general(frame, left, right);
+        } else {
+            if (rightWhole_) {
+                ScriptValue result;
+                if (const ScriptValue* left = leftBesideConstant(frame);
+                    left && withWholeConstant(*left, result))
+                    return result;
+            }
+            return evaluateOperands(frame);
         }
-        return evaluateOperands(frame);
     }
     // A comparison as a condition: true or false without making a Boolean value.
     bool truth(Frame& frame) const override {
@@ -416,7 +435,10 @@ private:
         };
         if constexpr (operands == Operands::BothStored)
             return operation(left_->storedValue(frame), right_->storedValue(frame));
-        else
+        else if constexpr (operands == Operands::BothEvaluated) {
+            const ScriptValue left = left_->evaluate(frame); // the left one first
+            return operation(left, right_->evaluate(frame));
+        } else
             return withOperands(frame, operation, operands == Operands::LeftEvaluated);
     }
     // The whole numbers of the two elements of one array (`SameArrayElements`); false, having
@@ -436,7 +458,8 @@ private:
     Q_ALWAYS_INLINE const ScriptValue* leftBesideConstant(Frame& frame) const {
         if constexpr (operands == Operands::BothStored)
             return &left_->storedValue(frame);
-        else if constexpr (operands == Operands::LeftEvaluated)
+        else if constexpr (operands == Operands::LeftEvaluated ||
+                           operands == Operands::BothEvaluated)
             return nullptr;
         else
             return left_->inPlace(frame);
@@ -867,6 +890,9 @@ ExpressionPtr quick(SourceLocation location, ExpressionPtr left, ExpressionPtr r
             return std::make_unique<QuickBinaryExpression<op, Operands::SameArrayElements>>(
                 location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
     }
+    if (left->alwaysEvaluated() && right->alwaysEvaluated())
+        return std::make_unique<QuickBinaryExpression<op, Operands::BothEvaluated>>(
+            location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);
     if (left->alwaysEvaluated())
         return std::make_unique<QuickBinaryExpression<op, Operands::LeftEvaluated>>(
             location, op, std::move(left), std::move(right), leftLiteral, rightLiteral);

@@ -85,6 +85,17 @@ public:
         assignShared(std::move(other));
         return *this;
     }
+    // A move-assignment whose common case, neither value holding anything shared (a number
+    // over a number, as most variables are given), is inlined where it is called.
+    Q_ALWAYS_INLINE void moveIn(ScriptValue&& other) noexcept {
+        if (!holdsShared(type_) && !holdsShared(other.type_)) {
+            bits_ = other.bits_;
+            type_ = other.type_;
+            fixedArray_ = other.fixedArray_;
+            return;
+        }
+        *this = std::move(other);
+    }
     ~ScriptValue() {
         if (holdsShared(type_))
             release();

@@ -112,7 +112,7 @@ public:
             if (stored != &variable)
                 variable = *stored;
         } else {
-            variable = value_->evaluate(frame);
+            variable.moveIn(value_->evaluate(frame));
         }
         return Flow::Next;
     }
@@ -133,22 +133,67 @@ private:
     const ExpressionPtr call_;
 };
 
-class IfStatement final : public Statement {
+// A condition, and how it is decided: where it compares a variable with a whole-number
+// constant (n < 2, k <> 0, i >= 10), a whole number in the variable is tested against the span
+// of numbers that meet the comparison, without a call or a Boolean value; anything else, and
+// any other condition, by the condition itself.
+class Condition {
+public:
+    // Null for a loop with no test, whose condition is never asked.
+    explicit Condition(ExpressionPtr expression);
+    Q_ALWAYS_INLINE bool holds(Frame& frame) const {
+        if (wholeTest_) {
+            if (const ScriptValue* value = testedVariable_.find(frame)) {
+                const ScriptType type = value->type();
+                qint64 whole = 0;
+                if (type == ScriptType::Long)
+                    whole = value->longValue();
+                else if (type == ScriptType::Integer)
+                    whole = value->integerValue();
+                else
+                    return expression_->truth(frame);
+                return (whole >= lowest_ && whole <= highest_) != outsideMeets_;
+            }
+        }
+        return expression_->truth(frame);
+    }
+    // Whether a whole number in a variable decides it (see `holds`).
+    bool testsWholeNumber() const { return wholeTest_; }
+    // The condition asked as it is, for a condition that tests no whole number.
+    Q_ALWAYS_INLINE bool truth(Frame& frame) const { return expression_->truth(frame); }
+
+private:
+    ExpressionPtr expression_;
+    // The numbers from `lowest_` to `highest_` meet the comparison, or, with `outsideMeets_`
+    // (n <> 5), all others do.
+    bool wholeTest_ = false;
+    bool outsideMeets_ = false;
+    VariableSlot testedVariable_;
+    qint64 lowest_ = 0;
+    qint64 highest_ = 0;
+};
+
+// If, ElseIf and Else. Made by `makeIfStatement`, which looks at the conditions once: an If
+// none of whose conditions compares a variable with a whole-number constant asks each condition
+// at once, with nothing tested first.
+class IfStatement : public Statement {
 public:
     struct Branch {
-        ExpressionPtr condition;
+        Condition condition;
         StatementBlock body;
     };
+
+protected:
     IfStatement(SourceLocation location, std::vector<Branch> branches, StatementBlock otherwise)
         : Statement(location)
         , branches_(std::move(branches))
         , otherwise_(std::move(otherwise)) {}
-    Flow execute(Frame& frame) const override;
-
-private:
     const std::vector<Branch> branches_;
     const StatementBlock otherwise_;
 };
+
+StatementPtr makeIfStatement(SourceLocation location, std::vector<IfStatement::Branch> branches,
+                             StatementBlock otherwise);
 
 class ForStatement final : public Statement {
 public:
@@ -195,35 +240,9 @@ public:
 private:
     template <LoopTest test>
     Flow loop(Frame& frame) const;
-    // The truth of the condition: a whole number in the variable of a condition such as
-    // n > 0 is tested against the span of numbers that meet it, anything else by the
-    // condition itself.
-    Q_ALWAYS_INLINE bool holds(Frame& frame) const {
-        if (wholeTest_) {
-            if (const ScriptValue* value = testedVariable_.find(frame)) {
-                const ScriptType type = value->type();
-                qint64 whole = 0;
-                if (type == ScriptType::Long)
-                    whole = value->longValue();
-                else if (type == ScriptType::Integer)
-                    whole = value->integerValue();
-                else
-                    return condition_->truth(frame);
-                return (whole >= lowest_ && whole <= highest_) != outsideMeets_;
-            }
-        }
-        return condition_->truth(frame);
-    }
     const LoopTest test_;
-    const ExpressionPtr condition_;
+    const Condition condition_; // of no expression for a Do with no test
     const StatementBlock body_;
-    // The condition compares a variable with a whole-number constant: the numbers from
-    // `lowest_` to `highest_` meet it, or, with `outsideMeets_` (n <> 5), all others do.
-    bool wholeTest_ = false;
-    VariableSlot testedVariable_;
-    qint64 lowest_ = 0;
-    qint64 highest_ = 0;
-    bool outsideMeets_ = false;
 };
 
 class SelectStatement final : public Statement {

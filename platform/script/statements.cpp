@@ -9,6 +9,7 @@
 #include "script_object.h"
 #include "vector_state.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstddef>
@@ -23,12 +24,36 @@ Flow CallStatement::execute(Frame& frame) const {
     return Flow::Next;
 }
 
-Flow IfStatement::execute(Frame& frame) const {
-    for (const Branch& branch : branches_) {
-        if (branch.condition->truth(frame))
-            return branch.body.run(frame);
+namespace {
+
+template <bool wholeTests>
+class IfStatementOf final : public IfStatement {
+public:
+    IfStatementOf(SourceLocation location, std::vector<Branch> branches, StatementBlock otherwise)
+        : IfStatement(location, std::move(branches), std::move(otherwise)) {}
+    Flow execute(Frame& frame) const override {
+        for (const Branch& branch : branches_) {
+            const bool holds =
+                wholeTests ? branch.condition.holds(frame) : branch.condition.truth(frame);
+            if (holds)
+                return branch.body.run(frame);
+        }
+        return otherwise_.run(frame);
     }
-    return otherwise_.run(frame);
+};
+
+} // namespace
+
+StatementPtr makeIfStatement(SourceLocation location, std::vector<IfStatement::Branch> branches,
+                             StatementBlock otherwise) {
+    const bool wholeTests = std::any_of(branches.begin(), branches.end(), [](const auto& branch) {
+        return branch.condition.testsWholeNumber();
+    });
+    if (wholeTests)
+        return std::make_unique<IfStatementOf<true>>(location, std::move(branches),
+                                                     std::move(otherwise));
+    return std::make_unique<IfStatementOf<false>>(location, std::move(branches),
+                                                  std::move(otherwise));
 }
 
 Flow ForStatement::execute(Frame& frame) const {
@@ -149,16 +174,12 @@ Flow ForEachStatement::execute(Frame& frame) const {
     return Flow::Next;
 }
 
-DoStatement::DoStatement(SourceLocation location, LoopTest test, ExpressionPtr condition,
-                         StatementBlock body)
-    : Statement(location)
-    , test_(test)
-    , condition_(std::move(condition))
-    , body_(std::move(body)) {
+Condition::Condition(ExpressionPtr expression)
+    : expression_(std::move(expression)) {
     constexpr qint64 least = std::numeric_limits<qint64>::min();
     constexpr qint64 most = std::numeric_limits<qint64>::max();
     VariableWithConstant comparison;
-    if (test_ == LoopTest::None || !condition_->variableWithWholeConstant(comparison))
+    if (!expression_ || !expression_->variableWithWholeConstant(comparison))
         return;
     const qint64 constant = comparison.constant; // within the Long range
     switch (comparison.op) {
@@ -190,6 +211,13 @@ DoStatement::DoStatement(SourceLocation location, LoopTest test, ExpressionPtr c
     wholeTest_ = true;
 }
 
+DoStatement::DoStatement(SourceLocation location, LoopTest test, ExpressionPtr condition,
+                         StatementBlock body)
+    : Statement(location)
+    , test_(test)
+    , condition_(std::move(condition))
+    , body_(std::move(body)) {}
+
 template <LoopTest test>
 Flow DoStatement::loop(Frame& frame) const {
     constexpr bool testedBefore = test == LoopTest::WhileBefore || test == LoopTest::UntilBefore;
@@ -199,7 +227,7 @@ Flow DoStatement::loop(Frame& frame) const {
     while (true) {
         frame.runtime.tick();
         if constexpr (testedBefore) {
-            if (holds(frame) != goesOnWhen)
+            if (condition_.holds(frame) != goesOnWhen)
                 break;
         }
         const Flow flow = body_.run(frame);
@@ -208,7 +236,7 @@ Flow DoStatement::loop(Frame& frame) const {
         if (flow != Flow::Next)
             return flow;
         if constexpr (testedAfter) {
-            if (holds(frame) != goesOnWhen)
+            if (condition_.holds(frame) != goesOnWhen)
                 break;
         }
     }

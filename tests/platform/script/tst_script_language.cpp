@@ -553,6 +553,29 @@ void TestScriptLanguage::statements_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("expected");
 
+    // An If comparing a variable with a whole-number constant decides Integers and Longs by the
+    // span of numbers that meet it, and every other value (a Double, a text, Empty, Null, a
+    // Boolean, a Byte, a Currency) by the comparison's general rules.
+    QTest::newRow("If and ElseIf comparing a variable with whole-number constants")
+        << "Function Kind(v)\n"
+           "If v < 2 Then\n"
+           "Kind = \"lt\"\n"
+           "ElseIf v = 2 Then\n"
+           "Kind = \"eq\"\n"
+           "ElseIf v <> 7 Then\n"
+           "Kind = \"ne7\"\n"
+           "Else\n"
+           "Kind = \"else\"\n"
+           "End If\n"
+           "End Function\n"
+           "s = \"\"\n"
+           "For Each v In Array(1, 2, CLng(2), 3, 7, CLng(-40000), CLng(70000), 1.5, 2.5, \"1\", "
+           "\"2\", \"abc\", Empty, Null, True, False, CByte(2), CCur(2))\n"
+           "s = s & Kind(v) & \",\"\n"
+           "Next\n"
+           "Show s\n"
+        << "lt,eq,eq,ne7,else,lt,ne7,lt,ne7,lt,eq,ne7,lt,else,lt,lt,eq,eq,";
+
     QTest::newRow("For with Step") << "For i = 10 To 1 Step -3: Show i: Next"
                                    << "10|7|4|1";
     QTest::newRow("For that never starts") << "For i = 5 To 1: Show i: Next: Show \"end \" & i"
@@ -1744,6 +1767,79 @@ void TestScriptLanguage::statements() {
 void TestScriptLanguage::procedures_data() {
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("expected");
+
+    // Two calls' values added or compared: the left call first, Integer, Long and Double results
+    // at the range edges, texts, Null, Empty, a Boolean, Bytes, a function whose result is never
+    // assigned; an error in either call under On Error Resume Next leaving the variable as it was
+    // (a global and a procedure's own); a result assigned an array (nested by recursion) or an
+    // object, and kept by Exit Function.
+    QTest::newRow("the sum or comparison of two calls' values, and a function's result")
+        << "Dim trail\n"
+           "Function Item(v)\n"
+           "trail = trail & \"[\" & TypeName(v) & \"]\"\n"
+           "Item = v\n"
+           "End Function\n"
+           "Function Never(x)\n"
+           "If x > 100 Then Never = 1\n"
+           "End Function\n"
+           "Function Bad(x)\n"
+           "Bad = 1 / x\n"
+           "End Function\n"
+           "Function Listed(n)\n"
+           "If n < 1 Then\n"
+           "Listed = Array(n)\n"
+           "Else\n"
+           "Listed = Array(n, Listed(n - 1))\n"
+           "End If\n"
+           "End Function\n"
+           "Function Shown(n)\n"
+           "Set Shown = Output\n"
+           "If n = 0 Then Exit Function\n"
+           "Set Shown = Nothing\n"
+           "End Function\n"
+           "Function Kept()\n"
+           "On Error Resume Next\n"
+           "Dim t\n"
+           "t = 9\n"
+           "t = Item(1) + Bad(0)\n"
+           "Kept = Err.Number & \"/\" & t\n"
+           "t = Bad(0) + Item(2)\n"
+           "Kept = Kept & \"/\" & t\n"
+           "End Function\n"
+           "s = \"\"\n"
+           "s = s & (Item(2) + Item(3)) & TypeName(Item(2) + Item(3)) & \",\"\n"
+           "s = s & (Item(32767) + Item(1)) & TypeName(Item(32767) + Item(1)) & \",\"\n"
+           "s = s & (Item(CLng(2147483647)) + Item(1)) & TypeName(Item(CLng(2147483647)) + "
+           "Item(1)) & \",\"\n"
+           "s = s & (Item(1.5) + Item(2)) & \",\" & (Item(\"a\") + Item(\"b\")) & \",\" & "
+           "(Item(\"4\") + Item(1)) & \",\"\n"
+           "s = s & IsNull(Item(Null) + Item(1)) & \",\" & (Item(Empty) + Item(Empty)) & "
+           "TypeName(Item(Empty) + Item(Empty)) & \",\"\n"
+           "s = s & (Item(True) + Item(True)) & \",\" & (Item(CByte(200)) + Item(CByte(100))) & "
+           "TypeName(Item(CByte(200)) + Item(CByte(100))) & \",\"\n"
+           "s = s & (Never(1) + Never(2)) & TypeName(Never(1)) & \",\" & (Never(200) + Never(300)) "
+           "& \",\"\n"
+           "s = s & (Item(5) < Item(6)) & (Item(7) = Item(7)) & (Item(\"x\") > Item(1)) & \",\"\n"
+           "If Item(3) > Item(2) Then s = s & \"gt,\"\n"
+           "On Error Resume Next\n"
+           "t = 9\n"
+           "t = Item(1) + Bad(0)\n"
+           "s = s & Err.Number & \"/\" & t & \",\"\n"
+           "Err.Clear\n"
+           "t = Bad(0) + Item(1)\n"
+           "s = s & Err.Number & \"/\" & t & \",\"\n"
+           "On Error Goto 0\n"
+           "a = Listed(3)\n"
+           "s = s & UBound(a) & a(1)(1)(1)(0) & \",\"\n"
+           "s = s & TypeName(Shown(0)) & TypeName(Shown(1)) & \",\"\n"
+           "s = s & Kept() & \",\"\n"
+           "Show s & trail\n"
+        << "5Integer,32768Long,2147483648Double,3.5,ab,5,True,0Integer,-2,300Integer,0Empty,2,"
+           "TrueTrueTrue,gt,11/9,11/9,10,ObjectNothing,11/9/"
+           "9,[Integer][Integer][Integer][Integer][Integer][Integer][Integer][Integer][Long]["
+           "Integer][Long][Integer][Double][Integer][String][String][String][Integer][Null]["
+           "Integer][Empty][Empty][Empty][Empty][Boolean][Boolean][Byte][Byte][Byte][Byte][Integer]"
+           "[Integer][Integer][Integer][String][Integer][Integer][Integer][Integer][Integer]";
 
     // Whole-number arithmetic of a variable with a constant passed as an argument, worked
     // straight into the parameter: Integer, Long, the edges where an Integer result becomes a
