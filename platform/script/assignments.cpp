@@ -11,6 +11,7 @@
 #include "vector_state.h"
 
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -374,6 +375,70 @@ StatementPtr makeVariableCopyStatement(SourceLocation location, ExpressionPtr& t
     if (!target->namesVariableInPlace() || value->alwaysEvaluated())
         return nullptr;
     return std::make_unique<VariableCopyStatement>(location, std::move(target), std::move(value));
+}
+
+namespace {
+
+// x = -y, where x is a variable found in place and y is read in place: y's Integer, Long or
+// Double is negated straight into x where x holds nothing shared. Any other case (a sign
+// past the type's range, Empty, Null, a text, an array) is worked and assigned by the
+// general rules.
+class NegationStatement final : public TargetAssignment {
+public:
+    NegationStatement(SourceLocation location, ExpressionPtr target, ExpressionPtr value)
+        : TargetAssignment(location, std::move(target), std::move(value))
+        , operand_(static_cast<const UnaryExpression&>(*value_).operand()) {}
+    Flow execute(Frame& frame) const override {
+        if (const ScriptValue* stored = operand_.inPlace(frame)) {
+            if (ScriptValue* variable = target_->variableInPlace(frame);
+                variable && negatedInPlace(*stored, *variable))
+                return Flow::Next;
+        }
+        // A copy even of a variable's value: assigning to the target may change the variable.
+        ScriptValue value = value_->value(frame);
+        store(*target_, frame, std::move(value));
+        return Flow::Next;
+    }
+
+private:
+    // Writes -operand into `variable` (which may be the operand itself); false, having
+    // changed nothing, where the general rules must decide.
+    static bool negatedInPlace(const ScriptValue& operand, ScriptValue& variable) {
+        if (variable.type() >= ScriptType::String) // it holds a text, an object or an array
+            return false;
+        switch (operand.type()) {
+        case ScriptType::Integer:
+            if (operand.integerValue() == -32768) // -(-32768) is a Long
+                return false;
+            variable.setInteger(qint16(-operand.integerValue()));
+            return true;
+        case ScriptType::Long:
+            if (operand.longValue() == std::numeric_limits<qint32>::min()) // a Double
+                return false;
+            variable.setLong(-operand.longValue());
+            return true;
+        case ScriptType::Double:
+            variable.setPlain(ScriptType::Double, std::bit_cast<quint64>(-operand.doubleValue()));
+            return true;
+        default:
+            return false;
+        }
+    }
+
+    const Expression& operand_;
+};
+
+} // namespace
+
+StatementPtr makeNegationStatement(SourceLocation location, ExpressionPtr& target,
+                                   ExpressionPtr& value) {
+    if (!target->namesVariableInPlace())
+        return nullptr;
+    const auto* negation = dynamic_cast<const UnaryExpression*>(value.get());
+    if (!negation || negation->unaryOperator() != Operator::Negate ||
+        negation->operand().alwaysEvaluated())
+        return nullptr;
+    return std::make_unique<NegationStatement>(location, std::move(target), std::move(value));
 }
 
 namespace {

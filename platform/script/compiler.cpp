@@ -668,6 +668,8 @@ private:
                 if (statement.kind == StmtKind::Assign) {
                     if (StatementPtr copy = makeVariableCopyStatement(location, target, value))
                         return copy;
+                    if (StatementPtr negation = makeNegationStatement(location, target, value))
+                        return negation;
                     if (StatementPtr call = makeCallResultStatement(location, target, value))
                         return call;
                 }

@@ -52,6 +52,13 @@ StatementPtr makeRunningTotalStatement(SourceLocation location, ExpressionPtr& t
 StatementPtr makeVariableCopyStatement(SourceLocation location, ExpressionPtr& target,
                                        ExpressionPtr& value);
 
+// x = -y, where x is a variable found in place and y is read in place (a variable, a
+// constant, an element): y's number is negated straight into x while both are found and it
+// stays in its type's range. Null, leaving `target` and `value` as they are, for any other
+// assignment.
+StatementPtr makeNegationStatement(SourceLocation location, ExpressionPtr& target,
+                                   ExpressionPtr& value);
+
 // x = f(a, b), where x is a variable found in place other than the procedure's own and f(a, b)
 // a call of a global name (a Sub or Function, a global array's element, an object's method):
 // the result is moved into the variable without the general assignment's steps. Null, leaving

@@ -1279,6 +1279,49 @@ void TestScriptLanguage::statements_data() {
            "Long32768 Double2147483648 Double-4 Integer2 Null Double-7 Integer3 Integer1 "
            "Long65533 Long32768 Long32768 big below past Integer-3 Long-3| 0Double 13Variant() "
            "13Variant() 115 65 Double0.25 13a Double2.25 61E+308 Double32768 Double2.5";
+    // A variable given the negation of another, as that one changes type: the most negative
+    // Integer (a Long) and Long (a Double), Empty, Null, numeric and other text (13), an array
+    // (13), a Double, an Integer and True, into a variable that first holds an array; a
+    // variable negating itself across the Integer range into a Long and back, the most
+    // negative Long negating itself, and a text variable given a negated Long.
+    QTest::newRow("negated values assigned to variables")
+        << "Function Flip()\n"
+           "On Error Resume Next\n"
+           "Dim a(1)\n"
+           "s = \"\"\n"
+           "x = Array(1, 2)\n"
+           "For i = 1 To 10\n"
+           "Select Case i\n"
+           "Case 1: v = -32768\n"
+           "Case 2: v = CLng(-2147483647) - 1\n"
+           "Case 3: v = Empty\n"
+           "Case 4: v = Null\n"
+           "Case 5: v = \"4\"\n"
+           "Case 6: v = \"a\"\n"
+           "Case 7: v = a\n"
+           "Case 8: v = 2.5\n"
+           "Case 9: v = CInt(7)\n"
+           "Case 10: v = True\n"
+           "End Select\n"
+           "x = -v\n"
+           "s = s & \" \" & Err.Number & TypeName(x) & x\n"
+           "Err.Clear\n"
+           "Next\n"
+           "y = -32767\n"
+           "For k = 1 To 4\n"
+           "y = -y\n"
+           "If k = 2 Then y = y - 1\n"
+           "s = s & \" \" & TypeName(y) & y\n"
+           "Next\n"
+           "z = CLng(-2147483647) - 1: z = -z: s = s & \" \" & TypeName(z) & z\n"
+           "z = 1.5: z = -z: z = -z: s = s & \" \" & TypeName(z) & z\n"
+           "t = \"ab\": t = -y: s = s & \" \" & TypeName(t) & t\n"
+           "Flip = s\n"
+           "End Function\n"
+           "Show Flip()\n"
+        << " 0Long32768 0Double2147483648 0Integer0 0Null 0Double-4 13Double-4 13Double-4 "
+           "0Double-2.5 0Integer-7 0Integer1 Integer32767 Integer-32768 Long32768 Long-32768 "
+           "Double2147483648 Double1.5 Long32768";
     // Formulas worked many times while the types of their variables change under them: a
     // variable turned from an Integer to a Double, a numeric text, Empty, a Long, back to an
     // Integer, and a text (13); a total that starts a Double, becomes an Integer and grows to a
