@@ -9,6 +9,7 @@
 #include <QBarSet>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QFontMetricsF>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPieSeries>
@@ -297,6 +298,57 @@ void addPie(QChart* chart, const ChartModel& model) {
     chart->addSeries(pie);
 }
 
+// The widest of the category labels, and how far the label on the axis's last value reaches
+// past it (half its width: a label stands centred on its value).
+struct CategoryLabelReach {
+    double widest = 0;
+    double pastLastValue = 0;
+};
+
+CategoryLabelReach categoryLabelReach(QCategoryAxis& axis) {
+    const QFontMetricsF metrics(axis.labelsFont());
+    const bool onValues = axis.labelsPosition() == QCategoryAxis::AxisLabelsPositionOnValue;
+    CategoryLabelReach reach;
+    for (const QString& label : axis.categoriesLabels()) {
+        const double width = metrics.horizontalAdvance(label);
+        reach.widest = std::max(reach.widest, width);
+        if (onValues && axis.endValue(label) >= axis.max())
+            reach.pastLastValue = width / 2;
+    }
+    return reach;
+}
+
+// Category labels wider than the room between them would run into each other ("100000000A"
+// beside "200000000A"): then every label stands on end. Standing upright, the last label
+// reaches past the plot's right edge, and the chart's right margin widens so that it is not
+// cut off. Decided again whenever the plot area changes, as the chart is sized or resized.
+void fitCategoryLabels(QChart* chart, QCategoryAxis* axis, int labelEvery) {
+    constexpr double LabelGapPixels = 4;
+    constexpr int OnEnd = -90;
+    const QMargins standardMargins = chart->margins();
+    const auto fit = [chart, axis, labelEvery, standardMargins](const QRectF& plotArea) {
+        const double span = axis->max() - axis->min();
+        if (span <= 0 || plotArea.width() <= 0)
+            return;
+        const double room = plotArea.width() * labelEvery / span;
+        const CategoryLabelReach reach = categoryLabelReach(*axis);
+        const int angle = reach.widest + LabelGapPixels > room ? OnEnd : 0;
+        if (axis->labelsAngle() != angle)
+            axis->setLabelsAngle(angle);
+        QMargins margins = standardMargins;
+        if (angle == 0) {
+            const double extraNow = chart->margins().right() - standardMargins.right();
+            const double besidePlot = chart->rect().right() - plotArea.right() - extraNow;
+            margins.setRight(margins.right() +
+                             std::max(0, static_cast<int>(std::ceil(reach.pastLastValue +
+                                                                    LabelGapPixels - besidePlot))));
+        }
+        if (chart->margins() != margins)
+            chart->setMargins(margins);
+    };
+    QObject::connect(chart, &QChart::plotAreaChanged, axis, fit);
+}
+
 } // namespace
 
 QChart* buildChart(const ChartModel& model) {
@@ -316,6 +368,7 @@ QChart* buildChart(const ChartModel& model) {
         QValueAxis* y = makeValueAxis(model, bars);
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
+        fitCategoryLabels(chart, x, labelSpacing(model));
         if (bars)
             addBars(chart, model, x, y);
         else

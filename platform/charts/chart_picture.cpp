@@ -47,6 +47,8 @@ private:
             scene.addItem(chart); // the scene owns the chart
             chart->setGeometry(QRectF(QPointF(0, 0), QSizeF(size_)));
             chart->layout()->activate();
+            // Laid out, the chart may stand crowded labels on end, which lays it out anew.
+            chart->layout()->activate();
             recording_.emplace();
             QPainter recorder(&*recording_);
             recorder.setRenderHint(QPainter::Antialiasing);

@@ -84,6 +84,8 @@ private Q_SLOTS:
     void titlesAndSeriesColours();
     void categoryLabelSpacing_data();
     void categoryLabelSpacing();
+    void crowdedCategoryLabelsStandOnEnd_data();
+    void crowdedCategoryLabelsStandOnEnd();
     void cellByCell();
     void refusedValues_data();
     void refusedValues();
@@ -264,6 +266,46 @@ void TestChart::categoryLabelSpacing() {
     chart.SetDivisionsPerLabel(divisions);
     chart.SetDivisionsPerTick(divisions);
     QCOMPARE(shownCategoryLabels(chart.chart()).size(), shownLabels);
+}
+
+void TestChart::crowdedCategoryLabelsStandOnEnd_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("unit");
+    QTest::addColumn<int>("angle");
+    QTest::newRow("short labels, narrow chart") << 300 << "A" << 0;
+    QTest::newRow("long labels, narrow chart") << 300 << "0000000A" << -90;
+    QTest::newRow("long labels, wide chart") << 1100 << "0000000A" << 0;
+}
+
+// Labels that would run into each other stand on end; upright, the last one (centred on the
+// axis's end) stays inside the chart rather than being cut off at its edge.
+void TestChart::crowdedCategoryLabelsStandOnEnd() {
+    QFETCH(int, width);
+    QFETCH(QString, unit);
+    QFETCH(int, angle);
+    vb::Chart chart;
+    chart.resize(width, 300);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    vb::ChartTable table;
+    for (int row = 1; row <= 10; ++row)
+        table.append(QVariantList{QVariant(), QString::number(row) + unit, 2.0 * row});
+    chart.SetChartData(table);
+    QCoreApplication::processEvents(); // the new chart
+    QCoreApplication::processEvents(); // its layout, after the labels' angle was decided
+    QChart* shown = chart.findChild<QChartView*>()->chart();
+    auto* axis = qobject_cast<QCategoryAxis*>(shown->axes(Qt::Horizontal).at(0));
+    QVERIFY(axis != nullptr);
+    QCOMPARE(axis->labelsAngle(), angle);
+    if (angle == 0) {
+        const double lastHalf =
+            QFontMetricsF(axis->labelsFont()).horizontalAdvance(QStringLiteral("10") + unit) / 2;
+        QVERIFY2(shown->plotArea().right() + lastHalf <= shown->rect().right(),
+                 qPrintable(QString("%1 + %2 past %3")
+                                .arg(shown->plotArea().right())
+                                .arg(lastHalf)
+                                .arg(shown->rect().right())));
+    }
 }
 
 void TestChart::cellByCell() {
