@@ -4,11 +4,14 @@
 #include "platform/graphics/circle_path.h"
 #include "platform/graphics/text_face.h"
 
+#include <QGlyphRun>
 #include <QGuiApplication>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRawFont>
 #include <QScreen>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -311,6 +314,51 @@ QFont fontForDevice(QFont font, const QPaintDevice* device) {
     return font;
 }
 
+// Whether a dot of the picture's grid covers more than a device pixel and a half, as on a
+// printer's page or a picture stretched well beyond its size.
+bool isMagnified(const QPainter& painter) {
+    constexpr double MagnifiedDevicePixelsPerDot = 1.5;
+    const QTransform transform = painter.combinedTransform();
+    return std::hypot(transform.m11(), transform.m12()) > MagnifiedDevicePixelsPerDot;
+}
+
+// A small text's layout font is fitted to the grid of dots: its letters are widened to whole
+// dots, and their advances with them, some by a good part of a dot. Magnified, as on paper,
+// the fitted shapes give way to the face's own, narrower in some letters than their fitted
+// advances: drawn from the left of each advance they would stand unevenly apart ("Am ps").
+// Each letter's own shape is centred in the room the fitted font gives it, where it stands on
+// the screen; the letters go in one run, so that the page keeps the text as text.
+void drawFittedTextMagnified(QPainter& painter, const QFont& fitted, const QString& text) {
+    QFont unfitted = fitted;
+    unfitted.setHintingPreference(QFont::PreferNoHinting);
+    const QRawFont ownShapes = QRawFont::fromFont(unfitted);
+    QTextLayout layout(text, fitted);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const double end = line.naturalTextWidth();
+    for (QGlyphRun run : layout.glyphRuns()) {
+        const QList<quint32> glyphs = run.glyphIndexes();
+        QList<QPointF> positions = run.positions();
+        const QList<QPointF> ownAdvances = ownShapes.advancesForGlyphIndexes(glyphs);
+        for (qsizetype i = 0; i < positions.size(); ++i) {
+            const double next = i + 1 < positions.size() ? positions[i + 1].x() : end;
+            const double room = next - positions[i].x();
+            positions[i].rx() += (room - ownAdvances.value(i).x()) / 2;
+        }
+        run.setPositions(positions);
+        run.setRawFont(ownShapes);
+        run.setUnderline(false); // drawn once under the whole text, not under each letter
+        painter.drawGlyphRun(QPointF(0, -line.ascent()), run);
+    }
+    if (fitted.underline()) {
+        const QFontMetricsF metrics(unfitted);
+        const double thickness = metrics.lineWidth();
+        painter.fillRect(QRectF(0, metrics.underlinePos() - thickness / 2, end, thickness),
+                         painter.pen().color());
+    }
+}
+
 void renderShape(QPainter& painter, const TextShape& text, const Frame& frame) {
     // The text is drawn in its layout font, scaled from its grid of dots to the painter, so
     // that it takes the room it was measured to take on every device.
@@ -326,9 +374,13 @@ void renderShape(QPainter& painter, const TextShape& text, const Frame& frame) {
     }
     painter.translate(x, baseline);
     painter.scale(scaleX, scaleY);
-    painter.setFont(
-        fontForDevice(layoutFont(text.font, text.dotsPerInch, text.text), painter.device()));
+    const QFont font = layoutFont(text.font, text.dotsPerInch, text.text);
     painter.setPen(toQColor(text.colour));
+    if (font.hintingPreference() == QFont::PreferFullHinting && isMagnified(painter)) {
+        drawFittedTextMagnified(painter, font, text.text);
+        return;
+    }
+    painter.setFont(fontForDevice(font, painter.device()));
     painter.drawText(QPointF(0, 0), text.text);
 }
 

@@ -34,7 +34,8 @@ constexpr double PrinterDotsPerInch = 1440.0; // twips
 // one). Hinting is off, so that the font scaled to any device keeps its proportions, except in
 // a font of a few dots, which is fitted to the grid and spaced a dot apart so that no glyph
 // is lost in or merged with its neighbours; at that size a face whose glyphs blur (the
-// picture's Comic face) is drawn in a plain sans face instead.
+// picture's Comic face) is drawn in a plain sans face instead. Magnified (on paper), where the
+// fitted shapes are lost, each letter of such a font is centred in its fitted room.
 QFont layoutFont(const FontSpec& fontSpec, double dotsPerInch);
 
 // Metrics in dots of that grid.

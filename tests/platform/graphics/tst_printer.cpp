@@ -25,6 +25,8 @@ private Q_SLOTS:
     void killDocLeavesNoDocument();
     void endDocWithoutOutputPrintsNothing();
     void pictureTextKeepsItsWidthAtPrinterResolution();
+    void smallPictureTextKeepsItsLettersEvenlySpacedOnPaper_data();
+    void smallPictureTextKeepsItsLettersEvenlySpacedOnPaper();
     void mixedColoursPrintAsABitmap_data();
     void mixedColoursPrintAsABitmap();
 
@@ -252,6 +254,81 @@ void TestPrinter::pictureTextKeepsItsWidthAtPrinterResolution() {
     QVERIFY2(std::abs(left - expectedLeft) < scale, qPrintable(QString::number(left)));
     QVERIFY2(std::abs(right - expectedRight) < scale,
              qPrintable(QString("%1 against %2").arg(right).arg(expectedRight)));
+}
+
+namespace {
+
+// The runs of inked columns of `page`, left to right, as [first, last] pairs.
+QList<QPair<int, int>> inkedColumnRuns(const QImage& page) {
+    QList<QPair<int, int>> runs;
+    bool inRun = false;
+    for (int x = 0; x < page.width(); ++x) {
+        bool inked = false;
+        for (int y = 0; y < page.height() && !inked; ++y)
+            inked = page.pixelColor(x, y).lightness() < 128;
+        if (inked && !inRun)
+            runs.append({x, x});
+        if (inked)
+            runs.last().second = x;
+        inRun = inked;
+    }
+    return runs;
+}
+
+} // namespace
+
+void TestPrinter::smallPictureTextKeepsItsLettersEvenlySpacedOnPaper_data() {
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("letters");
+    QTest::newRow("bold im") << true << "im";
+    QTest::newRow("bold iw") << true << "iw";
+    QTest::newRow("plain im") << false << "im";
+    QTest::newRow("plain lm") << false << "lm";
+}
+
+// A small text's layout font is fitted to the screen's grid of dots, some letters widened by a
+// good part of a dot more than others. On paper, where the face's own shapes are drawn, two
+// letters taking turns must stand as far from each other on both sides: a letter drawn from
+// the left of its widened room would leave a gap after it wider than the one before it.
+void TestPrinter::smallPictureTextKeepsItsLettersEvenlySpacedOnPaper() {
+    QFETCH(bool, bold);
+    QFETCH(QString, letters);
+    vb::PictureBox picture;
+    picture.resize(300, 40);
+    picture.SetFontName("Comic Sans MS");
+    picture.SetFontSize(9); // twelve dots: below the size at which letters are fitted
+    picture.SetFontBold(bold);
+    picture.SetCurrentX(10);
+    picture.SetCurrentY(5);
+    const QString text = letters.repeated(6);
+    picture.Print(text);
+
+    // 1200 dots to the inch: twelve and a half device pixels to each picture pixel.
+    const double scale = 1200.0 / 96.0;
+    const QSize pageSize(qRound(300 * scale), qRound(40 * scale));
+    QImage page(pageSize, QImage::Format_RGB32);
+    page.setDotsPerMeterX(qRound(1200 / 0.0254));
+    page.setDotsPerMeterY(qRound(1200 / 0.0254));
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        picture.Image().paint(painter, QRectF(QPointF(0, 0), QSizeF(pageSize)));
+    }
+    const QList<QPair<int, int>> runs = inkedColumnRuns(page);
+    QCOMPARE(runs.size(), text.size());
+    double afterFirst = 0;  // the gaps after the first letter of the pair
+    double afterSecond = 0; // and after the second
+    for (int i = 0; i + 1 < runs.size(); ++i)
+        (i % 2 == 0 ? afterFirst : afterSecond) += runs[i + 1].first - runs[i].second;
+    afterFirst /= 6;
+    afterSecond /= 5;
+    // Within a third of a dot of each other.
+    QVERIFY2(std::abs(afterFirst - afterSecond) < scale / 3,
+             qPrintable(QString("%1 device pixels after \"%2\", %3 after \"%4\"")
+                            .arg(afterFirst)
+                            .arg(letters.at(0))
+                            .arg(afterSecond)
+                            .arg(letters.at(1))));
 }
 
 KORVANE_TEST_MAIN(TestPrinter)
