@@ -367,24 +367,31 @@ void ArithmeticFormula::plan(Frame& frame) const {
         real = type == ScriptType::Double;
         return real || type == ScriptType::Integer || type == ScriptType::Long;
     };
+    // The plan's index of the step that put each stack value there by reading a variable and
+    // has not been worked on since, -1 for any other value: an operator on that value reads the
+    // variable itself, one step fewer. Reading a value changes nothing, so it may come later.
+    int readBy[deepest];
     const auto planRead = [&](const ScriptValue* value, Planned whole, Planned real,
                               const Step& step) {
         bool holdsDouble = false;
         if (!typeOf(value, holdsDouble))
             return false;
         isDouble[++top] = holdsDouble;
+        readBy[top] = -1;
         plan_.push_back({.kind = holdsDouble ? real : whole, .step = &step});
         return true;
     };
     for (const Step& step : steps_) {
         Operand operand = Operand::Last;
         bool leftVariable = false;
+        const Step* leftStep = nullptr;
         bool variableDouble = false;
         switch (step.kind) {
         case Kind::Variable:
             if (!planRead(step.variable.find(frame), Planned::WholeVariable,
                           Planned::DoubleVariable, step))
                 return;
+            readBy[top] = int(plan_.size()) - 1;
             continue;
         case Kind::Stored:
             if (!planRead(step.expression->inPlace(frame), Planned::WholeStored,
@@ -394,19 +401,23 @@ void ArithmeticFormula::plan(Frame& frame) const {
         case Kind::Constant:
         case Kind::Whole:
             isDouble[++top] = false;
+            readBy[top] = -1;
             plan_.push_back(
                 {.kind = step.kind == Kind::Constant ? Planned::Constant : Planned::Whole,
                  .step = &step});
             continue;
         case Kind::RealConstant:
             isDouble[++top] = true;
+            readBy[top] = -1;
             plan_.push_back({.kind = Planned::RealConstant, .step = &step, .real = step.real});
             continue;
         case Kind::VariableOperateConstant:
             if (!typeOf(step.variable.find(frame), variableDouble))
                 return;
             isDouble[++top] = variableDouble;
+            readBy[top] = -1;
             leftVariable = true;
+            leftStep = &step;
             operand = Operand::Constant;
             break;
         case Kind::OperateConstant:
@@ -425,16 +436,28 @@ void ArithmeticFormula::plan(Frame& frame) const {
             plan_.push_back(
                 {.kind = Planned::Function, .leftWhole = !isDouble[top], .step = &step});
             isDouble[top] = true;
+            readBy[top] = -1;
             continue;
         case Kind::Negate:
             plan_.push_back({.kind = isDouble[top] ? Planned::NegateDouble : Planned::NegateWhole,
                              .step = &step});
+            readBy[top] = -1;
             continue;
         }
         const bool rightDouble = operand == Operand::Variable ? variableDouble
                                  : operand == Operand::Last   ? isDouble[top]
                                                               : false;
         const int left = operand == Operand::Last ? top - 1 : top;
+        if (!leftVariable && readBy[left] >= 0) {
+            // The left operand's read moves into this step. The values read after it were
+            // planned after it, so only the right operand's index moves with the erased step.
+            const int read = readBy[left];
+            leftStep = plan_[size_t(read)].step;
+            leftVariable = true;
+            plan_.erase(plan_.begin() + read);
+            if (operand == Operand::Last && readBy[top] > read)
+                --readBy[top];
+        }
         const bool onDoubles = isDouble[left] || rightDouble || step.op == Operator::Divide;
         Planned kind = Planned::WholeOther;
         if (onDoubles) {
@@ -467,9 +490,11 @@ void ArithmeticFormula::plan(Frame& frame) const {
                          .rightWhole = !rightDouble,
                          .leftVariable = leftVariable,
                          .step = &step,
+                         .left = leftStep,
                          .real = double(step.constant)});
         top = left;
         isDouble[top] = onDoubles;
+        readBy[top] = -1;
     }
     planGivesDouble_ = isDouble[0];
     planned_ = true;
@@ -513,15 +538,21 @@ struct ArithmeticFormula::PlanRun {
     Q_ALWAYS_INLINE bool whole(const PlannedStep& planned) {
         const Step& step = *planned.step;
         qint64 b = 0;
-        if constexpr (operand == Operand::Constant) {
-            if (planned.leftVariable && !readWhole(step.variable.find(frame), wholes[++top]))
-                return false;
-            b = step.constant;
-        } else if constexpr (operand == Operand::Variable) {
-            if (!readWhole(step.variable.find(frame), b))
+        if constexpr (operand == Operand::Last) {
+            // A left operand read here takes the place of the right one on the stack.
+            b = wholes[top];
+            if (!planned.leftVariable)
+                --top;
+            else if (!readWhole(planned.left->variable.find(frame), wholes[top]))
                 return false;
         } else {
-            b = wholes[top--];
+            if (planned.leftVariable &&
+                !readWhole(planned.left->variable.find(frame), wholes[++top]))
+                return false;
+            if constexpr (operand == Operand::Constant)
+                b = step.constant;
+            else if (!readWhole(step.variable.find(frame), b))
+                return false;
         }
         qint64 value = 0;
         if constexpr (op == Operator::Modulo) {
@@ -538,44 +569,43 @@ struct ArithmeticFormula::PlanRun {
         wholes[top] = value;
         return true;
     }
+    // The left operand of a step that reads it itself, as a Double, into `a`.
+    Q_ALWAYS_INLINE bool readLeft(const PlannedStep& planned, double& a) {
+        const ScriptValue* value = planned.left->variable.find(frame);
+        if (qint64 whole = 0; planned.leftWhole) {
+            if (!readWhole(value, whole))
+                return false;
+            a = double(whole);
+            return true;
+        }
+        return readDouble(value, a);
+    }
     template <Operator op, Operand operand>
     Q_ALWAYS_INLINE bool real(const PlannedStep& planned) {
         const Step& step = *planned.step;
         double b = 0;
-        if constexpr (operand == Operand::Constant) {
-            if (planned.leftVariable) {
-                const ScriptValue* value = step.variable.find(frame);
-                if (qint64 a = 0; planned.leftWhole) {
-                    if (!readWhole(value, a))
-                        return false;
-                    doubles[++top] = double(a);
-                } else if (!readDouble(value, doubles[++top])) {
+        if constexpr (operand == Operand::Last) {
+            b = planned.rightWhole ? double(wholes[top]) : doubles[top];
+            // A left operand read here takes the place of the right one on the stack.
+            if (planned.leftVariable)
+                return readLeft(planned, doubles[top]) && plannedDouble<op>(doubles[top], b);
+            --top;
+        } else if constexpr (operand == Operand::Variable) {
+            const ScriptValue* value = step.variable.find(frame);
+            if (qint64 right = 0; planned.rightWhole) {
+                if (!readWhole(value, right))
                     return false;
-                }
-            } else if (planned.leftWhole) {
-                doubles[top] = double(wholes[top]);
+                b = double(right);
+            } else if (!readDouble(value, b)) {
+                return false;
             }
-            b = planned.real;
         } else {
-            if constexpr (operand == Operand::Variable) {
-                const ScriptValue* value = step.variable.find(frame);
-                if (qint64 right = 0; planned.rightWhole) {
-                    if (!readWhole(value, right))
-                        return false;
-                    b = double(right);
-                } else if (!readDouble(value, b)) {
-                    return false;
-                }
-            } else {
-                if (planned.rightWhole)
-                    b = double(wholes[top]);
-                else
-                    b = doubles[top];
-                --top;
-            }
-            if (planned.leftWhole)
-                doubles[top] = double(wholes[top]);
+            b = planned.real;
         }
+        if (planned.leftVariable)
+            return readLeft(planned, doubles[++top]) && plannedDouble<op>(doubles[top], b);
+        if (planned.leftWhole)
+            doubles[top] = double(wholes[top]);
         return plannedDouble<op>(doubles[top], b);
     }
 };

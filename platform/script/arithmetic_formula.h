@@ -125,9 +125,11 @@ private:
         // The Double operators: the left or the right operand is a whole number, made a Double.
         bool leftWhole = false;
         bool rightWhole = false;
-        // An operator with a constant: its left operand is the step's variable, read first.
+        // An operator's left operand is a variable read by the operator itself, not a value
+        // on the stack: `left`'s variable.
         bool leftVariable = false;
         const Step* step = nullptr; // its variable, expression, constant or function
+        const Step* left = nullptr; // the step whose variable is the left operand
         double real = 0;            // RealConstant's, and the constant of a Double operator
     };
     struct PlanRun;

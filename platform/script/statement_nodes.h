@@ -215,6 +215,16 @@ public:
     Flow execute(Frame& frame) const override;
 
 private:
+    // Steps a Long counter, or an Integer counter by an Integer `step`, and runs the body, pass
+    // after pass, while the counter keeps its type and its next value is within `bound` and the
+    // type's range. False, with the counter as the last pass left it, at the first value past
+    // either or another type; true, with the flow that ended it, when the body leaves the loop.
+    template <bool upwards>
+    bool stepWholeInPlace(Frame& frame, ScriptValue& counter, qint64 step, qint64 bound,
+                          bool integerStep, Flow& flow) const;
+    template <bool upwards, ScriptType type>
+    bool stepWholeInPlace(Frame& frame, ScriptValue& counter, qint64 step, qint64 bound,
+                          Flow& flow) const;
     const ExpressionPtr counter_;
     const ExpressionPtr from_;
     const ExpressionPtr to_;

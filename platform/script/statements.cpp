@@ -56,6 +56,43 @@ StatementPtr makeIfStatement(SourceLocation location, std::vector<IfStatement::B
                                                   std::move(otherwise));
 }
 
+template <bool upwards, ScriptType type>
+bool ForStatement::stepWholeInPlace(Frame& frame, ScriptValue& counter, qint64 step, qint64 bound,
+                                    Flow& flow) const {
+    constexpr bool isLong = type == ScriptType::Long;
+    // The bound clamped to the type's range: a next value within it is within both, so one
+    // comparison tells whether the pass runs. A step never moves the counter away from the
+    // bound's side, so the other end of the range needs no test.
+    const qint64 limit = upwards ? std::min<qint64>(bound, isLong ? 2147483647LL : 32767)
+                                 : std::max<qint64>(bound, isLong ? -2147483648LL : -32768);
+    Runtime& runtime = frame.runtime;
+    while (counter.type() == type) {
+        const qint64 next =
+            (isLong ? qint64(counter.longValue()) : qint64(counter.integerValue())) + step;
+        if (upwards ? next > limit : next < limit)
+            return false;
+        if constexpr (isLong)
+            counter.setLong(qint32(next));
+        else
+            counter.setInteger(qint16(next));
+        runtime.tick();
+        flow = body_.run(frame);
+        if (flow != Flow::Next)
+            return true;
+    }
+    return false;
+}
+
+template <bool upwards>
+bool ForStatement::stepWholeInPlace(Frame& frame, ScriptValue& counter, qint64 step, qint64 bound,
+                                    bool integerStep, Flow& flow) const {
+    if (counter.type() == ScriptType::Long)
+        return stepWholeInPlace<upwards, ScriptType::Long>(frame, counter, step, bound, flow);
+    if (integerStep && counter.type() == ScriptType::Integer)
+        return stepWholeInPlace<upwards, ScriptType::Integer>(frame, counter, step, bound, flow);
+    return false;
+}
+
 Flow ForStatement::execute(Frame& frame) const {
     const ScriptValue from = numericOf(from_->evaluate(frame));
     const ScriptValue to = numericOf(to_->evaluate(frame));
@@ -99,34 +136,19 @@ Flow ForStatement::execute(Frame& frame) const {
         if (flow != Flow::Next)
             return flow;
         // The body may have given the counter another value, even another type. A Long
-        // counter that stays a Long, the common case past the first 32767 passes, is stepped
-        // in place, and so is an Integer counter stepped by an Integer while it stays within
-        // the Integer range, as in most loops a learner writes: with a whole-number bound,
-        // pass after pass, tested against the bound and the body run with nothing else
-        // looked at.
+        // counter, and an Integer counter stepped by an Integer, is stepped in place while its
+        // next value stays within the bound and its type's range, as in most loops a learner
+        // writes: pass after pass, tested against one limit and the body run with nothing
+        // else looked at. Past that limit, the general steps below end the loop or widen the
+        // counter as the operator would.
         if (wholeStep && wholeBound) {
-            while (true) {
-                qint64 next = 0;
-                if (counter.type() == ScriptType::Long) {
-                    next = qint64(counter.longValue()) + wholeStepValue;
-                    if (next < -2147483648LL || next > 2147483647LL)
-                        break; // a Double from here on, as the operator makes it
-                    counter.setLong(qint32(next));
-                } else if (integerStep && counter.type() == ScriptType::Integer) {
-                    next = qint64(counter.integerValue()) + wholeStepValue;
-                    if (next < -32768 || next > 32767)
-                        break; // a Long from here on
-                    counter.setInteger(qint16(next));
-                } else {
-                    break;
-                }
-                if (upwards ? next > bound : next < bound)
-                    return Flow::Next;
-                frame.runtime.tick();
-                const Flow passFlow = body_.run(frame);
-                if (passFlow != Flow::Next)
-                    return passFlow == Flow::ExitFor ? Flow::Next : passFlow;
-            }
+            Flow passFlow = Flow::Next;
+            const bool stopped = upwards ? stepWholeInPlace<true>(frame, counter, wholeStepValue,
+                                                                  bound, integerStep, passFlow)
+                                         : stepWholeInPlace<false>(frame, counter, wholeStepValue,
+                                                                   bound, integerStep, passFlow);
+            if (stopped)
+                return passFlow == Flow::ExitFor ? Flow::Next : passFlow;
             // The counter is stepped below from what the body left in it.
         } else if (wholeStep && counter.type() == ScriptType::Long) {
             const qint64 next = qint64(counter.longValue()) + wholeStepValue;
