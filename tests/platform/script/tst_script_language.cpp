@@ -2054,6 +2054,47 @@ void TestScriptLanguage::procedures_data() {
            "End Sub\nMain"
         << "Empty49944992Long|TrueTrue|DoubleLong2.5 2.5 11|4900 Empty t 4830 Integer|Empty3|"
            "xEmpty";
+    // A large array of raw numbers given a value of another type holds values from then on:
+    // its numbers kept where they were, with their types (at the ends of 64-element words too),
+    // every element never given one still Empty; then stores over those values of a text, a
+    // copy of an array, a Double and Empty, and an Integer counter's numbers followed by its
+    // Longs past 32767.
+    QTest::newRow("large arrays of numbers given a value of another type")
+        << "Sub Main()\n"
+           "Dim a(9000)\n"
+           "For i = 0 To 9000 Step 3: a(i) = CInt(i Mod 1000): Next\n"
+           "a(63) = 5: a(64) = 6: a(127) = 7: a(128) = 8: a(9000) = 9\n"
+           "a(200) = CLng(70000)\n"
+           "s = TypeName(a(0)) & a(0) & \" \" & TypeName(a(3)) & a(3) & \" \" & TypeName(a(1)) & "
+           "\" \"\n"
+           "s = s & TypeName(a(63)) & a(63) & a(64) & a(127) & a(128) & \" \" & TypeName(a(200)) & "
+           "a(200)\n"
+           "s = s & \" \" & a(9000) & TypeName(a(8999)) & TypeName(a(8998)) & a(8997)\n"
+           "n = 0\n"
+           "For Each x In a\n"
+           "If Not IsEmpty(x) Then n = n + 1\n"
+           "Next\n"
+           "Show s & \" \" & n\n"
+           "Dim inner(2)\n"
+           "inner(1) = \"in\"\n"
+           "a(5) = \"t\": a(6) = inner: a(7) = 2.5: a(3) = Empty\n"
+           "inner(1) = \"changed\"\n"
+           "Show a(5) & \" \" & a(6)(1) & \" \" & a(7) & \" \" & IsEmpty(a(3)) & \" \" & "
+           "UBound(a(6))\n"
+           "Dim b(40000)\n"
+           "For i = 0 To 40000: b(i) = i Mod 7: Next\n"
+           "t = 0\n"
+           "For i = 0 To 40000: t = t + b(i): Next\n"
+           "Show TypeName(b(32767)) & b(32767) & \" \" & TypeName(b(32768)) & b(32768) & \" \" & "
+           "t\n"
+           "Dim c(4999)\n"
+           "c(4999) = True: c(0) = False\n"
+           "c(100) = 1\n"
+           "Show TypeName(c(0)) & TypeName(c(4999)) & c(4999) & TypeName(c(100)) & TypeName(c(1))\n"
+           "End Sub\n"
+           "Main\n"
+        << "Integer0 Integer3 Empty Integer5678 Long70000 9EmptyEmpty997 3005|t in 2.5 True 2|"
+           "Integer0 Long1 119997|BooleanBooleanTrueIntegerEmpty";
     QTest::newRow("arguments by reference by default")
         << "Sub Inc(n)\nn = n + 1\nEnd Sub\nx = 1\nInc x\nShow x"
         << "2";
