@@ -2095,6 +2095,57 @@ void TestScriptLanguage::procedures_data() {
            "Main\n"
         << "Integer0 Integer3 Empty Integer5678 Long70000 9EmptyEmpty997 3005|t in 2.5 True 2|"
            "Integer0 Long1 119997|BooleanBooleanTrueIntegerEmpty";
+    // Procedures whose body is one statement, which a call runs without a block: a Function
+    // of one assignment, an empty one, Exit Function alone, a Sub, a single-line If, procedures
+    // with an array of their own beside one or more statements, an error in the one statement
+    // resumed by the caller's On Error Resume Next or stopping the program with its line, and
+    // On Error Resume Next alone in a Sub leaving its caller as it was.
+    QTest::newRow("procedures of one statement")
+        << "Function Twice(x)\n"
+           "Twice = x * 2\n"
+           "End Function\n"
+           "Function Empty0()\n"
+           "End Function\n"
+           "Sub Note(t)\n"
+           "Show \"note \" & t\n"
+           "End Sub\n"
+           "Function Quit(x)\n"
+           "Exit Function\n"
+           "End Function\n"
+           "Function Half(x)\n"
+           "Half = 10 / x\n"
+           "End Function\n"
+           "Function Pick(n)\n"
+           "If n > 0 Then Pick = \"pos\" Else Pick = \"other\"\n"
+           "End Function\n"
+           "Function WithArray(n)\n"
+           "Dim a(2)\n"
+           "a(1) = n\n"
+           "WithArray = a(1) + 1\n"
+           "End Function\n"
+           "Function Lone(n)\n"
+           "Dim b(1)\n"
+           "Lone = UBound(b) + n\n"
+           "End Function\n"
+           "Sub Resumes()\n"
+           "On Error Resume Next\n"
+           "End Sub\n"
+           "Show Twice(21) & \" \" & IsEmpty(Empty0()) & \" \" & IsEmpty(Quit(3)) & \" \" & "
+           "Pick(1) & Pick(0)\n"
+           "Note \"a\"\n"
+           "Show WithArray(4) & \" \" & Lone(5) & \" \" & Lone(6)\n"
+           "For i = 1 To 3: s = s & Twice(i) & Pick(i - 2): Next\n"
+           "Show s\n"
+           "On Error Resume Next\n"
+           "Show Half(0)\n"
+           "Show \"after \" & Err.Number\n"
+           "Err.Clear\n"
+           "On Error GoTo 0\n"
+           "Resumes\n"
+           "Show Half(5)\n"
+           "x = Half(0)\n"
+           "Show \"not here\"\n"
+        << "42 True True posother|note a|5 6 7|2other4other6pos|after 11|2|Error 11 at 13";
     QTest::newRow("arguments by reference by default")
         << "Sub Inc(n)\nn = n + 1\nEnd Sub\nx = 1\nInc x\nShow x"
         << "2";
