@@ -346,9 +346,13 @@ Q_ALWAYS_INLINE ScriptValue NamedCallExpression::runPlanned(Frame& caller, Frame
                                                             ScriptValue** references,
                                                             const Procedure& procedure) const {
     bindPlanned(caller, frame.locals, references);
-    if (plannedLocalArrays_)
-        makeLocalArrays(frame.runtime, procedure, frame.locals);
-    procedure.body.run(frame);
+    if (const Statement* only = plannedOnlyStatement_) {
+        StatementBlock::runStatement(frame, frame.runtime, *only);
+    } else {
+        if (plannedLocalArrays_)
+            makeLocalArrays(frame.runtime, procedure, frame.locals);
+        procedure.body.run(frame);
+    }
     return procedure.isFunction ? std::move(frame.locals[0]) : ScriptValue();
 }
 
@@ -455,6 +459,7 @@ bool NamedCallExpression::plan(const Procedure& procedure) const {
     plan_ = std::move(planned);
     plannedFirstLocal_ = int(procedure.parameters.size()) + 1;
     plannedLocalArrays_ = !procedure.localArrays.empty();
+    plannedOnlyStatement_ = plannedLocalArrays_ ? nullptr : procedure.body.onlyStatement();
     return true;
 }
 

@@ -227,6 +227,9 @@ private:
     // its own at each call: read here rather than from the procedure.
     mutable int plannedFirstLocal_ = 1;
     mutable bool plannedLocalArrays_ = false;
+    // The planned procedure's only statement, when its body holds one and it makes no arrays
+    // of its own (Add = a + b, a Fib's If): run without a block's loop. Null otherwise.
+    mutable const Statement* plannedOnlyStatement_ = nullptr;
 };
 
 // A built-in function of one number as arithmetic works it on a Double: the function, whether

@@ -107,10 +107,16 @@ void ScriptArray::holdValues() {
         return;
     Values values(static_cast<size_t>(count_));
     if (numberType_ != ScriptType::Empty) {
+        // Only the elements that hold a number are visited, a word of presence bits at a time:
+        // the rest stay Empty, as made. An array filled only in part before a value of another
+        // type came (an Integer counter's values, then its Longs past 32767) skips the rest.
         // Read here rather than by `readNumber`, which stays out of line for single reads.
-        for (qint64 offset = 0; offset < count_; ++offset) {
-            if (holds(offset))
+        for (size_t word = 0; word < present_.size(); ++word) {
+            for (quint64 bits = present_[word]; bits != 0; bits &= bits - 1) {
+                const qint64 offset = qint64(word * 64) + std::countr_zero(bits);
+                Q_ASSERT(offset < count_);
                 values[size_t(offset)].setPlain(numberType_, numberWordAt(offset) & numberMask_);
+            }
         }
     }
     values_ = std::move(values);

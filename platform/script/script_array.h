@@ -141,8 +141,17 @@ public:
         return found == &scratch ? scratch : *found;
     }
     void storeItem(qint64 offset, ScriptValue value) {
-        if (!values_.empty() || !storeNumber(offset, value))
-            storeValue(offset, std::move(value));
+        if (!values_.empty()) {
+            // A value over a value where it lies, as most stores into an array of values are;
+            // an array stored in it goes out of line, where its nesting is counted.
+            if (!value.isArray()) {
+                values_[size_t(offset)].moveIn(std::move(value));
+                return;
+            }
+        } else if (storeNumber(offset, value)) {
+            return;
+        }
+        storeValue(offset, std::move(value));
     }
 
     // ReDim Preserve: the dimensions may change only in the last upper bound (9 otherwise).

@@ -44,6 +44,23 @@ public:
         }
         return Flow::Next;
     }
+    // A block known to hold exactly this statement, run without the loop: the statement
+    // counted, and an error in it handled as `run` handles it (Flow::Next once noted under
+    // On Error Resume Next). Kept apart from `run`, whose loop is compiled into every loop.
+    Q_ALWAYS_INLINE static Flow runStatement(Frame& frame, Runtime& runtime,
+                                             const Statement& statement) {
+        try {
+            runtime.tick();
+            return statement.execute(frame);
+        } catch (ScriptError& error) {
+            noteError(frame, statement, error);
+        }
+        return Flow::Next;
+    }
+    // The block's only statement; null when it holds none or several.
+    const Statement* onlyStatement() const {
+        return statements.size() == 1 ? statements.front().get() : nullptr;
+    }
     std::vector<StatementPtr> statements;
 
 private:

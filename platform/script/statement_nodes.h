@@ -182,7 +182,8 @@ private:
 
 // If, ElseIf and Else. Made by `makeIfStatement`, which looks at the conditions once: an If
 // none of whose conditions compares a variable with a whole-number constant asks each condition
-// at once, with nothing tested first.
+// at once, with nothing tested first. It also looks at the branches: where each holds one
+// statement (the Else one or none), the statement chosen is run without a block's loop.
 class IfStatement : public Statement {
 public:
     struct Branch {
@@ -197,6 +198,8 @@ protected:
         , otherwise_(std::move(otherwise)) {}
     const std::vector<Branch> branches_;
     const StatementBlock otherwise_;
+    // The Else branch's only statement; null when it holds none or several.
+    const Statement* const otherwiseOnly_ = otherwise_.onlyStatement();
 };
 
 StatementPtr makeIfStatement(SourceLocation location, std::vector<IfStatement::Branch> branches,

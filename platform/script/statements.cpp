@@ -26,7 +26,10 @@ Flow CallStatement::execute(Frame& frame) const {
 
 namespace {
 
-template <bool wholeTests>
+// `singleStatements`: every branch holds one statement and the Else one or none, so that
+// the statement chosen runs without a block's loop; both kinds are picked when compiled, so
+// that an If with longer branches tests nothing more.
+template <bool wholeTests, bool singleStatements>
 class IfStatementOf final : public IfStatement {
 public:
     IfStatementOf(SourceLocation location, std::vector<Branch> branches, StatementBlock otherwise)
@@ -35,10 +38,21 @@ public:
         for (const Branch& branch : branches_) {
             const bool holds =
                 wholeTests ? branch.condition.holds(frame) : branch.condition.truth(frame);
-            if (holds)
-                return branch.body.run(frame);
+            if (holds) {
+                if constexpr (singleStatements)
+                    return StatementBlock::runStatement(frame, frame.runtime,
+                                                        *branch.body.statements.front());
+                else
+                    return branch.body.run(frame);
+            }
         }
-        return otherwise_.run(frame);
+        if constexpr (singleStatements) {
+            if (!otherwiseOnly_)
+                return Flow::Next;
+            return StatementBlock::runStatement(frame, frame.runtime, *otherwiseOnly_);
+        } else {
+            return otherwise_.run(frame);
+        }
     }
 };
 
@@ -49,11 +63,17 @@ StatementPtr makeIfStatement(SourceLocation location, std::vector<IfStatement::B
     const bool wholeTests = std::any_of(branches.begin(), branches.end(), [](const auto& branch) {
         return branch.condition.testsWholeNumber();
     });
+    const bool singleStatements =
+        otherwise.statements.size() <= 1 &&
+        std::all_of(branches.begin(), branches.end(),
+                    [](const auto& branch) { return branch.body.statements.size() == 1; });
+    const auto made = [&]<bool whole, bool single>() -> StatementPtr {
+        return std::make_unique<IfStatementOf<whole, single>>(location, std::move(branches),
+                                                              std::move(otherwise));
+    };
     if (wholeTests)
-        return std::make_unique<IfStatementOf<true>>(location, std::move(branches),
-                                                     std::move(otherwise));
-    return std::make_unique<IfStatementOf<false>>(location, std::move(branches),
-                                                  std::move(otherwise));
+        return singleStatements ? made.operator()<true, true>() : made.operator()<true, false>();
+    return singleStatements ? made.operator()<false, true>() : made.operator()<false, false>();
 }
 
 template <bool upwards, ScriptType type>
