@@ -86,14 +86,16 @@ QString distinctLabel(const QString& label, std::set<QString>& used) {
     return text;
 }
 
-QCategoryAxis* makeCategoryAxis(const ChartModel& model, double first, double last) {
-    auto* axis = new QCategoryAxis;
-    axis->setTitleText(model.xTitle);
-    axis->setTitleFont(chartFont(TitleFontSize, true));
-    axis->setLabelsFont(chartFont(LabelFontSize, false));
-    axis->setRange(first, last);
+// Empties an axis of its categories, for labels and a range made afresh.
+void clearCategories(QCategoryAxis* axis) {
+    for (const QString& label : axis->categoriesLabels())
+        axis->remove(label);
+}
+
+// The category axis's range and labels for `model`: a label every so many rows, ticks between.
+void setCategories(QCategoryAxis* axis, const ChartModel& model, double first, double last) {
+    clearCategories(axis);
     axis->setStartValue(first);
-    axis->setTruncateLabels(false);
     const bool onTicks = model.categoryScale.labelTick;
     axis->setLabelsPosition(onTicks ? QCategoryAxis::AxisLabelsPositionOnValue
                                     : QCategoryAxis::AxisLabelsPositionCenter);
@@ -107,6 +109,19 @@ QCategoryAxis* makeCategoryAxis(const ChartModel& model, double first, double la
         const double end = onTicks ? row : std::min<double>(row + tickEvery, last);
         axis->append(distinctLabel(text, used), end);
     }
+    // The range last: on a chart's axis new labels wait for the chart's next layout, but a new
+    // range lays the axis out at once, and the whole chart too when the room its labels take
+    // has changed. Set after the labels, it finds that room counted already.
+    axis->setRange(first, last);
+}
+
+QCategoryAxis* makeCategoryAxis(const ChartModel& model, double first, double last) {
+    auto* axis = new QCategoryAxis;
+    axis->setTitleText(model.xTitle);
+    axis->setTitleFont(chartFont(TitleFontSize, true));
+    axis->setLabelsFont(chartFont(LabelFontSize, false));
+    axis->setTruncateLabels(false);
+    setCategories(axis, model, first, last);
     return axis;
 }
 
@@ -126,7 +141,7 @@ double roundStep(double low, double high) {
 // The value axis spans the values, its ends on whole steps next to them; bars stand on zero,
 // so for them it includes zero. Its ticks stand at whole multiples of a round step, so that
 // the zero line reads exactly "0", and read as the program writes numbers ("1E+06").
-QValueAxis* makeValueAxis(const ChartModel& model, bool includeZero) {
+void setValueScale(QCategoryAxis* axis, const ChartModel& model, bool includeZero) {
     double low = 0;
     double high = 0;
     bool any = includeZero;
@@ -153,11 +168,7 @@ QValueAxis* makeValueAxis(const ChartModel& model, bool includeZero) {
         first = low;
         last = high;
     }
-    auto* axis = new QCategoryAxis;
-    axis->setTitleText(model.yTitle);
-    axis->setTitleFont(chartFont(TitleFontSize, true));
-    axis->setLabelsFont(chartFont(LabelFontSize, false));
-    axis->setRange(first, last);
+    clearCategories(axis);
     axis->setStartValue(first - step);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     constexpr double MostTicks = 40;
@@ -167,6 +178,15 @@ QValueAxis* makeValueAxis(const ChartModel& model, bool includeZero) {
         const double value = tick * step;
         axis->append(CStr(value), value);
     }
+    axis->setRange(first, last); // after the labels, as for the category axis
+}
+
+QCategoryAxis* makeValueAxis(const ChartModel& model, bool includeZero) {
+    auto* axis = new QCategoryAxis;
+    axis->setTitleText(model.yTitle);
+    axis->setTitleFont(chartFont(TitleFontSize, true));
+    axis->setLabelsFont(chartFont(LabelFontSize, false));
+    setValueScale(axis, model, includeZero);
     return axis;
 }
 
@@ -297,6 +317,53 @@ void addPie(QChart* chart, const ChartModel& model) {
     chart->addSeries(pie);
 }
 
+// Where the category axis starts and ends: bars stand on the categories, half a category wide
+// margins either side; lines run from the first category to the last.
+std::pair<double, double> categoryEnds(const ChartModel& model) {
+    if (model.kind == ChartKind::Bar2d)
+        return {-0.5, model.rowCount - 0.5};
+    return {0.0, std::max(1, model.rowCount - 1)};
+}
+
+// The runs of rows holding values in one series (the pieces its line is drawn in).
+int runCount(const ChartModel& model, int column) {
+    int runs = 0;
+    bool inRun = false;
+    for (int row = 0; row < model.rowCount; ++row) {
+        const bool holds = cell(model, row, column).has_value();
+        if (holds && !inRun)
+            ++runs;
+        inRun = holds;
+    }
+    return runs;
+}
+
+// Whether a line chart built for `shown` has the series, axes and styles that `model` needs:
+// the two differ at most in their values and row labels (and so their row count), there are
+// no statistic lines (they follow the values), and every series breaks into as many pieces.
+bool sameLineChartShape(const ChartModel& shown, const ChartModel& model) {
+    if (shown.kind != ChartKind::Line2d || model.kind != ChartKind::Line2d)
+        return false;
+    ChartModel shownShape = shown;
+    ChartModel modelShape = model;
+    for (ChartModel* shape : {&shownShape, &modelShape}) {
+        shape->rowCount = 0;
+        shape->values.clear();
+        shape->rowLabels.clear();
+    }
+    if (shownShape != modelShape)
+        return false;
+    for (const auto& [column, style] : model.series) {
+        if (style.statistics.flags != 0)
+            return false;
+    }
+    for (int column = 1; column <= model.columnCount; ++column) {
+        if (runCount(shown, column) != runCount(model, column))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 QChart* buildChart(const ChartModel& model) {
@@ -308,12 +375,9 @@ QChart* buildChart(const ChartModel& model) {
         addPie(chart, model);
     } else {
         const bool bars = model.kind == ChartKind::Bar2d;
-        // Bars stand on the categories, half a category wide margins either side; lines run
-        // from the first category to the last.
-        const double first = bars ? -0.5 : 0.0;
-        const double last = bars ? model.rowCount - 0.5 : std::max(1, model.rowCount - 1);
+        const auto [first, last] = categoryEnds(model);
         QCategoryAxis* x = makeCategoryAxis(model, first, last);
-        QValueAxis* y = makeValueAxis(model, bars);
+        QCategoryAxis* y = makeValueAxis(model, bars);
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
         if (bars)
@@ -324,6 +388,35 @@ QChart* buildChart(const ChartModel& model) {
     }
     chart->legend()->setVisible(model.showLegend);
     return chart;
+}
+
+bool updateChart(QChart* chart, const ChartModel& shown, const ChartModel& model) {
+    if (!sameLineChartShape(shown, model))
+        return false;
+    auto* x = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    auto* y = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).value(0));
+    if (x == nullptr || y == nullptr)
+        return false;
+    // The series stand in the chart as addLines added them: by column, then piece by piece.
+    const QList<QAbstractSeries*> lines = chart->series();
+    QList<QLineSeries*> segments;
+    for (QAbstractSeries* series : lines) {
+        if (auto* segment = qobject_cast<QLineSeries*>(series))
+            segments.append(segment);
+    }
+    if (segments.size() != lines.size())
+        return false;
+    QList<QList<QPointF>> points;
+    for (int column = 1; column <= model.columnCount; ++column)
+        points += pieces(model, column);
+    if (points.size() != segments.size())
+        return false;
+    const auto [first, last] = categoryEnds(model);
+    setCategories(x, model, first, last);
+    setValueScale(y, model, false);
+    for (qsizetype piece = 0; piece < points.size(); ++piece)
+        segments[piece]->replace(points[piece]);
+    return true;
 }
 
 } // namespace vb
