@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 #include <set>
 
 namespace vb {
@@ -87,14 +88,16 @@ QString distinctLabel(const QString& label, std::set<QString>& used) {
     return text;
 }
 
-QCategoryAxis* makeCategoryAxis(const ChartModel& model, double first, double last) {
-    auto* axis = new QCategoryAxis;
-    axis->setTitleText(model.xTitle);
-    axis->setTitleFont(chartFont(TitleFontSize, true));
-    axis->setLabelsFont(chartFont(LabelFontSize, false));
-    axis->setRange(first, last);
+// Empties an axis of its categories, for labels and a range made afresh.
+void clearCategories(QCategoryAxis* axis) {
+    for (const QString& label : axis->categoriesLabels())
+        axis->remove(label);
+}
+
+// The category axis's range and labels for `model`: a label every so many rows, ticks between.
+void setCategories(QCategoryAxis* axis, const ChartModel& model, double first, double last) {
+    clearCategories(axis);
     axis->setStartValue(first);
-    axis->setTruncateLabels(false);
     const bool onTicks = model.categoryScale.labelTick;
     axis->setLabelsPosition(onTicks ? QCategoryAxis::AxisLabelsPositionOnValue
                                     : QCategoryAxis::AxisLabelsPositionCenter);
@@ -108,6 +111,19 @@ QCategoryAxis* makeCategoryAxis(const ChartModel& model, double first, double la
         const double end = onTicks ? row : std::min<double>(row + tickEvery, last);
         axis->append(distinctLabel(text, used), end);
     }
+    // The range last: on a chart's axis new labels wait for the chart's next layout, but a new
+    // range lays the axis out at once, and the whole chart too when the room its labels take
+    // has changed. Set after the labels, it finds that room counted already.
+    axis->setRange(first, last);
+}
+
+QCategoryAxis* makeCategoryAxis(const ChartModel& model, double first, double last) {
+    auto* axis = new QCategoryAxis;
+    axis->setTitleText(model.xTitle);
+    axis->setTitleFont(chartFont(TitleFontSize, true));
+    axis->setLabelsFont(chartFont(LabelFontSize, false));
+    axis->setTruncateLabels(false);
+    setCategories(axis, model, first, last);
     return axis;
 }
 
@@ -127,7 +143,7 @@ double roundStep(double low, double high) {
 // The value axis spans the values, its ends on whole steps next to them; bars stand on zero,
 // so for them it includes zero. Its ticks stand at whole multiples of a round step, so that
 // the zero line reads exactly "0", and read as the program writes numbers ("1E+06").
-QValueAxis* makeValueAxis(const ChartModel& model, bool includeZero) {
+void setValueScale(QCategoryAxis* axis, const ChartModel& model, bool includeZero) {
     double low = 0;
     double high = 0;
     bool any = includeZero;
@@ -154,11 +170,7 @@ QValueAxis* makeValueAxis(const ChartModel& model, bool includeZero) {
         first = low;
         last = high;
     }
-    auto* axis = new QCategoryAxis;
-    axis->setTitleText(model.yTitle);
-    axis->setTitleFont(chartFont(TitleFontSize, true));
-    axis->setLabelsFont(chartFont(LabelFontSize, false));
-    axis->setRange(first, last);
+    clearCategories(axis);
     axis->setStartValue(first - step);
     axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     constexpr double MostTicks = 40;
@@ -168,6 +180,15 @@ QValueAxis* makeValueAxis(const ChartModel& model, bool includeZero) {
         const double value = tick * step;
         axis->append(CStr(value), value);
     }
+    axis->setRange(first, last); // after the labels, as for the category axis
+}
+
+QCategoryAxis* makeValueAxis(const ChartModel& model, bool includeZero) {
+    auto* axis = new QCategoryAxis;
+    axis->setTitleText(model.yTitle);
+    axis->setTitleFont(chartFont(TitleFontSize, true));
+    axis->setLabelsFont(chartFont(LabelFontSize, false));
+    setValueScale(axis, model, includeZero);
     return axis;
 }
 
@@ -298,9 +319,11 @@ void addPie(QChart* chart, const ChartModel& model) {
     chart->addSeries(pie);
 }
 
-// The widest of the category labels, and how far the label on the axis's last value reaches
-// past it (half its width: a label stands centred on its value).
+// How far apart the labelled categories stand, in the axis's units (the nearest two), and the
+// widest of their labels and how far the label on the axis's last value reaches past it (half
+// its width: a label stands centred on its value).
 struct CategoryLabelReach {
+    double spacing = 0;
     double widest = 0;
     double pastLastValue = 0;
 };
@@ -309,44 +332,108 @@ CategoryLabelReach categoryLabelReach(QCategoryAxis& axis) {
     const QFontMetricsF metrics(axis.labelsFont());
     const bool onValues = axis.labelsPosition() == QCategoryAxis::AxisLabelsPositionOnValue;
     CategoryLabelReach reach;
+    std::optional<double> previous;
     for (const QString& label : axis.categoriesLabels()) {
-        const double width = metrics.horizontalAdvance(label);
+        QString shown = label;
+        shown.remove(QChar(0x200B)); // what keeps repeated and blank labels distinct
+        if (shown.isEmpty())
+            continue;
+        const double at = axis.endValue(label);
+        if (previous && (reach.spacing == 0 || at - *previous < reach.spacing))
+            reach.spacing = at - *previous;
+        previous = at;
+        const double width = metrics.horizontalAdvance(shown);
         reach.widest = std::max(reach.widest, width);
-        if (onValues && axis.endValue(label) >= axis.max())
+        if (onValues && at >= axis.max())
             reach.pastLastValue = width / 2;
     }
     return reach;
 }
 
+constexpr const char* StandardMarginsProperty = "korvaneStandardMargins";
+
 // Category labels wider than the room between them would run into each other ("100000000A"
 // beside "200000000A"): then every label stands on end. Standing upright, the last label
 // reaches past the plot's right edge, and the chart's right margin widens so that it is not
-// cut off. Decided again whenever the plot area changes, as the chart is sized or resized.
-void fitCategoryLabels(QChart* chart, QCategoryAxis* axis, int labelEvery) {
+// cut off.
+void fitCategoryLabels(QChart* chart, QCategoryAxis* axis, const QRectF& plotArea) {
     constexpr double LabelGapPixels = 4;
     constexpr int OnEnd = -90;
-    const QMargins standardMargins = chart->margins();
-    const auto fit = [chart, axis, labelEvery, standardMargins](const QRectF& plotArea) {
-        const double span = axis->max() - axis->min();
-        if (span <= 0 || plotArea.width() <= 0)
-            return;
-        const double room = plotArea.width() * labelEvery / span;
-        const CategoryLabelReach reach = categoryLabelReach(*axis);
-        const int angle = reach.widest + LabelGapPixels > room ? OnEnd : 0;
-        if (axis->labelsAngle() != angle)
-            axis->setLabelsAngle(angle);
-        QMargins margins = standardMargins;
-        if (angle == 0) {
-            const double extraNow = chart->margins().right() - standardMargins.right();
-            const double besidePlot = chart->rect().right() - plotArea.right() - extraNow;
-            margins.setRight(margins.right() +
-                             std::max(0, static_cast<int>(std::ceil(reach.pastLastValue +
-                                                                    LabelGapPixels - besidePlot))));
-        }
-        if (chart->margins() != margins)
-            chart->setMargins(margins);
-    };
-    QObject::connect(chart, &QChart::plotAreaChanged, axis, fit);
+    const double span = axis->max() - axis->min();
+    if (span <= 0 || plotArea.width() <= 0)
+        return;
+    const CategoryLabelReach reach = categoryLabelReach(*axis);
+    const double room =
+        reach.spacing > 0 ? plotArea.width() * reach.spacing / span : plotArea.width();
+    const int angle = reach.widest + LabelGapPixels > room ? OnEnd : 0;
+    if (axis->labelsAngle() != angle)
+        axis->setLabelsAngle(angle);
+    const QMargins standardMargins = chart->property(StandardMarginsProperty).value<QMargins>();
+    QMargins margins = standardMargins;
+    if (angle == 0) {
+        const double extraNow = chart->margins().right() - standardMargins.right();
+        const double besidePlot = chart->rect().right() - plotArea.right() - extraNow;
+        const double wanted = reach.pastLastValue + LabelGapPixels - besidePlot;
+        margins.setRight(margins.right() + std::max(0, static_cast<int>(std::ceil(wanted))));
+    }
+    if (chart->margins() != margins)
+        chart->setMargins(margins);
+}
+
+// The labels are fitted again whenever the plot area changes, as the chart is sized or
+// resized, and when they change (updateChart).
+void keepCategoryLabelsFitted(QChart* chart, QCategoryAxis* axis) {
+    chart->setProperty(StandardMarginsProperty, QVariant::fromValue(chart->margins()));
+    QObject::connect(chart, &QChart::plotAreaChanged, axis, [chart, axis](const QRectF& plotArea) {
+        fitCategoryLabels(chart, axis, plotArea);
+    });
+}
+
+// Where the category axis starts and ends: bars stand on the categories, half a category wide
+// margins either side; lines run from the first category to the last.
+std::pair<double, double> categoryEnds(const ChartModel& model) {
+    if (model.kind == ChartKind::Bar2d)
+        return {-0.5, model.rowCount - 0.5};
+    return {0.0, std::max(1, model.rowCount - 1)};
+}
+
+// The runs of rows holding values in one series (the pieces its line is drawn in).
+int runCount(const ChartModel& model, int column) {
+    int runs = 0;
+    bool inRun = false;
+    for (int row = 0; row < model.rowCount; ++row) {
+        const bool holds = cell(model, row, column).has_value();
+        if (holds && !inRun)
+            ++runs;
+        inRun = holds;
+    }
+    return runs;
+}
+
+// Whether a line chart built for `shown` has the series, axes and styles that `model` needs:
+// the two differ at most in their values and row labels (and so their row count), there are
+// no statistic lines (they follow the values), and every series breaks into as many pieces.
+bool sameLineChartShape(const ChartModel& shown, const ChartModel& model) {
+    if (shown.kind != ChartKind::Line2d || model.kind != ChartKind::Line2d)
+        return false;
+    ChartModel shownShape = shown;
+    ChartModel modelShape = model;
+    for (ChartModel* shape : {&shownShape, &modelShape}) {
+        shape->rowCount = 0;
+        shape->values.clear();
+        shape->rowLabels.clear();
+    }
+    if (shownShape != modelShape)
+        return false;
+    for (const auto& [column, style] : model.series) {
+        if (style.statistics.flags != 0)
+            return false;
+    }
+    for (int column = 1; column <= model.columnCount; ++column) {
+        if (runCount(shown, column) != runCount(model, column))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -360,15 +447,12 @@ QChart* buildChart(const ChartModel& model) {
         addPie(chart, model);
     } else {
         const bool bars = model.kind == ChartKind::Bar2d;
-        // Bars stand on the categories, half a category wide margins either side; lines run
-        // from the first category to the last.
-        const double first = bars ? -0.5 : 0.0;
-        const double last = bars ? model.rowCount - 0.5 : std::max(1, model.rowCount - 1);
+        const auto [first, last] = categoryEnds(model);
         QCategoryAxis* x = makeCategoryAxis(model, first, last);
-        QValueAxis* y = makeValueAxis(model, bars);
+        QCategoryAxis* y = makeValueAxis(model, bars);
         chart->addAxis(x, Qt::AlignBottom);
         chart->addAxis(y, Qt::AlignLeft);
-        fitCategoryLabels(chart, x, labelSpacing(model));
+        keepCategoryLabelsFitted(chart, x);
         if (bars)
             addBars(chart, model, x, y);
         else
@@ -377,6 +461,36 @@ QChart* buildChart(const ChartModel& model) {
     }
     chart->legend()->setVisible(model.showLegend);
     return chart;
+}
+
+bool updateChart(QChart* chart, const ChartModel& shown, const ChartModel& model) {
+    if (!sameLineChartShape(shown, model))
+        return false;
+    auto* x = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Horizontal).value(0));
+    auto* y = qobject_cast<QCategoryAxis*>(chart->axes(Qt::Vertical).value(0));
+    if (x == nullptr || y == nullptr)
+        return false;
+    // The series stand in the chart as addLines added them: by column, then piece by piece.
+    const QList<QAbstractSeries*> lines = chart->series();
+    QList<QLineSeries*> segments;
+    for (QAbstractSeries* series : lines) {
+        if (auto* segment = qobject_cast<QLineSeries*>(series))
+            segments.append(segment);
+    }
+    if (segments.size() != lines.size())
+        return false;
+    QList<QList<QPointF>> points;
+    for (int column = 1; column <= model.columnCount; ++column)
+        points += pieces(model, column);
+    if (points.size() != segments.size())
+        return false;
+    const auto [first, last] = categoryEnds(model);
+    setCategories(x, model, first, last);
+    setValueScale(y, model, false);
+    for (qsizetype piece = 0; piece < points.size(); ++piece)
+        segments[piece]->replace(points[piece]);
+    fitCategoryLabels(chart, x, chart->plotArea());
+    return true;
 }
 
 } // namespace vb

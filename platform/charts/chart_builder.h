@@ -12,4 +12,10 @@ namespace vb {
 // A new chart showing `model`; the caller owns it (or hands it to a view or scene).
 QChart* buildChart(const ChartModel& model);
 
+// Makes `chart`, built for `shown`, show `model` in place where a line chart's values and row
+// labels are all that changed and each series breaks into as many pieces: the series take
+// the new points and the axes their new ranges and labels, and the chart draws as one built
+// for `model` would. False, with the chart left as it was, for any other change.
+bool updateChart(QChart* chart, const ChartModel& shown, const ChartModel& model);
+
 } // namespace vb

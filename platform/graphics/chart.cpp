@@ -1,4 +1,4 @@
-// The chart control: properties on the chart model, the view rebuilt from it.
+// The chart control: properties on the chart model, the view brought up to date from it.
 #include "platform/graphics/chart.h"
 
 #include "platform/forms/property_errors.h"
@@ -271,7 +271,7 @@ void Chart::rebuild() {
     // A window that fills its chart afresh at every redraw mostly fills it with what it shows.
     if (backend_ == nullptr || shownModel_ == model_)
         return;
-    backend_->show(view_, model_);
+    backend_->show(view_, model_, shownModel_ ? &*shownModel_ : nullptr);
     shownModel_ = model_;
 }
 

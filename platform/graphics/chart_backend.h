@@ -21,8 +21,9 @@ public:
     virtual ~ChartBackend() = default;
     // A new, empty chart view, a child of `parent`.
     virtual QGraphicsView* newView(QWidget* parent) const = 0;
-    // Makes the view show `model` in place of what it showed.
-    virtual void show(QGraphicsView* view, const ChartModel& model) const = 0;
+    // Makes the view show `model` in place of `shown`, what it showed (none: nothing yet).
+    virtual void show(QGraphicsView* view, const ChartModel& model,
+                      const ChartModel* shown) const = 0;
     // The Qt chart the view shows.
     virtual QChart* shownChart(QGraphicsView* view) const = 0;
     // The chart drawn at `sizePixels` as a picture's content; none for an empty size.

@@ -133,10 +133,12 @@ void drawClippedLines(QPainter& painter, const QPainterPath& area, const QPen& p
 }
 
 // Whether the painter draws one to one on the pixels of an image, in copy pen: there a hatch
-// can be drawn on a small tile and laid on the image unchanged.
+// can be drawn on a small tile and laid on the image unchanged. A widget's painter draws on
+// its window's image on screen, the whole window high, where the tile saves the most.
 bool drawsOnImagePixels(const QPainter& painter, const Frame& frame) {
     const QPaintDevice* device = painter.device();
-    return frame.snap && device != nullptr && device->devType() == QInternal::Image &&
+    return frame.snap && device != nullptr &&
+           (device->devType() == QInternal::Image || device->devType() == QInternal::Widget) &&
            device->devicePixelRatio() == 1 &&
            painter.compositionMode() == QPainter::CompositionMode_SourceOver;
 }

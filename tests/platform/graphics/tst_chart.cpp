@@ -86,6 +86,7 @@ private Q_SLOTS:
     void categoryLabelSpacing();
     void crowdedCategoryLabelsStandOnEnd_data();
     void crowdedCategoryLabelsStandOnEnd();
+    void labelsGrownInPlaceStandOnEnd();
     void cellByCell();
     void refusedValues_data();
     void refusedValues();
@@ -96,6 +97,8 @@ private Q_SLOTS:
     void printsItsPicture();
     void shownChartFollowsItsModel();
     void refillWithTheSameDataKeepsTheShownChart();
+    void newValuesDrawAsAChartBuiltForThem_data();
+    void newValuesDrawAsAChartBuiltForThem();
     void clickOnTheChart();
     void activationLeavesTheChartAsDrawn();
 };
@@ -306,6 +309,36 @@ void TestChart::crowdedCategoryLabelsStandOnEnd() {
                                 .arg(lastHalf)
                                 .arg(shown->rect().right())));
     }
+}
+
+// A chart given new labels in place (same series, same shape) fits them again, though its
+// plot area may not move.
+void TestChart::labelsGrownInPlaceStandOnEnd() {
+    vb::Chart chart;
+    chart.resize(300, 300);
+    chart.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chart));
+    const auto fill = [&chart](const QString& unit) {
+        vb::ChartTable table;
+        for (int row = 1; row <= 10; ++row)
+            table.append(QVariantList{QVariant(), QString::number(row) + unit, 2.0 * row});
+        chart.SetChartData(table);
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+    };
+    auto* view = chart.findChild<QChartView*>();
+    const auto angle = [view] {
+        return qobject_cast<QCategoryAxis*>(view->chart()->axes(Qt::Horizontal).at(0))
+            ->labelsAngle();
+    };
+    fill("A");
+    QChart* shown = view->chart();
+    QCOMPARE(angle(), 0);
+    fill("0000000A");
+    QVERIFY(view->chart() == shown); // the same chart, its labels changed in place
+    QCOMPARE(angle(), -90);
+    fill("A");
+    QCOMPARE(angle(), 0);
 }
 
 void TestChart::cellByCell() {
@@ -526,29 +559,108 @@ void TestChart::shownChartFollowsItsModel() {
     QCOMPARE(view->chart()->axes(Qt::Horizontal).at(0)->titleText(), QString("Month"));
 }
 
-// A window fills its chart afresh at every redraw; only a fill that changes what the chart
-// shows makes a new one.
+// A window fills its chart afresh at every redraw: a fill with what the chart shows changes
+// nothing, new values go into the chart shown, and a change of its titles makes a new one.
 void TestChart::refillWithTheSameDataKeepsTheShownChart() {
     vb::Chart chart;
     chart.resize(300, 200);
     chart.show();
     QVERIFY(QTest::qWaitForWindowExposed(&chart));
-    const auto fill = [&chart](double april) {
+    const auto fill = [&chart](double april, const QString& title) {
         vb::ChartTable table = monthTable();
         table[3][1] = april;
         chart.SetChartData(table);
-        chart.SetAxisTitle(vb::ChartAxis::X, "Month");
+        chart.SetAxisTitle(vb::ChartAxis::X, title);
         chart.SetSeriesPenColour(1, Qt::red);
         QCoreApplication::processEvents();
     };
     auto* view = chart.findChild<QChartView*>();
-    fill(30);
+    fill(30, "Month");
     QChart* shown = view->chart();
-    fill(30);
+    fill(30, "Month");
     QVERIFY(view->chart() == shown); // QCOMPARE would print a deleted chart when failing
-    fill(31);
-    QVERIFY(view->chart() != shown);
+    fill(31, "Month");
+    QVERIFY(view->chart() == shown);
     QCOMPARE(lineSeriesOf(view->chart()).at(0)->at(3).y(), 31.0);
+    fill(31, "Months");
+    QVERIFY(view->chart() != shown);
+    QCOMPARE(view->chart()->axes(Qt::Horizontal).at(0)->titleText(), QString("Months"));
+}
+
+namespace {
+
+// A table of `rows` rows shaped as the topic windows hand them over, of two series: x * scale
+// and x squared, rows labelled from `first`; a row in `gaps` has no value in series 1.
+vb::ChartTable twoSeries(int rows, int first, double scale, const QList<int>& gaps = {}) {
+    vb::ChartTable table;
+    for (int row = 0; row < rows; ++row) {
+        const int x = first + row;
+        const QVariant line = gaps.contains(row) ? QVariant() : QVariant(x * scale);
+        table.append(QVariantList{QVariant(), QString::number(x), line, double(x) * x});
+    }
+    return table;
+}
+
+QImage drawingOf(vb::Chart& chart) {
+    return chart.grab().toImage();
+}
+
+} // namespace
+
+// A chart given new values draws as a chart built for them from the start would, pixel for
+// pixel, whether the values went into the chart shown or a new one was made.
+void TestChart::newValuesDrawAsAChartBuiltForThem_data() {
+    QTest::addColumn<vb::ChartTable>("before");
+    QTest::addColumn<vb::ChartTable>("after");
+    QTest::addColumn<bool>("sameChart");
+
+    QTest::newRow("steeper line, wider value axis")
+        << twoSeries(11, -5, 2) << twoSeries(11, -5, 40) << true;
+    QTest::newRow("falling line, negative values")
+        << twoSeries(11, -5, 2) << twoSeries(11, -5, -7) << true;
+    QTest::newRow("more rows, labels thinned out")
+        << twoSeries(11, -5, 2) << twoSeries(61, -30, 2) << true;
+    QTest::newRow("fewer rows, every row labelled")
+        << twoSeries(61, -30, 2) << twoSeries(5, -2, 2) << true;
+    QTest::newRow("other labels") << twoSeries(11, -5, 2) << twoSeries(11, 100, 2) << true;
+    QTest::newRow("a gap moves") << twoSeries(11, -5, 2, {3}) << twoSeries(11, -5, 3, {7}) << true;
+    QTest::newRow("a line breaks") << twoSeries(11, -5, 2) << twoSeries(11, -5, 2, {4}) << false;
+    QTest::newRow("a series goes")
+        << twoSeries(11, -5, 2) << vb::ChartTable{{QVariant(), "1", 4.0}, {QVariant(), "2", 5.0}}
+        << false;
+}
+
+void TestChart::newValuesDrawAsAChartBuiltForThem() {
+    QFETCH(vb::ChartTable, before);
+    QFETCH(vb::ChartTable, after);
+    QFETCH(bool, sameChart);
+    const auto setUp = [](vb::Chart& chart) {
+        chart.resize(420, 300);
+        chart.SetAxisTitle(vb::ChartAxis::X, "x");
+        chart.SetAxisTitle(vb::ChartAxis::Y, "y");
+        chart.SetSeriesPenColour(1, Qt::red);
+        chart.SetCategoryAuto(false);
+        chart.SetDivisionsPerLabel(2);
+        chart.SetShowLegend(true);
+    };
+    vb::Chart changed;
+    setUp(changed);
+    changed.SetChartData(before);
+    changed.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&changed));
+    QChart* first = changed.chart();
+    changed.SetChartData(after);
+    QCoreApplication::processEvents();
+    QCOMPARE(changed.chart() == first, sameChart);
+
+    vb::Chart fresh;
+    setUp(fresh);
+    fresh.SetChartData(after);
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    QCoreApplication::processEvents();
+    QCOMPARE(shownCategoryLabels(changed.chart()), shownCategoryLabels(fresh.chart()));
+    QCOMPARE(drawingOf(changed), drawingOf(fresh));
 }
 
 void TestChart::clickOnTheChart() {

@@ -516,8 +516,34 @@ void TestPictureBox::hatchedCurvesOnAnImageAsOnAnyDevice_data() {
     }
 }
 
-// On a picture's own image the hatch takes a quicker route than on other devices; a
-// recording replayed on an image takes the general one. Both must give the same pixels.
+namespace {
+
+QImage onScreen(const QWidget& widget, const QRect& part);
+
+// A window that paints one draw entry over white at its own size, as a picture paints the
+// shapes of its draw list straight onto the screen.
+class EntryWindow : public QWidget {
+public:
+    explicit EntryWindow(const vb::DrawEntry& entry)
+        : entry_(entry) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), Qt::white);
+        const QRectF whole(QPointF(0, 0), QSizeF(size()));
+        vb::renderEntry(painter, entry_, vb::makeRenderTarget(painter, whole, QSizeF(size())));
+    }
+
+private:
+    vb::DrawEntry entry_;
+};
+
+} // namespace
+
+// On a picture's own image and on the screen the hatch takes a quicker route than on other
+// devices; a recording replayed on an image takes the general one. All must give the same
+// pixels.
 void TestPictureBox::hatchedCurvesOnAnImageAsOnAnyDevice() {
     QFETCH(int, fillStyle);
     QFETCH(QPointF, centre);
@@ -558,6 +584,13 @@ void TestPictureBox::hatchedCurvesOnAnImageAsOnAnyDevice() {
     }
     QVERIFY(direct != blank());
     QCOMPARE(direct, replayed);
+
+    EntryWindow window(entry);
+    window.setFixedSize(pixels.toSize());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.repaint();
+    QCOMPARE(onScreen(window, window.rect()), direct.convertToFormat(QImage::Format_RGB32));
 }
 
 void TestPictureBox::circleGeometryAndCurrentPoint() {

@@ -21,6 +21,7 @@
 
 #include <QChart>
 #include <QLineF>
+#include <QLineSeries>
 #include <QPointer>
 #include <QTest>
 #include <cmath>
@@ -60,7 +61,7 @@ private Q_SLOTS:
     void chartUnit();
     void chartRowsAtRightAnglesAreExact();
     void chartRowsAreLabelledInWholeDegrees();
-    void theShownChartIsRebuiltOnlyForANewTable();
+    void theShownChartChangesOnlyForANewTable();
     void eachSetUpRestoresItsDefaults();
     void redrawsWriteBackTheirResults();
     void diagramLabelsStayApartAndInside_data();
@@ -243,9 +244,9 @@ void TestRclSeries::chartRowsAreLabelledInWholeDegrees() {
     QCOMPARE(chart.rowLabels.back(), QStringLiteral("360°"));
 }
 
-// Every redraw fills the chart window afresh; the chart on screen is built again only when
-// the table differs from the one it shows.
-void TestRclSeries::theShownChartIsRebuiltOnlyForANewTable() {
+// Every redraw fills the chart window afresh; the chart on screen changes only when the table
+// differs from the one it shows, and then takes the new values in place.
+void TestRclSeries::theShownChartChangesOnlyForANewTable() {
     ChartFixture fixture;
     RCLseries& window = fixture.openPosition(RclSeriesPosition + 2);
     Plotform* plot = fixture.chart();
@@ -254,14 +255,23 @@ void TestRclSeries::theShownChartIsRebuiltOnlyForANewTable() {
     vb::test::runPendingEvents();
     const QPointer<QChart> shown = plot->MSChart1->chart();
     QVERIFY(!shown.isNull());
+    const auto shownValue = [&shown](int row) {
+        auto* line = qobject_cast<QLineSeries*>(shown->series().at(0));
+        return line != nullptr ? line->at(row).y() : -1e30;
+    };
+    const double before = shownValue(90);
+    QVERIFY(qAbs(before - 6) > 1e-3); // the value entered below changes what is shown
     window.results();
     vb::test::runPendingEvents();
     QVERIFY(!shown.isNull());
     QCOMPARE(plot->MSChart1->chart(), shown.data());
+    QCOMPARE(shownValue(90), before);
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("6")));
     vb::test::runPendingEvents();
-    QVERIFY(shown.isNull());
+    QVERIFY(!shown.isNull());
+    QCOMPARE(plot->MSChart1->chart(), shown.data());
     QVERIFY(qAbs(cell(plot->MSChart1->model(), 90, 0) - 6) < 1e-5);
+    QVERIFY(qAbs(shownValue(90) - 6) < 1e-5);
 }
 
 // A set-up gives the values of its own sub-topic their defaults, whatever was entered.
