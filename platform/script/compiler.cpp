@@ -634,6 +634,26 @@ private:
         return pieces;
     }
 
+    // x = y for a procedure's own x and a y found in place as a variable; null, leaving
+    // `value` as it is, for any other value.
+    static StatementPtr localVariableCopy(SourceLocation location, int slot, ExpressionPtr& value) {
+        VariableSlot from;
+        if (!value->variableSlot(from))
+            return nullptr;
+        switch (from.kind) {
+        case VariableSlot::Kind::Local:
+            return std::make_unique<LocalVariableCopyStatement<VariableSlot::Kind::Local>>(
+                location, slot, from, std::move(value));
+        case VariableSlot::Kind::Reference:
+            return std::make_unique<LocalVariableCopyStatement<VariableSlot::Kind::Reference>>(
+                location, slot, from, std::move(value));
+        case VariableSlot::Kind::ImplicitLocal:
+            return std::make_unique<LocalVariableCopyStatement<VariableSlot::Kind::ImplicitLocal>>(
+                location, slot, from, std::move(value));
+        }
+        return nullptr;
+    }
+
     StatementPtr statement(const Stmt& statement) {
         const SourceLocation location = statement.location;
         switch (statement.kind) {
@@ -662,9 +682,12 @@ private:
                         return formula;
                 }
                 const auto* local = dynamic_cast<const LocalExpression*>(target.get());
-                if (local && statement.kind == StmtKind::Assign)
+                if (local && statement.kind == StmtKind::Assign) {
+                    if (StatementPtr copy = localVariableCopy(location, local->slot(), value))
+                        return copy;
                     return std::make_unique<AssignLocalStatement>(location, local->slot(),
                                                                   std::move(value));
+                }
                 if (statement.kind == StmtKind::Assign) {
                     if (StatementPtr copy = makeVariableCopyStatement(location, target, value))
                         return copy;

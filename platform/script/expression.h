@@ -135,15 +135,17 @@ public:
     }
     // Whether `variableInPlace` may find the same variable for both when they run. A local
     // variable is the running call's own, which no other name in the procedure reaches: a
-    // by-reference parameter names a caller's variable or the copy in its own slot.
+    // by-reference parameter names a caller's variable or the copy in its own slot, and a
+    // name left undeclared its own slot or a global.
     bool maySameVariableAs(const Expression& other) const {
         if (namesSameVariableAs(other))
             return true;
-        const auto ownOrParameter = [](Storage storage) {
-            return storage == Storage::Local || storage == Storage::Reference;
+        const auto inPlace = [](Storage storage) {
+            return storage == Storage::Local || storage == Storage::Reference ||
+                   storage == Storage::ImplicitLocal;
         };
-        return !((storage_ == Storage::Local && ownOrParameter(other.storage_)) ||
-                 (other.storage_ == Storage::Local && ownOrParameter(storage_)));
+        return !((storage_ == Storage::Local && inPlace(other.storage_)) ||
+                 (other.storage_ == Storage::Local && inPlace(storage_)));
     }
     // The value, copied from where it is stored without a call where it can be.
     ScriptValue value(Frame& frame) const {

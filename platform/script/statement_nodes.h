@@ -114,18 +114,66 @@ public:
         , slot_(slot)
         , value_(std::move(value)) {}
     Flow execute(Frame& frame) const override {
-        ScriptValue& variable = frame.locals[slot_];
-        if (const ScriptValue* stored = value_->inPlace(frame)) {
+        assign(frame.locals[slot_], *value_, frame);
+        return Flow::Next;
+    }
+    // The value read in place and copied, or evaluated and moved, into the variable.
+    Q_ALWAYS_INLINE static void assign(ScriptValue& variable, const Expression& value,
+                                       Frame& frame) {
+        if (const ScriptValue* stored = value.inPlace(frame)) {
             if (stored != &variable)
                 variable = *stored;
         } else {
-            variable.moveIn(value_->evaluate(frame));
+            variable.moveIn(value.evaluate(frame));
         }
-        return Flow::Next;
     }
 
 private:
     const int slot_;
+    const ExpressionPtr value_;
+};
+
+// x = y, where x is a procedure's own variable and y a variable found in place of the kind
+// `source` (another of the procedure's own, a by-reference parameter, a name left undeclared),
+// as values are handed round in a loop (a = b: b = t): a number or any other value that holds
+// nothing shared is copied bit for bit into a variable that holds nothing shared, with no jump
+// on how y is stored and nothing saved or restored. A text, an object or an array on either
+// side, or an undeclared name a global has taken, is assigned as AssignLocalStatement assigns.
+template <VariableSlot::Kind source>
+class LocalVariableCopyStatement final : public Statement {
+public:
+    LocalVariableCopyStatement(SourceLocation location, int slot, const VariableSlot& from,
+                               ExpressionPtr value)
+        : Statement(location)
+        , slot_(slot)
+        , from_(from)
+        , value_(std::move(value)) {
+        Q_ASSERT(from_.kind == source);
+    }
+    Flow execute(Frame& frame) const override {
+        ScriptValue& variable = frame.locals[slot_];
+        const ScriptValue* stored = nullptr;
+        if constexpr (source == VariableSlot::Kind::Local)
+            stored = &frame.locals[from_.index];
+        else if constexpr (source == VariableSlot::Kind::Reference)
+            stored = frame.references[from_.index];
+        else if (from_.symbol->kind == GlobalSymbol::Kind::Unused)
+            stored = &frame.locals[from_.index];
+        if (stored && variable.type() < ScriptType::String && stored->type() < ScriptType::String) {
+            variable.setPlain(stored->type(), stored->plainBits());
+            return Flow::Next;
+        }
+        return assignedOutOfLine(frame);
+    }
+
+private:
+    Q_NEVER_INLINE Flow assignedOutOfLine(Frame& frame) const {
+        AssignLocalStatement::assign(frame.locals[slot_], *value_, frame);
+        return Flow::Next;
+    }
+
+    const int slot_;
+    const VariableSlot from_;
     const ExpressionPtr value_;
 };
 
