@@ -1973,6 +1973,24 @@ void TestScriptLanguage::statements_data() {
                "& (Len(s) - " +
                QString::number(most) + ") & \" \" & g & Right(s, 2)\nEnd Sub\nMain"
         << "7 -2 1|0 0 2af";
+    // Characters cut from a text and the digits of whole numbers appended up to the bound
+    // exactly, and one past it (Out of memory, 7), which leaves the text as it was.
+    const QString toBound = QString::number(most);
+    QTest::newRow("cut characters and digits appended up to the bound on texts")
+        << "Sub Main()\nOn Error Resume Next\nt = \"abc\": k = 12\ns = Space(" +
+               QString::number(most - 2) +
+               ")\ns = s & Mid(t, 2, 1) & Mid(t, 3, 1)\nShow Err.Number & \" \" & (Len(s) - " +
+               toBound +
+               ") & Right(s, 3)\ns = s & Mid(t, 1, 1)\nShow Err.Number & \" \" & (Len(s) - " +
+               toBound + ") & Right(s, 3)\nErr.Clear\ns = Left(s, " + QString::number(most - 1) +
+               ")\ns = s & CStr(k)\nShow Err.Number & \" \" & (Len(s) - " + toBound +
+               ") & Right(s, 3)\nErr.Clear\ns = s & CStr(k - 11) & Mid(t, 3)\nShow Err.Number & "
+               "\" \" & (Len(s) - " +
+               toBound +
+               ") & Right(s, 3)\nErr.Clear\ns = s & CStr(k - 12)\nShow Err.Number & \" \" "
+               "& (Len(s) - " +
+               toBound + ") & Right(s, 3)\nEnd Sub\nMain"
+        << "0 0 bc|7 0 bc|7 -1  b|7 -1  b|0 0 b0";
     QTest::newRow("colons and continuation") << "a = 1: b = 2\nc = a + _\n  b\nShow c"
                                              << "3";
     QTest::newRow("comments") << "' a comment\nREM another\nRem..........dots\nShow 1 ' trailing"
