@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <new>
 
@@ -62,6 +63,7 @@ BuiltinCallExpression::BuiltinCallExpression(SourceLocation location, const Buil
         textLength_ = isTextLength(*builtin_) && arguments_.front()->mayBeTextInPlace();
         if (isSpaceTrim(*builtin_, trimLeft_, trimRight_))
             cut_ = TextCut::Trim;
+        wholeDigits_ = isTextConversion(*builtin_) && arguments_.front()->mayBeWholeInPlace();
     }
     // Arguments that may be a part of a text cut where it lies, handed over as that part.
     for (size_t i = 0; i < arguments_.size() && i < MostTextParts; ++i) {
@@ -216,9 +218,30 @@ Q_ALWAYS_INLINE bool BuiltinCallExpression::cutOf(Frame& frame, QStringView whol
     return false;
 }
 
+// Kept out of textInPlace, so that the cuts, read in place far more often, pay nothing for it.
+Q_NEVER_INLINE bool BuiltinCallExpression::uncutTextInPlace(Frame& frame, QStringView& text) const {
+    if (!wholeDigits_)
+        return Expression::textInPlace(frame, text);
+    // An Integer or a Long, whose text is its decimal digits, as CStr makes it.
+    const TypedWhole whole = arguments_.front()->wholeNumberTyped(frame);
+    if (!whole.found)
+        return false;
+    char16_t* const end = digits_ + std::size(digits_);
+    char16_t* first = end;
+    quint64 magnitude = whole.value < 0 ? 0 - quint64(whole.value) : quint64(whole.value);
+    do {
+        *--first = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    if (whole.value < 0)
+        *--first = u'-';
+    text = QStringView(first, end);
+    return true;
+}
+
 bool BuiltinCallExpression::textInPlace(Frame& frame, QStringView& text) const {
     if (cut_ == TextCut::None)
-        return Expression::textInPlace(frame, text);
+        return uncutTextInPlace(frame, text);
     // Reading the numbers changes nothing, so the text found first is still the one to cut.
     QStringView whole;
     if ((cutVariables_ & 1u) != 0) {

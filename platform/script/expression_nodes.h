@@ -267,15 +267,20 @@ public:
     TypedWhole wholeNumberTyped(Frame& frame) const override;
     // Mid, Left, Right, Trim, LTrim or RTrim of a text read in place: the part of it the call
     // keeps, found without making a text.
+    // CStr(n) of a whole number read without evaluating (a variable, a constant, whole-number
+    // arithmetic): its digits, written in this node and read there until it is read again.
     bool textInPlace(Frame& frame, QStringView& text) const override;
     bool mayBeTextInPlace() const override {
-        return cut_ != TextCut::None && arguments_.front()->mayBeTextInPlace();
+        return wholeDigits_ || (cut_ != TextCut::None && arguments_.front()->mayBeTextInPlace());
     }
 
 private:
     // The part of `whole` the cut keeps, its numbers read without evaluating; false when the
     // call must decide.
     bool cutOf(Frame& frame, QStringView whole, QStringView& part) const;
+    // The text in place of a call that cuts nothing: CStr(n)'s digits written in digits_, when
+    // n is a whole number read without evaluating; what any expression reads in place else.
+    bool uncutTextInPlace(Frame& frame, QStringView& text) const;
     // A cut of a text its first argument makes: the part kept in that text's own storage.
     ScriptValue cutOfMadeText(Frame& frame) const;
     // The whole-number argument `index` when it can be had without evaluating and is at
@@ -308,6 +313,10 @@ private:
     bool argumentsStored_ = false;
     bool trimLeft_ = false;  // Trim(t) or LTrim(t)
     bool trimRight_ = false; // Trim(t) or RTrim(t)
+    // CStr(n) of an argument that may be a whole number read in place, and the digits its
+    // text in place was last written as (a Long's sign and ten digits at most).
+    bool wholeDigits_ = false;
+    mutable char16_t digits_[12] = {};
 };
 
 // object.Member or object.Member(arguments), on an object the host added.

@@ -182,9 +182,10 @@ bool mayAppendInPlace(const TextPiece& piece) {
            !piece.value->alwaysEvaluated() || piece.value->isWholeArithmetic();
 }
 
-} // namespace
-
-AppendedPiece appendTextPiece(Frame& frame, const TextPiece& piece, QString& text, qsizetype most) {
+// appendTextPiece, written where an append to a variable goes through it piece by piece: a
+// piece is mostly a character or a few, which costs less to append than the call does.
+Q_ALWAYS_INLINE AppendedPiece appendPiece(Frame& frame, const TextPiece& piece, QString& text,
+                                          qsizetype most) {
     if (piece.constantText)
         return {appendWithin(text, *piece.constantText, most)};
     if (piece.characterCode) {
@@ -206,6 +207,12 @@ AppendedPiece appendTextPiece(Frame& frame, const TextPiece& piece, QString& tex
     if (const ScriptValue* stored = piece.value->inPlace(frame))
         return appendValue(*stored, piece.textConversion, text, most);
     return appendValue(piece.value->evaluate(frame), piece.textConversion, text, most);
+}
+
+} // namespace
+
+AppendedPiece appendTextPiece(Frame& frame, const TextPiece& piece, QString& text, qsizetype most) {
+    return appendPiece(frame, piece, text, most);
 }
 
 ConcatenationExpression::ConcatenationExpression(SourceLocation location,
@@ -334,7 +341,7 @@ AppendStatement::AppendStatement(SourceLocation location, ExpressionPtr target,
 // are evaluated: each piece's text goes straight onto it, and should a piece raise an error
 // or the text grow too long, the variable is cut back to what it was. Pieces after one that
 // makes it too long are still evaluated, in order, for their errors and what they do.
-bool AppendStatement::appendToOwnVariable(Frame& frame) const {
+Q_ALWAYS_INLINE bool AppendStatement::appendToOwnVariable(Frame& frame) const {
     if (piecesNameTarget_)
         return false;
     ScriptValue* own = target_->ownVariable(frame);
@@ -351,7 +358,7 @@ bool AppendStatement::appendToOwnVariable(Frame& frame) const {
     try {
         for (const TextPiece& piece : ownPieces_) {
             const AppendedPiece appended =
-                appendTextPiece(frame, piece, text, before + added <= most ? most : -1);
+                appendPiece(frame, piece, text, before + added <= most ? most : -1);
             if (appended.noText)
                 throw ScriptError(ScriptErrorNumber::TypeMismatch);
             added += appended.length;

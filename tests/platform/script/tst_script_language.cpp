@@ -1973,6 +1973,24 @@ void TestScriptLanguage::statements_data() {
                "& (Len(s) - " +
                QString::number(most) + ") & \" \" & g & Right(s, 2)\nEnd Sub\nMain"
         << "7 -2 1|0 0 2af";
+    // Characters cut from a text and the digits of whole numbers appended up to the bound
+    // exactly, and one past it (Out of memory, 7), which leaves the text as it was.
+    const QString toBound = QString::number(most);
+    QTest::newRow("cut characters and digits appended up to the bound on texts")
+        << "Sub Main()\nOn Error Resume Next\nt = \"abc\": k = 12\ns = Space(" +
+               QString::number(most - 2) +
+               ")\ns = s & Mid(t, 2, 1) & Mid(t, 3, 1)\nShow Err.Number & \" \" & (Len(s) - " +
+               toBound +
+               ") & Right(s, 3)\ns = s & Mid(t, 1, 1)\nShow Err.Number & \" \" & (Len(s) - " +
+               toBound + ") & Right(s, 3)\nErr.Clear\ns = Left(s, " + QString::number(most - 1) +
+               ")\ns = s & CStr(k)\nShow Err.Number & \" \" & (Len(s) - " + toBound +
+               ") & Right(s, 3)\nErr.Clear\ns = s & CStr(k - 11) & Mid(t, 3)\nShow Err.Number & "
+               "\" \" & (Len(s) - " +
+               toBound +
+               ") & Right(s, 3)\nErr.Clear\ns = s & CStr(k - 12)\nShow Err.Number & \" \" "
+               "& (Len(s) - " +
+               toBound + ") & Right(s, 3)\nEnd Sub\nMain"
+        << "0 0 bc|7 0 bc|7 -1  b|7 -1  b|0 0 b0";
     QTest::newRow("colons and continuation") << "a = 1: b = 2\nc = a + _\n  b\nShow c"
                                              << "3";
     QTest::newRow("comments") << "' a comment\nREM another\nRem..........dots\nShow 1 ' trailing"
@@ -3064,6 +3082,42 @@ void TestScriptLanguage::procedures_data() {
            "On Error Resume Next\nx = InStr(a(i - 2), f)\nShow Err.Number & \" \" & IsEmpty(x)\n"
            "End Sub\nMain"
         << "2 4 4 True 1 2 4 b33a n-a n-a ban ana n|9 True";
+    // CStr of a whole number read in place is its digits: Integers and Longs at their limits
+    // and negative, sums past the Integer or the Long range, a Byte; CStr of a Double, a
+    // Currency, a Boolean, a Date, Empty and a text as before; the digits put into a variable
+    // whose text is shared with another, into an element and into a global; compared with text
+    // constants on either side, as a Select subject, cut, measured and searched; Null (94), an
+    // array (13) and an overflowing Long product (made a Double) under On Error Resume Next.
+    QTest::newRow("texts of whole numbers")
+        << "Dim g\nSub Main()\nDim a(2)\n"
+           "i = 32767: j = -32768: l = CLng(2147483647): m = -l - 1: b = CByte(255)\n"
+           "t = \"abcdefgh\": u = t\nt = CStr(i): s = t & \" \" & u & \" \" & TypeName(t)\n"
+           "t = CStr(j): s = s & \" \" & t\nt = CStr(i + 1): s = s & \" \" & t\n"
+           "t = CStr(-j): s = s & \" \" & t\nt = CStr(l): s = s & \" \" & t\n"
+           "t = CStr(m): s = s & \" \" & t\nt = CStr(l + 1): s = s & \" \" & t\n"
+           "t = CStr(b): s = s & \" \" & t\nt = CStr(i * 7): s = s & \" \" & t\n"
+           "t = CStr(7): s = s & \" \" & t\nt = CStr(-7): s = s & \" \" & t\nShow s\n"
+           "d = 2.5: c = CCur(1.25): f = True: e = Empty: w = \"seven\"\n"
+           "dt = DateSerial(2026, 12, 18)\nt = CStr(d): s = t\nt = CStr(c): s = s & \" \" & t\n"
+           "t = CStr(f): s = s & \" \" & t\nt = CStr(e): s = s & \"[\" & t & \"]\" & TypeName(t)\n"
+           "t = CStr(w): s = s & \" \" & t\nt = CStr(dt): s = s & \" \" & t\n"
+           "t = CStr(1E+20): s = s & \" \" & t\nShow s\n"
+           "a(1) = CStr(j): g = CStr(l * 1): x = CStr(g)\n"
+           "Show a(1) & \" \" & TypeName(a(1)) & \" \" & g & \" \" & TypeName(g) & \" \" & x\n"
+           "v = \"long text kept\": k = 12: v = CStr(k): Show v & \" \" & Len(v)\ns = \"\"\n"
+           "For k = -3 To 3\nt = CStr(k * k - 2)\ns = s & t & \",\"\nSelect Case CStr(k)\n"
+           "Case \"-3\": s = s & \"A\"\nCase \"0\": s = s & \"B\"\nEnd Select\n"
+           "If CStr(k) = \"2\" Then s = s & \"C\"\nIf \"-1\" = CStr(k) Then s = s & \"D\"\n"
+           "Next\nShow s\n"
+           "Show Len(CStr(j)) & \" \" & Mid(CStr(l), 2, 3) & \" \" & InStr(CStr(l), \"47\") & "
+           "\" \" & Left(CStr(m), 3) & \" \" & UCase(CStr(i))\n"
+           "On Error Resume Next\nn = Null: t = \"was\"\nt = CStr(n): Show Err.Number & \" \" & t\n"
+           "Err.Clear\nr = Array(1): t = CStr(r): Show Err.Number & \" \" & t\nErr.Clear\n"
+           "t = CStr(l * 2): Show Err.Number & \" \" & t\nEnd Sub\nMain"
+        << "32767 abcdefgh String -32768 32768 32768 2147483647 -2147483648 2147483648 255 "
+           "229369 7 -7|2.5 1.25 True[]String seven 18/12/2026 1E+20|"
+           "-32768 String 2147483647 String 2147483647|12 2|7,A2,-1,D-2,B-1,2,C7,|"
+           "6 147 3 -21 32767|94 was|13 was|0 4294967294";
     // x = x * e, x = x Mod e and x = x \\ e are worked on x in place too; each must give what
     // the operator gives anywhere else.
     QTest::newRow("a variable multiplied or divided in place")
