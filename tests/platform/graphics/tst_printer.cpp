@@ -13,6 +13,26 @@
 #include <QTest>
 #include <cmath>
 
+namespace {
+
+// 1200 dots to the inch: twelve and a half device pixels to each picture pixel.
+constexpr double PaperScale = 1200.0 / 96.0;
+
+// The picture's image drawn on a white page at 1200 dots to the inch, as a printer draws it.
+QImage onPaperAt1200Dpi(const vb::PictureBox& picture) {
+    const QSize pixels = picture.Image().size();
+    const QSize pageSize(qRound(pixels.width() * PaperScale), qRound(pixels.height() * PaperScale));
+    QImage page(pageSize, QImage::Format_RGB32);
+    page.setDotsPerMeterX(qRound(1200 / 0.0254));
+    page.setDotsPerMeterY(qRound(1200 / 0.0254));
+    page.fill(Qt::white);
+    QPainter painter(&page);
+    picture.Image().paint(painter, QRectF(QPointF(0, 0), QSizeF(pageSize)));
+    return page;
+}
+
+} // namespace
+
 class TestPrinter : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -226,17 +246,7 @@ void TestPrinter::pictureTextKeepsItsWidthAtPrinterResolution() {
     const double logicalWidth = picture.TextWidth(text);
     picture.Print(text);
 
-    // 1200 dots to the inch: twelve and a half device pixels to each picture pixel.
-    const double scale = 1200.0 / 96.0;
-    const QSize pageSize(qRound(300 * scale), qRound(60 * scale));
-    QImage page(pageSize, QImage::Format_RGB32);
-    page.setDotsPerMeterX(qRound(1200 / 0.0254));
-    page.setDotsPerMeterY(qRound(1200 / 0.0254));
-    page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        picture.Image().paint(painter, QRectF(QPointF(0, 0), QSizeF(pageSize)));
-    }
+    const QImage page = onPaperAt1200Dpi(picture);
     int left = page.width();
     int right = -1;
     for (int y = 0; y < page.height(); ++y) {
@@ -251,8 +261,8 @@ void TestPrinter::pictureTextKeepsItsWidthAtPrinterResolution() {
     const double expectedLeft = 10 * pixelsPerUnit;
     const double expectedRight = (10 + logicalWidth) * pixelsPerUnit;
     // Within one screen pixel (12.5 device pixels) at both ends of a 200-pixel text.
-    QVERIFY2(std::abs(left - expectedLeft) < scale, qPrintable(QString::number(left)));
-    QVERIFY2(std::abs(right - expectedRight) < scale,
+    QVERIFY2(std::abs(left - expectedLeft) < PaperScale, qPrintable(QString::number(left)));
+    QVERIFY2(std::abs(right - expectedRight) < PaperScale,
              qPrintable(QString("%1 against %2").arg(right).arg(expectedRight)));
 }
 
@@ -303,17 +313,7 @@ void TestPrinter::smallPictureTextKeepsItsLettersEvenlySpacedOnPaper() {
     const QString text = letters.repeated(6);
     picture.Print(text);
 
-    // 1200 dots to the inch: twelve and a half device pixels to each picture pixel.
-    const double scale = 1200.0 / 96.0;
-    const QSize pageSize(qRound(300 * scale), qRound(40 * scale));
-    QImage page(pageSize, QImage::Format_RGB32);
-    page.setDotsPerMeterX(qRound(1200 / 0.0254));
-    page.setDotsPerMeterY(qRound(1200 / 0.0254));
-    page.fill(Qt::white);
-    {
-        QPainter painter(&page);
-        picture.Image().paint(painter, QRectF(QPointF(0, 0), QSizeF(pageSize)));
-    }
+    const QImage page = onPaperAt1200Dpi(picture);
     const QList<QPair<int, int>> runs = inkedColumnRuns(page);
     QCOMPARE(runs.size(), text.size());
     double afterFirst = 0;  // the gaps after the first letter of the pair
@@ -323,7 +323,7 @@ void TestPrinter::smallPictureTextKeepsItsLettersEvenlySpacedOnPaper() {
     afterFirst /= 6;
     afterSecond /= 5;
     // Within a third of a dot of each other.
-    QVERIFY2(std::abs(afterFirst - afterSecond) < scale / 3,
+    QVERIFY2(std::abs(afterFirst - afterSecond) < PaperScale / 3,
              qPrintable(QString("%1 device pixels after \"%2\", %3 after \"%4\"")
                             .arg(afterFirst)
                             .arg(letters.at(0))
