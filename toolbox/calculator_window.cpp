@@ -237,8 +237,9 @@ std::int16_t CalculatorWindow::noteColumn(std::int16_t x, const QStringList& lin
     // The widest line ends a margin inside the edge, as wide as the note area's left one, so
     // that it reads as laid out rather than cut ("(if fitted)", "°C/W").
     constexpr int Margin = 4;
-    int widest = 0;
-    vb::skipOnError([&] { widest = widestLine(TargetPicture(), lines, style); });
+    // A width that cannot be measured ends the drawing that asked for it, which says so: a
+    // column guessed without it could run off the picture unseen.
+    const int widest = widestLine(TargetPicture(), lines, style);
     const int rightEdge = static_cast<int>(NoteWidthUnits) - Margin;
     return static_cast<std::int16_t>(std::clamp(rightEdge - widest, 0, static_cast<int>(x)));
 }
@@ -466,8 +467,7 @@ void CalculatorWindow::setUpList() {
     SetupToolboxForm();
     shownStripTop_ = WorkedLineTop; // the set-up cleared the note area
     Frame3D1->SetCaption(list.title);
-    if (list.draw != nullptr)
-        (this->*list.draw)();
+    drawNote(list.draw, list.title);
     CurrentInputLabel = TestInputBox;
     CurrentPicture = Picture1;
     ExampleText = list.example;
@@ -486,8 +486,7 @@ void CalculatorWindow::SetupCalculation(int index) {
     CurrentPicture = Picture1;
     SetupToolboxForm();
     shownStripTop_ = WorkedLineTop; // the set-up cleared the note area
-    if (option.draw != nullptr)
-        (this->*option.draw)();
+    drawNote(option.draw, option.title);
     XOffset = 0;
     YScale = 1;
     ExampleText = option.example;
@@ -772,41 +771,40 @@ void CalculatorWindow::drawWorkedLine() {
         procedure = options_[static_cast<std::size_t>(SelectedCalculation)].workedLine;
     if (procedure == nullptr)
         return;
-    drawingStoppedBy_.clear();
+    workedLineStop_.clear();
     const FontStepHeldAtZero pictureFont;
     QString text;
-    try {
-        text = (this->*procedure)();
-    } catch (const vb::Error& failure) {
-        reportWorkedLineFailure(failure);
-    }
+    workedLineStop_.run(settings_.name, QStringLiteral("worked line"),
+                        [&] { text = (this->*procedure)(); });
     const QStringList lines = text.isEmpty() ? QStringList() : text.split(QLatin1Char('\n'));
+    // A layout that stops still clears the strip, so that no line outlives its values.
+    workedLineStop_.run(settings_.name, QStringLiteral("worked line"),
+                        [&] { drawWorkedRows(lines); });
+}
+
+void CalculatorWindow::drawWorkedRows(const QStringList& lines) {
     const auto notesLeave = static_cast<std::int16_t>(
         WorkedLineTop - WorkedLineSpacing * std::max<qsizetype>(0, lines.size() - 1));
     const double bottom = NoteHeightUnits - 1;
     const double room = bottom - (notesLeave + 1);
     std::vector<WorkedRow> rows;
     double rowHeight = 0;
-    for (std::int16_t size = WorkedLineLargestSize; !lines.isEmpty(); --size) {
-        try {
+    try {
+        for (std::int16_t size = WorkedLineLargestSize; !lines.isEmpty(); --size) {
             rows = workedRows(lines, size);
             rowHeight = tallestRow(rows);
-        } catch (const vb::Error& failure) {
-            reportWorkedLineFailure(failure);
-            rows.clear();
-            break;
+            if (size <= WorkedLineSmallestSize ||
+                rowHeight * static_cast<double>(rows.size()) <= room)
+                break;
         }
-        if (size <= WorkedLineSmallestSize || rowHeight * static_cast<double>(rows.size()) <= room)
-            break;
+    } catch (const vb::Error&) {
+        clearWorkedStrip(notesLeave);
+        throw;
     }
     const double firstTop = bottom - rowHeight * static_cast<double>(rows.size());
-    const auto stripTop = static_cast<std::int16_t>(
-        std::min<double>(notesLeave, std::floor(firstTop) - StripClearance));
-    CurrentPicture = Picture1;
+    clearWorkedStrip(static_cast<std::int16_t>(
+        std::min<double>(notesLeave, std::floor(firstTop) - StripClearance)));
     const float width = Picture1->ScaleWidth();
-    draw::line(0, 0, std::min(stripTop, shownStripTop_), -1, width,
-               static_cast<float>(NoteHeightUnits), ButtonFace, QStringLiteral("BF"));
-    shownStripTop_ = stripTop;
     for (std::size_t k = 0; k < rows.size(); ++k) {
         TextStyle style = boldText(Blue);
         style.size = rows[k].size;
@@ -824,11 +822,21 @@ void CalculatorWindow::drawWorkedLine() {
     }
 }
 
-void CalculatorWindow::reportWorkedLineFailure(const vb::Error& failure) {
-    drawingStoppedBy_ =
-        QStringLiteral("error %1, %2").arg(failure.number()).arg(failure.description());
-    qWarning("%s: the worked line stopped at %s", qPrintable(settings_.name),
-             qPrintable(drawingStoppedBy_));
+void CalculatorWindow::clearWorkedStrip(std::int16_t stripTop) {
+    CurrentPicture = Picture1;
+    draw::line(0, 0, std::min(stripTop, shownStripTop_), -1, Picture1->ScaleWidth(),
+               static_cast<float>(NoteHeightUnits), ButtonFace, QStringLiteral("BF"));
+    shownStripTop_ = stripTop;
+}
+
+void CalculatorWindow::drawNote(NoteProcedure procedure, const QString& title) {
+    noteStop_.clear();
+    if (procedure != nullptr)
+        noteStop_.run(settings_.name, title, [&] { (this->*procedure)(); });
+}
+
+const QString& CalculatorWindow::drawingStoppedBy() const {
+    return noteStop_.reason().isEmpty() ? workedLineStop_.reason() : noteStop_.reason();
 }
 
 std::vector<CalculatorWindow::WorkedRow>

@@ -54,6 +54,7 @@
 #pragma once
 
 #include "common/drawing/text_style.h"
+#include "common/framework/drawing_stop.h"
 #include "common/framework/quantity.h"
 #include "common/framework/value_ref.h"
 #include "platform/forms/combo_box.h"
@@ -243,10 +244,11 @@ public:
     const std::vector<CalculatorOption>& options() const { return options_; }
     const Settings& settings() const { return settings_; }
 
-    // The failure that left the last worked line unshown ("error 6, Overflow"), or empty when
-    // it was drawn. A results procedure may skip what it cannot show, but a worked line that
-    // fails leaves an empty strip without a word: it is logged, and the sweeps read it here.
-    const QString& drawingStoppedBy() const { return drawingStoppedBy_; }
+    // The failure that ended the note picture of the calculation chosen, or else its last worked
+    // line, before its end ("error 6, Overflow"), or empty when both were drawn whole. A results
+    // procedure may skip what it cannot show, but a drawing that stops leaves half a picture or
+    // an empty strip without a word: the stop is logged, and the probe and sweeps read it here.
+    const QString& drawingStoppedBy() const;
 
 protected:
     void setOptions(std::vector<CalculatorOption> options);
@@ -270,6 +272,9 @@ protected:
     // with together with the other inputs, with the range message; true when it did (the
     // field then shows the value held). Most members take every entry their fields take.
     virtual bool limitEntry(int /*index*/) { return false; }
+    // Draws a note picture, `title`'s: an error that ends it is logged and kept for
+    // drawingStoppedBy() until the next note is drawn.
+    void drawNote(NoteProcedure procedure, const QString& title);
     // Sets every input of the member back to 0 (an option click).
     virtual void clearInputs() {}
     // A list member: whether value pair `button` (from 1) is shown at the count ValueCount.
@@ -302,7 +307,10 @@ private:
     // Writes the rows; true when a row ended the calculation early.
     bool showResults(const CalculatorResults& rows);
     void drawWorkedLine();
-    void reportWorkedLineFailure(const vb::Error& failure);
+    // The lines' rows laid out and drawn in the strip, which is cleared first.
+    void drawWorkedRows(const QStringList& lines);
+    // Clears the strip from `stripTop`, or from where it last began when that is higher.
+    void clearWorkedStrip(std::int16_t stripTop);
     // One row of the worked lines' strip: a whole line, or a part of a line too wide for one
     // row, in the line's size.
     struct WorkedRow {
@@ -329,5 +337,6 @@ private:
     bool choosingSilently_ = false; // the load marks option 0 chosen without a set-up
     QString fieldBeforeEntry_;      // the field's text when its value button opened the dialog
     std::int16_t shownStripTop_ = WorkedLineTop; // the worked lines' strip as last drawn
-    QString drawingStoppedBy_;
+    DrawingStop noteStop_;
+    DrawingStop workedLineStop_;
 };

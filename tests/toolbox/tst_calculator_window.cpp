@@ -111,6 +111,32 @@ private:
     std::optional<CalculatorResults> none() const { return CalculatorResults{}; }
 };
 
+// A member whose note picture fails half way (no picture to measure its column on) and whose
+// second option draws whole.
+class FailingNoteWindow : public CalculatorWindow {
+    Q_OBJECT
+public:
+    static QString formName() { return QStringLiteral("TB_FailingNoteWindow"); }
+    FailingNoteWindow()
+        : CalculatorWindow({.name = formName()}) {
+        setOptions({{.caption = QStringLiteral("Failing"),
+                     .title = QStringLiteral("Failing."),
+                     .draw = note(&FailingNoteWindow::DrawFailing)},
+                    {.caption = QStringLiteral("Whole"),
+                     .title = QStringLiteral("Whole."),
+                     .draw = note(&FailingNoteWindow::DrawWhole)}});
+    }
+    bool drewPastTheColumn = false;
+
+private:
+    void DrawFailing() {
+        CurrentPicture = nullptr;
+        noteColumn(10, {QStringLiteral("A remark.")}, RemarkText);
+        drewPastTheColumn = true;
+    }
+    void DrawWhole() { noteColumn(10, {QStringLiteral("A remark.")}, RemarkText); }
+};
+
 // The rows of ink in a widget as drawn: the first and the last that differ from its top row.
 std::pair<int, int> inkRows(QWidget& widget) {
     const QImage image = widget.grab().toImage();
@@ -163,6 +189,7 @@ private Q_SLOTS:
     void aWholeNumberInputRefusesAFraction();
     void valuesStandMidwayInTheirFields();
     void aLongEntryIsBrokenOverRowsInItsField();
+    void aNoteThatStopsSaysSo();
 };
 
 void TestCalculatorWindow::rightAfterOpening() {
@@ -565,6 +592,17 @@ void TestCalculatorWindow::aLongEntryIsBrokenOverRowsInItsField() {
     field.SetCaption(QStringLiteral("2A"));
     QVERIFY(!field.WordWrap());
     QCOMPARE(field.Height(), normalHeight);
+}
+
+// A note picture that stops on an error is said, not swallowed: the window keeps the error
+// for the probe and the sweeps, and a note drawn whole afterwards clears it.
+void TestCalculatorWindow::aNoteThatStopsSaysSo() {
+    korvane::test::CalculatorFixture<FailingNoteWindow> fixture;
+    FailingNoteWindow& window = fixture.open();
+    QVERIFY(!window.drewPastTheColumn);
+    QCOMPARE(window.drawingStoppedBy(), QStringLiteral("error 91, Object variable not set"));
+    chooseOption(window, 1);
+    QCOMPARE(window.drawingStoppedBy(), QString());
 }
 
 KORVANE_TEST_MAIN(TestCalculatorWindow)

@@ -96,7 +96,7 @@ void TB_ResistorColourCodes::Band_Click(int) {
         return;
     CurrentForm = this;
     CurrentPicture = Picture1;
-    DrawResistor();
+    drawNote(note(&TB_ResistorColourCodes::DrawResistor), Frame3D1->Caption());
     Proc_1();
 }
 
