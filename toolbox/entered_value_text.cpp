@@ -40,7 +40,7 @@ std::optional<UnitText> splitUnitText(const QString& formatted) {
 
 // The power of a thousand the text's prefix stands for: the ratio of the value to the number
 // it prints, to the nearest power of a thousand. Nothing where that ratio is no such power
-// (a text in minutes or hours).
+// (a text in minutes or hours, or in metres of a value in centimetres).
 std::optional<double> prefixScale(double number, double value) {
     if (number == 0 || value == 0)
         return 1.0;
@@ -49,6 +49,29 @@ std::optional<double> prefixScale(double number, double value) {
     if (std::fabs(decades - 3 * thousands) > 0.5)
         return std::nullopt;
     return std::pow(1000.0, thousands);
+}
+
+// How far the ratio of a value to the number a unit's text prints may stray from the unit's own
+// scale, in decades: the number's rounding to two decimals moves it by half a percent at most.
+constexpr double ScaleTolerance = 0.01;
+
+// The scale of a unit that is no power of a thousand of the value's: a power of ten (metres or
+// kilometres of centimetres) or a minute or an hour of seconds. Nothing for any other.
+struct OtherUnitScale {
+    double scale;
+    bool decimal; // a power of ten, in which every entry has its figures
+};
+std::optional<OtherUnitScale> otherUnitScale(double number, double value) {
+    if (number == 0 || value == 0)
+        return std::nullopt;
+    const double decades = std::log10(std::fabs(value / number));
+    if (std::fabs(decades - std::round(decades)) <= ScaleTolerance)
+        return OtherUnitScale{std::pow(10.0, std::round(decades)), true};
+    for (const double sexagesimal : {60.0, 3600.0}) {
+        if (std::fabs(decades - std::log10(sexagesimal)) <= ScaleTolerance)
+            return OtherUnitScale{sexagesimal, false};
+    }
+    return std::nullopt;
 }
 
 // The significant figures of the shortest decimal that reads as the value, or nothing where it
@@ -102,10 +125,35 @@ QString withEnteredFigures(double value, const UnitFormatter& format) {
     }
     std::optional<double> scale = prefixScale(parts->number.toDouble(), value);
     // A value with no short decimal (a result, or an entry held in binary) shows seven figures.
-    const std::optional<int> figures = typedFigures(value).value_or(UntypedFigures);
-    if (!scale.has_value())
-        return formatted;
-    {
+    std::optional<int> figures = typedFigures(value).value_or(UntypedFigures);
+    bool rounded = false; // the printed number found a rounding of the value below
+    if (!scale.has_value()) {
+        const std::optional<OtherUnitScale> other = otherUnitScale(parts->number.toDouble(), value);
+        if (!other.has_value())
+            return formatted;
+        scale = other->scale;
+        if (!other->decimal && !printedZero) {
+            const double printed = parts->number.toDouble();
+            const double scaled = std::fabs(value) / *scale;
+            if (std::fabs(printed - scaled) <= 1e-13 * scaled ||
+                std::fabs(printed - scaled) > decimalUnit(parts->number))
+                return formatted;
+            rounded = true;
+            // 1.125 hours has its figures in hours; 12345 seconds (3.4291666... hours) has them
+            // only in seconds, the unit the value is held in.
+            figures = typedFigures(scaled);
+            if (!figures.has_value()) {
+                const std::optional<UnitText> base = splitUnitText(format(value < 0 ? -1.0 : 1.0));
+                if (!base.has_value())
+                    return formatted;
+                parts->before = base->before;
+                parts->after = base->after;
+                scale = 1.0;
+                figures = typedFigures(value).value_or(UntypedFigures);
+            }
+        }
+    }
+    if (!rounded) {
         const double printed = parts->number.toDouble();
         const double scaled = std::fabs(value) / *scale;
         // The printed number at least as long as the entry reads as it: 4.70 is 4.7.

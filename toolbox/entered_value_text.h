@@ -15,10 +15,13 @@ using UnitFormatter = std::function<QString(double value)>;
 //   999.996 ohms "1k" -> "999.996R" (the prefix of the value, not of its rounding)
 //   4700 ohms "4.70k" stays        a value with no decimal of fifteen figures or fewer (a
 //   result carried into a field) shows seven: 159.154943 Hz "159.1549Hz"
-// A value so tiny that its figures would stand behind more zeros than a double has figures is
-// written in exponent form with them (1.175494E-38°, not 0.000...0011754943°). A text in
-// exponent form, or in a unit that is not a power of a thousand of its base unit ("1.50mins"),
-// is returned as it is.
+// A unit that is another power of ten of the value's takes the figures too (12345.37cm
+// "123.45m" -> "123.4537m"); a minute or an hour takes them where they end (4050s "1.13hours"
+// -> "1.125hours"), and otherwise the value reads in the unit it is held in (12345s
+// "3.43hours" -> "12345s", 90s "1.50mins" stays). A value so tiny that its figures would stand
+// behind more zeros than a double has figures is written in exponent form with them
+// (1.175494E-38°, not 0.000...0011754943°). A text in exponent form, or in any other unit, is
+// returned as it is.
 QString withEnteredFigures(double value, const UnitFormatter& format);
 
 // The value a unit text reads as in its base unit, given the value it was written from (which

@@ -447,6 +447,17 @@ void TestCalculatorWindow::fieldsShowTheNumberWorkedWith_data() {
     QTest::newRow("a tiny negative angle in exponent form")
         << Quantity::Angle << -2.5e-20 << "-2.5E-20°";
     QTest::newRow("a small angle still plain") << Quantity::Angle << 0.00001234 << "0.00001234°";
+    // Metres of a length held in centimetres take the figures; a time whose figures have no end
+    // in hours or minutes reads in the seconds it is held in.
+    QTest::newRow("metres with the centimetres typed")
+        << Quantity::Length << 12345.37 << "123.4537m";
+    QTest::newRow("metres that read as typed") << Quantity::Length << 12345.0 << "123.45m";
+    QTest::newRow("seconds that are no short number of hours")
+        << Quantity::Time << 12345.0 << "12345s";
+    QTest::newRow("seconds that are no short number of minutes")
+        << Quantity::Time << 100.0625 << "100.0625s";
+    QTest::newRow("hours with their figures") << Quantity::Time << 4050.0 << "1.125hours";
+    QTest::newRow("minutes that read as typed") << Quantity::Time << 90.0 << "1.50mins";
 }
 
 void TestCalculatorWindow::fieldsShowTheNumberWorkedWith() {

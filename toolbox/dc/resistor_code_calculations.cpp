@@ -80,8 +80,10 @@ QString preferredValueLine(double R, PreferredSeries series) {
     const std::optional<double> preferred = nearestPreferredValue(R, series);
     if (!preferred)
         return {};
+    // The entry with every figure it was typed with: the difference is worked from 12.345k,
+    // and against a rounded 12.35k it would read -2.83%.
     return QStringLiteral("%1: nearest %2 value %3, difference %4")
-        .arg(dcOhms(R), seriesName(series), dcOhms(*preferred),
+        .arg(enteredOhms(R), seriesName(series), dcOhms(*preferred),
              percentText(differencePercent(R, *preferred)));
 }
 

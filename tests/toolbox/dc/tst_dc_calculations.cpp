@@ -297,6 +297,13 @@ void TestDcCalculations::preferredValues_data() {
     QTest::newRow("exact") << 220.0 << false
                            << "\"Nearest E12 value\" / \"220R\", \"Difference\" / \"0%\""
                            << "220R: nearest E12 value 220R, difference 0%";
+    // The entry is printed as typed: from a rounded 12.35k the difference would be -2.83%.
+    QTest::newRow("12345 ohms, E12")
+        << 12345.0 << false << "\"Nearest E12 value\" / \"12k\", \"Difference\" / \"-2.79%\""
+        << "12.345k: nearest E12 value 12k, difference -2.79%";
+    QTest::newRow("1234.5 ohms, E12")
+        << 1234.5 << false << "\"Nearest E12 value\" / \"1.20k\", \"Difference\" / \"-2.79%\""
+        << "1.2345k: nearest E12 value 1.20k, difference -2.79%";
     QTest::newRow("unset") << 0.0 << true << "\"Nearest E24 value\" / \"\", \"Difference\" / \"\""
                            << "";
 }
