@@ -52,7 +52,9 @@ void TB_Indcalc::DrawEmf() {
 void TB_Indcalc::DrawInductance() {
     draw::fraction(87, 17, QStringLiteral("L"), QStringLiteral("µ0 × µr × N² × A"),
                    QStringLiteral("l"), FormulaText);
-    draw::text(13, 53, QStringLiteral("µ0 = 1.257µH/m, µr = relative permeability."), RemarkText);
+    // µ0 as the calculation takes it: a rounded 1.257µH/m would not give the result shown.
+    draw::richText(13, 53, QStringLiteral("µ0 = 4π × 10sup(-7) H/m, µr = relative permeability."),
+                   RemarkText);
     draw::text(13, 70, QStringLiteral("N = turns, A = core area, l = core length."), RemarkText);
 }
 

@@ -65,7 +65,7 @@ CalculatorResult formattedRow(const QString& name, bool set, QString (*format)(d
 } // namespace
 
 double permeabilityOfFreeSpace() {
-    return 2 * TwoPi * 1e-7;
+    return 2 * TwoPi * 1e-7; // 4π × 10^-7 H/m, as the note states it
 }
 
 double capacitorCharge(double C, double V) {

@@ -9,7 +9,8 @@
 #include <cmath>
 
 double inductorCurrent(double I, double L, double R, double t) {
-    return (1 - std::exp(-(R * t) / L)) * I;
+    // 1 - e^(-x) as -(e^(-x) - 1), which keeps its figures for a tiny x.
+    return -std::expm1(-(R * t) / L) * I;
 }
 
 double rlTimeConstant(double L, double R) {

@@ -7,7 +7,9 @@
 #include <cmath>
 
 double capacitorVoltage(double V, double C, double R, double t) {
-    return (1 - std::exp(-t / (C * R))) * V;
+    // 1 - e^(-x) as -(e^(-x) - 1): subtracted from 1, a tiny x loses its figures (1MV after
+    // 1ns of a 10^6 s time constant is 1nV, which read 999.20pV).
+    return -std::expm1(-t / (C * R)) * V;
 }
 
 double rcTimeConstant(double R, double C) {

@@ -75,12 +75,8 @@ double sineAngleAtTime(double f, double t) {
     return 360 * f * t;
 }
 
-double sineRadiansInCycle(double f, double t) {
-    // Reduced in degrees first, where a whole number of cycles leaves an exact remainder.
-    double degrees = std::fmod(sineAngleAtTime(f, t), 360.0);
-    if (degrees < 0)
-        degrees += 360;
-    return vb::radiansFromDegrees(degrees);
+double sineRadiansAtTime(double f, double t) {
+    return vb::radiansFromDegrees(sineAngleAtTime(f, t));
 }
 
 double shiftedAngle(PhaseShift shift, double degrees, double shiftDegrees) {
@@ -163,8 +159,9 @@ QString sineAtAngleWorkedLine(double peak, double degrees) {
 
 CalculatorResults sineAtTimeResults(double peak, double f, double t) {
     const bool set = peak != 0 && f != 0;
-    const QString radians =
-        FormatDecimal(static_cast<float>(sineRadiansInCycle(f, t)), -1) + QStringLiteral(" rad");
+    // The whole of 2πft, as its name says: 7.85 rad after 25ms at 50Hz, not the 1.57 rad of
+    // the angle within the cycle.
+    const QString radians = FormatDecimal(sineRadiansAtTime(f, t), -1) + QStringLiteral(" rad");
     return {{QStringLiteral("Angle 2πft"), set ? radians : QString()},
             voltsRow(InstantaneousName, set, sineAtTime(peak, f, t))};
 }

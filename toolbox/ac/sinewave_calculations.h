@@ -28,8 +28,8 @@ double sineAtAngle(double peak, double degrees);
 double sineAtTime(double peak, double f, double t);
 // The angle 2π × f × t in degrees.
 double sineAngleAtTime(double f, double t);
-// The angle 2π × f × t in radians within its cycle: from 0 to below 2π.
-double sineRadiansInCycle(double f, double t);
+// The angle 2π × f × t in radians.
+double sineRadiansAtTime(double f, double t);
 // The angle of a shifted wave: θ + φ, θ - φ or θ + 180°.
 double shiftedAngle(PhaseShift shift, double degrees, double shiftDegrees);
 // An angle within one cycle, from 0 to below 360°: 405° is 45°, -340° is 20°.
@@ -49,7 +49,7 @@ QString sinePeakRmsWorkedLine(SineMeasure from, double value);
 CalculatorResults sineAtAngleResults(double peak, double degrees);
 QString sineAtAngleWorkedLine(double peak, double degrees);
 
-// "Angle 2πft" (in radians, within its cycle) and "Instantaneous v", empty while the peak or
+// "Angle 2πft" (in radians) and "Instantaneous v", empty while the peak or
 // the frequency is 0 (at t = 0 the value is 0).
 CalculatorResults sineAtTimeResults(double peak, double f, double t);
 QString sineAtTimeWorkedLine(double peak, double f, double t);

@@ -10,6 +10,7 @@
 #include "toolbox/ac/series_capacitor_calculations.h"
 #include "toolbox/ac/series_impedance_calculations.h"
 #include "toolbox/calculator_constants.h"
+#include "toolbox/resistance_text.h"
 
 #include <QTest>
 #include <cmath>
@@ -24,7 +25,7 @@ private Q_SLOTS:
     void rcGrowth();
     void rcTimeConstant_data();
     void rcTimeConstant();
-    void singleConstants();
+    void printedConstants();
     void inductor_data();
     void inductor();
     void powerFactors_data();
@@ -61,6 +62,9 @@ void TestAcCalculations::rcGrowth_data() {
     QTest::newRow("a time of 1.001ms reads as entered")
         << 100.0 << 1e-6 << 1000.0 << static_cast<double>(0.001001f) << false
         << CalculatorResults{{"Voltage after 1.001ms", "63.25V"}};
+    // 1 - e^(-x) for a tiny x keeps its figures: 1MV × 1ns / 1000000s is 1nV, not 999.20pV.
+    QTest::newRow("a 10^-15 part of a time constant")
+        << 1e6 << 1e-2 << 1e8 << 1e-9 << false << CalculatorResults{{"Voltage after 1ns", "1nV"}};
     QTest::newRow("only V: the name without time, no value")
         << 100.0 << 0.0 << 0.0 << 0.0 << false << CalculatorResults{{"Voltage after ", ""}};
     QTest::newRow("time 0 blanks")
@@ -98,8 +102,11 @@ void TestAcCalculations::rcTimeConstant() {
     COMPARE_ROWS(rcTimeConstantResults(R, C), expected);
 }
 
-void TestAcCalculations::singleConstants() {
-    QCOMPARE(TwoPi, 6.2831854820251465);
+// The 2π a page prints is the true one: a reactance past the largest prefix shows the figures
+// a learner's calculator gives (159154943091.90T, not the Single 2π's 159154938663.01T).
+void TestAcCalculations::printedConstants() {
+    QCOMPARE(TwoPi, 6.283185307179586);
+    QCOMPARE(calculatorOhms(capacitiveReactance(1e-9, 1e-15)), QStringLiteral("159154943091.90T"));
 }
 
 // The inductor's four calculations, by name.
@@ -113,6 +120,9 @@ void TestAcCalculations::inductor_data() {
     QTest::newRow("growth example: one time constant")
         << "growth" << 0.1 << 0.25 << 100.0 << 2.5e-3
         << CalculatorResults{{"Current after 2.50ms", "63.21mA"}};
+    QTest::newRow("growth: a 10^-15 part of a time constant keeps its figures")
+        << "growth" << 1000.0 << 1e6 << 1.0 << 1e-9
+        << CalculatorResults{{"Current after 1ns", "1pA"}};
     QTest::newRow("growth: a negative current stays negative")
         << "growth" << -0.1 << 0.25 << 100.0 << 2.5e-3
         << CalculatorResults{{"Current after 2.50ms", "-63.21mA"}};

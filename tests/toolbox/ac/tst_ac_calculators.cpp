@@ -498,7 +498,7 @@ void TestAcCalculators::instantaneousValueHoldsTheCyclesItCanResolve() {
     QVERIFY(boxes.allAnswered());
     QCOMPARE(window.T, 1.0);
     QCOMPARE(fieldText(window, 2), QStringLiteral("1s"));
-    QCOMPARE(resultValue(window, 0), QStringLiteral("0 rad"));
+    QCOMPARE(resultValue(window, 0), QStringLiteral("6283185307.18 rad"));
     // A product within the limit is taken as entered.
     QVERIFY(enterAll(window, {{2, "0.25"}}));
     QCOMPARE(window.T, 0.25);

@@ -172,7 +172,7 @@ void TestComponentCalculations::parallelImpedance_data() {
         << CalculatorResults{{"Reactance Xc", "72.34k"},
                              {"Reactance XL", "13.82k"},
                              {"Impedance Z", "4.53k"}}
-        << "Z = 1/√(1/4700² + (1/13823.01 - 1/72343.15)²) = 4531.71R = 4.53k";
+        << "Z = 1/√(1/4700² + (1/13823.01 - 1/72343.16)²) = 4531.71R = 4.53k";
     QTest::newRow("no R: the reactance, no impedance")
         << Calculation{parallelRlResults(0, 0.25, 50), parallelRlWorkedLine(0, 0.25, 50)}
         << CalculatorResults{{"Reactance XL", "78.54R"}, {"Impedance Z", ""}} << "";

@@ -159,17 +159,21 @@ void TestSinewaveCalculations::atTime_data() {
         << 100.0 << 50.0 << 10e-3
         << CalculatorResults{{"Angle 2πft", "3.14 rad"}, {"Instantaneous v", "0µV"}}
         << "v = 100V × sin(2π × 50Hz × 10ms) = 0µV";
-    QTest::newRow("past one cycle")
+    QTest::newRow("past one cycle: the whole of 2πft")
         << 100.0 << 1000.0 << 1.25e-3
-        << CalculatorResults{{"Angle 2πft", "1.57 rad"}, {"Instantaneous v", "100V"}}
+        << CalculatorResults{{"Angle 2πft", "7.85 rad"}, {"Instantaneous v", "100V"}}
         << "v = 100V × sin(2π × 1kHz × 1.25ms) = 100V";
-    QTest::newRow("many cycles: the angle within its cycle")
+    QTest::newRow("many cycles: 2πft, and the time as entered")
         << 100.0 << 4.0 << 100.0625
-        << CalculatorResults{{"Angle 2πft", "1.57 rad"}, {"Instantaneous v", "100V"}}
-        << "v = 100V × sin(2π × 4Hz × 1.67mins) = 100V";
-    QTest::newRow("a whole number of cycles: 0")
+        << CalculatorResults{{"Angle 2πft", "2514.84 rad"}, {"Instantaneous v", "100V"}}
+        << "v = 100V × sin(2π × 4Hz × 100.0625s) = 100V";
+    QTest::newRow("25ms at 50Hz: 7.85 rad")
+        << 100.0 << 50.0 << 25e-3
+        << CalculatorResults{{"Angle 2πft", "7.85 rad"}, {"Instantaneous v", "100V"}}
+        << "v = 100V × sin(2π × 50Hz × 25ms) = 100V";
+    QTest::newRow("a whole number of cycles: 200π")
         << 100.0 << 50.0 << 2.0
-        << CalculatorResults{{"Angle 2πft", "0 rad"}, {"Instantaneous v", "0µV"}}
+        << CalculatorResults{{"Angle 2πft", "628.32 rad"}, {"Instantaneous v", "0µV"}}
         << "v = 100V × sin(2π × 50Hz × 2s) = 0µV";
     QTest::newRow("at t = 0 the value is 0")
         << 100.0 << 50.0 << 0.0
