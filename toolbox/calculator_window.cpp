@@ -188,7 +188,8 @@ QString plainDecimalField(double value) {
 }
 
 QString CalculatorInput::fieldText() const {
-    const double value = variable.value();
+    // A Single shows the figures it holds, not the digits of its binary fraction.
+    const double value = variable.shownValue();
     // A member's own format shows the figures entered too: 0.999 is not "1".
     return format != nullptr ? withEnteredFigures(value, format)
                              : calculatorFieldText(quantity, value);

@@ -2,6 +2,7 @@
 #include "common/framework/value_ref.h"
 
 #include "common/framework/value_entry.h"
+#include "platform/values/number_text.h"
 #include "platform/values/val.h"
 #include "platform/values/whole_numbers.h"
 
@@ -24,6 +25,12 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 
 double ValueRef::value() const {
     return std::visit([](const auto* variable) { return static_cast<double>(*variable); }, target_);
+}
+
+double ValueRef::shownValue() const {
+    if (const auto* single = std::get_if<float*>(&target_))
+        return vb::asShown(**single);
+    return value();
 }
 
 bool ValueRef::holdsWholeNumber() const {

@@ -18,6 +18,9 @@ public:
         : target_(&variable) {}
 
     double value() const;
+    // The number the variable stands for as a page reads it: a Single as the decimal its seven
+    // figures show (123456.789 held as 123456.7890625 reads 123456.8), any other type's value.
+    double shownValue() const;
     // Whether the variable holds whole numbers only (an Integer or a Long).
     bool holdsWholeNumber() const;
     // Stores the number as the variable's type stores it: a Single or a whole number rounded

@@ -34,10 +34,9 @@ QString signedPower(double watts) {
 }
 
 // An entry as an operand of a worked line: every figure it was typed with (15.333, where the
-// page's usual two decimals read 15.33), in the form its field shows it: from the Single, as
-// the field takes it, so that -12.3 reads (-12.3) in both, not (-12.30) in the line.
+// page's usual two decimals read 15.33), as its field shows it.
 QString operand(float entry) {
-    return enteredNumber(static_cast<double>(entry));
+    return enteredNumber(vb::asShown(entry));
 }
 
 // A worked line whose result no device can have ends on the answer the result row gives, so

@@ -331,25 +331,25 @@ void TestOpampCalculations::heatsinkLines_data() {
     // A large result holds to its second decimal: Single arithmetic is off by some hundredths.
     QTest::newRow("resistance: a large result worked from the entries")
         << heatsinkResistanceLine(3507, 24.86f, 0.00696f, 46.69f, 319.6f, 0.002f)
-        << "Øha = (3507 - 24.86)/0.00696 - (46.69 + 319.6 + 0.002) = 499941.18°C/W";
+        << "Øha = (3507 - 24.86)/0.00696 - (46.69 + 319.60 + 0.002) = 499941.18°C/W";
     QTest::newRow("temperatures: a power typed with three decimals")
         << heatsinkTemperatureLine(0.002f, 366.4f, 0.573f, 0.003f)
-        << "Tj = 0.003 + 0.573 × (0.002 + 366.4) = 209.95°C";
+        << "Tj = 0.003 + 0.573 × (0.002 + 366.40) = 209.95°C";
     QTest::newRow("temperatures: example")
         << heatsinkTemperatureLine(2, 25, 5, 30) << "Tj = 30 + 5 × (2 + 25) = 165°C";
     QTest::newRow("temperatures: an ambient below zero")
         << heatsinkTemperatureLine(2, 25, 5, -10) << "Tj = (-10) + 5 × (2 + 25) = 125°C";
-    // An entry reads in the line as in its field ("(-12.3)°C"), not with a zero added.
+    // An entry reads in the line as in its field ("(-12.30)°C").
     QTest::newRow("temperatures: an ambient of -12.3 as its field shows it")
-        << heatsinkTemperatureLine(2, 25, 5, -12.3f) << "Tj = (-12.3) + 5 × (2 + 25) = 122.70°C";
-    QTest::newRow("power: example")
-        << maximumPowerLine(145, 25, 3, 2, 1, 14.2f) << "P = (145 - 25)/(3 + 2 + 1 + 14.2) = 5.94W";
+        << heatsinkTemperatureLine(2, 25, 5, -12.3f) << "Tj = (-12.30) + 5 × (2 + 25) = 122.70°C";
+    QTest::newRow("power: example") << maximumPowerLine(145, 25, 3, 2, 1, 14.2f)
+                                    << "P = (145 - 25)/(3 + 2 + 1 + 14.20) = 5.94W";
     QTest::newRow("power: ambient hotter keeps its minus and ends on none")
         << maximumPowerLine(25, 145, 3, 2, 1, 14.2f)
-        << "P = (25 - 145)/(3 + 2 + 1 + 14.2) = -5.94W, so none: Ta is not below Tj";
+        << "P = (25 - 145)/(3 + 2 + 1 + 14.20) = -5.94W, so none: Ta is not below Tj";
     QTest::newRow("power: ambient equal ends on none")
         << maximumPowerLine(25, 25, 3, 2, 1, 14.2f)
-        << "P = (25 - 25)/(3 + 2 + 1 + 14.2) = 0µW, so none: Ta is not below Tj";
+        << "P = (25 - 25)/(3 + 2 + 1 + 14.20) = 0µW, so none: Ta is not below Tj";
     QTest::newRow("power: both below zero, junction the warmer")
         << maximumPowerLine(-5, -25, 3, 2, 0, 15) << "P = ((-5) - (-25))/(3 + 2 + 0 + 15) = 1W";
     QTest::newRow("power: not complete") << maximumPowerLine(145, 25, 3, 2, 1, 0) << "";

@@ -362,9 +362,14 @@ void TestOpampCalculators::heatsinkTemperaturesAndPower() {
     QCOMPARE(resultValue(window, 0), QStringLiteral("125°C"));
     // The ambient reads alike in its field and in the worked line.
     QVERIFY(vb::test::enterValue(window, 3, QStringLiteral("-12.3")));
-    QCOMPARE(fieldText(window, 3), QStringLiteral("(-12.3)°C"));
+    QCOMPARE(fieldText(window, 3), QStringLiteral("(-12.30)°C"));
     QCOMPARE(korvane::test::workedLineText(window),
-             QStringLiteral("Tj = (-12.3) + 5 × (2 + 25) = 122.70°C"));
+             QStringLiteral("Tj = (-12.30) + 5 × (2 + 25) = 122.70°C"));
+    // A Single shows the figures it holds, in its field and in the line: not the digits of
+    // its binary fraction (123.4567890625kW).
+    QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("123456.789")));
+    QCOMPARE(fieldText(window, 2), QStringLiteral("123.4568kW"));
+    QVERIFY(korvane::test::workedLineText(window).contains(QStringLiteral(" + 123456.80 × ")));
     // A power of 0 leaves no temperature standing.
     QVERIFY(vb::test::enterValue(window, 2, QStringLiteral("0")));
     QCOMPARE(resultValue(window, 0), QString());
@@ -375,7 +380,7 @@ void TestOpampCalculators::heatsinkTemperaturesAndPower() {
     QCOMPARE(resultName(window), QStringLiteral("Maximum Power dissipation P"));
     QCOMPARE(resultValue(window), QStringLiteral("5.94W"));
     QCOMPARE(window.Picture1->drawList().texts().back().text,
-             QStringLiteral("P = (145 - 25)/(3 + 2 + 1 + 14.2) = 5.94W"));
+             QStringLiteral("P = (145 - 25)/(3 + 2 + 1 + 14.20) = 5.94W"));
     // An ambient hotter than the junction: no power can be dissipated; the worked line keeps
     // the minus the formula gives and ends on the answer the result row shows.
     QVERIFY(enterAll(window, {{0, "25"}, {1, "145"}}));
@@ -384,7 +389,7 @@ void TestOpampCalculators::heatsinkTemperaturesAndPower() {
     QCOMPARE(korvane::test::workedLineRows(window).size(), std::size_t{2});
     QCOMPARE(
         korvane::test::workedLineText(window),
-        QStringLiteral("P = (25 - 145)/(3 + 2 + 1 + 14.2) = -5.94W, so none: Ta is not below Tj"));
+        QStringLiteral("P = (25 - 145)/(3 + 2 + 1 + 14.20) = -5.94W, so none: Ta is not below Tj"));
     QVERIFY(vb::test::enterValue(window, 0, QStringLiteral("-5")));
     QCOMPARE(resultValue(window), QStringLiteral("none: Ta is not below Tj"));
 }
