@@ -16,6 +16,7 @@
 #include "platform/forms/fitted_text.h"
 #include "platform/forms/message_box.h"
 #include "platform/forms/text_box.h"
+#include "platform/graphics/shape_bounds.h"
 #include "platform/values/val.h"
 #include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
@@ -466,7 +467,6 @@ void CalculatorWindow::setUpList() {
     const float keptFontStep = static_cast<float>(vb::Round(FontStep));
     FontStep = 0;
     SetupToolboxForm();
-    shownStripTop_ = WorkedLineTop; // the set-up cleared the note area
     Frame3D1->SetCaption(list.title);
     drawNote(list.draw, list.title);
     CurrentInputLabel = TestInputBox;
@@ -486,7 +486,6 @@ void CalculatorWindow::SetupCalculation(int index) {
     CurrentInputLabel = TestInputBox;
     CurrentPicture = Picture1;
     SetupToolboxForm();
-    shownStripTop_ = WorkedLineTop; // the set-up cleared the note area
     drawNote(option.draw, option.title);
     XOffset = 0;
     YScale = 1;
@@ -787,7 +786,10 @@ void CalculatorWindow::drawWorkedRows(const QStringList& lines) {
     const auto notesLeave = static_cast<std::int16_t>(
         WorkedLineTop - WorkedLineSpacing * std::max<qsizetype>(0, lines.size() - 1));
     const double bottom = NoteHeightUnits - 1;
-    const double room = bottom - (notesLeave + 1);
+    // Notes that rows too many for the room once took are drawn whole again first.
+    if (notesYielded_)
+        redrawNote();
+    const double room = bottom - std::max<double>(notesLeave + 1, notesBottom() + NoteGap);
     std::vector<WorkedRow> rows;
     double rowHeight = 0;
     try {
@@ -802,9 +804,16 @@ void CalculatorWindow::drawWorkedRows(const QStringList& lines) {
         clearWorkedStrip(notesLeave);
         throw;
     }
-    const double firstTop = bottom - rowHeight * static_cast<double>(rows.size());
-    clearWorkedStrip(static_cast<std::int16_t>(
-        std::min<double>(notesLeave, std::floor(firstTop) - StripClearance)));
+    const double firstTop = std::max(0.0, bottom - rowHeight * static_cast<double>(rows.size()));
+    if (const std::optional<std::int16_t> clearing = clearingFor(std::floor(firstTop))) {
+        // Rows that need more room than the notes leave take it, and every note they reach
+        // goes whole, never half hidden behind them; it comes back with a shorter line.
+        clearFrom(*clearing);
+        notesYielded_ = true;
+    } else {
+        clearWorkedStrip(static_cast<std::int16_t>(
+            std::min<double>(notesLeave, std::floor(firstTop) - StripClearance)));
+    }
     const float width = Picture1->ScaleWidth();
     for (std::size_t k = 0; k < rows.size(); ++k) {
         TextStyle style = boldText(Blue);
@@ -823,17 +832,92 @@ void CalculatorWindow::drawWorkedRows(const QStringList& lines) {
     }
 }
 
+std::optional<std::int16_t> CalculatorWindow::clearingFor(double rowsTop) const {
+    std::optional<double> top;
+    for (const NoteExtent& note : noteExtents_) {
+        if (note.bottom > rowsTop - NoteGap)
+            top = std::min(top.value_or(note.top), note.top);
+    }
+    if (!top.has_value())
+        return std::nullopt;
+    // The band clears from a gap above the highest note reached; a note that reaches down into
+    // the band goes whole too, and so on upward.
+    auto clearing = static_cast<std::int16_t>(std::floor(*top - NoteGap));
+    for (bool widened = true; widened && clearing > 0;) {
+        widened = false;
+        for (const NoteExtent& note : noteExtents_) {
+            if (note.bottom > clearing && note.top - NoteGap < clearing) {
+                clearing = static_cast<std::int16_t>(std::floor(note.top - NoteGap));
+                widened = true;
+            }
+        }
+    }
+    return std::max<std::int16_t>(clearing, 0);
+}
+
+double CalculatorWindow::notesBottom() const {
+    double lowest = 0;
+    for (const NoteExtent& note : noteExtents_)
+        lowest = std::max(lowest, note.bottom);
+    return lowest;
+}
+
 void CalculatorWindow::clearWorkedStrip(std::int16_t stripTop) {
+    // Never higher than the notes' ink: the strip clears what the rows drew, not the notes.
+    clearFrom(std::max(std::min(stripTop, shownStripTop_),
+                       static_cast<std::int16_t>(std::ceil(notesBottom()))));
+}
+
+void CalculatorWindow::clearFrom(std::int16_t top) {
     CurrentPicture = Picture1;
-    draw::line(0, 0, std::min(stripTop, shownStripTop_), -1, Picture1->ScaleWidth(),
-               static_cast<float>(NoteHeightUnits), ButtonFace, QStringLiteral("BF"));
-    shownStripTop_ = stripTop;
+    draw::line(0, 0, top, -1, Picture1->ScaleWidth(), static_cast<float>(NoteHeightUnits),
+               ButtonFace, QStringLiteral("BF"));
+    shownStripTop_ = top;
+}
+
+void CalculatorWindow::redrawNote() {
+    const float keptXOffset = XOffset;
+    const float keptYScale = YScale;
+    drawNote(shownNote_, shownNoteTitle_);
+    XOffset = keptXOffset;
+    YScale = keptYScale;
+    CurrentPicture = Picture1;
 }
 
 void CalculatorWindow::drawNote(NoteProcedure procedure, const QString& title) {
+    shownNote_ = procedure;
+    shownNoteTitle_ = title;
+    notesYielded_ = false;
     noteStop_.clear();
+    // On a cleared area, so that everything the picture then holds is the note's.
+    CurrentPicture = Picture1;
+    clearFrom(0);
     if (procedure != nullptr)
         noteStop_.run(settings_.name, title, [&] { (this->*procedure)(); });
+    noteExtents_ = shownExtents();
+    shownStripTop_ = WorkedLineTop;
+}
+
+std::vector<CalculatorWindow::NoteExtent> CalculatorWindow::shownExtents() const {
+    const QSizeF pixels(std::max(1, Picture1->width()), std::max(1, Picture1->height()));
+    const double unitsPerPixel = Picture1->ScaleHeight() / pixels.height();
+    std::vector<NoteExtent> extents;
+    for (const vb::DrawEntry& entry : Picture1->drawList().entries()) {
+        // A box filled with the picture's own colour erases; it is no part of the notes.
+        if (const auto* box = std::get_if<vb::BoxShape>(&entry.shape);
+            box != nullptr && box->filledWithLineColour &&
+            (box->colour == Picture1->BackColor() || box->colour == vb::SystemButtonFace))
+            continue;
+        const auto* text = std::get_if<vb::TextShape>(&entry.shape);
+        if (text != nullptr && text->text.trimmed().isEmpty())
+            continue;
+        const QRectF box = text != nullptr ? vb::inkBounds(*text, entry.scale, pixels)
+                                           : vb::pixelBounds(entry, pixels);
+        if (box.isNull())
+            continue;
+        extents.push_back({box.top() * unitsPerPixel, box.bottom() * unitsPerPixel});
+    }
+    return extents;
 }
 
 const QString& CalculatorWindow::drawingStoppedBy() const {

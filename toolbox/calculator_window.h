@@ -204,6 +204,8 @@ public:
     static constexpr std::int16_t WorkedLineSmallestSize = 7;
     // The blank the worked lines keep from the note area's sides.
     static constexpr int WorkedLineMargin = 2;
+    // The blank the worked lines keep below the notes' ink, in note units.
+    static constexpr double NoteGap = 1;
 
     explicit CalculatorWindow(Settings settings);
     ~CalculatorWindow() override;
@@ -272,8 +274,8 @@ protected:
     // with together with the other inputs, with the range message; true when it did (the
     // field then shows the value held). Most members take every entry their fields take.
     virtual bool limitEntry(int /*index*/) { return false; }
-    // Draws a note picture, `title`'s: an error that ends it is logged and kept for
-    // drawingStoppedBy() until the next note is drawn.
+    // Clears the note area and draws a note picture, `title`'s: an error that ends it is
+    // logged and kept for drawingStoppedBy() until the next note is drawn.
     void drawNote(NoteProcedure procedure, const QString& title);
     // Sets every input of the member back to 0 (an option click).
     virtual void clearInputs() {}
@@ -309,8 +311,26 @@ private:
     void drawWorkedLine();
     // The lines' rows laid out and drawn in the strip, which is cleared first.
     void drawWorkedRows(const QStringList& lines);
-    // Clears the strip from `stripTop`, or from where it last began when that is higher.
+    // Clears the strip from `stripTop`, or from where it last began when that is higher, but
+    // never above the notes' ink.
     void clearWorkedStrip(std::int16_t stripTop);
+    // Clears the note area from `top` (note units) down.
+    void clearFrom(std::int16_t top);
+    // Draws the note picture again on a cleared area, the drawing context kept.
+    void redrawNote();
+    // Where a note shape lies, top to bottom, in note units.
+    struct NoteExtent {
+        double top;
+        double bottom;
+    };
+    // The extents of what Picture1 shows, erasing boxes left out.
+    std::vector<NoteExtent> shownExtents() const;
+    // Where the area clears for rows from `rowsTop` down that would reach the notes: above
+    // every note they reach and every note that reaches down into that band, so that each
+    // goes whole; nothing when the rows keep clear of the notes.
+    std::optional<std::int16_t> clearingFor(double rowsTop) const;
+    // How far down the notes' ink reaches, in note units.
+    double notesBottom() const;
     // One row of the worked lines' strip: a whole line, or a part of a line too wide for one
     // row, in the line's size.
     struct WorkedRow {
@@ -337,6 +357,12 @@ private:
     bool choosingSilently_ = false; // the load marks option 0 chosen without a set-up
     QString fieldBeforeEntry_;      // the field's text when its value button opened the dialog
     std::int16_t shownStripTop_ = WorkedLineTop; // the worked lines' strip as last drawn
+    // The note picture shown and where its shapes lie; whether worked rows too many for the
+    // room below it have taken notes away.
+    NoteProcedure shownNote_ = nullptr;
+    QString shownNoteTitle_;
+    std::vector<NoteExtent> noteExtents_;
+    bool notesYielded_ = false;
     DrawingStop noteStop_;
     DrawingStop workedLineStop_;
 };

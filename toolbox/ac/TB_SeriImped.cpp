@@ -60,20 +60,21 @@ TB_SeriImped::TB_SeriImped()
     });
 }
 
+// Each remark stands in one row under the formula, so that a worked line of long values has
+// the two rows it takes below it.
 void TB_SeriImped::DrawRC() {
     drawSeriesImpedance(47, QStringLiteral("R² + Xc²"));
-    draw::text(67, 75, QStringLiteral("Xc = reactance of C at applied frequency"), RemarkText);
+    draw::text(67, 66, QStringLiteral("Xc = reactance of C at applied frequency"), RemarkText);
 }
 
 void TB_SeriImped::DrawRL() {
     drawSeriesImpedance(47, QStringLiteral("R² + XL²"));
-    draw::text(67, 75, QStringLiteral("XL = reactance of L at applied frequency"), RemarkText);
+    draw::text(67, 66, QStringLiteral("XL = reactance of L at applied frequency"), RemarkText);
 }
 
 void TB_SeriImped::DrawRCL() {
     drawSeriesImpedance(33, QStringLiteral("R² + (Xc - XL)²"));
-    draw::text(13, 66, QStringLiteral("Xc = reactance of C"), RemarkText);
-    draw::text(13, 79, QStringLiteral("XL = reactance of L"), RemarkText);
+    draw::text(13, 66, QStringLiteral("Xc = reactance of C, XL = reactance of L"), RemarkText);
 }
 
 std::optional<CalculatorResults> TB_SeriImped::rc() const {
