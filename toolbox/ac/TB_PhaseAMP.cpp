@@ -36,6 +36,21 @@ TB_PhaseAMP::TB_PhaseAMP()
     });
 }
 
+namespace {
+
+// The figures a held value keeps: it is rounded down to them, so that its field prints the
+// value the angle is worked from. Held to 8100.0000729s, a field reading "8100s" would give
+// 2π × 123.456789kHz × 8100s a tenth of a cycle the page did not work with.
+constexpr int HeldFigures = 7;
+
+double roundedDown(double value, int figures) {
+    const double scale = std::pow(10.0, figures - 1 - std::floor(std::log10(value)));
+    // The nudge keeps a product that is a whole number in decimals (10^-11 × 10^17) whole.
+    return std::floor(value * scale * (1 + 1e-12)) / scale;
+}
+
+} // namespace
+
 bool TB_PhaseAMP::limitEntry(int index) {
     constexpr int TimeOption = 1;
     constexpr int FrequencyField = 1;
@@ -46,7 +61,7 @@ bool TB_PhaseAMP::limitEntry(int index) {
     const double other = index == FrequencyField ? T : F;
     if (other == 0 || std::fabs(entered * other) <= MostSineCycles)
         return false;
-    LimitInput(entered, MostSineCycles / std::fabs(other), -1);
+    LimitInput(entered, roundedDown(MostSineCycles / std::fabs(other), HeldFigures), -1);
     return true;
 }
 

@@ -499,8 +499,18 @@ void TestAcCalculators::instantaneousValueHoldsTheCyclesItCanResolve() {
     QCOMPARE(window.T, 1.0);
     QCOMPARE(fieldText(window, 2), QStringLiteral("1s"));
     QCOMPARE(resultValue(window, 0), QStringLiteral("6283185307.18 rad"));
+    // The value held reads as printed: 1E9 / 123456.789Hz is held to 8100s (2.25 hours), not
+    // 8100.0000729s, so that the line worked from the printed time gives the value shown.
+    QVERIFY(enterAll(window, {{1, "123456.789"}}));
+    boxes.expectMessage(QStringLiteral("Input range limited."), vb::vbOK,
+                        QStringLiteral("restricted to 2.25hours"));
+    QVERIFY(enterAll(window, {{2, "10000"}}));
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(window.T, 8100.0);
+    QCOMPARE(fieldText(window, 2), QStringLiteral("2.25hours"));
     // A product within the limit is taken as entered.
     QVERIFY(enterAll(window, {{2, "0.25"}}));
+    QVERIFY(enterAll(window, {{1, "1000000000"}}));
     QCOMPARE(window.T, 0.25);
     QCOMPARE(resultValue(window, 1), QStringLiteral("0µV"));
 }
