@@ -38,7 +38,7 @@ TB_Rectif::TB_Rectif()
 }
 
 void TB_Rectif::DrawHalfWave() {
-    draw::text(20, 27, QStringLiteral("Peak voltage across load = Vin - (Vrs + 0.6v)"),
+    draw::text(20, 27, QStringLiteral("Peak voltage across load = Vin - (Vrs + 0.6V)"),
                FormulaText);
     draw::fraction(33, 60, QStringLiteral("Ripple voltage"), QStringLiteral("Iload"),
                    QStringLiteral("50Hz × C"), FormulaText);
@@ -46,7 +46,7 @@ void TB_Rectif::DrawHalfWave() {
 }
 
 void TB_Rectif::DrawFullWave() {
-    draw::text(7, 27, QStringLiteral("Peak voltage across load = Vin - (Vrs + 2 × 0.6v)"),
+    draw::text(7, 27, QStringLiteral("Peak voltage across load = Vin - (Vrs + 2 × 0.6V)"),
                FormulaText);
     draw::fraction(33, 60, QStringLiteral("Ripple voltage"), QStringLiteral("Iload"),
                    QStringLiteral("100Hz × C"), FormulaText);
