@@ -11,11 +11,17 @@ private Q_SLOTS:
     void falseSteps();
     void trueSteps_data();
     void trueSteps();
+    void unitWords_data();
+    void unitWords();
+    void constantsAPictureStates_data();
+    void constantsAPictureStates();
     void linesWithoutSteps_data();
     void linesWithoutSteps();
     void countsEveryStepOfALine();
     void namesTheStepsItCannotWork_data();
     void namesTheStepsItCannotWork();
+    void saysWhyAStepIsNoCalculation_data();
+    void saysWhyAStepIsNoCalculation();
     void layoutReadsAFraction();
     void layoutReadsAFractionsIndexOfFullSize();
     void layoutReadsNestedFractions();
@@ -196,6 +202,58 @@ void TestWorkedLineCheck::falseSteps_data() {
         << "precision";
     QTest::newRow("money pounds out in eight figures") << "Balance = 12000000 - 4768 = £11995230.00"
                                                        << "precision";
+    // A unit written as a word is a unit: the step is worked.
+    QTest::newRow("a force in Newtons, L read as 0.13 for 0.125")
+        << "F = (3 × 10 × 0.13) × 5 = 18.75 Newtons"
+        << "precision";
+    QTest::newRow("a charge period in h, 1.125 read as 1.13")
+        << "Charge period = 140/1.13 = 124.44h"
+        << "precision";
+    // Both sides worked from their printed numbers, whichever is a single number.
+    QTest::newRow("both sides expressions, Requ carried as 33.07")
+        << "(40 × 191) = (40 × 33.07) + (33.07 × 191)"
+        << "precision";
+    QTest::newRow("a single number, then the expression that should give it")
+        << "7640 = (40 × 33.07) + (33.07 × 191)"
+        << "precision";
+    QTest::newRow("a restatement rounded two ways") << "= 4.56 = 4.55V"
+                                                    << "precision";
+    // A product of plain numbers and one length is in that length's unit.
+    QTest::newRow("cos 60 of 1.50m printed in cm") << "Cos (60) × 1.50m = 75cm"
+                                                   << "precision";
+    QTest::newRow("sin 40 of 1.50m printed in cm") << "Sin (40) × 1.50m = 96.42cm"
+                                                   << "precision";
+    QTest::newRow("tan 89 of 4cm printed in m") << "Tan (89) × 4cm = 2.29m"
+                                                << "precision";
+    QTest::newRow("a voltage halved, printed in a smaller unit") << "Vpk = 1V / 2 = 500mV"
+                                                                 << "precision";
+    // A Single holds seven figures: more printed are read as figures of the value.
+    QTest::newRow("a Single's seven figures padded out with zeros")
+        << "Work = 38918.91 × 18000 = 700540400"
+        << "precision";
+    QTest::newRow("a Single printed to eight figures")
+        << "Xc in = {(1)/(2.3236 × 0.000001)} = 430366.70"
+        << "precision";
+    QTest::newRow("a restatement rounded two ways from one entry")
+        << "E = 0.026655 × (25 + 2) = 0.71968 = 719.67mV"
+        << "precision";
+    // Shapes of step the check reads, each with the fault it finds.
+    QTest::newRow("a quotient with the wrong remainder") << "45 ÷ 17 = 2 remainder 12"
+                                                         << "precision";
+    QTest::newRow("a distance along a scale") << "Horizontal distance = (-3) to 5 = 2"
+                                              << "precision";
+    QTest::newRow("the second of two ways to one value")
+        << "Mechanical Advantage = {(256)/(87.56)} = 2.92 or {(500)/(171.01)} = 2.93"
+        << "precision";
+    QTest::newRow("a product after the word that names it") << "Check   1.221894 × 51.723 = 63.21"
+                                                            << "precision";
+    QTest::newRow("a comparison said true that is false") << "25 < = (-30) is TRUE"
+                                                          << "precision";
+    QTest::newRow("a power of e") << "VL = 100 × e^{-0.5} = 60.59V"
+                                  << "precision";
+    QTest::newRow("a logarithm with its base in its name")
+        << "Power Gain = Log10( {(10)/(0.001)} ) = Log10(10000) = 5"
+        << "precision";
 }
 
 void TestWorkedLineCheck::falseSteps() {
@@ -293,6 +351,61 @@ void TestWorkedLineCheck::trueSteps_data() {
         << "Total = 123456.78 + 21604.94 = £145061.72";
     QTest::newRow("money to the penny in seven figures")
         << "Monthly = 1234567.89 / 12 = £102880.66";
+    QTest::newRow("a force in Newtons from the figures worked")
+        << "F = (3 × 10 × 0.125) × 5 = 18.75 Newtons";
+    QTest::newRow("a charge period in h") << "Charge period = 140/1.125 = 124.44h";
+    QTest::newRow("both sides expressions, Requ carried to the figures needed")
+        << "(40 × 191) = (40 × 33.0736) + (33.0736 × 191)";
+    QTest::newRow("both sides expressions of one value") << "(2 + 3) × 4 = (1 + 4) × 4";
+    QTest::newRow("a part restated in the figures it rounds to") << "(2 × 3.1416) × 50 = 6.28 × 50";
+    QTest::newRow("a ratio stated to its own figures")
+        << "Revolutions Ratio = {(1)/(2.67)} = 0.375 : 1";
+    QTest::newRow("a change of unit as a step of its own, after a cosine")
+        << "Cos (60) × 1.50m = 0.75m = 75cm";
+    QTest::newRow("a cosine of a length in the unit it is printed in") << "Cos (60) × 150cm = 75cm";
+    QTest::newRow("terms that each carry their unit, summed in another")
+        << "Total I = 999mA + 212.55mA + 178.39mA = 1.39A";
+    QTest::newRow("a quotient and its remainder") << "45 ÷ 17 = 2 remainder 11";
+    QTest::newRow("a distance along a scale") << "Horizontal distance = (-3) to 5 = 8";
+    QTest::newRow("miles over hours in miles an hour")
+        << "Speed = {(38 miles)/(4 hours)} = 9.50 m.p.h.";
+    QTest::newRow("lines per square centimetre")
+        << "Flux density (B) = {(280000)/(20)} = 14000 lines per cm²";
+    QTest::newRow("a logarithm with its base in its name")
+        << "Power Gain = Log10( {(10)/(0.001)} ) = Log10(10000) = 4";
+    QTest::newRow("a power of e") << "VL = 100 × e^{-0.5} = 60.65V";
+    QTest::newRow("a whole part") << "Int( √{900668} ) + 1 = 950";
+    QTest::newRow("two ways to one value, each worked")
+        << "Mechanical Advantage = {(256)/(87.56)} = 2.92 or {(500)/(171.01)} = 2.92";
+    QTest::newRow("a product after the word that names it") << "Multiply 632 × 51723 = 32688936";
+    QTest::newRow("a comparison and its truth") << "25 > = (-30) is TRUE";
+    QTest::newRow("imaginary parts alone") << "Resultant imaginary value = -j2.5 - +j7.3 = -j9.8";
+    QTest::newRow("a note after a colon")
+        << "New Back-EMF = 1 - (0.50 × ( 22 + 0.25)) = (-10.13): below 0";
+    QTest::newRow("a note in brackets") << "Vce = 0.00182 = 1.82mA (transistor saturated)";
+    QTest::newRow("hours in seconds, beside a statement set apart by a colon")
+        << "1 Hour = 3600 seconds  :  1kWatt = 1000 Watts.";
+}
+
+void TestWorkedLineCheck::unitWords_data() {
+    QTest::addColumn<QString>("word");
+    for (const char* word : {"Newtons", "Newton", "newtons", "Ohms", "Volts", "Amps", "Watts",
+                             "Joules", "hours", "Hours", "h", "seconds", "Seconds", "metres",
+                             "Metres", "kgrams", "Kgrams", "degrees", "Degrees"})
+        QTest::newRow(word) << QString::fromLatin1(word);
+}
+
+void TestWorkedLineCheck::unitWords() {
+    // A learner reads the word as the unit of the value before it, with or without a blank.
+    QFETCH(QString, word);
+    for (const QString& blank : {QStringLiteral(" "), QString()}) {
+        const linecheck::LineCheck holds =
+            linecheck::checkWorkedLine(QStringLiteral("x = 2 × 3.5 = 7") + blank + word);
+        QVERIFY2(holds.problems.isEmpty() && holds.stepsChecked == 1, qPrintable(word));
+        const linecheck::LineCheck off =
+            linecheck::checkWorkedLine(QStringLiteral("x = 2 × 3.5 = 7.5") + blank + word);
+        QVERIFY2(off.problems.size() == 1 && off.stepsChecked == 1, qPrintable(word));
+    }
 }
 
 void TestWorkedLineCheck::trueSteps() {
@@ -304,6 +417,32 @@ void TestWorkedLineCheck::trueSteps() {
                      QStringLiteral(" (") + problem.detail + u')';
     QVERIFY2(check.problems.isEmpty(), qPrintable(found.join(QStringLiteral("; "))));
     QVERIFY2(check.stepsChecked > 0, qPrintable(line));
+}
+
+void TestWorkedLineCheck::constantsAPictureStates_data() {
+    // µ0 stated on the page is the µ0 a learner works with.
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("holds");
+    const QString worked = QStringLiteral("L = µ0 × 1.5 × 250² × 0.79cm² / 3.33cm = %1µH");
+    QTest::newRow("µ0 unstated, worked as 4π × 10⁻⁷") << QStringList{worked.arg("279.49")} << true;
+    QTest::newRow("µ0 stated, worked as 4π × 10⁻⁷")
+        << QStringList{"µ0 = 1.257µH/m, µr = relative permeability.", worked.arg("279.49")}
+        << false;
+    QTest::newRow("µ0 stated, worked as stated")
+        << QStringList{"µ0 = 1.257µH/m, µr = relative permeability.", worked.arg("279.57")} << true;
+    QTest::newRow("ε0 stated to two figures")
+        << QStringList{"ε0 = 8.9pF/m", "C = ε0 × 4.5 × 12.35cm² / 0.012cm = "
+                                       "412.18pF"}
+        << true;
+}
+
+void TestWorkedLineCheck::constantsAPictureStates() {
+    QFETCH(QStringList, lines);
+    QFETCH(bool, holds);
+    const linecheck::Constants constants = linecheck::statedConstants(lines);
+    const linecheck::LineCheck check = linecheck::checkWorkedLine(lines.last(), constants);
+    QCOMPARE(check.stepsChecked, 1);
+    QCOMPARE(check.problems.isEmpty(), holds);
 }
 
 void TestWorkedLineCheck::linesWithoutSteps_data() {
@@ -348,7 +487,6 @@ void TestWorkedLineCheck::namesTheStepsItCannotWork_data() {
         << "{(cash price of product)/(100)} × percentage deposit = £184.38" << QStringList{};
     QTest::newRow("a symbol that is also a unit's letter is no number")
         << "V × Cos (53.13) = 45" << QStringList{};
-    QTest::newRow("a quotient in words") << "45 ÷ 17 = 2 remainder 11" << QStringList{};
     QTest::newRow("a division by a symbol") << "1/R = 1/1R" << QStringList{};
     QTest::newRow("an equation in the unknown x") << "x + 5 - 5 = 2 - 5" << QStringList{};
     QTest::newRow("a label run into the number before it") << "R1 = 1kR2 = 4.70k" << QStringList{};
@@ -380,6 +518,41 @@ void TestWorkedLineCheck::namesTheStepsItCannotWork() {
     QFETCH(QString, line);
     QFETCH(QStringList, notWorked);
     QCOMPARE(linecheck::checkWorkedLine(line).stepsNotWorked, notWorked);
+}
+
+void TestWorkedLineCheck::saysWhyAStepIsNoCalculation_data() {
+    // Steps with numbers on both sides that are no calculation: never worked, never passed over
+    // in silence, each with its reason.
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<QString>("reason");
+    const QString inWords = QStringLiteral("a value named in words or symbols");
+    const QString runTogether = QStringLiteral("texts run together");
+    QTest::newRow("a label with a number in it") << "Side 1. = 234cm"
+                                                 << "Side 1. = 234cm" << inWords;
+    QTest::newRow("an equation in an unknown")
+        << "16 × a + 4 × (3 × a + 3) = 23 + 3 × a"
+        << "16 × a + 4 × (3 × a + 3) = 23 + 3 × a" << inWords;
+    QTest::newRow("symbols multiplied") << "2a + 4b - 8c = 2(a + 2b - 4c)"
+                                        << "2a + 4b - 8c = 2(a + 2b - 4c)" << inWords;
+    QTest::newRow("a complex number") << "Rectangular Result = 3 -j4 = 5"
+                                      << "3 -j4 = 5" << inWords;
+    QTest::newRow("a label run into the number before it") << "R1 = 1kR2 = 4.70k"
+                                                           << "1kR2 = 4.70k" << runTogether;
+    QTest::newRow("a unit and then the next label") << "P = 2000000kW V = 5000"
+                                                    << "2000000kW V = 5000" << runTogether;
+}
+
+void TestWorkedLineCheck::saysWhyAStepIsNoCalculation() {
+    QFETCH(QString, line);
+    QFETCH(QString, step);
+    QFETCH(QString, reason);
+    const linecheck::LineCheck check = linecheck::checkWorkedLine(line);
+    QCOMPARE(check.stepsChecked, 0);
+    QVERIFY(check.stepsNotWorked.isEmpty());
+    QCOMPARE(check.noCalculations.size(), 1);
+    QCOMPARE(check.noCalculations.first().step, step);
+    QCOMPARE(check.noCalculations.first().reason, reason);
 }
 
 void TestWorkedLineCheck::layoutReadsAFraction() {
@@ -567,6 +740,31 @@ void TestWorkedLineCheck::layoutReadsStepsWrittenOneUnderTheOther_data() {
         << QStringList{"3a + 9b = 3 × 5 + 9 × 7 = 3(a + 3b) = 3 × (5 + 3 × 7) = 77",
                        "3 is a factor of both 3 and 9."}
         << 2 << false;
+    // A step's values too long for their row: the rest set a little in on the next row, with
+    // the sign that joins it. Read apart, the first row would be a step that does not hold.
+    const auto valuesOnTwoRows = [](const QString& rest) {
+        return QList<linecheck::LaidText>{
+            piece("7b(a - b) - 4a(b - a)", 20, 70, 107, 13),
+            piece("= 7 × 3 × (2 - 3) - 4 × 2 × (3 - 2)", 180, 70, 170, 13),
+            piece("= 7ba - 7b² - 4ab + 4a²", 20, 100, 122, 13),
+            piece("= 7 × 3 × 2 - 7 × 3 × 3", 180, 100, 115, 13),
+            piece(rest, 192, 116, 115, 13),
+            piece("= 3ab - 7b² + 4a²", 20, 130, 95, 13),
+            piece("= 3 × 2 × 3 - 7 × 3 × 3 + 4 × 2 × 2", 180, 130, 170, 13),
+            piece("= -29", 20, 160, 30, 13)};
+    };
+    const auto twoRowChain = [](const QString& rest) {
+        return QStringList{
+            "7b(a - b) - 4a(b - a) = 7 × 3 × (2 - 3) - 4 × 2 × (3 - 2) = 7ba - 7b² - 4ab + 4a² = "
+            "7 × 3 × 2 - 7 × 3 × 3 " +
+            rest + " = 3ab - 7b² + 4a² = 3 × 2 × 3 - 7 × 3 × 3 + 4 × 2 × 2 = -29"};
+    };
+    QTest::newRow("a step's values on two rows, as worked")
+        << valuesOnTwoRows("- 4 × 2 × 3 + 4 × 2 × 2") << twoRowChain("- 4 × 2 × 3 + 4 × 2 × 2") << 3
+        << true;
+    QTest::newRow("a step's values on two rows, the second off")
+        << valuesOnTwoRows("- 4 × 2 × 3 + 4 × 2 × 3") << twoRowChain("- 4 × 2 × 3 + 4 × 2 × 3") << 3
+        << false;
     // A step in letters too long for two columns: its values stand alone on the next row, set
     // right, and the steps go on under the letters.
     QTest::newRow("the values of a long step on a row of their own")

@@ -9,7 +9,7 @@
 // (tools/probe/worked_line_check.h); each entry must be taken as typed or answered with a
 // message, the field then showing the value in force. Each fault is given with the probe
 // command that shows it, and each row says how many of its printed steps the check could work
-// out. The faults still found are listed per area in tests/tools/known_faults/; a fault not
+// out, and why the others are no calculation. The faults still found are listed per area in tests/tools/known_faults/; a fault not
 // listed fails the sweep, and so does a listed one that is no longer found.
 #include "common/framework/activation.h"
 #include "common/shared_state.h"
@@ -193,14 +193,18 @@ public:
             // The calculations are drawn whether or not their panel is shown.
             if (picture == nullptr)
                 continue;
-            for (const QString& line : probe::workedLines(*picture)) {
-                const linecheck::LineCheck check = linecheck::checkWorkedLine(line);
+            const QStringList lines = probe::workedLines(*picture);
+            const linecheck::Constants constants = linecheck::statedConstants(lines);
+            for (const QString& line : lines) {
+                const linecheck::LineCheck check = linecheck::checkWorkedLine(line, constants);
                 steps_ += check.stepsChecked;
                 for (const QString& step : check.stepsNotWorked) {
                     ++stepsNotWorked_;
                     if (notWorkedExamples_.size() < 3 && !notWorkedExamples_.contains(step))
                         notWorkedExamples_ << step;
                 }
+                for (const linecheck::NoCalculation& step : check.noCalculations)
+                    ++noCalculations_[step.reason];
                 for (const linecheck::StepProblem& problem : check.problems)
                     add({where, linecheck::kindName(problem.kind), line});
             }
@@ -288,6 +292,11 @@ public:
               printed == 0 ? 100.0 : 100.0 * steps_ / printed,
               notWorkedExamples_.isEmpty() ? "" : "; not worked, for example: ",
               qPrintable(notWorkedExamples_.join(QStringLiteral(" | "))));
+        QStringList reasons;
+        for (auto reason = noCalculations_.cbegin(); reason != noCalculations_.cend(); ++reason)
+            reasons << QStringLiteral("%1 %2").arg(reason.value()).arg(reason.key());
+        qInfo("steps that are no calculation: %s",
+              reasons.isEmpty() ? "none" : qPrintable(reasons.join(QStringLiteral(", "))));
         QVERIFY2(failures_.isEmpty(), qPrintable(failures_.join(u'\n')));
         const QStringList kinds{QStringLiteral("precision"), QStringLiteral("sign"),
                                 QStringLiteral("undefined"), QStringLiteral("entry"),
@@ -338,6 +347,7 @@ private:
     int valueSets_ = 0;
     int stepsNotWorked_ = 0;
     QStringList notWorkedExamples_;
+    QMap<QString, int> noCalculations_; // by reason
     QString reproduction_;
     QHash<QString, QString> reproductions_; // by a fault's shape, the first that showed it
 };

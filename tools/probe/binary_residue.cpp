@@ -24,8 +24,6 @@ QString figuresOf(const QString& digits) {
     return mantissa.mid(first, end - first);
 }
 
-constexpr int SingleFigures = 7;
-
 // A residue leaves a round value: rounded to a Single's figures, the number keeps at most
 // this many ("2592" of 259199975424).
 constexpr int RoundFigures = 4;

@@ -8,6 +8,9 @@
 
 namespace linecheck {
 
+// The significant figures a Single holds.
+constexpr int SingleFigures = 7;
+
 // The significant figures a printed number shows, without its sign, leading zeros or trailing
 // zeros: "119999.99" 8, "120000" 2, "0.0500" 1, "1.234568E+07" 7.
 int significantFigures(const QString& digits);

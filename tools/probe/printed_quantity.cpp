@@ -2,16 +2,13 @@
 #include "tools/probe/printed_quantity.h"
 
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
 namespace linecheck {
 
 namespace {
-
-// A Single shows at most seven significant digits; a longer whole number's last digits are
-// the Single's own rounding (123456789 prints 123456800).
-constexpr int SingleDigits = 7;
 
 struct UnitMeaning {
     QString kind;      // "m", "m^2", "A", "s", "m/s"
@@ -42,10 +39,11 @@ const QHash<QString, UnitMeaning>& baseUnits() {
         add({u"Hz"}, "Hz", 1);
         add({u"s", u"sec", u"secs", u"second", u"seconds"}, "s", 1);
         add({u"min", u"mins", u"minute", u"minutes"}, "s", 60);
-        add({u"hour", u"hours", u"hr", u"hrs"}, "s", 3600);
+        add({u"h", u"hour", u"hours", u"hr", u"hrs"}, "s", 3600);
         add({u"m", u"metre", u"metres", u"Mtrs", u"mtrs"}, "m", 1);
         add({u"g", u"gram", u"grams"}, "kg", 0.001);
         add({u"N", u"newton", u"newtons"}, "N", 1);
+        add({u"kgram", u"kgrams", u"kilogram", u"kilograms"}, "kg", 1);
         add({u"°", u"deg", u"degree", u"degrees"}, "deg", 1);
         add({u"rad", u"radian", u"radians"}, "deg", 180 / M_PI);
         add({u"°C"}, "degC", 1);
@@ -55,8 +53,9 @@ const QHash<QString, UnitMeaning>& baseUnits() {
         add({u"Wh"}, "Wh", 1);
         add({u"Ah"}, "Ah", 1);
         add({u"rpm", u"r.p.m"}, "rpm", 1);
-        add({u"mph", u"m.p.h"}, "mph", 1);
+        // A mile an hour is miles over hours: "{(38 miles)/(1 hours)} = 38 m.p.h.".
         add({u"mile", u"miles"}, "mile", 1);
+        add({u"mph", u"m.p.h"}, "mile/s", 1.0 / 3600);
         return table;
     }();
     return units;
@@ -103,6 +102,12 @@ std::optional<double> programBase(const QString& kind) {
     return *found;
 }
 
+// A word of three or more letters with a capital first and small letters after it.
+bool isCapitalisedWord(const QString& unit) {
+    return unit.size() >= 3 && unit.at(0).isUpper() &&
+           std::all_of(unit.begin() + 1, unit.end(), [](QChar c) { return c.isLower(); });
+}
+
 // A unit without a slash: a known name, a prefix and a known name, or a lone prefix (a
 // resistance in kilohms or megohms, "4.70k"); then an index ² or ³.
 std::optional<UnitMeaning> simpleUnit(QString unit) {
@@ -114,6 +119,10 @@ std::optional<UnitMeaning> simpleUnit(QString unit) {
     std::optional<UnitMeaning> meaning;
     if (const auto found = baseUnits().constFind(unit); found != baseUnits().cend()) {
         meaning = *found;
+    } else if (const auto word = baseUnits().constFind(unit.toLower());
+               isCapitalisedWord(unit) && word != baseUnits().cend()) {
+        // A unit written as a word starts with a capital as often as not: "Newtons", "Hours".
+        meaning = *word;
     } else if (unit.size() == 1 && QStringLiteral("kMGT").contains(unit.at(0))) {
         meaning = UnitMeaning{QStringLiteral("ohm"), *prefixFactor(unit.at(0))};
     } else if (unit.size() > 1) {
@@ -170,7 +179,6 @@ PrintedNumber readPrintedNumber(const QString& digits) {
     const qsizetype point = mantissa.indexOf(u'.');
     const int decimals = point < 0 ? 0 : static_cast<int>(mantissa.size() - point - 1);
     bool started = false;
-    int wholeDigits = 0;
     for (const QChar c : mantissa) {
         if (!c.isDigit())
             continue;
@@ -178,13 +186,11 @@ PrintedNumber readPrintedNumber(const QString& digits) {
             started = true;
         if (started)
             ++number.figures;
-        if (point < 0)
-            ++wholeDigits;
     }
-    int lastPlace = exponent - decimals;
-    if (point < 0 && e < 0 && wholeDigits > SingleDigits)
-        lastPlace = wholeDigits - SingleDigits;
-    number.half = 0.5 * std::pow(10.0, lastPlace);
+    // Every digit printed is read as a digit of the value, a whole number's last ones too: a
+    // Single's 7 figures padded out with zeros ("700540400" for 700540380) show figures it does
+    // not hold.
+    number.half = 0.5 * std::pow(10.0, exponent - decimals);
     return number;
 }
 
@@ -206,6 +212,15 @@ bool sameKindOfUnit(const QString& a, const QString& b) {
     if (!first || !second)
         return a == b;
     return first->kind == second->kind;
+}
+
+bool sameUnit(const QString& a, const QString& b) {
+    if (a == b)
+        return true;
+    const auto first = unitMeaning(a);
+    const auto second = unitMeaning(b);
+    return first && second && first->kind == second->kind &&
+           std::fabs(first->factor - second->factor) <= 1e-12 * std::fabs(first->factor);
 }
 
 QList<UnitReading> unitReadings(const PrintedNumber& number) {
@@ -245,12 +260,20 @@ std::optional<Range> inUnitOf(const PrintedNumber& number, const QString& unit, 
 
 Range asEntered(const PrintedNumber& number) {
     // The units the dialog reads a bare number in, where they are not the base unit: the
-    // program's centimetres and grams, microfarads, and metres a second for a velocity.
+    // program's centimetres and grams, microfarads, metres a second for a velocity and miles
+    // an hour for a speed in miles.
     static const QHash<QString, double> dialogUnits{
-        {QStringLiteral("m"), 1e-2},     {QStringLiteral("m^2"), 1e-4},
-        {QStringLiteral("m^3"), 1e-6},   {QStringLiteral("kg"), 1e-3},
-        {QStringLiteral("kg/m^3"), 1e3}, {QStringLiteral("F"), 1e-6},
+        {QStringLiteral("m"), 1e-2},
+        {QStringLiteral("m^2"), 1e-4},
+        {QStringLiteral("m^3"), 1e-6},
+        {QStringLiteral("kg"), 1e-3},
+        {QStringLiteral("kg/m^3"), 1e3},
+        {QStringLiteral("F"), 1e-6},
+        {QStringLiteral("mile/s"), 1.0 / 3600},
     };
+    // A field's "h" marks a hexadecimal number ("1Fh"), never hours.
+    if (number.unit == QStringLiteral("h"))
+        return numberRange(number, Rounding::OwnHalf, UnitReading::AsPrinted);
     const Range base = numberRange(number, Rounding::OwnHalf, UnitReading::Base);
     const auto meaning = unitMeaning(number.unit);
     if (!meaning || !dialogUnits.contains(meaning->kind))

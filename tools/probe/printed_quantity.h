@@ -33,6 +33,9 @@ bool knownUnit(const QString& unit);
 // Whether two units measure the same kind of quantity ("cm²" and "mm²"); units the check does
 // not know are of the same kind only when written alike.
 bool sameKindOfUnit(const QString& a, const QString& b);
+// Whether two units are one unit as printed, whatever their spelling ("N" and "Newtons", "h" and
+// "hours"): of one kind and one size. "m" and "cm" are not.
+bool sameUnit(const QString& a, const QString& b);
 // The readings that may be meant for a number with its unit: just the number for none.
 QList<UnitReading> unitReadings(const PrintedNumber& number);
 

@@ -73,7 +73,11 @@ Range magnitude(const Range& a) {
 Range add(const Range& a, const Range& b) {
     if (const auto state = joined(a, b); state != Range::State::Value)
         return withState(state);
-    return spanning({a.lo + b.lo, a.hi + b.hi}, a.face + b.face);
+    // A sum is as exact as its larger term: 1 - e^-(1E-26) is 0 in a double, where the true
+    // value, 1E-26, is what a page may print.
+    const double lost = DoubleSlack * std::max({std::fabs(a.lo), std::fabs(a.hi), std::fabs(b.lo),
+                                                std::fabs(b.hi)});
+    return spanning({a.lo + b.lo - lost, a.hi + b.hi + lost}, a.face + b.face);
 }
 
 Range subtract(const Range& a, const Range& b) {
@@ -130,6 +134,12 @@ Range squareRoot(const Range& a) {
         return Range::undefined();
     return spanning({std::sqrt(std::max(0.0, a.lo)), std::sqrt(std::max(0.0, a.hi))},
                     std::sqrt(a.face));
+}
+
+Range wholePart(const Range& a) {
+    if (!a.isBounded())
+        return a;
+    return spanning({std::floor(a.lo), std::floor(a.hi)}, std::floor(a.face));
 }
 
 Range logarithm(const Range& a, double base) {

@@ -38,6 +38,8 @@ Range divide(const Range& a, const Range& b);
 // a^b for a whole index, or for a positive base.
 Range raise(const Range& a, const Range& b);
 Range squareRoot(const Range& a);
+// The whole part of a value, as a program's Int gives it: the whole number at or below it.
+Range wholePart(const Range& a);
 Range logarithm(const Range& a, double base);
 // sin, cos, tan of an angle in degrees or radians; tan at its poles is undefined.
 Range trigonometry(const QString& name, const Range& angle, bool radians);

@@ -219,8 +219,10 @@ QJsonArray workedLineProblems(vb::Form& window) {
         // The calculations are drawn whether or not their panel is shown.
         if (picture == nullptr)
             continue;
-        for (const QString& line : workedLines(*picture)) {
-            const linecheck::LineCheck check = linecheck::checkWorkedLine(line);
+        const QStringList lines = workedLines(*picture);
+        const linecheck::Constants constants = linecheck::statedConstants(lines);
+        for (const QString& line : lines) {
+            const linecheck::LineCheck check = linecheck::checkWorkedLine(line, constants);
             if (check.problems.isEmpty())
                 continue;
             QJsonArray problems;

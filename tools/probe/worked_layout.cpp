@@ -614,6 +614,15 @@ bool near(const Item& above, const Item& below) {
     return below.box.top() - above.box.bottom() <= ChainRowGap * below.box.height();
 }
 
+// How far right of a step's values the rest of them may start on the next row, in text heights.
+constexpr double RestOfValuesIndent = 3;
+
+// Whether a piece starts with an operator and a blank: it works on what stands before it.
+bool startsWithASign(const Item& item) {
+    const QString& text = item.text;
+    return text.size() > 2 && text.at(1) == u' ' && isBinaryOperator(text.front());
+}
+
 // Joins row `r` to a chain it continues, if any; the pieces it gave the chain.
 std::size_t joinToChain(std::vector<Chain>& chains, const std::vector<Row>& rows, std::size_t r) {
     const Row& row = rows[r];
@@ -632,6 +641,20 @@ std::size_t joinToChain(std::vector<Chain>& chains, const std::vector<Row>& rows
             chain.columnPiece = &first;
             chain.lastPiece = row.items[end - 1];
             chain.joined = true;
+            return end;
+        }
+        // A step's values too long for one row: the rest on the next row, set in a little
+        // under them and starting with the sign that joins it ("- 4 × (-7759.95) × ...").
+        const Item& last = *chain.lastPiece;
+        const bool restOfValues =
+            startsWithASign(first) && isAbove(&last) && first.box.left() > last.box.left() &&
+            first.box.left() - last.box.left() <= RestOfValuesIndent * first.box.height() &&
+            first.box.top() - last.box.bottom() <= first.box.height() &&
+            std::fabs(first.points - last.points) < 0.1;
+        if (restOfValues) {
+            const std::size_t end = statementEnd(row);
+            chain.text += u' ' + statementText(row, end);
+            chain.lastPiece = row.items[end - 1];
             return end;
         }
         // A step in letters with no values beside it, and its values alone on the next row.
@@ -673,7 +696,7 @@ QStringList rowsWithChains(const std::vector<Row>& rows) {
     std::vector<Chain> chains;
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const Item& first = *rows[r].items.front();
-        if (startsAStep(first)) {
+        if (startsAStep(first) || startsWithASign(first)) {
             taken[r] = joinToChain(chains, rows, r);
         } else if (isLettersForm(first.text)) {
             Chain chain;

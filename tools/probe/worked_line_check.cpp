@@ -42,14 +42,13 @@ struct Token {
     bool money = false;   // a Number printed after a pound or dollar sign
 };
 
-// The constants a page writes by their symbols, at the values the program works with and its
-// pages print: the permittivity of free space 8.854pF/m, and the permeability 4π × 10⁻⁷ H/m
-// (1.257µH/m to four figures).
-std::optional<double> constantNamed(const QString& word) {
+// The constants a page writes by their symbols, at the values it states for them or else the
+// values the program works with.
+std::optional<double> constantNamed(const QString& word, const Constants& constants) {
     if (word == QStringLiteral("ε0"))
-        return 8.854e-12;
+        return constants.permittivity;
     if (word == QStringLiteral("µ0") || word == QStringLiteral("μ0"))
-        return 4e-7 * M_PI;
+        return constants.permeability;
     return std::nullopt;
 }
 
@@ -85,9 +84,14 @@ qsizetype inverseMarkLength(const QString& text, qsizetype at) {
 
 std::optional<QString> functionNamed(const QString& word) {
     const QString name = word.toLower();
-    for (const QString& known :
-         {QStringLiteral("sin"), QStringLiteral("cos"), QStringLiteral("tan"),
-          QStringLiteral("log"), QStringLiteral("ln"), QStringLiteral("sqrt")}) {
+    // The bases written in the name: "Log10(10000)", "Loge (2.5)".
+    if (name == QStringLiteral("log10"))
+        return QStringLiteral("log");
+    if (name == QStringLiteral("loge"))
+        return QStringLiteral("ln");
+    for (const QString& known : {QStringLiteral("sin"), QStringLiteral("cos"),
+                                 QStringLiteral("tan"), QStringLiteral("log"), QStringLiteral("ln"),
+                                 QStringLiteral("sqrt"), QStringLiteral("int")}) {
         if (name == known)
             return known;
     }
@@ -96,8 +100,9 @@ std::optional<QString> functionNamed(const QString& word) {
 
 class Tokenizer {
 public:
-    explicit Tokenizer(const QString& text)
-        : text_(text) {}
+    explicit Tokenizer(const QString& text, const Constants& constants = {})
+        : text_(text)
+        , constants_(constants) {}
 
     std::vector<Token> tokens() {
         std::vector<Token> out;
@@ -168,9 +173,19 @@ private:
 
     void readWord(std::vector<Token>& out) {
         const qsizetype start = at_;
-        while (at_ < text_.size() && (isWordChar(text_.at(at_)) || text_.at(at_).isDigit()))
+        // Letters and digits, and a point between letters: "m.p.h", "r.p.m".
+        while (at_ < text_.size() &&
+               (isWordChar(text_.at(at_)) || text_.at(at_).isDigit() ||
+                (text_.at(at_) == u'.' && at_ + 1 < text_.size() && text_.at(at_ + 1).isLetter())))
             ++at_;
-        const QString word = text_.mid(start, at_ - start);
+        QString word = text_.mid(start, at_ - start);
+        // The point that ends an abbreviation ("m.p.h.") is its own, not the end of a sentence.
+        if (word.contains(u'.') && at_ < text_.size() && text_.at(at_) == u'.')
+            ++at_;
+        // A unit's index written against it: "lines per cm²".
+        if (at_ < text_.size() && (text_.at(at_) == u'²' || text_.at(at_) == u'³') &&
+            knownUnit(word + text_.at(at_)))
+            word += text_.at(at_++);
         Token token;
         token.text = word;
         // "undefinedcm²": a unit written against "undefined" changes nothing.
@@ -180,9 +195,20 @@ private:
             token.kind = TokenKind::Undefined;
         } else if (word == QStringLiteral("pi") || word == QStringLiteral("π")) {
             token.kind = TokenKind::Pi;
-        } else if (const auto constant = constantNamed(word)) {
+        } else if (word == QStringLiteral("e") && at_ < text_.size() && text_.at(at_) == u'^') {
+            // The base of natural logarithms, raised: "100 × e^{-0.5}".
+            token.kind = TokenKind::Constant;
+            token.number = exactNumber(std::exp(1.0));
+        } else if (word == QStringLiteral("per") && !out.empty() &&
+                   out.back().kind == TokenKind::Word) {
+            // "lines per cm²" is lines/cm².
+            token.kind = TokenKind::Operator;
+            token.op = u'/';
+        } else if (const auto constant = constantNamed(word, constants_)) {
             token.kind = TokenKind::Constant;
             token.number = exactNumber(*constant);
+            token.number.unit =
+                word.startsWith(u'ε') ? QStringLiteral("F/m") : QStringLiteral("H/m");
         } else if (const auto name = functionNamed(word)) {
             token.kind = TokenKind::Function;
             token.function = *name;
@@ -288,6 +314,7 @@ private:
     }
 
     const QString& text_;
+    const Constants& constants_;
     qsizetype at_ = 0;
     bool moneyNext_ = false; // a money sign stands before the next number
 };
@@ -347,6 +374,12 @@ private:
                (token->text == QStringLiteral("x") || token->text == QStringLiteral("X")) &&
                at_ > 0 && peek(1) != nullptr && startsOperand(*peek(1));
     }
+    // A word that is a unit where it follows a number inside an expression: a unit the check
+    // knows, but not a lone prefix ("k" for kilohms) or "x", which stand for other things there.
+    static bool isUnitWordInExpression(const QString& word) {
+        return knownUnit(word) && word.compare(QStringLiteral("x"), Qt::CaseInsensitive) != 0 &&
+               !(word.size() == 1 && QStringLiteral("kMGT").contains(word.at(0)));
+    }
     static bool startsOperand(const Token& token) {
         return token.kind == TokenKind::Number || token.kind == TokenKind::Open ||
                token.kind == TokenKind::Function || token.kind == TokenKind::Pi ||
@@ -372,7 +405,7 @@ private:
         while (node) {
             QChar op;
             if (peekOperator(u'×') || peekOperator(u'/') || peekOperator(u':')) {
-                op = peek()->op == u':' ? u'/' : peek()->op;
+                op = peek()->op;
                 ++at_;
             } else if (peekTimesLetter()) {
                 op = u'×';
@@ -432,6 +465,12 @@ private:
             ++at_;
             NodePtr node = makeNode(Node::Kind::Number);
             node->number = token->number;
+            // A unit written after a blank: "{(38 miles)/(1 hours)}".
+            if (node->number.unit.isEmpty() && peek() != nullptr &&
+                peek()->kind == TokenKind::Word && isUnitWordInExpression(peek()->text)) {
+                node->number.unit = peek()->text;
+                ++at_;
+            }
             // A unit inside an expression must be one this check knows, to be worked.
             if (!node->number.unit.isEmpty() && !knownUnit(node->number.unit))
                 return nullptr;
@@ -508,6 +547,9 @@ struct Working {
     // with its own rounding where the side restates the step before it in rounded numbers
     // ("tan⁻¹ 0.085/0.30 = tan⁻¹(0.2833)": 0.2833 is the quotient rounded).
     Rounding rounding = Rounding::AsTyped;
+    // How a number with a unit is read: in its base unit, or as printed where the expression
+    // gives its result in the one unit its numbers carry ("Cos (60) × 1.50m" is 0.75, in m).
+    UnitReading unitReading = UnitReading::Base;
 };
 
 Range evaluate(const Node& node, const Working& working);
@@ -519,6 +561,8 @@ Range evaluateFunction(const QString& name, const Range& argument, bool radians)
         return logarithm(argument, 10);
     if (name == QStringLiteral("ln"))
         return logarithm(argument, std::exp(1.0));
+    if (name == QStringLiteral("int"))
+        return wholePart(argument);
     if (name.startsWith(u'a'))
         return inverseTrigonometry(name.mid(1), argument, radians);
     return trigonometry(name, argument, radians);
@@ -526,8 +570,12 @@ Range evaluateFunction(const QString& name, const Range& argument, bool radians)
 
 Range evaluate(const Node& node, const Working& working) {
     switch (node.kind) {
-    case Node::Kind::Number:
-        return numberRange(node.number, working.rounding, UnitReading::Base);
+    case Node::Kind::Number: {
+        // A percentage is a share, worked as such in any reading: 5% of 200 is 10.
+        const bool share = node.number.unit == QStringLiteral("%");
+        return numberRange(node.number, working.rounding,
+                           share ? UnitReading::Base : working.unitReading);
+    }
     case Node::Kind::Pi:
         return Range::exact(M_PI);
     case Node::Kind::Constant:
@@ -538,8 +586,12 @@ Range evaluate(const Node& node, const Working& working) {
         return negate(evaluate(*node.left, working));
     case Node::Kind::Magnitude:
         return magnitude(evaluate(*node.left, working));
-    case Node::Kind::Function:
-        return evaluateFunction(node.function, evaluate(*node.left, working), working.radians);
+    case Node::Kind::Function: {
+        // An argument's units are its own ("sin(2π × 50Hz × 2ms)"): read in base units.
+        Working argument = working;
+        argument.unitReading = UnitReading::Base;
+        return evaluateFunction(node.function, evaluate(*node.left, argument), working.radians);
+    }
     case Node::Kind::Binary: {
         const Range left = evaluate(*node.left, working);
         const Range right = evaluate(*node.right, working);
@@ -551,6 +603,7 @@ Range evaluate(const Node& node, const Working& working) {
         case u'×':
             return multiply(left, right);
         case u'/':
+        case u':': // a ratio
             return divide(left, right);
         default:
             return raise(left, right);
@@ -561,20 +614,12 @@ Range evaluate(const Node& node, const Working& working) {
 }
 
 bool usesTrigonometry(const Node& node) {
-    if (node.kind == Node::Kind::Function && node.function != QStringLiteral("sqrt") &&
-        node.function != QStringLiteral("log") && node.function != QStringLiteral("ln"))
+    static const QStringList notTrigonometry{QStringLiteral("sqrt"), QStringLiteral("log"),
+                                             QStringLiteral("ln"), QStringLiteral("int")};
+    if (node.kind == Node::Kind::Function && !notTrigonometry.contains(node.function))
         return true;
     return (node.left && usesTrigonometry(*node.left)) ||
            (node.right && usesTrigonometry(*node.right));
-}
-
-// Whether a number of the expression is printed with its unit ("264cm/2"): a learner's
-// calculator takes no units, so an expression whose numbers have none gives its result in the
-// unit of those numbers, whatever unit the result is printed in.
-bool carriesUnit(const Node& node) {
-    if (node.kind == Node::Kind::Number && !node.number.unit.isEmpty())
-        return true;
-    return (node.left && carriesUnit(*node.left)) || (node.right && carriesUnit(*node.right));
 }
 
 // Whether the expression works something out: an operation or a function, not a number
@@ -584,6 +629,66 @@ bool operates(const Node& node) {
     if (node.kind == Node::Kind::Binary || node.kind == Node::Kind::Function)
         return true;
     return (node.left && operates(*node.left)) || (node.right && operates(*node.right));
+}
+
+// The unit an expression gives its result in, read from the units its numbers are printed
+// with: none (its numbers carry none, or only a percentage), one unit (a product or quotient of
+// one number with a unit and plain numbers: "Cos (60) × 1.50m" is in m, "264cm/2" in cm), or
+// several (each operand carries its own: "2.5mA × 4.7k", "999mA + 212.55mA", a constant with its
+// unit), which is compared in base units.
+struct ResultUnit {
+    enum class Kind { None, One, Several } kind = Kind::None;
+    QString unit; // One's unit as printed
+};
+
+ResultUnit resultUnit(const Node& node) {
+    using Kind = ResultUnit::Kind;
+    switch (node.kind) {
+    case Node::Kind::Number:
+        if (node.number.unit.isEmpty() || node.number.unit == QStringLiteral("%"))
+            return {};
+        return {Kind::One, node.number.unit};
+    case Node::Kind::Pi:
+    case Node::Kind::Undefined:
+        return {};
+    case Node::Kind::Constant:
+        // ε0 and µ0 carry their units; e is a plain number.
+        return node.number.unit.isEmpty() ? ResultUnit{} : ResultUnit{Kind::Several, {}};
+    case Node::Kind::Negate:
+    case Node::Kind::Magnitude:
+        return resultUnit(*node.left);
+    case Node::Kind::Function: {
+        // A trigonometric ratio or a logarithm is a plain number, a whole part is in its
+        // argument's unit, a root of a unit another unit.
+        if (node.function == QStringLiteral("int"))
+            return resultUnit(*node.left);
+        if (node.function != QStringLiteral("sqrt"))
+            return {};
+        const ResultUnit inner = resultUnit(*node.left);
+        return inner.kind == Kind::None ? inner : ResultUnit{Kind::Several, {}};
+    }
+    case Node::Kind::Binary: {
+        const ResultUnit left = resultUnit(*node.left);
+        const ResultUnit right = resultUnit(*node.right);
+        if (left.kind == Kind::Several || right.kind == Kind::Several)
+            return {Kind::Several, {}};
+        // Terms that each carry their unit may be summed in another unit of their kind
+        // ("999mA + 212.55mA = 1.21A"); terms without units give a plain number.
+        if (node.op == u'+' || node.op == u'-')
+            return left.kind == Kind::None && right.kind == Kind::None
+                       ? left
+                       : ResultUnit{Kind::Several, {}};
+        if (node.op == u'^')
+            return left.kind == Kind::None ? left : ResultUnit{Kind::Several, {}};
+        if (right.kind == Kind::None)
+            return left;
+        // "6/2s" is per second: no longer the unit printed.
+        if (left.kind == Kind::None && node.op == u'×')
+            return right;
+        return {Kind::Several, {}};
+    }
+    }
+    return {Kind::Several, {}};
 }
 
 // ---- a side of a step ----
@@ -597,6 +702,8 @@ struct Side {
     bool money = false;         // a number of it is printed as money
     std::optional<PrintedNumber> lone;
     NodePtr tree;
+    // A whole quotient and its remainder: "2 remainder 11".
+    std::optional<std::pair<double, double>> quotientAndRemainder;
 };
 
 // A lone number: one number, with a sign or brackets ("(-150)", "-(5)") and its unit, or
@@ -729,10 +836,38 @@ void dropCountWords(std::vector<Token>& tokens) {
         tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(from), tokens.end());
 }
 
-Side readSide(const QString& text) {
+// A side read as the value it stands for, in signs a calculator takes: the distance between two
+// points on a scale, "(-3) to 5", is |5 - (-3)|.
+QString asWorkedText(const QString& text) {
+    static const QRegularExpression distance(
+        QStringLiteral(R"(^(\(?-?\d+(?:\.\d+)?\)?) to (\(?-?\d+(?:\.\d+)?\)?)$)"));
+    const QRegularExpressionMatch match = distance.match(text);
+    if (match.hasMatch())
+        return QStringLiteral("|%1 - %2|").arg(match.captured(2), match.captured(1));
+    // Imaginary parts alone, each marked j ("-j2.5 - +j7.3", "+j.71"), are worked as numbers;
+    // a real part beside them ("3 -j4") makes a complex number, which is not worked.
+    static const QRegularExpression imaginary(QStringLiteral(R"((?<![A-Za-z])j(?=\.?\d))"));
+    static const QRegularExpression anyNumber(QStringLiteral(R"((?<![A-Za-z\d.])\.?\d)"));
+    if (text.contains(imaginary)) {
+        QString real = text;
+        real.remove(imaginary);
+        const qsizetype numbers = real.count(anyNumber);
+        if (numbers == text.count(imaginary))
+            return withMixedNumbersAsSums(real);
+    }
+    return withMixedNumbersAsSums(text);
+}
+
+Side readSide(const QString& text, const Constants& constants = {}) {
     Side side;
     side.text = text.trimmed();
-    std::vector<Token> tokens = Tokenizer(withMixedNumbersAsSums(side.text)).tokens();
+    static const QRegularExpression remainder(QStringLiteral(R"(^(\d+) remainder (\d+)$)"));
+    if (const QRegularExpressionMatch match = remainder.match(side.text); match.hasMatch()) {
+        side.quotientAndRemainder = {match.captured(1).toDouble(), match.captured(2).toDouble()};
+        side.workable = true;
+        return side;
+    }
+    std::vector<Token> tokens = Tokenizer(asWorkedText(side.text), constants).tokens();
     dropCountWords(tokens);
     if (tokens.size() == 1 && tokens[0].kind == TokenKind::Undefined) {
         side.saysUndefined = true;
@@ -760,38 +895,50 @@ struct Reading {
     bool inLabelUnit = false; // read in the unit the line's label names
 };
 
-QList<Reading> readingsOf(const Side& side, bool isNext, const QString& labelUnit) {
+QList<Reading> readingsOf(const Side& side, Rounding rounding, const QString& labelUnit) {
     QList<Reading> readings;
     if (side.saysUndefined) {
         readings.append({Range::undefined(), UnitReading::Base});
         return readings;
     }
     if (side.lone) {
-        // A value restated is typed as printed; the value it is restated as may be rounded.
-        const Rounding rounding = isNext ? Rounding::OwnHalf : Rounding::AsTyped;
         for (const UnitReading reading : unitReadings(*side.lone))
             readings.append({numberRange(*side.lone, rounding, reading), reading});
         if (const auto inLabelUnit = inUnitOf(*side.lone, labelUnit, rounding))
             readings.append({*inLabelUnit, UnitReading::AsPrinted, true});
         return readings;
     }
-    const Rounding rounding = isNext ? Rounding::OwnHalf : Rounding::AsTyped;
-    readings.append({evaluate(*side.tree, Working{false, rounding}), UnitReading::Base});
+    // Worked in the one unit its numbers carry, the result is in that unit as printed.
+    const UnitReading unitReading = resultUnit(*side.tree).kind == ResultUnit::Kind::One
+                                        ? UnitReading::AsPrinted
+                                        : UnitReading::Base;
+    readings.append({evaluate(*side.tree, Working{false, rounding, unitReading}), unitReading});
     if (usesTrigonometry(*side.tree))
-        readings.append({evaluate(*side.tree, Working{true, rounding}), UnitReading::Base});
+        readings.append({evaluate(*side.tree, Working{true, rounding, unitReading}), unitReading});
     return readings;
 }
 
+// Whether a lone number may be read so against a side that works its value out. A learner's
+// calculator takes no units: an expression whose numbers carry none, or carry one unit and
+// are otherwise only multiplied or divided, gives its result as printed in that unit, so the
+// change to another unit is a step of its own ("264/2 = 132 = 1.32m", never "264/2 = 1.32m";
+// "Cos (60) × 1.50m = 0.75m = 75cm", never "Cos (60) × 1.50m = 75cm").
+bool readAsWorked(const Side& worked, const Side& lone, const Reading& reading) {
+    if (!worked.tree || !operates(*worked.tree) || !lone.lone || lone.lone->unit.isEmpty())
+        return true;
+    if (resultUnit(*worked.tree).kind == ResultUnit::Kind::Several)
+        return true;
+    return reading.unitReading == UnitReading::AsPrinted && !reading.inLabelUnit;
+}
+
 // Whether two readings may be compared: a unit on each side is compared in the base unit
-// only, and two units of different kinds not at all. A step worked from numbers without units
-// gives its result as printed: the change to another unit is a step of its own
-// ("264/2 = 132 = 1.32m", never "264/2 = 1.32m").
+// only, and two units of different kinds not at all; a side worked out gives its result in
+// its operands' unit.
 bool comparable(const Side& a, const Reading& ra, const Side& b, const Reading& rb) {
+    if (!readAsWorked(a, b, rb) || !readAsWorked(b, a, ra))
+        return false;
     const bool aUnit = a.lone && !a.lone->unit.isEmpty();
     const bool bUnit = b.lone && !b.lone->unit.isEmpty();
-    const bool workedWithoutUnits = a.tree && operates(*a.tree) && !carriesUnit(*a.tree);
-    if (workedWithoutUnits && bUnit && (rb.unitReading != UnitReading::AsPrinted || rb.inLabelUnit))
-        return false;
     if (aUnit && bUnit) {
         if (!sameKindOfUnit(a.lone->unit, b.lone->unit))
             return false;
@@ -806,8 +953,81 @@ bool unitsComparable(const Side& a, const Side& b) {
     return sameKindOfUnit(a.lone->unit, b.lone->unit);
 }
 
+// Whether a node states a value, rounded as a result is, rather than working one out: a number,
+// or a ratio of two numbers ("0.20 : 1").
+bool statesAValue(const Node& node) {
+    if (node.kind == Node::Kind::Number)
+        return true;
+    return node.kind == Node::Kind::Binary && node.op == u':' &&
+           node.left->kind == Node::Kind::Number && node.right->kind == Node::Kind::Number;
+}
+
+// Whether two nodes are written alike at their top: the same operation or function.
+bool writtenAlike(const Node& a, const Node& b) {
+    if (a.kind != b.kind)
+        return false;
+    if (a.kind == Node::Kind::Binary)
+        return a.op == b.op;
+    if (a.kind == Node::Kind::Function)
+        return a.function == b.function;
+    return a.kind == Node::Kind::Negate || a.kind == Node::Kind::Magnitude;
+}
+
+bool rangesMeet(const Range& a, const Range& b, bool money) {
+    if (!a.isBounded() || !b.isBounded())
+        return false;
+    return money ? meetExactly(a, b) : meet(a, b);
+}
+
+// The most significant figures a number of the expression is printed with.
+int mostFigures(const Node& node) {
+    int figures = node.kind == Node::Kind::Number ? node.number.figures : 0;
+    if (node.left)
+        figures = std::max(figures, mostFigures(*node.left));
+    if (node.right)
+        figures = std::max(figures, mostFigures(*node.right));
+    return figures;
+}
+
+// Whether two values worked from printed numbers are one value to the figures printed: within
+// half a unit of the last of `figures` significant figures (7640 and 7639.17 differ in the
+// fourth figure that 33.07 is printed to; 0.374532 and 0.375 agree to the three of 2.67).
+bool sameToFigures(const Range& a, const Range& b, int figures, bool money) {
+    if (!a.isBounded() || !b.isBounded())
+        return false;
+    const double magnitude = std::max(std::fabs(a.face), std::fabs(b.face));
+    if (money || figures <= 0 || magnitude == 0)
+        return rangesMeet(a, b, money);
+    const double half = 0.5 * std::pow(10.0, std::floor(std::log10(magnitude)) + 1 - figures);
+    return meet(Range{a.state, a.lo - half, a.hi + half, a.face}, b);
+}
+
+// Whether two expressions give one value as a learner works both from their numbers as
+// printed: the same value to the figures printed, or, where they are written alike, each part of
+// one restated in the other, a number standing for the part it rounds ("tan⁻¹ {(0.085)/(0.30)} =
+// tan⁻¹(0.2833)",
+// "(2 × 3.1416) × 50 = 6.28 × 50"). Where they are written otherwise and their values differ,
+// the printed numbers disagree: "(40 × 191) = (40 × 33.07) + (33.07 × 191)" is 7640 against
+// 7639.17.
+bool workAlike(const Node& a, const Node& b, const Working& working, int figures, bool money) {
+    const Range first = evaluate(a, working);
+    const Range second = evaluate(b, working);
+    if (sameToFigures(first, second, figures, money))
+        return true;
+    Working rounded = working;
+    rounded.rounding = Rounding::OwnHalf;
+    if (statesAValue(b))
+        return rangesMeet(first, evaluate(b, rounded), money);
+    if (statesAValue(a))
+        return rangesMeet(evaluate(a, rounded), second, money);
+    if (!writtenAlike(a, b) || !workAlike(*a.left, *b.left, working, figures, money))
+        return false;
+    return !a.right || workAlike(*a.right, *b.right, working, figures, money);
+}
+
+// A value worked out, with figures enough to show where it parts from a printed one.
 QString printedValue(double value) {
-    return QString::number(value, 'g', 6);
+    return QString::number(value, 'g', 10);
 }
 
 } // namespace
@@ -841,13 +1061,95 @@ QString labelUnitOf(const QString& label) {
     return match.hasMatch() && knownUnit(match.captured(1)) ? match.captured(1) : QString();
 }
 
+// The unit a worked side gives its result in, to name with its value: "0.75m".
+QString unitWorkedIn(const Side& side) {
+    if (!side.tree)
+        return {};
+    const ResultUnit unit = resultUnit(*side.tree);
+    return unit.kind == ResultUnit::Kind::One ? unit.unit : QString();
+}
+
+// The step "a = b" with an expression on both sides: both worked as printed.
+StepOutcome checkWorkedSides(const Side& a, const Side& b, const QString& step) {
+    const bool money = a.money || b.money;
+    const bool trigonometry = usesTrigonometry(*a.tree) || usesTrigonometry(*b.tree);
+    const int figures = std::max(mostFigures(*a.tree), mostFigures(*b.tree));
+    for (const bool radians : {false, true}) {
+        if (radians && !trigonometry)
+            break;
+        if (workAlike(*a.tree, *b.tree, Working{radians}, figures, money))
+            return StepOutcome{true, std::nullopt};
+    }
+    const Range first = evaluate(*a.tree, Working{});
+    const Range second = evaluate(*b.tree, Working{});
+    if (!first.isBounded() || !second.isBounded())
+        return {};
+    const QString detail = QStringLiteral("works out to %1; the other side to %2")
+                               .arg(printedValue(first.face), printedValue(second.face));
+    const ProblemKind kind =
+        oppositeSigns(first, second) ? ProblemKind::Sign : ProblemKind::Precision;
+    return StepOutcome{true, StepProblem{kind, step, detail}};
+}
+
+// "45 ÷ 17 = 2 remainder 11": a division of whole numbers, its whole quotient and what is
+// left over. Unchecked where the side before is no such division.
+StepOutcome checkRemainder(const Side& a, const Side& b, const QString& step) {
+    const Node* division = a.tree.get();
+    const bool wholeNumbers =
+        division != nullptr && division->kind == Node::Kind::Binary && division->op == u'/' &&
+        division->left->kind == Node::Kind::Number && division->right->kind == Node::Kind::Number &&
+        division->left->number.unit.isEmpty() && division->right->number.unit.isEmpty();
+    if (!wholeNumbers)
+        return {};
+    const double dividend = division->left->number.value;
+    const double divisor = division->right->number.value;
+    if (dividend < 0 || divisor <= 0 || std::floor(dividend) != dividend ||
+        std::floor(divisor) != divisor)
+        return {};
+    const auto [quotient, left] = *b.quotientAndRemainder;
+    const double wholeQuotient = std::floor(dividend / divisor);
+    if (quotient == wholeQuotient && left == dividend - wholeQuotient * divisor)
+        return StepOutcome{true, std::nullopt};
+    return StepOutcome{true, StepProblem{ProblemKind::Precision, step,
+                                         QStringLiteral("works out to %1 remainder %2")
+                                             .arg(wholeQuotient)
+                                             .arg(dividend - wholeQuotient * divisor)}};
+}
+
+// The digits of a lone number's text, without its sign, brackets or unit: "(-12.5mA)" 12.5;
+// empty for a number in exponent form.
+QString resultDigits(const Side& result) {
+    static const QRegularExpression plainNumber(
+        QStringLiteral("^\\s*[(\\-]*(\\d+(?:\\.\\d+)?)(?![\\d.E])"));
+    const QRegularExpressionMatch match = plainNumber.match(result.text);
+    return match.hasMatch() ? match.captured(1) : QString();
+}
+
+// Whether a lone number shows more figures than a Single holds, other than as the binary
+// digits of a rounder value: "700540400" for 700540380, "430366.70" for 430366.67.
+bool showsFiguresASingleHasNot(const Side& side) {
+    if (!side.lone || side.lone->figures <= SingleFigures)
+        return false;
+    const QString digits = resultDigits(side);
+    return !digits.isEmpty() && !isBinaryResidue(digits);
+}
+
 StepOutcome checkStep(const Side& a, const Side& b, const QString& labelUnit) {
     StepOutcome outcome;
     if (!a.workable || !b.workable || !unitsComparable(a, b))
         return outcome;
     const QString step = a.text + QStringLiteral(" = ") + b.text;
-    const QList<Reading> from = readingsOf(a, false, labelUnit);
-    const QList<Reading> next = readingsOf(b, true, labelUnit);
+    if (a.quotientAndRemainder)
+        return outcome;
+    if (b.quotientAndRemainder)
+        return checkRemainder(a, b, step);
+    // The side worked out is read as typed; the side that states its value may be rounded. A
+    // lone number followed by an expression is the value that expression must give.
+    const bool valueFirst = a.lone && b.tree;
+    const QList<Reading> from =
+        readingsOf(a, valueFirst ? Rounding::OwnHalf : Rounding::AsTyped, labelUnit);
+    const QList<Reading> next =
+        readingsOf(b, valueFirst ? Rounding::AsTyped : Rounding::OwnHalf, labelUnit);
     const bool aUndefined = from.first().range.isUndefined();
     const bool bUndefined = next.first().range.isUndefined();
     if (aUndefined || bUndefined) {
@@ -861,6 +1163,13 @@ StepOutcome checkStep(const Side& a, const Side& b, const QString& labelUnit) {
                                               .arg(printedValue(from.first().range.face))};
         return outcome;
     }
+    if (a.tree && b.tree)
+        return checkWorkedSides(a, b, step);
+    // Money is held to the penny, and a value printed with more figures than a Single holds
+    // shows each of them as a figure of the value: neither has the allowance for a Single's
+    // rounding. (Figures that are a Single's binary error are found as residue.)
+    const Side& stated = valueFirst ? a : b;
+    const bool exactly = a.money || b.money || showsFiguresASingleHasNot(stated);
     bool anyBounded = false;
     bool signsAgree = false;
     for (const Reading& ra : from) {
@@ -868,9 +1177,7 @@ StepOutcome checkStep(const Side& a, const Side& b, const QString& labelUnit) {
             if (!comparable(a, ra, b, rb) || !ra.range.isBounded() || !rb.range.isBounded())
                 continue;
             anyBounded = true;
-            // Money is held to the penny: no allowance for a Single's rounding.
-            const bool held =
-                a.money || b.money ? meetExactly(ra.range, rb.range) : meet(ra.range, rb.range);
+            const bool held = exactly ? meetExactly(ra.range, rb.range) : meet(ra.range, rb.range);
             if (held)
                 return StepOutcome{true, std::nullopt};
             if (!oppositeSigns(ra.range, rb.range))
@@ -880,11 +1187,45 @@ StepOutcome checkStep(const Side& a, const Side& b, const QString& labelUnit) {
     if (!anyBounded)
         return outcome;
     outcome.checked = true;
-    const Range& worked = from.first().range;
-    const QString detail = QStringLiteral("works out to %1").arg(printedValue(worked.face));
+    const Side& worked = valueFirst ? b : a;
+    const Range& range = (valueFirst ? next : from).first().range;
+    const QString detail =
+        QStringLiteral("works out to %1%2").arg(printedValue(range.face), unitWorkedIn(worked));
     outcome.problem =
         StepProblem{signsAgree ? ProblemKind::Precision : ProblemKind::Sign, step, detail};
     return outcome;
+}
+
+// A colon between two statements, each with its "=" ("a = 15 : b = 17", "1 unit = 1 kWh     :
+// 14.40kWh = 14.40 units"), parts them where it is set wide or a label follows it; a ratio's
+// colon ("= 1 : 2", "= 0.375 : 1") stays.
+QStringList partedAtColons(const QString& statement) {
+    QStringList parts;
+    qsizetype from = 0;
+    int depth = 0;
+    for (qsizetype i = 0; i < statement.size(); ++i) {
+        const QChar c = statement.at(i);
+        if (c == u'(' || c == u'{' || c == u'[')
+            ++depth;
+        else if (c == u')' || c == u'}' || c == u']')
+            --depth;
+        if (c != u':' || depth != 0)
+            continue;
+        const QString before = statement.mid(from, i - from);
+        const qsizetype nextColon = statement.indexOf(u':', i + 1);
+        const QString after = statement.mid(i + 1, nextColon < 0 ? -1 : nextColon - i - 1);
+        if (!before.contains(u'=') || !after.contains(u'='))
+            continue;
+        const bool wide =
+            before.endsWith(QStringLiteral("  ")) || after.startsWith(QStringLiteral("  "));
+        const bool labelAfter = !after.trimmed().isEmpty() && after.trimmed().at(0).isLetter();
+        if (!wide && !labelAfter)
+            continue;
+        parts << before;
+        from = i + 1;
+    }
+    parts << statement.mid(from);
+    return parts;
 }
 
 // Where a line holds several statements, each is worked apart: "R1 = 5, R2 = 7".
@@ -908,7 +1249,10 @@ QStringList statementsOf(const QString& line) {
         }
     }
     statements << current;
-    return statements;
+    QStringList parted;
+    for (const QString& statement : statements)
+        parted << partedAtColons(statement);
+    return parted;
 }
 
 // The sides of a statement, split at each "=" outside brackets.
@@ -930,15 +1274,6 @@ QStringList sidesOf(const QString& statement) {
     }
     sides << current;
     return sides;
-}
-
-// The digits of a lone number's text, without its sign, brackets or unit: "(-12.5mA)" 12.5;
-// empty for a number in exponent form.
-QString resultDigits(const Side& result) {
-    static const QRegularExpression plainNumber(
-        QStringLiteral("^\\s*[(\\-]*(\\d+(?:\\.\\d+)?)(?![\\d.E])"));
-    const QRegularExpressionMatch match = plainNumber.match(result.text);
-    return match.hasMatch() ? match.captured(1) : QString();
 }
 
 // Whether the lone number `result` is what the expression `worked` gives from its numbers as
@@ -974,40 +1309,49 @@ std::optional<StepProblem> singleInFull(const Side& worked, const Side& result) 
                            .arg(QString::number(range.face, 'f', 2))};
 }
 
-// Whether a side reads as numbers a learner could work: at least one number, and no word but a
-// times sign written "x" or the unit words that end it after a number ("200 turns", "14 mA/V").
-// A symbol ("V1", "R"), a label or words between numbers make it a statement in words, not a
-// step to work.
-bool looksNumeric(const QString& text) {
+// Whether a side holds a number of its own: digits not inside a name ("V1", "R2").
+bool holdsNumber(const std::vector<Token>& tokens) {
+    return std::any_of(tokens.begin(), tokens.end(),
+                       [](const Token& token) { return token.kind == TokenKind::Number; });
+}
+
+// Whether the word at `i` stands where a unit does: straight after a number, or after the unit
+// words that follow one ("200 turns", "14 mA/V", "38 miles", "14000 lines per cm²"), no more
+// than three of them.
+bool inUnitPlace(const std::vector<Token>& tokens, std::size_t i) {
+    std::size_t words = 0;
+    for (std::size_t at = i; at > 0; --at) {
+        const Token& before = tokens[at - 1];
+        if (before.kind == TokenKind::Number)
+            return words < MostUnitWords;
+        const bool slash = before.kind == TokenKind::Operator && before.op == u'/' && at >= 2 &&
+                           tokens[at - 2].kind == TokenKind::Word;
+        if (before.kind != TokenKind::Word && !slash)
+            return false;
+        if (before.kind == TokenKind::Word)
+            ++words;
+    }
+    return false;
+}
+
+// Why a side is no value a learner could work out from its numbers, or nothing when it is one
+// (numbers, operators and the units or counts written after its numbers): its numbers run into
+// the letters of another text ("1kR2", "2400kWV", "2000000kW V"), or it names a value in words
+// or symbols ("V × Cos (53.13)", "16 × a + 4", "Side 1.", "Shop No. 3 sold 45").
+std::optional<QString> whyNoValue(const QString& text) {
+    const QString runTogether = QStringLiteral("texts run together");
+    const QString inWords = QStringLiteral("a value named in words or symbols");
     if (labelRunIntoNumber(text))
-        return false;
-    const std::vector<Token> tokens = Tokenizer(withMixedNumbersAsSums(text)).tokens();
-    // The unit words at the end: words and slashes after the last number.
-    std::size_t unitWordsFrom = tokens.size();
-    while (unitWordsFrom > 0 && (tokens[unitWordsFrom - 1].kind == TokenKind::Word ||
-                                 (tokens[unitWordsFrom - 1].kind == TokenKind::Operator &&
-                                  tokens[unitWordsFrom - 1].op == u'/')))
-        --unitWordsFrom;
-    // A unit phrase starts with a word: "1/R" divides by a symbol.
-    while (unitWordsFrom < tokens.size() && tokens[unitWordsFrom].kind == TokenKind::Operator)
-        ++unitWordsFrom;
-    const bool unitWordsFollowANumber = unitWordsFrom > 0 &&
-                                        tokens[unitWordsFrom - 1].kind == TokenKind::Number &&
-                                        tokens.size() - unitWordsFrom <= MostUnitWords;
-    // A number printed with its unit and then another unit word: two texts side by side
-    // ("2000000kW V").
-    if (unitWordsFollowANumber && unitWordsFrom < tokens.size() &&
-        !tokens[unitWordsFrom - 1].number.unit.isEmpty())
-        return false;
-    bool number = false;
+        return runTogether;
+    const std::vector<Token> tokens = Tokenizer(asWorkedText(text)).tokens();
     for (std::size_t i = 0; i < tokens.size(); ++i) {
         const Token& token = tokens[i];
-        // Letters against a number that are no unit: two texts run together ("2400kWV").
+        // Letters against a number that are no unit: symbols multiplied ("2a", "13ca", "12c²"),
+        // or two texts run together ("2400kWV").
+        static const QRegularExpression symbols(QStringLiteral("^[a-z]{1,3}[²³]?$"));
         if (token.kind == TokenKind::Number && !token.number.unit.isEmpty() &&
             !knownUnit(token.number.unit))
-            return false;
-        if (token.kind == TokenKind::Number)
-            number = true;
+            return symbols.match(token.number.unit).hasMatch() ? inWords : runTogether;
         if (token.kind != TokenKind::Word)
             continue;
         // "x" multiplies only between two operands ("5 x 4"); elsewhere it is the unknown.
@@ -1016,12 +1360,18 @@ bool looksNumeric(const QString& text) {
             i + 1 < tokens.size() &&
             (tokens[i - 1].kind == TokenKind::Number || tokens[i - 1].kind == TokenKind::Close) &&
             (tokens[i + 1].kind == TokenKind::Number || tokens[i + 1].kind == TokenKind::Open);
-        const bool unitWord =
-            i >= unitWordsFrom && unitWordsFollowANumber && unitWordAfterNumber(token.text);
-        if (!times && !unitWord)
-            return false;
+        if (times)
+            continue;
+        if (!inUnitPlace(tokens, i) || !unitWordAfterNumber(token.text))
+            return inWords;
+        // A number printed with its unit and then another unit word: two texts side by side
+        // ("2000000kW V").
+        const Token& before = tokens[i - 1];
+        if (before.kind == TokenKind::Number && !before.number.unit.isEmpty() &&
+            !knownUnit(before.number.unit + u' ' + token.text))
+            return runTogether;
     }
-    return number;
+    return std::nullopt;
 }
 
 // A row of matrices written place by place with blanks between ("3 5 5 + 7 2 1 = 10 7 6", the
@@ -1242,10 +1592,140 @@ bool checkMatrixStep(const QString& a, const QString& b, const QString& labelUni
     return true;
 }
 
-void checkStatement(const QString& statement, LineCheck& check, QList<double>& workedResults) {
+// A step the check could not work as a step of numbers: a step of matrices, a step that is no
+// calculation (with the reason), or, where both sides are numbers a learner could work, a step
+// the check cannot read yet.
+void sortStepNotWorked(const Side& a, const Side& b, const QString& labelUnit, LineCheck& check) {
+    const std::vector<Token> first = Tokenizer(asWorkedText(a.text)).tokens();
+    const std::vector<Token> second = Tokenizer(asWorkedText(b.text)).tokens();
+    const bool matrices = writtenAsMatrices(a.text) || writtenAsMatrices(b.text);
+    if (!matrices && (!holdsNumber(first) || !holdsNumber(second)))
+        return;
+    const QString step = a.text + QStringLiteral(" = ") + b.text;
+    std::optional<QString> why = a.quotientAndRemainder ? std::nullopt : whyNoValue(a.text);
+    if (!why && !b.quotientAndRemainder)
+        why = whyNoValue(b.text);
+    if (why && !matrices) {
+        check.noCalculations << NoCalculation{step, *why};
+        return;
+    }
+    if (!checkMatrixStep(a.text, b.text, labelUnit, check))
+        check.stepsNotWorked << step;
+}
+
+// A side that holds two ways to one value, "2.92 or {(500)/(171.01)}", "0.076 + 0.012 or...
+// 0.0856 + 0.0024": where it is, and the two ways.
+struct TwoWays {
+    qsizetype side = -1;
+    QString first;
+    QString second;
+};
+
+std::optional<TwoWays> twoWaysIn(const QStringList& sides) {
+    static const QRegularExpression orWord(QStringLiteral(R"(\.*\s*\bor\b\s*\.*)"));
+    for (qsizetype i = 0; i < sides.size(); ++i) {
+        const QString& side = sides.at(i);
+        for (QRegularExpressionMatchIterator it = orWord.globalMatch(side); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            const QString before = side.left(match.capturedStart());
+            const QString after = side.mid(match.capturedEnd()).trimmed();
+            // Outside brackets, with a way on each side: "R = 10000 + 4700 or = ..." ends a
+            // side with "or" and is read as a way to the value after the next side.
+            if (before.count(u'(') + before.count(u'{') != before.count(u')') + before.count(u'}'))
+                continue;
+            if (before.trimmed().isEmpty() || after.isEmpty())
+                continue;
+            return TwoWays{i, before.trimmed(), after};
+        }
+    }
+    return std::nullopt;
+}
+
+// The words before a worked expression that name what it works out, where they are no part of
+// it: "Multiply 632 × 51723", "Check   1.221894 × 51.723".
+std::optional<QString> workedAfterLabel(const QString& side) {
+    static const QRegularExpression label(QStringLiteral(R"(^(?:[A-Za-z]{2,}\.?\s+)+(.*\d.*)$)"));
+    const QRegularExpressionMatch match = label.match(side.trimmed());
+    if (!match.hasMatch() || readSide(side).workable)
+        return std::nullopt;
+    const Side rest = readSide(match.captured(1));
+    if (!rest.tree || !operates(*rest.tree))
+        return std::nullopt;
+    return match.captured(1);
+}
+
+// The last side of a statement without a note in words after its value: "(-10.13): below 0",
+// "1.82mA (transistor saturated)", a sentence's full stop ("= 8mA.").
+QString withoutNote(QString side) {
+    static const QRegularExpression colonNote(QStringLiteral(R"(\s*:\s*[A-Za-z][^=]*$)"));
+    static const QRegularExpression bracketNote(
+        QStringLiteral(R"(\s*\((?=[^()]*[A-Za-z]{3,})[^()\d]*\)\s*$)"));
+    static const QRegularExpression fullStop(QStringLiteral(R"((?<=[\dA-Za-z])\.\s*$)"));
+    side.remove(colonNote);
+    side.remove(bracketNote);
+    side.remove(fullStop);
+    return side;
+}
+
+// "25 > = (-30) is TRUE": a comparison and its truth, worked from the numbers as printed.
+// Nothing when the statement is no such comparison.
+std::optional<StepOutcome> checkComparison(const QString& statement) {
+    static const QRegularExpression comparison(
+        QStringLiteral(R"(^\s*(.+?)\s*([<>])\s*(=?)\s*(.+?)\s+is\s+(TRUE|FALSE)\s*$)"));
+    const QRegularExpressionMatch match = comparison.match(statement);
+    if (!match.hasMatch())
+        return std::nullopt;
+    const Side left = readSide(match.captured(1));
+    const Side right = readSide(match.captured(4));
+    const auto valueOf = [](const Side& side) -> std::optional<double> {
+        if (side.lone)
+            return side.lone->value;
+        if (side.tree) {
+            const Range range = evaluate(*side.tree, Working{});
+            if (range.isBounded())
+                return range.face;
+        }
+        return std::nullopt;
+    };
+    const std::optional<double> a = valueOf(left);
+    const std::optional<double> b = valueOf(right);
+    if (!a || !b)
+        return std::nullopt;
+    const bool orEqual = !match.captured(3).isEmpty();
+    const bool holds = match.captured(2) == u'>' ? (*a > *b || (orEqual && *a == *b))
+                                                 : (*a < *b || (orEqual && *a == *b));
+    const bool saysTrue = match.captured(5) == QStringLiteral("TRUE");
+    if (holds == saysTrue)
+        return StepOutcome{true, std::nullopt};
+    return StepOutcome{true,
+                       StepProblem{ProblemKind::Precision, statement.trimmed(),
+                                   holds ? QStringLiteral("is true") : QStringLiteral("is false")}};
+}
+
+void checkStatement(const QString& statement, const Constants& constants, LineCheck& check,
+                    QList<double>& workedResults) {
+    if (const std::optional<StepOutcome> compared = checkComparison(statement)) {
+        ++check.stepsChecked;
+        if (compared->problem)
+            check.problems.append(*compared->problem);
+        return;
+    }
     QStringList texts = sidesOf(statement);
     if (texts.size() < 2)
         return;
+    texts.last() = withoutNote(texts.last());
+    // "= 2.92 or {(500)/(171.01)} = 2.92": two chains, one to each way.
+    if (const std::optional<TwoWays> ways = twoWaysIn(texts)) {
+        QStringList firstChain = texts.mid(0, ways->side);
+        firstChain << ways->first << texts.mid(ways->side + 1);
+        QStringList secondChain{ways->second};
+        secondChain << texts.mid(ways->side + 1);
+        checkStatement(firstChain.join(QStringLiteral(" = ")), constants, check, workedResults);
+        checkStatement(secondChain.join(QStringLiteral(" = ")), constants, check, workedResults);
+        return;
+    }
+    if (const std::optional<QString> worked = workedAfterLabel(texts.first()))
+        texts.first() = *worked;
     // "R = 10000 + 4700 or = 30/0.0020408 = 14700": a side that ends in "or" is one of two
     // ways to the value after the next side, not equal to that next side.
     static const QRegularExpression orAtEnd(QStringLiteral("\\s+or\\s*$"));
@@ -1258,7 +1738,7 @@ void checkStatement(const QString& statement, LineCheck& check, QList<double>& w
     }
     std::vector<Side> sides;
     for (const QString& text : texts)
-        sides.push_back(readSide(text));
+        sides.push_back(readSide(text, constants));
     const QString labelUnit = labelUnitOf(texts.first());
     for (std::size_t i = 0; i + 1 < sides.size(); ++i) {
         std::size_t next = alternative[i] ? i + 2 : i + 1;
@@ -1274,10 +1754,8 @@ void checkStatement(const QString& statement, LineCheck& check, QList<double>& w
         const StepOutcome outcome = checkStep(sides[i], sides[next], labelUnit);
         if (outcome.checked)
             ++check.stepsChecked;
-        else if ((writtenAsMatrices(texts[i]) || writtenAsMatrices(texts[next]) ||
-                  (looksNumeric(texts[i]) && looksNumeric(texts[next]))) &&
-                 !checkMatrixStep(sides[i].text, sides[next].text, labelUnit, check))
-            check.stepsNotWorked << sides[i].text + QStringLiteral(" = ") + sides[next].text;
+        else
+            sortStepNotWorked(sides[i], sides[next], labelUnit, check);
         if (outcome.problem)
             check.problems.append(*outcome.problem);
     }
@@ -1306,13 +1784,36 @@ bool isLettersForm(const QString& text) {
            operation.match(text).hasMatch();
 }
 
-LineCheck checkWorkedLine(const QString& line) {
+Constants statedConstants(const QStringList& lines) {
+    Constants constants;
+    for (const QString& line : lines) {
+        for (const QString& statement : statementsOf(line)) {
+            const QStringList sides = sidesOf(statement);
+            if (sides.size() != 2)
+                continue;
+            const QString name = sides.first().trimmed();
+            const Side value = readSide(sides.last());
+            if (!constantNamed(name, constants) || !value.lone)
+                continue;
+            const QString unit =
+                name.startsWith(u'ε') ? QStringLiteral("F/m") : QStringLiteral("H/m");
+            if (!sameKindOfUnit(value.lone->unit, unit))
+                continue;
+            const double stated =
+                numberRange(*value.lone, Rounding::AsTyped, UnitReading::Base).face;
+            (name.startsWith(u'ε') ? constants.permittivity : constants.permeability) = stated;
+        }
+    }
+    return constants;
+}
+
+LineCheck checkWorkedLine(const QString& line, const Constants& constants) {
     LineCheck check;
     // Results that their printed operands give as printed: their figures are the sum's or the
     // product's own, however long (a round entry beside a small term), not a Single's error.
     QList<double> workedResults;
     for (const QString& statement : statementsOf(line))
-        checkStatement(statement, check, workedResults);
+        checkStatement(statement, constants, check, workedResults);
     for (const QString& digits : binaryResiduesIn(line)) {
         if (workedResults.contains(readPrintedNumber(digits).value))
             continue;
