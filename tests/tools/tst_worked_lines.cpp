@@ -1,15 +1,15 @@
 // The worked-line sweep: every sub-topic of every built topic window and every calculation of
 // every calculator, at its defaults and with each action button clicked; with each value field
 // at the ends of its range, one step inside them, at entries that move a result across a unit
-// prefix and at a few seeded values (a calculator's fields also at odd entries of four and five
-// figures, a field of money at sums of six and seven figures with pence); with each slider at
-// both ends and its middle; and with seeded sets of values for every field at once,
-// drawn across each field's range, each set with every action button clicked. Each worked line
-// the pictures print is worked again from its numbers as printed
-// (tools/probe/worked_line_check.h); each entry must be taken as typed or answered with a
-// message, the field then showing the value in force. Each fault is given with the probe
-// command that shows it, and each row says how many of its printed steps the check could work
-// out, and why the others are no calculation. The faults still found are listed per area in tests/tools/known_faults/; a fault not
+// prefix and at seeded entries a learner types, of one to six significant figures, near the
+// field's default and across its range (a calculator's fields also at odd entries of four and
+// five figures, a field of money at sums of six and seven figures with pence); with each slider
+// at both ends and its middle; and with seeded sets of such entries for every field at once,
+// each set with every action button clicked. Each worked line the pictures print is worked again
+// from its numbers as printed (tools/probe/worked_line_check.h); each entry must be taken as
+// typed or answered with a message, the field then showing the value in force. Each fault is
+// given with the probe command that shows it, and each row says how many of its printed steps
+// the check could work out, and why the others are no calculation. The faults still found are listed per area in tests/tools/known_faults/; a fault not
 // listed fails the sweep, and so does a listed one that is no longer found.
 #include "common/framework/activation.h"
 #include "common/shared_state.h"
@@ -82,7 +82,11 @@ QList<Entry> rangeEntries() {
             {QStringLiteral("1000"), QStringLiteral("1000")},
             {QStringLiteral("1001"), QStringLiteral("1001")},
             {QStringLiteral("0.999"), QStringLiteral("0.999"), false, true},
-            {QStringLiteral("1.001"), QStringLiteral("1.001"), false, true}};
+            {QStringLiteral("1.001"), QStringLiteral("1.001"), false, true},
+            // Entries whose share (a cosine's, a half) falls below the prefix the entry is
+            // shown in: 150cm is shown 1.50m, and half of it 75cm.
+            {QStringLiteral("150"), QStringLiteral("150")},
+            {QStringLiteral("1500"), QStringLiteral("1500")}};
 }
 
 // Odd entries of four and five figures that a learner types into a calculator's fields: the
@@ -151,26 +155,27 @@ bool showsFigures(const linecheck::Range& shown, double value) {
     return std::fabs(shown.face - value) <= 1e-6 * std::fabs(value);
 }
 
-constexpr int RandomValuesPerField = 2;
+// The seeded entries a learner types into each field alone: one to six significant figures each
+// (12.5, 1.125, 0.00499, 12345), the figures that a page printing fewer of them fails to carry
+// into its steps; some within a decade of the field's default, where the other fields' defaults
+// keep the page's values in their usual proportions, some across the range the field showed.
+constexpr int LearnerEntriesNearDefault = 2;
+constexpr int LearnerEntriesAcrossRange = 2;
 
-// Seeded values inside a field's range: its default stretched or shrunk up to five times,
-// the same at every run for the same place and field.
-QList<Entry> valuesAround(const QString& defaultText, const QString& place, int index) {
-    const std::optional<linecheck::Range> shown = shownNumber(defaultText);
-    const double base = shown && shown->face != 0 ? shown->face : 10.0;
-    // A seed of the place's own characters: the same on every machine, as qHash is not.
-    std::mt19937::result_type seed = static_cast<std::mt19937::result_type>(index);
-    for (const QChar c : place)
-        seed = seed * 31 + c.unicode();
-    std::mt19937 generator(seed);
-    std::uniform_real_distribution<double> logFactor(std::log(0.2), std::log(5.0));
-    QList<Entry> values;
-    for (int k = 0; k < RandomValuesPerField; ++k) {
-        const QString keys =
-            QString::number(base * std::exp(logFactor(generator)), 'g', 4).toUpper();
-        values.append({keys, keys});
+QList<Entry> learnerEntries(const sweep::FieldRange& range, const QString& place) {
+    std::mt19937 generator = sweep::fieldGenerator(place, range.index);
+    QStringList typed;
+    for (int k = 0; k < LearnerEntriesNearDefault + LearnerEntriesAcrossRange; ++k) {
+        const QString keys = k < LearnerEntriesNearDefault
+                                 ? sweep::learnerEntryNearDefault(range, generator)
+                                 : sweep::learnerEntry(range, generator);
+        if (!typed.contains(keys))
+            typed << keys;
     }
-    return values;
+    QList<Entry> entries;
+    for (const QString& keys : typed)
+        entries.append({keys, keys});
+    return entries;
 }
 
 QString fieldOf(const probe::WindowSnapshot& snapshot, int index) {
@@ -553,7 +558,7 @@ QList<sweep::FieldRange> WorkedLines::sweepFields(Findings& findings, const Plac
             range.step = shown->hi - shown->lo;
         }
         QList<Entry> entries = rangeEntries();
-        entries << valuesAround(field.field, place.where, field.index) << more;
+        entries << more;
         if (holdsMoney(field))
             entries << moneyEntries();
         for (const Entry& entry : entries) {
@@ -564,6 +569,8 @@ QList<sweep::FieldRange> WorkedLines::sweepFields(Findings& findings, const Plac
             const QString keys = sweep::typedDigits(inside, 12);
             tryEntry(findings, place, field.index, {keys, keys});
         }
+        for (const Entry& entry : learnerEntries(range, place.where))
+            tryEntry(findings, place, field.index, entry);
         ranges << range;
     }
     return ranges;
@@ -644,7 +651,7 @@ void WorkedLines::sweepValueSets(Findings& findings, const Place& place,
                                    .arg(carriedArguments(reopened));
         QMap<int, QString> entered;
         for (const sweep::FieldRange& range : ranges) {
-            const QString keys = sweep::typedDigits(sweep::drawnValue(range, generator));
+            const QString keys = sweep::learnerEntry(range, generator);
             // An entry may hide another field (a byte with its error bit cleared has no bit to
             // choose): a field no longer shown is not entered.
             // An entry the window refuses or limits leaves the value in force; the lines then

@@ -13,6 +13,9 @@ namespace {
 // a learner may type, where the extreme entries (1E30 and its like) are swept apart.
 constexpr double OpenEndFactor = 1e4;
 
+// How far from the default a learner's own entry mostly lies: a decade either way.
+constexpr double NearFactor = 10;
+
 // The chance that a value set gives a field that takes negatives a negative value.
 constexpr double NegativeShare = 0.25;
 
@@ -65,6 +68,21 @@ QList<double> oneStepInside(const FieldRange& range) {
     return values;
 }
 
+namespace {
+
+// A value as the field keeps it: a whole number in a field of whole numbers, inside its ends.
+double keptByField(const FieldRange& range, double value) {
+    if (range.wholeNumbers)
+        value = std::round(value);
+    if (range.low)
+        value = std::max(value, range.wholeNumbers ? std::ceil(*range.low) : *range.low);
+    if (range.high)
+        value = std::min(value, range.wholeNumbers ? std::floor(*range.high) : *range.high);
+    return value;
+}
+
+} // namespace
+
 double drawnValue(const FieldRange& range, std::mt19937& generator) {
     const double typical = range.defaultValue != 0 ? std::fabs(range.defaultValue) : 10.0;
     const double upper = range.high.value_or(typical * OpenEndFactor);
@@ -78,22 +96,50 @@ double drawnValue(const FieldRange& range, std::mt19937& generator) {
             range.low && *range.low > 0 ? *range.low : std::min(typical, upper) / OpenEndFactor;
         value = spreadBetween(least, std::max(upper, least), generator);
     }
-    if (range.wholeNumbers) {
-        value = std::round(value);
-        if (range.low)
-            value = std::max(value, std::ceil(*range.low));
-        if (range.high)
-            value = std::min(value, std::floor(*range.high));
-    }
+    if (range.wholeNumbers)
+        return keptByField(range, value);
     return value;
 }
 
-std::mt19937 valueSetGenerator(const QString& place, int set) {
-    // A seed of the place's own characters: the same on every machine, as qHash is not.
+double drawnNearDefault(const FieldRange& range, std::mt19937& generator) {
+    const double typical = range.defaultValue != 0 ? std::fabs(range.defaultValue) : 10.0;
+    const double value = spreadBetween(typical / NearFactor, typical * NearFactor, generator);
+    return keptByField(range, range.defaultValue < 0 ? -value : value);
+}
+
+int drawnFigures(std::mt19937& generator) {
+    return std::uniform_int_distribution<int>(1, 6)(generator);
+}
+
+QString learnerEntry(const FieldRange& range, std::mt19937& generator) {
+    const double value = drawnValue(range, generator);
+    return typedDigits(value, drawnFigures(generator));
+}
+
+QString learnerEntryNearDefault(const FieldRange& range, std::mt19937& generator) {
+    const double value = drawnNearDefault(range, generator);
+    return typedDigits(value, drawnFigures(generator));
+}
+
+namespace {
+
+// A seed of the run's seed and the place's own characters: the same on every machine, as qHash
+// is not.
+std::mt19937::result_type placeSeed(const QString& place) {
     std::mt19937::result_type seed = sampleSeed();
     for (const QChar c : place)
         seed = seed * 31 + c.unicode();
-    return std::mt19937(seed * 31 + static_cast<std::mt19937::result_type>(set) + 1000);
+    return seed;
+}
+
+} // namespace
+
+std::mt19937 fieldGenerator(const QString& place, int field) {
+    return std::mt19937(placeSeed(place) * 37 + static_cast<std::mt19937::result_type>(field));
+}
+
+std::mt19937 valueSetGenerator(const QString& place, int set) {
+    return std::mt19937(placeSeed(place) * 31 + static_cast<std::mt19937::result_type>(set) + 1000);
 }
 
 int valueSetCount(int standing) {

@@ -1,7 +1,7 @@
 // Values a learner might type into a window's fields, drawn across each field's range: the range
 // a field showed when its ends were tried (an entry far above and far below it, limited or
-// refused), the entries one step inside those ends, and seeded sets of values for every field
-// at once. Qt Core only.
+// refused), the entries one step inside those ends, seeded entries of one to six significant
+// figures into each field, and seeded sets of such values for every field at once. Qt Core only.
 #pragma once
 
 #include <QList>
@@ -36,6 +36,24 @@ QList<double> oneStepInside(const FieldRange& range);
 // (an end it has none of stands four decades beyond the default), a negative one now and then
 // where the range takes negatives, a whole number in a field of whole numbers.
 double drawnValue(const FieldRange& range, std::mt19937& generator);
+
+// A value within a decade of the field's default, on its side of 0, inside the range the field
+// showed: where most of a learner's own entries lie.
+double drawnNearDefault(const FieldRange& range, std::mt19937& generator);
+
+// The significant figures of an entry a learner types: one to six, each as likely.
+int drawnFigures(std::mt19937& generator);
+
+// An entry a learner types into the field: a value drawn across its range (drawnValue), typed
+// with a drawn count of significant figures ("12.5", "1.125", "0.00499", "12345", "30").
+QString learnerEntry(const FieldRange& range, std::mt19937& generator);
+
+// The same, drawn within a decade of the field's default (drawnNearDefault).
+QString learnerEntryNearDefault(const FieldRange& range, std::mt19937& generator);
+
+// The generator of the learner entries typed into field `field` alone at a place: the same on
+// every machine and every run for the same seed (KORVANE_SWEEP_SEED), place and field.
+std::mt19937 fieldGenerator(const QString& place, int field);
 
 // The generator of value set `set` at a place: the same on every machine and every run for
 // the same seed (KORVANE_SWEEP_SEED), place and set.
