@@ -1196,6 +1196,14 @@ StepOutcome checkStep(const Side& a, const Side& b, const QString& labelUnit) {
     return outcome;
 }
 
+// How deep inside brackets the character after `c` stands.
+void followBrackets(QChar c, int& depth) {
+    if (c == u'(' || c == u'{' || c == u'[')
+        ++depth;
+    else if (c == u')' || c == u'}' || c == u']')
+        --depth;
+}
+
 // A colon between two statements, each with its "=" ("a = 15 : b = 17", "1 unit = 1 kWh     :
 // 14.40kWh = 14.40 units"), parts them where it is set wide or a label follows it; a ratio's
 // colon ("= 1 : 2", "= 0.375 : 1") stays.
@@ -1205,10 +1213,7 @@ QStringList partedAtColons(const QString& statement) {
     int depth = 0;
     for (qsizetype i = 0; i < statement.size(); ++i) {
         const QChar c = statement.at(i);
-        if (c == u'(' || c == u'{' || c == u'[')
-            ++depth;
-        else if (c == u')' || c == u'}' || c == u']')
-            --depth;
+        followBrackets(c, depth);
         if (c != u':' || depth != 0)
             continue;
         const QString before = statement.mid(from, i - from);
@@ -1235,10 +1240,7 @@ QStringList statementsOf(const QString& line) {
     int depth = 0;
     for (qsizetype i = 0; i < line.size(); ++i) {
         const QChar c = line.at(i);
-        if (c == u'(' || c == u'{' || c == u'[')
-            ++depth;
-        else if (c == u')' || c == u'}' || c == u']')
-            --depth;
+        followBrackets(c, depth);
         const bool separator = depth == 0 && (c == u';' || c == u',') &&
                                (i + 1 >= line.size() || line.at(i + 1) == u' ');
         if (separator) {
@@ -1261,10 +1263,7 @@ QStringList sidesOf(const QString& statement) {
     QString current;
     int depth = 0;
     for (const QChar c : statement) {
-        if (c == u'(' || c == u'{' || c == u'[')
-            ++depth;
-        else if (c == u')' || c == u'}' || c == u']')
-            --depth;
+        followBrackets(c, depth);
         if (c == u'=' && depth == 0) {
             sides << current;
             current.clear();
