@@ -14,6 +14,7 @@
 #include "editors/program_pickers.h"
 #include "editors/program_run.h"
 #include "editors/sample_programs.h"
+#include "editors/whole_characters.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/hourglass.h"
@@ -751,17 +752,25 @@ void Programming::PrintCode(vb::Printer& printer, int source) {
 QStringList Programming::wrappedToWidth(const vb::Printer& printer, const QString& line,
                                         double width) {
     QStringList pieces;
-    QString rest = line;
-    while (printer.TextWidth(rest) > width && rest.size() > 1) {
-        // The longest beginning that fits, broken at its last space when it has one.
-        qsizetype fits = 1;
-        while (fits < rest.size() && printer.TextWidth(rest.left(fits + 1)) <= width)
-            ++fits;
-        const qsizetype space = rest.lastIndexOf(QLatin1Char(' '), fits - 1);
-        const qsizetype cut = space > 0 ? space : fits;
-        pieces.append(rest.left(cut));
-        rest = rest.mid(space > 0 ? cut + 1 : cut);
+    CharacterBoundaries characters(line);
+    qsizetype start = 0;
+    while (characters.after(start) < line.size() && printer.TextWidth(line.mid(start)) > width) {
+        // The longest run of whole characters that fits, broken at its last space when it has
+        // one.
+        qsizetype fits = characters.after(start);
+        for (qsizetype next = characters.after(fits);
+             fits < line.size() && printer.TextWidth(line.mid(start, next - start)) <= width;
+             next = characters.after(next))
+            fits = next;
+        const qsizetype space = line.lastIndexOf(QLatin1Char(' '), fits - 1);
+        if (space > start) {
+            pieces.append(line.mid(start, space - start));
+            start = space + 1;
+        } else {
+            pieces.append(line.mid(start, fits - start));
+            start = fits;
+        }
     }
-    pieces.append(rest);
+    pieces.append(line.mid(start));
     return pieces;
 }

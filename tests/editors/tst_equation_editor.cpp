@@ -411,6 +411,13 @@ void TestEquationEditor::keysActOnWhatTheBoxShows() {
     pressKeys(*editor, {QStringLiteral("Clear")});
     QCOMPARE(editor->EquationTextBox->Text(), QString());
     QCOMPARE(editor->Label4->Caption(), QString());
+    // "<Delete" takes a typed emoji whole, not half of it.
+    typeInto(*editor->EquationTextBox, QStringLiteral("1 + "));
+    QTest::sendKeyEvent(QTest::Click, editor->EquationTextBox->findChild<QLineEdit*>(),
+                        Qt::Key_unknown, QStringLiteral("\U0001F600"), Qt::NoModifier);
+    QCOMPARE(editor->EquationTextBox->Text(), QStringLiteral("1 + \U0001F600"));
+    pressKeys(*editor, {QStringLiteral("<Delete")});
+    QCOMPARE(editor->EquationTextBox->Text(), QStringLiteral("1 + "));
 }
 
 void TestEquationEditor::rounding_data() {

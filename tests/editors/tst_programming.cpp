@@ -604,6 +604,11 @@ void TestProgramming::lineEntryDialog() {
     dialog->Digits[46].Click(); // &
     dialog->Digits[18].Click(); // Delete
     QCOMPARE(dialog->InputValue->Text(), QStringLiteral("INPUT Ka,  =  &"));
+    // Delete takes whole characters: an accented letter, then an emoji, never half of one.
+    dialog->InputValue->SetText(QStringLiteral("a\u4e2db\u20acc\U0001F600\u00e9"));
+    dialog->Digits[18].Click();
+    dialog->Digits[18].Click();
+    QCOMPARE(dialog->InputValue->Text(), QStringLiteral("a\u4e2db\u20acc"));
     dialog->InputValue->SetText(QStringLiteral("INPUT Age, A"));
     dialog->OK->Click();
     vb::test::runPendingEvents();
