@@ -396,6 +396,7 @@ void GraphEditor::createControls() {
         result->Move(12000, top, 2055, 375);
         result->SetBackColor(GraphWhiteColour);
         result->SetFontSize(9.75);
+        CentreInBox(*result);
     }
     ReFreshButton = namedInEditorFont(new vb::CommandButton(this), QStringLiteral("ReFreshButton"));
     ReFreshButton->Move(11400, 480, 495, 1335);
@@ -432,9 +433,7 @@ void GraphEditor::createControls() {
         auto* field =
             InputLabel.add(namedInEditorFont(new vb::Label(panel), QStringLiteral("InputLabel")));
         field->Move(variable ? 600 : 840, top, 735, 375);
-        // The value sits in the middle of its box, as the topic windows' values do.
-        field->SetAlignment(vb::Label::Center);
-        field->SetCentredVertically(true);
+        CentreInBox(*field);
         if (i >= GraphXField && i <= X2Field) {
             field->SetBackColor(RangeBlue);
             field->SetForeColor(GraphWhiteColour);

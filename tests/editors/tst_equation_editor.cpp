@@ -355,6 +355,9 @@ void TestEquationEditor::enteredValueReachesTheEngine() {
     QCOMPARE(editor->InputLabel[0].Caption(), QStringLiteral("(-2.5)"));
     // The value evaluates the expression at once, without "Enter".
     QCOMPARE(editor->Label4->Caption(), QStringLiteral("-5"));
+    // Both stand in the middle of their boxes.
+    QCOMPARE(editor_test::offCentre(editor->InputLabel[0]), QString());
+    QCOMPARE(editor_test::offCentre(*editor->Label4), QString());
     QVERIFY2(session.enterValue(*editor, 4, QStringLiteral("4"), {}, error), qPrintable(error));
     evaluate(*editor, QStringLiteral("x / a"));
     QCOMPARE(editor->Label4->Caption(), QStringLiteral("-1.6"));

@@ -195,6 +195,11 @@ void TestGraphEditor::opensWithTheDefaultsPlotted() {
                           QStringLiteral(" =  456")}));
     QCOMPARE(editor->InputLabel[7].Caption(), QStringLiteral("(-100)"));
     QCOMPARE(editor->InputLabel[8].Caption(), QStringLiteral("100"));
+    // Results and values stand in the middle of their boxes.
+    for (int n = 0; n < GraphEditor::ExpressionCount; ++n)
+        QCOMPARE(editor_test::offCentre(editor->Label4[n]), QString());
+    QCOMPARE(editor_test::offCentre(editor->InputLabel[0]), QString());
+    QCOMPARE(editor_test::offCentre(editor->InputLabel[9]), QString());
     QCOMPARE(editor->SelectButton[15].Caption(), QStringLiteral("k(6)"));
     // 200 rows from x = -100 to 99, a label every 20 rows.
     QCOMPARE(editor->MSChart1->RowCount(), 200);
