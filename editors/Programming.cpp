@@ -114,6 +114,7 @@ namespace {
 const QString ProgramFilter = QStringLiteral("QBK Text Files (*.QBK *.qbk)");
 const QString ProgramSuffix = QStringLiteral("QBK");
 const QString PrintFailure = QStringLiteral("There was a problem printing to your printer.");
+const QString WorkbenchTitle = QStringLiteral("BASIC Programming");
 
 constexpr double ToolbarHeight = 420;
 constexpr double LeftMargin = 1000; // twips on the page
@@ -196,7 +197,7 @@ QString Programming::CopyBuffer;
 Programming::Programming()
     : Form(formName(), Kind::Child)
     , ScriptControl1(std::make_unique<vb::ScriptEngine>(&host_)) {
-    SetCaption(QStringLiteral("BASIC Programming"));
+    SetCaption(WorkbenchTitle);
     SetSizable(false);
     createControls();
 }
@@ -411,9 +412,12 @@ void Programming::Combo1_Click() {
         showPickedSample();
         return;
     }
+    // The pane no longer holds the file it held.
+    programFile_.clear();
     fillingSamples_ = true;
     Program->SetText(SampleProgram(index));
     fillingSamples_ = false;
+    showTitle();
 }
 
 void Programming::showPickedSample() {
@@ -428,6 +432,7 @@ void Programming::showPickedSample() {
 void Programming::Program_Change() {
     if (!fillingSamples_)
         showPickedSample();
+    showTitle();
 }
 
 void Programming::refuseLongProgram() {
@@ -644,13 +649,29 @@ bool Programming::SaveProgram() {
     }
     LastOpenedText = Program->Text();
     LastProgramFolder = QFileInfo(path).absolutePath();
-    nameFileInTitle(path);
+    holdFile(path);
     return true;
 }
 
-void Programming::nameFileInTitle(const QString& path) {
-    // As a desktop editor does, so that the student sees which file the pane holds.
-    SetCaption(QFileInfo(path).fileName() + QStringLiteral(" - BASIC Programming"));
+void Programming::holdFile(const QString& path) {
+    programFile_ = path;
+    showTitle();
+}
+
+bool Programming::holdsFileUnedited() const {
+    return !programFile_.isEmpty() && Program->Text() == LastOpenedText;
+}
+
+void Programming::showTitle() {
+    // As a desktop editor does, so that the student sees which file the pane holds and
+    // whether it holds more than was saved.
+    QString title = WorkbenchTitle;
+    if (!programFile_.isEmpty()) {
+        const QString edited = holdsFileUnedited() ? QString() : QStringLiteral("*");
+        title = edited + QFileInfo(programFile_).fileName() + QStringLiteral(" - ") + title;
+    }
+    if (title != Caption())
+        SetCaption(title);
 }
 
 void Programming::OpenProgram() {
@@ -681,7 +702,7 @@ void Programming::OpenProgram() {
     LastOpenedText = *text;
     LastProgramFolder = QFileInfo(path).absolutePath();
     Program->SetText(LastOpenedText);
-    nameFileInTitle(path);
+    holdFile(path);
 }
 
 QString Programming::programFolder() {
@@ -715,7 +736,9 @@ void Programming::PrintCode(vb::Printer& printer, int source) {
     printer.SetForeColor(vb::rgb(0, 0, 0));
     printer.SetCurrentX(LeftMargin);
     printer.SetCurrentY(1250);
-    printer.Print(Caption());
+    // The file's name heads only the file's own text: an edited program, or the run pane,
+    // is not what the file holds.
+    printer.Print(source == 0 && holdsFileUnedited() ? Caption() : WorkbenchTitle);
     printer.SetCurrentX(6500);
     printer.SetCurrentY(1550);
     const QDateTime now = QDateTime::currentDateTime();

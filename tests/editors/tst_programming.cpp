@@ -9,6 +9,7 @@
 #include "editors/Programming.h"
 #include "editors/program_file.h"
 #include "editors/program_pane.h"
+#include "editors/sample_programs.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/graphics/printer.h"
 #include "tests/editors/editor_session.h"
@@ -103,6 +104,7 @@ private Q_SLOTS:
     void everyChangeIsMeasuredAgainstTheTextOpenedOrSaved_data();
     void everyChangeIsMeasuredAgainstTheTextOpenedOrSaved();
     void titleNamesTheFileSavedOrOpened();
+    void printedListingNamesOnlyTheFilesOwnText();
     void lineEntryKeepsEveryCharacterTyped();
     void rowNumbersFollowTheText_data();
     void rowNumbersFollowTheText();
@@ -821,7 +823,7 @@ void TestProgramming::everyChangeIsMeasuredAgainstTheTextOpenedOrSaved() {
 }
 
 // The title names the file the pane holds: none at first, then the one saved, then the one
-// opened.
+// opened; an edit marks it "*", and a sample that replaces the text leaves no file named.
 void TestProgramming::titleNamesTheFileSavedOrOpened() {
     probe::WindowSession session;
     session_ = &session;
@@ -840,6 +842,53 @@ void TestProgramming::titleNamesTheFileSavedOrOpened() {
     files.paths = {other};
     workbench->Toolbar1_ButtonClick(1); // Open
     QCOMPARE(workbench->Caption(), QStringLiteral("other.QBK - BASIC Programming"));
+    typeIntoPane(*workbench, QStringLiteral("X"));
+    QCOMPARE(workbench->Caption(), QStringLiteral("*other.QBK - BASIC Programming"));
+    QTest::keyClick(workbench->Program->findChild<QPlainTextEdit*>(), Qt::Key_Backspace);
+    QCOMPARE(workbench->Caption(), QStringLiteral("other.QBK - BASIC Programming"));
+    typeIntoPane(*workbench, QStringLiteral("X"));
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(SaveQuestion, vb::vbNo);
+    pickSample(*workbench, 1);
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(workbench->Program->Text(), SampleProgram(1));
+    QCOMPARE(workbench->Caption(), QStringLiteral("BASIC Programming"));
+}
+
+// A printed listing is headed by the file's name only when it prints the file's text as saved
+// or opened: an edited program, or the run pane, is headed by the workbench's name alone.
+void TestProgramming::printedListingNamesOnlyTheFilesOwnText() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mine.QBK"));
+    QVERIFY(!WriteProgramFile(path, QStringLiteral("START\r\nPRINT 1\r\nFINISH")).has_value());
+    FileDialogAnswers files;
+    files.paths = {path};
+    workbench->Toolbar1_ButtonClick(1); // Open
+    int printed = 0;
+    const TopicPrinterSource previous = SetTopicPrinterSource([&] {
+        auto printer = std::make_unique<vb::Printer>();
+        printer->SetOutputFileName(folder.filePath(QStringLiteral("%1.pdf").arg(++printed)));
+        return printer;
+    });
+    const auto headedByTheFile = [&] {
+        return readPdf(folder.filePath(QStringLiteral("%1.pdf").arg(printed)))
+            .containsText(QStringLiteral("mine.QBK - BASIC Programming"));
+    };
+    workbench->Toolbar1_ButtonClick(3); // Print Program
+    QVERIFY(headedByTheFile());
+    workbench->Toolbar1_ButtonClick(4); // Print Run
+    QVERIFY(!headedByTheFile());
+    typeIntoPane(*workbench, QStringLiteral("X"));
+    workbench->Toolbar1_ButtonClick(3);
+    const PdfContents edited = readPdf(folder.filePath(QStringLiteral("%1.pdf").arg(printed)));
+    QVERIFY(!edited.containsText(QStringLiteral("mine.QBK")));
+    QVERIFY(edited.containsText(QStringLiteral("BASIC Programming")));
+    QCOMPARE(printed, 3);
+    SetTopicPrinterSource(previous);
 }
 
 void TestProgramming::rowNumbersFollowTheText_data() {
