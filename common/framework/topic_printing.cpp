@@ -14,6 +14,7 @@
 #include "platform/graphics/printer.h"
 #include "platform/values/vb_error.h"
 
+#include <QTextBoundaryFinder>
 #include <algorithm>
 
 namespace {
@@ -124,36 +125,53 @@ TopicPrinterSource SetTopicPrinterSource(TopicPrinterSource source) {
     return previous;
 }
 
-void PrintWrappedLines(vb::Printer& printer, const QString& text, int width, int& y) {
-    printer.SetFontSize(NotesFontSize);
-    // A line holds fewer than `width` characters; a word that fills it is broken there.
-    width = std::max(width, 2);
+namespace {
+
+// The paragraph's lines, each shorter than `width` characters, broken at spaces (a word that
+// fills a line is broken there, between two whole characters); a line feed starts a new line.
+QStringList wrappedParagraph(const QString& text, int width) {
     const int longest = width - 1;
-    int line = y;
-    // A line feed in the notes (some join their parts with NewLines) starts a new line, so
-    // that no printed line runs over the next one.
-    // A line that would run past the foot of the page starts the next page.
-    const auto printLine = [&](const QString& shown) {
-        startNewPageUnlessItFits(printer, line, LineSpacing);
-        printText(printer, PictureLeft, line, shown);
-    };
+    QStringList lines;
     QString indented = QString(IndentSpaces, QLatin1Char(' ')) + text;
     const QStringList parts = indented.remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
-    for (qsizetype part = 0; part < parts.size(); ++part) {
-        if (part > 0)
-            line += LineSpacing;
-        QString remaining = parts[part];
+    for (const QString& part : parts) {
+        QString remaining = part;
         while (remaining.size() >= width) {
             const qsizetype space = remaining.lastIndexOf(QLatin1Char(' '), longest - 1);
-            const qsizetype taken = space >= 0 ? space + 1 : longest;
+            qsizetype taken = space + 1;
+            if (space < 0) {
+                QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, remaining);
+                characters.setPosition(longest);
+                taken = characters.isAtBoundary() ? longest : characters.toPreviousBoundary();
+                if (taken <= 0)
+                    taken = longest;
+            }
             QString shown = remaining.left(taken);
             while (shown.endsWith(QLatin1Char(' ')))
                 shown.chop(1);
-            printLine(shown);
-            line += LineSpacing;
+            lines.append(shown);
             remaining = remaining.mid(taken);
         }
-        printLine(remaining);
+        lines.append(remaining);
+    }
+    return lines;
+}
+
+} // namespace
+
+void PrintWrappedLines(vb::Printer& printer, const QString& text, int width, int& y) {
+    printer.SetFontSize(NotesFontSize);
+    // A line holds fewer than `width` characters; a word that fills it is broken there.
+    const QStringList lines = wrappedParagraph(text, std::max(width, 2));
+    int line = y;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        if (k > 0)
+            line += LineSpacing;
+        // A line that would run past the foot of the page starts the next page, and the
+        // paragraph's last line never stands there alone: the line before goes with it.
+        const bool beforeLast = k + 2 == lines.size();
+        startNewPageUnlessItFits(printer, line, beforeLast ? 2 * LineSpacing : LineSpacing);
+        printText(printer, PictureLeft, line, lines[k]);
     }
     y = line + ParagraphGap;
 }

@@ -38,7 +38,9 @@ void PrintTopicOn(vb::Printer& printer);
 // printer, a window without a picture) leave the document to the caller.
 void PrintTopicPage(vb::Printer& printer);
 
-// Prints one notes paragraph at the left margin, indented by twenty spaces, as lines shorter
+// Prints one notes paragraph at the left margin, its first line indented, as lines shorter
 // than `width` characters broken at spaces (a word too long for a line is broken at the
-// width), 200 twips apart from `y` down; then advances `y` past them and a paragraph gap.
+// width, between whole characters), 200 twips apart from `y` down; then advances `y` past
+// them and a paragraph gap. A line that would run past the foot of the page starts the next
+// one, and the paragraph's last line takes the line before it along.
 void PrintWrappedLines(vb::Printer& printer, const QString& text, int width, int& y);

@@ -83,6 +83,8 @@ private Q_SLOTS:
     void printDialogHasTheDialogFrame();
     void wrappedLines_data();
     void wrappedLines();
+    void lastLineKeepsToItsParagraph_data();
+    void lastLineKeepsToItsParagraph();
     void writesASamplePageToLookAt();
 
 private:
@@ -339,6 +341,48 @@ void TestTopicPrinting::wrappedLines() {
         for (const QString& run : pdf.decodedRuns)
             QVERIFY2(!(run.contains(first) && run.contains(last)), qPrintable(run));
     }
+}
+
+// Near the foot of a page the paragraph's last line never goes to the next page alone: the
+// line before it goes along, and a line that fits stays.
+void TestTopicPrinting::lastLineKeepsToItsParagraph_data() {
+    QTest::addColumn<int>("roomInLines"); // lines that fit below y on the first page
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("pages"); // the page of each line
+    const QString three = words(0, 37) + QStringLiteral(" abcdefghijkl");
+    QTest::newRow("room for two of three: the last two go over")
+        << 2 << three << QList<int>{0, 1, 1};
+    QTest::newRow("room for all three: none goes over") << 3 << three << QList<int>{0, 0, 0};
+    QTest::newRow("room for one of three: the last two go over")
+        << 1 << three << QList<int>{0, 1, 1};
+    QTest::newRow("room for one of two: both go over") << 1 << words(0, 30) << QList<int>{1, 1};
+    const QString four = words(0, 56) + QStringLiteral(" abcdefghijkl");
+    QTest::newRow("room for three of four: the last two go over")
+        << 3 << four << QList<int>{0, 0, 1, 1};
+}
+
+void TestTopicPrinting::lastLineKeepsToItsParagraph() {
+    QFETCH(int, roomInLines);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, pages);
+    const QString file = path("kept.pdf");
+    QStringList lines;
+    {
+        vb::Printer printer;
+        printer.SetOutputFileName(file);
+        printer.SetFontName(QStringLiteral("Comic Sans MS"));
+        // Lines stand 200 twips apart; the last that fits starts 200 above the page's foot.
+        int y = static_cast<int>(printer.ScaleHeight()) - 200 * roomInLines - 100;
+        PrintWrappedLines(printer, text, 100, y);
+        printer.EndDoc();
+    }
+    const PdfContents pdf = readPdf(file);
+    QCOMPARE(pdf.pageCount, pages.last() + 1);
+    // The lines are the paragraph's words in order, each run one line.
+    QList<int> printedPages;
+    for (const PdfPlacedText& run : pdf.placedRuns)
+        printedPages.append(run.page);
+    QCOMPARE(printedPages, pages);
 }
 
 // Writes a printed page into the test output folder, for a person to look at.
