@@ -223,6 +223,10 @@ void ToolbarAction(int button) {
     const QPointer<vb::Form> window = CurrentForm;
     if (window.isNull())
         return;
+    // Printing asks through the print dialog, which is slow to come the first time: the
+    // pointer says so from the click, before the steps that come first.
+    if (button == 1)
+        ShowBusyUntilPrintDialog();
     vb::skipOnError([&] { sharedWindow(CalculationsPanel).SetCaption(window->Caption()); });
     vb::skipOnError([&] { CallTheoryButton(window.data()); });
 

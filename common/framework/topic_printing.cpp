@@ -14,8 +14,11 @@
 #include "platform/graphics/printer.h"
 #include "platform/values/vb_error.h"
 
+#include <QCoreApplication>
 #include <QTextBoundaryFinder>
+#include <QTimer>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -49,24 +52,19 @@ QString makerLine() {
     return QChar(169) + QStringLiteral(" Quillbrook 2026. Quillbrook online.");
 }
 
-std::unique_ptr<vb::Printer> askUserForPrinter() {
-    QWidget* parent = nullptr;
-    vb::skipOnError([&] { parent = &vb::forms().frame(); });
-    std::unique_ptr<vb::Printer> printer;
-    {
-        // The first printer of a run loads the printing library and asks the system for its
-        // printers, which takes a moment with nothing else on the screen.
-        const vb::Hourglass busy;
-        printer = std::make_unique<vb::Printer>();
-    }
-    if (!printer->ChoosePrinter(parent))
-        return nullptr;
-    return printer;
-}
-
 TopicPrinterSource& printerSource() {
     static TopicPrinterSource source;
     return source;
+}
+
+std::unique_ptr<vb::Printer> askUserForPrinter() {
+    ShowBusyUntilPrintDialog();
+    QWidget* parent = nullptr;
+    vb::skipOnError([&] { parent = &vb::forms().frame(); });
+    auto printer = std::make_unique<vb::Printer>();
+    if (!printer->ChoosePrinter(parent))
+        return nullptr;
+    return printer;
 }
 
 // The graphs topic shows its chart instead of its picture in the sub-topics whose chart the
@@ -118,6 +116,17 @@ void printText(vb::Printer& printer, int x, int y, const QString& text) {
 }
 
 } // namespace
+
+void ShowBusyUntilPrintDialog() {
+    if (printerSource())
+        return; // no dialog comes
+    // The first print dialog of a run loads the printing library, asks the system for its
+    // printers and lays itself out, a moment with nothing new on the screen. The pointer
+    // turns busy at once and stays so until events next run: once the dialog is up and waits
+    // for the user, or once the click's work is done where it brings no dialog.
+    auto busy = std::make_shared<vb::Hourglass>();
+    QTimer::singleShot(0, QCoreApplication::instance(), [busy]() mutable { busy.reset(); });
+}
 
 TopicPrinterSource SetTopicPrinterSource(TopicPrinterSource source) {
     TopicPrinterSource previous = std::move(printerSource());

@@ -20,8 +20,13 @@ using TopicPrinterSource = std::function<std::unique_ptr<vb::Printer>()>;
 // the default, which asks the user through the system print dialog. Tests print to a file.
 TopicPrinterSource SetTopicPrinterSource(TopicPrinterSource source);
 
+// Where the print dialog is to ask the user (no other source is set): shows the busy pointer
+// from now until the dialog is up and waiting for the user, so that a print button's click
+// shows at once that the program is at work. Nothing where no dialog comes.
+void ShowBusyUntilPrintDialog();
+
 // A printer from that source, as every printing of the program takes one: nullptr when the
-// user cancelled the print dialog.
+// user cancelled the print dialog. The busy pointer shows until the dialog is up.
 std::unique_ptr<vb::Printer> ChooseProgramPrinter();
 
 // Prints CurrentForm on the chosen printer (once for each copy asked for). A

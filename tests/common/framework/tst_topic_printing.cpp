@@ -12,6 +12,7 @@
 #include "tests/support/pdf_reader.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -81,6 +82,7 @@ private Q_SLOTS:
     void printerFailureShowsTheMessage();
     void cancelledPrintDialogPrintsNothing();
     void printDialogHasTheDialogFrame();
+    void busyPointerFromTheClickToTheDialog();
     void wrappedLines_data();
     void wrappedLines();
     void lastLineKeepsToItsParagraph_data();
@@ -289,6 +291,53 @@ void TestTopicPrinting::printDialogHasTheDialogFrame() {
     QCOMPARE(transientFor, mainWindow.windowHandle());
     if (QGuiApplication::platformName() == QLatin1String("xcb"))
         QCOMPARE(windowType.toInt(), 0x8); // the type openbox draws without those buttons
+}
+
+namespace {
+
+// Records the pointer shown when the print dialog appears.
+class DialogShowWatch : public QObject {
+public:
+    bool seen = false;
+    bool busy = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->inherits("QPrintDialog") && !seen) {
+            seen = true;
+            const QCursor* cursor = QApplication::overrideCursor();
+            busy = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// The first print dialog of a run is slow to come: the busy pointer shows from the print
+// button's click until the dialog is up, and not while the dialog waits for the user.
+void TestTopicPrinting::busyPointerFromTheClickToTheDialog() {
+    korvane::test::PanelsFixture fixture;
+    const TopicPrinterSource previous = SetTopicPrinterSource({}); // the print dialog
+    DialogShowWatch watch;
+    qApp->installEventFilter(&watch);
+    bool busyWhileWaiting = true;
+    QTimer::singleShot(0, [&] {
+        // The dialog's own loop runs: one more turn, and the pointer is the user's again.
+        QTimer::singleShot(0, [&] {
+            busyWhileWaiting = QApplication::overrideCursor() != nullptr;
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+    });
+    const std::unique_ptr<vb::Printer> printer = ChooseProgramPrinter();
+    qApp->removeEventFilter(&watch);
+    SetTopicPrinterSource(previous);
+    QVERIFY(printer == nullptr); // closed, as a cancel
+    QVERIFY(watch.seen);
+    QVERIFY(watch.busy);
+    QVERIFY(!busyWhileWaiting);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
 void TestTopicPrinting::wrappedLines_data() {
