@@ -15,7 +15,6 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
-#include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 
 #include <QLineF>
@@ -320,13 +319,13 @@ ValueAxis frequencyScale(const QList<int>& frequencies) {
 
 void StatsEditor::openChart(const QString& chartName, double calcboxHeight) {
     SetCaption(WindowTitle(TopicTitle, chartName));
-    vb::skipOnError([&] { Calcbox->SetHeight(calcboxHeight); });
+    Calcbox->SetHeight(calcboxHeight);
 }
 
 void StatsEditor::closeChart() {
     CurrentPicture = Calcbox;
     XOffset = 0;
-    vb::skipOnError([] { SizeCalcBox(); });
+    SizeCalcBox();
     YScale = 1.0f;
 }
 
