@@ -62,6 +62,36 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Prints every document to a PDF file of its own, numbered from 1, in a temporary folder, for
+// as long as it lives.
+class PrintToPdfFiles {
+public:
+    PrintToPdfFiles() {
+        previous_ = SetTopicPrinterSource([this] {
+            auto printer = std::make_unique<vb::Printer>();
+            printer->SetOutputFileName(file(++printed_));
+            return printer;
+        });
+    }
+    ~PrintToPdfFiles() { SetTopicPrinterSource(std::move(previous_)); }
+    PrintToPdfFiles(const PrintToPdfFiles&) = delete;
+    PrintToPdfFiles& operator=(const PrintToPdfFiles&) = delete;
+
+    int printed() const { return printed_; }
+    // The document printed `number`th, read back.
+    PdfContents document(int number) const { return readPdf(file(number)); }
+    PdfContents last() const { return document(printed_); }
+
+private:
+    QString file(int number) const {
+        return folder_.filePath(QStringLiteral("%1.pdf").arg(number));
+    }
+
+    QTemporaryDir folder_;
+    int printed_ = 0;
+    TopicPrinterSource previous_;
+};
+
 void pickSample(Programming& workbench, int index) {
     workbench.Combo1->SetListIndex(index);
 }
@@ -711,13 +741,7 @@ void TestProgramming::printedListing() {
     session_ = &session;
     Programming* workbench = open();
     QVERIFY(workbench != nullptr);
-    QTemporaryDir folder;
-    int printed = 0;
-    const TopicPrinterSource previous = SetTopicPrinterSource([&] {
-        auto printer = std::make_unique<vb::Printer>();
-        printer->SetOutputFileName(folder.filePath(QStringLiteral("%1.pdf").arg(++printed)));
-        return printer;
-    });
+    const PrintToPdfFiles printer;
     const QString comment =
         QStringLiteral("REM ") + QStringLiteral("word ").repeated(29) + QStringLiteral("end");
     QStringList lines = {QStringLiteral("START"), comment};
@@ -725,7 +749,7 @@ void TestProgramming::printedListing() {
         lines.append(QStringLiteral("PRINT %1").arg(i));
     workbench->Program->SetText(lines.join(QStringLiteral("\r\n")));
     workbench->Toolbar1_ButtonClick(3);
-    PdfContents pdf = readPdf(folder.filePath(QStringLiteral("1.pdf")));
+    PdfContents pdf = printer.document(1);
     QCOMPARE(pdf.pageCount, 2);
     QVERIFY(pdf.containsText(QStringLiteral("BASIC Programming")));
     QVERIFY(pdf.containsText(
@@ -735,9 +759,8 @@ void TestProgramming::printedListing() {
     // The run pane prints on one page.
     workbench->RunProg->SetText(QStringLiteral("\r\n1\r\n2"));
     workbench->Toolbar1_ButtonClick(4);
-    pdf = readPdf(folder.filePath(QStringLiteral("2.pdf")));
+    pdf = printer.document(2);
     QCOMPARE(pdf.pageCount, 1);
-    SetTopicPrinterSource(previous);
 }
 
 void TestProgramming::closingAsksAboutUnsavedWork() {
@@ -868,27 +891,18 @@ void TestProgramming::printedListingNamesOnlyTheFilesOwnText() {
     FileDialogAnswers files;
     files.paths = {path};
     workbench->Toolbar1_ButtonClick(1); // Open
-    int printed = 0;
-    const TopicPrinterSource previous = SetTopicPrinterSource([&] {
-        auto printer = std::make_unique<vb::Printer>();
-        printer->SetOutputFileName(folder.filePath(QStringLiteral("%1.pdf").arg(++printed)));
-        return printer;
-    });
-    const auto headedByTheFile = [&] {
-        return readPdf(folder.filePath(QStringLiteral("%1.pdf").arg(printed)))
-            .containsText(QStringLiteral("mine.QBK - BASIC Programming"));
-    };
+    const PrintToPdfFiles printer;
+    const QString fileHeading = QStringLiteral("mine.QBK - BASIC Programming");
     workbench->Toolbar1_ButtonClick(3); // Print Program
-    QVERIFY(headedByTheFile());
+    QVERIFY(printer.last().containsText(fileHeading));
     workbench->Toolbar1_ButtonClick(4); // Print Run
-    QVERIFY(!headedByTheFile());
+    QVERIFY(!printer.last().containsText(fileHeading));
     typeIntoPane(*workbench, QStringLiteral("X"));
     workbench->Toolbar1_ButtonClick(3);
-    const PdfContents edited = readPdf(folder.filePath(QStringLiteral("%1.pdf").arg(printed)));
+    const PdfContents edited = printer.last();
     QVERIFY(!edited.containsText(QStringLiteral("mine.QBK")));
     QVERIFY(edited.containsText(QStringLiteral("BASIC Programming")));
-    QCOMPARE(printed, 3);
-    SetTopicPrinterSource(previous);
+    QCOMPARE(printer.printed(), 3);
 }
 
 void TestProgramming::rowNumbersFollowTheText_data() {
