@@ -82,7 +82,7 @@ constexpr std::array<ContentsNode, ContentsNodeCount> Nodes{{
     { 54, SubTopic, u"SeriesParallelResistors", u"", u"Three or more Resistors in Parallel"},
     { 55, SubTopic, u"SeriesParallelResistors", u"", u"Series Parallel Resistors"},
     { 56, SubTopic, u"SeriesParallelResistors", u"", u"Further Series Parallel Resistors"},
-    { 57, SubTopic, u"SeriesParallelResistors", u"", u"Triangle Method."},
+    { 57, SubTopic, u"SeriesParallelResistors", u"", u"Triangle Method"},
 
     { 58, Topic,    u"Electrical", u"ACmeasurement", u"AC Measurements"}, // topic 11
     { 59, SubTopic, u"ACmeasurement", u"", u"RMS Voltage"},
@@ -161,12 +161,12 @@ constexpr std::array<ContentsNode, ContentsNodeCount> Nodes{{
     {123, SubTopic, u"Impedance", u"", u"Conductance, Susceptance, Admittance"},
 
     {124, Topic,    u"Electrical", u"CircuitTheorems", u"Circuit Theorems"}, // topic 21
-    {125, SubTopic, u"CircuitTheorems", u"", u"Superposition Theorem 1."},
-    {126, SubTopic, u"CircuitTheorems", u"", u"Superposition Theorem 2."},
+    {125, SubTopic, u"CircuitTheorems", u"", u"Superposition Theorem 1"},
+    {126, SubTopic, u"CircuitTheorems", u"", u"Superposition Theorem 2"},
     {127, SubTopic, u"CircuitTheorems", u"", u"Constant Voltage Source"},
     {128, SubTopic, u"CircuitTheorems", u"", u"Constant Current Generator"},
-    {129, SubTopic, u"CircuitTheorems", u"", u"Thévenin's Theorem 1."},
-    {130, SubTopic, u"CircuitTheorems", u"", u"Thévenin's Theorem 2."},
+    {129, SubTopic, u"CircuitTheorems", u"", u"Thévenin's Theorem 1"},
+    {130, SubTopic, u"CircuitTheorems", u"", u"Thévenin's Theorem 2"},
     {131, SubTopic, u"CircuitTheorems", u"", u"Norton's Theorem"},
     {132, SubTopic, u"CircuitTheorems", u"", u"Maximum Power Transfer"},
 
@@ -253,31 +253,31 @@ constexpr std::array<ContentsNode, ContentsNodeCount> Nodes{{
     {204, SubTopic, u"ThreePhase", u"", u"Displaying a Phasor Output"},
 
     {205, Topic,    u"Electrical", u"ElectricalTariff", u"Energy Transfer and Cost"}, // topic 32
-    {206, SubTopic, u"ElectricalTariff", u"", u"Electrical Charge."},
-    {207, SubTopic, u"ElectricalTariff", u"", u"Electrical Energy and Tariff."},
-    {208, SubTopic, u"ElectricalTariff", u"", u"Measuring Electrical Energy."},
-    {209, SubTopic, u"ElectricalTariff", u"", u"Electrical Energy for Heating Water."},
+    {206, SubTopic, u"ElectricalTariff", u"", u"Electrical Charge"},
+    {207, SubTopic, u"ElectricalTariff", u"", u"Electrical Energy and Tariff"},
+    {208, SubTopic, u"ElectricalTariff", u"", u"Measuring Electrical Energy"},
+    {209, SubTopic, u"ElectricalTariff", u"", u"Electrical Energy for Heating Water"},
 
     {210, Topic,    u"Electrical", u"AtomicStructures", u"Atomic Structures"}, // topic 33
-    {211, SubTopic, u"AtomicStructures", u"", u"Hydrogen Atom."},
-    {212, SubTopic, u"AtomicStructures", u"", u"Electron Shells."},
-    {213, SubTopic, u"AtomicStructures", u"", u"Carbon Atom."},
-    {214, SubTopic, u"AtomicStructures", u"", u"Silicon Atom."},
-    {215, SubTopic, u"AtomicStructures", u"", u"Copper Atom."},
-    {216, SubTopic, u"AtomicStructures", u"", u"Germanium Atom."},
-    {217, SubTopic, u"AtomicStructures", u"", u"Silicon Crystal Covalent Bonds."},
-    {218, SubTopic, u"AtomicStructures", u"", u"P-type and N-type materials."},
+    {211, SubTopic, u"AtomicStructures", u"", u"Hydrogen Atom"},
+    {212, SubTopic, u"AtomicStructures", u"", u"Electron Shells"},
+    {213, SubTopic, u"AtomicStructures", u"", u"Carbon Atom"},
+    {214, SubTopic, u"AtomicStructures", u"", u"Silicon Atom"},
+    {215, SubTopic, u"AtomicStructures", u"", u"Copper Atom"},
+    {216, SubTopic, u"AtomicStructures", u"", u"Germanium Atom"},
+    {217, SubTopic, u"AtomicStructures", u"", u"Silicon Crystal Covalent Bonds"},
+    {218, SubTopic, u"AtomicStructures", u"", u"P-type and N-type materials"},
 
     {219, Topic,    u"Electrical", u"DiodeTheory", u"Diode Theory"}, // topic 34
     {220, SubTopic, u"DiodeTheory", u"", u"The PN Junction Diode Characteristics"},
     {221, SubTopic, u"DiodeTheory", u"", u"Simple Diode Circuit"},
     {222, SubTopic, u"DiodeTheory", u"", u"Forward Biased PN Junction"},
     {223, SubTopic, u"DiodeTheory", u"", u"Reverse Biased PN Junction"},
-    {224, SubTopic, u"DiodeTheory", u"", u"Finding the Diode Forward Resistance."},
+    {224, SubTopic, u"DiodeTheory", u"", u"Finding the Diode Forward Resistance"},
 
     {225, Topic,    u"Electrical", u"DiodeApplications", u"Diode Applications"}, // topic 35
-    {226, SubTopic, u"DiodeApplications", u"", u"Light Emitting Diode 1."},
-    {227, SubTopic, u"DiodeApplications", u"", u"Light Emitting Diode 2."},
+    {226, SubTopic, u"DiodeApplications", u"", u"Light Emitting Diode 1"},
+    {227, SubTopic, u"DiodeApplications", u"", u"Light Emitting Diode 2"},
     {228, SubTopic, u"DiodeApplications", u"", u"Opto Coupler"},
     {229, SubTopic, u"DiodeApplications", u"", u"Seven Segment Light Emitting Diode"},
     {230, SubTopic, u"DiodeApplications", u"", u"Relay Protection Diode"},
@@ -331,9 +331,9 @@ constexpr std::array<ContentsNode, ContentsNodeCount> Nodes{{
     {273, SubTopic, u"FieldEffectTransistors", u"", u"Enhancement MOSFET"},
 
     {274, Topic,    u"Electrical", u"AnalogueMeter", u"Analogue Multi-meter"}, // topic 41
-    {275, SubTopic, u"AnalogueMeter", u"", u"Measuring Voltage. (Voltmeter)"},
-    {276, SubTopic, u"AnalogueMeter", u"", u"Measuring Current. (Ammeter)"},
-    {277, SubTopic, u"AnalogueMeter", u"", u"Measuring Resistance. (Ohmmeter)"},
+    {275, SubTopic, u"AnalogueMeter", u"", u"Measuring Voltage (Voltmeter)"},
+    {276, SubTopic, u"AnalogueMeter", u"", u"Measuring Current (Ammeter)"},
+    {277, SubTopic, u"AnalogueMeter", u"", u"Measuring Resistance (Ohmmeter)"},
     {278, SubTopic, u"AnalogueMeter", u"", u"Effect of Meter Loading"},
     {279, SubTopic, u"AnalogueMeter", u"", u"Meter Overload Protection"},
 
@@ -375,12 +375,12 @@ constexpr std::array<ContentsNode, ContentsNodeCount> Nodes{{
     {310, SubTopic, u"Volume", u"", u"Sphere Volume"},
 
     {311, Topic,    u"Mechanics", u"CompoundMeasures", u"Compound Measures"}, // topic 47
-    {312, SubTopic, u"CompoundMeasures", u"", u"Density."},
-    {313, SubTopic, u"CompoundMeasures", u"", u"Mass."},
-    {314, SubTopic, u"CompoundMeasures", u"", u"Volume."},
-    {315, SubTopic, u"CompoundMeasures", u"", u"Speed."},
-    {316, SubTopic, u"CompoundMeasures", u"", u"Distance."},
-    {317, SubTopic, u"CompoundMeasures", u"", u"Time."},
+    {312, SubTopic, u"CompoundMeasures", u"", u"Density"},
+    {313, SubTopic, u"CompoundMeasures", u"", u"Mass"},
+    {314, SubTopic, u"CompoundMeasures", u"", u"Volume"},
+    {315, SubTopic, u"CompoundMeasures", u"", u"Speed"},
+    {316, SubTopic, u"CompoundMeasures", u"", u"Distance"},
+    {317, SubTopic, u"CompoundMeasures", u"", u"Time"},
 
     {318, Topic,    u"Mechanics", u"Geometry", u"Geometry"}, // topic 48
     {319, SubTopic, u"Geometry", u"", u"Bisect a Line at Right Angles"},
@@ -394,48 +394,48 @@ constexpr std::array<ContentsNode, ContentsNodeCount> Nodes{{
     {327, SubTopic, u"Geometry", u"", u"Draw Fixed Angles of 90° and 45°"},
 
     {328, Topic,    u"Mechanics", u"MotionForce", u"Motion"}, // topic 49
-    {329, SubTopic, u"MotionForce", u"", u"Speed, Velocity and Acceleration."},
-    {330, SubTopic, u"MotionForce", u"", u"Displacement / Time Graph."},
-    {331, SubTopic, u"MotionForce", u"", u"Velocity / Time Graph."},
-    {332, SubTopic, u"MotionForce", u"", u"Mass (Density and Relative Density)."},
-    {333, SubTopic, u"MotionForce", u"", u"Momentum."},
-    {334, SubTopic, u"MotionForce", u"", u"Weight."},
-    {335, SubTopic, u"MotionForce", u"", u"Friction Force."},
-    {336, SubTopic, u"MotionForce", u"", u"Stress."},
-    {337, SubTopic, u"MotionForce", u"", u"Strain."},
-    {338, SubTopic, u"MotionForce", u"", u"Work, Energy, Power and Efficiency."},
+    {329, SubTopic, u"MotionForce", u"", u"Speed, Velocity and Acceleration"},
+    {330, SubTopic, u"MotionForce", u"", u"Displacement / Time Graph"},
+    {331, SubTopic, u"MotionForce", u"", u"Velocity / Time Graph"},
+    {332, SubTopic, u"MotionForce", u"", u"Mass (Density and Relative Density)"},
+    {333, SubTopic, u"MotionForce", u"", u"Momentum"},
+    {334, SubTopic, u"MotionForce", u"", u"Weight"},
+    {335, SubTopic, u"MotionForce", u"", u"Friction Force"},
+    {336, SubTopic, u"MotionForce", u"", u"Stress"},
+    {337, SubTopic, u"MotionForce", u"", u"Strain"},
+    {338, SubTopic, u"MotionForce", u"", u"Work, Energy, Power and Efficiency"},
 
     {339, Topic,    u"Mechanics", u"Machines", u"Machines"}, // topic 50
-    {340, SubTopic, u"Machines", u"", u"Moment of Force."},
-    {341, SubTopic, u"Machines", u"", u"Moments of Force in Equilibrium."},
-    {342, SubTopic, u"Machines", u"", u"Torque."},
-    {343, SubTopic, u"Machines", u"", u"Simple Lever Mechanical Advantage."},
-    {344, SubTopic, u"Machines", u"", u"The Inclined Plane."},
-    {345, SubTopic, u"Machines", u"", u"The Screw Jack."},
-    {346, SubTopic, u"Machines", u"", u"Simple Dual Pulley."},
-    {347, SubTopic, u"Machines", u"", u"Single Pulley Block and Tackle."},
-    {348, SubTopic, u"Machines", u"", u"Multiple Pulley Block and Tackle."},
-    {349, SubTopic, u"Machines", u"", u"Simple Belt Drive."},
-    {350, SubTopic, u"Machines", u"", u"Gearing."},
-    {351, SubTopic, u"Machines", u"", u"Gear Train with Idler."},
-    {352, SubTopic, u"Machines", u"", u"Compound Gear Train."},
-    {353, SubTopic, u"Machines", u"", u"Resolution of Forces."},
-    {354, SubTopic, u"Machines", u"", u"Parallelogram Forces."},
-    {355, SubTopic, u"Machines", u"", u"The Addition of Forces."},
-    {356, SubTopic, u"Machines", u"", u"Triangle of Forces."},
-    {357, SubTopic, u"Machines", u"", u"Polygon of Forces."},
+    {340, SubTopic, u"Machines", u"", u"Moment of Force"},
+    {341, SubTopic, u"Machines", u"", u"Moments of Force in Equilibrium"},
+    {342, SubTopic, u"Machines", u"", u"Torque"},
+    {343, SubTopic, u"Machines", u"", u"Simple Lever Mechanical Advantage"},
+    {344, SubTopic, u"Machines", u"", u"The Inclined Plane"},
+    {345, SubTopic, u"Machines", u"", u"The Screw Jack"},
+    {346, SubTopic, u"Machines", u"", u"Simple Dual Pulley"},
+    {347, SubTopic, u"Machines", u"", u"Single Pulley Block and Tackle"},
+    {348, SubTopic, u"Machines", u"", u"Multiple Pulley Block and Tackle"},
+    {349, SubTopic, u"Machines", u"", u"Simple Belt Drive"},
+    {350, SubTopic, u"Machines", u"", u"Gearing"},
+    {351, SubTopic, u"Machines", u"", u"Gear Train with Idler"},
+    {352, SubTopic, u"Machines", u"", u"Compound Gear Train"},
+    {353, SubTopic, u"Machines", u"", u"Resolution of Forces"},
+    {354, SubTopic, u"Machines", u"", u"Parallelogram Forces"},
+    {355, SubTopic, u"Machines", u"", u"The Addition of Forces"},
+    {356, SubTopic, u"Machines", u"", u"Triangle of Forces"},
+    {357, SubTopic, u"Machines", u"", u"Polygon of Forces"},
 
     {358, Topic,    u"Mechanics", u"Optics", u"Optics"}, // topic 51
-    {359, SubTopic, u"Optics", u"", u"Light Propagation."},
-    {360, SubTopic, u"Optics", u"", u"Radiation."},
-    {361, SubTopic, u"Optics", u"", u"Reflection."},
-    {362, SubTopic, u"Optics", u"", u"Image in a Plane Mirror."},
-    {363, SubTopic, u"Optics", u"", u"Refraction."},
-    {364, SubTopic, u"Optics", u"", u"Apparent Distance and Actual Distance."},
-    {365, SubTopic, u"Optics", u"", u"Total Internal Reflection."},
-    {366, SubTopic, u"Optics", u"", u"Prisms."},
+    {359, SubTopic, u"Optics", u"", u"Light Propagation"},
+    {360, SubTopic, u"Optics", u"", u"Radiation"},
+    {361, SubTopic, u"Optics", u"", u"Reflection"},
+    {362, SubTopic, u"Optics", u"", u"Image in a Plane Mirror"},
+    {363, SubTopic, u"Optics", u"", u"Refraction"},
+    {364, SubTopic, u"Optics", u"", u"Apparent Distance and Actual Distance"},
+    {365, SubTopic, u"Optics", u"", u"Total Internal Reflection"},
+    {366, SubTopic, u"Optics", u"", u"Prisms"},
     {367, SubTopic, u"Optics", u"", u"Illumination"},
-    {368, SubTopic, u"Optics", u"", u"Lenses and Focal Length."},
+    {368, SubTopic, u"Optics", u"", u"Lenses and Focal Length"},
 
     // Mathematics branch.
     {369, Topic,    u"Mathematics", u"NumberSystems", u"Number Systems"}, // topic 52
@@ -450,7 +450,7 @@ constexpr std::array<ContentsNode, ContentsNodeCount> Nodes{{
     {378, SubTopic, u"NumberSystems", u"", u"Further Division"},
     {379, SubTopic, u"NumberSystems", u"", u"Directed Numbers"},
     {380, SubTopic, u"NumberSystems", u"", u"Finding Next Number in a Sequence"},
-    {381, SubTopic, u"NumberSystems", u"", u"Temperature Conversion Application."},
+    {381, SubTopic, u"NumberSystems", u"", u"Temperature Conversion Application"},
     {382, SubTopic, u"NumberSystems", u"", u"Matrices Addition"},
     {383, SubTopic, u"NumberSystems", u"", u"Matrices Multiplication"},
 
@@ -475,11 +475,11 @@ constexpr std::array<ContentsNode, ContentsNodeCount> Nodes{{
     {400, SubTopic, u"Roots", u"", u"Cube Roots"},
 
     {401, Topic,    u"Mathematics", u"AnglesParallel", u"Angles and Parallels"}, // topic 56
-    {402, SubTopic, u"AnglesParallel", u"", u"Angle Names."},
-    {403, SubTopic, u"AnglesParallel", u"", u"Vertically Opposite Angles."},
-    {404, SubTopic, u"AnglesParallel", u"", u"Alternate Angles."},
-    {405, SubTopic, u"AnglesParallel", u"", u"Corresponding Angles."},
-    {406, SubTopic, u"AnglesParallel", u"", u"Supplementary Angles."},
+    {402, SubTopic, u"AnglesParallel", u"", u"Angle Names"},
+    {403, SubTopic, u"AnglesParallel", u"", u"Vertically Opposite Angles"},
+    {404, SubTopic, u"AnglesParallel", u"", u"Alternate Angles"},
+    {405, SubTopic, u"AnglesParallel", u"", u"Corresponding Angles"},
+    {406, SubTopic, u"AnglesParallel", u"", u"Supplementary Angles"},
 
     {407, Topic,    u"Mathematics", u"TriangleRatios", u"Triangle Ratios"}, // topic 57
     {408, SubTopic, u"TriangleRatios", u"", u"Pythagorean Theorem"},
@@ -555,14 +555,14 @@ constexpr std::array<ContentsNode, ContentsNodeCount> Nodes{{
     {470, Topic,    u"Mathematics", u"AlgebraRules", u"Algebra Rules"}, // topic 65
     {471, SubTopic, u"AlgebraRules", u"", u"Rules"},
 
-    {472, Topic,    u"Mathematics", u"Algebra1", u"Algebra 1."}, // topic 66
-    {473, SubTopic, u"Algebra1", u"", u"Formula Transformation."},
+    {472, Topic,    u"Mathematics", u"Algebra1", u"Algebra 1"}, // topic 66
+    {473, SubTopic, u"Algebra1", u"", u"Formula Transformation"},
     {474, SubTopic, u"Algebra1", u"", u"Addition"},
     {475, SubTopic, u"Algebra1", u"", u"Subtraction"},
     {476, SubTopic, u"Algebra1", u"", u"Addition and Subtraction"},
     {477, SubTopic, u"Algebra1", u"", u"Subtraction and Addition"},
 
-    {478, Topic,    u"Mathematics", u"Algebra2", u"Algebra 2."}, // topic 67
+    {478, Topic,    u"Mathematics", u"Algebra2", u"Algebra 2"}, // topic 67
     {479, SubTopic, u"Algebra2", u"", u"Multiplication"},
     {480, SubTopic, u"Algebra2", u"", u"Division"},
     {481, SubTopic, u"Algebra2", u"", u"Multiplication and Division"},
@@ -584,21 +584,21 @@ constexpr std::array<ContentsNode, ContentsNodeCount> Nodes{{
     {495, SubTopic, u"PowersIndices", u"", u"Multiplying and Dividing Standard Form Numbers"},
 
     {496, Topic,    u"Mathematics", u"Simplifying", u"Simplifying"}, // topic 70
-    {497, SubTopic, u"Simplifying", u"", u"Removing Brackets 1."},
-    {498, SubTopic, u"Simplifying", u"", u"Removing Brackets 2."},
-    {499, SubTopic, u"Simplifying", u"", u"Removing Brackets 3."},
-    {500, SubTopic, u"Simplifying", u"", u"Factorising 1."},
-    {501, SubTopic, u"Simplifying", u"", u"Factorising 2."},
-    {502, SubTopic, u"Simplifying", u"", u"Factorising 3."},
+    {497, SubTopic, u"Simplifying", u"", u"Removing Brackets 1"},
+    {498, SubTopic, u"Simplifying", u"", u"Removing Brackets 2"},
+    {499, SubTopic, u"Simplifying", u"", u"Removing Brackets 3"},
+    {500, SubTopic, u"Simplifying", u"", u"Factorising 1"},
+    {501, SubTopic, u"Simplifying", u"", u"Factorising 2"},
+    {502, SubTopic, u"Simplifying", u"", u"Factorising 3"},
 
     {503, Topic,    u"Mathematics", u"LinearEquations", u"Equations"}, // topic 71
-    {504, SubTopic, u"LinearEquations", u"", u"Simple Linear Equation. 1."},
-    {505, SubTopic, u"LinearEquations", u"", u"Simple Linear Equation. 2."},
-    {506, SubTopic, u"LinearEquations", u"", u"Simple Linear Equation. 3."},
-    {507, SubTopic, u"LinearEquations", u"", u"Simple Linear Equation. 4."},
-    {508, SubTopic, u"LinearEquations", u"", u"Solving Linear Equation. 5."},
-    {509, SubTopic, u"LinearEquations", u"", u"Solving Linear Equation. 6."},
-    {510, SubTopic, u"LinearEquations", u"", u"Solving Linear Equation. 7."},
+    {504, SubTopic, u"LinearEquations", u"", u"Simple Linear Equation 1"},
+    {505, SubTopic, u"LinearEquations", u"", u"Simple Linear Equation 2"},
+    {506, SubTopic, u"LinearEquations", u"", u"Simple Linear Equation 3"},
+    {507, SubTopic, u"LinearEquations", u"", u"Simple Linear Equation 4"},
+    {508, SubTopic, u"LinearEquations", u"", u"Solving Linear Equation 5"},
+    {509, SubTopic, u"LinearEquations", u"", u"Solving Linear Equation 6"},
+    {510, SubTopic, u"LinearEquations", u"", u"Solving Linear Equation 7"},
 
     {511, Topic,    u"Mathematics", u"Graphing", u"Graphing"}, // topic 72
     {512, SubTopic, u"Graphing", u"", u"Horizontal Graph: y = n"},
@@ -629,12 +629,12 @@ constexpr std::array<ContentsNode, ContentsNodeCount> Nodes{{
     {535, SubTopic, u"CurvesAngleConversion", u"", u"Radians to Degrees"},
 
     {536, Topic,    u"Mathematics", u"PersonalFinance", u"Personal Finance"}, // topic 75
-    {537, SubTopic, u"PersonalFinance", u"", u"Wages and Salaries."},
-    {538, SubTopic, u"PersonalFinance", u"", u"VAT (Value Added Tax)."},
-    {539, SubTopic, u"PersonalFinance", u"", u"Hire Purchase and Credit."},
-    {540, SubTopic, u"PersonalFinance", u"", u"Simple Interest."},
-    {541, SubTopic, u"PersonalFinance", u"", u"Foreign Currency Conversion."},
-    {542, SubTopic, u"PersonalFinance", u"", u"Income Tax."},
+    {537, SubTopic, u"PersonalFinance", u"", u"Wages and Salaries"},
+    {538, SubTopic, u"PersonalFinance", u"", u"VAT (Value Added Tax)"},
+    {539, SubTopic, u"PersonalFinance", u"", u"Hire Purchase and Credit"},
+    {540, SubTopic, u"PersonalFinance", u"", u"Simple Interest"},
+    {541, SubTopic, u"PersonalFinance", u"", u"Foreign Currency Conversion"},
+    {542, SubTopic, u"PersonalFinance", u"", u"Income Tax"},
 
     {543, Topic,    u"Mathematics", u"DataAnalysis", u"Data Analysis"}, // topic 76
     {544, SubTopic, u"DataAnalysis", u"", u"Frequency Distribution"},
@@ -686,7 +686,7 @@ constexpr std::array<ContentsNode, ContentsNodeCount> Nodes{{
     {585, SubTopic, u"DataFiles", u"", u"Parity Error Checking"},
     {586, SubTopic, u"DataFiles", u"", u"Cyclic Redundancy Check"},
 
-    {587, Topic,    u"Mathematics", u"Algebra0", u"Algebra 0.", false, u"AlgebraRules"}, // topic 81
+    {587, Topic,    u"Mathematics", u"Algebra0", u"Algebra 0", false, u"AlgebraRules"}, // topic 81
     {588, SubTopic, u"Algebra0", u"", u"Simplest of Algebra"},
     {589, SubTopic, u"Algebra0", u"", u"Balancing an Equation"},
     {590, SubTopic, u"Algebra0", u"", u"Algebra Rules"},

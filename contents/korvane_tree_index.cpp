@@ -5,6 +5,7 @@
 #include "common/shared_state.h"
 #include "contents/contents_tree.h"
 #include "contents/current_form.h"
+#include "contents/cut_entry_tips.h"
 #include "contents/topic_ranges.h"
 #include "contents/topic_windows.h"
 #include "platform/forms/label.h"
@@ -16,6 +17,7 @@
 #include "platform/forms/tree_view.h"
 #include "platform/values/vb_error.h"
 
+#include <QAbstractItemView>
 #include <QDir>
 #include <QMdiSubWindow>
 #include <algorithm>
@@ -56,6 +58,12 @@ KorvaneTreeIndex::KorvaneTreeIndex(std::shared_ptr<LoadedTopicIndex> index)
     setTabOrder(text1_->focusProxy(), list1_->focusProxy());
     setTabOrder(list1_->focusProxy(), treeView1_->focusProxy());
     offerResultsToTab();
+    // An entry too long for its view's width shows whole in a tool tip.
+    for (auto* view :
+         {list1_->findChild<QAbstractItemView*>(), treeView1_->findChild<QAbstractItemView*>()}) {
+        if (view != nullptr)
+            new CutEntryTips(*view);
+    }
 
     connect(text1_, &vb::TextBox::Change, this, &KorvaneTreeIndex::Text1_Change);
     // A search entry opens when the user picks it (a click, or Enter), not whenever the

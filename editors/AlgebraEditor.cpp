@@ -230,6 +230,7 @@ void AlgebraEditor::createControls() {
         result->SetBackColor(AlgebraWhiteColour);
         result->SetFontSize(LineFontSize);
         result->SetFontBold(true);
+        CentreInBox(*result);
         auto* name = Label11.add(namedInEditorFont(new vb::Label(this), QStringLiteral("Label11")));
         name->Move(12720, top, 255, 255);
         name->SetCaption(resultName(n + 1));
@@ -258,6 +259,7 @@ void AlgebraEditor::createControls() {
             InputLabel.add(namedInEditorFont(new vb::Label(panel), QStringLiteral("InputLabel")));
         field->Move(600, top, 1335, 375);
         field->SetBackColor(AlgebraValueFieldColour);
+        CentreInBox(*field);
     }
 
     Frame = namedInEditorFont(new vb::Frame(this), QStringLiteral("Frame"));

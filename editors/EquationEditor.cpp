@@ -187,6 +187,7 @@ void EquationEditor::createControls() {
     Label4->SetBackColor(ResultColour);
     Label4->SetFontName(QStringLiteral("Arial"));
     Label4->SetFontSize(9);
+    CentreInBox(*Label4);
 
     Panel3D1 = namedInEditorFont(new vb::Panel3D(this), QStringLiteral("Panel3D1"));
     Panel3D1->Move(7800, 120, 1455, 4095);
@@ -203,6 +204,7 @@ void EquationEditor::createControls() {
             namedInEditorFont(new vb::Label(Panel3D1), QStringLiteral("InputLabel")));
         field->Move(600, 480 + 480 * i, 735, 375);
         field->SetBackColor(ValueFieldColour);
+        CentreInBox(*field);
     }
 
     connect(Enter, &vb::CommandButton::Click, this, &EquationEditor::Enter_Click);

@@ -31,6 +31,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace {
@@ -395,6 +396,7 @@ void GraphEditor::createControls() {
         result->Move(12000, top, 2055, 375);
         result->SetBackColor(GraphWhiteColour);
         result->SetFontSize(9.75);
+        CentreInBox(*result);
     }
     ReFreshButton = namedInEditorFont(new vb::CommandButton(this), QStringLiteral("ReFreshButton"));
     ReFreshButton->Move(11400, 480, 495, 1335);
@@ -431,9 +433,7 @@ void GraphEditor::createControls() {
         auto* field =
             InputLabel.add(namedInEditorFont(new vb::Label(panel), QStringLiteral("InputLabel")));
         field->Move(variable ? 600 : 840, top, 735, 375);
-        // The value sits in the middle of its box, as the topic windows' values do.
-        field->SetAlignment(vb::Label::Center);
-        field->SetCentredVertically(true);
+        CentreInBox(*field);
         if (i >= GraphXField && i <= X2Field) {
             field->SetBackColor(RangeBlue);
             field->SetForeColor(GraphWhiteColour);
@@ -907,19 +907,22 @@ void GraphEditor::plotChart() {
             cells.push_back(value);
             numbers.push_back(number);
         }
-        // Where the curve jumps across a pole its line is broken, not joined by a wall.
-        const std::vector<std::optional<double>> broken = CurveWithPoleGaps(numbers);
         for (std::size_t k = 0; k < cells.size(); ++k) {
             MSChart1->SetRow(static_cast<int>(k) + 1);
-            const QString value = numbers[k] && !broken[k] ? QString() : cells[k];
             try {
-                MSChart1->SetData(value);
+                MSChart1->SetData(cells[k]);
             } catch (const vb::Error&) {
                 MSChart1->SetData(QString());
             }
             if (c == 1)
                 MSChart1->SetRowLabel(xTexts[k]);
         }
+        // Where the curve jumps (across a pole, down a sawtooth's edge) its line is broken
+        // between the two points, both of them plotted, not joined by a wall.
+        std::set<int> breaks;
+        for (const std::size_t k : CurveBreaks(numbers))
+            breaks.insert(static_cast<int>(k) + 1);
+        MSChart1->SetLineBreaks(c, breaks);
         const StatisticPen& pen = StatisticPens[static_cast<std::size_t>(c - 1)];
         // The series is one of the table's and the flags one of the listed choices.
         MSChart1->SetStatLineColour(c, pen.colour);

@@ -2,6 +2,7 @@
 #include "editors/InputTextForm.h"
 
 #include "editors/named_control.h"
+#include "editors/whole_characters.h"
 #include "platform/forms/hourglass.h"
 #include "platform/forms/installed_faces.h"
 
@@ -139,9 +140,7 @@ void InputTextForm::Form_Deactivate() {
 
 void InputTextForm::Digits_Click(int index) {
     if (index == InputFormDeleteKey) {
-        QString line = InputValue->Text();
-        line.chop(1);
-        InputValue->SetText(line);
+        InputValue->SetText(withoutLastCharacter(InputValue->Text()));
         return;
     }
     QString piece = keys()[static_cast<std::size_t>(index)].piece;

@@ -14,6 +14,7 @@
 #include "editors/program_pickers.h"
 #include "editors/program_run.h"
 #include "editors/sample_programs.h"
+#include "editors/whole_characters.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/forms/form_registry.h"
 #include "platform/forms/hourglass.h"
@@ -113,6 +114,7 @@ namespace {
 const QString ProgramFilter = QStringLiteral("QBK Text Files (*.QBK *.qbk)");
 const QString ProgramSuffix = QStringLiteral("QBK");
 const QString PrintFailure = QStringLiteral("There was a problem printing to your printer.");
+const QString WorkbenchTitle = QStringLiteral("BASIC Programming");
 
 constexpr double ToolbarHeight = 420;
 constexpr double LeftMargin = 1000; // twips on the page
@@ -195,7 +197,7 @@ QString Programming::CopyBuffer;
 Programming::Programming()
     : Form(formName(), Kind::Child)
     , ScriptControl1(std::make_unique<vb::ScriptEngine>(&host_)) {
-    SetCaption(QStringLiteral("BASIC Programming"));
+    SetCaption(WorkbenchTitle);
     SetSizable(false);
     createControls();
 }
@@ -410,9 +412,12 @@ void Programming::Combo1_Click() {
         showPickedSample();
         return;
     }
+    // The pane no longer holds the file it held.
+    programFile_.clear();
     fillingSamples_ = true;
     Program->SetText(SampleProgram(index));
     fillingSamples_ = false;
+    showTitle();
 }
 
 void Programming::showPickedSample() {
@@ -427,6 +432,7 @@ void Programming::showPickedSample() {
 void Programming::Program_Change() {
     if (!fillingSamples_)
         showPickedSample();
+    showTitle();
 }
 
 void Programming::refuseLongProgram() {
@@ -643,13 +649,29 @@ bool Programming::SaveProgram() {
     }
     LastOpenedText = Program->Text();
     LastProgramFolder = QFileInfo(path).absolutePath();
-    nameFileInTitle(path);
+    holdFile(path);
     return true;
 }
 
-void Programming::nameFileInTitle(const QString& path) {
-    // As a desktop editor does, so that the student sees which file the pane holds.
-    SetCaption(QFileInfo(path).fileName() + QStringLiteral(" - BASIC Programming"));
+void Programming::holdFile(const QString& path) {
+    programFile_ = path;
+    showTitle();
+}
+
+bool Programming::holdsFileUnedited() const {
+    return !programFile_.isEmpty() && Program->Text() == LastOpenedText;
+}
+
+void Programming::showTitle() {
+    // As a desktop editor does, so that the student sees which file the pane holds and
+    // whether it holds more than was saved.
+    QString title = WorkbenchTitle;
+    if (!programFile_.isEmpty()) {
+        const QString edited = holdsFileUnedited() ? QString() : QStringLiteral("*");
+        title = edited + QFileInfo(programFile_).fileName() + QStringLiteral(" - ") + title;
+    }
+    if (title != Caption())
+        SetCaption(title);
 }
 
 void Programming::OpenProgram() {
@@ -680,7 +702,7 @@ void Programming::OpenProgram() {
     LastOpenedText = *text;
     LastProgramFolder = QFileInfo(path).absolutePath();
     Program->SetText(LastOpenedText);
-    nameFileInTitle(path);
+    holdFile(path);
 }
 
 QString Programming::programFolder() {
@@ -714,7 +736,9 @@ void Programming::PrintCode(vb::Printer& printer, int source) {
     printer.SetForeColor(vb::rgb(0, 0, 0));
     printer.SetCurrentX(LeftMargin);
     printer.SetCurrentY(1250);
-    printer.Print(Caption());
+    // The file's name heads only the file's own text: an edited program, or the run pane,
+    // is not what the file holds.
+    printer.Print(source == 0 && holdsFileUnedited() ? Caption() : WorkbenchTitle);
     printer.SetCurrentX(6500);
     printer.SetCurrentY(1550);
     const QDateTime now = QDateTime::currentDateTime();
@@ -751,17 +775,25 @@ void Programming::PrintCode(vb::Printer& printer, int source) {
 QStringList Programming::wrappedToWidth(const vb::Printer& printer, const QString& line,
                                         double width) {
     QStringList pieces;
-    QString rest = line;
-    while (printer.TextWidth(rest) > width && rest.size() > 1) {
-        // The longest beginning that fits, broken at its last space when it has one.
-        qsizetype fits = 1;
-        while (fits < rest.size() && printer.TextWidth(rest.left(fits + 1)) <= width)
-            ++fits;
-        const qsizetype space = rest.lastIndexOf(QLatin1Char(' '), fits - 1);
-        const qsizetype cut = space > 0 ? space : fits;
-        pieces.append(rest.left(cut));
-        rest = rest.mid(space > 0 ? cut + 1 : cut);
+    CharacterBoundaries characters(line);
+    qsizetype start = 0;
+    while (characters.after(start) < line.size() && printer.TextWidth(line.mid(start)) > width) {
+        // The longest run of whole characters that fits, broken at its last space when it has
+        // one.
+        qsizetype fits = characters.after(start);
+        for (qsizetype next = characters.after(fits);
+             fits < line.size() && printer.TextWidth(line.mid(start, next - start)) <= width;
+             next = characters.after(next))
+            fits = next;
+        const qsizetype space = line.lastIndexOf(QLatin1Char(' '), fits - 1);
+        if (space > start) {
+            pieces.append(line.mid(start, space - start));
+            start = space + 1;
+        } else {
+            pieces.append(line.mid(start, fits - start));
+            start = fits;
+        }
     }
-    pieces.append(rest);
+    pieces.append(line.mid(start));
     return pieces;
 }

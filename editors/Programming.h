@@ -102,8 +102,13 @@ private:
     // Save As; false when nothing was saved (cancelled or failed).
     bool SaveProgram();
     void OpenProgram();
-    // The window's title names the file last saved or opened.
-    void nameFileInTitle(const QString& path);
+    // The pane now holds the text of the file at `path`, just saved or opened.
+    void holdFile(const QString& path);
+    // Whether the pane holds the text of the file saved or opened last, unedited.
+    bool holdsFileUnedited() const;
+    // The title names the file the pane holds, marked "*" once its text is edited; a pane
+    // replaced by a sample names none.
+    void showTitle();
     // Where Save As and Open start.
     static QString programFolder();
     void PrintProgramDialog(int source);
@@ -125,4 +130,7 @@ private:
     std::unique_ptr<vb::ScriptEngine> ScriptControl1;
     bool closeAfterRun_ = false;
     bool fillingSamples_ = false;
+    // The file saved or opened last while this window is open; empty before any, and once a
+    // sample has replaced its text.
+    QString programFile_;
 };

@@ -120,7 +120,9 @@ private:
     void openChart(const QString& chartName, double calcboxHeight);
     void closeChart();
     void drawTicks(double left, double spacing, std::int32_t colour);
-    void drawBoxPlot(const FiveStatistics& statistics, const ClassAxis& axis);
+    // Draws the box plot above the cumulative polygon; gives the bottom of its labels that took
+    // a row below the plot, or 0 when none did.
+    double drawBoxPlot(const FiveStatistics& statistics, const ClassAxis& axis);
     QList<int> shownFrequencies() const;
     int labelSize() const;
 

@@ -1,6 +1,8 @@
 // The keypad's working text.
 #include "editors/keypad_text.h"
 
+#include "editors/whole_characters.h"
+
 void KeypadText::append(const QString& keyText) {
     EditText += keyText;
 }
@@ -20,7 +22,7 @@ void KeypadText::appendSign(QChar sign) {
 }
 
 void KeypadText::deleteLast() {
-    EditText.chop(1);
+    EditText = withoutLastCharacter(EditText);
 }
 
 void KeypadText::clear() {

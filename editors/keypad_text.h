@@ -15,7 +15,8 @@ struct KeypadText {
     void startExponent();
     // " + " or " - ": in an exponent the bare sign, which ends the exponent.
     void appendSign(QChar sign);
-    // "<Delete": the last character, a space too; nothing when the text is empty.
+    // "<Delete": the last character, a space too, always a whole one (an emoji, a letter with
+    // its accent); nothing when the text is empty.
     void deleteLast();
     // "Clear": no text and no exponent.
     void clear();

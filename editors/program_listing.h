@@ -6,6 +6,6 @@
 #include <QStringList>
 
 // The pieces of the line, each under `width` characters and broken at a space where one stands
-// before the width (a run of characters without one is broken at width − 1); the last piece is
-// what remains. Trailing blanks are left off every piece.
+// before the width (a run of characters without one is broken at width − 1, between two whole
+// characters); the last piece is what remains. Trailing blanks are left off every piece.
 QStringList BreakCommentLine(const QString& line, int width);

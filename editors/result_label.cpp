@@ -57,3 +57,8 @@ void ShowResult(vb::Label& label, const vb::ScriptValue& value, const QString& p
     label.SetShrinksToFit(true);
     label.SetCaption(prefix + ResultText(label, value, prefix));
 }
+
+void CentreInBox(vb::Label& label) {
+    label.SetAlignment(vb::Label::Center);
+    label.SetCentredVertically(true);
+}

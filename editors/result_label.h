@@ -25,3 +25,7 @@ bool FitsLabel(const vb::Label& label, const QString& text);
 // Sets the label's caption to `prefix` and the result text; the label shrinks a text or marks
 // it, with its whole caption in the tool tip.
 void ShowResult(vb::Label& label, const vb::ScriptValue& value, const QString& prefix = {});
+
+// A value field or a result label: its text in the middle of its box, across and down, as the
+// topic windows' values stand.
+void CentreInBox(vb::Label& label);

@@ -15,12 +15,14 @@
 #include "platform/values/degree_trigonometry.h"
 #include "platform/values/number_text.h"
 #include "platform/values/val.h"
-#include "platform/values/vb_error.h"
 #include "platform/values/whole_numbers.h"
 
+#include <QLineF>
+#include <QRectF>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -52,6 +54,20 @@ constexpr std::int16_t AxisTitleX = 4;
 constexpr double CumulativeAxisRight = 570;
 constexpr double CumulativeLabelToAxis = 5;
 constexpr double OgiveTop = 90;
+// The polygon's top value label starts this far below a box plot label on a row of its own.
+constexpr double BelowBoxPlotGap = 4;
+// The box plot's marks: the box, the whiskers and the end and median lines, and where each
+// of its labels stands when nothing is in its way.
+constexpr double BoxTop = 20;
+constexpr double BoxHeight = 40;
+constexpr double WhiskerY = 40;
+constexpr double EndLineTop = 30;
+constexpr double EndLineBottom = 70;
+constexpr double MedianLineBottom = 73;
+constexpr double MedianLineHeight = 55;
+constexpr double QuartileLabelY = 63;
+constexpr double EndLabelY = 73;
+constexpr double MedianLabelY = 76;
 
 constexpr double FrequencyCalcboxHeight = 148;
 constexpr double CumulativeCalcboxHeight = 300;
@@ -203,6 +219,73 @@ private:
     std::array<double, 2> lastRight_ = {NoLabel, NoLabel};
 };
 
+// The box plot's five labels, each placed by its mark (starting at it, centred on it or ending
+// at it): at its own place beside the box or under its line where nothing is in the way, else
+// on the first row below the plot where it touches neither a label already placed nor one of
+// the plot's grey lines, as the class labels take a second row. A label on a row below keeps
+// inside the picture's width.
+class BoxPlotLabels {
+public:
+    enum class Anchor { Start, Centre, End };
+
+    BoxPlotLabels(TextStyle style, std::vector<QLineF> lines)
+        : style_(style)
+        , height_(textHeight(style))
+        , lines_(std::move(lines)) {}
+
+    void add(double x, double y, Anchor anchor, const QString& text) {
+        const double width = draw::textWidth(text, style_);
+        const double left = anchor == Anchor::Start    ? x
+                            : anchor == Anchor::Centre ? x - width / 2
+                                                       : x - width;
+        QRectF area(left, y, width, height_);
+        if (!isFree(area)) {
+            area.moveLeft(std::clamp(left, 0.0, std::max(0.0, PictureWidth - width)));
+            area.moveTop(firstRowBelow());
+            while (!isFree(area))
+                area.moveTop(area.top() + height_ + RowGap);
+            bottomBelow_ = std::max(bottomBelow_, area.bottom());
+        }
+        draw::text(at(area.left()), at(area.top()), text, style_);
+        placed_.push_back(area);
+    }
+
+    // The bottom of the lowest label on a row below the plot; 0 while every label stands in
+    // its own place.
+    double bottomOfRowsBelow() const { return bottomBelow_; }
+
+private:
+    static constexpr double RowGap = 1;
+    static constexpr double PictureWidth = 581;
+
+    // Below the lowest of the labels' own places, clear of every line.
+    double firstRowBelow() const { return MedianLabelY + height_ + RowGap; }
+
+    bool isFree(const QRectF& area) const {
+        const QRectF spaced = area.adjusted(-LabelGap, 0, LabelGap, 0);
+        for (const QRectF& other : placed_) {
+            if (spaced.intersects(other))
+                return false;
+        }
+        // A line that only touches the label's edge leaves its letters clear.
+        const QRectF inner = area.adjusted(1, 1, -1, -1);
+        for (const QLineF& line : lines_) {
+            const double top = std::min(line.y1(), line.y2());
+            const double bottom = std::max(line.y1(), line.y2());
+            if (line.x1() > inner.left() && line.x1() < inner.right() && bottom > inner.top() &&
+                top < inner.bottom())
+                return false;
+        }
+        return true;
+    }
+
+    TextStyle style_;
+    double height_;
+    std::vector<QLineF> lines_; // upright, from (x, top) to (x, bottom)
+    std::vector<QRectF> placed_;
+    double bottomBelow_ = 0;
+};
+
 // A title down the vertical axis, one character under another from (AxisTitleX, y).
 void PrintAxisTitle(std::int16_t y, const QString& text, std::int32_t colour) {
     for (const QChar character : text) {
@@ -236,13 +319,13 @@ ValueAxis frequencyScale(const QList<int>& frequencies) {
 
 void StatsEditor::openChart(const QString& chartName, double calcboxHeight) {
     SetCaption(WindowTitle(TopicTitle, chartName));
-    vb::skipOnError([&] { Calcbox->SetHeight(calcboxHeight); });
+    Calcbox->SetHeight(calcboxHeight);
 }
 
 void StatsEditor::closeChart() {
     CurrentPicture = Calcbox;
     XOffset = 0;
-    vb::skipOnError([] { SizeCalcBox(); });
+    SizeCalcBox();
     YScale = 1.0f;
 }
 
@@ -430,34 +513,40 @@ void StatsEditor::DrawStatsUnequal() {
 
 // ---- cumulative frequency polygon with its box plot ----
 
-void StatsEditor::drawBoxPlot(const FiveStatistics& statistics, const ClassAxis& axis) {
+double StatsEditor::drawBoxPlot(const FiveStatistics& statistics, const ClassAxis& axis) {
     const BoxPlotMarks marks = boxPlotMarks(statistics, axis);
     const auto low = static_cast<float>(marks.low);
     const auto q1 = static_cast<float>(marks.lowerQuartile);
     const auto median = static_cast<float>(marks.median);
     const auto q3 = static_cast<float>(marks.upperQuartile);
     const auto high = static_cast<float>(marks.high);
-    const TextStyle note = plainText(Grey, 7);
-    // The box plot keeps to the band above the polygon's top (OgiveTop): its title beside the
-    // chart's own, its lowest text ending above the polygon.
+    // The box plot keeps to the band above the polygon's top: its title beside the chart's
+    // own, its labels ending above the polygon, which starts lower under a row of labels.
     draw::text(150, 2, QStringLiteral("Box Plot diagram"), underlinedText(Green));
-    draw::line(0, q1, 40, -1, low, 40, Green);
-    draw::line(0, low, 30, -1, low, 70, Grey);
-    // The end marks' texts run inwards from them, clear of the vertical axis and its labels.
-    draw::text(at(low), 73, QStringLiteral("Lowest value ") + Values[0].Caption(), note);
-    draw::line(0, q1, 20, 0, q3 - q1, 40, Green, QStringLiteral("B"));
-    draw::textRight(at(q1), 63,
-                    QStringLiteral("Lower Quartile ") + statisticText(statistics.lowerQuartile),
-                    note);
-    draw::line(2, median, 73, 0, 0, -55, Grey);
-    draw::textCentred(at(median), 76, QStringLiteral("Median ") + statisticText(statistics.median),
-                      note);
-    draw::line(0, q3, 40, -1, high, 40, Green);
-    draw::text(at(q3), 63,
-               QStringLiteral("Upper Quartile ") + statisticText(statistics.upperQuartile), note);
-    draw::line(0, high, 30, -1, high, 70, Grey);
-    draw::textRight(at(high), 73, QStringLiteral("Highest value ") + Values1[LastRow].Caption(),
-                    note);
+    draw::line(0, q1, WhiskerY, -1, low, WhiskerY, Green);
+    draw::line(0, low, EndLineTop, -1, low, EndLineBottom, Grey);
+    draw::line(0, q1, BoxTop, 0, q3 - q1, BoxHeight, Green, QStringLiteral("B"));
+    draw::line(2, median, MedianLineBottom, 0, 0, -MedianLineHeight, Grey);
+    draw::line(0, q3, WhiskerY, -1, high, WhiskerY, Green);
+    draw::line(0, high, EndLineTop, -1, high, EndLineBottom, Grey);
+    // The end marks' texts run inwards from them, clear of the vertical axis and its labels;
+    // the quartiles' outwards from the box.
+    using Anchor = BoxPlotLabels::Anchor;
+    BoxPlotLabels labels(
+        plainText(Grey, 7),
+        {QLineF(low, EndLineTop, low, EndLineBottom), QLineF(high, EndLineTop, high, EndLineBottom),
+         QLineF(median, MedianLineBottom - MedianLineHeight, median, MedianLineBottom)});
+    labels.add(low, EndLabelY, Anchor::Start,
+               QStringLiteral("Lowest value ") + Values[0].Caption());
+    labels.add(high, EndLabelY, Anchor::End,
+               QStringLiteral("Highest value ") + Values1[LastRow].Caption());
+    labels.add(median, MedianLabelY, Anchor::Centre,
+               QStringLiteral("Median ") + statisticText(statistics.median));
+    labels.add(q1, QuartileLabelY, Anchor::End,
+               QStringLiteral("Lower Quartile ") + statisticText(statistics.lowerQuartile));
+    labels.add(q3, QuartileLabelY, Anchor::Start,
+               QStringLiteral("Upper Quartile ") + statisticText(statistics.upperQuartile));
+    return labels.bottomOfRowsBelow();
 }
 
 void StatsEditor::DrawStatsCumulative() {
@@ -482,15 +571,21 @@ void StatsEditor::DrawStatsCumulative() {
     const double start = x1[0] - 1;
     // No observations, no statistics: the box plot and the statistics are left out.
     const std::optional<FiveStatistics> statistics = fiveStatistics(x1, x2, frequencies);
+    double ogiveTop = OgiveTop;
     if (statistics) {
         // The box plot stands on the polygon's own class axis.
         const ClassAxis axis{start, x2[0] - start, left, w};
-        drawBoxPlot(*statistics, axis);
+        // Labels on rows below the plot push the polygon down, so that its top value label,
+        // centred on its top, starts below them.
+        const double rowsBelowBottom = drawBoxPlot(*statistics, axis);
+        if (rowsBelowBottom > 0)
+            ogiveTop =
+                std::max(ogiveTop, rowsBelowBottom + valueLabelHeight() / 2 + BelowBoxPlotGap);
     }
-    const double height = AxisBottom - OgiveTop;
+    const double height = AxisBottom - ogiveTop;
     const double cs = total > 0 ? height / static_cast<double>(total) : 0.0;
     draw::text(5, 2, QStringLiteral("Cumulative Frequency"), boldText(Black));
-    draw::macro(static_cast<float>(left), static_cast<float>(OgiveTop),
+    draw::macro(static_cast<float>(left), static_cast<float>(ogiveTop),
                 QStringLiteral("c0 d%1 r%2").arg(height).arg(CumulativeAxisRight - left));
     for (int t = 0; t <= 10; ++t)
         draw::textRight(at(left - CumulativeLabelToAxis), centredOn(AxisBottom - t * height / 10),

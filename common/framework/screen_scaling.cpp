@@ -32,3 +32,7 @@ void ScaleForMainWindowHeight(double mainWindowHeightTwips) {
 void ScaleForScreen() {
     ScaleForMainWindowHeight(vb::forms().frame().Height());
 }
+
+int ScaleStepsAboveStandard(float fontStep) {
+    return fontStep >= 2 ? static_cast<int>(fontStep) - 1 : 0;
+}

@@ -9,3 +9,7 @@ void ScaleForScreen();
 
 // The same, for a main window of the given height in twips.
 void ScaleForMainWindowHeight(double mainWindowHeightTwips);
+
+// How many steps larger than the standard size a window drawn at `fontStep` is: 0 at the
+// standard size, and one for each step up since (the first step goes to font step 2).
+int ScaleStepsAboveStandard(float fontStep);

@@ -6,6 +6,7 @@
 #include "common/framework/clipboard_copy.h"
 #include "common/framework/controls_by_name.h"
 #include "common/framework/public_methods.h"
+#include "common/framework/screen_scaling.h"
 #include "common/framework/topic_printing.h"
 #include "common/shared_state.h"
 #include "platform/forms/form.h"
@@ -177,6 +178,15 @@ void scaleDown(vb::Form& window) {
                                   "again step by step."));
 }
 
+// "one step", "two steps", ...: how far the window has been scaled up.
+QString stepsInWords(int steps) {
+    static const QStringList words = {"one", "two",   "three", "four", "five",
+                                      "six", "seven", "eight", "nine", "ten"};
+    const QString count =
+        steps >= 1 && steps <= words.size() ? words.at(steps - 1) : QString::number(steps);
+    return count + (steps == 1 ? QStringLiteral(" step") : QStringLiteral(" steps"));
+}
+
 // One step larger, while the window fits three quarters of the main window. Any error ends it.
 void scaleUp(vb::Form& window) {
     if (vb::forms().frame().Height() * MainWindowShare < window.Height()) {
@@ -191,8 +201,9 @@ void scaleUp(vb::Form& window) {
         FontStep = 2;
     window.Move(0, 0);
     CallResults(&window);
-    showStatusNote(QStringLiteral("The window is one step larger; Scale Down takes it back to "
-                                  "the standard size."));
+    showStatusNote(QStringLiteral("The window is %1 larger than the standard size; Scale Down "
+                                  "takes it back to the standard size.")
+                       .arg(stepsInWords(ScaleStepsAboveStandard(FontStep))));
 }
 
 // Every topic window activated later takes the current window's size: its normal size, so a
@@ -212,6 +223,10 @@ void ToolbarAction(int button) {
     const QPointer<vb::Form> window = CurrentForm;
     if (window.isNull())
         return;
+    // Printing asks through the print dialog, which is slow to come the first time: the
+    // pointer says so from the click, before the steps that come first.
+    if (button == 1)
+        ShowBusyUntilPrintDialog();
     vb::skipOnError([&] { sharedWindow(CalculationsPanel).SetCaption(window->Caption()); });
     vb::skipOnError([&] { CallTheoryButton(window.data()); });
 

@@ -14,7 +14,11 @@
 #include "platform/graphics/printer.h"
 #include "platform/values/vb_error.h"
 
+#include <QCoreApplication>
+#include <QTextBoundaryFinder>
+#include <QTimer>
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -48,24 +52,19 @@ QString makerLine() {
     return QChar(169) + QStringLiteral(" Quillbrook 2026. Quillbrook online.");
 }
 
-std::unique_ptr<vb::Printer> askUserForPrinter() {
-    QWidget* parent = nullptr;
-    vb::skipOnError([&] { parent = &vb::forms().frame(); });
-    std::unique_ptr<vb::Printer> printer;
-    {
-        // The first printer of a run loads the printing library and asks the system for its
-        // printers, which takes a moment with nothing else on the screen.
-        const vb::Hourglass busy;
-        printer = std::make_unique<vb::Printer>();
-    }
-    if (!printer->ChoosePrinter(parent))
-        return nullptr;
-    return printer;
-}
-
 TopicPrinterSource& printerSource() {
     static TopicPrinterSource source;
     return source;
+}
+
+std::unique_ptr<vb::Printer> askUserForPrinter() {
+    ShowBusyUntilPrintDialog();
+    QWidget* parent = nullptr;
+    vb::skipOnError([&] { parent = &vb::forms().frame(); });
+    auto printer = std::make_unique<vb::Printer>();
+    if (!printer->ChoosePrinter(parent))
+        return nullptr;
+    return printer;
 }
 
 // The graphs topic shows its chart instead of its picture in the sub-topics whose chart the
@@ -118,42 +117,70 @@ void printText(vb::Printer& printer, int x, int y, const QString& text) {
 
 } // namespace
 
+void ShowBusyUntilPrintDialog() {
+    if (printerSource())
+        return; // no dialog comes
+    // The first print dialog of a run loads the printing library, asks the system for its
+    // printers and lays itself out, a moment with nothing new on the screen. The pointer
+    // turns busy at once and stays so until events next run: once the dialog is up and waits
+    // for the user, or once the click's work is done where it brings no dialog.
+    auto busy = std::make_shared<vb::Hourglass>();
+    QTimer::singleShot(0, QCoreApplication::instance(), [busy]() mutable { busy.reset(); });
+}
+
 TopicPrinterSource SetTopicPrinterSource(TopicPrinterSource source) {
     TopicPrinterSource previous = std::move(printerSource());
     printerSource() = std::move(source);
     return previous;
 }
 
-void PrintWrappedLines(vb::Printer& printer, const QString& text, int width, int& y) {
-    printer.SetFontSize(NotesFontSize);
-    // A line holds fewer than `width` characters; a word that fills it is broken there.
-    width = std::max(width, 2);
+namespace {
+
+// The paragraph's lines, each shorter than `width` characters, broken at spaces (a word that
+// fills a line is broken there, between two whole characters); a line feed starts a new line.
+QStringList wrappedParagraph(const QString& text, int width) {
     const int longest = width - 1;
-    int line = y;
-    // A line feed in the notes (some join their parts with NewLines) starts a new line, so
-    // that no printed line runs over the next one.
-    // A line that would run past the foot of the page starts the next page.
-    const auto printLine = [&](const QString& shown) {
-        startNewPageUnlessItFits(printer, line, LineSpacing);
-        printText(printer, PictureLeft, line, shown);
-    };
+    QStringList lines;
     QString indented = QString(IndentSpaces, QLatin1Char(' ')) + text;
     const QStringList parts = indented.remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
-    for (qsizetype part = 0; part < parts.size(); ++part) {
-        if (part > 0)
-            line += LineSpacing;
-        QString remaining = parts[part];
+    for (const QString& part : parts) {
+        QString remaining = part;
         while (remaining.size() >= width) {
             const qsizetype space = remaining.lastIndexOf(QLatin1Char(' '), longest - 1);
-            const qsizetype taken = space >= 0 ? space + 1 : longest;
+            qsizetype taken = space + 1;
+            if (space < 0) {
+                QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, remaining);
+                characters.setPosition(longest);
+                taken = characters.isAtBoundary() ? longest : characters.toPreviousBoundary();
+                if (taken <= 0)
+                    taken = longest;
+            }
             QString shown = remaining.left(taken);
             while (shown.endsWith(QLatin1Char(' ')))
                 shown.chop(1);
-            printLine(shown);
-            line += LineSpacing;
+            lines.append(shown);
             remaining = remaining.mid(taken);
         }
-        printLine(remaining);
+        lines.append(remaining);
+    }
+    return lines;
+}
+
+} // namespace
+
+void PrintWrappedLines(vb::Printer& printer, const QString& text, int width, int& y) {
+    printer.SetFontSize(NotesFontSize);
+    // A line holds fewer than `width` characters; a word that fills it is broken there.
+    const QStringList lines = wrappedParagraph(text, std::max(width, 2));
+    int line = y;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        if (k > 0)
+            line += LineSpacing;
+        // A line that would run past the foot of the page starts the next page, and the
+        // paragraph's last line never stands there alone: the line before goes with it.
+        const bool beforeLast = k + 2 == lines.size();
+        startNewPageUnlessItFits(printer, line, beforeLast ? 2 * LineSpacing : LineSpacing);
+        printText(printer, PictureLeft, line, lines[k]);
     }
     y = line + ParagraphGap;
 }

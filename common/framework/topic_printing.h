@@ -20,8 +20,13 @@ using TopicPrinterSource = std::function<std::unique_ptr<vb::Printer>()>;
 // the default, which asks the user through the system print dialog. Tests print to a file.
 TopicPrinterSource SetTopicPrinterSource(TopicPrinterSource source);
 
+// Where the print dialog is to ask the user (no other source is set): shows the busy pointer
+// from now until the dialog is up and waiting for the user, so that a print button's click
+// shows at once that the program is at work. Nothing where no dialog comes.
+void ShowBusyUntilPrintDialog();
+
 // A printer from that source, as every printing of the program takes one: nullptr when the
-// user cancelled the print dialog.
+// user cancelled the print dialog. The busy pointer shows until the dialog is up.
 std::unique_ptr<vb::Printer> ChooseProgramPrinter();
 
 // Prints CurrentForm on the chosen printer (once for each copy asked for). A
@@ -38,7 +43,9 @@ void PrintTopicOn(vb::Printer& printer);
 // printer, a window without a picture) leave the document to the caller.
 void PrintTopicPage(vb::Printer& printer);
 
-// Prints one notes paragraph at the left margin, indented by twenty spaces, as lines shorter
+// Prints one notes paragraph at the left margin, its first line indented, as lines shorter
 // than `width` characters broken at spaces (a word too long for a line is broken at the
-// width), 200 twips apart from `y` down; then advances `y` past them and a paragraph gap.
+// width, between whole characters), 200 twips apart from `y` down; then advances `y` past
+// them and a paragraph gap. A line that would run past the foot of the page starts the next
+// one, and the paragraph's last line takes the line before it along.
 void PrintWrappedLines(vb::Printer& printer, const QString& text, int width, int& y);

@@ -205,11 +205,25 @@ void attach(QChart* chart, QAbstractSeries* series, QAbstractAxis* x, QAbstractA
     series->attachAxis(y);
 }
 
-// The runs of rows of a series that hold values, as points (row, value).
+// The rows (from 1) after which the series' line is broken.
+const std::set<int>& lineBreaksOf(const ChartModel& model, int column) {
+    static const std::set<int> none;
+    const auto found = model.lineBreaks.find(column);
+    return found == model.lineBreaks.end() ? none : found->second;
+}
+
+// The runs of rows of a series that hold values, as points (row, value): a run ends at an
+// empty cell and at a break of the line.
 QList<QList<QPointF>> pieces(const ChartModel& model, int column) {
+    const std::set<int>& breaks = lineBreaksOf(model, column);
     QList<QList<QPointF>> runs;
     QList<QPointF> run;
     for (int row = 0; row < model.rowCount; ++row) {
+        // A break after row r (from 1) stands before the row numbered r from 0.
+        if (!run.isEmpty() && breaks.contains(row)) {
+            runs.append(run);
+            run.clear();
+        }
         if (const auto value = cell(model, row, column)) {
             run.append(QPointF(row, *value));
         } else if (!run.isEmpty()) {
@@ -220,6 +234,12 @@ QList<QList<QPointF>> pieces(const ChartModel& model, int column) {
     if (!run.isEmpty())
         runs.append(run);
     return runs;
+}
+
+// A piece of one point has no line to draw: its point is drawn as a dot, so that every value
+// the series holds shows.
+void showLonePoint(QLineSeries* segment) {
+    segment->setPointsVisible(segment->count() == 1);
 }
 
 // One line per series, broken where a cell is empty. The points go in before the series
@@ -233,6 +253,7 @@ void addLines(QChart* chart, const ChartModel& model, QAbstractAxis* x, QAbstrac
             auto* segment = new QLineSeries;
             segment->setName(seriesName(model, column));
             segment->append(points);
+            showLonePoint(segment);
             attach(chart, segment, x, y);
             if (!colour)
                 colour = segment->color(); // the chart's own colour for this series
@@ -399,11 +420,12 @@ std::pair<double, double> categoryEnds(const ChartModel& model) {
 
 // The runs of rows holding values in one series (the pieces its line is drawn in).
 int runCount(const ChartModel& model, int column) {
+    const std::set<int>& breaks = lineBreaksOf(model, column);
     int runs = 0;
     bool inRun = false;
     for (int row = 0; row < model.rowCount; ++row) {
         const bool holds = cell(model, row, column).has_value();
-        if (holds && !inRun)
+        if (holds && (!inRun || breaks.contains(row)))
             ++runs;
         inRun = holds;
     }
@@ -422,6 +444,7 @@ bool sameLineChartShape(const ChartModel& shown, const ChartModel& model) {
         shape->rowCount = 0;
         shape->values.clear();
         shape->rowLabels.clear();
+        shape->lineBreaks.clear(); // they move with the values; the pieces are counted below
     }
     if (shownShape != modelShape)
         return false;
@@ -487,8 +510,10 @@ bool updateChart(QChart* chart, const ChartModel& shown, const ChartModel& model
     const auto [first, last] = categoryEnds(model);
     setCategories(x, model, first, last);
     setValueScale(y, model, false);
-    for (qsizetype piece = 0; piece < points.size(); ++piece)
+    for (qsizetype piece = 0; piece < points.size(); ++piece) {
         segments[piece]->replace(points[piece]);
+        showLonePoint(segments[piece]);
+    }
     fitCategoryLabels(chart, x, chart->plotArea());
     return true;
 }

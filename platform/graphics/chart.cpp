@@ -209,6 +209,18 @@ void Chart::SetShowLegend(bool show) {
     changed();
 }
 
+void Chart::SetLineBreaks(int series, const std::set<int>& rowsAfter) {
+    if (series < 1)
+        throw Error(ErrorNumber::SubscriptOutOfRange);
+    if (!rowsAfter.empty() && (*rowsAfter.begin() < 1 || *rowsAfter.rbegin() >= model_.rowCount))
+        refuseProperty();
+    if (rowsAfter.empty())
+        model_.lineBreaks.erase(series);
+    else
+        model_.lineBreaks[series] = rowsAfter;
+    changed();
+}
+
 int Chart::StatLineFlags(int series) const {
     if (series < 1)
         throw Error(ErrorNumber::SubscriptOutOfRange);

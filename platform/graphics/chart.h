@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QString>
 #include <optional>
+#include <set>
 
 class QChart;
 class QGraphicsView;
@@ -64,6 +65,12 @@ public:
     QColor SeriesPenColour(int series) const; // invalid while the chart chooses the colour
     void SetSeriesPenColour(int series, const QColor& colour);
     void SetSeriesPen(int series, ChartPenStyle style, double width);
+
+    // Breaks the line of `series` after each of the rows `rowsAfter` (from 1), between two
+    // cells that may both hold values; every other pair of neighbouring values is joined, as
+    // before any break was set. A series below 1 raises error 9, a row outside 1 to one
+    // before the last error 380, and the breaks are then left as they were.
+    void SetLineBreaks(int series, const std::set<int>& rowsAfter);
 
     // Category-axis spacing; a spacing below 1 raises error 380.
     bool CategoryAuto() const { return model_.categoryScale.automatic; }

@@ -137,6 +137,14 @@ void resizeChart(ChartModel& model, int rows, int columns) {
         row.resize(static_cast<std::size_t>(columns));
     model.rowLabels.resize(static_cast<std::size_t>(rows));
     model.columnLabels.resize(static_cast<std::size_t>(columns));
+    // A break stands between two rows of a series that remain.
+    for (auto series = model.lineBreaks.begin(); series != model.lineBreaks.end();) {
+        series->second.erase(series->second.lower_bound(rows), series->second.end());
+        if (series->first > columns || series->second.empty())
+            series = model.lineBreaks.erase(series);
+        else
+            ++series;
+    }
 }
 
 void fillFromTable(ChartModel& model, const ChartTable& table) {
@@ -155,6 +163,7 @@ void fillFromTable(ChartModel& model, const ChartTable& table) {
 
     model.values.clear();
     model.rowLabels.clear();
+    model.lineBreaks.clear();
     model.columnLabels.clear();
     resizeChart(model, rows, columns);
     for (int r = firstRow; r < table.size(); ++r) {

@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <map>
 #include <optional>
+#include <set>
 #include <vector>
 
 namespace vb {
@@ -86,18 +87,22 @@ struct ChartModel {
     CategoryScale categoryScale;
     bool showLegend = false;
     std::map<int, SeriesStyle> series; // by series number; kept when the column count shrinks
+    // Where a line chart's series is broken between two rows that both hold values: by series
+    // number, the rows (from 1) after which its line stops, to start again at the next row.
+    // A curve that jumps between two samples is drawn so, every sample still plotted.
+    std::map<int, std::set<int>> lineBreaks;
 
     bool operator==(const ChartModel&) const = default;
 };
 
-// Changes the number of rows and series, keeping the values and labels that remain; new cells
-// are empty.
+// Changes the number of rows and series, keeping the values, labels and line breaks that
+// remain; new cells are empty.
 void resizeChart(ChartModel& model, int rows, int columns);
 
 // Takes a whole table. Empty columns are left out; the first column holding texts and no
 // numbers gives the row labels; every column holding a number is a series, in order. A first
 // row with texts over the series and no numbers gives the column labels. The row and column
-// counts become those of the table, so every row of it shows.
+// counts become those of the table, so every row of it shows, its lines unbroken.
 void fillFromTable(ChartModel& model, const ChartTable& table);
 
 // The rows between two labels on the category axis, as shown: the chosen spacing, or with

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void positionsOutsideTheTreeHaveNoNode();
     void rangesAgreeWithTheTree();
     void formNumbersAreUnique();
+    void captionsShareOneStyle();
 };
 
 void TestContentsTree::nodeCountsAndPositions() {
@@ -82,13 +83,13 @@ void TestContentsTree::captionsAtPositions_data() {
     QTest::newRow("42 Ohm's law") << 42 << ""
                                   << "Ohm's Law: Formula Transformation";
     QTest::newRow("129 e acute") << 129 << ""
-                                 << "Th\u00e9venin's Theorem 1.";
+                                 << "Th\u00e9venin's Theorem 1";
     QTest::newRow("130 e acute") << 130 << ""
-                                 << "Th\u00e9venin's Theorem 2.";
+                                 << "Th\u00e9venin's Theorem 2";
     QTest::newRow("186 misspelt key") << 186 << "ElectricalMachnines"
                                       << "Electric Machines";
-    QTest::newRow("275 dots and brackets") << 275 << ""
-                                           << "Measuring Voltage. (Voltmeter)";
+    QTest::newRow("275 brackets") << 275 << ""
+                                  << "Measuring Voltage (Voltmeter)";
     QTest::newRow("290 last Electrical") << 290 << ""
                                          << "Logic Probe";
     QTest::newRow("291 first Mechanics") << 291 << "AreaOccupied"
@@ -98,7 +99,7 @@ void TestContentsTree::captionsAtPositions_data() {
     QTest::newRow("327 degree signs") << 327 << ""
                                       << "Draw Fixed Angles of 90\u00b0 and 45\u00b0";
     QTest::newRow("368 last Mechanics") << 368 << ""
-                                        << "Lenses and Focal Length.";
+                                        << "Lenses and Focal Length";
     QTest::newRow("369 first Mathematics") << 369 << "NumberSystems"
                                            << "Number Systems";
     QTest::newRow("435 key differs") << 435 << "Ratio"
@@ -122,7 +123,7 @@ void TestContentsTree::captionsAtPositions_data() {
     QTest::newRow("578 Data Files") << 578 << "DataFiles"
                                     << "Data Files";
     QTest::newRow("587 Algebra 0") << 587 << "Algebra0"
-                                   << "Algebra 0.";
+                                   << "Algebra 0";
     QTest::newRow("595 last node") << 595 << ""
                                    << "Solving more Complex Equations";
 }
@@ -267,6 +268,16 @@ void TestContentsTree::formNumbersAreUnique() {
     }
     QCOMPARE(topicRangeOfWindow(u"OhmsLaw")->formNumber, 8);
     QCOMPARE(topicRangeOfWindow(u"CompoundMeasures")->formNumber, 127);
+}
+
+// Every branch writes its captions alike: a name with no stop after it or inside it
+// ("Machines: The Inclined Plane", not "The Inclined Plane.").
+void TestContentsTree::captionsShareOneStyle() {
+    for (const ContentsNode& node : contentsNodes()) {
+        const QString caption = node.caption.toString();
+        QVERIFY2(!caption.endsWith(QLatin1Char('.')) && !caption.contains(QLatin1String(". ")),
+                 qPrintable(QStringLiteral("%1: %2").arg(node.position).arg(caption)));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestContentsTree)

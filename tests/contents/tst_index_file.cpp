@@ -126,11 +126,11 @@ void TestIndexFile::generatedTexts_data() {
     QTest::newRow("5 topic: sub-topic") << 5 << "DC Current Flow: Conductor";
     QTest::newRow("9 topic node") << 9 << "Basic Electronics";
     QTest::newRow("39 caption already names the topic") << 39 << "Ohm's Law: Current";
-    QTest::newRow("129 e acute") << 129 << "Circuit Theorems: Th\u00e9venin's Theorem 1.";
+    QTest::newRow("129 e acute") << 129 << "Circuit Theorems: Th\u00e9venin's Theorem 1";
     QTest::newRow("516 squared sign") << 516 << "Graphing: Quadratic Graph: y = ax\u00b2";
     QTest::newRow("556 last of the first positions") << 556 << "Data Analysis: Seasonality";
     QTest::newRow("557 a later topic node") << 557 << "Oscillators";
-    QTest::newRow("595 last node") << 595 << "Algebra 0.: Solving more Complex Equations";
+    QTest::newRow("595 last node") << 595 << "Algebra 0: Solving more Complex Equations";
     QTest::newRow("596 end marker") << 596 << "";
 }
 

@@ -20,12 +20,14 @@
 #include "tests/support/test_output.h"
 
 #include <QFile>
+#include <QHelpEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 #include <QWindow>
@@ -118,6 +120,7 @@ private Q_SLOTS:
     void searchIgnoresCaseAndSorts();
     void emptySearchListsNothing();
     void searchFindsEveryWordInAnyOrder();
+    void cutEntriesShowWholeInATip();
     void missingIndexFileListsNothingAndSaysWhy();
     void shortIndexFileLimitsTheSearch();
     void indexIsReadOncePerRun();
@@ -147,7 +150,7 @@ void TestKorvaneTreeIndex::loadBuildsTheTreeAndTheControls() {
     const vb::TreeView& tree = window.TreeView1();
     QCOMPARE(tree.NodeCount(), 595);
     QCOMPARE(tree.Node(4).Text(), QStringLiteral("DC Current Flow"));
-    QCOMPARE(tree.Node(129).Text(), QStringLiteral("Thévenin's Theorem 1."));
+    QCOMPARE(tree.Node(129).Text(), QStringLiteral("Thévenin's Theorem 1"));
     QCOMPARE(tree.Node(556).Text(), QStringLiteral("Seasonality"));
     QCOMPARE(tree.Node(595).Text(), QStringLiteral("Solving more Complex Equations"));
     QCOMPARE(tree.Node(4).Key(), QStringLiteral("Conductor"));
@@ -473,6 +476,33 @@ void TestKorvaneTreeIndex::showValZeroChangesNothing() {
     QCOMPARE(positionOf(*CurrentForm), QPoint(1500, 900));
     QCOMPARE(fixture.loadedTopicWindows(), QStringList{QStringLiteral("OhmsLaw")});
     QCOMPARE(fixture.log.take(), QString());
+}
+
+// Resting the pointer on a search result too long for the list shows the whole of it in a tool
+// tip; a result that shows whole gets none.
+void TestKorvaneTreeIndex::cutEntriesShowWholeInATip() {
+    ContentsFixture fixture(ShippedIndex);
+    KorvaneTreeIndex& window = fixture.showContents();
+    typeSearch(window, QStringLiteral("energy"));
+    vb::test::runPendingEvents();
+    auto* list = window.List1().findChild<QListWidget*>();
+    QVERIFY(list != nullptr);
+    const QString longEntry =
+        QStringLiteral("Energy Transfer and Cost: Electrical Energy for Heating Water");
+    const QString shortEntry = QStringLiteral("Energy Transfer and Cost");
+    const auto tipOver = [&](const QString& entry) {
+        const QList<QListWidgetItem*> items = list->findItems(entry, Qt::MatchExactly);
+        if (items.size() != 1)
+            return QStringLiteral("no entry \"%1\"").arg(entry);
+        const QPoint at = list->visualItemRect(items.first()).center();
+        QHelpEvent help(QEvent::ToolTip, at, list->viewport()->mapToGlobal(at));
+        QCoreApplication::sendEvent(list->viewport(), &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    QVERIFY(QFontMetrics(list->font()).horizontalAdvance(longEntry) > list->viewport()->width());
+    // The entry that shows whole first: a tip, once shown, fades out on a timer.
+    QCOMPARE(tipOver(shortEntry), QString());
+    QCOMPARE(tipOver(longEntry), longEntry);
 }
 
 void TestKorvaneTreeIndex::searchIgnoresCaseAndSorts() {

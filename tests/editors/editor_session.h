@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/forms/form_registry.h"
+#include "platform/forms/label.h"
 #include "platform/script/script_engine.h"
 #include "shell/mdi_form1.h"
 #include "shell/menu_array.h"
@@ -11,12 +12,49 @@
 
 #include <QAction>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QLineEdit>
 #include <QStringList>
 #include <QTest>
 #include <cmath>
 
 namespace editor_test {
+
+// Where the label's text is not in the middle of its box, as it shows on screen: the margins
+// of its ink left and right, and above and below, differ by more than four pixels (a leading
+// blank, as in " =  2560", moves the ink a little right), or it shows no text; empty when it
+// is centred.
+inline QString offCentre(vb::Label& label) {
+    const QImage image = label.grab().toImage();
+    const QRgb background = image.pixel(image.width() / 2, 1);
+    int left = image.width(), right = -1, top = image.height(), bottom = -1;
+    // The border's pixel at each edge is left out.
+    for (int y = 2; y < image.height() - 2; ++y) {
+        for (int x = 2; x < image.width() - 2; ++x) {
+            if (image.pixel(x, y) == background)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return QStringLiteral("\"%1\" shows no text").arg(label.Caption());
+    const int leftMargin = left;
+    const int rightMargin = image.width() - 1 - right;
+    const int topMargin = top;
+    const int bottomMargin = image.height() - 1 - bottom;
+    if (std::abs(leftMargin - rightMargin) <= 4 && std::abs(topMargin - bottomMargin) <= 4)
+        return {};
+    return QStringLiteral("\"%1\" stands %2 px from the left, %3 from the right, %4 from the "
+                          "top and %5 from the bottom")
+        .arg(label.Caption())
+        .arg(leftMargin)
+        .arg(rightMargin)
+        .arg(topMargin)
+        .arg(bottomMargin);
+}
 
 // The boxes shown since the last call, as "title: prompt".
 inline QStringList shownBoxes(probe::WindowSession& session) {

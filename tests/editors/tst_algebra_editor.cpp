@@ -99,6 +99,11 @@ void TestAlgebraEditor::opensEmptyWithEveryResultZero() {
     QCOMPARE(results(*editor), QStringList(AlgebraEditor::LineCount, QStringLiteral("0")));
     for (int i = 0; i < AlgebraEditor::ValueCount; ++i)
         QCOMPARE(editor->InputLabel[i].Caption(), QStringLiteral("0"));
+    // Values (a to x, y to t) and results (R1 to R8) stand in the middle of their boxes.
+    for (int i = 0; i < AlgebraEditor::ValueCount; ++i)
+        QCOMPARE(editor_test::offCentre(editor->InputLabel[i]), QString());
+    for (int n = 0; n < AlgebraEditor::LineCount; ++n)
+        QCOMPARE(editor_test::offCentre(editor->Label4[n]), QString());
     for (int n = 0; n < AlgebraEditor::LineCount; ++n)
         QCOMPARE(editor->ExpressionTextBox[n].Text(), QString());
     QCOMPARE(editor->Clear[0].Caption(), QStringLiteral("Sample Expressions"));

@@ -355,6 +355,9 @@ void TestEquationEditor::enteredValueReachesTheEngine() {
     QCOMPARE(editor->InputLabel[0].Caption(), QStringLiteral("(-2.5)"));
     // The value evaluates the expression at once, without "Enter".
     QCOMPARE(editor->Label4->Caption(), QStringLiteral("-5"));
+    // Both stand in the middle of their boxes.
+    QCOMPARE(editor_test::offCentre(editor->InputLabel[0]), QString());
+    QCOMPARE(editor_test::offCentre(*editor->Label4), QString());
     QVERIFY2(session.enterValue(*editor, 4, QStringLiteral("4"), {}, error), qPrintable(error));
     evaluate(*editor, QStringLiteral("x / a"));
     QCOMPARE(editor->Label4->Caption(), QStringLiteral("-1.6"));
@@ -411,6 +414,13 @@ void TestEquationEditor::keysActOnWhatTheBoxShows() {
     pressKeys(*editor, {QStringLiteral("Clear")});
     QCOMPARE(editor->EquationTextBox->Text(), QString());
     QCOMPARE(editor->Label4->Caption(), QString());
+    // "<Delete" takes a typed emoji whole, not half of it.
+    typeInto(*editor->EquationTextBox, QStringLiteral("1 + "));
+    QTest::sendKeyEvent(QTest::Click, editor->EquationTextBox->findChild<QLineEdit*>(),
+                        Qt::Key_unknown, QStringLiteral("\U0001F600"), Qt::NoModifier);
+    QCOMPARE(editor->EquationTextBox->Text(), QStringLiteral("1 + \U0001F600"));
+    pressKeys(*editor, {QStringLiteral("<Delete")});
+    QCOMPARE(editor->EquationTextBox->Text(), QStringLiteral("1 + "));
 }
 
 void TestEquationEditor::rounding_data() {

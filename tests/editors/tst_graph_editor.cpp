@@ -76,7 +76,8 @@ class TestGraphEditor : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void opensWithTheDefaultsPlotted();
-    void aCurveIsBrokenAtItsPole();
+    void aCurveIsBrokenWhereItJumps_data();
+    void aCurveIsBrokenWhereItJumps();
     void sumsReachTheEngine();
     void rangeAndFormatChecks();
     void enteredValuesReachTheEngine();
@@ -194,6 +195,11 @@ void TestGraphEditor::opensWithTheDefaultsPlotted() {
                           QStringLiteral(" =  456")}));
     QCOMPARE(editor->InputLabel[7].Caption(), QStringLiteral("(-100)"));
     QCOMPARE(editor->InputLabel[8].Caption(), QStringLiteral("100"));
+    // Results and values stand in the middle of their boxes.
+    for (int n = 0; n < GraphEditor::ExpressionCount; ++n)
+        QCOMPARE(editor_test::offCentre(editor->Label4[n]), QString());
+    QCOMPARE(editor_test::offCentre(editor->InputLabel[0]), QString());
+    QCOMPARE(editor_test::offCentre(editor->InputLabel[9]), QString());
     QCOMPARE(editor->SelectButton[15].Caption(), QStringLiteral("k(6)"));
     // 200 rows from x = -100 to 99, a label every 20 rows.
     QCOMPARE(editor->MSChart1->RowCount(), 200);
@@ -469,25 +475,48 @@ void TestGraphEditor::samplesSetExpressionsAndRange() {
     QCOMPARE(shownBoxes(session), QStringList());
 }
 
-// 1 / (x - 0.5) over the default range: the line is broken between x = 0 and x = 1, where
-// the curve runs off to minus and plus infinity, and not joined from -2 to 2; every other
-// x keeps its value.
-void TestGraphEditor::aCurveIsBrokenAtItsPole() {
+// The line of a series is broken where the curve jumps, between two rows that both keep their
+// values: every x plotted, no wall drawn across the jump, alike above and below zero.
+void TestGraphEditor::aCurveIsBrokenWhereItJumps_data() {
+    QTest::addColumn<QString>("expression");
+    QTest::addColumn<QList<int>>("brokenAfterX");
+    QTest::newRow("1 / (x - 0.5): between 0 and 1, where it runs off to infinity")
+        << "1 / (x - 0.5)" << QList<int>{0};
+    QTest::newRow("x Mod 20 - 10: at every drop of the sawtooth, on both sides of zero")
+        << "x Mod 20 - 10" << QList<int>{-100, -80, -60, -40, -20, 19, 39, 59, 79};
+}
+
+void TestGraphEditor::aCurveIsBrokenWhereItJumps() {
+    QFETCH(QString, expression);
+    QFETCH(QList<int>, brokenAfterX);
     probe::WindowSession session;
     session_ = &session;
     GraphEditor* editor = open();
     QVERIFY(editor != nullptr);
-    editor->EquationTextBox[0].SetText(QStringLiteral("1 / (x - 0.5)"));
+    editor->EquationTextBox[0].SetText(expression);
     shownBoxes(session);
     editor->ReFreshButton->Click();
+    // The default range: row 1 is x = -100, row 200 is x = 99.
+    QCOMPARE(editor->MSChart1->RowCount(), 200);
     QCOMPARE(rowLabel(*editor, 101), QStringLiteral(" 0"));
-    QVERIFY(!cell(*editor, 101, 1));                             // x = 0, beside the pole: left out
-    QCOMPARE(cell(*editor, 102, 1), std::optional(2.0));         // x = 1
-    QVERIFY(std::abs(*cell(*editor, 100, 1) + 1 / 1.5) < 1e-12); // x = -1
-    int empty = 0;
-    for (int row = 1; row <= editor->MSChart1->RowCount(); ++row)
-        empty += cell(*editor, row, 1) ? 0 : 1;
-    QCOMPARE(empty, 1);
+    vb::ScriptEngine engine;
+    for (int row = 1; row <= 200; ++row) {
+        const int x = row - 101;
+        const QString atX =
+            QString(expression).replace(QLatin1Char('x'), QStringLiteral("(%1)").arg(x));
+        const double expected = engine.Eval(atX).toDouble();
+        const std::optional<double> plotted = cell(*editor, row, 1);
+        QVERIFY2(plotted, qPrintable(QStringLiteral("x = %1 is not plotted").arg(x)));
+        QVERIFY2(std::abs(*plotted - expected) <= 1e-12 * std::abs(expected),
+                 qPrintable(QStringLiteral("x = %1 plots %2").arg(x).arg(*plotted)));
+    }
+    QList<int> brokenAfter;
+    const auto found = chart(*editor).lineBreaks.find(1);
+    if (found != chart(*editor).lineBreaks.end()) {
+        for (const int row : found->second)
+            brokenAfter.append(row - 101);
+    }
+    QCOMPARE(brokenAfter, brokenAfterX);
 }
 
 void TestGraphEditor::statisticLinesPerSeries() {

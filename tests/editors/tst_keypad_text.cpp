@@ -10,6 +10,8 @@ private Q_SLOTS:
     void keysInOrder();
     void leadingBlanks_data();
     void leadingBlanks();
+    void deleteTakesWholeCharacters_data();
+    void deleteTakesWholeCharacters();
 };
 
 namespace {
@@ -80,6 +82,40 @@ void TestKeypadText::leadingBlanks() {
     QFETCH(QString, text);
     QFETCH(QString, shown);
     QCOMPARE(withoutLeadingBlanks(text), shown);
+}
+
+// "<Delete" removes what a user sees as one character, never half of a UTF-16 pair or a letter's
+// accent alone, however the character was typed or pasted.
+void TestKeypadText::deleteTakesWholeCharacters_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("deletes");
+    QTest::addColumn<QString>("left");
+    const QString mixed = QStringLiteral("a\u4e2db\u20acc\U0001F600\u00e9");
+    QTest::newRow("two deletes after an accent and an emoji")
+        << mixed << 2 << QStringLiteral("a\u4e2db\u20acc");
+    QTest::newRow("all six characters, then nothing more") << mixed << 7 << QString();
+    QTest::newRow("an emoji after a sign's space")
+        << QStringLiteral("1 + \U0001F600") << 1 << QStringLiteral("1 + ");
+    QTest::newRow("a letter and a combining accent")
+        << QStringLiteral("xe\u0301") << 1 << QStringLiteral("x");
+    QTest::newRow("a flag of two regional letters")
+        << QStringLiteral("=\U0001F1EC\U0001F1E7") << 1 << QStringLiteral("=");
+    QTest::newRow("a thumb with a skin tone")
+        << QStringLiteral("(\U0001F44D\U0001F3FD") << 1 << QStringLiteral("(");
+    QTest::newRow("a family joined by zero-width joiners")
+        << QStringLiteral("y\U0001F468\u200d\U0001F469\u200d\U0001F467") << 1
+        << QStringLiteral("y");
+    QTest::newRow("CR LF is one character") << QStringLiteral("a\r\n") << 1 << QStringLiteral("a");
+    QTest::newRow("a lone half of a pair goes alone")
+        << QStringLiteral("b") + QChar(0xd83d) << 1 << QStringLiteral("b");
+}
+
+void TestKeypadText::deleteTakesWholeCharacters() {
+    QFETCH(QString, text);
+    QFETCH(int, deletes);
+    QFETCH(QString, left);
+    const KeypadText keypad = press(QStringList(deletes, QStringLiteral("<")), text);
+    QCOMPARE(keypad.EditText, left);
 }
 
 QTEST_GUILESS_MAIN(TestKeypadText)

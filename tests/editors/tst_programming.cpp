@@ -9,6 +9,7 @@
 #include "editors/Programming.h"
 #include "editors/program_file.h"
 #include "editors/program_pane.h"
+#include "editors/sample_programs.h"
 #include "platform/forms/file_dialog.h"
 #include "platform/graphics/printer.h"
 #include "tests/editors/editor_session.h"
@@ -61,6 +62,36 @@ QByteArray fileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// Prints every document to a PDF file of its own, numbered from 1, in a temporary folder, for
+// as long as it lives.
+class PrintToPdfFiles {
+public:
+    PrintToPdfFiles() {
+        previous_ = SetTopicPrinterSource([this] {
+            auto printer = std::make_unique<vb::Printer>();
+            printer->SetOutputFileName(file(++printed_));
+            return printer;
+        });
+    }
+    ~PrintToPdfFiles() { SetTopicPrinterSource(std::move(previous_)); }
+    PrintToPdfFiles(const PrintToPdfFiles&) = delete;
+    PrintToPdfFiles& operator=(const PrintToPdfFiles&) = delete;
+
+    int printed() const { return printed_; }
+    // The document printed `number`th, read back.
+    PdfContents document(int number) const { return readPdf(file(number)); }
+    PdfContents last() const { return document(printed_); }
+
+private:
+    QString file(int number) const {
+        return folder_.filePath(QStringLiteral("%1.pdf").arg(number));
+    }
+
+    QTemporaryDir folder_;
+    int printed_ = 0;
+    TopicPrinterSource previous_;
+};
+
 void pickSample(Programming& workbench, int index) {
     workbench.Combo1->SetListIndex(index);
 }
@@ -103,6 +134,7 @@ private Q_SLOTS:
     void everyChangeIsMeasuredAgainstTheTextOpenedOrSaved_data();
     void everyChangeIsMeasuredAgainstTheTextOpenedOrSaved();
     void titleNamesTheFileSavedOrOpened();
+    void printedListingNamesOnlyTheFilesOwnText();
     void lineEntryKeepsEveryCharacterTyped();
     void rowNumbersFollowTheText_data();
     void rowNumbersFollowTheText();
@@ -604,6 +636,11 @@ void TestProgramming::lineEntryDialog() {
     dialog->Digits[46].Click(); // &
     dialog->Digits[18].Click(); // Delete
     QCOMPARE(dialog->InputValue->Text(), QStringLiteral("INPUT Ka,  =  &"));
+    // Delete takes whole characters: an accented letter, then an emoji, never half of one.
+    dialog->InputValue->SetText(QStringLiteral("a\u4e2db\u20acc\U0001F600\u00e9"));
+    dialog->Digits[18].Click();
+    dialog->Digits[18].Click();
+    QCOMPARE(dialog->InputValue->Text(), QStringLiteral("a\u4e2db\u20acc"));
     dialog->InputValue->SetText(QStringLiteral("INPUT Age, A"));
     dialog->OK->Click();
     vb::test::runPendingEvents();
@@ -704,13 +741,7 @@ void TestProgramming::printedListing() {
     session_ = &session;
     Programming* workbench = open();
     QVERIFY(workbench != nullptr);
-    QTemporaryDir folder;
-    int printed = 0;
-    const TopicPrinterSource previous = SetTopicPrinterSource([&] {
-        auto printer = std::make_unique<vb::Printer>();
-        printer->SetOutputFileName(folder.filePath(QStringLiteral("%1.pdf").arg(++printed)));
-        return printer;
-    });
+    const PrintToPdfFiles printer;
     const QString comment =
         QStringLiteral("REM ") + QStringLiteral("word ").repeated(29) + QStringLiteral("end");
     QStringList lines = {QStringLiteral("START"), comment};
@@ -718,7 +749,7 @@ void TestProgramming::printedListing() {
         lines.append(QStringLiteral("PRINT %1").arg(i));
     workbench->Program->SetText(lines.join(QStringLiteral("\r\n")));
     workbench->Toolbar1_ButtonClick(3);
-    PdfContents pdf = readPdf(folder.filePath(QStringLiteral("1.pdf")));
+    PdfContents pdf = printer.document(1);
     QCOMPARE(pdf.pageCount, 2);
     QVERIFY(pdf.containsText(QStringLiteral("BASIC Programming")));
     QVERIFY(pdf.containsText(
@@ -728,9 +759,8 @@ void TestProgramming::printedListing() {
     // The run pane prints on one page.
     workbench->RunProg->SetText(QStringLiteral("\r\n1\r\n2"));
     workbench->Toolbar1_ButtonClick(4);
-    pdf = readPdf(folder.filePath(QStringLiteral("2.pdf")));
+    pdf = printer.document(2);
     QCOMPARE(pdf.pageCount, 1);
-    SetTopicPrinterSource(previous);
 }
 
 void TestProgramming::closingAsksAboutUnsavedWork() {
@@ -816,7 +846,7 @@ void TestProgramming::everyChangeIsMeasuredAgainstTheTextOpenedOrSaved() {
 }
 
 // The title names the file the pane holds: none at first, then the one saved, then the one
-// opened.
+// opened; an edit marks it "*", and a sample that replaces the text leaves no file named.
 void TestProgramming::titleNamesTheFileSavedOrOpened() {
     probe::WindowSession session;
     session_ = &session;
@@ -835,6 +865,44 @@ void TestProgramming::titleNamesTheFileSavedOrOpened() {
     files.paths = {other};
     workbench->Toolbar1_ButtonClick(1); // Open
     QCOMPARE(workbench->Caption(), QStringLiteral("other.QBK - BASIC Programming"));
+    typeIntoPane(*workbench, QStringLiteral("X"));
+    QCOMPARE(workbench->Caption(), QStringLiteral("*other.QBK - BASIC Programming"));
+    QTest::keyClick(workbench->Program->findChild<QPlainTextEdit*>(), Qt::Key_Backspace);
+    QCOMPARE(workbench->Caption(), QStringLiteral("other.QBK - BASIC Programming"));
+    typeIntoPane(*workbench, QStringLiteral("X"));
+    vb::test::MessageBoxResponder boxes;
+    boxes.expectMessage(SaveQuestion, vb::vbNo);
+    pickSample(*workbench, 1);
+    QVERIFY(boxes.allAnswered());
+    QCOMPARE(workbench->Program->Text(), SampleProgram(1));
+    QCOMPARE(workbench->Caption(), QStringLiteral("BASIC Programming"));
+}
+
+// A printed listing is headed by the file's name only when it prints the file's text as saved
+// or opened: an edited program, or the run pane, is headed by the workbench's name alone.
+void TestProgramming::printedListingNamesOnlyTheFilesOwnText() {
+    probe::WindowSession session;
+    session_ = &session;
+    Programming* workbench = open();
+    QVERIFY(workbench != nullptr);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mine.QBK"));
+    QVERIFY(!WriteProgramFile(path, QStringLiteral("START\r\nPRINT 1\r\nFINISH")).has_value());
+    FileDialogAnswers files;
+    files.paths = {path};
+    workbench->Toolbar1_ButtonClick(1); // Open
+    const PrintToPdfFiles printer;
+    const QString fileHeading = QStringLiteral("mine.QBK - BASIC Programming");
+    workbench->Toolbar1_ButtonClick(3); // Print Program
+    QVERIFY(printer.last().containsText(fileHeading));
+    workbench->Toolbar1_ButtonClick(4); // Print Run
+    QVERIFY(!printer.last().containsText(fileHeading));
+    typeIntoPane(*workbench, QStringLiteral("X"));
+    workbench->Toolbar1_ButtonClick(3);
+    const PdfContents edited = printer.last();
+    QVERIFY(!edited.containsText(QStringLiteral("mine.QBK")));
+    QVERIFY(edited.containsText(QStringLiteral("BASIC Programming")));
+    QCOMPARE(printer.printed(), 3);
 }
 
 void TestProgramming::rowNumbersFollowTheText_data() {

@@ -257,6 +257,8 @@ private Q_SLOTS:
     void valueLabelsKeepToTheirColumn_data();
     void valueLabelsKeepToTheirColumn();
     void ogiveStaysBelowTheBoxPlot();
+    void boxPlotLabelsStayApart_data();
+    void boxPlotLabelsStayApart();
 
 private:
     probe::WindowSession* session_ = nullptr;
@@ -1157,6 +1159,72 @@ void TestStatsEditor::ogiveStaysBelowTheBoxPlot() {
              qPrintable(QStringLiteral("the polygon reaches y %1, the box plot y %2")
                             .arg(ogiveTop)
                             .arg(boxPlotBottom)));
+}
+
+// The box plot's five labels, whatever their statistics, neither touch one another nor run
+// across the plot's end lines or median line; a label that would moves to a row of its own,
+// and the polygon still starts below the lowest of them.
+void TestStatsEditor::boxPlotLabelsStayApart_data() {
+    QTest::addColumn<QStringList>("entries"); // "row=frequency", typed into Freq(row)
+    QTest::newRow("the defaults") << QStringList{};
+    QTest::newRow("quartiles and median by the lowest value")
+        << QStringList{"0=100", "7=0", "1=99999999999"};
+    QStringList firstOnly{"0=50"};
+    for (int row = 1; row <= 12; ++row)
+        firstOnly.append(QStringLiteral("%1=0").arg(row));
+    QTest::newRow("everything in the first class") << firstOnly;
+    QTest::newRow("quartiles and median by the highest value") << QStringList{"12=99999999999"};
+    QTest::newRow("the median by the upper quartile") << QStringList{"9=900", "12=100"};
+}
+
+void TestStatsEditor::boxPlotLabelsStayApart() {
+    QFETCH(QStringList, entries);
+    probe::WindowSession session;
+    session_ = &session;
+    StatsEditor* editor = open();
+    QVERIFY(editor != nullptr);
+    chooseChart(*editor, StatsEditor::CumulativeFrequency);
+    for (const QString& entry : entries) {
+        QVERIFY(enter(*editor, QStringLiteral("Freq"),
+                      entry.section(QLatin1Char('='), 0, 0).toInt(),
+                      entry.section(QLatin1Char('='), 1)));
+    }
+    shownBoxes(session);
+    const vb::ColourValue grey = vb::standardColour(8);
+    std::vector<vb::TextShape> labels;
+    for (const vb::TextShape& text : drawn(*editor).texts()) {
+        if (text.colour == grey)
+            labels.push_back(text);
+    }
+    QCOMPARE(labels.size(), std::size_t(5));
+    QCOMPARE(touchingTexts(labels), QString());
+    // Nor do they touch the polygon's value labels or any other text.
+    for (const vb::TextShape& label : labels) {
+        for (const vb::TextShape& text : drawn(*editor).texts()) {
+            if (text.colour != grey)
+                QCOMPARE(touchingTexts({label, text}), QString());
+        }
+    }
+    // The grey lines are the end lines at the lowest and highest values and the median line.
+    for (const vb::LineShape& line : drawn(*editor).lines()) {
+        if (line.colour != grey)
+            continue;
+        for (const vb::TextShape& label : labels) {
+            QVERIFY2(!runsInside(line.from, line.to, areaOf(label).adjusted(1, 1, -1, -1)),
+                     qPrintable(QStringLiteral("the line at x %1 from y %2 to %3 crosses \"%4\"")
+                                    .arg(line.from.x())
+                                    .arg(line.from.y())
+                                    .arg(line.to.y())
+                                    .arg(label.text)));
+        }
+    }
+    double ogiveTop = 1000;
+    for (const vb::LineShape& line : drawn(*editor).lines()) {
+        if (line.colour == LightRedValue)
+            ogiveTop = std::min({ogiveTop, line.from.y(), line.to.y()});
+    }
+    for (const vb::TextShape& label : labels)
+        QVERIFY2(label.topLeft.y() + label.height < ogiveTop, qPrintable(label.text));
 }
 
 KORVANE_TEST_MAIN(TestStatsEditor)

@@ -436,6 +436,12 @@ void TestWorkbenchTexts::commentLineBreaks_data() {
     QTest::newRow("short") << "REM short " << QStringList{"REM short"};
     const QString rule = QStringLiteral("REM") + QString(120, QLatin1Char('-'));
     QTest::newRow("a rule without spaces") << rule << QStringList{rule.left(99), rule.mid(99)};
+    // 99 UTF-16 units would end inside an emoji: the piece stops before it instead.
+    const QString emoji = QStringLiteral("\U0001F600");
+    QTest::newRow("a run of emoji broken between two of them")
+        << QStringLiteral("REM:") + emoji.repeated(100)
+        << QStringList{QStringLiteral("REM:") + emoji.repeated(47), emoji.repeated(49),
+                       emoji.repeated(4)};
 }
 
 void TestWorkbenchTexts::commentLineBreaks() {

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <cstdio>
 #include <optional>
 
@@ -67,6 +68,8 @@ const char* const Usage =
     "--click NAME[(I)] clicks the named control (a label, a picture, a button)\n"
     "--type NAME=TEXT  types TEXT into text box NAME with key events\n"
     "--select NAME=K   chooses item K (from 0) of combo box or list box NAME\n"
+    "A step that closes the window (OK on a dialog) ends the steps: the probe then prints\n"
+    "\"closed\": true and the step that closed it, and refuses any step after it.\n"
     "\n"
     "Exit codes: 1 a command line that does not parse, 2 a step the window cannot take,\n"
     "3 a file that cannot be read or is too large, 4 a script that failed.\n";
@@ -78,6 +81,7 @@ struct Action {
     QString text;  // the text to enter or type
     QString unit;  // --set's unit button
     probe::ControlName control;
+    QString written; // the step as given on the command line ("--click OK")
 };
 
 struct Options {
@@ -113,7 +117,7 @@ std::optional<Action> parseSet(const QString& argument) {
     const std::optional<int> index = wholeNumber(argument.left(equals));
     if (!index)
         return std::nullopt;
-    Action action{Action::Kind::Set, *index, argument.mid(equals + 1), {}, {}};
+    Action action{Action::Kind::Set, *index, argument.mid(equals + 1), {}, {}, {}};
     const qsizetype at = action.text.lastIndexOf(QLatin1Char('@'));
     if (at >= 0) {
         action.unit = action.text.mid(at + 1);
@@ -159,19 +163,19 @@ std::optional<Action> parseStep(const QString& option, const QString& value, QSt
         const Action::Kind kind = option == QLatin1String("--trigger")  ? Action::Kind::Trigger
                                   : option == QLatin1String("--option") ? Action::Kind::Option
                                                                         : Action::Kind::Toolbar;
-        return Action{kind, *index, {}, {}, {}};
+        return Action{kind, *index, {}, {}, {}, {}};
     }
     if (option == QLatin1String("--click")) {
         const std::optional<probe::ControlName> control = probe::parseControlName(value);
         if (!control)
             return wrong("NAME or NAME(INDEX)");
-        return Action{Action::Kind::Click, 0, {}, {}, *control};
+        return Action{Action::Kind::Click, 0, {}, {}, *control, {}};
     }
     const auto named = parseNamedValue(value);
     if (option == QLatin1String("--type")) {
         if (!named)
             return wrong("NAME=TEXT");
-        return Action{Action::Kind::Type, 0, named->second, {}, named->first};
+        return Action{Action::Kind::Type, 0, named->second, {}, named->first, {}};
     }
     // --slider and --select take a whole number after the name.
     const std::optional<int> number = named ? wholeNumber(named->second) : std::nullopt;
@@ -179,7 +183,7 @@ std::optional<Action> parseStep(const QString& option, const QString& value, QSt
         return wrong(option == QLatin1String("--slider") ? "NAME=VALUE" : "NAME=ITEM");
     const Action::Kind kind =
         option == QLatin1String("--slider") ? Action::Kind::Slider : Action::Kind::Select;
-    return Action{kind, *number, {}, {}, named->first};
+    return Action{kind, *number, {}, {}, named->first, {}};
 }
 
 // Reads the options in order, because the steps act in the order given.
@@ -212,9 +216,10 @@ std::optional<Options> parseOptions(const QStringList& arguments, QString& error
             }
         }
         if (steps.contains(argument)) {
-            const std::optional<Action> action = parseStep(argument, *given, error);
+            std::optional<Action> action = parseStep(argument, *given, error);
             if (!action)
                 return std::nullopt;
+            action->written = argument + QLatin1Char(' ') + *given;
             options.actions.append(*action);
         } else if (argument == QLatin1String("--window")) {
             if (!options.window.isEmpty()) {
@@ -356,30 +361,78 @@ bool takeStep(probe::WindowSession& session, vb::Form& window, const Action& act
     return false;
 }
 
+// The window the steps act on, followed through its life: a step may close it (OK or Cancel
+// on a dialog, Enter in its box), and a closed window is destroyed once events run, so nothing
+// may touch it after that step.
+class FollowedWindow {
+public:
+    explicit FollowedWindow(vb::Form& window)
+        : form_(&window)
+        , name_(window.Name()) {}
+
+    bool isOpen() const { return !form_.isNull() && form_->isLoaded(); }
+    vb::Form& form() const { return *form_; }
+    const QString& name() const { return name_; }
+
+private:
+    QPointer<vb::Form> form_;
+    QString name_;
+};
+
+// What is printed about a window that a step closed: its name, that it closed and at which
+// step, in place of what an open window shows.
+QJsonObject closedWindowJson(const FollowedWindow& window, int closingStep,
+                             const QString& closingStepText) {
+    return QJsonObject{{QStringLiteral("window"), window.name()},
+                       {QStringLiteral("closed"), true},
+                       {QStringLiteral("closedAtStep"), closingStep},
+                       {QStringLiteral("closingStep"), closingStepText}};
+}
+
 int probeWindow(const Options& options) {
     probe::WindowSession session;
     QList<probe::ShownBox> boxes = session.takeShownBoxes(); // start-up's, kept apart
     const QJsonArray startUpBoxes = boxesToJson(boxes);
     session.setAnswers(options.answers);
     QString error;
-    vb::Form* window = options.position
+    vb::Form* opened = options.position
                            ? session.openPosition(*options.position, error)
                            : session.openWindow(options.window, options.subTopic, error);
-    if (window == nullptr)
+    if (opened == nullptr)
         return fail(NotPossible, error);
-    for (const Action& action : options.actions) {
-        if (!takeStep(session, *window, action, error))
+    const FollowedWindow window(*opened);
+    int closingStep = 0;
+    for (qsizetype step = 0; step < options.actions.size(); ++step) {
+        const Action& action = options.actions[step];
+        if (closingStep != 0)
+            return fail(NotPossible, QStringLiteral("%1 closed at step %2 (%3), so step %4 (%5) "
+                                                    "has no window to act on")
+                                         .arg(window.name())
+                                         .arg(closingStep)
+                                         .arg(options.actions[closingStep - 1].written)
+                                         .arg(step + 1)
+                                         .arg(action.written));
+        if (!takeStep(session, window.form(), action, error))
             return fail(NotPossible, error);
+        if (!window.isOpen())
+            closingStep = static_cast<int>(step) + 1;
     }
-    const int position = options.position ? *options.position : session.positionOf(*window);
-    probe::WindowSnapshot snapshot = probe::takeSnapshot(*window, position);
-    if (!options.position)
-        snapshot.subTopic = session.subTopicOf(*window);
-    snapshot.notes = probe::topicNotes(*window);
-    QJsonObject document = probe::toJson(snapshot);
+    QJsonObject document;
+    if (closingStep != 0) {
+        document = closedWindowJson(window, closingStep, options.actions[closingStep - 1].written);
+    } else {
+        vb::Form& form = window.form();
+        const int position = options.position ? *options.position : session.positionOf(form);
+        probe::WindowSnapshot snapshot = probe::takeSnapshot(form, position);
+        if (!options.position)
+            snapshot.subTopic = session.subTopicOf(form);
+        snapshot.notes = probe::topicNotes(form);
+        document = probe::toJson(snapshot);
+    }
     document.insert(QStringLiteral("messageBoxes"), boxesToJson(session.takeShownBoxes()));
-    if (options.check)
-        document.insert(QStringLiteral("workedLineProblems"), probe::workedLineProblems(*window));
+    if (options.check && closingStep == 0)
+        document.insert(QStringLiteral("workedLineProblems"),
+                        probe::workedLineProblems(window.form()));
     if (!startUpBoxes.isEmpty())
         document.insert(QStringLiteral("startUpMessageBoxes"), startUpBoxes);
     if (const QList<qint64> printed = session.printedDocuments(); !printed.isEmpty()) {
@@ -388,8 +441,15 @@ int probeWindow(const Options& options) {
             sizes.append(size);
         document.insert(QStringLiteral("printedDocumentBytes"), sizes);
     }
-    if (!options.pngFile.isEmpty() && !window->grab().save(options.pngFile))
-        return fail(BadFile, QStringLiteral("cannot write the image %1").arg(options.pngFile));
+    if (!options.pngFile.isEmpty()) {
+        if (closingStep != 0)
+            return fail(NotPossible, QStringLiteral("%1 closed at step %2, so there is no image "
+                                                    "of it")
+                                         .arg(window.name())
+                                         .arg(closingStep));
+        if (!window.form().grab().save(options.pngFile))
+            return fail(BadFile, QStringLiteral("cannot write the image %1").arg(options.pngFile));
+    }
     writeOut(QJsonDocument(document).toJson(QJsonDocument::Indented));
     return Success;
 }

@@ -31,6 +31,7 @@
 
 #include <QAction>
 #include <QFileInfo>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBar>
@@ -196,14 +197,16 @@ vb::Form* WindowSession::openWindow(const QString& name, std::optional<int> subT
                     .arg(*subTopic);
         return nullptr;
     }
-    vb::Form* window = nullptr;
+    // Followed, not held: a window may close itself as it opens, and is destroyed once the
+    // pending events run.
+    QPointer<vb::Form> window;
     vb::skipOnError([&] {
         window = registry_->form(name);
         window->Show();
     });
     ui_driver::runPendingEvents();
-    if (window == nullptr) {
-        error = QStringLiteral("%1 did not open").arg(name);
+    if (window.isNull() || !window->isLoaded()) {
+        error = QStringLiteral("%1 did not open, or closed itself as it opened").arg(name);
         return nullptr;
     }
     if (subTopic) {
@@ -215,12 +218,15 @@ vb::Form* WindowSession::openWindow(const QString& name, std::optional<int> subT
         SubTopic[*formNumber] = *subTopic;
     }
     // The set-up, as the contents makes it after showing a topic's window.
-    if (dynamic_cast<PublicMethods*>(window) != nullptr) {
-        CurrentForm = window;
+    if (dynamic_cast<PublicMethods*>(window.data()) != nullptr) {
+        CurrentForm = window.data();
         contents::raiseAndSetUpCurrentForm();
         ui_driver::runPendingEvents();
     }
-    return registry_->loaded(name);
+    vb::Form* shown = registry_->loaded(name);
+    if (shown == nullptr)
+        error = QStringLiteral("%1 closed itself as it was set up").arg(name);
+    return shown;
 }
 
 int WindowSession::positionOf(vb::Form& window) const {

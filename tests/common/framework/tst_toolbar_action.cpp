@@ -254,12 +254,17 @@ void TestToolbarAction::scaleUpStopsAtThreeQuartersOfTheMainWindow() {
 void TestToolbarAction::scaleDownRestoresTheStandardSize() {
     ToolbarFixture fixture;
     TestTopicWindow& window = fixture.openTopic(0);
+    // Each step up says the step the window is at.
+    const auto largerNote = [](const char* steps) {
+        return QStringLiteral("The window is %1 larger than the standard size; Scale Down takes "
+                              "it back to the standard size.")
+            .arg(QLatin1String(steps));
+    };
     ToolbarAction(7);
+    QCOMPARE(fixture.base.frame.statusBar()->currentMessage(), largerNote("one step"));
     ToolbarAction(7);
     QCOMPARE(FontStep, 3.0f);
-    const QString largerNote = QStringLiteral(
-        "The window is one step larger; Scale Down takes it back to the standard size.");
-    QCOMPARE(fixture.base.frame.statusBar()->currentMessage(), largerNote);
+    QCOMPARE(fixture.base.frame.statusBar()->currentMessage(), largerNote("two steps"));
     ToolbarAction(6);
     QCOMPARE(FontStep, 0.0f);
     QCOMPARE(window.Width(), 10875.0);
@@ -279,7 +284,7 @@ void TestToolbarAction::scaleDownRestoresTheStandardSize() {
     // The first step up from there says so in place of the standard-size note.
     ToolbarAction(7);
     QCOMPARE(FontStep, 2.0f);
-    QCOMPARE(fixture.base.frame.statusBar()->currentMessage(), largerNote);
+    QCOMPARE(fixture.base.frame.statusBar()->currentMessage(), largerNote("one step"));
 }
 
 void TestToolbarAction::scaleDownOnACalculatorChangesNothing() {

@@ -12,6 +12,7 @@
 #include "tests/support/pdf_reader.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -81,8 +82,11 @@ private Q_SLOTS:
     void printerFailureShowsTheMessage();
     void cancelledPrintDialogPrintsNothing();
     void printDialogHasTheDialogFrame();
+    void busyPointerFromTheClickToTheDialog();
     void wrappedLines_data();
     void wrappedLines();
+    void lastLineKeepsToItsParagraph_data();
+    void lastLineKeepsToItsParagraph();
     void writesASamplePageToLookAt();
 
 private:
@@ -289,6 +293,53 @@ void TestTopicPrinting::printDialogHasTheDialogFrame() {
         QCOMPARE(windowType.toInt(), 0x8); // the type openbox draws without those buttons
 }
 
+namespace {
+
+// Records the pointer shown when the print dialog appears.
+class DialogShowWatch : public QObject {
+public:
+    bool seen = false;
+    bool busy = false;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched->inherits("QPrintDialog") && !seen) {
+            seen = true;
+            const QCursor* cursor = QApplication::overrideCursor();
+            busy = cursor != nullptr && cursor->shape() == Qt::WaitCursor;
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// The first print dialog of a run is slow to come: the busy pointer shows from the print
+// button's click until the dialog is up, and not while the dialog waits for the user.
+void TestTopicPrinting::busyPointerFromTheClickToTheDialog() {
+    korvane::test::PanelsFixture fixture;
+    const TopicPrinterSource previous = SetTopicPrinterSource({}); // the print dialog
+    DialogShowWatch watch;
+    qApp->installEventFilter(&watch);
+    bool busyWhileWaiting = true;
+    QTimer::singleShot(0, [&] {
+        // The dialog's own loop runs: one more turn, and the pointer is the user's again.
+        QTimer::singleShot(0, [&] {
+            busyWhileWaiting = QApplication::overrideCursor() != nullptr;
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+    });
+    const std::unique_ptr<vb::Printer> printer = ChooseProgramPrinter();
+    qApp->removeEventFilter(&watch);
+    SetTopicPrinterSource(previous);
+    QVERIFY(printer == nullptr); // closed, as a cancel
+    QVERIFY(watch.seen);
+    QVERIFY(watch.busy);
+    QVERIFY(!busyWhileWaiting);
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
 void TestTopicPrinting::wrappedLines_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QStringList>("lines");
@@ -339,6 +390,48 @@ void TestTopicPrinting::wrappedLines() {
         for (const QString& run : pdf.decodedRuns)
             QVERIFY2(!(run.contains(first) && run.contains(last)), qPrintable(run));
     }
+}
+
+// Near the foot of a page the paragraph's last line never goes to the next page alone: the
+// line before it goes along, and a line that fits stays.
+void TestTopicPrinting::lastLineKeepsToItsParagraph_data() {
+    QTest::addColumn<int>("roomInLines"); // lines that fit below y on the first page
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("pages"); // the page of each line
+    const QString three = words(0, 37) + QStringLiteral(" abcdefghijkl");
+    QTest::newRow("room for two of three: the last two go over")
+        << 2 << three << QList<int>{0, 1, 1};
+    QTest::newRow("room for all three: none goes over") << 3 << three << QList<int>{0, 0, 0};
+    QTest::newRow("room for one of three: the last two go over")
+        << 1 << three << QList<int>{0, 1, 1};
+    QTest::newRow("room for one of two: both go over") << 1 << words(0, 30) << QList<int>{1, 1};
+    const QString four = words(0, 56) + QStringLiteral(" abcdefghijkl");
+    QTest::newRow("room for three of four: the last two go over")
+        << 3 << four << QList<int>{0, 0, 1, 1};
+}
+
+void TestTopicPrinting::lastLineKeepsToItsParagraph() {
+    QFETCH(int, roomInLines);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, pages);
+    const QString file = path("kept.pdf");
+    QStringList lines;
+    {
+        vb::Printer printer;
+        printer.SetOutputFileName(file);
+        printer.SetFontName(QStringLiteral("Comic Sans MS"));
+        // Lines stand 200 twips apart; the last that fits starts 200 above the page's foot.
+        int y = static_cast<int>(printer.ScaleHeight()) - 200 * roomInLines - 100;
+        PrintWrappedLines(printer, text, 100, y);
+        printer.EndDoc();
+    }
+    const PdfContents pdf = readPdf(file);
+    QCOMPARE(pdf.pageCount, pages.last() + 1);
+    // The lines are the paragraph's words in order, each run one line.
+    QList<int> printedPages;
+    for (const PdfPlacedText& run : pdf.placedRuns)
+        printedPages.append(run.page);
+    QCOMPARE(printedPages, pages);
 }
 
 // Writes a printed page into the test output folder, for a person to look at.

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void everyRowOfTheTableShowsWhateverTheRowCount();
     void lineChartFromATable();
     void emptyCellsBreakTheLine();
+    void lineBreaksKeepEveryValue();
     void barChartFromATable();
     void pieChartFromATable();
     void titlesAndSeriesColours();
@@ -188,6 +189,45 @@ void TestChart::emptyCellsBreakTheLine() {
     QCOMPARE(lines.at(0)->points(), QList<QPointF>({{0, 1}}));
     QCOMPARE(lines.at(1)->points(), QList<QPointF>({{2, 3}, {3, 4}}));
     QCOMPARE(lines.at(0)->color(), lines.at(1)->color());
+}
+
+// A break between two values splits the line there and leaves both values plotted.
+void TestChart::lineBreaksKeepEveryValue() {
+    vb::Chart chart;
+    chart.SetChartData({{"a", 1.0, 5.0}, {"b", 2.0, 6.0}, {"c", 3.0, 7.0}, {"d", 4.0, 8.0}});
+    chart.SetLineBreaks(1, {2});
+    QList<QLineSeries*> lines = lineSeriesOf(chart.chart());
+    QCOMPARE(lines.size(), 3); // series 1 in two pieces, series 2 whole
+    QCOMPARE(lines.at(0)->points(), QList<QPointF>({{0, 1}, {1, 2}}));
+    QCOMPARE(lines.at(1)->points(), QList<QPointF>({{2, 3}, {3, 4}}));
+    QCOMPARE(lines.at(2)->points().size(), 4);
+    QCOMPARE(lines.at(0)->color(), lines.at(1)->color());
+    QVERIFY(!lines.at(0)->pointsVisible());
+    // A value broken off on both sides has no line: it shows as a dot.
+    chart.SetLineBreaks(1, {1, 2});
+    lines = lineSeriesOf(chart.chart());
+    QCOMPARE(lines.size(), 4);
+    QCOMPARE(lines.at(1)->points(), QList<QPointF>({{1, 2}}));
+    QVERIFY(lines.at(1)->pointsVisible());
+    QVERIFY(!lines.at(2)->pointsVisible());
+    chart.SetLineBreaks(1, {2});
+
+    // Refused breaks leave the line as it was.
+    QCOMPARE(errorOf([&] { chart.SetLineBreaks(0, {1}); }), 9);
+    QCOMPARE(errorOf([&] { chart.SetLineBreaks(1, {0}); }), 380);
+    QCOMPARE(errorOf([&] { chart.SetLineBreaks(1, {4}); }), 380); // after the last row
+    QCOMPARE(chart.model().lineBreaks.at(1), std::set<int>{2});
+
+    // Fewer rows keep the breaks between rows that remain, then none.
+    chart.SetRowCount(3);
+    QCOMPARE(chart.model().lineBreaks.at(1), std::set<int>{2});
+    chart.SetRowCount(2);
+    QVERIFY(chart.model().lineBreaks.empty());
+    chart.SetRowCount(4); // rows 3 and 4 come back empty
+    chart.SetLineBreaks(1, {1, 3});
+    QCOMPARE(lineSeriesOf(chart.chart()).size(), 3); // a break beside empty cells adds none
+    chart.SetLineBreaks(1, {});
+    QCOMPARE(lineSeriesOf(chart.chart()).size(), 2);
 }
 
 void TestChart::barChartFromATable() {
